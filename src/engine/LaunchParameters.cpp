@@ -1,0 +1,10 @@
+#include "engine/LaunchParameters.h"
+
+namespace engine {
+
+LaunchParameters& LaunchParameters::Current() {
+    static LaunchParameters current;
+    return current;
+}
+
+}  // namespace engine

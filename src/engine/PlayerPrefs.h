@@ -1,0 +1,36 @@
+// The engine's key-value store for local settings. Values are 32-bit ints, floats or
+// texts; a key holds one kind at a time. Backed by SQLite in the persistent data
+// folder once Open is called; every completed set is on disk, so a process killed at
+// any moment keeps it. Main thread in the game, but safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Reading a key of another kind than asked logs once and answers the default.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes are already durable; Save exists because callers ask for it and is cheap.
+    static void Save();
+
+    // Opens (creating when absent) the store file. Before Open, and after Close, an
+    // in-memory store serves, so code and tests that never open a file still work.
+    // Returns false, logging why, when the file cannot be opened; the memory store then serves.
+    static bool Open(const std::filesystem::path& file);
+    static void Close();
+};
+
+}  // namespace engine
