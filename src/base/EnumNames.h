@@ -67,7 +67,10 @@ std::optional<E> EnumParse(std::string_view text) {
     std::string_view t = text;
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') return std::nullopt;  // "+-5" is not a number
+    }
     U number{};
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), number);
     if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) return static_cast<E>(number);

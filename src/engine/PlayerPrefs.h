@@ -13,7 +13,9 @@ namespace engine {
 
 class PlayerPrefs {
 public:
-    // Reading a key of another kind than asked logs once and answers the default.
+    // Reading a key of another kind than asked logs one warning line (naming the key and both
+    // kinds, never the value) and answers the default; the stored value stays. Setting a key
+    // with another kind replaces it. Floats come back bit for bit; texts are any bytes.
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -29,6 +31,10 @@ public:
     // Opens (creating when absent) the store file. Before Open, and after Close, an
     // in-memory store serves, so code and tests that never open a file still work.
     // Returns false, logging why, when the file cannot be opened; the memory store then serves.
+    // A file that is damaged or not a settings database is left untouched. Open starts from
+    // the file's contents (an open store is closed first, values set in memory are dropped);
+    // after Close the memory store starts empty. A failed write is logged and the value
+    // serves from memory for the run. The folder holding the file must exist.
     static bool Open(const std::filesystem::path& file);
     static void Close();
 };

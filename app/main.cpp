@@ -1,0 +1,18 @@
+// The client executable: reads the command line, then runs the game's frame loop.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/ClientApp.h"
+#include "core/ClientOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> problems;
+    ClientOptions options = ClientOptions::Parse(args, problems);
+    if (options.help) {
+        std::cout << ClientOptions::HelpText();
+        return 0;
+    }
+    return ClientApp::Run(options, problems);
+}

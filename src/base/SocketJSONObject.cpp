@@ -1,0 +1,1501 @@
+#include "base/SocketJSONObject.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <mutex>
+
+#include "base/BaseLog.h"
+
+using Ptr = SocketJSONObject::Ptr;
+using Type = SocketJSONObject::Type;
+
+namespace {
+
+constexpr size_t kNpos = static_cast<size_t>(-1);
+// Bad input is quoted in warnings, but a hostile text must not flood the log.
+constexpr size_t kMaxQuotedText = 200;
+
+bool IsJsonWhite(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
+
+// The invariant culture's number reading also allows \v and \f around a number.
+bool IsNumberWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view t) {
+    size_t b = 0;
+    size_t e = t.size();
+    while (b < e && IsJsonWhite(t[b])) ++b;
+    while (e > b && IsJsonWhite(t[e - 1])) --e;
+    return t.substr(b, e - b);
+}
+
+std::string Quoted(std::string_view prefix, std::string_view text) {
+    std::string line(prefix);
+    if (text.size() <= kMaxQuotedText) {
+        line.append(text);
+    } else {
+        size_t cut = kMaxQuotedText;
+        // Never split a UTF-8 sequence.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        line.append(text.substr(0, cut));
+        line.append("...");
+    }
+    return line;
+}
+
+void Warn(std::string_view text) {
+    base::WriteLog(base::LogLevel::Warning, text);
+}
+
+void WarnImproper(std::string_view text) {
+    Warn(Quoted("improper JSON formatting:", text));
+}
+
+bool EqualsIgnoreCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (size_t k = 0; k < text.size(); ++k) {
+        char c = text[k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[k]) return false;
+    }
+    return true;
+}
+
+bool NeedsEscape(std::string_view text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == '"' || c == '\\') return true;
+    }
+    return false;
+}
+
+// The program's text in JSON string form (without the quotes).
+std::string Escape(std::string_view text) {
+    if (!NeedsEscape(text)) return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out;
+}
+
+std::string EscapedKey(std::string_view name) {
+    return Escape(name);
+}
+
+// Number texts are at most 24 characters.
+constexpr size_t kNumberBuffer = 32;
+
+size_t FormatInt(char* out, int64_t v) {
+    return static_cast<size_t>(std::to_chars(out, out + 24, v).ptr - out);
+}
+
+// A finite double in the general form with at most 15 significant digits: fixed notation for
+// decimal exponents -4 to 14, otherwise d.ddddE+XX.
+size_t FormatDouble(char* out, double d) {
+    if (d == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    if (std::fabs(d) < 1e15 && d == std::trunc(d)) return FormatInt(out, static_cast<int64_t>(d));
+    char buf[40];
+    // The shortest text that reads back as d is also its 15-digit rounding whenever it has at most
+    // 15 digits (the usual case, and much cheaper); otherwise round the exact value to 15 digits.
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+    {
+        int mantissa = 0;
+        for (const char* c = buf; c < r.ptr && *c != 'e'; ++c) mantissa += IsDigit(*c) ? 1 : 0;
+        if (mantissa > 15) r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14);
+    }
+    const char* p = buf;
+    const char* end = r.ptr;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[16];
+    int nd = 0;
+    digits[nd++] = *p++;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && *p != 'e' && nd < 15) digits[nd++] = *p++;
+    }
+    while (p < end && *p != 'e') ++p;
+    int exponent = 0;
+    if (p < end) {
+        ++p;
+        const bool expNegative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        std::from_chars(p, end, exponent);
+        if (expNegative) exponent = -exponent;
+    }
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+
+    char* o = out;
+    if (negative) *o++ = '-';
+    if (exponent > -5 && exponent < 15) {
+        if (exponent >= 0) {
+            for (int k = 0; k <= exponent; ++k) *o++ = k < nd ? digits[k] : '0';
+            if (nd > exponent + 1) {
+                *o++ = '.';
+                for (int k = exponent + 1; k < nd; ++k) *o++ = digits[k];
+            }
+        } else {
+            *o++ = '0';
+            *o++ = '.';
+            for (int k = 0; k < -exponent - 1; ++k) *o++ = '0';
+            for (int k = 0; k < nd; ++k) *o++ = digits[k];
+        }
+    } else {
+        *o++ = digits[0];
+        if (nd > 1) {
+            *o++ = '.';
+            for (int k = 1; k < nd; ++k) *o++ = digits[k];
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) *o++ = '0';
+        o += FormatInt(o, magnitude);
+    }
+    return static_cast<size_t>(o - out);
+}
+
+void AppendDouble(std::string& out, double d) {
+    char buf[kNumberBuffer];
+    out.append(buf, FormatDouble(buf, d));
+}
+
+struct NumberRead {
+    double d = 0;
+    bool exact = false;
+    int64_t i = 0;
+    bool outOfRange = false;
+};
+
+// For a text the double conversion found out of range: whether it is too large (rather than too
+// small) in magnitude.
+bool TooLarge(std::string_view body) {
+    int64_t intDigits = 0;
+    int64_t fractionZeros = 0;
+    bool found = false;
+    bool inFraction = false;
+    bool foundInFraction = false;
+    size_t k = 0;
+    for (; k < body.size() && body[k] != 'e' && body[k] != 'E'; ++k) {
+        const char c = body[k];
+        if (c == '.') {
+            inFraction = true;
+        } else if (!found) {
+            if (c != '0') {
+                found = true;
+                foundInFraction = inFraction;
+                if (!inFraction) intDigits = 1;
+            } else if (inFraction) {
+                ++fractionZeros;
+            }
+        } else if (!inFraction) {
+            ++intDigits;
+        }
+    }
+    if (!found) return false;
+    int64_t exponent = 0;
+    bool expNegative = false;
+    if (k < body.size()) {
+        ++k;
+        if (k < body.size() && (body[k] == '-' || body[k] == '+')) expNegative = body[k++] == '-';
+        for (; k < body.size(); ++k) {
+            if (exponent < 1000000000000LL) exponent = exponent * 10 + (body[k] - '0');
+        }
+    }
+    const int64_t magnitude =
+        (foundInFraction ? -fractionZeros : intDigits) + (expNegative ? -exponent : exponent);
+    return magnitude > 0;
+}
+
+// A number under the invariant culture's rules: optional surrounding white space, optional sign,
+// digits with "," group separators after the first digit, an optional point and fraction, an
+// optional exponent; or the words Infinity, -Infinity and NaN.
+bool ReadNumber(std::string_view text, NumberRead& out) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && IsNumberWhite(text[b])) ++b;
+    while (e > b && IsNumberWhite(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    if (t == "Infinity" || t == "-Infinity") {
+        out.d =
+            t[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (t == "NaN") {
+        out.d = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    size_t q = 0;
+    bool negative = false;
+    if (q < t.size() && (t[q] == '+' || t[q] == '-')) {
+        negative = t[q] == '-';
+        ++q;
+    }
+    const size_t bodyStart = q;
+    bool digits = false;
+    bool groups = false;
+    uint64_t magnitude = 0;
+    bool magnitudeOverflow = false;
+    while (q < t.size()) {
+        const char c = t[q];
+        if (IsDigit(c)) {
+            const auto digit = static_cast<uint64_t>(c - '0');
+            if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) {
+                magnitudeOverflow = true;
+            } else {
+                magnitude = magnitude * 10 + digit;
+            }
+            digits = true;
+            ++q;
+        } else if (c == ',' && digits) {
+            groups = true;
+            ++q;
+        } else {
+            break;
+        }
+    }
+    bool point = false;
+    bool exponent = false;
+    if (q < t.size() && t[q] == '.') {
+        point = true;
+        ++q;
+        while (q < t.size() && IsDigit(t[q])) {
+            digits = true;
+            ++q;
+        }
+    }
+    if (!digits) return false;
+    if (q < t.size() && (t[q] == 'e' || t[q] == 'E')) {
+        size_t r = q + 1;
+        if (r < t.size() && (t[r] == '+' || t[r] == '-')) ++r;
+        if (r < t.size() && IsDigit(t[r])) {
+            while (r < t.size() && IsDigit(t[r])) ++r;
+            exponent = true;
+            q = r;
+        }
+    }
+    if (q != t.size()) return false;
+
+    if (!point && !exponent && !magnitudeOverflow) {
+        constexpr uint64_t kMaxPositive = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        if (!negative && magnitude <= kMaxPositive) {
+            out.exact = true;
+            out.i = static_cast<int64_t>(magnitude);
+        } else if (negative && magnitude <= kMaxPositive + 1) {
+            out.exact = true;
+            out.i = magnitude == kMaxPositive + 1 ? std::numeric_limits<int64_t>::min()
+                                                  : -static_cast<int64_t>(magnitude);
+        }
+        if (out.exact) {
+            out.d = static_cast<double>(out.i);
+            return true;
+        }
+    }
+
+    std::string_view body = t.substr(bodyStart);
+    std::string clean;
+    if (groups) {
+        clean.reserve(body.size());
+        for (char c : body) {
+            if (c != ',') clean += c;
+        }
+        body = clean;
+    }
+    double d = 0;
+    auto r = std::from_chars(body.data(), body.data() + body.size(), d);
+    if (r.ec == std::errc::result_out_of_range) {
+        out.outOfRange = true;
+        d = TooLarge(body) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (r.ec != std::errc() || r.ptr != body.data() + body.size()) {
+        return false;
+    }
+    out.d = negative ? -d : d;
+    return true;
+}
+
+int32_t Low32(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
+
+// Truncation toward zero that saturates at the 32-bit limits (NaN gives 0), as the device's
+// conversion does; a plain C++ cast of an out-of-range value is undefined.
+int32_t TruncToInt32(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(d);
+}
+
+uint32_t TruncToUInt32(double d) {
+    if (std::isnan(d) || d <= 0) return 0;
+    if (d >= 4294967295.0) return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(d);
+}
+
+// The position of the first quote or backslash at or after `from` (len when there is none),
+// looking at eight bytes at a time: most of a table file is text inside quotes.
+size_t FindQuoteOrBackslash(const char* s, size_t from, size_t len) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    size_t j = from;
+    while (j + 8 <= len) {
+        uint64_t word;
+        std::memcpy(&word, s + j, 8);
+        const uint64_t quotes = word ^ (kOnes * '"');
+        const uint64_t slashes = word ^ (kOnes * '\\');
+        // A byte becomes zero exactly where it matched; the lowest flagged byte is exact.
+        const uint64_t hits = ((quotes - kOnes) & ~quotes & kHighs) | ((slashes - kOnes) & ~slashes & kHighs);
+        if (hits != 0) {
+            if constexpr (std::endian::native == std::endian::little) {
+                return j + static_cast<size_t>(std::countr_zero(hits) / 8);
+            } else {
+                break;  // finish bytewise
+            }
+        }
+        j += 8;
+    }
+    while (j < len && s[j] != '"' && s[j] != '\\') ++j;
+    return j;
+}
+
+constexpr std::array<bool, 256> MakeSpecial() {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view("\\\"[]{},:")) t[c] = true;
+    return t;
+}
+constexpr std::array<bool, 256> kSpecial = MakeSpecial();
+
+}  // namespace
+
+namespace socket_json_detail {
+
+// Memory for the values of one parse. Values and their child lists come out of big blocks
+// instead of one heap allocation each, and the blocks go back all at once when the last value
+// made from them is gone (values may outlive the parse and each other in any order, on any
+// thread). A part of a parsed tree that is kept therefore keeps the memory of its whole parse.
+class Arena {
+public:
+    explicit Arena(size_t textSize) : nextBlock_(std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    // During the parse only the parsing thread allocates; afterwards a parsed value may grow its
+    // child list on whichever thread holds it, so allocation then takes the lock.
+    void* Allocate(size_t bytes) {
+        if (!sealed_.load(std::memory_order_relaxed)) return Bump(bytes);
+        std::lock_guard<std::mutex> lock(mutex_);
+        return Bump(bytes);
+    }
+    // A value's memory: counted without atomics while the parse runs.
+    void* AllocateValue(size_t bytes) {
+        ++made_;
+        return Bump(bytes);
+    }
+    void ValueGone() {
+        if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    // Hands the count of values made to the shared count; frees the arena if none is left.
+    void EndParse() {
+        sealed_.store(true, std::memory_order_relaxed);
+        const size_t delta = made_ - kParseHold;  // wraps: the hold goes, the values come in
+        if (live_.fetch_add(delta, std::memory_order_acq_rel) + delta == 0) delete this;
+    }
+
+private:
+    static constexpr size_t kMinBlock = 1024;
+    // Below the C library's threshold for mapping memory afresh, so freed blocks are reused.
+    static constexpr size_t kMaxBlock = size_t{64} << 10;
+    // Keeps the count away from zero while values die during the parse.
+    static constexpr size_t kParseHold = size_t{1} << 62;
+
+    void* Bump(size_t bytes) {
+        bytes = (bytes + 15) & ~size_t{15};
+        if (static_cast<size_t>(end_ - cur_) < bytes) {
+            const size_t size = std::max(bytes, nextBlock_);
+            nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
+            blocks_.emplace_back(new char[size]);
+            cur_ = blocks_.back().get();
+            end_ = cur_ + size;
+        }
+        void* p = cur_;
+        cur_ += bytes;
+        return p;
+    }
+
+    std::atomic<size_t> live_{kParseHold};
+    std::atomic<bool> sealed_{false};
+    size_t made_ = 0;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* cur_ = nullptr;
+    char* end_ = nullptr;
+    size_t nextBlock_;
+};
+
+void* ArenaAllocate(Arena* arena, size_t bytes) {
+    return arena->Allocate(bytes);
+}
+
+}  // namespace socket_json_detail
+
+namespace {
+
+// Allocates the shared-pointer blocks of parsed values from their arena.
+template <class T>
+struct ValueAllocator {
+    using value_type = T;
+    socket_json_detail::Arena* arena;
+    explicit ValueAllocator(socket_json_detail::Arena* a) noexcept : arena(a) {}
+    template <class U>
+    ValueAllocator(const ValueAllocator<U>& other) noexcept : arena(other.arena) {}
+    T* allocate(size_t n) { return static_cast<T*>(arena->AllocateValue(n * sizeof(T))); }
+    void deallocate(T*, size_t) noexcept { arena->ValueGone(); }
+    friend bool operator==(const ValueAllocator& a, const ValueAllocator& b) { return a.arena == b.arena; }
+};
+
+}  // namespace
+
+// One parse over one text. The container scan is the tolerant one of the wire format: an element
+// is the text from its start to the next comma at its own level or to the closing bracket, and is
+// then read as a value. Containers are read in place as the scan meets them rather than cut out
+// and scanned again, so every character is visited about once.
+struct SocketJSONParser {
+    using KeyList = SocketJSONObject::KeyList;
+    static constexpr size_t kKeyCache = 4;
+
+    const char* s;
+    size_t len;
+    bool storeExcess;
+    std::vector<Ptr> vals;  // children of the containers being read, innermost last
+    std::vector<std::string_view> keys;
+    // Key lists of recent objects: rows of a table share one.
+    std::array<std::shared_ptr<KeyList>, kKeyCache> keyCache;
+    size_t nextKeyCache = 0;
+    bool warnedDeep = false;
+    bool warnedEnd = false;
+    socket_json_detail::Arena* arena = nullptr;  // made on first use
+
+    // text: already trimmed.
+    SocketJSONParser(std::string_view text, bool storeExcessLevels)
+        : s(text.data()), len(text.size()), storeExcess(storeExcessLevels) {}
+    ~SocketJSONParser() {
+        if (arena) arena->EndParse();
+    }
+    SocketJSONParser(const SocketJSONParser&) = delete;
+    SocketJSONParser& operator=(const SocketJSONParser&) = delete;
+
+    Ptr New(Type t = Type::NULL_) {
+        if (!arena) arena = new socket_json_detail::Arena(len);
+        return std::allocate_shared<SocketJSONObject>(ValueAllocator<SocketJSONObject>(arena),
+                                                      SocketJSONObject::ArenaTag(), arena, t);
+    }
+
+    std::shared_ptr<KeyList> SharedKeys(size_t keyMark) {
+        const auto first = keys.begin() + static_cast<std::ptrdiff_t>(keyMark);
+        const auto count = static_cast<size_t>(keys.end() - first);
+        for (const auto& cached : keyCache) {
+            if (cached && cached->size() == count && std::equal(first, keys.end(), cached->begin()))
+                return cached;
+        }
+        auto made = std::make_shared<KeyList>(first, keys.end());
+        keyCache[nextKeyCache++ % kKeyCache] = made;
+        return made;
+    }
+
+    void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark) {
+        into.list_.assign(std::make_move_iterator(vals.begin() + static_cast<std::ptrdiff_t>(valMark)),
+                          std::make_move_iterator(vals.end()));
+        vals.resize(valMark);
+        if (into.type_ == Type::OBJECT) {
+            into.keys_ = SharedKeys(keyMark);
+            into.keysShared_ = true;
+        }
+        keys.resize(keyMark);
+    }
+
+    // The text ended inside a container: it keeps the elements completed so far.
+    size_t Unterminated(SocketJSONObject& into, size_t valMark, size_t keyMark) {
+        if (!warnedEnd) {
+            warnedEnd = true;
+            Warn("improper JSON formatting: the text ends inside an unclosed container");
+        }
+        Finish(into, valMark, keyMark);
+        return kNpos;
+    }
+
+    // At an element start: a container there is read at once, with `value` set to it.
+    // Returns the position to go on from (after the container's closing bracket, or `from`
+    // itself when no container starts there), or kNpos when the text ends inside it.
+    size_t EnterElement(size_t from, int childMaxDepth, int childLevel, Ptr& value) {
+        size_t j = from;
+        while (j < len && IsJsonWhite(s[j])) ++j;
+        if (j >= len || (s[j] != '[' && s[j] != '{')) return from;
+        return EnterContainer(j, childMaxDepth, childLevel, value);
+    }
+
+    size_t EnterContainer(size_t j, int childMaxDepth, int childLevel, Ptr& value) {
+        Ptr child = New(s[j] == '{' ? Type::OBJECT : Type::ARRAY);
+        const size_t end = Container(*child, j + 1, childMaxDepth, childLevel);
+        if (end != kNpos) value = std::move(child);
+        return end;
+    }
+
+    // Reads the container whose opening bracket is just before pos, at nesting level `level`.
+    // Returns the position after its closing bracket, or kNpos when the text ends first.
+    size_t Container(SocketJSONObject& into, size_t pos, int maxDepth, int level) {
+        const char* const text = s;
+        const size_t size = len;
+        const bool isObject = into.type_ == Type::OBJECT;
+        // Values past MAX_DEPTH could not be printed again, so they are not kept.
+        const bool fill = maxDepth != -1 && level < SocketJSONObject::MAX_DEPTH;
+        const bool bake = maxDepth == -1 && storeExcess;
+        const int childMaxDepth = maxDepth < -1 ? -2 : maxDepth - 1;
+        const size_t valMark = vals.size();
+        const size_t keyMark = keys.size();
+
+        size_t start = pos;       // start of the current element
+        int depth = 0;            // brackets opened inside the current element and not yet closed
+        bool afterColon = false;  // OBJECT: the current element is a member's value
+        std::string_view key;     // OBJECT: the key the next member gets; kept across members
+        Ptr value;                // the current element when it was a container read in place
+        size_t quoteOpen = kNpos;
+        size_t quoteClose = kNpos;
+
+        size_t i = fill ? EnterElement(start, childMaxDepth, level + 1, value) : start;
+        if (i == kNpos) return Unterminated(into, valMark, keyMark);
+        while (i < size) {
+            while (i < size && !kSpecial[static_cast<unsigned char>(text[i])]) ++i;
+            if (i >= size) break;
+            const char c = text[i];
+            switch (c) {
+                case '\\':  // skips the next character, inside quotes or not
+                    i += 2;
+                    continue;
+                case '"': {
+                    // In an OBJECT a quote at the element's level starts the element anew: a key,
+                    // or a text value that replaces anything before it.
+                    if (depth == 0 && isObject) {
+                        start = i;
+                        value.reset();
+                    }
+                    quoteOpen = i;
+                    size_t j = FindQuoteOrBackslash(text, i + 1, size);
+                    while (j < size && text[j] == '\\') j = FindQuoteOrBackslash(text, j + 2, size);
+                    if (j >= size) return Unterminated(into, valMark, keyMark);
+                    if (!afterColon && depth == 0 && isObject)
+                        key = std::string_view(text + start + 1, j - start - 1);
+                    quoteClose = j;
+                    i = j + 1;
+                    continue;
+                }
+                case ':':
+                    ++i;
+                    if (isObject && depth == 0) {
+                        start = i;
+                        afterColon = true;
+                        value.reset();
+                        if (fill) i = EnterElement(start, childMaxDepth, level + 1, value);
+                        if (i == kNpos) return Unterminated(into, valMark, keyMark);
+                    }
+                    continue;
+                case '[':
+                case '{':
+                    ++depth;
+                    ++i;
+                    continue;
+                case ']':
+                case '}':
+                    if (--depth >= 0) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                default:  // ','
+                    if (depth != 0) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+            }
+
+            // The element ends here (a comma at its level or the container's closing bracket).
+            const std::string_view element = Trim(std::string_view(text + start, i - start));
+            if (!element.empty()) {
+                if (fill) {
+                    const auto at = static_cast<size_t>(element.data() - text);
+                    const bool wholeQuote = quoteOpen == at && quoteClose == at + element.size() - 1;
+                    if (isObject) keys.push_back(key);
+                    vals.push_back(value ? std::move(value) : Scalar(element, wholeQuote));
+                } else if (bake) {
+                    Ptr baked = New(Type::BAKED);
+                    baked->str_.assign(element);
+                    if (isObject) keys.push_back(key);
+                    vals.push_back(std::move(baked));
+                } else if (maxDepth != -1 && !warnedDeep) {
+                    warnedDeep = true;
+                    Warn("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
+                }
+            }
+            value.reset();
+            afterColon = false;
+            start = i + 1;
+            ++i;
+            if (depth < 0) {
+                Finish(into, valMark, keyMark);
+                return i;
+            }
+            if (fill) i = EnterElement(start, childMaxDepth, level + 1, value);
+            if (i == kNpos) return Unterminated(into, valMark, keyMark);
+        }
+        return Unterminated(into, valMark, keyMark);
+    }
+
+    Ptr Scalar(std::string_view text, bool wholeQuote) {
+        Ptr v = New();
+        ReadScalar(*v, text, wholeQuote);
+        return v;
+    }
+
+    // text: trimmed, not empty, not a container. wholeQuote: it is one quoted run from its first
+    // to its last character.
+    static void ReadScalar(SocketJSONObject& into, std::string_view text, bool wholeQuote) {
+        const char first = text[0];
+        if (IsDigit(first) || first == '-') {
+            // Most cells are plain integers.
+            const size_t sign = first == '-' ? 1 : 0;
+            if (text.size() > sign && text.size() - sign <= 18) {
+                int64_t v = 0;
+                size_t k = sign;
+                while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
+                if (k == text.size()) {
+                    into.SetExactInteger(sign ? -v : v);
+                    return;
+                }
+                // d.ddd with at most 15 digits: the digits and the power of ten are exact doubles,
+                // so one division gives the correctly rounded value.
+                if (text[k] == '.' && k > sign && text.size() - sign <= 16) {
+                    const size_t point = k++;
+                    while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
+                    if (k == text.size() && k > point + 1) {
+                        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                        const double d = static_cast<double>(v) / kPow10[k - point - 1];
+                        into.type_ = Type::NUMBER;
+                        into.num_.d = sign ? -d : d;
+                        return;
+                    }
+                }
+            }
+            ReadNumberInto(into, text);
+            return;
+        }
+        if (first == '"') {
+            // A string spelled like one of the quoted words is the number it stands for.
+            if (text == SocketJSONObject::INFINITY_ || text == SocketJSONObject::NEGINFINITY ||
+                text == SocketJSONObject::NaN) {
+                into.type_ = Type::NUMBER;
+                into.num_.d = text == SocketJSONObject::NaN ? std::numeric_limits<double>::quiet_NaN()
+                              : text == SocketJSONObject::INFINITY_
+                                  ? std::numeric_limits<double>::infinity()
+                                  : -std::numeric_limits<double>::infinity();
+                return;
+            }
+            // Only a whole quoted run is a string: anything else would hold a bare quote or a
+            // trailing backslash and print as different JSON.
+            if (!wholeQuote) {
+                WarnImproper(text);
+                return;
+            }
+            into.type_ = Type::STRING;
+            into.str_.assign(text.substr(1, text.size() - 2));
+            return;
+        }
+        if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
+            into.type_ = Type::BOOL;
+            into.b_ = text.size() == 4;
+            return;
+        }
+        if (EqualsIgnoreCase(text, "null")) return;
+        ReadNumberInto(into, text);
+    }
+
+    static void ReadNumberInto(SocketJSONObject& into, std::string_view text) {
+        NumberRead number;
+        if (!ReadNumber(text, number)) {
+            WarnImproper(text);
+            return;
+        }
+        if (number.exact) {
+            into.SetExactInteger(number.i);
+            return;
+        }
+        into.type_ = Type::NUMBER;
+        into.num_.d = number.d;
+        if (number.outOfRange) {
+            Warn(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
+                                      : "JSON number too large, read as infinity:",
+                        text));
+        }
+    }
+
+    // The whole text (trimmed) into `into`.
+    void Top(SocketJSONObject& into, int maxDepth, bool strict) {
+        const std::string_view t(s, len);
+        if (t.empty()) return;
+        if (strict && t[0] != '[' && t[0] != '{') {
+            Warn("Improper (strict) JSON formatting.  First character must be [ or {");
+            return;
+        }
+        if (t[0] == '[' || t[0] == '{') {
+            into.type_ = t[0] == '{' ? Type::OBJECT : Type::ARRAY;
+            into.hasList_ = true;
+            Container(into, 1, maxDepth, 0);
+            return;
+        }
+        bool wholeQuote = false;
+        if (t[0] == '"') {
+            size_t j = 1;
+            while (j < t.size() && t[j] != '"') j += t[j] == '\\' ? 2 : 1;
+            wholeQuote = j == t.size() - 1;
+        }
+        ReadScalar(into, t, wholeQuote);
+    }
+};
+
+// ---- creation -------------------------------------------------------------------------------
+
+SocketJSONObject::SocketJSONObject(Type t) {
+    type_ = t;
+    hasList_ = t == Type::OBJECT || t == Type::ARRAY;
+    if (t == Type::OBJECT) keys_ = std::make_shared<KeyList>();
+}
+
+SocketJSONObject::SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t)
+    : list_(socket_json_detail::ListAllocator<Ptr>(arena)) {
+    type_ = t;
+    hasList_ = t == Type::OBJECT || t == Type::ARRAY;
+}
+
+SocketJSONObject::SocketJSONObject(bool b) {
+    type_ = Type::BOOL;
+    b_ = b;
+}
+
+SocketJSONObject::SocketJSONObject(double d) {
+    type_ = Type::NUMBER;
+    num_.d = d;
+}
+
+SocketJSONObject::SocketJSONObject(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict) {
+    Parse(text, maxDepth, storeExcessLevels, strict);
+}
+
+SocketJSONObject::SocketJSONObject(const std::vector<Ptr>& objs) {
+    type_ = Type::ARRAY;
+    hasList_ = true;
+    list_.assign(objs.begin(), objs.end());
+}
+
+SocketJSONObject::SocketJSONObject(const SocketJSONObject& other)
+    : type_(other.type_),
+      b_(other.b_),
+      hasInt_(other.hasInt_),
+      hasList_(other.hasList_),
+      num_(other.num_),
+      str_(other.str_),
+      keys_(other.keys_ ? std::make_shared<KeyList>(*other.keys_) : nullptr),
+      list_(other.list_) {}
+
+// Moving never takes over a list held in a parse's memory: this value might not keep it alive.
+SocketJSONObject::SocketJSONObject(SocketJSONObject&& other)
+    : type_(other.type_),
+      b_(other.b_),
+      hasInt_(other.hasInt_),
+      hasList_(other.hasList_),
+      keysShared_(other.keysShared_),
+      num_(other.num_),
+      str_(std::move(other.str_)),
+      keys_(std::move(other.keys_)) {
+    list_ = std::move(other.list_);
+}
+
+SocketJSONObject& SocketJSONObject::operator=(const SocketJSONObject& other) {
+    if (this != &other) *this = SocketJSONObject(other);
+    return *this;
+}
+
+SocketJSONObject& SocketJSONObject::operator=(SocketJSONObject&& other) {
+    if (this == &other) return *this;
+    type_ = other.type_;
+    b_ = other.b_;
+    hasInt_ = other.hasInt_;
+    hasList_ = other.hasList_;
+    keysShared_ = other.keysShared_;
+    num_ = other.num_;
+    str_ = std::move(other.str_);
+    keys_ = std::move(other.keys_);
+    list_ = std::move(other.list_);  // takes the buffer only when both lists use the same memory
+    return *this;
+}
+
+Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict) {
+    SocketJSONParser parser(Trim(text), storeExcessLevels);
+    Ptr v = parser.New();
+    parser.Top(*v, maxDepth, strict);
+    return v;
+}
+
+Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
+    auto v = std::make_shared<SocketJSONObject>();
+    v->type_ = Type::STRING;
+    v->str_ = Escape(text);
+    return v;
+}
+
+Ptr SocketJSONObject::CreateBakedObject(std::string_view text) {
+    auto v = std::make_shared<SocketJSONObject>();
+    v->type_ = Type::BAKED;
+    v->str_.assign(text);
+    return v;
+}
+
+void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict) {
+    // Read into a fresh value first: the text may live inside this value.
+    SocketJSONObject fresh;
+    {
+        SocketJSONParser parser(Trim(text), storeExcessLevels);
+        parser.Top(fresh, maxDepth, strict);
+    }
+    *this = std::move(fresh);
+}
+
+SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
+    if (!keys_) {
+        keys_ = std::make_shared<KeyList>();
+    } else if (keysShared_) {
+        keys_ = std::make_shared<KeyList>(*keys_);
+    }
+    keysShared_ = false;
+    return *keys_;
+}
+
+void SocketJSONObject::SetExactInteger(int64_t v) {
+    type_ = Type::NUMBER;
+    hasInt_ = true;
+    num_.i = v;
+}
+
+// ---- reading --------------------------------------------------------------------------------
+
+int SocketJSONObject::FindKey(std::string_view escapedName) const {
+    if (type_ != Type::OBJECT || !keys_) return -1;
+    const KeyList& keys = *keys_;
+    const size_t count = std::min(keys.size(), list_.size());
+    for (size_t k = 0; k < count; ++k) {
+        if (keys[k] == escapedName) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+int SocketJSONObject::FindName(std::string_view name) const {
+    // Keys are held escaped; a name with nothing to escape (all real keys) is compared as it is.
+    if (!NeedsEscape(name)) return FindKey(name);
+    return FindKey(EscapedKey(name));
+}
+
+Ptr SocketJSONObject::GetField(std::string_view name) const {
+    const int k = FindName(name);
+    return k < 0 ? nullptr : list_[static_cast<size_t>(k)];
+}
+
+Ptr SocketJSONObject::operator[](int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= list_.size()) return nullptr;
+    return list_[static_cast<size_t>(index)];
+}
+
+bool SocketJSONObject::HasField(std::string_view name) const {
+    return FindName(name) >= 0;
+}
+
+bool SocketJSONObject::HasFields(std::initializer_list<std::string_view> names) const {
+    for (std::string_view name : names) {
+        if (!HasField(name)) return false;
+    }
+    return true;
+}
+
+bool SocketJSONObject::HasFields(const std::vector<std::string>& names) const {
+    for (const std::string& name : names) {
+        if (!HasField(name)) return false;
+    }
+    return true;
+}
+
+int32_t SocketJSONObject::GetFieldInt(std::string_view name, int32_t defaultValue) const {
+    const Ptr child = GetField(name);
+    if (!child || child->type_ != Type::NUMBER) return defaultValue;
+    // The value's printed text read as int, else long (low 32 bits), else float, else double.
+    if (child->hasInt_) return Low32(child->num_.i);
+    const double d = child->num_.d;
+    // Printed as a quoted word, which no number reading accepts.
+    if (!std::isfinite(d)) return 0;
+    if (std::fabs(d) < 1e15 && d == std::trunc(d)) return Low32(static_cast<int64_t>(d));
+    std::string text;
+    AppendDouble(text, d);
+    float single = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), single);
+    if (r.ec == std::errc()) return TruncToInt32(static_cast<double>(single));
+    return TruncToInt32(d);
+}
+
+namespace {
+
+// Reads up to maxDigits digits (at least one) at text[p].
+bool ReadDigits(std::string_view text, size_t& p, size_t minDigits, size_t maxDigits, int32_t& value) {
+    size_t k = 0;
+    value = 0;
+    while (p < text.size() && k < maxDigits && IsDigit(text[p])) {
+        value = value * 10 + (text[p] - '0');
+        ++p;
+        ++k;
+    }
+    return k >= minDigits;
+}
+
+std::optional<base::DateTime> ReadDateTime(std::string_view text) {
+    const std::string_view t = Trim(text);
+    size_t p = 0;
+    int32_t first = 0, month = 0, day = 0, year = 0;
+    if (!ReadDigits(t, p, 1, 4, first) || p >= t.size()) return std::nullopt;
+    const char separator = t[p];
+    if (separator != '-' && separator != '/') return std::nullopt;
+    const bool yearFirst = p == 4;
+    ++p;
+    if (yearFirst) {
+        year = first;
+        if (!ReadDigits(t, p, 1, 2, month) || p >= t.size() || t[p++] != separator) return std::nullopt;
+        if (!ReadDigits(t, p, 1, 2, day)) return std::nullopt;
+    } else {
+        if (separator != '/') return std::nullopt;
+        month = first;
+        if (!ReadDigits(t, p, 1, 2, day) || p >= t.size() || t[p++] != '/') return std::nullopt;
+        if (!ReadDigits(t, p, 4, 4, year)) return std::nullopt;
+    }
+    int32_t hour = 0, minute = 0, second = 0;
+    int64_t fractionTicks = 0;
+    if (p < t.size() && (t[p] == 'T' || t[p] == ' ')) {
+        ++p;
+        if (!ReadDigits(t, p, 1, 2, hour) || p >= t.size() || t[p++] != ':') return std::nullopt;
+        if (!ReadDigits(t, p, 2, 2, minute)) return std::nullopt;
+        if (p < t.size() && t[p] == ':') {
+            ++p;
+            if (!ReadDigits(t, p, 2, 2, second)) return std::nullopt;
+            if (p < t.size() && t[p] == '.') {
+                ++p;
+                int64_t scale = base::TimeSpan::TicksPerSecond;
+                size_t k = 0;
+                while (p < t.size() && IsDigit(t[p])) {
+                    if (k < 7) {
+                        scale /= 10;
+                        fractionTicks += (t[p] - '0') * scale;
+                    }
+                    ++p;
+                    ++k;
+                }
+                if (k == 0) return std::nullopt;
+            }
+        }
+    }
+    // A UTC mark is accepted; the value stays the plain calendar time it names.
+    if (p < t.size() && t[p] == 'Z') ++p;
+    if (p != t.size()) return std::nullopt;
+    const auto date = base::DateTime::TryCreate(year, month, day, hour, minute, second);
+    if (!date) return std::nullopt;
+    return date->AddTicks(fractionTicks);
+}
+
+template <class Store>
+void GetFieldInto(const SocketJSONObject& self, std::string_view name,
+                  const SocketJSONObject::FieldNotFound& fail, Store store) {
+    const Ptr child = self.GetField(name);
+    if (child) {
+        store(*child);
+        return;
+    }
+    if (fail) fail(std::string(name));
+}
+}  // namespace
+
+std::optional<base::DateTime> SocketJSONObject::GetFieldDateTime(std::string_view name) const {
+    const Ptr child = GetField(name);
+    if (!child || (child->type_ != Type::STRING && child->type_ != Type::BAKED))
+        return base::DateTime::MinValue();
+    auto date = ReadDateTime(child->str_);
+    if (!date) Warn(Quoted("Not a date and time: ", child->str_));
+    return date;
+}
+
+void SocketJSONObject::GetField(bool& field, std::string_view name, const FieldNotFound& fail) const {
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.b_; });
+}
+
+void SocketJSONObject::GetField(double& field, std::string_view name, const FieldNotFound& fail) const {
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.n(); });
+}
+
+void SocketJSONObject::GetField(int32_t& field, std::string_view name, const FieldNotFound& fail) const {
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = TruncToInt32(c.n()); });
+}
+
+void SocketJSONObject::GetField(uint32_t& field, std::string_view name, const FieldNotFound& fail) const {
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = TruncToUInt32(c.n()); });
+}
+
+void SocketJSONObject::GetField(std::string& field, std::string_view name, const FieldNotFound& fail) const {
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.str_; });
+}
+
+void SocketJSONObject::GetField(std::string_view name, const GetFieldResponse& response,
+                                const FieldNotFound& fail) const {
+    if (response) {
+        const Ptr child = GetField(name);
+        if (child) {
+            response(child);
+            return;
+        }
+    }
+    if (fail) fail(std::string(name));
+}
+
+// ---- changing -------------------------------------------------------------------------------
+
+void SocketJSONObject::Add(Ptr value) {
+    if (!value) return;
+    if (type_ != Type::ARRAY) {
+        type_ = Type::ARRAY;
+        hasList_ = true;
+    }
+    list_.push_back(std::move(value));
+}
+
+void SocketJSONObject::SyncKeys() {
+    // An OBJECT always has one key per child; children that had none get their positions.
+    KeyList& keys = MutableKeys();
+    if (keys.size() > list_.size()) keys.resize(list_.size());
+    keys.reserve(list_.size() + 1);
+    while (keys.size() < list_.size()) keys.push_back(std::to_string(keys.size()));
+}
+
+void SocketJSONObject::EnsureList() {
+    if (type_ == Type::ARRAY) MutableKeys().clear();
+    SyncKeys();
+    hasList_ = true;
+}
+
+void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
+    if (!value) return;
+    if (type_ != Type::OBJECT) {
+        EnsureList();
+        type_ = Type::OBJECT;
+    }
+    MutableKeys().push_back(std::move(name));
+    list_.push_back(std::move(value));
+}
+
+void SocketJSONObject::AddField(std::string_view name, Ptr value) {
+    if (!value) return;
+    AddFieldEscaped(EscapedKey(name), std::move(value));
+}
+
+void SocketJSONObject::SetFieldEscaped(std::string_view name, Ptr value) {
+    std::string key(name);  // name may be a key of this value
+    const int k = FindKey(key);
+    // The member at the key's own position goes: removing the first child identical to it could
+    // take another member's child (one value may sit under several keys) and shift keys off
+    // their values.
+    if (k >= 0) {
+        list_.erase(list_.begin() + k);
+        KeyList& keys = MutableKeys();
+        keys.erase(keys.begin() + k);
+    }
+    AddFieldEscaped(std::move(key), std::move(value));
+}
+
+void SocketJSONObject::SetField(std::string_view name, Ptr value) {
+    SetFieldEscaped(EscapedKey(name), std::move(value));
+}
+
+void SocketJSONObject::SetItem(int index, Ptr value) {
+    if (index < 0 || static_cast<size_t>(index) >= list_.size()) return;
+    list_[static_cast<size_t>(index)] = std::move(value);
+}
+
+void SocketJSONObject::RemoveField(std::string_view name) {
+    const int k = FindName(name);
+    if (k < 0) return;
+    list_.erase(list_.begin() + k);
+    KeyList& keys = MutableKeys();
+    keys.erase(keys.begin() + k);
+}
+
+void SocketJSONObject::Absorb(const SocketJSONObject& other) {
+    // Copies first: other may be this value.
+    const std::vector<Ptr> otherList(other.list_.begin(), other.list_.end());
+    const KeyList otherKeys = other.keys_ ? *other.keys_ : KeyList();
+    const Type otherType = other.type_;
+    str_ = other.str_;
+    num_ = other.num_;
+    hasInt_ = other.hasInt_;
+    b_ = other.b_;
+    if (otherType == Type::OBJECT) EnsureList();  // this value's own children need keys too
+    list_.insert(list_.end(), otherList.begin(), otherList.end());
+    KeyList& keys = MutableKeys();
+    keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
+    hasList_ = true;
+    type_ = otherType;
+    if (type_ == Type::OBJECT) SyncKeys();
+}
+
+void SocketJSONObject::Merge(const SocketJSONObject& other) {
+    MergeRecur(*this, other, 0);
+}
+
+void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject& right, int depth) {
+    // Trees made by the program may share or contain themselves; no merge goes deeper than print.
+    if (depth > MAX_DEPTH) return;
+    if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
+        const std::vector<Ptr> rightList(right.list_.begin(), right.list_.end());
+        const KeyList rightKeys = right.keys_ ? *right.keys_ : KeyList();
+        const size_t count = std::min(rightList.size(), rightKeys.size());
+        for (size_t k = 0; k < count; ++k) {
+            const Ptr& child = rightList[k];
+            if (!child) continue;
+            const std::string& key = rightKeys[k];
+            const int at = left.FindKey(key);
+            if (!child->isContainer()) {
+                if (at >= 0) {
+                    left.SetFieldEscaped(key, child);
+                } else {
+                    left.AddFieldEscaped(key, child);
+                }
+            } else if (at >= 0 && left.list_[static_cast<size_t>(at)]) {
+                const Ptr target = left.list_[static_cast<size_t>(at)];
+                MergeRecur(*target, *child, depth + 1);
+            } else {
+                left.AddFieldEscaped(key, child);
+            }
+        }
+    } else if (left.type_ == Type::ARRAY && right.type_ == Type::ARRAY) {
+        if (right.list_.size() > left.list_.size()) {
+            base::WriteLog(base::LogLevel::Error, "Cannot merge arrays when right object has more elements");
+            return;
+        }
+        const std::vector<Ptr> rightList(right.list_.begin(), right.list_.end());
+        for (size_t k = 0; k < rightList.size() && k < left.list_.size(); ++k) {
+            const Ptr& r = rightList[k];
+            const Ptr target = left.list_[k];
+            if (!r || !target || r->type_ != target->type_) continue;
+            if (r->isContainer()) {
+                MergeRecur(*target, *r, depth + 1);
+            } else {
+                left.list_[k] = r;
+            }
+        }
+    } else if (left.type_ == Type::NULL_) {
+        left.Absorb(right);
+    }
+}
+
+void SocketJSONObject::Clear() {
+    type_ = Type::NULL_;
+    list_.clear();
+    if (keys_) MutableKeys().clear();
+    b_ = false;
+    str_.clear();
+    num_.d = 0;
+    hasInt_ = false;
+}
+
+// ---- printing -------------------------------------------------------------------------------
+
+// Writes printed text straight into the output's buffer, growing it rarely, instead of one
+// checked append per character.
+struct SocketJSONPrinter {
+    std::string& out;
+    size_t pos;
+    bool pretty;
+
+    SocketJSONPrinter(std::string& o, size_t sizeHint, bool prettyForm)
+        : out(o), pos(o.size()), pretty(prettyForm) {
+        out.resize(pos + sizeHint);
+    }
+    ~SocketJSONPrinter() { out.resize(pos); }
+    SocketJSONPrinter(const SocketJSONPrinter&) = delete;
+    SocketJSONPrinter& operator=(const SocketJSONPrinter&) = delete;
+
+    char* Room(size_t n) {
+        if (out.size() - pos < n) out.resize(std::max(out.size() * 2, pos + n + 256));
+        return out.data() + pos;
+    }
+    void Put(char c) {
+        *Room(1) = c;
+        ++pos;
+    }
+    void Put(std::string_view t) {
+        std::memcpy(Room(t.size()), t.data(), t.size());
+        pos += t.size();
+    }
+    void Tabs(int n) {
+        std::memset(Room(static_cast<size_t>(n)), '\t', static_cast<size_t>(n));
+        pos += static_cast<size_t>(n);
+    }
+
+    void Number(const SocketJSONObject& v) {
+        char* o = Room(kNumberBuffer);
+        if (v.hasInt_) {
+            pos += FormatInt(o, v.num_.i);
+        } else if (std::isnan(v.num_.d)) {
+            Put(SocketJSONObject::NaN);
+        } else if (std::isinf(v.num_.d)) {
+            Put(v.num_.d > 0 ? SocketJSONObject::INFINITY_ : SocketJSONObject::NEGINFINITY);
+        } else {
+            pos += FormatDouble(o, v.num_.d);
+        }
+    }
+
+    void Value(const SocketJSONObject& v, int depth) {
+        if (depth > SocketJSONObject::MAX_DEPTH) {
+            base::WriteLog(base::LogLevel::Log, "reached max depth!");
+            return;
+        }
+        switch (v.type_) {
+            case Type::NULL_:
+                Put("null");
+                return;
+            case Type::BOOL:
+                Put(v.b_ ? std::string_view("true") : std::string_view("false"));
+                return;
+            case Type::BAKED:
+                Put(v.str_);
+                return;
+            case Type::STRING: {
+                char* o = Room(v.str_.size() + 2);
+                o[0] = '"';
+                std::memcpy(o + 1, v.str_.data(), v.str_.size());
+                o[v.str_.size() + 1] = '"';
+                pos += v.str_.size() + 2;
+                return;
+            }
+            case Type::NUMBER:
+                Number(v);
+                return;
+            case Type::OBJECT:
+            case Type::ARRAY:
+                Container(v, depth);
+                return;
+            default:
+                return;
+        }
+    }
+
+    void Container(const SocketJSONObject& v, int depth) {
+        const bool isObject = v.type_ == Type::OBJECT;
+        const char open = isObject ? '{' : '[';
+        const char close = isObject ? '}' : ']';
+        // Children too deep to print are left out whole, keys and commas included, so the text
+        // stays valid JSON.
+        if (depth + 1 > SocketJSONObject::MAX_DEPTH && !v.list_.empty()) {
+            base::WriteLog(base::LogLevel::Log, "reached max depth!");
+            Put(open);
+            Put(close);
+            return;
+        }
+        const size_t mark = pos;
+        Put(open);
+        if (pretty) Put('\n');
+        bool any = false;
+        const SocketJSONObject::KeyList* keys = isObject ? v.keys_.get() : nullptr;
+        for (size_t k = 0; k < v.list_.size(); ++k) {
+            const Ptr& child = v.list_[k];
+            if (!child) continue;
+            any = true;
+            if (pretty) Tabs(depth + 1);
+            if (isObject) {
+                const std::string_view key = keys && k < keys->size() ? std::string_view((*keys)[k]) : "";
+                char* o = Room(key.size() + 3);
+                o[0] = '"';
+                std::memcpy(o + 1, key.data(), key.size());
+                o[key.size() + 1] = '"';
+                o[key.size() + 2] = ':';
+                pos += key.size() + 3;
+            }
+            Value(*child, depth + 1);
+            Put(',');
+            if (pretty) Put('\n');
+        }
+        if (!any) {
+            pos = mark;
+            Put(open);
+            Put(close);
+            return;
+        }
+        if (pretty) {
+            pos -= 2;
+            Put('\n');
+            Tabs(depth);
+            Put(close);
+        } else {
+            out[pos - 1] = close;
+        }
+    }
+};
+
+namespace {
+void AppendNumber(std::string& out, const SocketJSONObject& v) {
+    SocketJSONPrinter printer(out, kNumberBuffer, false);
+    printer.Number(v);
+}
+}  // namespace
+
+size_t SocketJSONObject::PrintedSizeHint(int depth, bool pretty) const {
+    if (depth > MAX_DEPTH) return 0;
+    switch (type_) {
+        case Type::STRING:
+            return str_.size() + 2;
+        case Type::BAKED:
+            return str_.size();
+        case Type::NUMBER:
+            return 12;
+        case Type::OBJECT:
+        case Type::ARRAY: {
+            // Large lists are sized from a few of their members: a table's rows look alike.
+            constexpr size_t kSample = 4;
+            const size_t count = list_.size();
+            const size_t sampled = count > 2 * kSample ? kSample : count;
+            size_t size = 0;
+            for (size_t k = 0; k < sampled; ++k) {
+                if (!list_[k]) continue;
+                size += 1 + list_[k]->PrintedSizeHint(depth + 1, pretty);
+                if (pretty) size += static_cast<size_t>(depth) + 2;
+                if (type_ == Type::OBJECT && keys_ && k < keys_->size()) size += (*keys_)[k].size() + 3;
+            }
+            if (sampled < count) size = size / sampled * count;
+            return size + 2 + (pretty ? static_cast<size_t>(depth) + 2 : 0);
+        }
+        default:
+            return 5;
+    }
+}
+
+std::string SocketJSONObject::Print(bool pretty) const {
+    std::string out;
+    Stringify(0, out, pretty);
+    return out;
+}
+
+void SocketJSONObject::Stringify(int depth, std::string& builder, bool pretty) const {
+    // Size the text once, with a little room for the estimate's error.
+    const size_t hint = PrintedSizeHint(depth, pretty);
+    SocketJSONPrinter printer(builder, hint + hint / 8 + 16, pretty);
+    printer.Value(*this, depth);
+}
+
+Ptr SocketJSONObject::Copy() const {
+    return Create(Print());
+}
+
+void SocketJSONObject::Bake() {
+    if (type_ == Type::BAKED) return;
+    str_ = Print();
+    type_ = Type::BAKED;
+}
+
+std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() const {
+    if (type_ != Type::OBJECT) {
+        Warn("Tried to turn non-Object SokectJSONObject into a dictionary");
+        return std::nullopt;
+    }
+    Dictionary result;
+    const std::span<const std::string> keyList = keys();
+    for (size_t k = 0; k < list_.size() && k < keyList.size(); ++k) {
+        const Ptr& child = list_[k];
+        const std::string& key = keyList[k];
+        std::string text;
+        const Type t = child ? child->type_ : Type::NULL_;
+        if (t == Type::BOOL) {
+            text = child->b_ ? "True" : "False";
+        } else if (t == Type::STRING) {
+            text = child->str_;
+        } else if (t == Type::NUMBER) {
+            const double d = child->n();
+            if (!child->hasInt_ && std::isnan(d)) {
+                text = "NaN";
+            } else if (!child->hasInt_ && std::isinf(d)) {
+                text = d > 0 ? "Infinity" : "-Infinity";
+            } else {
+                AppendNumber(text, *child);
+            }
+        } else {
+            Warn("Omitting object: " + key + " in dictionary conversion");
+            continue;
+        }
+        if (!result.Add(key, std::move(text))) {
+            base::WriteLog(base::LogLevel::Error,
+                           Quoted("Repeated key in dictionary conversion, no dictionary made: ", key));
+            return std::nullopt;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,373 @@
+// The JSON value of every server message, table file and battle message.
+//
+// A value is a tree built by hand or by a tolerant parser, printed compactly or indented. The
+// parse and print rules are part of the wire format:
+// - Strings are held in their escaped JSON form. Parsed strings keep their characters exactly as
+//   written between the quotes (escapes are not decoded) and print back unchanged. Text handed in
+//   by the program (a nickname, a chat line) is escaped when its value is made, so it can never
+//   add or change members of a request.
+// - Numbers are doubles. An integral number read from text, or added by the program as an
+//   integer, also keeps its exact 64-bit value and prints as plain digits, so 64-bit ids travel
+//   exactly. Other numbers print in the 15-significant-digit general form ("1E+15", "1E-05").
+//   Parsing and printing always use the invariant culture.
+// - An object keeps its members in insertion order and allows repeated keys; lookups find the
+//   first.
+//
+// Any byte string gives a value (NULL with a warning when nothing could be read): the parser never
+// throws, never reads past the text and keeps at most MAX_DEPTH levels, so what it reads prints
+// back whole and reads again as the same tree. Warnings go to base::WriteLog.
+//
+// A value is not synchronised: one thread at a time. Parsing touches no shared state, so texts
+// may be parsed on any thread and the finished value handed over. The values of one parse share
+// its memory, which goes back when the last of them is gone: a part of a big parsed tree that is
+// kept keeps the memory of the whole tree.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/CsDateTime.h"
+#include "base/DotNetDictionary.h"
+
+class SocketJSONObject;
+
+namespace socket_json_detail {
+
+class Arena;
+void* ArenaAllocate(Arena* arena, size_t bytes);
+
+// The child lists of parsed values live in their parse's memory (see SocketJSONObject.cpp);
+// lists of values made by the program, and every copy, use the heap.
+template <class T>
+struct ListAllocator {
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::false_type;
+    using propagate_on_container_swap = std::false_type;
+    using is_always_equal = std::false_type;
+
+    ListAllocator() noexcept = default;
+    explicit ListAllocator(Arena* a) noexcept : arena(a) {}
+    template <class U>
+    ListAllocator(const ListAllocator<U>& other) noexcept : arena(other.arena) {}
+
+    T* allocate(size_t n) {
+        if (arena) return static_cast<T*>(ArenaAllocate(arena, n * sizeof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (!arena) std::allocator<T>().deallocate(p, n);
+    }
+    ListAllocator select_on_container_copy_construction() const noexcept { return ListAllocator(); }
+    friend bool operator==(const ListAllocator& a, const ListAllocator& b) noexcept {
+        return a.arena == b.arena;
+    }
+
+    Arena* arena = nullptr;
+};
+
+// A range of (key, value) pairs whose values are texts or JSON values.
+template <class Map>
+concept MemberRange = std::ranges::input_range<Map> && requires(std::ranges::range_reference_t<Map> e) {
+    { e.first } -> std::convertible_to<std::string_view>;
+    requires std::convertible_to<decltype(e.second), std::string_view> ||
+        std::convertible_to<decltype(e.second), std::shared_ptr<SocketJSONObject>>;
+};
+}  // namespace socket_json_detail
+
+class SocketJSONObject {
+public:
+    using Ptr = std::shared_ptr<SocketJSONObject>;
+
+    // NULL is a macro in C++, hence the trailing underscore on that one member.
+    enum class Type : int32_t {
+        NULL_ = 0,
+        STRING = 1,
+        NUMBER = 2,
+        OBJECT = 3,
+        ARRAY = 4,
+        BOOL = 5,
+        BAKED = 6
+    };
+
+    // Fills a new value (called by the constructors and adders that take content).
+    using AddJSONConents = std::function<void(SocketJSONObject&)>;
+    // Called with the missing key by the GetField family.
+    using FieldNotFound = std::function<void(const std::string&)>;
+    // Called with the found child.
+    using GetFieldResponse = std::function<void(const Ptr&)>;
+    using Dictionary = base::DotNetDictionary<std::string, std::string>;
+
+    // Nesting depth past which the printer stops; the parser keeps no deeper values either.
+    static constexpr int MAX_DEPTH = 100;
+    // The quoted words that stand for the infinities and NaN (INFINITY is a macro in <cmath>).
+    static constexpr std::string_view INFINITY_ = "\"INFINITY\"";
+    static constexpr std::string_view NEGINFINITY = "\"NEGINFINITY\"";
+    static constexpr std::string_view NaN = "\"NaN\"";
+    // The only characters trimmed and skipped as white space.
+    static constexpr std::string_view WHITESPACE = " \r\n\t";
+
+    // ---- creation -------------------------------------------------------------------------
+
+    SocketJSONObject() = default;
+    // Copies hold the same children; keys and lists of their own.
+    SocketJSONObject(const SocketJSONObject& other);
+    SocketJSONObject(SocketJSONObject&& other);
+    SocketJSONObject& operator=(const SocketJSONObject& other);
+    SocketJSONObject& operator=(SocketJSONObject&& other);
+    ~SocketJSONObject() = default;
+    // OBJECT gets empty keys and list, ARRAY an empty list, other kinds no lists.
+    explicit SocketJSONObject(Type t);
+    explicit SocketJSONObject(bool b);
+    explicit SocketJSONObject(double d);
+    // An integer keeps its exact value beside the double.
+    template <std::integral T>
+    requires(!std::same_as<T, bool> &&
+             (std::is_signed_v<T> || sizeof(T) < 8)) explicit SocketJSONObject(T v) {
+        SetExactInteger(static_cast<int64_t>(v));
+    }
+    // Parses the text (maxDepth -2: no limit of the caller's own).
+    explicit SocketJSONObject(std::string_view text) { Parse(text); }
+    explicit SocketJSONObject(const char* text) { Parse(text ? std::string_view(text) : std::string_view()); }
+    SocketJSONObject(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict);
+    // A NULL value that the callback then fills.
+    template <class F>
+    requires std::invocable<F&, SocketJSONObject&>
+    explicit SocketJSONObject(F&& content) { content(*this); }
+    // An OBJECT with one member per entry, in the range's order: STRING members for text values,
+    // the values themselves for JSON values.
+    template <socket_json_detail::MemberRange Map>
+    explicit SocketJSONObject(const Map& map) : SocketJSONObject(Type::OBJECT) {
+        for (const auto& e : map) AddField(std::string_view(e.first), e.second);
+    }
+    // An ARRAY holding these values.
+    explicit SocketJSONObject(const std::vector<Ptr>& objs);
+
+    static Ptr Create() { return std::make_shared<SocketJSONObject>(); }
+    static Ptr Create(Type t) { return std::make_shared<SocketJSONObject>(t); }
+    static Ptr Create(bool b) { return std::make_shared<SocketJSONObject>(b); }
+    static Ptr Create(double d) { return std::make_shared<SocketJSONObject>(d); }
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && (std::is_signed_v<T> || sizeof(T) < 8)) static Ptr Create(T v) {
+        return std::make_shared<SocketJSONObject>(v);
+    }
+    static Ptr Create(std::string_view text, int maxDepth = -2, bool storeExcessLevels = false,
+                      bool strict = false);
+    static Ptr Create(const char* text, int maxDepth = -2, bool storeExcessLevels = false,
+                      bool strict = false) {
+        return Create(text ? std::string_view(text) : std::string_view(), maxDepth, storeExcessLevels,
+                      strict);
+    }
+    template <class F>
+    requires std::invocable<F&, SocketJSONObject&>
+    static Ptr Create(F&& content) {
+        auto v = std::make_shared<SocketJSONObject>();
+        content(*v);
+        return v;
+    }
+    template <socket_json_detail::MemberRange Map>
+    static Ptr Create(const Map& map) {
+        return std::make_shared<SocketJSONObject>(map);
+    }
+    static Ptr Create(const std::vector<Ptr>& objs) { return std::make_shared<SocketJSONObject>(objs); }
+
+    static Ptr nullJO() { return Create(); }
+    static Ptr obj() { return Create(Type::OBJECT); }
+    static Ptr arr() { return Create(Type::ARRAY); }
+    // A STRING holding the program's text, escaped.
+    static Ptr StringObject(std::string_view text) { return CreateStringObject(text); }
+    static Ptr CreateStringObject(std::string_view text);
+    // Ready-made JSON text, printed verbatim and never parsed.
+    static Ptr CreateBakedObject(std::string_view text);
+    // Parses a new value; the receiver is not used.
+    Ptr LoadTest(std::string_view text) const { return Create(text); }
+
+    // Re-parses into this value with the defaults.
+    void Parse(std::string_view text) { Parse(text, -2, false, false); }
+    void Parse(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict);
+
+    // ---- fields and queries ---------------------------------------------------------------
+
+    Type type() const { return type_; }
+    // The children of an OBJECT or ARRAY (empty when the value has no child list).
+    std::span<const Ptr> list() const { return {list_.data(), list_.size()}; }
+    // The keys of an OBJECT, parallel to list(), in escaped form.
+    std::span<const std::string> keys() const {
+        return keys_ ? std::span<const std::string>(*keys_) : std::span<const std::string>();
+    }
+    // The text of a STRING (escaped form) or BAKED value; empty for other kinds.
+    const std::string& str() const { return str_; }
+    double n() const { return hasInt_ ? static_cast<double>(num_.i) : num_.d; }
+    bool b() const { return b_; }
+    // The exact integer of a NUMBER read from integral text or added as an integer.
+    std::optional<int64_t> ExactInteger() const {
+        return hasInt_ ? std::optional<int64_t>(num_.i) : std::nullopt;
+    }
+
+    bool IsNull() const { return type_ == Type::NULL_; }
+    bool IsString() const { return type_ == Type::STRING; }
+    bool IsNumber() const { return type_ == Type::NUMBER; }
+    bool IsObject() const { return type_ == Type::OBJECT; }
+    bool IsArray() const { return type_ == Type::ARRAY; }
+    bool IsBool() const { return type_ == Type::BOOL; }
+    bool isContainer() const { return type_ == Type::OBJECT || type_ == Type::ARRAY; }
+    // Number of children; -1 when the value has no child list.
+    int Count() const { return hasList_ ? static_cast<int>(list_.size()) : -1; }
+    double f() const { return n(); }
+
+    // ---- reading members (keys compared exactly, as the program writes them) --------------
+
+    // The first child with this key; null when there is none or this is not an OBJECT.
+    Ptr GetField(std::string_view name) const;
+    Ptr operator[](std::string_view name) const { return GetField(name); }
+    Ptr operator[](const char* name) const {
+        return GetField(name ? std::string_view(name) : std::string_view());
+    }
+    // The child at this position; null when the position is negative or at or past the end.
+    Ptr operator[](int index) const;
+    bool HasField(std::string_view name) const;
+    bool HasFields(std::initializer_list<std::string_view> names) const;
+    bool HasFields(const std::vector<std::string>& names) const;
+    // A NUMBER member as a 32-bit integer: integral values within range exactly, larger integers
+    // by their low 32 bits, fractional ones through single precision truncated toward zero
+    // (saturating); the default when the member is absent or not a NUMBER.
+    int32_t GetFieldInt(std::string_view name, int32_t defaultValue) const;
+    // A member's text read as a date and time: "yyyy-MM-dd" or "yyyy/MM/dd", optionally followed
+    // by "T" or a blank and "HH:mm", "HH:mm:ss" or "HH:mm:ss.fffffff" and a "Z"; or the invariant
+    // culture's "MM/dd/yyyy" with the same optional time. An absent member, or one without text,
+    // gives the minimum date; a text that is no date gives nothing and a warning.
+    std::optional<base::DateTime> GetFieldDateTime(std::string_view name) const;
+    // When this OBJECT has the key, stores the child's b, n, n truncated toward zero (saturating)
+    // or str, whatever its kind; otherwise calls fail with the key when one is given.
+    void GetField(bool& field, std::string_view name, const FieldNotFound& fail = nullptr) const;
+    void GetField(double& field, std::string_view name, const FieldNotFound& fail = nullptr) const;
+    void GetField(int32_t& field, std::string_view name, const FieldNotFound& fail = nullptr) const;
+    void GetField(uint32_t& field, std::string_view name, const FieldNotFound& fail = nullptr) const;
+    void GetField(std::string& field, std::string_view name, const FieldNotFound& fail = nullptr) const;
+    void GetField(std::string_view name, const GetFieldResponse& response,
+                  const FieldNotFound& fail = nullptr) const;
+
+    // ---- changing members -----------------------------------------------------------------
+
+    // Appends to this value, which becomes an ARRAY first; a null value is ignored.
+    void Add(Ptr value);
+    void Add(std::nullptr_t) {}
+    void Add(bool v) { Add(Create(v)); }
+    void Add(float v) { Add(Create(static_cast<double>(v))); }
+    void Add(int32_t v) { Add(Create(v)); }
+    void Add(int64_t v) { Add(Create(v)); }
+    void Add(std::string_view text) { Add(CreateStringObject(text)); }
+    void Add(const char* text) {
+        Add(CreateStringObject(text ? std::string_view(text) : std::string_view()));
+    }
+    template <class F>
+    requires std::invocable<F&, SocketJSONObject&>
+    void Add(F&& content) { Add(Create(std::forward<F>(content))); }
+
+    // Appends a member, without a check for an existing one of the same key; this value becomes
+    // an OBJECT first (an ARRAY's children get the keys "0", "1", ...). A null value is ignored.
+    void AddField(std::string_view name, Ptr value);
+    void AddField(std::string_view, std::nullptr_t) {}
+    void AddField(std::string_view name, bool v) { AddField(name, Create(v)); }
+    void AddField(std::string_view name, float v) { AddField(name, Create(static_cast<double>(v))); }
+    void AddField(std::string_view name, double v) { AddField(name, Create(v)); }
+    void AddField(std::string_view name, int32_t v) { AddField(name, Create(v)); }
+    void AddField(std::string_view name, int64_t v) { AddField(name, Create(v)); }
+    void AddField(std::string_view name, std::string_view text) { AddField(name, CreateStringObject(text)); }
+    void AddField(std::string_view name, const char* text) {
+        AddField(name, CreateStringObject(text ? std::string_view(text) : std::string_view()));
+    }
+    template <class F>
+    requires std::invocable<F&, SocketJSONObject&>
+    void AddField(std::string_view name, F&& content) { AddField(name, Create(std::forward<F>(content))); }
+
+    // Removes the first member of this key (if any) and appends the value under it, so the member
+    // moves to the end; a null value just removes the member.
+    void SetField(std::string_view name, Ptr value);
+    void SetField(std::string_view name, std::nullptr_t) { SetField(name, Ptr()); }
+    void SetField(std::string_view name, bool v) { SetField(name, Create(v)); }
+    void SetField(std::string_view name, float v) { SetField(name, Create(static_cast<double>(v))); }
+    void SetField(std::string_view name, int32_t v) { SetField(name, Create(v)); }
+    // A text would otherwise quietly convert to bool.
+    void SetField(std::string_view name, const char* text) = delete;
+    // Replaces the child at this position when it is before the end; otherwise nothing.
+    void SetItem(int index, Ptr value);
+    void RemoveField(std::string_view name);
+    // Appends the other value's children and keys and takes over its kind, text, number and flag.
+    void Absorb(const SocketJSONObject& other);
+    // Merges other into this value (objects member by member, arrays position by position).
+    void Merge(const SocketJSONObject& other);
+    // Kind NULL; existing lists are emptied but stay present.
+    void Clear();
+
+    // ---- whole value ----------------------------------------------------------------------
+
+    std::string Print(bool pretty = false) const;
+    std::string ToString() const { return Print(false); }
+    std::string ToString(bool pretty) const { return Print(pretty); }
+    // Appends this value, printed as if at nesting depth `depth`, to builder.
+    void Stringify(int depth, std::string& builder, bool pretty = false) const;
+    // A deep copy: a new value parsed from this value's compact text.
+    Ptr Copy() const;
+    // Keeps the compact text and becomes BAKED (unless already BAKED).
+    void Bake();
+    // BOOL members as "True"/"False", NUMBER members as number text, STRING members as their text;
+    // other members are left out with a warning. Empty (and a log line) when this is not an
+    // OBJECT or a key repeats.
+    std::optional<Dictionary> ToDictionary() const;
+
+private:
+    friend struct SocketJSONParser;
+    friend struct SocketJSONPrinter;
+    struct ArenaTag {
+        explicit ArenaTag() = default;
+    };
+    using KeyList = std::vector<std::string>;
+    using ChildList = std::vector<Ptr, socket_json_detail::ListAllocator<Ptr>>;
+
+public:
+    // For the parser: a value whose child list lives in the parse's memory.
+    SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t);
+
+private:
+    KeyList& MutableKeys();
+
+    void SetExactInteger(int64_t v);
+    int FindKey(std::string_view escapedName) const;
+    int FindName(std::string_view name) const;
+    void AddFieldEscaped(std::string name, Ptr value);
+    void SetFieldEscaped(std::string_view name, Ptr value);
+    void EnsureList();
+    void SyncKeys();
+    // About the length of the printed text, to size the output once.
+    size_t PrintedSizeHint(int depth, bool pretty) const;
+    static void MergeRecur(SocketJSONObject& left, const SocketJSONObject& right, int depth);
+
+    Type type_ = Type::NULL_;
+    bool b_ = false;
+    bool hasInt_ = false;
+    bool hasList_ = false;
+    // keys_ may be shared with other objects of the same parse (table rows repeat their keys):
+    // MutableKeys copies it before any change.
+    bool keysShared_ = false;
+    // The exact integer when hasInt_, else the double.
+    union Number {
+        double d;
+        int64_t i;
+    };
+    Number num_{0.0};
+    std::string str_;
+    std::shared_ptr<KeyList> keys_;  // null when the value has no key list
+    ChildList list_;
+};

@@ -1,0 +1,213 @@
+#include "battle/rules/AiDataDictionary.h"
+
+#include <string>
+
+#include "base/BaseLog.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/GameLogic_Common.h"
+
+namespace BattleCommon::AiUtil {
+
+namespace {
+constexpr std::array<std::string_view, 27> kMagicNames = {
+    "Dmg_Dp_Rate",
+    "Ally_Leader_Rate",
+    "Enemy_Leader_Rate",
+    "Dmg_Adj_Min",
+    "Dmg_Adj_My_Min",
+    "Dmg_Friendly_Rate",
+    "Attack_Card_Dmg_Rate",
+    "Attack_Card_Friendly_Rate",
+    "Attack_Card_Block_Rate",
+    "Heal_Card_Heal_Rate",
+    "Recover_Card_Using_Hp_Rate",
+    "Remove_Card_Using_Hp_Rate",
+    "Mn_Safevalue_Near_Friendly",
+    "Mn_Safevalue_Near_Enemy",
+    "Mn_Safevalue_Near_Blank",
+    "Mn_Value_On_Buffblock",
+    "Mn_Value_On_Magneticblock",
+    "Attack_Range_AddValue",
+    "SkillCondition_Satisfied_Rate",
+    "RiskCon_Heal_Adjust_Rate",
+    "RiskCon_Def_Adjust_Rate",
+    "RiskCon_Buff_Adjust_Rate",
+    "RiskCon_Debuff_Adjust_Rate",
+    "Mn_Get_Block",
+    "Mn_Gimmick_Rate",
+    "Trap_Normal_Rate",
+    "Trap_Enemy_Unit_Rate",
+};
+
+void LogError(const std::string& text) { base::WriteLog(base::LogLevel::Error, text); }
+
+std::string NumberText(AiMagicNumber number) {
+    const std::string_view name = AiMagicNumberName(number);
+    return name.empty() ? std::to_string(static_cast<int32_t>(number)) : std::string(name);
+}
+}  // namespace
+
+const std::array<std::string_view, 28> AIValueSetColumns = {
+    "dmg_dp_rate",
+    "ally_leader_rate",
+    "enemy_leader_rate",
+    "dmg_adj_min",
+    "dmg_adj_my_min",
+    "dmg_friendly_rate",
+    "attack_card_dmg_rate",
+    "attack_card_friendly_rate",
+    "attack_card_block_rate",
+    "heal_card_heal_rate",
+    "",
+    "recover_card_using_hp_rate",
+    "remove_card_using_hp_rate",
+    "mn_safevalue_near_friendly",
+    "mn_safevalue_near_enemy",
+    "mn_safevalue_near_blank",
+    "get_buffblock_rate",
+    "get_magnetic_rate",
+    "attack_range",
+    "skill_cond_stf_rate",
+    "riskcon_heal_adjust_rate",
+    "riskcon_def_adjust_rate",
+    "riskcon_buff_adjust_rate",
+    "riskcon_debuff_adjust_rate",
+    "mn_get_block",
+    "mn_gimmick_rate",
+    "trap_normal_rate",
+    "trap_enemy_unit_rate",
+};
+
+std::string_view AiOptionName(AiOption option) {
+    switch (option) {
+        case AiOption::Equal:
+            return "Equal";
+        case AiOption::Adv:
+            return "Adv";
+        case AiOption::Dis:
+            return "Dis";
+    }
+    return {};
+}
+
+std::string_view AiMagicNumberName(AiMagicNumber number) {
+    const auto index = static_cast<int32_t>(number);
+    if (index < 0 || index >= static_cast<int32_t>(kMagicNames.size())) return {};
+    return kMagicNames[static_cast<std::size_t>(index)];
+}
+
+const float* AIValueSet::ByMagicNumber(AiMagicNumber number) const {
+    switch (number) {
+        case AiMagicNumber::Dmg_Dp_Rate: return &DamageDpRate;
+        case AiMagicNumber::Ally_Leader_Rate: return &AllyLeaderRate;
+        case AiMagicNumber::Enemy_Leader_Rate: return &EnemyLeaderRate;
+        case AiMagicNumber::Dmg_Adj_Min: return &DamageAdjustMin;
+        case AiMagicNumber::Dmg_Adj_My_Min: return &DamageAdjustMyMin;
+        case AiMagicNumber::Dmg_Friendly_Rate: return &DamageFriendlyRate;
+        case AiMagicNumber::Attack_Card_Dmg_Rate: return &AttackCardDamageRate;
+        case AiMagicNumber::Attack_Card_Friendly_Rate: return &AttackCardFriendlyRate;
+        case AiMagicNumber::Attack_Card_Block_Rate: return &AttackCardBlockRate;
+        case AiMagicNumber::Heal_Card_Heal_Rate: return &HealCardHealRate;
+        case AiMagicNumber::Recover_Card_Using_Hp_Rate: return &RecoverCaredUsingHpRate;
+        case AiMagicNumber::Remove_Card_Using_Hp_Rate: return &RemoveCardUsingHpRate;
+        case AiMagicNumber::Mn_Safevalue_Near_Friendly: return &SafevalueNearFriendly;
+        case AiMagicNumber::Mn_Safevalue_Near_Enemy: return &SafevalueNearEnemy;
+        case AiMagicNumber::Mn_Safevalue_Near_Blank: return &SafevalueNearBlank;
+        case AiMagicNumber::Mn_Value_On_Buffblock: return &ValueOnBuffblock;
+        case AiMagicNumber::Mn_Value_On_Magneticblock: return &ValueOnMagneticblock;
+        case AiMagicNumber::Attack_Range_AddValue: return &AttackRangeAddValue;
+        case AiMagicNumber::SkillCondition_Satisfied_Rate: return &SkillConditionSatisfiedRate;
+        case AiMagicNumber::RiskCon_Heal_Adjust_Rate: return &RiskConditionHealAdjustRate;
+        case AiMagicNumber::RiskCon_Def_Adjust_Rate: return &RiskConditionDefenceAdjustRate;
+        case AiMagicNumber::RiskCon_Buff_Adjust_Rate: return &RiskConditionBuffAdjustRate;
+        case AiMagicNumber::RiskCon_Debuff_Adjust_Rate: return &RiskConditionDebuffAdjustRate;
+        case AiMagicNumber::Mn_Get_Block: return &GetBlockValue;
+        case AiMagicNumber::Mn_Gimmick_Rate: return &GimmickRate;
+        case AiMagicNumber::Trap_Normal_Rate: return &TrapNormalRate;
+        case AiMagicNumber::Trap_Enemy_Unit_Rate: return &TrapEnemyUnitRate;
+    }
+    return nullptr;
+}
+
+void AiDataDictionary::Add(int32_t phase, AiOption option, const AIValueSet& set) {
+    OptionTable& inner = AIInfo[phase];
+    if (!inner.Add(option, set))
+        LogError("[AiDataDictionary.Add] Addwrong, Duplicated Data, phase : " + std::to_string(phase) + "  option" +
+                 std::string(AiOptionName(option)));
+}
+
+bool AiDataDictionary::IsDataCorrect() const {
+    for (const auto& [phase, options] : AIInfo) {
+        if (phase > 1 && !AIInfo.ContainsKey(phase - 1)) {
+            LogError("[AiDataDictionary.IsDataCorrect] WrongData, Phase Error phase : " + std::to_string(phase) +
+                     " ID : " + std::to_string(ID));
+            return false;
+        }
+        if (!options.ContainsKey(AiOption::Adv) || !options.ContainsKey(AiOption::Dis) ||
+            !options.ContainsKey(AiOption::Equal)) {
+            LogError("[AiDataDictionary.IsDataCorrect] WrongData, AIOPtion Error  ID : " + std::to_string(ID));
+            return false;
+        }
+    }
+    return true;
+}
+
+float AiDataDictionary::GetAIValue(int32_t phase, AiOption option, AiMagicNumber number) const {
+    if (AIInfo.Empty()) {
+        LogError("[GetAIValue] AiSetDatas is null");
+        return 0;
+    }
+    const OptionTable* inner = AIInfo.Find(phase);
+    const AIValueSet* set = inner ? inner->Find(option) : nullptr;
+    if (!set) {
+        LogError("[GetAIValue] AIInfo is wrong, phase : " + std::to_string(phase) + "  option" +
+                 std::string(AiOptionName(option)));
+        return 0;
+    }
+    const float* value = set->ByMagicNumber(number);
+    if (!value) {
+        LogError("[GetAIValue] AIMagicNumber is wrong, phase : " + std::to_string(phase) + "  option" +
+                 std::string(AiOptionName(option)) + "  MN : " + NumberText(number));
+        return 0;
+    }
+    return *value;
+}
+
+float AiDataDictionary::GetAIValue(BattleInfo& state, AiMagicNumber number) const {
+    const int32_t phase = state.CurrentPhase();
+    const TeamIndex side = state.Data ? state.Data->CurrentTeamIndex : TeamIndex::NoUse;
+    const int32_t own = state.GetUnitCount(true, side);
+    const int32_t other = state.GetUnitCount(true, GameLogic_Common::GetReverseTeamIndex(side));
+    const AiOption option = other < own ? AiOption::Adv : own < other ? AiOption::Dis : AiOption::Equal;
+    return GetAIValue(phase, option, number);
+}
+
+void AiDataDictionary::CheckLog() const {
+    for (const auto& [phase, options] : AIInfo)
+        for (const auto& [option, set] : options)
+            base::WriteLog(base::LogLevel::Log, "ID : " + std::to_string(ID) + "  / Phase : " + std::to_string(phase) +
+                                                    "  / option : " + std::string(AiOptionName(option)) +
+                                                    "  / value : " + std::to_string(set.SafevalueNearFriendly));
+}
+
+float GetAiRangeData(const IBattleTables& tables, int32_t count, AiRangeMagicNumber number) {
+    if (count > 10) count = 99;
+    const auto row = tables.GetAiRangeData(count);
+    if (!row) {
+        LogError("[GetAiRangeData] Data is null, Count : " + std::to_string(count));
+        return 0;
+    }
+    switch (number) {
+        case AiRangeMagicNumber::Attack_Card_Range_Rate: return row->AttackCardRangeRate;
+        case AiRangeMagicNumber::Heal_Card_Range_Rate: return row->HealCardRangeRate;
+        case AiRangeMagicNumber::Buff_Card_Range_Rate: return row->BuffCardRangeRate;
+        case AiRangeMagicNumber::Debuff_Card_Range_Rate: return row->DebuffCardRangeRate;
+        case AiRangeMagicNumber::Defence_Card_Range_Rate: return row->DefenceCardRangeRate;
+        case AiRangeMagicNumber::SturnCardRangeRate: return row->SturnCardRangeRate;
+    }
+    LogError("[GetAiRangeData] number Is Wrong, number : " + std::to_string(static_cast<int32_t>(number)));
+    return 0;
+}
+
+}  // namespace BattleCommon::AiUtil

@@ -1,0 +1,96 @@
+// The JSON form of the battle messages, their actions and the change deltas: the wire format
+// between the battle client and the rules engine (local battles and the game server).
+//
+// Keys are written in the order the game server uses. Decoding reads into fresh objects only;
+// a missing required key, a value of the wrong kind or an unknown action type gives an error
+// result and no message, so a bad message can never change the state of a battle.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/SocketJSONObject.h"
+#include "battle/rules/BattleDataBase.h"
+#include "battle/rules/BattleMessage.h"
+#include "battle/rules/ChangeGameData.h"
+
+namespace BattleCommon {
+
+// A decoded message: Message is null with an empty Error when the type has no kind (not an
+// error: the caller decides), null with an Error text when the JSON is malformed.
+template <class T>
+struct DecodeResult {
+    std::shared_ptr<T> Message;
+    std::string Error;
+    bool Ok() const { return Error.empty(); }
+};
+
+class BattleMessageParser {
+public:
+    BattleMessageParser() = default;
+    explicit BattleMessageParser(std::shared_ptr<BattleDataBase> database) : DataBase(std::move(database)) {}
+
+    // The battle's table cache, through which skill data is rebuilt from ids. Without one,
+    // messages whose actions carry skill data fail to decode.
+    std::shared_ptr<BattleDataBase> DataBase;
+
+    // ---- messages ----
+    // Null for a type outside 1..10 (or a message whose class does not match its type).
+    SocketJSONObject::Ptr GetToServerBattleMessageToJson(const ToServerBattleMessage& message) const;
+    DecodeResult<ToServerBattleMessage> GetToServerBattleMessageToData(const SocketJSONObject* json) const;
+    // Null for a type outside 0..10 (or a message whose class does not match its type).
+    SocketJSONObject::Ptr GetToClientBattleMessage(const ToClientBattleMessage& message) const;
+    DecodeResult<ToClientBattleMessage> GetToClientBattleMessage(const SocketJSONObject* json) const;
+    // The same from and to compact text.
+    std::string EncodeToServer(const ToServerBattleMessage& message) const;
+    std::string EncodeToClient(const ToClientBattleMessage& message) const;
+    DecodeResult<ToServerBattleMessage> DecodeToServer(std::string_view text) const;
+    DecodeResult<ToClientBattleMessage> DecodeToClient(std::string_view text) const;
+
+    // ---- parts (writers never fail; readers throw BattleDecodeError, which the message
+    // decoders above catch) ----
+    SocketJSONObject::Ptr TargetInfoToJson(const TargetInfo& target) const;
+    std::shared_ptr<TargetInfo> TargetInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr BattleUnitStartInfoToJson(const BattleUnitStartInfo& info) const;
+    std::shared_ptr<BattleUnitStartInfo> BattleUnitStartInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr EquipmentInfoToJson(const EquipmentInfo& info) const;
+    std::shared_ptr<EquipmentInfo> EquipmentInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr BattleUnitStartExtraInfoToJson(const BattleUnitStartExtraInfo& info) const;
+    std::shared_ptr<BattleUnitStartExtraInfo> BattleUnitStartExtraInfoToData(const SocketJSONObject& json) const;
+
+    // Null for no list; actions without a JSON form are left out.
+    SocketJSONObject::Ptr GetActionsToJson(const std::optional<ActionList>& actions) const;
+    // Null for an action kind without a JSON form.
+    SocketJSONObject::Ptr GetActionToJson(const Action& action) const;
+    // None when the key is absent.
+    std::optional<ActionList> ActionsToData(const SocketJSONObject& holder, std::string_view key) const;
+    std::shared_ptr<Action> AtionToData(const SocketJSONObject& json) const;
+
+    SocketJSONObject::Ptr ChangeGameDataToJson(const ChangeGameData& delta) const;
+    std::shared_ptr<ChangeGameData> ChangeGameDataToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr ChangeAbStateInfoToJson(const ChangeAbStateInfo& record) const;
+    std::shared_ptr<ChangeAbStateInfo> GetChangeAbStateInfo(const SocketJSONObject& json) const;
+
+    SocketJSONObject::Ptr SkillCommonDataToJson(const SkillCommonData& skill) const;
+    SocketJSONObject::Ptr AbStateGroupCommonDataToJson(const AbStateGroupCommonData& group) const;
+    SocketJSONObject::Ptr AbStateCommonDataToJosn(const AbStateCommonData& ab) const;
+    SocketJSONObject::Ptr ChangeSkillUpgradeOptionSetToJson(const SkillOptionSet& set) const;
+    SocketJSONObject::Ptr Action_GameEndToJson(const Action_GameEnd& end) const;
+
+private:
+    BattleDataBase& RequireDataBase(std::string_view what) const;
+    void ActionToJson(const Action& action, SocketJSONObject& json) const;
+    void ActionBaseToData(const SocketJSONObject& json, Action& action) const;
+    void ReadToServerEnvelope(const SocketJSONObject& json, ToServerBattleMessage& message) const;
+    void ReadToClientEnvelope(const SocketJSONObject& json, ToClientBattleMessage& message) const;
+    std::shared_ptr<ToServerBattleMessage> ToServerToData(const SocketJSONObject& json) const;
+    std::shared_ptr<ToClientBattleMessage> ToClientToData(const SocketJSONObject& json) const;
+    std::shared_ptr<SkillCommonData> SkillCommonDataToData(const SocketJSONObject& json) const;
+    std::shared_ptr<AbStateGroupCommonData> AbStateGroupCommonDataToData(const SocketJSONObject& json) const;
+    std::shared_ptr<AbStateCommonData> AbStateCommonDataToData(const SocketJSONObject& json) const;
+    SkillOptionSet SkillUpgradeOptionSetToData(const SocketJSONObject& json) const;
+    std::shared_ptr<Action_GameEnd> Action_GameEndToData(const SocketJSONObject& json) const;
+};
+
+}  // namespace BattleCommon

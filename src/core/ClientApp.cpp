@@ -1,0 +1,45 @@
+#include "core/ClientApp.h"
+
+#include <memory>
+
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/Clock.h"
+#include "engine/DataPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+void ClientApp::RegisterContent() {
+    engine::SceneManager::RegisterScene(kFirstScene, [] {
+        auto* option = engine::GameObject::Create("GameOption");
+        option->AddComponent<TovGameOption>();
+    });
+}
+
+int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>& problems) {
+    engine::Runtime::Init(std::make_unique<engine::RealClock>());
+    for (const auto& p : problems) engine::EngineLog::Write(engine::LogType::Warning, "command line: " + p);
+
+    if (!options.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options.dataDir);
+    engine::DataPaths::SetStreamingAssetsPath(TOV_CONTENT_DIR);
+    engine::PlayerPrefs::Open(engine::DataPaths::persistentDataPath() / "settings.db");
+    engine::LaunchParameters::Current() = options.launch;
+
+    RegisterContent();
+    engine::SceneManager::LoadScene(kFirstScene);
+
+    if (options.frames)
+        engine::Runtime::RunForFrames(static_cast<int32_t>(*options.frames));
+    else if (options.seconds)
+        engine::Runtime::RunForSeconds(*options.seconds);
+    else
+        engine::Runtime::RunUntil({});
+
+    Debug::Log("client stopping", DLogType::Log);
+    engine::Runtime::Shutdown();
+    engine::PlayerPrefs::Close();
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "core/ClientOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::vector<std::string>& problems) {
+    ClientOptions o;
+    auto takeValue = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            problems.push_back(name + " needs a value");
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            if (auto v = takeValue(i, a)) {
+                auto n = ParseNumber<double>(*v);
+                if (n && std::isfinite(*n) && *n >= 0)
+                    o.seconds = *n;
+                else
+                    problems.push_back("--seconds takes a number of seconds, not '" + *v + "'");
+            }
+        } else if (a == "--frames") {
+            if (auto v = takeValue(i, a)) {
+                auto n = ParseNumber<int64_t>(*v);
+                if (n && *n >= 0)
+                    o.frames = *n;
+                else
+                    problems.push_back("--frames takes a whole number, not '" + *v + "'");
+            }
+        } else if (a == "--data-dir") {
+            if (auto v = takeValue(i, a)) o.dataDir = *v;
+        } else if (a == "--server-type") {
+            if (auto v = takeValue(i, a)) {
+                auto n = ParseNumber<int32_t>(*v);
+                if (n) {
+                    o.launch.serverType = *n;
+                    o.launch.present = true;
+                } else {
+                    problems.push_back("--server-type takes a whole number, not '" + *v + "'");
+                }
+            }
+        } else if (a == "--debug-log") {
+            o.launch.debugLog = 1;
+            o.launch.present = true;
+        } else if (a == "--console") {
+            o.launch.shell = 1;
+            o.launch.present = true;
+        } else if (a == "--user-id") {
+            if (auto v = takeValue(i, a)) {
+                o.launch.userId = *v;
+                o.launch.present = true;
+            }
+        } else if (a == "--data-version") {
+            if (auto v = takeValue(i, a)) {
+                o.launch.dataVersion = *v;
+                o.launch.present = true;
+            }
+        } else {
+            problems.push_back("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+std::string ClientOptions::HelpText() {
+    return "usage: client [options]\n"
+           "  --headless          run without a window (the only mode for now)\n"
+           "  --seconds S         stop after S seconds\n"
+           "  --frames N          stop after N frames\n"
+           "  --data-dir DIR      persistent data folder (default ~/.local/share/tov-client)\n"
+           "development launch parameters (as a device's launch link gives them):\n"
+           "  --server-type N     server family: 0 the QA family, any other the live family\n"
+           "  --debug-log         turn the debug log on\n"
+           "  --console           start the development console\n"
+           "  --user-id ID        development user id\n"
+           "  --data-version V    data version the meta server is asked for\n"
+           "  --help              this text\n";
+}

@@ -1,0 +1,558 @@
+#include "data/ReadDataManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/LocalSettingKeys.h"
+#include "data/ConfigDataBase.h"
+#include "data/InfoDataBase.h"
+#include "data/LoadingDataBase.h"
+#include "data/SerializeManager.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Crypto.h"
+#include "engine/DataPaths.h"
+#include "engine/Device.h"
+#include "engine/Http.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Ref.h"
+
+namespace {
+
+// ---- registrations ------------------------------------------------------------------------------
+
+struct Registry {
+    std::map<std::string, ReadDataManager::TableReceiver, std::less<>> tables;
+    std::map<std::string, ReadDataManager::DeltaReceiver, std::less<>> deltas;
+};
+
+void TextReceiver(std::string_view fileName, const SocketJSONObject::Ptr& document) {
+    LocalDataBase::I().LocalDataTable(document->GetField(fileName), true, fileName);
+}
+
+Registry BuiltInRegistry() {
+    Registry r;
+    r.tables["info"] = [](const SocketJSONObject::Ptr& d) { InfoDataBase::I().InitDataTable(d); };
+    r.tables["loading"] = [](const SocketJSONObject::Ptr& d) { LoadingDataBase::I().InitDataTable(d); };
+    r.tables["configClient"] = [](const SocketJSONObject::Ptr& d) { ConfigDataBase::I().InitDataTable(d); };
+    r.tables["TextCommon"] = [](const SocketJSONObject::Ptr& d) { TextReceiver("TextCommon", d); };
+    r.tables["TextStory"] = [](const SocketJSONObject::Ptr& d) { TextReceiver("TextStory", d); };
+    return r;
+}
+
+Registry& Registrations() {
+    static Registry registry = BuiltInRegistry();
+    return registry;
+}
+
+bool IsTextFile(std::string_view name) { return name == "TextCommon" || name == "TextStory"; }
+
+std::string SettingKey(std::string_view fileName) { return std::string(LocalSettingKeys::initData_) + std::string(fileName); }
+
+// ---- files ----------------------------------------------------------------------------------------
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "the file cannot be opened";
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        if (error) *error = "the file cannot be read";
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Writes beside the target and renames over it, so a copy is never half written.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    std::filesystem::path temp = path;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "the file cannot be written";
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+// ---- a strict check of the JSON text ------------------------------------------------------------
+// The JSON value's own parser reads any text it is given, so a truncated or damaged table would
+// load as a smaller table without a word. The table files are plain JSON; anything else fails.
+
+class JsonCheck {
+public:
+    explicit JsonCheck(std::string_view text) : s_(text) {}
+
+    bool Run(std::string* why) {
+        Blank();
+        bool ok = Value(0);
+        Blank();
+        if (ok && i_ != s_.size()) ok = Fail("text after the document");
+        if (!ok && why) *why = "malformed JSON at byte " + std::to_string(i_) + ": " + error_;
+        return ok;
+    }
+
+private:
+    bool Fail(const char* what) {
+        if (error_.empty()) error_ = what;
+        return false;
+    }
+    void Blank() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
+    }
+    bool Literal(std::string_view word) {
+        if (s_.substr(i_, word.size()) != word) return Fail("unknown literal");
+        i_ += word.size();
+        return true;
+    }
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+    bool Number() {
+        if (i_ < s_.size() && s_[i_] == '-') ++i_;
+        if (i_ >= s_.size() || !Digit(s_[i_])) return Fail("bad number");
+        if (s_[i_] == '0') {
+            ++i_;
+        } else {
+            while (i_ < s_.size() && Digit(s_[i_])) ++i_;
+        }
+        if (i_ < s_.size() && s_[i_] == '.') {
+            ++i_;
+            if (i_ >= s_.size() || !Digit(s_[i_])) return Fail("bad fraction");
+            while (i_ < s_.size() && Digit(s_[i_])) ++i_;
+        }
+        if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
+            ++i_;
+            if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+            if (i_ >= s_.size() || !Digit(s_[i_])) return Fail("bad exponent");
+            while (i_ < s_.size() && Digit(s_[i_])) ++i_;
+        }
+        return true;
+    }
+    bool String() {
+        ++i_;  // the opening quote
+        while (i_ < s_.size()) {
+            auto c = static_cast<unsigned char>(s_[i_]);
+            if (c == '"') {
+                ++i_;
+                return true;
+            }
+            if (c < 0x20) return Fail("control character in a string");
+            if (c == '\\') {
+                if (++i_ >= s_.size()) break;
+                char e = s_[i_];
+                if (e == 'u') {
+                    for (int k = 0; k < 4; ++k) {
+                        if (++i_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[i_])))
+                            return Fail("bad \\u escape");
+                    }
+                } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
+                    return Fail("bad escape");
+                }
+            }
+            ++i_;
+        }
+        return Fail("unterminated string");
+    }
+    bool Value(int depth) {
+        if (depth > SocketJSONObject::MAX_DEPTH) return Fail("nesting too deep");
+        if (i_ >= s_.size()) return Fail("unexpected end");
+        char c = s_[i_];
+        if (c == '{' || c == '[') {
+            const bool object = c == '{';
+            const char close = object ? '}' : ']';
+            ++i_;
+            Blank();
+            if (i_ < s_.size() && s_[i_] == close) {
+                ++i_;
+                return true;
+            }
+            for (;;) {
+                if (object) {
+                    if (i_ >= s_.size() || s_[i_] != '"') return Fail("expected a member name");
+                    if (!String()) return false;
+                    Blank();
+                    if (i_ >= s_.size() || s_[i_] != ':') return Fail("expected ':'");
+                    ++i_;
+                    Blank();
+                }
+                if (!Value(depth + 1)) return false;
+                Blank();
+                if (i_ >= s_.size()) return Fail("unexpected end");
+                if (s_[i_] == ',') {
+                    ++i_;
+                    Blank();
+                    continue;
+                }
+                if (s_[i_] == close) {
+                    ++i_;
+                    return true;
+                }
+                return Fail("expected ',' or a closing bracket");
+            }
+        }
+        if (c == '"') return String();
+        if (c == 't') return Literal("true");
+        if (c == 'f') return Literal("false");
+        if (c == 'n') return Literal("null");
+        return Number();
+    }
+
+    std::string_view s_;
+    size_t i_ = 0;
+    std::string error_;
+};
+
+// The worker's part: check and parse one table text. Throws with the reason when it is not a
+// JSON object.
+SocketJSONObject::Ptr ParseTable(std::string text) {
+    std::string_view view(text);
+    if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+    std::string why;
+    if (!JsonCheck(view).Run(&why)) throw std::runtime_error(why);
+    auto document = SocketJSONObject::Create(view);
+    if (!document || !document->IsObject()) throw std::runtime_error("the document is not a JSON object");
+    return document;
+}
+
+engine::SystemLanguage CheckUserLanguage(int32_t language) {
+    using L = engine::SystemLanguage;
+    auto value = static_cast<L>(language);
+    if (value == L::Unknown) value = engine::Device::systemLanguage();
+    switch (value) {
+        case L::English:
+        case L::Japanese:
+        case L::Korean:
+        case L::ChineseTraditional: return value;
+        default: return L::English;
+    }
+}
+
+}  // namespace
+
+// ---- registrations and hooks -----------------------------------------------------------------------
+
+ReadDataManager::Hooks& ReadDataManager::hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void ReadDataManager::RegisterTableReceiver(std::string fileName, TableReceiver receiver) {
+    Registrations().tables[std::move(fileName)] = std::move(receiver);
+}
+
+void ReadDataManager::RegisterDeltaReceiver(std::string fileName, DeltaReceiver receiver) {
+    Registrations().deltas[std::move(fileName)] = std::move(receiver);
+}
+
+void ReadDataManager::ResetRegistrationsForTests() {
+    Registrations() = BuiltInRegistry();
+    hooks() = Hooks();
+    isFirstTutorial = false;
+}
+
+std::filesystem::path ReadDataManager::DeviceCopyPath(std::string_view fileName) {
+    return engine::DataPaths::persistentDataPath() / std::string(fileName);
+}
+
+bool ReadDataManager::IsValidFileName(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == '-';
+    });
+}
+
+std::string ReadDataManager::UrlOf(std::string_view fileName) const {
+    return hooks().initDataUrl ? hooks().initDataUrl(fileName) : std::string();
+}
+
+// ---- life -------------------------------------------------------------------------------------------
+
+void ReadDataManager::Initialize() {}
+
+void ReadDataManager::Delete() {
+    InitDataInfos.clear();
+    failed_.clear();
+    life_.Reset();
+    ++generation_;
+}
+
+void ReadDataManager::OnDestroy() { life_.Cancel(); }
+
+// ---- the list ---------------------------------------------------------------------------------------
+
+void ReadDataManager::RecvInit(const SocketJSONObject::Ptr& objFiles) {
+    Debug::Log("InitStart", DLogType::Log);
+    // Whatever the previous list still had running is dropped with it.
+    life_.Reset();
+    ++generation_;
+    InitDataInfos.clear();
+    failed_.clear();
+    textinitCount = 0;
+    isTextSet = false;
+    bundleStepStarted_ = false;
+
+    if (objFiles && objFiles->isContainer()) {
+        for (const auto& element : objFiles->list()) {
+            if (!element || !element->IsObject()) continue;
+            InitDataInfo info;
+            element->GetField(info.fileName, "fileName");
+            element->GetField(info.ETag, "ETag");
+            if (!IsValidFileName(info.fileName)) {
+                Debug::LogError("RecvInitData refused a file name that is not a plain file name : " + info.fileName);
+                continue;
+            }
+            InitDataInfos.push_back(std::move(info));
+        }
+    }
+
+    if (InitDataInfos.empty()) {
+        // Nothing to wait for: the next step follows at once instead of never.
+        isAllParsed = true;
+        InitDataDownloadNextCheck({});
+        return;
+    }
+
+    // Copies: the list may be reached again from inside a start (a cached file's parse).
+    const std::vector<InitDataInfo> entries = InitDataInfos;
+    for (const InitDataInfo& info : entries) {
+        const std::string key = SettingKey(info.fileName);
+        const std::filesystem::path copy = DeviceCopyPath(info.fileName);
+        std::error_code ec;
+        const bool copyExists = std::filesystem::exists(copy, ec);
+        const bool hasKey = engine::PlayerPrefs::HasKey(key);
+        if (hasKey && engine::PlayerPrefs::GetString(key) == info.ETag && copyExists) {
+            DownLoadInitData(info, false, "file:///" + copy.string(), hasKey);
+            continue;
+        }
+        std::string url = UrlOf(info.fileName);
+        if (hasKey && engine::PlayerPrefs::GetString(key) == info.ETag) {
+            Debug::Log("RecvInitData Local File not Exist~ File : " + info.fileName, DLogType::Log);
+        } else if (hasKey) {
+            Debug::Log("RecvInitData New File Exist~ path : " + url, DLogType::Log);
+        } else {
+            Debug::Log("RecvInitData new File not HasKey~ path : " + url, DLogType::Log);
+        }
+        DownLoadInitData(info, true, std::move(url), hasKey);
+    }
+}
+
+void ReadDataManager::DownLoadInitData(const InitDataInfo& info, bool isWeb, std::string url, bool hasPlayerPrefsKey) {
+    (void)hasPlayerPrefsKey;
+    if (!isWeb) {
+        LoadLocalCopy(info);
+        return;
+    }
+    StartCoroutine(DownloadData_New(info, std::move(url), generation_));
+}
+
+void ReadDataManager::LoadLocalCopy(const InitDataInfo& info) {
+    std::string why;
+    auto copy = ReadWholeFile(DeviceCopyPath(info.fileName), &why);
+    if (!copy) {
+        FailFile(info.fileName, "the device copy cannot be read: " + why, true);
+        return;
+    }
+    auto text = SerializeManager::D128(*copy, &why);
+    if (!text) {
+        FailFile(info.fileName, "the device copy cannot be deciphered: " + why, true);
+        return;
+    }
+    IniserInitDataTable(info.fileName, std::move(*text));
+}
+
+engine::Routine ReadDataManager::DownloadData_New(InitDataInfo info, std::string url, uint64_t generation) {
+    auto op = engine::Http::Send(engine::HttpRequest::Get(url), {}, life_.token());
+    while (!op->isDone()) {
+        if (hooks().downloadProgress) hooks().downloadProgress(op->downloadProgress());
+        co_await engine::NextFrame{};
+    }
+    if (generation != generation_) co_return;  // the list was replaced meanwhile
+    const engine::HttpResponse& response = op->response();
+    if (!response.ok()) {
+        Debug::LogError("InitData Down Error-> " + url + ".." + response.error);
+        failed_.insert(info.fileName);
+        OfferRetry();
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    StoreDownloaded(info, response.body);
+}
+
+void ReadDataManager::StoreDownloaded(const InitDataInfo& info, const std::string& text) {
+    const std::filesystem::path path = DeviceCopyPath(info.fileName);
+    const std::string key = SettingKey(info.fileName);
+    const std::string enciphered = SerializeManager::E128(text);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto copy = ReadWholeFile(path, nullptr);
+        if (copy && engine::Crypto::Md5Hex(engine::Crypto::AsBytes(*copy)) ==
+                        engine::Crypto::Md5Hex(engine::Crypto::AsBytes(enciphered))) {
+            // The copy already holds this content: only the version tag is new.
+            std::string why;
+            auto plain = SerializeManager::D128(*copy, &why);
+            if (!plain) {
+                FailFile(info.fileName, "the device copy cannot be deciphered: " + why, true);
+                return;
+            }
+            IniserInitDataTable(info.fileName, std::move(*plain));
+            engine::PlayerPrefs::SetString(key, info.ETag);
+            return;
+        }
+        std::filesystem::remove(path, ec);
+        if (ec) Debug::LogError(info.fileName + "  InitData Save Error :" + ec.message());
+    }
+    std::string why;
+    if (WriteWholeFile(path, enciphered, &why)) {
+        IniserInitDataTable(info.fileName, text);
+        engine::PlayerPrefs::SetString(key, info.ETag);
+    } else {
+        // Without a current copy the stored tag must not claim one, or the next start would
+        // trust a stale or missing file.
+        Debug::LogError(info.fileName + "  InitData Save Error :" + why);
+        engine::PlayerPrefs::DeleteKey(key);
+        IniserInitDataTable(info.fileName, text);
+    }
+}
+
+// ---- parsing and dispatch ---------------------------------------------------------------------------
+
+void ReadDataManager::IniserInitDataTable(std::string fileName, std::string res) {
+    const uint64_t generation = generation_;
+    engine::Ref<ReadDataManager> self(this);
+    engine::WorkerPool::Shared().RunAsync(
+        [res = std::move(res)]() mutable { return ParseTable(std::move(res)); },
+        [self, fileName, generation](engine::TaskResult<SocketJSONObject::Ptr> result) {
+            ReadDataManager* manager = self.get();
+            if (!manager || generation != manager->generation_) return;
+            if (!result.ok()) {
+                manager->FailFile(fileName, result.error, true);
+                return;
+            }
+            manager->OnParsed(fileName, *result.value);
+        },
+        life_.token());
+}
+
+void ReadDataManager::Dispatch(const std::string& fileName, const SocketJSONObject::Ptr& document) {
+    Registry& r = Registrations();
+    auto it = r.tables.find(fileName);
+    if (it != r.tables.end() && it->second) it->second(document);
+}
+
+void ReadDataManager::OnParsed(const std::string& fileName, const SocketJSONObject::Ptr& document) {
+    try {
+        Dispatch(fileName, document);
+    } catch (const std::exception& e) {
+        FailFile(fileName, e.what(), true);
+        return;
+    }
+    if (IsTextFile(fileName)) ++textinitCount;
+    InitDataDownloadNextCheck(fileName);
+
+    auto parsed = std::find_if(InitDataInfos.begin(), InitDataInfos.end(),
+                               [&](const InitDataInfo& i) { return i.fileName == fileName && !i.isParsed; });
+    if (parsed != InitDataInfos.end()) parsed->isParsed = true;
+    if (std::all_of(InitDataInfos.begin(), InitDataInfos.end(), [](const InitDataInfo& i) { return i.isParsed; })) {
+        if (!isAllParsed) Debug::Log("Parse End", DLogType::Log);
+        isAllParsed = true;
+    }
+    if (textinitCount == 2 && !isTextSet) {
+        isTextSet = true;
+        Debug::Log("Text Setting", DLogType::Log);
+        LangSettting();
+    }
+}
+
+void ReadDataManager::InitDataDownloadNextCheck(std::string_view fileName) {
+    // A name listed twice marks one entry per completion, so the count can still reach the end.
+    auto entry = std::find_if(InitDataInfos.begin(), InitDataInfos.end(),
+                              [&](const InitDataInfo& i) { return i.fileName == fileName && !i.isLoaded; });
+    if (entry != InitDataInfos.end()) entry->isLoaded = true;
+    const auto loaded = std::count_if(InitDataInfos.begin(), InitDataInfos.end(),
+                                      [](const InitDataInfo& i) { return i.isLoaded; });
+    if (static_cast<size_t>(loaded) == InitDataInfos.size() && !bundleStepStarted_) {
+        bundleStepStarted_ = true;
+        if (hooks().onInitDataLoaded) hooks().onInitDataLoaded();
+    }
+}
+
+void ReadDataManager::LangSettting() {
+    qoLocalization::InitLanguageSet();
+    const int32_t stored = engine::PlayerPrefs::GetInt(LocalSettingKeys::UserLanguage,
+                                                       static_cast<int32_t>(engine::Device::systemLanguage()));
+    qoLocalization::ChangeLanguageSet(CheckUserLanguage(stored));
+}
+
+// ---- failures and the retry -------------------------------------------------------------------------
+
+void ReadDataManager::FailFile(const std::string& fileName, const std::string& reason, bool dropCopy) {
+    Debug::LogError("InitData Load Error-> " + fileName + ".." + reason);
+    if (dropCopy) {
+        std::error_code ec;
+        std::filesystem::remove(DeviceCopyPath(fileName), ec);
+        engine::PlayerPrefs::DeleteKey(SettingKey(fileName));
+    }
+    failed_.insert(fileName);
+    OfferRetry();
+}
+
+void ReadDataManager::OfferRetry() {
+    if (!hooks().showNetworkPopup) return;
+    engine::Ref<ReadDataManager> self(this);
+    hooks().showNetworkPopup(qoLocalization::Get(Localize_FailLoadGameInfo), [self] {
+        if (ReadDataManager* manager = self.get()) manager->OnReloadInitData();
+    });
+}
+
+void ReadDataManager::OnReloadInitData() {
+    std::set<std::string> retry;
+    retry.swap(failed_);
+    for (const std::string& name : retry) {
+        auto entry = std::find_if(InitDataInfos.begin(), InitDataInfos.end(),
+                                  [&](const InitDataInfo& i) { return i.fileName == name && !i.isLoaded; });
+        if (entry == InitDataInfos.end()) continue;
+        DownLoadInitData(*entry, true, UrlOf(name), false);
+    }
+}
+
+// ---- delta files ------------------------------------------------------------------------------------
+
+void ReadDataManager::IniserInitDataTable(std::string_view fileName, const ActiveTargets& targetDatas) {
+    Registry& r = Registrations();
+    auto receiver = r.deltas.find(fileName);
+    if (receiver == r.deltas.end() || !receiver->second) return;
+    const std::filesystem::path path = DeviceCopyPath(fileName);
+    std::error_code ec;
+    if (!IsValidFileName(fileName) || !std::filesystem::exists(path, ec)) return;
+    std::string why;
+    auto copy = ReadWholeFile(path, &why);
+    std::optional<std::string> text = copy ? SerializeManager::D128(*copy, &why) : std::nullopt;
+    if (!text) {
+        Debug::LogError("InitData Update Error-> " + std::string(fileName) + ".." + why);
+        return;
+    }
+    try {
+        receiver->second(ParseTable(std::move(*text)), targetDatas);
+    } catch (const std::exception& e) {
+        Debug::LogError("InitData Update Error-> " + std::string(fileName) + ".." + e.what());
+    }
+}

@@ -1,0 +1,456 @@
+#include "data/qoLocalization.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/LocalSettingKeys.h"
+#include "data/SSDataBase.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/PlayerPrefs.h"
+
+// ---- LocalDataBase ---------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<LocalDataBase>& LocalDataBaseInstance() {
+    static std::unique_ptr<LocalDataBase> instance;
+    return instance;
+}
+}  // namespace
+
+LocalDataBase& LocalDataBase::I() {
+    auto& i = LocalDataBaseInstance();
+    if (!i) i = std::make_unique<LocalDataBase>();
+    return *i;
+}
+
+void LocalDataBase::ResetInstanceForTests() { LocalDataBaseInstance().reset(); }
+
+void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLangCommon, std::string_view filename) {
+    (void)isLangCommon;
+    if (!jData) return;
+    // Read the whole file first: a row that fails leaves none of the file's rows behind.
+    std::vector<LocalData> rows;
+    TableCell::ForEachRow(jData, filename, [&](const SocketJSONObject& row, int) {
+        std::string id = TableCell::Text(row, "id");
+        if (id == "string") return;
+        LocalData d;
+        d.ID = std::move(id);
+        d.Korean = TableCell::Text(row, "korean");
+        d.English = TableCell::Text(row, "english");
+        d.Japanese = TableCell::Text(row, "japanese");
+        d.ChineseSimplified = TableCell::Text(row, "ch_cn");
+        d.ChineseTraditional = TableCell::Text(row, "ch_tw");
+        d.Thai = TableCell::OptionalText(row, "thai");
+        d.Indonesian = TableCell::OptionalText(row, "Indonesian");
+        rows.push_back(std::move(d));
+    });
+    if (LocalDatabase) LocalDatabase->insert(LocalDatabase->end(), rows.begin(), rows.end());
+    Debug::Log("LocalDataTable : LocalTextdata Loaded~!! : " + std::string(filename), DLogType::Log);
+}
+
+void LocalDataBase::Delete() {
+    auto& i = LocalDataBaseInstance();
+    if (!i) return;
+    if (i->LocalDatabase) i->LocalDatabase->clear();
+    i->LocalDatabase.reset();
+}
+
+// ---- TextStore -------------------------------------------------------------------------------
+
+namespace {
+
+struct TextStoreState {
+    TextStore::BuiltInLoader loader;
+    TextStore::ControlScheme scheme = TextStore::ControlScheme::Touch;
+    bool dictionarySet = false;  // a dictionary was loaded or installed
+    std::unordered_map<std::string, std::vector<std::string>> dictionary;
+    std::vector<std::string> languages;
+    std::optional<std::string> language;  // read from the settings on first use
+    int32_t index = -1;
+    std::vector<std::pair<int32_t, std::function<void()>>> listeners;
+    int32_t nextListener = 1;
+};
+
+TextStoreState& Store() {
+    static TextStoreState state;
+    return state;
+}
+
+TextStore::BuiltInTexts DefaultBuiltIn() { return {TextStore::TableLanguages(), {}}; }
+
+void LoadBuiltIn(TextStoreState& s) {
+    TextStore::BuiltInTexts builtIn = s.loader ? s.loader() : DefaultBuiltIn();
+    s.languages = std::move(builtIn.languages);
+    s.dictionary.clear();
+    for (auto& [key, texts] : builtIn.texts) s.dictionary[key] = std::move(texts);
+    s.dictionarySet = true;
+    s.index = -1;
+}
+
+const std::string& CurrentLanguage(TextStoreState& s) {
+    if (!s.language) s.language = engine::PlayerPrefs::GetString(LocalSettingKeys::Language, "English");
+    return *s.language;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TextStore::TableLanguages() {
+    static const std::vector<std::string> names = {"Korean",             "English", "Japanese",  "ChineseSimplified",
+                                                   "ChineseTraditional", "Thai",    "Indonesian"};
+    return names;
+}
+
+void TextStore::SetBuiltInLoader(BuiltInLoader loader) { Store().loader = std::move(loader); }
+
+void TextStore::SetControlScheme(ControlScheme scheme) { Store().scheme = scheme; }
+
+void TextStore::EnsureLoaded() {
+    TextStoreState& s = Store();
+    if (!s.dictionarySet) LoadBuiltIn(s);
+}
+
+void TextStore::Install(std::unordered_map<std::string, std::vector<std::string>> dictionary) {
+    TextStoreState& s = Store();
+    s.dictionary = std::move(dictionary);
+    s.dictionarySet = true;
+}
+
+size_t TextStore::Count() { return Store().dictionary.size(); }
+
+const std::vector<std::string>& TextStore::knownLanguages() { return Store().languages; }
+
+std::string TextStore::language() { return CurrentLanguage(Store()); }
+
+void TextStore::SetLanguage(std::string_view name) {
+    TextStoreState& s = Store();
+    if (CurrentLanguage(s) == name) return;
+    s.language = std::string(name);
+    if (s.dictionary.empty()) LoadBuiltIn(s);
+    auto it = std::find(s.languages.begin(), s.languages.end(), name);
+    if (it != s.languages.end()) {
+        s.index = static_cast<int32_t>(it - s.languages.begin());
+        engine::PlayerPrefs::SetString(LocalSettingKeys::Language, name);
+        auto listeners = s.listeners;  // a listener may add or remove listeners
+        for (auto& [id, fn] : listeners) fn();
+    } else {
+        s.dictionary.clear();
+        s.index = -1;
+    }
+}
+
+std::optional<std::string> TextStore::Lookup(std::string_view keyIn) {
+    if (keyIn.empty()) return std::nullopt;
+    std::string key(keyIn);
+    CLocalize::TrimBeforeLocalize(key);
+    TextStoreState& s = Store();
+    if (!s.dictionarySet) {
+        CurrentLanguage(s);
+        LoadBuiltIn(s);
+    }
+    if (s.languages.empty()) {
+        Debug::LogError("No localization data present");
+        return std::nullopt;
+    }
+    if (s.index < 0) {
+        const std::string& current = CurrentLanguage(s);
+        auto it = std::find(s.languages.begin(), s.languages.end(), current);
+        if (it != s.languages.end()) {
+            s.index = static_cast<int32_t>(it - s.languages.begin());
+        } else {
+            s.index = 0;
+            Debug::LogWarning("Language not found: " + current);
+        }
+    }
+    const auto index = static_cast<size_t>(s.index);
+    if (s.scheme != ControlScheme::Mouse) {
+        auto alt = s.dictionary.find(key + (s.scheme == ControlScheme::Touch ? " Mobile" : " Controller"));
+        if (alt != s.dictionary.end() && index < alt->second.size()) return alt->second[index];
+    }
+    auto found = s.dictionary.find(key);
+    if (found != s.dictionary.end()) {
+        const std::vector<std::string>& texts = found->second;
+        if (index < texts.size() && !texts[index].empty()) return texts[index];
+        if (!texts.empty()) return texts[0];
+        return std::string();
+    }
+    return key;
+}
+
+int32_t TextStore::AddLanguageListener(std::function<void()> listener) {
+    TextStoreState& s = Store();
+    s.listeners.emplace_back(s.nextListener, std::move(listener));
+    return s.nextListener++;
+}
+
+void TextStore::RemoveLanguageListener(int32_t id) {
+    std::erase_if(Store().listeners, [id](const auto& e) { return e.first == id; });
+}
+
+void TextStore::ResetForTests() { Store() = TextStoreState(); }
+
+// ---- qoLocalization ------------------------------------------------------------------------------
+
+qoLocalization::ItemTables& qoLocalization::itemTables() {
+    static ItemTables tables;
+    return tables;
+}
+
+std::function<void(const std::string&)>& qoLocalization::languageNameSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+std::string qoLocalization::Get(std::string_view key) {
+    TovGameOption* option = TovGameOption::Inst();
+    if (option && option->IsTextKeyMode) return std::string(key);
+    std::optional<std::string> result = TextStore::Lookup(key);
+    if (result) CLocalize::TrimAfterLocalize(*result);
+    if (!result || result->empty()) Debug::LogWarning("can't find " + std::string(key));
+    return result.value_or(std::string());
+}
+
+bool qoLocalization::Contain(std::string_view key) {
+    std::optional<std::string> result = TextStore::Lookup(key);
+    if (!result || result->empty()) return false;
+    return *result != key;
+}
+
+void qoLocalization::InitLanguageSet() {
+    LocalDataBase& db = LocalDataBase::I();
+    if (!db.LocalDatabase || db.LocalDatabase->empty()) return;
+    TextStore::EnsureLoaded();
+    std::unordered_map<std::string, std::vector<std::string>> dictionary;
+    dictionary.reserve(db.LocalDatabase->size());
+    for (const LocalData& row : *db.LocalDatabase) {
+        dictionary[row.ID] = {row.Korean,
+                              row.English,
+                              row.Japanese,
+                              row.ChineseSimplified,
+                              row.ChineseTraditional,
+                              row.Thai.value_or(std::string()),
+                              row.Indonesian.value_or(std::string())};
+    }
+    TextStore::Install(std::move(dictionary));
+}
+
+bool qoLocalization::IsInit() { return TextStore::Count() > 9; }
+
+base::DotNetDictionary<engine::SystemLanguage, std::string> qoLocalization::GetLanguageSet() {
+    using L = engine::SystemLanguage;
+    base::DotNetDictionary<L, std::string> set;
+    set.Add(L::Korean, "한국어");
+    set.Add(L::Japanese, "日本語");
+    set.Add(L::English, "English");
+    set.Add(L::ChineseSimplified, "中文(簡體)");
+    set.Add(L::ChineseTraditional, "中文(繁體)");
+    set.Add(L::Thai, "ภาษาไทย");
+    set.Add(L::Indonesian, "Indonesian");
+    set.Add(L::French, "Français");
+    set.Add(L::Spanish, "español");
+    set.Add(L::Portuguese, "português");
+    set.Add(L::Dutch, "Nederlands");
+    set.Add(L::German, "Deutsch");
+    set.Add(L::Russian, "русский язык");
+    set.Add(L::Turkish, "Türkçe");
+    return set;
+}
+
+namespace {
+std::string LanguageName(engine::SystemLanguage language) {
+    using L = engine::SystemLanguage;
+    static const std::pair<L, const char*> names[] = {
+        {L::Afrikaans, "Afrikaans"},   {L::Arabic, "Arabic"},       {L::Basque, "Basque"},
+        {L::Belarusian, "Belarusian"}, {L::Bulgarian, "Bulgarian"}, {L::Catalan, "Catalan"},
+        {L::Chinese, "Chinese"},       {L::Czech, "Czech"},         {L::Danish, "Danish"},
+        {L::Dutch, "Dutch"},           {L::English, "English"},     {L::Estonian, "Estonian"},
+        {L::Faroese, "Faroese"},       {L::Finnish, "Finnish"},     {L::French, "French"},
+        {L::German, "German"},         {L::Greek, "Greek"},         {L::Hebrew, "Hebrew"},
+        {L::Hungarian, "Hungarian"},   {L::Icelandic, "Icelandic"}, {L::Indonesian, "Indonesian"},
+        {L::Italian, "Italian"},       {L::Japanese, "Japanese"},   {L::Korean, "Korean"},
+        {L::Latvian, "Latvian"},       {L::Lithuanian, "Lithuanian"}, {L::Norwegian, "Norwegian"},
+        {L::Polish, "Polish"},         {L::Portuguese, "Portuguese"}, {L::Romanian, "Romanian"},
+        {L::Russian, "Russian"},       {L::SerboCroatian, "SerboCroatian"}, {L::Slovak, "Slovak"},
+        {L::Slovenian, "Slovenian"},   {L::Spanish, "Spanish"},     {L::Swedish, "Swedish"},
+        {L::Thai, "Thai"},             {L::Turkish, "Turkish"},     {L::Ukrainian, "Ukrainian"},
+        {L::Vietnamese, "Vietnamese"}, {L::ChineseSimplified, "ChineseSimplified"},
+        {L::ChineseTraditional, "ChineseTraditional"}, {L::Unknown, "Unknown"},
+    };
+    for (const auto& [value, name] : names)
+        if (value == language) return name;
+    return std::to_string(static_cast<int32_t>(language));
+}
+}  // namespace
+
+void qoLocalization::ChangeLanguageSet(engine::SystemLanguage language) {
+    TextStore::SetLanguage(LanguageName(language));
+    if (languageNameSink()) languageNameSink()(TextStore::language());
+}
+
+void qoLocalization::SetLanguageOption(engine::SystemLanguage language) {
+    engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(language));
+}
+
+namespace {
+std::optional<qoLocalization::ItemTextKeys> Find(const qoLocalization::ItemLookup& lookup, int32_t id) {
+    return lookup ? lookup(id) : std::nullopt;
+}
+}  // namespace
+
+std::string qoLocalization::UserSkillName(int32_t skillID) {
+    auto row = Find(itemTables().skill, skillID);
+    return row ? Get(row->name) : std::string();
+}
+
+// A row that is missing where the game would read it anyway gives the empty text.
+std::string qoLocalization::GetItemName(EUtil::ItemType type, int32_t itemID) {
+    using T = EUtil::ItemType;
+    ItemTables& t = itemTables();
+    switch (type) {
+        case T::Currency:
+        case T::UpgradeItem:
+        case T::ChargeTicket:
+        case T::SummonTicket:
+        case T::RewardPoint:
+        case T::Ticket: {
+            auto row = t.extraItem ? t.extraItem(type, itemID) : std::nullopt;
+            return row ? Get(row->name) : std::string();
+        }
+        case T::UnitPiece: {
+            auto row = Find(t.unitMeta, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::SkillPiece: {
+            auto row = Find(t.skill, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::Box: {
+            auto row = Find(t.box, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::EquipItem: {
+            auto row = Find(t.equipment, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::CostumeItem: {
+            auto row = Find(t.costume, itemID);
+            return row ? Get(row->desc) + " " + Get(row->name) : std::string();
+        }
+        case T::TimeBox: {
+            auto row = Find(t.timeBox, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::GlobalPiece: {
+            auto row = Find(t.globalPiece, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::ConfirmBox: {
+            auto row = Find(t.confirmBox, itemID);
+            return Get(row ? row->name : std::string());
+        }
+        case T::PreviewItem: {
+            auto row = Find(t.previewItem, itemID);
+            return row ? Get(row->name) : std::string();
+        }
+        case T::Exp: return Get("Lab_Exp");
+        default: return std::string();
+    }
+}
+
+std::string qoLocalization::GetItemDesc(EUtil::ItemType type, int32_t itemID) {
+    using T = EUtil::ItemType;
+    ItemTables& t = itemTables();
+    switch (type) {
+        case T::Currency:
+        case T::UpgradeItem:
+        case T::ChargeTicket:
+        case T::SummonTicket:
+        case T::RewardPoint:
+        case T::Ticket: {
+            auto row = t.extraItem ? t.extraItem(type, itemID) : std::nullopt;
+            return row ? Get(row->desc) : std::string();
+        }
+        case T::UnitPiece: {
+            auto row = Find(t.unitMeta, itemID);
+            return row ? Format("Item_Info_Charactor", Get(row->name)) : std::string();
+        }
+        case T::SkillPiece: {
+            auto row = Find(t.skill, itemID);
+            return row ? Format("Item_Info_Spell", Get(row->name)) : std::string();
+        }
+        case T::Box: {
+            auto row = Find(t.box, itemID);
+            return row ? Get(row->desc) : std::string();
+        }
+        case T::EquipItem: return std::string();
+        case T::CostumeItem: {
+            auto row = Find(t.costume, itemID);
+            return row ? Format("Item_Info_Costume", Get(row->desc), Get(row->name)) : std::string();
+        }
+        case T::TimeBox: {
+            auto row = Find(t.timeBox, itemID);
+            return row ? Get(row->desc) : std::string();
+        }
+        case T::GlobalPiece: {
+            auto row = Find(t.globalPiece, itemID);
+            return row ? Get(row->desc) : std::string();
+        }
+        case T::ConfirmBox: {
+            auto row = Find(t.confirmBox, itemID);
+            return Get(row ? row->desc : std::string());
+        }
+        case T::PreviewItem: {
+            auto row = Find(t.previewItem, itemID);
+            return row ? Get(row->desc) : std::string();
+        }
+        case T::Exp: return Get("Lab_Exp_Desc");
+        default: return std::string();
+    }
+}
+
+std::optional<std::string> qoLocalization::ParserforStatTable(std::string_view key, const SkillStatData* stat) {
+    static constexpr std::string_view kMarker = "[LevelStatsTable]";
+    std::string text = Get(key);
+    if (text.find(kMarker) == std::string::npos) return text;
+    for (size_t at; (at = text.find(kMarker)) != std::string::npos;) text.erase(at, kMarker.size());
+    for (size_t k = 0; k < StatTablecol.size(); ++k) {
+        const std::string& col = StatTablecol[k];
+        std::string slot = "{" + std::to_string(k) + "}";
+        for (size_t at = 0; (at = text.find(col, at)) != std::string::npos; at += slot.size())
+            text.replace(at, col.size(), slot);
+    }
+    if (!stat) return std::nullopt;
+    return base::CsFormat::Format(text, 0, 10, 10, 10, 10);
+}
+
+// ---- CLocalize ------------------------------------------------------------------------------------
+
+void CLocalize::TrimBeforeLocalize(std::string& key) {
+    if (key.empty()) return;
+    std::erase_if(key, [](char c) { return c == ' ' || c == '"'; });
+}
+
+void CLocalize::TrimAfterLocalize(std::string& text) {
+    if (text.empty()) return;
+    for (size_t at; (at = text.find("\\r")) != std::string::npos;) text.erase(at, 2);
+    for (size_t at = 0; (at = text.find("\\\"", at)) != std::string::npos; ++at) text.erase(at, 1);
+}
+
+std::string CLocalize::SimpleWinCondition(EUtil::WinCondition condition) {
+    return qoLocalization::Get(base::CsFormat::Format("Simple_Wincondition_{0}", base::EnumToString(condition)));
+}
+
+std::string CLocalize::RoulletteRewardItem(EUtil::RouletteRewardType type) {
+    using R = EUtil::RouletteRewardType;
+    switch (type) {
+        case R::GOLD_SMALL: return qoLocalization::Get("Dat_Spin_Money_1");
+        case R::GOLD_LARGE: return qoLocalization::Get("Dat_Spin_Money_2");
+        case R::GEM_SMALL: return qoLocalization::Get("Dat_Spin_Cash_1");
+        case R::GEM_LARGE: return qoLocalization::Get("Dat_Spin_Cash_2");
+        case R::UNIT_PIECE: return qoLocalization::Get("Dat_Spin_Piece_2");
+        case R::LEADER_PIECE: return qoLocalization::Get("Dat_Spin_Piece_1");
+        case R::SKILL_PIECE: return qoLocalization::Get("Dat_Spin_Piece_3");
+        case R::UNIT_UPGRADE_ITEM: return qoLocalization::Get("Dat_Spin_Upgrade_1");
+    }
+    return qoLocalization::Get("");
+}

@@ -1,0 +1,444 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/RuntimeInternal.h"
+
+namespace engine {
+
+using detail::Lifecycle;
+
+// ---- GameObject ---------------------------------------------------------------
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    lifeBlock()->object = nullptr;  // reads as destroyed from here on
+    // Children first, then components from the last added to the Transform.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Lifecycle::NewObject(std::move(name), parent);
+}
+
+namespace {
+
+GameObject* FindActiveByName(GameObject* go, std::string_view name) {
+    if (!go->activeInHierarchy() || Lifecycle::Destroying(go)) return nullptr;
+    if (go->name() == name) return go;
+    for (const auto& child : go->children()) {
+        if (GameObject* found = FindActiveByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    auto scenes = detail::LoadedScenes(true);
+    size_t slash = name.find('/');
+    if (slash == std::string_view::npos) {
+        for (detail::SceneRecord* scene : scenes) {
+            for (const auto& root : scene->roots) {
+                if (GameObject* found = FindActiveByName(root.get(), name)) return found;
+            }
+        }
+        return nullptr;
+    }
+    // A path: its first name is a root's (a leading '/' changes nothing).
+    std::string_view path = name;
+    if (slash == 0) {
+        path.remove_prefix(1);
+        slash = path.find('/');
+    }
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (detail::SceneRecord* scene : scenes) {
+        for (const auto& root : scene->roots) {
+            if (root->name() != rootName || !root->activeInHierarchy()) continue;
+            if (rest.empty()) return root.get();
+            Transform* t = root->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    if (destroying_) return;
+    Lifecycle::Propagate(this);
+}
+
+Scene GameObject::scene() const {
+    const GameObject* go = this;
+    while (go->parent_) go = go->parent_;
+    return Scene{go->sceneHandle_};
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    return Lifecycle::Attach(this, std::move(component));
+}
+
+void GameObject::SendMessage(std::string_view method, CallArg arg, SendMessageOptions options) {
+    int receivers = 0;
+    if (activeInHierarchy_ && !destroying_) {
+        std::vector<Ref<Behaviour>> targets;
+        for (const auto& c : components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+        }
+        for (const auto& ref : targets) {
+            Behaviour* b = ref.get();
+            if (!b) continue;
+            if (const NamedCalls::Entry* entry = NamedCalls::Find(*b, method)) {
+                ++receivers;
+                Lifecycle::CallNamed(*b, *entry, arg);
+            }
+        }
+    }
+    if (receivers == 0 && options == SendMessageOptions::RequireReceiver) {
+        EngineLog::Write(LogType::Error, "SendMessage " + std::string(method) + " has no receiver!", name());
+    }
+}
+
+// ---- Transform ------------------------------------------------------------------
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent_;
+    return p ? p->transform_ : nullptr;
+}
+
+Transform* Transform::root() const {
+    const GameObject* go = gameObject();
+    while (go->parent_) go = go->parent_;
+    return go->transform_;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    if (!other) return false;
+    for (const GameObject* go = gameObject(); go; go = go->parent_) {
+        if (go->transform_ == other) return true;
+    }
+    return false;
+}
+
+int32_t Transform::childCount() const {
+    return static_cast<int32_t>(gameObject()->children_.size());
+}
+
+Transform* Transform::GetChild(int32_t index) const {
+    const auto& children = gameObject()->children_;
+    // Thrown as the original engine does; the frame loop logs it.
+    if (index < 0 || static_cast<size_t>(index) >= children.size())
+        throw std::out_of_range("Transform child out of bounds");
+    return children[static_cast<size_t>(index)]->transform_;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const GameObject* go = gameObject();
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const auto& child : go->children_) {
+            if (child->name() == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        go = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return go == gameObject() ? nullptr : go->transform_;
+}
+
+namespace {
+
+std::vector<std::unique_ptr<GameObject>>& SiblingList(GameObject* go) {
+    return Lifecycle::Siblings(go);
+}
+
+size_t IndexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* go) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == go) return i;
+    }
+    TOV_ENGINE_ASSERT(false, "an object missing from its parent's list");
+    return list.size();
+}
+
+}  // namespace
+
+int32_t Transform::GetSiblingIndex() const {
+    GameObject* go = gameObject();
+    return static_cast<int32_t>(IndexIn(SiblingList(go), go));
+}
+
+void Transform::SetSiblingIndex(int32_t index) {
+    GameObject* go = gameObject();
+    auto& list = SiblingList(go);
+    size_t from = IndexIn(list, go);
+    size_t to = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size() - 1);
+    if (from == to) return;
+    auto moving = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+}
+
+void Transform::SetAsLastSibling() {
+    GameObject* go = gameObject();
+    SetSiblingIndex(static_cast<int32_t>(SiblingList(go).size()) - 1);
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::set_rotation(Quaternion q) {
+    Transform* p = parent();
+    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * q : q;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+namespace {
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+Vector3 DivideScale(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return DivideScale(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::set_position(Vector3 v) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(v) : v;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    GameObject* np = newParent ? newParent->gameObject() : nullptr;
+    if (np == go->parent_) return;
+    if (np && newParent->IsChildOf(this)) {
+        EngineLog::Write(LogType::Error, "SetParent: an object cannot become its own ancestor", go->name());
+        return;
+    }
+    Vector3 pos = position();
+    Quaternion rot = rotation();
+    Vector3 scale = lossyScale();
+    int32_t sceneHandle = go->scene().handle;
+    std::unique_ptr<GameObject> self = Lifecycle::Detach(go);
+    if (np) {
+        go->parent_ = np;
+        np->children_.push_back(std::move(self));
+    } else {
+        detail::SceneRecord* scene = detail::FindScene(sceneHandle);
+        TOV_ENGINE_ASSERT(scene, "an object without a scene");
+        Lifecycle::AttachRoot(std::move(self), *scene);
+    }
+    if (worldPositionStays) {
+        set_position(pos);
+        set_rotation(rot);
+        Transform* p = parent();
+        localScale_ = p ? DivideScale(scale, p->lossyScale()) : scale;
+    }
+    Lifecycle::Propagate(go);
+}
+
+// ---- Lifecycle: the tree ------------------------------------------------------------
+
+namespace detail {
+
+std::vector<std::unique_ptr<GameObject>>& Lifecycle::Siblings(GameObject* go) {
+    if (go->parent_) return go->parent_->children_;
+    SceneRecord* scene = FindScene(go->sceneHandle_);
+    TOV_ENGINE_ASSERT(scene, "a root object without a scene");
+    return scene->roots;
+}
+
+GameObject* Lifecycle::NewObject(std::string name, Transform* parent) {
+    world();  // makes the world (and so the main thread) on first use
+    TOV_ENGINE_ASSERT(Runtime::IsMainThread(), "game objects are made on the main thread");
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    std::unique_ptr<Transform> t(new Transform());
+    t->gameObject_ = raw;
+    raw->transform_ = t.get();
+    raw->components_.push_back(std::move(t));
+    if (parent) {
+        GameObject* p = parent->gameObject();
+        raw->parent_ = p;
+        raw->activeInHierarchy_ = p->activeInHierarchy_;
+        p->children_.push_back(std::move(go));
+    } else {
+        World& w = world();
+        SceneRecord& scene = w.buildScene ? *w.buildScene : ActiveSceneRecord();
+        raw->activeInHierarchy_ = true;
+        AttachRoot(std::move(go), scene);
+    }
+    return raw;
+}
+
+std::unique_ptr<GameObject> Lifecycle::Detach(GameObject* go) {
+    auto& list = SiblingList(go);
+    size_t i = IndexIn(list, go);
+    std::unique_ptr<GameObject> self = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    go->parent_ = nullptr;
+    return self;
+}
+
+void Lifecycle::AttachRoot(std::unique_ptr<GameObject> go, SceneRecord& scene) {
+    go->parent_ = nullptr;
+    go->sceneHandle_ = scene.handle;
+    scene.roots.push_back(std::move(go));
+}
+
+void Lifecycle::Propagate(GameObject* go) {
+    bool should = go->activeSelf_ && (go->parent_ ? go->parent_->activeInHierarchy_ : true);
+    if (should == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = should;
+    Ref<GameObject> self(go);
+    auto components = RefsOf(go->components_);
+    auto children = RefsOf(go->children_);
+    for (const auto& ref : components) {
+        auto* b = dynamic_cast<Behaviour*>(ref.get());
+        if (!b || b->pendingBuild_ || b->destroying_) continue;
+        if (should) {
+            if (!go->activeInHierarchy_) break;
+            Wake(b);
+        } else {
+            if (go->activeInHierarchy_) break;
+            if (b->enableCalled_) Disable(b);
+            if (ref) world().scheduler.StopAll(b);
+        }
+        if (!self) return;
+    }
+    for (const auto& ref : children) {
+        GameObject* child = ref.get();
+        if (child && child->parent_ == go && !child->destroying_) Propagate(child);
+        if (!self) return;
+    }
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+    if (c->destroying_) return;
+    GameObject* go = c->gameObject_;
+    if (go && go->destroying_) return;  // goes with its object
+    c->destroying_ = true;
+    Ref<Component> ref(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enableCalled_) Disable(b);
+        if (ref) world().scheduler.StopAll(b);
+        if (ref && b->awoken_) {
+            try {
+                b->OnDestroy();
+            } catch (...) {
+                LogCurrentException(ref ? ref->name() : std::string());
+            }
+        }
+        if (ref) {
+            world().scheduler.StopAll(b);
+            world().scheduler.CancelTimers(b, nullptr);
+        }
+    }
+    if (!ref || !go) return;
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> dying = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Lifecycle::MarkAndDisable(GameObject* go) {
+    go->destroying_ = true;
+    auto components = RefsOf(go->components_);
+    for (const auto& ref : components) {
+        auto* b = dynamic_cast<Behaviour*>(ref.get());
+        if (!b) continue;
+        if (b->enableCalled_) Lifecycle::Disable(b);
+        if (ref) world().scheduler.StopAll(b);
+    }
+    auto children = RefsOf(go->children_);
+    for (const auto& ref : children) {
+        GameObject* child = ref.get();
+        if (child && child->parent_ == go && !child->destroying_) MarkAndDisable(child);
+    }
+}
+
+void Lifecycle::CallOnDestroy(GameObject* go) {
+    go->activeInHierarchy_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->destroying_) continue;
+        c->destroying_ = true;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b) continue;
+        if (b->enableCalled_) Lifecycle::Disable(b);  // enabled again by a hook
+        if (b->awoken_) {
+            try {
+                b->OnDestroy();
+            } catch (...) {
+                LogCurrentException(go->name());
+            }
+        }
+        world().scheduler.StopAll(b);
+        world().scheduler.CancelTimers(b, nullptr);
+    }
+    for (size_t i = 0; i < go->children_.size(); ++i) CallOnDestroy(go->children_[i].get());
+}
+
+void Lifecycle::DestroyObjectNow(GameObject* go) {
+    if (go->destroying_) return;
+    Ref<GameObject> self(go);
+    MarkAndDisable(go);
+    if (!self) return;
+    CallOnDestroy(go);
+    if (!self) return;
+    std::unique_ptr<GameObject> dying = Detach(go);
+}
+
+std::vector<Ref<Behaviour>> Lifecycle::ActiveBehaviours() {
+    std::vector<Ref<Behaviour>> out;
+    struct Walk {
+        static void Visit(const GameObject* go, std::vector<Ref<Behaviour>>& out) {
+            if (!go->activeInHierarchy_ || go->destroying_) return;
+            for (const auto& c : go->components_) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && b->awoken_ && !b->destroying_) out.emplace_back(b);
+            }
+            for (const auto& child : go->children_) Visit(child.get(), out);
+        }
+    };
+    for (SceneRecord* scene : LoadedScenes(true)) {
+        for (const auto& root : scene->roots) Walk::Visit(root.get(), out);
+    }
+    return out;
+}
+
+}  // namespace detail
+}  // namespace engine

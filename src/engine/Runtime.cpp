@@ -1,0 +1,462 @@
+#include "engine/Runtime.h"
+
+#include <cxxabi.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/RuntimeInternal.h"
+
+namespace engine {
+namespace detail {
+
+namespace {
+
+World* g_world = nullptr;
+std::atomic<std::thread::id> g_mainThread{};
+
+// Outlives everything (never freed) so a worker posting late never meets a dead queue.
+struct PostQueue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> tasks;
+};
+PostQueue& Posted() {
+    static PostQueue* queue = new PostQueue();
+    return *queue;
+}
+
+World* MakeWorld(std::unique_ptr<Clock> clock) {
+    auto* w = new World();
+    w->manual = dynamic_cast<ManualClock*>(clock.get());
+    w->clock = std::move(clock);
+    w->time.startMicros = w->clock->NowMicros();
+    w->time.lastFrameMicros = w->time.startMicros;
+    auto first = std::make_unique<SceneRecord>();
+    first->handle = w->nextSceneHandle++;
+    w->activeScene = first->handle;
+    w->scenes.push_back(std::move(first));
+    g_mainThread.store(std::this_thread::get_id());
+    return w;
+}
+
+void Teardown(World& w) {
+    w.tearingDown = true;
+    // Hooks may make new objects while the old ones go; a few rounds catch those.
+    for (int round = 0; round < 8; ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& scene : w.scenes) {
+            for (auto& root : scene->roots) roots.emplace_back(root.get());
+        }
+        if (roots.empty()) break;
+        for (auto& ref : roots) {
+            if (GameObject* go = ref.get()) Lifecycle::DestroyObjectNow(go);
+        }
+    }
+    w.scheduler.Clear();
+    for (auto& scene : w.scenes) scene->roots.clear();
+    w.scheduler.Clear();
+    w.frameCallbacks.Clear();
+    w.startQueue.clear();
+    w.destroyQueue.clear();
+    w.buildPending.clear();
+}
+
+void EndWorld() {
+    if (!g_world) return;
+    World* old = g_world;
+    Teardown(*old);
+    g_world = nullptr;
+    delete old;
+}
+
+void ClearPosted() {
+    PostQueue& q = Posted();
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        dropped.swap(q.tasks);
+    }
+}
+
+void DrainPosted() {
+    PostQueue& q = Posted();
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        batch.swap(q.tasks);
+    }
+    for (auto& task : batch) {
+        try {
+            task();
+        } catch (...) {
+            LogCurrentException({});
+        }
+    }
+}
+
+void Broadcast(bool quit, bool paused) {
+    for (const auto& ref : Lifecycle::ActiveBehaviours()) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        try {
+            if (quit) {
+                b->OnApplicationQuit();
+            } else {
+                b->OnApplicationPause(paused);
+            }
+        } catch (...) {
+            LogCurrentException(ref ? ref->name() : std::string());
+        }
+    }
+}
+
+void DoQuit(World& w) {
+    w.hasQuit = true;
+    Phase before = w.phase;
+    w.phase = Phase::Quit;
+    Broadcast(true, false);
+    w.quitting.Call();
+    w.phase = before;
+}
+
+void ProcessDestroyQueue(World& w) {
+    for (int round = 0; round < 16 && !w.destroyQueue.empty(); ++round) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(w.destroyQueue);
+        for (const auto& ref : batch) {
+            if (Object* o = ref.get()) Object::DestroyImmediate(o);
+        }
+    }
+}
+
+template <class Call>
+void RunBehaviours(World& w, Call call) {
+    w.behaviours.ForEach([&w, call](Behaviour* b, size_t i) {
+        if (!Lifecycle::Started(b)) return;
+        try {
+            call(b);
+        } catch (...) {
+            // The slot still holding b means b is alive.
+            bool alive = i < w.behaviours.live.size() && w.behaviours.live[i] == b;
+            LogCurrentException(alive ? b->name() : std::string());
+        }
+    });
+}
+
+void RunCallbacks(World& w, FrameStage stage) {
+    w.frameCallbacks.ForEach([stage](FrameCallback& c) {
+        if (c.stage != stage) return;
+        try {
+            c.fn();
+        } catch (...) {
+            LogCurrentException({});
+        }
+    });
+}
+
+void RunFixedSteps(World& w) {
+    TimeState& t = w.time;
+    int64_t fd = t.fixedDelta;
+    // No more steps than maximumDeltaTime allows; a backlog beyond that is dropped.
+    double allowed =
+        std::ceil(static_cast<double>(t.maxDelta) * std::max(1.0f, t.timeScale) / static_cast<double>(fd));
+    int64_t cap = static_cast<int64_t>(allowed) + 1;
+    int64_t steps = 0;
+    while (t.fixedTime + fd <= t.scaledTime) {
+        if (steps == cap) {
+            t.fixedTime = t.scaledTime - (t.scaledTime - t.fixedTime) % fd;
+            break;
+        }
+        t.fixedTime += fd;
+        ++t.fixedSteps;
+        ++steps;
+        t.inFixed = true;
+        w.phase = Phase::Fixed;
+        RunBehaviours(w, [](Behaviour* b) { Lifecycle::CallFixedUpdate(b); });
+        w.phase = Phase::FixedRoutines;
+        w.scheduler.RunFixed();
+        t.inFixed = false;
+    }
+}
+
+}  // namespace
+
+World& world() {
+    if (!g_world) g_world = MakeWorld(std::make_unique<RealClock>());
+    return *g_world;
+}
+
+World* worldIfAny() {
+    return g_world;
+}
+
+void BehaviourList::Add(Behaviour* b, int32_t& slot) {
+    if (depth > 0) {
+        slot = -2 - static_cast<int32_t>(pending.size());
+        pending.push_back(b);
+    } else {
+        slot = static_cast<int32_t>(live.size());
+        live.push_back(b);
+    }
+}
+
+void BehaviourList::Remove(int32_t& slot) {
+    if (slot >= 0) {
+        live[static_cast<size_t>(slot)] = nullptr;
+        holes = true;
+    } else if (slot <= -2) {
+        pending[static_cast<size_t>(-2 - slot)] = nullptr;
+    }
+    slot = -1;
+}
+
+void BehaviourList::Settle() {
+    if (holes) {
+        size_t out = 0;
+        for (Behaviour* b : live) {
+            if (!b) continue;
+            live[out] = b;
+            Lifecycle::SetSlot(b, static_cast<int32_t>(out));
+            ++out;
+        }
+        live.resize(out);
+        holes = false;
+    }
+    for (Behaviour* b : pending) {
+        if (!b) continue;
+        Lifecycle::SetSlot(b, static_cast<int32_t>(live.size()));
+        live.push_back(b);
+    }
+    pending.clear();
+}
+
+[[noreturn]] void AssertFailed(const char* condition, std::string_view message, const char* file, int line) {
+    std::fprintf(stderr, "engine assertion failed: %.*s (%s) at %s:%d\n", static_cast<int>(message.size()),
+                 message.data(), condition, file, line);
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string result = (status == 0 && out) ? out : mangled;
+    std::free(out);
+    return result;
+}
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return Demangle(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        return type ? Demangle(type->name()) : std::string("unknown exception");
+    }
+}
+
+void LogCurrentException(std::string_view contextName) {
+    EngineLog::Write(LogType::Exception, DescribeCurrentException(), contextName);
+}
+
+}  // namespace detail
+
+using detail::Phase;
+using detail::World;
+
+void Runtime::Init(std::unique_ptr<Clock> clock) {
+    TOV_ENGINE_ASSERT(clock, "Runtime::Init needs a clock");
+    TOV_ENGINE_ASSERT(!detail::g_world || !detail::g_world->inFrame, "Runtime::Init called inside a frame");
+    detail::EndWorld();
+    detail::ClearPosted();
+    detail::g_world = detail::MakeWorld(std::move(clock));
+}
+
+void Runtime::ResetForTests() {
+    Init(std::make_unique<ManualClock>());
+}
+
+void Runtime::Shutdown() {
+    if (!detail::g_world) return;
+    TOV_ENGINE_ASSERT(!detail::g_world->inFrame, "Runtime::Shutdown called inside a frame");
+    if (!detail::g_world->hasQuit) detail::DoQuit(*detail::g_world);
+    detail::EndWorld();
+    detail::ClearPosted();
+}
+
+Clock& Runtime::clock() {
+    return *detail::world().clock;
+}
+
+ManualClock* Runtime::manualClock() {
+    return detail::world().manual;
+}
+
+void Runtime::Tick() {
+    World& w = detail::world();
+    TOV_ENGINE_ASSERT(IsMainThread(), "frames run on the main thread");
+    TOV_ENGINE_ASSERT(!w.inFrame, "Tick called inside a frame");
+    w.inFrame = true;
+
+    detail::TimeState& t = w.time;
+    int64_t now = w.clock->NowMicros();
+    int64_t raw = std::max<int64_t>(0, now - t.lastFrameMicros);
+    t.lastFrameMicros = now;
+    t.unscaledDelta = raw;
+    t.unscaledTime += raw;
+    int64_t clamped = std::min(raw, t.maxDelta);
+    t.scaledDelta = std::llround(static_cast<double>(clamped) * static_cast<double>(t.timeScale));
+    t.scaledTime += t.scaledDelta;
+    ++t.frameCount;
+
+    w.phase = Phase::FrameStart;
+    detail::ProcessSceneLoads();
+
+    w.phase = Phase::Input;
+    if (w.inputHook) {
+        try {
+            w.inputHook();
+        } catch (...) {
+            detail::LogCurrentException({});
+        }
+    }
+
+    w.phase = Phase::Posted;
+    detail::DrainPosted();
+
+    w.phase = Phase::Start;
+    detail::Lifecycle::RunStartPass();
+
+    detail::RunFixedSteps(w);
+
+    w.phase = Phase::Start;
+    detail::Lifecycle::RunStartPass();
+
+    w.phase = Phase::Update;
+    detail::RunBehaviours(w, [](Behaviour* b) { detail::Lifecycle::CallUpdate(b); });
+    detail::RunCallbacks(w, FrameStage::Update);
+
+    w.phase = Phase::Timers;
+    w.scheduler.RunTimers();
+    w.phase = Phase::Routines;
+    w.scheduler.RunRoutines();
+
+    w.phase = Phase::LateUpdate;
+    detail::RunBehaviours(w, [](Behaviour* b) { detail::Lifecycle::CallLateUpdate(b); });
+    detail::RunCallbacks(w, FrameStage::LateUpdate);
+
+    w.phase = Phase::EndOfFrame;
+    w.scheduler.RunEndOfFrame();
+
+    w.phase = Phase::Destroy;
+    detail::ProcessDestroyQueue(w);
+
+    if (w.quitRequested && !w.hasQuit) detail::DoQuit(w);
+
+    w.phase = Phase::Idle;
+    w.inFrame = false;
+}
+
+void Runtime::RunFrames(int32_t n, double dt) {
+    ManualClock* manual = detail::world().manual;
+    TOV_ENGINE_ASSERT(manual, "RunFrames needs the manual clock");
+    for (int32_t i = 0; i < n; ++i) {
+        manual->Advance(dt);
+        Tick();
+    }
+}
+
+void Runtime::RunUntil(const std::function<bool()>& done) {
+    while (!detail::world().hasQuit) {
+        if (done && done()) break;
+        Clock& c = clock();
+        int64_t start = c.NowMicros();
+        Tick();
+        World& w = detail::world();
+        if (w.hasQuit) break;
+        int32_t fps = w.targetFrameRate > 0 ? w.targetFrameRate : 30;
+        int64_t period = 1000000 / fps;
+        int64_t elapsed = c.NowMicros() - start;
+        if (elapsed < period) c.SleepFor(period - elapsed);
+    }
+}
+
+void Runtime::RunForFrames(int32_t frames) {
+    int32_t count = 0;
+    RunUntil([&count, frames] { return count++ >= frames; });
+}
+
+void Runtime::RunForSeconds(double seconds) {
+    Clock& c = clock();
+    int64_t end = c.NowMicros() + SecondsToMicros(seconds);
+    RunUntil([&c, end] { return c.NowMicros() >= end; });
+}
+
+void Runtime::RequestQuit() {
+    detail::world().quitRequested = true;
+}
+
+bool Runtime::quitRequested() {
+    return detail::world().quitRequested;
+}
+
+bool Runtime::hasQuit() {
+    return detail::world().hasQuit;
+}
+
+void Runtime::SetPaused(bool paused) {
+    World& w = detail::world();
+    if (w.paused == paused) return;
+    w.paused = paused;
+    detail::Broadcast(false, paused);
+    w.pauseChanged.Call(paused);
+}
+
+bool Runtime::paused() {
+    return detail::world().paused;
+}
+
+void Runtime::SetInputHook(std::function<void()> hook) {
+    detail::world().inputHook = std::move(hook);
+}
+
+int64_t Runtime::AddFrameCallback(FrameStage stage, std::function<void()> callback) {
+    World& w = detail::world();
+    auto entry = std::make_unique<detail::FrameCallback>();
+    entry->id = w.nextCallbackId++;
+    entry->stage = stage;
+    entry->fn = std::move(callback);
+    int64_t id = entry->id;
+    w.frameCallbacks.Add(std::move(entry));
+    return id;
+}
+
+void Runtime::RemoveFrameCallback(int64_t id) {
+    detail::world().frameCallbacks.ForAll([id](detail::FrameCallback& c) {
+        if (c.id == id) c.dead = true;
+    });
+}
+
+void Runtime::PostToMainThread(std::function<void()> task) {
+    if (!task) return;
+    detail::PostQueue& q = detail::Posted();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.tasks.push_back(std::move(task));
+}
+
+bool Runtime::IsMainThread() {
+    return std::this_thread::get_id() == detail::g_mainThread.load();
+}
+
+bool Runtime::inFrame() {
+    World* w = detail::worldIfAny();
+    return w && w->inFrame;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "net/NetUtil.h"
+
+std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;

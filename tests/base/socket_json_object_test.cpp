@@ -1,0 +1,687 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "base/BaseLog.h"
+#include "base/SocketJSONObject.h"
+
+namespace {
+
+using Ptr = SocketJSONObject::Ptr;
+using Type = SocketJSONObject::Type;
+
+class SocketJSONObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base::SetLogSink([this](int level, std::string_view text) {
+            std::lock_guard<std::mutex> lock(linesMutex);  // parses on other threads log too
+            lines.emplace_back(level, std::string(text));
+        });
+    }
+    void TearDown() override { base::SetLogSink({}); }
+
+    bool Logged(int level, std::string_view text) const {
+        for (const auto& [l, t] : lines) {
+            if (l == level && t == text) return true;
+        }
+        return false;
+    }
+    bool LoggedContaining(std::string_view part) const {
+        for (const auto& line : lines) {
+            if (line.second.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::mutex linesMutex;
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+constexpr int kWarning = static_cast<int>(base::LogLevel::Warning);
+constexpr int kError = static_cast<int>(base::LogLevel::Error);
+constexpr int kLog = static_cast<int>(base::LogLevel::Log);
+
+std::string Reprint(std::string_view text) {
+    return SocketJSONObject::Create(text)->Print();
+}
+
+std::vector<std::string> Keys(const SocketJSONObject& v) {
+    return {v.keys().begin(), v.keys().end()};
+}
+
+// ---- parse and print --------------------------------------------------------------------------
+
+struct ParseCase {
+    std::string text;
+    std::string printed;
+    bool warns;
+};
+
+TEST_F(SocketJSONObjectTest, ParsesAndPrintsTheTolerantGrammar) {
+    const std::vector<ParseCase> cases = {
+        {R"({"a":1,"b":"x","c":[true,null]})", R"({"a":1,"b":"x","c":[true,null]})", false},
+        {R"({"s":"q\"x\\n\u00e9"})", R"({"s":"q\"x\\n\u00e9"})", false},
+        {" \r\nTRUE\r\n ", "true", false},
+        {"Null", "null", false},
+        {"", "null", false},
+        {" \t ", "null", false},
+        {"abc", "null", true},
+        {"0x10", "null", true},
+        {"1,5", "15", false},  // thousands separator in a whole text
+        {"[1,5]", "[1,5]", false},
+        {"[1,,2,]", "[1,2]", false},
+        {"{}", "{}", false},
+        {"[ ]", "[]", false},
+        {R"("INFINITY")", R"("INFINITY")", false},
+        {R"(["NEGINFINITY" , "NaN"])", R"(["NEGINFINITY","NaN"])", false},
+        {"[NaN,Infinity,-Infinity]", R"(["NaN","INFINITY","NEGINFINITY"])", false},
+        {R"({"a":1,2})", R"({"a":1,"a":2})", false},  // a member without key takes the one before
+        {"{1}", R"({"":1})", false},
+        {"[1] x", "[1]", false},  // after the closing bracket nothing counts
+        {"[[1] 2,3]", "[[1],3]", false},
+        {"[1,]]]", "[1]", false},
+        {R"({"a":[1] "x"})", R"({"a":"x"})", false},  // a later quote starts the element anew
+        {R"({"a" "b":1})", R"({"b":1})", false},
+        {R"({"a":})", "{}", false},
+        {R"({"a":1:2})", R"({"a":2})", false},
+        {R"({"k\"ey":[{"b":{}}]})", R"({"k\"ey":[{"b":{}}]})", false},
+        {"[tRuE,FALSE,nUlL]", "[true,false,null]", false},
+        {"[.5,5.,-0,+7,1e2,1E-7,007]", "[0.5,5,0,7,100,1E-07,7]", false},
+        {"[\v1\f]", "[1]", false},
+        {"[9007199254740993,-9223372036854775808,9223372036854775808]",
+         "[9007199254740993,-9223372036854775808,9.22337203685478E+18]", false},
+        // Escapes are kept as written, lone surrogates and bad UTF-8 included.
+        {R"(["\ud800","\uDFFF\u0000"])", R"(["\ud800","\uDFFF\u0000"])", false},
+        {"[\"\xff\xfe\xc3\"]", "[\"\xff\xfe\xc3\"]", false},
+        // Bad input.
+        {"[1,2", "[1]", true},
+        {R"({"a":1,"b":[1,2)", R"({"a":1})", true},
+        {R"(["a\"])", "[]", true},
+        {"[1e]", "[null]", true},
+        {"[1 2]", "[null]", true},
+        {R"([1\,2])", "[null]", true},
+        {R"(["a" x])", "[null]", true},
+        {R"("abc)", "null", true},
+        {R"("a"b")", "null", true},
+        {R"(")", "null", true},
+        {"\xEF\xBB\xBF{}", "null", true},  // a byte-order mark is not white space
+        {"]]]", "null", true},
+        {"[1e400,-1e400,1e-400]", R"(["INFINITY","NEGINFINITY",0])", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        lines.clear();
+        const std::string printed = Reprint(c.text);
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(!lines.empty(), c.warns);
+        for (const auto& line : lines) EXPECT_EQ(line.first, kWarning) << line.second;
+        EXPECT_EQ(Reprint(printed), printed);
+    }
+}
+
+TEST_F(SocketJSONObjectTest, KeepsMembersInOrderWithStringsInEscapedForm) {
+    const Ptr v = SocketJSONObject::Create(R"({"a":1,"b":"x\"y\n","c":[true,null]})");
+    ASSERT_EQ(v->type(), Type::OBJECT);
+    EXPECT_EQ(Keys(*v), (std::vector<std::string>{"a", "b", "c"}));
+    ASSERT_EQ(v->Count(), 3);
+    EXPECT_EQ(v->list()[0]->type(), Type::NUMBER);
+    EXPECT_EQ(v->list()[0]->n(), 1.0);
+    EXPECT_EQ(v->GetField("b")->str(), R"(x\"y\n)");
+    const Ptr c = (*v)["c"];
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->type(), Type::ARRAY);
+    EXPECT_TRUE((*c)[0]->b());
+    EXPECT_TRUE((*c)[1]->IsNull());
+}
+
+TEST_F(SocketJSONObjectTest, WarnsWithTheTextOfAnUnreadableScalar) {
+    EXPECT_TRUE(SocketJSONObject::Create("abc")->IsNull());
+    EXPECT_TRUE(Logged(kWarning, "improper JSON formatting:abc"));
+    // A hostile text is not copied whole into the log.
+    const std::string big(100000, 'x');
+    SocketJSONObject::Create(big);
+    EXPECT_LT(lines.back().second.size(), 300u);
+}
+
+TEST_F(SocketJSONObjectTest, StrictModeWantsAContainer) {
+    EXPECT_TRUE(SocketJSONObject::Create("5", -2, false, true)->IsNull());
+    EXPECT_TRUE(Logged(kWarning, "Improper (strict) JSON formatting.  First character must be [ or {"));
+    EXPECT_EQ(SocketJSONObject::Create("[5]", -2, false, true)->Print(), "[5]");
+}
+
+TEST_F(SocketJSONObjectTest, DepthLimitLeavesDeeperContainersEmptyOrBaked) {
+    const std::string text = R"({"a":{"b":[1]},"c":2})";
+    EXPECT_EQ(SocketJSONObject::Create(text, 0)->Print(), R"({"a":{},"c":2})");
+    const Ptr baked = SocketJSONObject::Create(text, 0, true);
+    EXPECT_EQ(baked->GetField("a")->GetField("b")->type(), Type::BAKED);
+    EXPECT_EQ(baked->Print(), text);
+    EXPECT_EQ(SocketJSONObject::Create(text, -1)->Print(), "{}");
+}
+
+TEST_F(SocketJSONObjectTest, ParseIntoAValueMayReadItsOwnText) {
+    const Ptr v =
+        SocketJSONObject::CreateBakedObject(R"([1,"a long enough text to leave the small buffer"])");
+    v->Parse(v->str());
+    EXPECT_EQ(v->type(), Type::ARRAY);
+    EXPECT_EQ(v->Count(), 2);
+}
+
+// ---- numbers ----------------------------------------------------------------------------------
+
+TEST_F(SocketJSONObjectTest, PrintsNumbersInTheGeneralForm) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1e15, "1E+15"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {static_cast<double>(0.1f), "0.100000001490116"},
+        {2.5, "2.5"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e100, "1E+100"},
+        {123.456, "123.456"},
+        {999999999999999.9, "1E+15"},
+        {-0.0, "0"},
+        {-42.0, "-42"},
+        {0.1 + 0.2, "0.3"},
+        {std::numeric_limits<double>::infinity(), R"("INFINITY")"},
+        {-std::numeric_limits<double>::infinity(), R"("NEGINFINITY")"},
+        {std::numeric_limits<double>::quiet_NaN(), R"("NaN")"},
+    };
+    for (const auto& [d, text] : cases) {
+        EXPECT_EQ(SocketJSONObject::Create(d)->Print(), text) << d;
+    }
+}
+
+TEST_F(SocketJSONObjectTest, IntegersKeepTheirExactValue) {
+    auto v = SocketJSONObject::obj();
+    v->AddField("id", int64_t{1234567890123456789});
+    v->AddField("small", int32_t{-7});
+    v->AddField("asDouble", 1234567890123456789.0);
+    EXPECT_EQ(v->Print(), R"({"id":1234567890123456789,"small":-7,"asDouble":1.23456789012346E+18})");
+    const Ptr back = SocketJSONObject::Create(v->Print());
+    EXPECT_EQ(back->GetField("id")->ExactInteger(), 1234567890123456789);
+    EXPECT_FALSE(back->GetField("asDouble")->ExactInteger());
+    EXPECT_EQ(SocketJSONObject::Create(int64_t{-9007199254740993})->Print(), "-9007199254740993");
+}
+
+TEST_F(SocketJSONObjectTest, GetFieldIntReadsThePrintedNumber) {
+    const Ptr v = SocketJSONObject::Create(
+        R"({"a":5,"big":3000000000,"frac":2.9,"neg":-2.9,"s":"5","huge":1e20,"nan":"NaN","f":16777217.5,)"
+        R"("n":null,"exact15":1000000000000000})");
+    struct Case {
+        const char* key;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"a", 5},
+        {"big", -1294967296},  // low 32 bits
+        {"frac", 2},
+        {"neg", -2},
+        {"s", 99},
+        {"missing", 99},
+        {"n", 99},
+        {"huge", std::numeric_limits<int32_t>::max()},
+        {"nan", 0},
+        {"f", 16777218},  // through single precision
+        {"exact15", -1530494976},
+    };
+    for (const auto& c : cases) EXPECT_EQ(v->GetFieldInt(c.key, 99), c.expected) << c.key;
+    EXPECT_EQ(SocketJSONObject::Create("[1]")->GetFieldInt("a", 3), 3);
+}
+
+TEST_F(SocketJSONObjectTest, GetFieldStoresOrReportsTheMissingKey) {
+    const Ptr v = SocketJSONObject::Create(R"({"b":true,"d":-3.7,"big":1e12,"s":"t\"x"})");
+    bool b = false;
+    double d = 0;
+    int32_t i = 0;
+    uint32_t u = 1;
+    std::string s;
+    std::vector<std::string> missing;
+    auto fail = [&](const std::string& key) { missing.push_back(key); };
+    v->GetField(b, "b", fail);
+    v->GetField(d, "d", fail);
+    v->GetField(i, "d", fail);
+    v->GetField(u, "d", fail);
+    v->GetField(s, "s", fail);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(d, -3.7);
+    EXPECT_EQ(i, -3);
+    EXPECT_EQ(u, 0u);
+    EXPECT_EQ(s, R"(t\"x)");
+    v->GetField(i, "big", fail);
+    EXPECT_EQ(i, std::numeric_limits<int32_t>::max());
+    v->GetField(i, "nothing", fail);
+    v->GetField(
+        "nothing", [](const Ptr&) { FAIL(); }, fail);
+    Ptr found;
+    v->GetField(
+        "s", [&](const Ptr& child) { found = child; }, fail);
+    EXPECT_EQ(missing, (std::vector<std::string>{"nothing", "nothing"}));
+    EXPECT_EQ(found, v->GetField("s"));
+}
+
+TEST_F(SocketJSONObjectTest, GetFieldDateTimeReadsServerDates) {
+    const Ptr v = SocketJSONObject::Create(
+        R"({"a":"2023-05-01 12:34:56","b":"2023-05-01T12:34:56.789Z","c":"05/01/2023","n":5,"bad":"soon",)"
+        R"("feb30":"2023-02-30"})");
+    EXPECT_EQ(v->GetFieldDateTime("missing"), base::DateTime::MinValue());
+    EXPECT_EQ(v->GetFieldDateTime("n"), base::DateTime::MinValue());
+    EXPECT_EQ(v->GetFieldDateTime("a"), base::DateTime(2023, 5, 1, 12, 34, 56));
+    EXPECT_EQ(v->GetFieldDateTime("b"), base::DateTime(2023, 5, 1, 12, 34, 56, 789));
+    EXPECT_EQ(v->GetFieldDateTime("c"), base::DateTime(2023, 5, 1));
+    EXPECT_FALSE(v->GetFieldDateTime("bad"));
+    EXPECT_FALSE(v->GetFieldDateTime("feb30"));
+    EXPECT_TRUE(LoggedContaining("soon"));
+}
+
+// ---- text from the program --------------------------------------------------------------------
+
+TEST_F(SocketJSONObjectTest, PlayerTextCannotChangeTheShapeOfARequest) {
+    const std::string nickname = R"(a","res":0,"x":")";
+    auto request = SocketJSONObject::obj();
+    request->AddField("userId", int64_t{77});
+    request->AddField("nickName", nickname);
+    request->Add(std::string("line\nbreak\\"));  // a value that was an object becomes an array
+    auto payload = SocketJSONObject::obj();
+    payload->AddField("nickName", nickname);
+    payload->AddField("chat", "tab\there \x01 \"quoted\"");
+    payload->AddField(R"(odd"key)", 1);
+
+    const Ptr back = SocketJSONObject::Create(payload->Print());
+    ASSERT_EQ(back->Count(), 3);
+    EXPECT_FALSE(back->HasField("res"));
+    EXPECT_EQ(Keys(*back), (std::vector<std::string>{"nickName", "chat", R"(odd\"key)"}));
+    EXPECT_EQ(back->GetField("nickName")->str(), R"(a\",\"res\":0,\"x\":\")");
+    EXPECT_EQ(back->GetField("chat")->str(), R"(tab\there \u0001 \"quoted\")");
+    // Lookups take the name as the program writes it.
+    EXPECT_EQ(back->GetFieldInt(R"(odd"key)", 0), 1);
+    EXPECT_EQ(request->Count(), 3);
+    EXPECT_EQ(SocketJSONObject::Create(request->Print())->Count(), 3);
+}
+
+TEST_F(SocketJSONObjectTest, BakedTextIsPrintedVerbatim) {
+    auto v = SocketJSONObject::obj();
+    v->AddField("raw", SocketJSONObject::CreateBakedObject(R"({"x":[1,2]})"));
+    EXPECT_EQ(v->Print(), R"({"raw":{"x":[1,2]}})");
+    v->Bake();
+    EXPECT_EQ(v->type(), Type::BAKED);
+    EXPECT_EQ(v->str(), R"({"raw":{"x":[1,2]}})");
+    EXPECT_EQ(v->Print(), v->str());
+}
+
+// ---- building and changing --------------------------------------------------------------------
+
+TEST_F(SocketJSONObjectTest, CreationFormsGiveTheirKinds) {
+    EXPECT_EQ(SocketJSONObject::Create()->Count(), -1);
+    EXPECT_EQ(SocketJSONObject::Create(Type::OBJECT)->Count(), 0);
+    EXPECT_EQ(SocketJSONObject::arr()->Print(), "[]");
+    EXPECT_EQ(SocketJSONObject::nullJO()->Print(), "null");
+    EXPECT_EQ(SocketJSONObject::Create(true)->Print(), "true");
+    EXPECT_EQ(SocketJSONObject::Create(7)->Print(), "7");
+    EXPECT_EQ(SocketJSONObject::Create(2.5f)->Print(), "2.5");
+    EXPECT_EQ(SocketJSONObject::StringObject("a\"b")->Print(), R"("a\"b")");
+    EXPECT_EQ(SocketJSONObject("[1]").Print(), "[1]");
+    EXPECT_EQ(SocketJSONObject(std::string("{}")).Print(), "{}");
+
+    const std::map<std::string, std::string> texts = {{"k", "v"}, {"q", "\""}};
+    EXPECT_EQ(SocketJSONObject::Create(texts)->Print(), R"({"k":"v","q":"\""})");
+    const std::vector<std::pair<std::string, Ptr>> values = {{"n", SocketJSONObject::Create(1)},
+                                                             {"gone", nullptr}};
+    EXPECT_EQ(SocketJSONObject(values).Print(), R"({"n":1})");
+    EXPECT_EQ(SocketJSONObject::Create(std::vector<Ptr>{SocketJSONObject::Create(1), SocketJSONObject::arr()})
+                  ->Print(),
+              "[1,[]]");
+    const Ptr filled = SocketJSONObject::Create([](SocketJSONObject& o) { o.AddField("x", 1); });
+    EXPECT_EQ(filled->Print(), R"({"x":1})");
+    auto holder = SocketJSONObject::obj();
+    holder->AddField("inner", [](SocketJSONObject& o) { o.Add(true); });
+    EXPECT_EQ(holder->Print(), R"({"inner":[true]})");
+}
+
+TEST_F(SocketJSONObjectTest, MembersKeepOrderAndRepeatedKeys) {
+    auto v = SocketJSONObject::obj();
+    v->AddField("k", 1);
+    v->AddField("m", 2);
+    v->AddField("k", 3);
+    EXPECT_EQ(v->Print(), R"({"k":1,"m":2,"k":3})");
+    EXPECT_EQ(v->GetFieldInt("k", 0), 1);
+    v->SetField("k", 4);
+    EXPECT_EQ(v->Print(), R"({"m":2,"k":3,"k":4})");
+    v->SetField("m", nullptr);
+    EXPECT_EQ(v->Print(), R"({"k":3,"k":4})");
+    v->RemoveField("k");
+    EXPECT_EQ(v->Print(), R"({"k":4})");
+    v->AddField("none", Ptr());
+    v->Add(nullptr);
+    EXPECT_EQ(v->Print(), R"({"k":4})");
+    EXPECT_TRUE(v->HasFields({"k"}));
+    EXPECT_FALSE(v->HasFields({"k", "none"}));
+}
+
+TEST_F(SocketJSONObjectTest, SetFieldReplacesTheMemberAtItsOwnPosition) {
+    // One value under two keys: removing "the first child identical to it" would take a's child.
+    const Ptr shared = SocketJSONObject::StringObject("s");
+    auto v = SocketJSONObject::obj();
+    v->AddField("a", shared);
+    v->AddField("x", 1);
+    v->AddField("b", shared);
+    v->SetField("b", 5);
+    EXPECT_EQ(v->Print(), R"({"a":"s","x":1,"b":5})");
+}
+
+TEST_F(SocketJSONObjectTest, KindChangesKeepKeysBesideChildren) {
+    auto v = SocketJSONObject::arr();
+    v->Add(1);
+    v->Add("two");
+    v->AddField("k", true);
+    EXPECT_EQ(v->Print(), R"({"0":1,"1":"two","k":true})");
+    v->Add(int64_t{5});  // back to an array
+    EXPECT_EQ(v->Print(), R"([1,"two",true,5])");
+    v->AddField("z", 0);
+    EXPECT_EQ(v->Print(), R"({"0":1,"1":"two","2":true,"3":5,"z":0})");
+
+    auto scalar = SocketJSONObject::Create(2.0);
+    EXPECT_EQ(scalar->Count(), -1);
+    EXPECT_FALSE((*scalar)[0]);
+    EXPECT_FALSE(scalar->GetField("a"));
+    EXPECT_FALSE(scalar->HasField("a"));
+    EXPECT_FALSE((*v)[5]);
+    EXPECT_FALSE((*v)[-1]);
+    v->SetItem(0, SocketJSONObject::Create(9));
+    v->SetItem(99, SocketJSONObject::Create(9));
+    EXPECT_EQ(v->GetFieldInt("0", 0), 9);
+    v->Clear();
+    EXPECT_TRUE(v->IsNull());
+    EXPECT_EQ(v->Count(), 0);
+}
+
+TEST_F(SocketJSONObjectTest, AbsorbKeepsOneKeyPerChild) {
+    auto left = SocketJSONObject::Create("[1,2]");
+    left->Absorb(*SocketJSONObject::Create(R"({"a":3})"));
+    EXPECT_EQ(left->Print(), R"({"0":1,"1":2,"a":3})");
+    left->Absorb(*left);
+    EXPECT_EQ(left->Count(), 6);
+    EXPECT_EQ(left->keys().size(), 6u);
+}
+
+TEST_F(SocketJSONObjectTest, MergeFollowsKinds) {
+    auto left = SocketJSONObject::Create(R"({"a":1,"b":{"x":1},"c":[1,2],"d":"keep"})");
+    left->Merge(*SocketJSONObject::Create(R"({"a":2,"b":{"y":2},"c":[3],"e":[true]})"));
+    EXPECT_EQ(left->Print(), R"({"b":{"x":1,"y":2},"c":[3,2],"d":"keep","a":2,"e":[true]})");
+
+    auto two = SocketJSONObject::Create("[1,2]");
+    two->Merge(*SocketJSONObject::Create("[7,8,9]"));
+    EXPECT_EQ(two->Print(), "[1,2]");
+    EXPECT_TRUE(Logged(kError, "Cannot merge arrays when right object has more elements"));
+
+    auto empty = SocketJSONObject::Create();
+    empty->Merge(*SocketJSONObject::Create(R"({"z":1})"));
+    EXPECT_EQ(empty->Print(), R"({"z":1})");
+
+    // A value merged into itself, or holding itself, ends.
+    auto self = SocketJSONObject::Create(R"({"a":{"b":1}})");
+    self->GetField("a")->AddField("loop", self);
+    self->Merge(*self);
+    self->GetField("a")->RemoveField("loop");
+    EXPECT_EQ(self->Print(), R"({"a":{"b":1}})");
+}
+
+TEST_F(SocketJSONObjectTest, CopyIsDeep) {
+    auto v = SocketJSONObject::Create(R"({"a":[1,{"b":"x"}]})");
+    const Ptr copy = v->Copy();
+    (*copy->GetField("a"))[1]->AddField("c", 2);
+    EXPECT_EQ(v->Print(), R"({"a":[1,{"b":"x"}]})");
+    EXPECT_EQ(copy->Print(), R"({"a":[1,{"b":"x","c":2}]})");
+}
+
+TEST_F(SocketJSONObjectTest, ParsedPartsOutliveTheirTree) {
+    Ptr row;
+    Ptr list;
+    SocketJSONObject moved;
+    SocketJSONObject copied;
+    {
+        const Ptr root = SocketJSONObject::Create(
+            R"({"rows":[{"a":1,"b":"a text longer than sixteen"},{"a":2}],"l":[1,2]})");
+        row = (*root->GetField("rows"))[0];
+        list = root->GetField("l");
+        copied = *root;
+        moved = std::move(*root->GetField("rows"));
+    }
+    for (int k = 0; k < 1000; ++k) list->Add(k);  // a list made by the parse grows after it
+    EXPECT_EQ(row->Print(), R"({"a":1,"b":"a text longer than sixteen"})");
+    EXPECT_EQ(moved.Print(), R"([{"a":1,"b":"a text longer than sixteen"},{"a":2}])");
+    EXPECT_EQ(copied.GetField("l")->Count(), 1002);  // a copy holds the same children
+}
+
+TEST_F(SocketJSONObjectTest, RowsSharingKeysChangeAlone) {
+    const Ptr rows = SocketJSONObject::Create(R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"b":6},{"a":7,"b":8}])");
+    (*rows)[0]->AddField("c", 7);
+    (*rows)[1]->RemoveField("a");
+    (*rows)[2]->SetField("a", 9);
+    (*rows)[3]->Clear();
+    EXPECT_EQ(rows->Print(), R"([{"a":1,"b":2,"c":7},{"b":4},{"b":6,"a":9},null])");
+}
+
+TEST_F(SocketJSONObjectTest, ParsesOnSeveralThreadsAtOnce) {
+    const std::string text = R"({"rows":[{"id":1,"v":"x"},{"id":2,"v":bad}],"n":0.5})";
+    const std::string expected = Reprint(text);
+    std::vector<Ptr> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) results[t] = SocketJSONObject::Create(text);
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_EQ(result->Print(), expected);
+}
+
+TEST_F(SocketJSONObjectTest, ToDictionaryGivesTextsOfScalars) {
+    const Ptr v = SocketJSONObject::Create(R"({"t":true,"n":2.5,"o":{},"i":12345678901234,"s":"x"})");
+    const auto d = v->ToDictionary();
+    ASSERT_TRUE(d);
+    std::vector<std::pair<std::string, std::string>> entries(d->begin(), d->end());
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{
+                           {"t", "True"}, {"n", "2.5"}, {"i", "12345678901234"}, {"s", "x"}}));
+    EXPECT_TRUE(Logged(kWarning, "Omitting object: o in dictionary conversion"));
+
+    EXPECT_FALSE(SocketJSONObject::Create("[1]")->ToDictionary());
+    EXPECT_TRUE(Logged(kWarning, "Tried to turn non-Object SokectJSONObject into a dictionary"));
+    EXPECT_FALSE(SocketJSONObject::Create(R"({"a":1,"a":2})")->ToDictionary());
+    EXPECT_TRUE(LoggedContaining("Repeated key"));
+}
+
+// ---- pretty print and depth -------------------------------------------------------------------
+
+TEST_F(SocketJSONObjectTest, PrettyPrintIndentsWithTabs) {
+    const Ptr v = SocketJSONObject::Create(R"({"a":1,"b":[2]})");
+    EXPECT_EQ(v->Print(true), "{\n\t\"a\":1,\n\t\"b\":[\n\t\t2\n\t]\n}");
+    EXPECT_EQ(v->ToString(true), v->Print(true));
+    EXPECT_EQ(SocketJSONObject::Create("{}")->Print(true), "{}");
+    std::string builder = "x=";
+    SocketJSONObject::Create("[1]")->Stringify(1, builder);
+    EXPECT_EQ(builder, "x=[1]");
+}
+
+Ptr NestedArrays(int levels) {
+    Ptr root = SocketJSONObject::arr();
+    Ptr at = root;
+    for (int k = 1; k < levels; ++k) {
+        Ptr next = SocketJSONObject::arr();
+        at->Add(next);
+        at = next;
+    }
+    return root;
+}
+
+TEST_F(SocketJSONObjectTest, PrinterStopsPastMaxDepth) {
+    const std::string printed = NestedArrays(102)->Print();
+    EXPECT_EQ(printed, std::string(101, '[') + std::string(101, ']'));
+    EXPECT_TRUE(Logged(kLog, "reached max depth!"));
+    EXPECT_EQ(NestedArrays(101)->Print(), printed);
+}
+
+TEST_F(SocketJSONObjectTest, ParserKeepsNoMoreLevelsThanThePrinter) {
+    const std::string deep = std::string(150, '[') + std::string(150, ']');
+    const std::string printed = Reprint(deep);
+    EXPECT_EQ(printed, std::string(101, '[') + std::string(101, ']'));
+    EXPECT_TRUE(LoggedContaining("deeper than 100"));
+    lines.clear();
+    EXPECT_EQ(Reprint(printed), printed);
+    EXPECT_FALSE(Logged(kLog, "reached max depth!"));
+}
+
+TEST_F(SocketJSONObjectTest, HugeNestingNeitherCrashesNorRecursesWithoutBound) {
+    const std::vector<std::string> texts = {
+        std::string(100000, '['),
+        std::string(100000, '{'),
+        [] {
+            std::string t;
+            for (int k = 0; k < 100000; ++k) t += R"({"a":)";
+            return t;
+        }(),
+        [] {
+            std::string t;
+            for (int k = 0; k < 50000; ++k) t += "[\"";
+            return t;
+        }(),
+        std::string(100000, '[') + "1" + std::string(100000, ']'),
+    };
+    for (const auto& text : texts) {
+        const Ptr v = SocketJSONObject::Create(text);
+        const std::string printed = v->Print();
+        EXPECT_EQ(Reprint(printed), printed);
+    }
+}
+
+// ---- round trips ------------------------------------------------------------------------------
+
+TEST_F(SocketJSONObjectTest, EveryPrefixOfADocumentReadsAndPrintsStably) {
+    const std::string doc =
+        R"({"user":{"id":9007199254740993,"name":"n\"ick\\","tags":["a","b",[]]},"rate":0.125,)"
+        R"("ok":true,"none":null,"list":"1|2|3","nested":[{"x":-1.5E-07},{"y":"\u00e9"}]})";
+    for (size_t n = 0; n <= doc.size(); ++n) {
+        const std::string printed = Reprint(doc.substr(0, n));
+        ASSERT_EQ(Reprint(printed), printed) << n;
+    }
+    EXPECT_EQ(Reprint(doc), doc);
+}
+
+TEST_F(SocketJSONObjectTest, AnyTextReadsToAValueThatPrintsStably) {
+    const std::string alphabet = "[]{}\",:\\ \t\n1-.eEtrunl\"ax\x01\xc3\xa9";
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const size_t length = rng() % 48;
+        for (size_t k = 0; k < length; ++k) text += alphabet[rng() % alphabet.size()];
+        if (round % 7 == 0) text = "[" + text;
+        if (round % 5 == 0) text = "{\"" + text;
+        const std::string printed = Reprint(text);
+        ASSERT_EQ(Reprint(printed), printed) << text;
+    }
+}
+
+std::string RandomText(std::mt19937& rng) {
+    static const std::vector<std::string> pieces = {
+        "a", "Z", " ", "\"", "\\", "\n",    "\t",  "\x02", "/", "\xed\x95\x9c",
+        "{", "]", ",", ":",  "|",  "u00e9", "\\u", "NaN",  "1"};
+    std::string text;
+    const size_t n = rng() % 8;
+    for (size_t k = 0; k < n; ++k) text += pieces[rng() % pieces.size()];
+    return text;
+}
+
+Ptr RandomTree(std::mt19937& rng, int depth) {
+    const unsigned pick = depth >= 5 ? rng() % 6 : rng() % 9;
+    switch (pick) {
+        case 0:
+            return SocketJSONObject::Create();
+        case 1:
+            return SocketJSONObject::Create(rng() % 2 == 0);
+        case 2:
+            return SocketJSONObject::Create(static_cast<int64_t>(rng() >> 1) * static_cast<int64_t>(rng()) -
+                                            7);
+        case 3:
+            return SocketJSONObject::Create(
+                std::ldexp(static_cast<double>(rng()), static_cast<int>(rng() % 120) - 80));
+        case 4:
+            return SocketJSONObject::Create(static_cast<double>(static_cast<float>(rng() % 1000) / 7.0f));
+        case 5: {
+            std::string text = RandomText(rng);
+            if (text == "NaN") text = "NaN!";  // the quoted word reads as a number
+            return SocketJSONObject::StringObject(text);
+        }
+        case 6:
+        case 7: {
+            auto o = SocketJSONObject::obj();
+            const unsigned n = rng() % 5;
+            for (unsigned k = 0; k < n; ++k) o->AddField(RandomText(rng), RandomTree(rng, depth + 1));
+            return o;
+        }
+        default: {
+            auto a = SocketJSONObject::arr();
+            const unsigned n = rng() % 5;
+            for (unsigned k = 0; k < n; ++k) a->Add(RandomTree(rng, depth + 1));
+            return a;
+        }
+    }
+}
+
+void ExpectSameTree(const SocketJSONObject& a, const SocketJSONObject& b) {
+    ASSERT_EQ(a.type(), b.type()) << a.Print() << " vs " << b.Print();
+    switch (a.type()) {
+        case Type::NUMBER:
+            EXPECT_EQ(a.Print(), b.Print());
+            break;
+        case Type::STRING:
+            EXPECT_EQ(a.str(), b.str());
+            break;
+        case Type::BOOL:
+            EXPECT_EQ(a.b(), b.b());
+            break;
+        case Type::OBJECT:
+        case Type::ARRAY:
+            if (a.type() == Type::OBJECT) {
+                EXPECT_EQ(Keys(a), Keys(b));
+            }
+            ASSERT_EQ(a.Count(), b.Count());
+            for (int k = 0; k < a.Count(); ++k)
+                ExpectSameTree(*a.list()[static_cast<size_t>(k)], *b.list()[static_cast<size_t>(k)]);
+            break;
+        default:
+            break;
+    }
+}
+
+TEST_F(SocketJSONObjectTest, GeneratedTreesSurvivePrintAndParse) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 300; ++round) {
+        auto root = SocketJSONObject::obj();
+        root->AddField("tree", RandomTree(rng, 0));
+        const std::string printed = root->Print();
+        const Ptr back = SocketJSONObject::Create(printed);
+        ExpectSameTree(*root, *back);
+        EXPECT_EQ(back->Print(), printed);
+        EXPECT_EQ(SocketJSONObject::Create(root->Print(true))->Print(), printed);
+    }
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(BaseLogSink, DefaultSinkWritesToStandardError) {
+    base::SetLogSink({});
+    testing::internal::CaptureStderr();
+    base::WriteLog(base::LogLevel::Warning, "careful");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: careful\n");
+}
+
+}  // namespace

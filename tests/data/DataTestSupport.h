@@ -1,0 +1,63 @@
+// A clean game-data world for each test: the engine fixture (fresh runtime on a manual clock,
+// temporary data folder, settings in memory, log captured) with the debug log on, so gated
+// lines can be checked, and every table, text store and hook of the data pipeline at its start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "data/ConfigDataBase.h"
+#include "data/InfoDataBase.h"
+#include "data/LoadingDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/GameObject.h"
+#include "support/EngineTest.h"
+
+inline std::string ReadFixture(const char* name) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DataWorldTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetTables();
+        TovGameOption::BuildValues values;
+        values.debugLog = true;
+        engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>(values);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetTables();
+    }
+    static void ResetTables() {
+        ConfigDataBase::ResetInstanceForTests();
+        InfoDataBase::ResetInstanceForTests();
+        LoadingDataBase::ResetInstanceForTests();
+        LocalDataBase::ResetInstanceForTests();
+        TextStore::ResetForTests();
+        qoLocalization::itemTables() = {};
+        qoLocalization::languageNameSink() = nullptr;
+    }
+
+    // A captured line exactly equal to line.
+    bool Has(std::string_view line) const {
+        for (const auto& m : logs())
+            if (m.condition == line) return true;
+        return false;
+    }
+    bool AnyContains(std::string_view part) const {
+        for (const auto& m : logs())
+            if (m.condition.find(part) != std::string::npos) return true;
+        return false;
+    }
+};

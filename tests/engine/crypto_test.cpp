@@ -1,0 +1,108 @@
+#include "engine/Crypto.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Bytes;
+using engine::Crypto;
+
+Bytes FromHex(std::string_view hex) {
+    Bytes out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
+std::string ToHex(std::span<const uint8_t> bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t b : bytes) {
+        s.push_back(kHex[b >> 4]);
+        s.push_back(kHex[b & 15]);
+    }
+    return s;
+}
+
+TEST(CryptoAes, MatchesTheFipsVectorsAndAddsAWholePaddingBlock) {
+    // FIPS-197 appendix C.1 and C.3: one block, no padding in the standard's vector; ours adds
+    // a full PKCS#7 block after it because 16 bytes is a multiple of the block size.
+    Bytes plain = FromHex("00112233445566778899aabbccddeeff");
+    Bytes key128 = FromHex("000102030405060708090a0b0c0d0e0f");
+    Bytes key256 = FromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+
+    Bytes c128 = Crypto::AesEcbEncrypt(key128, plain);
+    ASSERT_EQ(c128.size(), 32u);
+    EXPECT_EQ(ToHex(std::span(c128).first(16)), "69c4e0d86a7b0430d8cdb78070b4c55a");
+    Bytes c256 = Crypto::AesEcbEncrypt(key256, plain);
+    ASSERT_EQ(c256.size(), 32u);
+    EXPECT_EQ(ToHex(std::span(c256).first(16)), "8ea2b7ca516745bfeafc49904b496089");
+
+    EXPECT_EQ(Crypto::AesEcbDecrypt(key128, c128), plain);
+    EXPECT_EQ(Crypto::AesEcbDecrypt(key256, c256), plain);
+}
+
+TEST(CryptoAes, RoundTripsEveryLengthAroundTheBlockSize) {
+    Bytes key(16, 0x31);
+    for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{1000}}) {
+        Bytes plain(n);
+        for (size_t i = 0; i < n; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 3);
+        Bytes c = Crypto::AesEcbEncrypt(key, plain);
+        EXPECT_EQ(c.size(), (n / 16 + 1) * 16) << n;
+        EXPECT_EQ(Crypto::AesEcbDecrypt(key, c), plain) << n;
+    }
+}
+
+TEST(CryptoAes, RefusesDamagedCipherTextWithAReason) {
+    Bytes key(16, 0x31);
+    Bytes other(16, 0x32);
+    Bytes c = Crypto::AesEcbEncrypt(key, Crypto::AsBytes("some table text"));
+    std::string why;
+
+    EXPECT_FALSE(Crypto::AesEcbDecrypt(key, std::span(c).first(15), &why));
+    EXPECT_NE(why.find("multiple of 16"), std::string::npos);
+    EXPECT_FALSE(Crypto::AesEcbDecrypt(key, Bytes{}, &why));
+
+    // A wrong key almost surely leaves invalid padding; it never gives the text back.
+    auto plain = Crypto::AsBytes("some table text");
+    auto wrong = Crypto::AesEcbDecrypt(other, c, &why);
+    EXPECT_TRUE(!wrong || !std::equal(wrong->begin(), wrong->end(), plain.begin(), plain.end()));
+}
+
+TEST(CryptoMd5, GivesLowerCaseHexOfTheRfcVectors) {
+    EXPECT_EQ(Crypto::Md5Hex(Crypto::AsBytes("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Crypto::Md5Hex(Crypto::AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Crypto::Md5Hex(Crypto::AsBytes("The quick brown fox jumps over the lazy dog")),
+              "9e107d9d372bb6826bd81d3542a419d6");
+}
+
+TEST(CryptoBase64, EncodesAndDecodesTheRfcVectors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    };
+    for (auto [plain, encoded] : cases) {
+        EXPECT_EQ(Crypto::Base64Encode(Crypto::AsBytes(plain)), encoded);
+        auto back = Crypto::Base64Decode(encoded);
+        ASSERT_TRUE(back) << encoded;
+        EXPECT_EQ(Crypto::ToText(*back), plain);
+    }
+    Bytes all(256);
+    for (int i = 0; i < 256; ++i) all[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(all)), all);
+}
+
+TEST(CryptoBase64, IgnoresBlanksAndRefusesMalformedText) {
+    EXPECT_EQ(Crypto::Base64Decode(" Zm9v\r\nYmFy\t"), Crypto::Base64Decode("Zm9vYmFy"));
+    const char* bad[] = {"Zm9", "Zm9v!", "Z===", "Zm=v", "Zg==Zg==", "====", "Zm9vYg=", "{\"a\":1}"};
+    for (const char* text : bad) {
+        std::string why;
+        EXPECT_FALSE(Crypto::Base64Decode(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+}
+
+}  // namespace

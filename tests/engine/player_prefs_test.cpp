@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    if (!fs::is_regular_file(file)) return {};
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Runs SQL on the file with a connection of its own; answers the first column of the
+// first row, or the error text.
+std::string Query(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        answer = "open failed";
+    } else {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            answer = sqlite3_errmsg(db);
+        } else {
+            int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                answer = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            } else if (rc != SQLITE_DONE) {
+                answer = sqlite3_errmsg(db);
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineLog::SetEchoToStdout(false);
+        PlayerPrefs::Close();
+        std::string pattern = (fs::temp_directory_path() / "prefs_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "prefs.db";
+        listener_ = EngineLog::AddListener([this](const LogMessage& m) {
+            std::lock_guard lock(linesMutex_);
+            lines_.push_back(m);
+        });
+    }
+    void TearDown() override {
+        EngineLog::RemoveListener(listener_);
+        PlayerPrefs::Close();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        EngineLog::SetEchoToStdout(true);
+    }
+    std::vector<LogMessage> Lines(LogType type) {
+        std::lock_guard lock(linesMutex_);
+        std::vector<LogMessage> out;
+        for (const auto& m : lines_)
+            if (m.type == type) out.push_back(m);
+        return out;
+    }
+    void ClearLines() {
+        std::lock_guard lock(linesMutex_);
+        lines_.clear();
+    }
+    void Reopen() {
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+    }
+
+    fs::path dir_;
+    fs::path file_;
+    int listener_ = 0;
+    std::mutex linesMutex_;
+    std::vector<LogMessage> lines_;
+};
+
+TEST_F(PlayerPrefsTest, MemoryStoreKindsAndDefaults) {
+    EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("absent", -5), -5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("absent"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("absent", "def"), "def");
+    EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+
+    PlayerPrefs::SetInt("i", std::numeric_limits<int32_t>::min());
+    PlayerPrefs::SetFloat("f", 0.75f);
+    PlayerPrefs::SetString("s", "hello");
+    EXPECT_EQ(PlayerPrefs::GetInt("i", 1), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.75f);
+    EXPECT_EQ(PlayerPrefs::GetString("s"), "hello");
+
+    // Another kind replaces the key.
+    PlayerPrefs::SetString("i", "now text");
+    EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+    EXPECT_EQ(PlayerPrefs::GetInt("i", 9), 9);
+    EXPECT_TRUE(Lines(LogType::Error).empty());
+}
+
+TEST_F(PlayerPrefsTest, WrongKindReadLogsOnceAndKeepsValue) {
+    struct Case {
+        const char* written;
+        const char* asked;
+    };
+    for (const Case& c : {Case{"int", "float"}, Case{"int", "string"}, Case{"float", "int"},
+                          Case{"float", "string"}, Case{"string", "int"}, Case{"string", "float"}}) {
+        SCOPED_TRACE(std::string(c.written) + " read as " + c.asked);
+        PlayerPrefs::DeleteAll();
+        ClearLines();
+        std::string w = c.written, a = c.asked;
+        if (w == "int") PlayerPrefs::SetInt("Secretish", 314159);
+        if (w == "float") PlayerPrefs::SetFloat("Secretish", 314159.0f);
+        if (w == "string") PlayerPrefs::SetString("Secretish", "314159");
+        if (a == "int") {
+            EXPECT_EQ(PlayerPrefs::GetInt("Secretish", 7), 7);
+        } else if (a == "float") {
+            EXPECT_EQ(PlayerPrefs::GetFloat("Secretish", 7.0f), 7.0f);
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetString("Secretish", "7"), "7");
+        }
+
+        auto warnings = Lines(LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        const std::string& line = warnings[0].condition;
+        EXPECT_NE(line.find("\"Secretish\""), std::string::npos) << line;
+        EXPECT_NE(line.find(w), std::string::npos) << line;
+        EXPECT_NE(line.find(a), std::string::npos) << line;
+        EXPECT_EQ(line.find("314159"), std::string::npos) << line;
+        EXPECT_TRUE(PlayerPrefs::HasKey("Secretish"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("Secretish"), "314159");
+}
+
+// A log listener that reads a setting must not deadlock on the store's own warning.
+TEST_F(PlayerPrefsTest, ListenerMayUseTheStoreWhileItLogs) {
+    int reads = 0;
+    int h = EngineLog::AddListener([&](const LogMessage&) {
+        if (reads++ == 0) PlayerPrefs::GetInt("other");
+    });
+    PlayerPrefs::SetString("k", "v");
+    EXPECT_EQ(PlayerPrefs::GetInt("k", 3), 3);
+    EngineLog::RemoveListener(h);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(PlayerPrefsTest, PersistsAcrossCloseAndOpen) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::SetInt("UserLanguage", 23);
+    PlayerPrefs::SetFloat("BGMVolume", 0.3f);
+    PlayerPrefs::SetString("memKey", "play_638400000000000000");
+    PlayerPrefs::SetInt("Vibration", 1);
+    PlayerPrefs::SetInt("Vibration", 0);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+
+    // After Close a fresh memory store serves.
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserLanguage"));
+    PlayerPrefs::SetInt("memoryOnly", 1);
+
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("UserLanguage"), 23);
+    EXPECT_EQ(PlayerPrefs::GetFloat("BGMVolume"), 0.3f);
+    EXPECT_EQ(PlayerPrefs::GetString("memKey"), "play_638400000000000000");
+    EXPECT_EQ(PlayerPrefs::GetInt("Vibration", 5), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("memoryOnly"));
+    EXPECT_EQ(Query(file_, "PRAGMA journal_mode"), "wal");
+    EXPECT_TRUE(Lines(LogType::Error).empty());
+    EXPECT_TRUE(Lines(LogType::Warning).empty());
+}
+
+TEST_F(PlayerPrefsTest, FloatsAndTextsComeBackExactly) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::lowest(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       std::bit_cast<float>(0x7fc01234u)};
+    const std::vector<std::string> texts = {"",
+                                            "it's \"quoted\" and 'single'",
+                                            std::string("nul\0inside", 10),
+                                            "한국어 日本語",
+                                            "\xff\xfe not utf-8",
+                                            "'); DELETE FROM prefs; --",
+                                            std::string(100000, 'x')};
+    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < texts.size(); ++i) PlayerPrefs::SetString("s" + std::to_string(i), texts[i]);
+    Reopen();
+    for (size_t i = 0; i < floats.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i), 1.0f)),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << i;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(PlayerPrefs::HasKey("s" + std::to_string(i))) << i;
+        EXPECT_EQ(PlayerPrefs::GetString("s" + std::to_string(i), "default"), texts[i]) << i;
+    }
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyDeleteAllAndHasKeyPersist) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetString("c", "3");
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("c"));
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    PlayerPrefs::SetInt("after", 4);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 4);
+}
+
+TEST_F(PlayerPrefsTest, HostileKeysArePlainKeys) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    const std::vector<std::string> keys = {"a'); DROP TABLE prefs;--",
+                                           "\" OR 1=1 --",
+                                           "?1",
+                                           "%_*",
+                                           "",
+                                           "line\nbreak",
+                                           std::string("nul\0key", 7),
+                                           std::string("nul\0kez", 7)};
+    for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int32_t>(i) + 100);
+    Reopen();
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i], -1), static_cast<int>(i) + 100) << i;
+    PlayerPrefs::DeleteKey(keys[0]);
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey(keys[0]));
+    EXPECT_EQ(PlayerPrefs::GetInt(keys[1], -1), 101);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Query(file_, "SELECT count(*) FROM prefs"), std::to_string(keys.size() - 1));
+}
+
+TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
+    fs::create_directory(dir_ / "folder");
+    WriteBytes(dir_ / "notes.txt", std::string(8192, 'n'));
+    struct Case {
+        const char* name;
+        fs::path path;
+    };
+    for (const Case& c : {Case{"a folder", dir_ / "folder"}, Case{"not a database", dir_ / "notes.txt"},
+                          Case{"missing folder", dir_ / "missing" / "prefs.db"}}) {
+        SCOPED_TRACE(c.name);
+        ClearLines();
+        std::string before = ReadBytes(c.path);
+        EXPECT_FALSE(PlayerPrefs::Open(c.path));
+        auto errors = Lines(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].condition.find(c.path.string()), std::string::npos) << errors[0].condition;
+        PlayerPrefs::SetInt("works", 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("works"), 1);
+        EXPECT_EQ(ReadBytes(c.path), before);
+        PlayerPrefs::Close();
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileIsLeftUntouched) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    PlayerPrefs::Close();
+    ASSERT_FALSE(fs::exists(dir_ / "prefs.db-wal"));  // checkpointed on close: all in the main file
+
+    // Scribble over the second page (the table's root) keeping the header readable.
+    std::string bytes = ReadBytes(file_);
+    ASSERT_GT(bytes.size(), 3u * 4096);
+    for (size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+    WriteBytes(file_, bytes);
+
+    EXPECT_FALSE(PlayerPrefs::Open(file_));
+    auto errors = Lines(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].condition.find("damaged"), std::string::npos) << errors[0].condition;
+    PlayerPrefs::SetInt("memory", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("memory"), 2);
+    PlayerPrefs::Close();
+    EXPECT_EQ(ReadBytes(file_), bytes);
+}
+
+TEST_F(PlayerPrefsTest, UnreadableRowIsIgnoredAndKept) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::SetInt("good", 5);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Query(file_,
+                    "INSERT INTO prefs (key, kind, value) VALUES ('odd', 0, 'text'), ('big', 0, 9999999999)"),
+              "");
+
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+    EXPECT_EQ(Lines(LogType::Warning).size(), 2u);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Query(file_, "SELECT count(*) FROM prefs"), "3");
+}
+
+TEST_F(PlayerPrefsTest, ThreadsWriteAndReadTogether) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 20;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([t] {
+                for (int i = 0; i < kWrites; ++i) {
+                    std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                    PlayerPrefs::SetInt(key, t * 1000 + i);
+                    PlayerPrefs::GetInt("t0_0");
+                    PlayerPrefs::HasKey(key);
+                }
+            });
+    }
+    Reopen();
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1),
+                      t * 1000 + i);
+}
+
+// A child process sets keys one by one and reports each completed set; it is killed at a
+// different moment each round. Every reported set must be in the file, which stays valid.
+TEST_F(PlayerPrefsTest, EveryCompletedSetSurvivesKill) {
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PlayerPrefs::Close();  // the child must not inherit an open connection
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            if (!PlayerPrefs::Open(file_)) _exit(2);
+            for (int32_t i = 0; i < 1000000; ++i) {
+                PlayerPrefs::SetInt("k" + std::to_string(i), round * 1000000 + i);
+                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        // Round 0 kills the child before any set completes, perhaps while it opens the file.
+        const int wanted = (round * 7) % 31;
+        int acknowledged = 0;
+        int32_t done = -1;
+        while (acknowledged < wanted && read(fds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done))
+            acknowledged = done + 1;
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
+        // Reports written just before the kill count as well.
+        while (read(fds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done)) acknowledged = done + 1;
+        close(fds[0]);
+        EXPECT_GE(acknowledged, wanted);
+
+        if (fs::exists(file_)) {
+            EXPECT_EQ(Query(file_, "PRAGMA integrity_check"), "ok");
+        }
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+        for (int i = 0; i < acknowledged; ++i)
+            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), -1), round * 1000000 + i) << "key k" << i;
+    }
+    EXPECT_TRUE(Lines(LogType::Error).empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Routine.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class RuntimeTickTest : public EngineTest {};
+
+// ---- changes made during a pass ------------------------------------------------------------
+
+TEST_F(RuntimeTickTest, CallbackRemovingItselfAndAnotherAndAddingOneInOneTick) {
+    Trace trace;
+    int64_t a = 0, c = 0;
+    a = Runtime::AddFrameCallback(FrameStage::Update, [&] {
+        trace.push_back("a");
+        Runtime::RemoveFrameCallback(a);
+        Runtime::RemoveFrameCallback(c);
+        Runtime::AddFrameCallback(FrameStage::Update, [&] { trace.push_back("d"); });
+    });
+    Runtime::AddFrameCallback(FrameStage::Update, [&] { trace.push_back("b"); });
+    c = Runtime::AddFrameCallback(FrameStage::Update, [&] { trace.push_back("c"); });
+    Frame();
+    EXPECT_EQ(trace, (Trace{"a", "b"}));  // c removed before its turn, d waits for the next pass
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (Trace{"b", "d"}));
+}
+
+Trace* g_trace = nullptr;
+
+class Named : public MonoBehaviour {
+public:
+    std::string label;
+    Ref<GameObject> victim;
+    bool spawn = false;
+    void Update() override {
+        g_trace->push_back(label);
+        if (!spawn) return;
+        spawn = false;
+        set_enabled(false);
+        if (victim) DestroyImmediate(victim.get());
+        auto* added = GameObject::Create("Added")->AddComponent<Named>();
+        added->label = "added";
+    }
+};
+
+TEST_F(RuntimeTickTest, BehaviourDisablingItselfDestroyingAnotherAndAddingOneInUpdate) {
+    Trace trace;
+    g_trace = &trace;
+    auto make = [](const char* label) {
+        auto* n = GameObject::Create(label)->AddComponent<Named>();
+        n->label = label;
+        return n;
+    };
+    Named* first = make("first");
+    make("second");
+    Named* third = make("third");
+    first->victim = third->gameObject();
+    first->spawn = true;
+    Frame();
+    EXPECT_EQ(trace, (Trace{"first", "second"}));
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (Trace{"second", "added"}));
+    g_trace = nullptr;
+}
+
+class Ticker : public MonoBehaviour {
+public:
+    int ticks = 0, tocks = 0, extra = 0;
+    void Tick() {
+        ++ticks;
+        CancelInvoke("Tock");  // due in the same frame, after this one
+        Invoke("Extra", 0.0f);
+    }
+    void Tock() { ++tocks; }
+    void Extra() { ++extra; }
+};
+TOV_REGISTER_CALL(Ticker, Tick);
+TOV_REGISTER_CALL(Ticker, Tock);
+TOV_REGISTER_CALL(Ticker, Extra);
+
+TEST_F(RuntimeTickTest, TimerCancellingAnotherAndAddingOneInItsPass) {
+    auto* t = GameObject::Create("T")->AddComponent<Ticker>();
+    t->Invoke("Tick", 0.01f);
+    t->Invoke("Tock", 0.01f);
+    EXPECT_TRUE(t->IsInvoking("Tock"));
+    Frame();
+    EXPECT_EQ(t->ticks, 1);
+    EXPECT_EQ(t->tocks, 0);
+    EXPECT_EQ(t->extra, 0);  // added during the pass: runs in the next one
+    Frame();
+    EXPECT_EQ(t->extra, 1);
+    EXPECT_FALSE(t->IsInvoking());
+}
+
+// ---- timed calls -------------------------------------------------------------------------
+
+class Metronome : public MonoBehaviour {
+public:
+    int beats = 0;
+    void Beat() { ++beats; }
+};
+TOV_REGISTER_CALL(Metronome, Beat);
+
+TEST_F(RuntimeTickTest, RepeatingCallDoesNotDriftOverAThousandPeriods) {
+    auto* m = GameObject::Create("M")->AddComponent<Metronome>();
+    m->InvokeRepeating("Beat", 0.1f, 0.1f);
+    // Uneven frame steps from 1 ms to 300 ms, adding up to exactly 100 s.
+    const int64_t total = 100'000'000;
+    int64_t elapsed = 0;
+    uint32_t seed = 12345;
+    bool checkedBeforeEnd = false;
+    while (elapsed < total) {
+        seed = seed * 1664525u + 1013904223u;
+        int64_t step = 1000 + static_cast<int64_t>(seed % 299'001u);
+        if (!checkedBeforeEnd && elapsed + step >= total) {
+            // Stop just short of the end: the last period is not due yet.
+            step = total - elapsed - 1;
+            clock().AdvanceMicros(step);
+            Runtime::Tick();
+            elapsed += step;
+            EXPECT_EQ(m->beats, 999);
+            checkedBeforeEnd = true;
+            continue;
+        }
+        step = std::min(step, total - elapsed);
+        clock().AdvanceMicros(step);
+        Runtime::Tick();
+        elapsed += step;
+    }
+    EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 100.0);
+    EXPECT_EQ(m->beats, 1000);
+}
+
+TEST_F(RuntimeTickTest, LongFrameMakesEveryDueCallAndTimeScaleZeroHoldsThem) {
+    auto* m = GameObject::Create("M")->AddComponent<Metronome>();
+    m->InvokeRepeating("Beat", 0.0f, 0.05f);
+    Frame(0.3);  // due at 0, 0.05, ... 0.3
+    EXPECT_EQ(m->beats, 7);
+    Time::set_timeScale(0.0f);
+    RunFrames(10);
+    EXPECT_EQ(m->beats, 7);
+    Time::set_timeScale(1.0f);
+    m->CancelInvoke("Beat");
+    RunFrames(10);
+    EXPECT_EQ(m->beats, 7);
+}
+
+TEST_F(RuntimeTickTest, InvokeOfUnknownOrBadRepeatRateLogsAndSchedulesNothing) {
+    auto* m = GameObject::Create("M")->AddComponent<Metronome>();
+    m->Invoke("Missing", 0.1f);
+    EXPECT_TRUE(
+        Logged(LogType::Error, "Trying to Invoke method: engine::(anonymous namespace)::Metronome.Missing"));
+    m->InvokeRepeating("Beat", 0.0f, 0.0f);
+    EXPECT_TRUE(Logged(LogType::Error, "repeat rate"));
+    EXPECT_FALSE(m->IsInvoking());
+    RunFrames(3);
+    EXPECT_EQ(m->beats, 0);
+}
+
+TEST_F(RuntimeTickTest, DestroyingTheOwnerCancelsItsTimedCalls) {
+    auto* m = GameObject::Create("M")->AddComponent<Metronome>();
+    m->InvokeRepeating("Beat", 0.0f, 0.02f);
+    Frame();
+    EXPECT_EQ(m->beats, 2);  // due at 0 and 0.02
+    Object::DestroyImmediate(m->gameObject());
+    RunFrames(3);  // would fire on a freed owner if not cancelled (ASan)
+}
+
+// ---- errors --------------------------------------------------------------------------------
+
+class Thrower : public MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::logic_error("bad state");
+    }
+};
+
+class Quiet : public MonoBehaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(RuntimeTickTest, ExceptionInUpdateIsLoggedAndTheFrameAndNextFrameGoOn) {
+    auto* t = GameObject::Create("Boom")->AddComponent<Thrower>();
+    auto* q = GameObject::Create("Calm")->AddComponent<Quiet>();
+    Runtime::PostToMainThread([] { throw 42; });
+    Frame();
+    EXPECT_EQ(t->updates, 1);
+    EXPECT_EQ(q->updates, 1);
+    EXPECT_EQ(CountLogs(LogType::Exception, "std::logic_error: bad state"), 1);
+    EXPECT_EQ(CountLogs(LogType::Exception, "int"), 1);
+    Frame();
+    EXPECT_EQ(t->updates, 2);
+    EXPECT_EQ(q->updates, 2);
+}
+
+// ---- time ------------------------------------------------------------------------------------
+
+class FixedCounter : public MonoBehaviour {
+public:
+    int steps = 0;
+    float fixedDelta = 0;
+    bool inFixed = false;
+    void FixedUpdate() override {
+        ++steps;
+        fixedDelta = Time::deltaTime();
+        inFixed = Time::inFixedTimeStep();
+    }
+};
+
+TEST_F(RuntimeTickTest, TimeValuesAndFixedStepsAccumulate) {
+    auto* f = GameObject::Create("F")->AddComponent<FixedCounter>();
+    Frame(0.05);
+    EXPECT_EQ(f->steps, 2);  // 0.02, 0.04
+    Frame(0.05);
+    EXPECT_EQ(f->steps, 5);  // 0.06, 0.08, 0.10
+    EXPECT_FLOAT_EQ(f->fixedDelta, 0.02f);
+    EXPECT_TRUE(f->inFixed);
+    EXPECT_FALSE(Time::inFixedTimeStep());
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.1f);
+
+    Time::set_timeScale(2.0f);
+    Frame(0.05);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.15f);
+    EXPECT_EQ(f->steps, 10);
+
+    // A long stall: deltaTime is clamped and fixed steps are bounded.
+    Time::set_timeScale(1.0f);
+    int before = f->steps;
+    Frame(10.0);
+    EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 10.0f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 10.15f, 1e-4f);
+    EXPECT_EQ(f->steps - before, 16);
+
+    Time::set_timeScale(-1.0f);
+    EXPECT_TRUE(Logged(LogType::Error, "timeScale is out of range"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// ---- threads -------------------------------------------------------------------------------
+
+TEST_F(RuntimeTickTest, TasksPostedFromWorkersRunOnTheMainThreadAtTheNextFrame) {
+    int ran = 0;
+    bool allOnMain = true;
+    bool workerIsMain = true;
+    std::thread worker([&] {
+        workerIsMain = Runtime::IsMainThread();
+        for (int i = 0; i < 100; ++i) {
+            Runtime::PostToMainThread([&] {
+                ++ran;
+                allOnMain &= Runtime::IsMainThread();
+            });
+        }
+    });
+    worker.join();
+    EXPECT_FALSE(workerIsMain);
+    EXPECT_TRUE(Runtime::IsMainThread());
+    EXPECT_EQ(ran, 0);
+    Runtime::PostToMainThread([&] { Runtime::PostToMainThread([&] { ran += 1000; }); });
+    Frame();
+    EXPECT_EQ(ran, 100);
+    EXPECT_TRUE(allOnMain);
+    Frame();
+    EXPECT_EQ(ran, 1100);  // posted by a task: the frame after
+}
+
+// ---- application -----------------------------------------------------------------------------
+
+class AppWatcher : public MonoBehaviour {
+public:
+    Trace* trace = nullptr;
+    int quitAtFrame = 0;
+    void Update() override {
+        if (Time::frameCount() == quitAtFrame) Application::Quit();
+    }
+    void OnApplicationPause(bool paused) override { trace->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { trace->push_back("quit"); }
+};
+
+TEST_F(RuntimeTickTest, QuitRunsOnApplicationQuitAndEndsTheMainLoop) {
+    Trace trace;
+    auto* w = GameObject::Create("W")->AddComponent<AppWatcher>();
+    w->trace = &trace;
+    w->quitAtFrame = 5;
+    auto* idle = GameObject::Create("Idle")->AddComponent<AppWatcher>();
+    idle->trace = &trace;
+    idle->set_enabled(false);  // disabled behaviours hear it too
+    Application::AddQuittingListener([&] { trace.push_back("listener"); });
+    Application::set_targetFrameRate(50);
+    Runtime::RunUntil({});
+    EXPECT_TRUE(Runtime::hasQuit());
+    EXPECT_EQ(Time::frameCount(), 5);
+    EXPECT_EQ(trace, (Trace{"quit", "quit", "listener"}));
+    // Paced at 50 frames per second on the manual clock: the 5th frame began at 0.08 s.
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.08f, 1e-6f);
+}
+
+TEST_F(RuntimeTickTest, MainLoopRunsForFramesAtTheDefaultRate) {
+    Runtime::RunForFrames(3);
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.1f, 1e-5f);  // 30 per second by default
+    Application::set_targetFrameRate(50);
+    Runtime::RunForSeconds(1.0);
+    EXPECT_EQ(Time::frameCount(), 53);
+}
+
+TEST_F(RuntimeTickTest, PauseIsBroadcastOnlyWhenItChanges) {
+    Trace trace;
+    GameObject::Create("W")->AddComponent<AppWatcher>()->trace = &trace;
+    std::vector<bool> heard;
+    Application::AddPauseListener([&](bool p) { heard.push_back(p); });
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(false);
+    EXPECT_EQ(trace, (Trace{"pause", "resume"}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Application::isPaused());
+}
+
+}  // namespace
+}  // namespace engine
