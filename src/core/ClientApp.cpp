@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/BaseLog.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Clock.h"
@@ -12,6 +13,23 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
+void ClientApp::RouteBaseLog() {
+    // Parse threads write here too: Debug is safe from any thread.
+    base::SetLogSink([](int level, std::string_view text) {
+        switch (static_cast<base::LogLevel>(level)) {
+            case base::LogLevel::Error:
+                Debug::LogError(text);
+                break;
+            case base::LogLevel::Warning:
+                Debug::LogWarning(text);
+                break;
+            default:
+                Debug::Log(text, DLogType::Log);
+                break;
+        }
+    });
+}
+
 void ClientApp::RegisterContent() {
     engine::SceneManager::RegisterScene(kFirstScene, [] {
         auto* option = engine::GameObject::Create("GameOption");
@@ -21,6 +39,7 @@ void ClientApp::RegisterContent() {
 
 int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>& problems) {
     engine::Runtime::Init(std::make_unique<engine::RealClock>());
+    RouteBaseLog();
     for (const auto& p : problems) engine::EngineLog::Write(engine::LogType::Warning, "command line: " + p);
 
     if (!options.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options.dataDir);

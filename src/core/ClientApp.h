@@ -16,6 +16,9 @@ public:
     // Answers the process exit code.
     static int Run(const ClientOptions& options, const std::vector<std::string>& problems);
 
+    // Sends the base library's log lines (JSON warnings and the like) through Debug.
+    static void RouteBaseLog();
+
     // Registers the built-in scenes and templates (idempotent).
     static void RegisterContent();
 };
