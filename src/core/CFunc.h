@@ -15,11 +15,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/CsDateTime.h"
+#include "base/CsFormat.h"
+#include "base/DotNetDictionary.h"
 #include "core/EUtil.h"
+#include "engine/Color.h"
 #include "engine/Device.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -28,6 +33,10 @@
 namespace engine {
 class Component;
 class GameObject;
+// For the UI-attach operations (CFunc_UIAttach.cpp).
+class Camera;
+class Transform;
+struct RaycastHit;
 }  // namespace engine
 
 // Classes of later subsystems that the global state keeps handles to.
@@ -37,6 +46,15 @@ class UIPVPMathing;
 class FreeBattleManager;
 class UI_FreeBattle;
 class ScrollRotationOnClick;
+class SocketJSONObject;
+class qoVoiceSound;
+
+// What a story dialogue line fills into its placeholders (CFunc::GetCutSceneTextLocalize).
+enum class DialogueAddProperty : int32_t { NickName = 0 };
+namespace BattleCommon {
+class BattleRandom;
+}
+class UI;  // the UI root (ui/framework/UI.h), for the UI-attach operations
 
 namespace qoDB {
 class KivaAccessLoginInfo;
@@ -159,6 +177,7 @@ public:
     static int64_t VibrateTime;                 // vibration length in milliseconds
 
     // ---- 6. Values no operation changes, and flags only the resets write ---------------------
+    static constexpr std::string_view LoadingSceneName = "Loading";  // the scene every change passes
     static constexpr std::string_view StartLoadingSceneName = "StartLoading";
     static constexpr std::string_view StartSceneName = "Title";
     static constexpr std::string_view LobbySceneName = "Lobby";
@@ -317,4 +336,314 @@ public:
     // Remembers a story costume (costumeId not 0) or else a story unit as seen, per member id.
     static void SetStoryUnit(int32_t unitId, int32_t costumeId);
     static bool IsNewDecoItem(EUtil::DecoCategory decoCategory, int32_t decoId);
+
+    // =====================================================================================
+    // Time and number texts (CFunc_Texts.cpp)
+    // =====================================================================================
+    // Dates are base::DateTime values of local time unless a name says UTC. Texts with words
+    // come from localized formats; a format text that does not fit its numbers is logged and
+    // shown unfilled.
+
+    // ---- The clock (set by tests; empty: the system clock and time zone) -----------------------
+    static std::function<int64_t()> UnixMillisNowSource;  // Unix milliseconds now
+    // The local zone's offset from UTC, in seconds, at a Unix second.
+    static std::function<int64_t(int64_t unixSeconds)> LocalOffsetSource;
+    static base::DateTime UtcNow();
+    static base::DateTime Now();
+    static base::DateTime ToLocalTime(base::DateTime utc);
+    static base::DateTime ToUniversalTime(base::DateTime local);
+
+    // ---- Dates from the server ------------------------------------------------------------------
+    // 1970-01-01 plus timestamp seconds, not converted to local time.
+    static base::DateTime FromTimestamp(int64_t timestamp);
+    // Unix milliseconds (ticks for _UTC2) to local time.
+    static base::DateTime GetDateTime_UTC(int64_t time);
+    static base::DateTime GetDateTime_UTC2(int64_t time);
+    static base::DateTime FromTimeMilliSeconds(int64_t milliSeconds);
+    // The member's text read as Unix milliseconds; without the member (or with one that is no
+    // number) a warning, and now.
+    static base::DateTime FromTimeMilliSeconds(const std::shared_ptr<SocketJSONObject>& field,
+                                               std::string_view key);
+    // The value's text read as a date; one that is no date logs an error and gives the minimum date.
+    static base::DateTime GetDateTime(const std::shared_ptr<SocketJSONObject>& data);
+    // Now plus the member "remainTime" in seconds (logged and 0 when absent or no number).
+    static base::DateTime GetRemainTime(const std::shared_ptr<SocketJSONObject>& data);
+    // A local date as whole Unix milliseconds.
+    static int64_t DateTime_Millisecond(base::DateTime dateTime);
+    static base::DateTime GetTomorrow();
+    // True for the largest 64-bit value, else whether at most 96 hours passed since the moment.
+    static bool Time_96BeforeTime(int64_t _Time);
+    static double RemainTimeValuePerMonth(base::DateTime remainTime);
+    // Splits seconds into parts, carrying a unit only when strictly more than it remains
+    // (86400 s is 0 days and 24 hours). Parts the split does not set keep their values.
+    static void ConverTime(int64_t totalSecond, int32_t& days, int32_t& hours, int32_t& minutes,
+                           int32_t& seconds);
+
+    // ---- Durations as texts ------------------------------------------------------------------------
+    static std::string TimeString_BeforeTime(double dTime);
+    static std::string TimeString_BeforeTime_NotAgo(double dTime);
+    static std::string TimeString_BeforeTime(int32_t days, int32_t hours, int32_t min, int32_t sec);
+    static std::string TimeString_BeforeTime(base::DateTime dTime);
+    static std::string TimeString_BeforeTime_ToEnd(base::DateTime dTime);
+    static std::string TimeString_RemainTime(base::DateTime dTime);
+    static std::string TimeString_TotalSecondWithougSesconds(int32_t days, int32_t hours, int32_t minutes,
+                                                             int32_t seconds);
+    static std::string TimeString_TotalSecond(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
+    static std::string TimeString_TotalSecond(int64_t totalSecond);
+    // term: the seconds after which the caller refreshes the text.
+    static std::string TimeString_TotalSecond(int64_t second, int32_t& term);
+    static std::string TimeString_TotalSecond_UTCMS(int64_t _nTemp);
+    static std::string TimeString_TotalSecond2(int64_t totalSecond);
+    static std::string TimeString_TotalSecond2(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
+    static std::string TimeString_TotalSecond3(int64_t dTime);
+    static std::string TimeString_TotalSecond_DHMS(int64_t totalSecond);
+    static std::string TimeString_DHMS(int32_t day, int32_t hour, int32_t minutes, int32_t second);
+    static std::string TimeString_BeforeTimeFromTimeSpan(base::TimeSpan time);
+    static std::string TimeString_GemFree(int32_t hour, int32_t min, int32_t sec);
+    static std::string TimeString_StaminaTime(int64_t second);
+    // 60 s reads "00:60", as the server and the screens show it.
+    static std::string TimeString_SlotTime(int64_t second);
+
+    // ---- Colon forms and dates ---------------------------------------------------------------------
+    static std::string TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(int64_t totalSecond);
+    static std::string TimeString_TotalSecond_ColonForm(int64_t totalSecond, bool isDayhour, bool showTwo);
+    static std::string TimeString_ColonForm(int32_t day, int32_t hour, int32_t minutes, int32_t second,
+                                            bool isDayhour, bool showTwo);
+    static std::string GetTimeTotalDateString(base::DateTime time);         // "24.03.5"
+    static std::string GetTimeTotalDateStringTimeMin(base::DateTime time);  // "09:05"
+    static std::string GetTimeTotalString(base::DateTime time);             // "2024.03.5 9:5"
+    static std::string GetTimeTotalString_02(base::DateTime time);
+    class LocalizeFunc {
+    public:
+        // 1 (Monday) to 7 (Sunday) as localized names; anything else the empty text.
+        static std::string GetDayString(int32_t dayWeek);
+    };
+
+    // ---- Numbers -----------------------------------------------------------------------------------
+    // Digits grouped by three with ","; with IsSymbol, more than six digits drop the last three
+    // and end in "K". The sign stays in front of the groups.
+    static std::string T(int64_t n, bool IsSymbol = false);
+    static std::string T(std::string_view n);
+    // The text as an int: above 2147483646 gives 2147483646; no number (or below the int range)
+    // logs "long Parse Error : " with the text and gives 0.
+    static int32_t IntMaxValue(std::string_view count);
+    static int32_t FloorToInt(double d);
+    // Through the float's seven-digit text, so 0.1f becomes 0.1.
+    static double FloatToDouble(float f);
+
+    // =====================================================================================
+    // Scene, rendering and device helpers (CFunc_Scene.cpp)
+    // =====================================================================================
+    // ---- Searching (exact, case-sensitive names) --------------------------------------------------
+    // Depth first: a matching child at once, else the child's subtree, then the next child.
+    static engine::GameObject* FindObject(engine::GameObject* baseObject, std::string_view name);
+    // The direct child (or path "a/b"), else the same search in each child in turn.
+    static engine::GameObject* FindDeepChild(engine::GameObject* obj, std::string_view name);
+    // Along the chain of first children only.
+    static engine::GameObject* FindChildByName(engine::GameObject* baseObject, std::string_view name);
+    // The first of the node and its active descendants with the name; the nodes passed are logged.
+    static engine::Transform* FindChildByName(engine::Transform* baseT, std::string_view name);
+    static std::vector<engine::GameObject*> ChildObjs(engine::GameObject* baseObject);
+
+    // ---- Changing trees (the object and its active descendants unless said) -----------------------
+    static void ChildDestroy(engine::GameObject* gameObject, std::string_view strName);
+    static void ChildContatinDestroy(engine::GameObject* gameObject, std::string_view strName);
+    static void ChildContainActiveSet(engine::GameObject* gameObject, std::string_view strName, bool active);
+    // Deactivates every object below (inactive ones too) named with "Distor", "distor" or "_kkw".
+    static void SetActiveGameObj(engine::GameObject* obj);
+    // Children on the portrait layer keep it unless includePortrait; their subtrees change anyway.
+    static void ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum, bool includeBase,
+                                    bool includePortrait);
+    static constexpr int32_t PortraitLayer = 18;
+    // An object made from the asset path of the category, under parent when given, named name,
+    // at local zero with scale one; null (logged) when the asset does not load.
+    static engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view path,
+                                               std::string_view name, engine::Transform* parent = nullptr);
+    // The scene object "BGM_Obj", found once and kept in BgmObj.
+    static engine::GameObject* GetBgmOBJ();
+    // The story scene screen is open.
+    static bool IsPlayingCutScene();
+    // Shows or hides the lobby HUD's background, when the HUD is the lobby's.
+    static void SetLobbyUIBackground(bool isActive);
+    // Set by the lobby HUD's owner.
+    static std::function<void(bool isActive)> LobbyUIBackgroundSink;
+
+    // ---- Colours -------------------------------------------------------------------------------------
+    static engine::Color GetColor(float r, float g, float b);
+    static engine::Color SetTextColor(EUtil::TextColorType cType);
+
+    // ---- Device --------------------------------------------------------------------------------------
+    static void IngameVibrate(bool on);
+    static void IngameVibrate(bool on, int64_t vibrateTime);
+    static void CopyToClipboard(std::string_view msg);
+    static std::string CopyToClipboard();
+    static bool IsIPad();
+    static engine::Vector3 GetScreenWidthHeight(engine::Vector3 standardVec);
+    // From the memory Managers recorded at start-up.
+    static bool IsLowMemory();
+    static bool IsLowMemoryLobby();
+    static void SetMultiTouch(bool b);
+    // Unloads the first loaded bundle of exactly that name with its objects.
+    static void UnLoadBundle(std::string_view szName);
+    // MD5 of a file (empty, with an error line, when it cannot be read) or of bytes: 32
+    // lowercase hex digits.
+    static std::string getMD5Hash(const std::string& str);
+    static std::string getMD5HashFromByte(std::span<const uint8_t> strByte);
+    // The quit hook of Managers; nothing to do.
+    static void OnAppQuit() {}
+
+    // ---- Timing for development ------------------------------------------------------------------------
+    static void TimeTestStart();
+    static void TimeTestEnd(std::string_view szFuncName);
+    // The stopwatch: its elapsed time once created, and its start while it runs.
+    static std::optional<std::chrono::steady_clock::duration> sw;
+    static std::optional<std::chrono::steady_clock::time_point> swStart;
+
+    // =====================================================================================
+    // Language, text and content helpers (CFunc_Language.cpp)
+    // =====================================================================================
+    // ---- Language ------------------------------------------------------------------------------------
+    static std::string LangConverter(std::string_view sz);
+    static std::string NationalConverter(std::string_view sz);
+    // Unknown becomes the device's language; English, Japanese, Korean and ChineseTraditional
+    // stay, every other language becomes English.
+    static engine::SystemLanguage CheckUserLanguage(engine::SystemLanguage check);
+    static std::string GetBannerLangName();
+    // "key" unchanged without "@"; "@key" a text; "key@a@b" a format filled with a and b.
+    static std::string LocalLang(std::string_view sz);
+    static std::string GetServerName();
+
+    // ---- Text ----------------------------------------------------------------------------------------
+    // The arguments' texts joined through the shared builder n.
+    template <class... Args>
+    static std::string SetString(const Args&... args) {
+        n.clear();
+        (n.append(base::CsFormat::ToString(base::CsFormat::Arg(args))), ...);
+        return n;
+    }
+    static std::string OneLineText(std::string_view sz);
+    // Characters are UTF-16 code units; len 0 means 20; lastTxt empty means "...".
+    static std::string TextLengthOverCut(std::string_view txt, int32_t len = 0, std::string_view lastTxt = {});
+    static void TrimString(std::string& text);
+    static std::string HexConverter(engine::Color c);
+    static void GetColorBBCodeText(std::string& text, engine::Color color);
+    // Fills a dialogue line's placeholders (the player's nickname) and colours it.
+    static void GetCutSceneTextLocalize(const std::vector<DialogueAddProperty>& addDialouges,
+                                        std::string& text, bool tutorial);
+    // The logged-in player's nickname; set by the player state.
+    static std::function<std::string()> PlayerNickNameSource;
+    class String {
+    public:
+        // None for an empty text; empty pieces are kept.
+        static std::optional<std::vector<std::string>> Split(std::string_view str, char key);
+        static std::string ConvertToSimpleEncoding(std::string_view origin);
+        // The decoded text; none (logged) when the text is not Base64.
+        static std::optional<std::string> ConvertToSimpleDecoding(std::string_view modified);
+        static std::vector<uint8_t> StringToByte(std::string_view str);
+        static std::string ByteToString(std::span<const uint8_t> bt);
+    };
+    // The pieces as ints; a piece that is no int is logged and left out.
+    static std::vector<int32_t> GetStringToListInt(std::string_view str, char parseKey);
+
+    // ---- Content -------------------------------------------------------------------------------------
+    static std::string GetJobString(EUtil::UnitJobType jobType);
+    static bool IsCharacterBundle(std::string_view path);
+    static EUtil::UserContents StoreUserContents(EUtil::ItemAcquisitionTargetValue targetValue);
+    static bool IsRealTimePvp(GameMode mode);
+    static bool IsPvp(GameMode mode);
+    // The analytics parameter "af_param_1": member id (or "NULL"), platform, device model,
+    // device memory in gigabytes and "False", joined with "_".
+    static std::string GetEventParam();
+
+    // ---- Random numbers (.NET's System.Random sequence) -----------------------------------------------
+    static int32_t Range(int32_t min, int32_t max);
+    static int32_t Range();
+    static void MakeSeed(int32_t seed);
+    static std::shared_ptr<BattleCommon::BattleRandom> myRand;
+
+    template <class K1, class K2, class V>
+    using TwoKeyDictionary = base::DotNetDictionary<K1, base::DotNetDictionary<K2, V>>;
+
+    // =====================================================================================
+    // Sound helpers (CFunc_Sound.cpp)
+    // =====================================================================================
+    // Plays the voice clip of the selected voice pack on tVoice; its length, or 0.
+    static float SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice);
+    // Lowers the music for a pause or a result screen. The lowering lives in memory only: the
+    // stored music volume stays the player's.
+    static void VolumeSet(float rate);
+    static void IngameVolumeSet(float rate);
+    static void VolumeReset();
+    static float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
+
+    // =====================================================================================
+    // Camera, HUD and UI-attach operations (CFunc_UIAttach.cpp)
+    // =====================================================================================
+    // Scene objects found by name once and remembered in the fields above; a lookup that finds
+    // nothing remembers nothing and is tried again next time.
+
+    // ---- Lazy lookups -----------------------------------------------------------------------------
+    // The "Canvas" object's transform (the engine has no canvas component), or null.
+    static engine::Component* GetCanvas();
+    static engine::GameObject* UICamera();    // "UICamera"
+    static engine::GameObject* MainCamera();  // "Main Camera"
+    static engine::GameObject* CharCamera();  // "Char Camera"
+    static engine::GameObject* GetBGEffect();  // "Bg_Effect"
+    static TovGameOption* GetGameOpt();        // the option set on "GameOption"
+    static engine::GameObject* GetCameraNode();        // "Camera_Node"
+    static engine::GameObject* GetMyLeaderPoint();     // "LeaderSkillPoint_Mine"
+    static engine::GameObject* GetEnemyLeaderPoint();  // "LeaderSkillPoint_Enermy"
+    static engine::GameObject* GetCenterFxPoint();     // "Fx_Point_Center"
+    static engine::GameObject* GetMyCardPoint() { return GetMyLeaderPoint(); }
+    static engine::GameObject* GetEnemyCardPoint() { return GetEnemyLeaderPoint(); }
+    // The first active camera below the battle's shaking camera rig whose object name
+    // contains "Main" (or "Effect"); null when the rig or such a camera is missing.
+    static engine::Camera* GetCurrentBattleMainCamera();
+    static engine::Camera* EffectCamera1();
+    static ::UI* GetUI();
+
+    // ---- Attaching (local position 0 after parenting) ---------------------------------------------
+    static void UIAttach(engine::GameObject* obj);
+    // Under the UI root's "UIChild"; not moved when it cannot be found.
+    static void UIChildAttach(engine::GameObject* obj);
+    static void UIBoxDirectionAttach(engine::GameObject* obj);
+    static void UITutorialAttach(engine::GameObject* obj);
+    static void UIBattleAttach(engine::GameObject* obj);  // under "UI_Battle_Camera"
+    // Also resets the local rotation and sets the local scale to 1.
+    static void TransformAttach(engine::Transform* parent, engine::Transform* child);
+
+    // ---- The per-scene HUD (templates "HUD", "HUD_Lobby", "HUD_Battle" of the category "ui") --------
+    static void CreateUIHUD();
+    static void CreateUIHUD_Lobby();
+    static void CreateUIHUD_Battle();
+
+    // ---- Showing and hiding ---------------------------------------------------------------------------
+    // Also closes an open request spinner.
+    static void UIChildSetActive(bool b);
+    static void UIHUDBattleSetActive(bool b);
+    static void LobbyMainSetActive(bool b);
+    static void LobbyLeftSetActive(bool b);
+    static void AllCameraSetActive(bool active);
+    static void SetBGEffectActive(bool active);
+    static void ChangeMainCamera(EUtil::IngameMainCameraType type);
+    static void UIHudLobbySetActive(bool b) { (void)b; }
+    static void LobbyMainZoomSetActive(bool isEye, bool isX) {
+        (void)isEye;
+        (void)isX;
+    }
+
+    // ---- The lobby's 3D scene behind full-screen screens -----------------------------------------------
+    static void SetLobbyBattleNotBGPause(bool isCheck);
+    static void SetLobbyBattlePause(bool isCheck);
+    // Toggles the lobby camera between its normal and its zoomed view.
+    static void SetCameraAni();
+
+    // ---- Touch tests ------------------------------------------------------------------------------------
+    // A ray from c through the screen position, at most 200 units, against layers 9, 15 and 17.
+    static bool GetBlockTouch(engine::Camera* c, engine::Vector3 position, engine::RaycastHit& hit);
+    // False when no camera draws layer 5; else a ray through (x, y), at most 200 units, layer 5 only.
+    static bool IsUITouch(float x, float y);
+
+    // ---- Shadows ----------------------------------------------------------------------------------------
+    static void SetShadow(engine::GameObject* mesh, int32_t nUIForce);
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/BaseLog.h"
+#include "core/AppRootContent.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Clock.h"
@@ -31,10 +32,10 @@ void ClientApp::RouteBaseLog() {
 }
 
 void ClientApp::RegisterContent() {
-    engine::SceneManager::RegisterScene(kFirstScene, [] {
-        auto* option = engine::GameObject::Create("GameOption");
-        option->AddComponent<TovGameOption>();
-    });
+    AppRootContent::Register();
+    // The first scene: the development option set, the scene-loading object that brings the
+    // managers into being, and the splash logo.
+    engine::SceneManager::RegisterScene(kFirstScene, &AppRootContent::BuildFirstScene);
 }
 
 int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>& problems) {

@@ -22,7 +22,9 @@ void RemoveAll(std::string& text, std::string_view part) {
 
 }  // namespace
 
-base::DateTime CData::UtcUnixTime() { return base::DateTime::UnixEpoch(); }
+base::DateTime CData::UtcUnixTime() {
+    return base::DateTime::UnixEpoch();
+}
 
 const base::DotNetDictionary<EUtil::TutorialType, int32_t>& CData::ActTutorialLevel() {
     static const base::DotNetDictionary<EUtil::TutorialType, int32_t> levels = [] {
@@ -51,7 +53,9 @@ const std::vector<int32_t>& CData::FairAsyncIDs() {
     return ids;
 }
 
-std::string CData::AmountString(int32_t amount) { return "X" + std::to_string(amount); }
+std::string CData::AmountString(int32_t amount) {
+    return "X" + std::to_string(amount);
+}
 
 std::string CData::AttackArrow(std::string_view str, bool dis, bool myTeam) {
     std::string name(str);
@@ -64,10 +68,14 @@ std::string CData::AttackArrow(std::string_view str, bool dis, bool myTeam) {
 
 std::string_view CData::GetBlockMoveAnimationName(EUtil::BlockShakeStrong strength) {
     switch (strength) {
-        case EUtil::BlockShakeStrong::Soft: return BlockShakeAnimationName;
-        case EUtil::BlockShakeStrong::Mid: return BlockShake2AnimationName;
-        case EUtil::BlockShakeStrong::Hard: return BlockShake3AnimationName;
-        default: return {};
+        case EUtil::BlockShakeStrong::Soft:
+            return BlockShakeAnimationName;
+        case EUtil::BlockShakeStrong::Mid:
+            return BlockShake2AnimationName;
+        case EUtil::BlockShakeStrong::Hard:
+            return BlockShake3AnimationName;
+        default:
+            return {};
     }
 }
 
@@ -76,6 +84,10 @@ int32_t CData::GetActTutorialLevel(EUtil::TutorialType type) {
     return level ? *level : 0;
 }
 
-int32_t CData::GetRandomAsyncID() { return PickUniform(AsyncIDs()); }
+int32_t CData::GetRandomAsyncID() {
+    return PickUniform(AsyncIDs());
+}
 
-int32_t CData::GetRandomFairAsyncID() { return PickUniform(FairAsyncIDs()); }
+int32_t CData::GetRandomFairAsyncID() {
+    return PickUniform(FairAsyncIDs());
+}

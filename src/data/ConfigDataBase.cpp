@@ -24,7 +24,9 @@ float ConfigDataBase::GetConfigData(std::string_view key) const {
     return row ? row->value : -1.0f;
 }
 
-float ConfigDataBase::GetConfigData(EUtil::ConfigData key) const { return GetConfigData(base::EnumName(key)); }
+float ConfigDataBase::GetConfigData(EUtil::ConfigData key) const {
+    return GetConfigData(base::EnumName(key));
+}
 
 std::optional<std::vector<std::string>> ConfigDataBase::GetConfigDataList(std::string_view key) const {
     const ConfigData* row = FindConfig(key);
@@ -47,7 +49,8 @@ std::optional<std::vector<std::string>> ConfigDataBase::GetConfigStringDataList(
     return row->values;
 }
 
-std::optional<std::vector<TutorialIngameInfoData>> ConfigDataBase::GetTutorialIngameInfo(std::string_view id) const {
+std::optional<std::vector<TutorialIngameInfoData>> ConfigDataBase::GetTutorialIngameInfo(
+    std::string_view id) const {
     auto list = GetDataList<TutorialIngameData>();
     if (!list) return std::nullopt;
     for (const TutorialIngameData& row : *list)

@@ -17,7 +17,7 @@
 struct ConfigData {
     static constexpr std::string_view TypeName = "ConfigData";
     std::string config;
-    float value = 0.0f;  // the number, or 0 when the text is a list
+    float value = 0.0f;                              // the number, or 0 when the text is a list
     std::optional<std::vector<std::string>> values;  // the "|" parts when the text is not a number
 };
 

@@ -7,10 +7,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "data/ConfigDataBase.h"
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -49,9 +52,13 @@ Registry& Registrations() {
     return registry;
 }
 
-bool IsTextFile(std::string_view name) { return name == "TextCommon" || name == "TextStory"; }
+bool IsTextFile(std::string_view name) {
+    return name == "TextCommon" || name == "TextStory";
+}
 
-std::string SettingKey(std::string_view fileName) { return std::string(LocalSettingKeys::initData_) + std::string(fileName); }
+std::string SettingKey(std::string_view fileName) {
+    return std::string(LocalSettingKeys::initData_) + std::string(fileName);
+}
 
 // ---- files ----------------------------------------------------------------------------------------
 
@@ -220,8 +227,6 @@ private:
     std::string error_;
 };
 
-// The worker's part: check and parse one table text. Throws with the reason when it is not a
-// JSON object.
 SocketJSONObject::Ptr ParseTable(std::string text) {
     std::string_view view(text);
     if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
@@ -230,19 +235,6 @@ SocketJSONObject::Ptr ParseTable(std::string text) {
     auto document = SocketJSONObject::Create(view);
     if (!document || !document->IsObject()) throw std::runtime_error("the document is not a JSON object");
     return document;
-}
-
-engine::SystemLanguage CheckUserLanguage(int32_t language) {
-    using L = engine::SystemLanguage;
-    auto value = static_cast<L>(language);
-    if (value == L::Unknown) value = engine::Device::systemLanguage();
-    switch (value) {
-        case L::English:
-        case L::Japanese:
-        case L::Korean:
-        case L::ChineseTraditional: return value;
-        default: return L::English;
-    }
 }
 
 }  // namespace
@@ -268,6 +260,10 @@ void ReadDataManager::ResetRegistrationsForTests() {
     isFirstTutorial = false;
 }
 
+SocketJSONObject::Ptr ReadDataManager::ParseTableText(std::string text) {
+    return ParseTable(std::move(text));
+}
+
 std::filesystem::path ReadDataManager::DeviceCopyPath(std::string_view fileName) {
     return engine::DataPaths::persistentDataPath() / std::string(fileName);
 }
@@ -275,8 +271,8 @@ std::filesystem::path ReadDataManager::DeviceCopyPath(std::string_view fileName)
 bool ReadDataManager::IsValidFileName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '_' || c == '-';
     });
 }
 
@@ -295,7 +291,9 @@ void ReadDataManager::Delete() {
     ++generation_;
 }
 
-void ReadDataManager::OnDestroy() { life_.Cancel(); }
+void ReadDataManager::OnDestroy() {
+    life_.Cancel();
+}
 
 // ---- the list ---------------------------------------------------------------------------------------
 
@@ -317,7 +315,8 @@ void ReadDataManager::RecvInit(const SocketJSONObject::Ptr& objFiles) {
             element->GetField(info.fileName, "fileName");
             element->GetField(info.ETag, "ETag");
             if (!IsValidFileName(info.fileName)) {
-                Debug::LogError("RecvInitData refused a file name that is not a plain file name : " + info.fileName);
+                Debug::LogError("RecvInitData refused a file name that is not a plain file name : " +
+                                info.fileName);
                 continue;
             }
             InitDataInfos.push_back(std::move(info));
@@ -355,7 +354,8 @@ void ReadDataManager::RecvInit(const SocketJSONObject::Ptr& objFiles) {
     }
 }
 
-void ReadDataManager::DownLoadInitData(const InitDataInfo& info, bool isWeb, std::string url, bool hasPlayerPrefsKey) {
+void ReadDataManager::DownLoadInitData(const InitDataInfo& info, bool isWeb, std::string url,
+                                       bool hasPlayerPrefsKey) {
     (void)hasPlayerPrefsKey;
     if (!isWeb) {
         LoadLocalCopy(info);
@@ -471,7 +471,8 @@ void ReadDataManager::OnParsed(const std::string& fileName, const SocketJSONObje
     auto parsed = std::find_if(InitDataInfos.begin(), InitDataInfos.end(),
                                [&](const InitDataInfo& i) { return i.fileName == fileName && !i.isParsed; });
     if (parsed != InitDataInfos.end()) parsed->isParsed = true;
-    if (std::all_of(InitDataInfos.begin(), InitDataInfos.end(), [](const InitDataInfo& i) { return i.isParsed; })) {
+    if (std::all_of(InitDataInfos.begin(), InitDataInfos.end(),
+                    [](const InitDataInfo& i) { return i.isParsed; })) {
         if (!isAllParsed) Debug::Log("Parse End", DLogType::Log);
         isAllParsed = true;
     }
@@ -497,9 +498,9 @@ void ReadDataManager::InitDataDownloadNextCheck(std::string_view fileName) {
 
 void ReadDataManager::LangSettting() {
     qoLocalization::InitLanguageSet();
-    const int32_t stored = engine::PlayerPrefs::GetInt(LocalSettingKeys::UserLanguage,
-                                                       static_cast<int32_t>(engine::Device::systemLanguage()));
-    qoLocalization::ChangeLanguageSet(CheckUserLanguage(stored));
+    const int32_t stored = engine::PlayerPrefs::GetInt(
+        LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::Device::systemLanguage()));
+    qoLocalization::ChangeLanguageSet(CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(stored)));
 }
 
 // ---- failures and the retry -------------------------------------------------------------------------
@@ -555,4 +556,21 @@ void ReadDataManager::IniserInitDataTable(std::string_view fileName, const Activ
     } catch (const std::exception& e) {
         Debug::LogError("InitData Update Error-> " + std::string(fileName) + ".." + e.what());
     }
+}
+
+// ---- the built-in catalogue ---------------------------------------------------------------------------
+
+void ReadDataManager::GetLocalText() {
+    GameAssetPtr asset = ResourceLoader::ResourceFileLoad();
+    if (!asset || asset->kind != GameAsset::Kind::Text) {
+        Debug::LogError("ResourceFile Load Failed : the built-in catalogue is missing");
+    } else {
+        std::string why;
+        if (JsonCheck(asset->text).Run(&why)) {
+            ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(asset->text));
+        } else {
+            Debug::LogError("ResourceFile Load Failed : " + why);
+        }
+    }
+    if (hooks().onClauseStep) hooks().onClauseStep();
 }

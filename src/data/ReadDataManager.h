@@ -52,7 +52,8 @@ public:
     // The active targets that the login, lobby and summon-list replies pass with the delta files.
     using ActiveTargets = std::vector<std::shared_ptr<qoDB::ActiveTargetData>>;
     using TableReceiver = std::function<void(const SocketJSONObject::Ptr& document)>;
-    using DeltaReceiver = std::function<void(const SocketJSONObject::Ptr& document, const ActiveTargets& targets)>;
+    using DeltaReceiver =
+        std::function<void(const SocketJSONObject::Ptr& document, const ActiveTargets& targets)>;
 
     // What the pipeline needs of its neighbours; each is set by its owner at start-up.
     struct Hooks {
@@ -63,6 +64,8 @@ public:
         std::function<void()> onInitDataLoaded;
         // The network popup as a notice with this text and OK callback.
         std::function<void(const std::string& desc, std::function<void()> ok)> showNetworkPopup;
+        // The built-in asset catalogue is loaded: the stage manager's terms step follows.
+        std::function<void()> onClauseStep;
         // Once per frame while a table downloads: its progress, 0 to 1 (the loading popup's
         // total bar shows it while the popup is open).
         std::function<void(float progress)> downloadProgress;
@@ -81,6 +84,9 @@ public:
     // Where the device copy of a table file lives.
     static std::filesystem::path DeviceCopyPath(std::string_view fileName);
     static bool IsValidFileName(std::string_view fileName);
+    // The parse step of one table file (a byte-order mark dropped, strict JSON, an object at the
+    // top); throws std::runtime_error with the reason otherwise. Any thread.
+    static SocketJSONObject::Ptr ParseTableText(std::string text);
 
     // ---- state read by other parts of the start-up ----------------------------------------------
     std::vector<InitDataInfo> InitDataInfos;
@@ -109,6 +115,10 @@ public:
     void LangSettting();
     // The network popup's OK: downloads every file of the current list that failed.
     void OnReloadInitData();
+    // Loads the built-in asset catalogue ("Res/ResourceFile/ResourceFile") into the catalogue and
+    // lets the terms step follow; a missing or unreadable catalogue is logged and the step
+    // follows all the same, the catalogue unchanged.
+    void GetLocalText();
 
     // Files of the current list whose last attempt failed and wait for OnReloadInitData.
     const std::set<std::string>& failedFiles() const { return failed_; }

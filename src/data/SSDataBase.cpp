@@ -15,13 +15,16 @@ const SocketJSONObject& TableCell::Column(const SocketJSONObject& row, std::stri
 
 int32_t TableCell::ParseInt(std::string_view text, std::string_view column) {
     auto v = base::CsFormat::ParseInt32(text);
-    if (!v) throw TableLoadError("column " + std::string(column) + ": '" + std::string(text) + "' is no 32-bit integer");
+    if (!v)
+        throw TableLoadError("column " + std::string(column) + ": '" + std::string(text) +
+                             "' is no 32-bit integer");
     return *v;
 }
 
 float TableCell::ParseFloat(std::string_view text, std::string_view column) {
     auto v = base::CsFormat::ParseFloat(text);
-    if (!v) throw TableLoadError("column " + std::string(column) + ": '" + std::string(text) + "' is no number");
+    if (!v)
+        throw TableLoadError("column " + std::string(column) + ": '" + std::string(text) + "' is no number");
     return *v;
 }
 
@@ -51,7 +54,9 @@ std::optional<std::string> TableCell::OptionalText(const SocketJSONObject& row, 
     return Text(row, column);
 }
 
-bool TableCell::Flag(const SocketJSONObject& row, std::string_view column) { return row.GetFieldInt(column, 0) == 1; }
+bool TableCell::Flag(const SocketJSONObject& row, std::string_view column) {
+    return row.GetFieldInt(column, 0) == 1;
+}
 
 std::optional<std::vector<std::string>> TableCell::Split(std::string_view text, char separator) {
     if (text.empty()) return std::nullopt;

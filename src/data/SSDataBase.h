@@ -234,7 +234,8 @@ struct TableCell {
     template <class F>
     static void ForEachRow(const Ptr& sheet, std::string_view sheetName, F&& read) {
         if (!sheet) return;
-        if (!sheet->isContainer()) throw TableLoadError("sheet " + std::string(sheetName) + " is not a list of rows");
+        if (!sheet->isContainer())
+            throw TableLoadError("sheet " + std::string(sheetName) + " is not a list of rows");
         int count = sheet->Count();
         for (int index = 0; index < count; ++index) {
             Ptr row = (*sheet)[index];
@@ -242,8 +243,8 @@ struct TableCell {
                 if (!row || !row->IsObject()) throw TableLoadError("the row is not an object");
                 read(*row, index);
             } catch (const TableLoadError& e) {
-                throw TableLoadError("sheet " + std::string(sheetName) + ", row " + std::to_string(index) + ": " +
-                                     e.what());
+                throw TableLoadError("sheet " + std::string(sheetName) + ", row " + std::to_string(index) +
+                                     ": " + e.what());
             }
         }
     }

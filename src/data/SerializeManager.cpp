@@ -26,7 +26,8 @@ KeyState& Keys() {
 }
 
 bool IsKeyText(std::string_view text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() == 32 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string KeyText(bool local) {
@@ -148,8 +149,10 @@ std::string FromUtf16(std::span<const uint8_t> b, bool bigEndian) {
 std::string FromUtf32(std::span<const uint8_t> b, bool bigEndian) {
     std::string out;
     for (size_t i = 0; i + 3 < b.size(); i += 4) {
-        uint32_t cp = bigEndian ? (uint32_t{b[i]} << 24) | (uint32_t{b[i + 1]} << 16) | (uint32_t{b[i + 2]} << 8) | b[i + 3]
-                                : (uint32_t{b[i + 3]} << 24) | (uint32_t{b[i + 2]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i];
+        uint32_t cp =
+            bigEndian
+                ? (uint32_t{b[i]} << 24) | (uint32_t{b[i + 1]} << 16) | (uint32_t{b[i + 2]} << 8) | b[i + 3]
+                : (uint32_t{b[i + 3]} << 24) | (uint32_t{b[i + 2]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i];
         AppendUtf8(out, cp);
     }
     if (b.size() % 4) AppendUtf8(out, 0xFFFD);
@@ -162,7 +165,8 @@ bool StartsWith(std::span<const uint8_t> b, std::initializer_list<uint8_t> mark)
 
 }  // namespace
 
-std::optional<std::string> GZipReader::DecompressGZipString(std::span<const uint8_t> src, std::string* error) {
+std::optional<std::string> GZipReader::DecompressGZipString(std::span<const uint8_t> src,
+                                                            std::string* error) {
     auto bytes = engine::Gzip::Decompress(src, engine::Gzip::kDefaultMaxOutput, error);
     if (!bytes) return std::nullopt;
     std::span<const uint8_t> b(*bytes);

@@ -49,7 +49,9 @@ public:
     // The decompressed bytes as text: UTF-8 (a UTF-8 byte-order mark is dropped), or UTF-16 or
     // UTF-32 when a byte-order mark at the start names one (converted to UTF-8). Nothing, with
     // a reason, for data that is not a whole gzip stream.
-    static std::optional<std::string> DecompressGZipString(std::span<const uint8_t> src, std::string* error = nullptr);
+    static std::optional<std::string> DecompressGZipString(std::span<const uint8_t> src,
+                                                           std::string* error = nullptr);
     // The same of the Base64 text of a gzip stream.
-    static std::optional<std::string> DecompressGZipString(std::string_view base64, std::string* error = nullptr);
+    static std::optional<std::string> DecompressGZipString(std::string_view base64,
+                                                           std::string* error = nullptr);
 };

@@ -24,9 +24,12 @@ LocalDataBase& LocalDataBase::I() {
     return *i;
 }
 
-void LocalDataBase::ResetInstanceForTests() { LocalDataBaseInstance().reset(); }
+void LocalDataBase::ResetInstanceForTests() {
+    LocalDataBaseInstance().reset();
+}
 
-void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLangCommon, std::string_view filename) {
+void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLangCommon,
+                                   std::string_view filename) {
     (void)isLangCommon;
     if (!jData) return;
     // Read the whole file first: a row that fails leaves none of the file's rows behind.
@@ -77,7 +80,9 @@ TextStoreState& Store() {
     return state;
 }
 
-TextStore::BuiltInTexts DefaultBuiltIn() { return {TextStore::TableLanguages(), {}}; }
+TextStore::BuiltInTexts DefaultBuiltIn() {
+    return {TextStore::TableLanguages(), {}};
+}
 
 void LoadBuiltIn(TextStoreState& s) {
     TextStore::BuiltInTexts builtIn = s.loader ? s.loader() : DefaultBuiltIn();
@@ -96,14 +101,18 @@ const std::string& CurrentLanguage(TextStoreState& s) {
 }  // namespace
 
 const std::vector<std::string>& TextStore::TableLanguages() {
-    static const std::vector<std::string> names = {"Korean",             "English", "Japanese",  "ChineseSimplified",
-                                                   "ChineseTraditional", "Thai",    "Indonesian"};
+    static const std::vector<std::string> names = {
+        "Korean", "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Thai", "Indonesian"};
     return names;
 }
 
-void TextStore::SetBuiltInLoader(BuiltInLoader loader) { Store().loader = std::move(loader); }
+void TextStore::SetBuiltInLoader(BuiltInLoader loader) {
+    Store().loader = std::move(loader);
+}
 
-void TextStore::SetControlScheme(ControlScheme scheme) { Store().scheme = scheme; }
+void TextStore::SetControlScheme(ControlScheme scheme) {
+    Store().scheme = scheme;
+}
 
 void TextStore::EnsureLoaded() {
     TextStoreState& s = Store();
@@ -116,11 +125,17 @@ void TextStore::Install(std::unordered_map<std::string, std::vector<std::string>
     s.dictionarySet = true;
 }
 
-size_t TextStore::Count() { return Store().dictionary.size(); }
+size_t TextStore::Count() {
+    return Store().dictionary.size();
+}
 
-const std::vector<std::string>& TextStore::knownLanguages() { return Store().languages; }
+const std::vector<std::string>& TextStore::knownLanguages() {
+    return Store().languages;
+}
 
-std::string TextStore::language() { return CurrentLanguage(Store()); }
+std::string TextStore::language() {
+    return CurrentLanguage(Store());
+}
 
 void TextStore::SetLanguage(std::string_view name) {
     TextStoreState& s = Store();
@@ -187,7 +202,9 @@ void TextStore::RemoveLanguageListener(int32_t id) {
     std::erase_if(Store().listeners, [id](const auto& e) { return e.first == id; });
 }
 
-void TextStore::ResetForTests() { Store() = TextStoreState(); }
+void TextStore::ResetForTests() {
+    Store() = TextStoreState();
+}
 
 // ---- qoLocalization ------------------------------------------------------------------------------
 
@@ -234,7 +251,9 @@ void qoLocalization::InitLanguageSet() {
     TextStore::Install(std::move(dictionary));
 }
 
-bool qoLocalization::IsInit() { return TextStore::Count() > 9; }
+bool qoLocalization::IsInit() {
+    return TextStore::Count() > 9;
+}
 
 base::DotNetDictionary<engine::SystemLanguage, std::string> qoLocalization::GetLanguageSet() {
     using L = engine::SystemLanguage;
@@ -260,21 +279,49 @@ namespace {
 std::string LanguageName(engine::SystemLanguage language) {
     using L = engine::SystemLanguage;
     static const std::pair<L, const char*> names[] = {
-        {L::Afrikaans, "Afrikaans"},   {L::Arabic, "Arabic"},       {L::Basque, "Basque"},
-        {L::Belarusian, "Belarusian"}, {L::Bulgarian, "Bulgarian"}, {L::Catalan, "Catalan"},
-        {L::Chinese, "Chinese"},       {L::Czech, "Czech"},         {L::Danish, "Danish"},
-        {L::Dutch, "Dutch"},           {L::English, "English"},     {L::Estonian, "Estonian"},
-        {L::Faroese, "Faroese"},       {L::Finnish, "Finnish"},     {L::French, "French"},
-        {L::German, "German"},         {L::Greek, "Greek"},         {L::Hebrew, "Hebrew"},
-        {L::Hungarian, "Hungarian"},   {L::Icelandic, "Icelandic"}, {L::Indonesian, "Indonesian"},
-        {L::Italian, "Italian"},       {L::Japanese, "Japanese"},   {L::Korean, "Korean"},
-        {L::Latvian, "Latvian"},       {L::Lithuanian, "Lithuanian"}, {L::Norwegian, "Norwegian"},
-        {L::Polish, "Polish"},         {L::Portuguese, "Portuguese"}, {L::Romanian, "Romanian"},
-        {L::Russian, "Russian"},       {L::SerboCroatian, "SerboCroatian"}, {L::Slovak, "Slovak"},
-        {L::Slovenian, "Slovenian"},   {L::Spanish, "Spanish"},     {L::Swedish, "Swedish"},
-        {L::Thai, "Thai"},             {L::Turkish, "Turkish"},     {L::Ukrainian, "Ukrainian"},
-        {L::Vietnamese, "Vietnamese"}, {L::ChineseSimplified, "ChineseSimplified"},
-        {L::ChineseTraditional, "ChineseTraditional"}, {L::Unknown, "Unknown"},
+        {L::Afrikaans, "Afrikaans"},
+        {L::Arabic, "Arabic"},
+        {L::Basque, "Basque"},
+        {L::Belarusian, "Belarusian"},
+        {L::Bulgarian, "Bulgarian"},
+        {L::Catalan, "Catalan"},
+        {L::Chinese, "Chinese"},
+        {L::Czech, "Czech"},
+        {L::Danish, "Danish"},
+        {L::Dutch, "Dutch"},
+        {L::English, "English"},
+        {L::Estonian, "Estonian"},
+        {L::Faroese, "Faroese"},
+        {L::Finnish, "Finnish"},
+        {L::French, "French"},
+        {L::German, "German"},
+        {L::Greek, "Greek"},
+        {L::Hebrew, "Hebrew"},
+        {L::Hungarian, "Hungarian"},
+        {L::Icelandic, "Icelandic"},
+        {L::Indonesian, "Indonesian"},
+        {L::Italian, "Italian"},
+        {L::Japanese, "Japanese"},
+        {L::Korean, "Korean"},
+        {L::Latvian, "Latvian"},
+        {L::Lithuanian, "Lithuanian"},
+        {L::Norwegian, "Norwegian"},
+        {L::Polish, "Polish"},
+        {L::Portuguese, "Portuguese"},
+        {L::Romanian, "Romanian"},
+        {L::Russian, "Russian"},
+        {L::SerboCroatian, "SerboCroatian"},
+        {L::Slovak, "Slovak"},
+        {L::Slovenian, "Slovenian"},
+        {L::Spanish, "Spanish"},
+        {L::Swedish, "Swedish"},
+        {L::Thai, "Thai"},
+        {L::Turkish, "Turkish"},
+        {L::Ukrainian, "Ukrainian"},
+        {L::Vietnamese, "Vietnamese"},
+        {L::ChineseSimplified, "ChineseSimplified"},
+        {L::ChineseTraditional, "ChineseTraditional"},
+        {L::Unknown, "Unknown"},
     };
     for (const auto& [value, name] : names)
         if (value == language) return name;
@@ -352,8 +399,10 @@ std::string qoLocalization::GetItemName(EUtil::ItemType type, int32_t itemID) {
             auto row = Find(t.previewItem, itemID);
             return row ? Get(row->name) : std::string();
         }
-        case T::Exp: return Get("Lab_Exp");
-        default: return std::string();
+        case T::Exp:
+            return Get("Lab_Exp");
+        default:
+            return std::string();
     }
 }
 
@@ -382,7 +431,8 @@ std::string qoLocalization::GetItemDesc(EUtil::ItemType type, int32_t itemID) {
             auto row = Find(t.box, itemID);
             return row ? Get(row->desc) : std::string();
         }
-        case T::EquipItem: return std::string();
+        case T::EquipItem:
+            return std::string();
         case T::CostumeItem: {
             auto row = Find(t.costume, itemID);
             return row ? Format("Item_Info_Costume", Get(row->desc), Get(row->name)) : std::string();
@@ -403,12 +453,15 @@ std::string qoLocalization::GetItemDesc(EUtil::ItemType type, int32_t itemID) {
             auto row = Find(t.previewItem, itemID);
             return row ? Get(row->desc) : std::string();
         }
-        case T::Exp: return Get("Lab_Exp_Desc");
-        default: return std::string();
+        case T::Exp:
+            return Get("Lab_Exp_Desc");
+        default:
+            return std::string();
     }
 }
 
-std::optional<std::string> qoLocalization::ParserforStatTable(std::string_view key, const SkillStatData* stat) {
+std::optional<std::string> qoLocalization::ParserforStatTable(std::string_view key,
+                                                              const SkillStatData* stat) {
     static constexpr std::string_view kMarker = "[LevelStatsTable]";
     std::string text = Get(key);
     if (text.find(kMarker) == std::string::npos) return text;
@@ -437,20 +490,29 @@ void CLocalize::TrimAfterLocalize(std::string& text) {
 }
 
 std::string CLocalize::SimpleWinCondition(EUtil::WinCondition condition) {
-    return qoLocalization::Get(base::CsFormat::Format("Simple_Wincondition_{0}", base::EnumToString(condition)));
+    return qoLocalization::Get(
+        base::CsFormat::Format("Simple_Wincondition_{0}", base::EnumToString(condition)));
 }
 
 std::string CLocalize::RoulletteRewardItem(EUtil::RouletteRewardType type) {
     using R = EUtil::RouletteRewardType;
     switch (type) {
-        case R::GOLD_SMALL: return qoLocalization::Get("Dat_Spin_Money_1");
-        case R::GOLD_LARGE: return qoLocalization::Get("Dat_Spin_Money_2");
-        case R::GEM_SMALL: return qoLocalization::Get("Dat_Spin_Cash_1");
-        case R::GEM_LARGE: return qoLocalization::Get("Dat_Spin_Cash_2");
-        case R::UNIT_PIECE: return qoLocalization::Get("Dat_Spin_Piece_2");
-        case R::LEADER_PIECE: return qoLocalization::Get("Dat_Spin_Piece_1");
-        case R::SKILL_PIECE: return qoLocalization::Get("Dat_Spin_Piece_3");
-        case R::UNIT_UPGRADE_ITEM: return qoLocalization::Get("Dat_Spin_Upgrade_1");
+        case R::GOLD_SMALL:
+            return qoLocalization::Get("Dat_Spin_Money_1");
+        case R::GOLD_LARGE:
+            return qoLocalization::Get("Dat_Spin_Money_2");
+        case R::GEM_SMALL:
+            return qoLocalization::Get("Dat_Spin_Cash_1");
+        case R::GEM_LARGE:
+            return qoLocalization::Get("Dat_Spin_Cash_2");
+        case R::UNIT_PIECE:
+            return qoLocalization::Get("Dat_Spin_Piece_2");
+        case R::LEADER_PIECE:
+            return qoLocalization::Get("Dat_Spin_Piece_1");
+        case R::SKILL_PIECE:
+            return qoLocalization::Get("Dat_Spin_Piece_3");
+        case R::UNIT_UPGRADE_ITEM:
+            return qoLocalization::Get("Dat_Spin_Upgrade_1");
     }
     return qoLocalization::Get("");
 }

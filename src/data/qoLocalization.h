@@ -146,7 +146,8 @@ public:
     static std::string GetItemDesc(EUtil::ItemType type, int32_t itemID);
     // The key's text; with the marker "[LevelStatsTable]" the stat names become {0}..{4},
     // filled with 0, 10, 10, 10 and 10 when a stat record is given (nothing otherwise).
-    static std::optional<std::string> ParserforStatTable(std::string_view key, const SkillStatData* stat = nullptr);
+    static std::optional<std::string> ParserforStatTable(std::string_view key,
+                                                         const SkillStatData* stat = nullptr);
 };
 
 class CLocalize {

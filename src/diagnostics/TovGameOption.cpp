@@ -325,6 +325,11 @@ void TovGameOption::DeleteRoom(std::string_view roomID) {
         Debug::LogError("DeleteRoom refused: debugging is off");
         return;
     }
+    // Only the development servers offer it: the live family (gReview, gLive) never gets the request.
+    if (sType == EUtil::ServerType::gReview || sType == EUtil::ServerType::gLive) {
+        Debug::LogError("DeleteRoom refused: not a development server type");
+        return;
+    }
     if (roomID.empty()) {
         Debug::Log("roomID NULL~!!!!", DLogType::Log);
         return;

@@ -38,7 +38,9 @@ int Base64Value(unsigned char c) {
     return -1;
 }
 
-bool IsBase64Blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBase64Blank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -48,10 +50,11 @@ Bytes Crypto::AesEcbEncrypt(std::span<const uint8_t> key, std::span<const uint8_
     Bytes out(plain.size() + 16);
     int len1 = 0;
     int len2 = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) == 1 &&
-              EVP_CIPHER_CTX_set_padding(ctx.get(), 1) == 1 &&
-              EVP_EncryptUpdate(ctx.get(), out.data(), &len1, plain.data(), static_cast<int>(plain.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx.get(), out.data() + len1, &len2) == 1;
+    bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) == 1 &&
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 1) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), out.data(), &len1, plain.data(), static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + len1, &len2) == 1;
     if (!ok) {
         // Enciphering well-formed input only fails when the library itself cannot work.
         EngineLog::Write(LogType::Assert, "Crypto: the AES library failed to encipher");
@@ -74,8 +77,8 @@ std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const uint8_t> key, std::sp
     int len2 = 0;
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out.data(), &len1, cipherText.data(), static_cast<int>(cipherText.size())) !=
-            1) {
+        EVP_DecryptUpdate(ctx.get(), out.data(), &len1, cipherText.data(),
+                          static_cast<int>(cipherText.size())) != 1) {
         SetError(error, "the AES library could not decipher");
         return std::nullopt;
     }

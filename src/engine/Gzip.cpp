@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t maxOutput, std::string* error) {
+std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t maxOutput,
+                                      std::string* error) {
     if (gzipData.size() < 2 || gzipData[0] != 0x1f || gzipData[1] != 0x8b) {
         SetError(error, "not a gzip stream (no gzip header)");
         return std::nullopt;
@@ -72,7 +73,8 @@ std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t 
                 if (rc == Z_BUF_ERROR && z.avail_in == 0 && fedUntil >= gzipData.size()) {
                     SetError(error, "gzip stream is truncated");
                 } else {
-                    SetError(error, std::string("gzip stream is damaged: ") + (z.msg ? z.msg : "inflate failed"));
+                    SetError(error,
+                             std::string("gzip stream is damaged: ") + (z.msg ? z.msg : "inflate failed"));
                 }
                 return std::nullopt;
             }

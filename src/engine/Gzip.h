@@ -22,7 +22,8 @@ public:
 
     // The decompressed bytes, or empty with a reason in *error: not a gzip stream, damaged or
     // truncated data, or more than maxOutput bytes of output.
-    static std::optional<Bytes> Decompress(std::span<const uint8_t> gzipData, size_t maxOutput = kDefaultMaxOutput,
+    static std::optional<Bytes> Decompress(std::span<const uint8_t> gzipData,
+                                           size_t maxOutput = kDefaultMaxOutput,
                                            std::string* error = nullptr);
 };
 

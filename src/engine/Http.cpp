@@ -12,11 +12,16 @@ namespace engine {
 
 std::string_view HttpErrorKindName(HttpErrorKind kind) {
     switch (kind) {
-        case HttpErrorKind::None: return "None";
-        case HttpErrorKind::Connection: return "Connection";
-        case HttpErrorKind::Protocol: return "Protocol";
-        case HttpErrorKind::Timeout: return "Timeout";
-        case HttpErrorKind::Cancelled: return "Cancelled";
+        case HttpErrorKind::None:
+            return "None";
+        case HttpErrorKind::Connection:
+            return "Connection";
+        case HttpErrorKind::Protocol:
+            return "Protocol";
+        case HttpErrorKind::Timeout:
+            return "Timeout";
+        case HttpErrorKind::Cancelled:
+            return "Cancelled";
     }
     return "Unknown";
 }
@@ -25,7 +30,8 @@ namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -50,7 +56,8 @@ HttpRequest HttpRequest::Get(std::string url) {
     return r;
 }
 
-HttpRequest HttpRequest::PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
+HttpRequest HttpRequest::PostForm(std::string url,
+                                  const std::vector<std::pair<std::string, std::string>>& fields) {
     HttpRequest r;
     r.method = Method::Post;
     r.url = std::move(url);
@@ -105,15 +112,21 @@ struct HttpService::Core {
     std::atomic<bool> stopping{false};
 };
 
-bool HttpOperation::isDone() const { return state_->done.load(std::memory_order_acquire); }
+bool HttpOperation::isDone() const {
+    return state_->done.load(std::memory_order_acquire);
+}
 
 float HttpOperation::downloadProgress() const {
     return isDone() ? 1.0f : state_->progress.load(std::memory_order_relaxed);
 }
 
-const HttpResponse& HttpOperation::response() const { return state_->response; }
+const HttpResponse& HttpOperation::response() const {
+    return state_->response;
+}
 
-void HttpOperation::Cancel() { state_->cancel.store(true, std::memory_order_release); }
+void HttpOperation::Cancel() {
+    state_->cancel.store(true, std::memory_order_release);
+}
 
 namespace {
 
@@ -154,7 +167,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     }
     auto colon = line.find(':');
     if (colon != std::string_view::npos && colon > 0)
-        t->headers.push_back({std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        t->headers.push_back(
+            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
     return n;
 }
 
@@ -169,9 +183,12 @@ int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, cur
 
 HttpErrorKind KindOf(CURLcode code) {
     switch (code) {
-        case CURLE_OK: return HttpErrorKind::None;
-        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
-        case CURLE_ABORTED_BY_CALLBACK: return HttpErrorKind::Cancelled;
+        case CURLE_OK:
+            return HttpErrorKind::None;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpErrorKind::Timeout;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return HttpErrorKind::Cancelled;
         case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT:
         case CURLE_WEIRD_SERVER_REPLY:
@@ -182,7 +199,8 @@ HttpErrorKind KindOf(CURLcode code) {
         case CURLE_WRITE_ERROR:
         case CURLE_FILESIZE_EXCEEDED:
             return HttpErrorKind::Protocol;
-        default: return HttpErrorKind::Connection;
+        default:
+            return HttpErrorKind::Connection;
     }
 }
 
@@ -210,6 +228,8 @@ void Perform(HttpOperation::State& s, HttpService::Core& core) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The device's own loopback never goes through a proxy of the environment.
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
@@ -220,7 +240,8 @@ void Perform(HttpOperation::State& s, HttpService::Core& core) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     if (q.connectTimeout.count() > 0)
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(q.connectTimeout.count()));
-    if (q.timeout.count() > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(q.timeout.count()));
+    if (q.timeout.count() > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(q.timeout.count()));
     if (q.stallTimeout.count() > 0) {
         long seconds = static_cast<long>((q.stallTimeout.count() + 999) / 1000);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -232,7 +253,8 @@ void Perform(HttpOperation::State& s, HttpService::Core& core) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(q.body.size()));
     }
     curl_slist* headerList = nullptr;
-    for (const auto& h : q.headers) headerList = curl_slist_append(headerList, (h.name + ": " + h.value).c_str());
+    for (const auto& h : q.headers)
+        headerList = curl_slist_append(headerList, (h.name + ": " + h.value).c_str());
     // The request carries only the headers it was given; no "Expect: 100-continue" round trip.
     headerList = curl_slist_append(headerList, "Expect:");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
@@ -282,9 +304,12 @@ HttpService::HttpService(int32_t threads) {
     core_ = std::make_shared<Core>(threads);
 }
 
-HttpService::~HttpService() { Shutdown(); }
+HttpService::~HttpService() {
+    Shutdown();
+}
 
-std::shared_ptr<HttpOperation> HttpService::Send(HttpRequest request, Completion onDone, CancellationToken token) {
+std::shared_ptr<HttpOperation> HttpService::Send(HttpRequest request, Completion onDone,
+                                                 CancellationToken token) {
     auto state = std::make_shared<HttpOperation::State>();
     state->request = std::move(request);
     state->onDone = std::move(onDone);

@@ -66,17 +66,18 @@ struct HttpRequest {
 
     static HttpRequest Get(std::string url);
     // URL-encoded UTF-8 fields ("application/x-www-form-urlencoded"), in the given order.
-    static HttpRequest PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
+    static HttpRequest PostForm(std::string url,
+                                const std::vector<std::pair<std::string, std::string>>& fields);
     // RFC 3986 unreserved characters stay; every other byte becomes %XX.
     static std::string UrlEncode(std::string_view text);
 };
 
 struct HttpResponse {
     HttpErrorKind errorKind = HttpErrorKind::None;
-    std::string error;  // empty exactly when errorKind is None
-    int32_t status = 0;  // of the final reply; 0 when none arrived
+    std::string error;                // empty exactly when errorKind is None
+    int32_t status = 0;               // of the final reply; 0 when none arrived
     std::vector<HttpHeader> headers;  // of the final reply, in order
-    std::string body;  // the bytes as received (text is UTF-8 as the server sent it)
+    std::string body;                 // the bytes as received (text is UTF-8 as the server sent it)
 
     bool ok() const { return errorKind == HttpErrorKind::None; }
     // The first header of that name, compared without regard to ASCII case.
@@ -117,7 +118,8 @@ public:
     HttpService& operator=(const HttpService&) = delete;
 
     // Starts the transfer; after Shutdown it fails at once as Cancelled (delivered like any result).
-    std::shared_ptr<HttpOperation> Send(HttpRequest request, Completion onDone = {}, CancellationToken token = {});
+    std::shared_ptr<HttpOperation> Send(HttpRequest request, Completion onDone = {},
+                                        CancellationToken token = {});
 
     // Aborts every running transfer, ends the queued ones unrun (both as Cancelled, delivered
     // like any result) and joins the threads within bound. True when all of them were joined in time.

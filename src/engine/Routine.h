@@ -12,6 +12,9 @@
 // Parameters are taken by value: a reference parameter dangles once the routine
 // first suspends. For the same reason never start a routine from a capturing
 // lambda that is a temporary; its captures die with the lambda, not the routine.
+// g++ 12 destroys some temporaries of a co_await expression twice: write no
+// temporary that owns something (a capturing lambda, a string) inside co_await;
+// name it on the line before (see WaitUntil).
 // A member-function routine keeps `this`, which is safe because the routine stops
 // (and its frame is freed without resuming) when its Behaviour is destroyed or its
 // object is deactivated.
@@ -24,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -182,26 +186,62 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+namespace detail {
+// The predicate of a condition wait, kept off the awaitable. g++ 12 destroys some
+// temporaries of a co_await expression twice; an awaitable with a trivial destructor
+// survives that, so the predicate lives on the heap from the awaitable's construction
+// until it is handed to the scheduler (or the wait turns out not to be needed).
+class PendingPredicate {
+public:
+    explicit PendingPredicate(std::function<bool()> predicate)
+        : predicate_(new std::function<bool()>(std::move(predicate))) {}
+    bool Holds() const { return predicate_ && *predicate_ && (*predicate_)(); }
+    std::function<bool()> Take() {
+        std::function<bool()> out;
+        if (predicate_) out = std::move(*predicate_);
+        Drop();
+        return out;
+    }
+    void Drop() noexcept {
+        delete predicate_;
+        predicate_ = nullptr;
+    }
+
+private:
+    std::function<bool()>* predicate_;
+};
+}  // namespace detail
+
 // Goes on at once when the predicate already holds; otherwise checks it once per
 // frame after Update and resumes on the first frame it holds.
+//
+// g++ 12 also destroys a lambda temporary written inside the co_await expression twice,
+// so a predicate that captures anything with a destructor (a shared_ptr, a string)
+// must be named first:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await engine::WaitUntil{loaded};
 struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
+    explicit WaitUntil(std::function<bool()> predicate) : pending(std::move(predicate)) {}
+    bool await_ready() { return pending.Holds(); }
     void await_suspend(Routine::Handle h) {
-        detail::AwaitCondition(h.promise().task, h, std::move(predicate), true);
+        detail::AwaitCondition(h.promise().task, h, pending.Take(), true);
     }
-    void await_resume() const noexcept {}
+    void await_resume() noexcept { pending.Drop(); }
+    detail::PendingPredicate pending;
 };
+static_assert(std::is_trivially_destructible_v<WaitUntil>);
 
 // As WaitUntil, waiting while the predicate holds.
 struct WaitWhile {
-    std::function<bool()> predicate;
-    bool await_ready() const { return !predicate(); }
+    explicit WaitWhile(std::function<bool()> predicate) : pending(std::move(predicate)) {}
+    bool await_ready() { return !pending.Holds(); }
     void await_suspend(Routine::Handle h) {
-        detail::AwaitCondition(h.promise().task, h, std::move(predicate), false);
+        detail::AwaitCondition(h.promise().task, h, pending.Take(), false);
     }
-    void await_resume() const noexcept {}
+    void await_resume() noexcept { pending.Drop(); }
+    detail::PendingPredicate pending;
 };
+static_assert(std::is_trivially_destructible_v<WaitWhile>);
 
 // Resumes at the end of this frame, after LateUpdate (of the next frame when
 // awaited from the end of a frame).

@@ -6,18 +6,21 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(int32_t threads, std::string name) : state_(std::make_shared<State>()), name_(std::move(name)) {
+WorkerPool::WorkerPool(int32_t threads, std::string name)
+    : state_(std::make_shared<State>()), name_(std::move(name)) {
     int32_t n = std::max<int32_t>(1, threads);
     state_->alive = n;
     threads_.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) threads_.emplace_back(WorkerLoop, state_, name_);
 }
 
-WorkerPool::~WorkerPool() { Shutdown(); }
+WorkerPool::~WorkerPool() {
+    Shutdown();
+}
 
 WorkerPool& WorkerPool::Shared() {
-    static WorkerPool pool(
-        static_cast<int32_t>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u)), "SharedWorkerPool");
+    static WorkerPool pool(static_cast<int32_t>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u)),
+                           "SharedWorkerPool");
     return pool;
 }
 
@@ -88,7 +91,8 @@ bool WorkerPool::Shutdown(std::chrono::milliseconds bound) {
         }
     }
     if (!allReturned && !threads_.empty()) {
-        EngineLog::Write(LogType::Warning, name_ + ": workers still busy after the shutdown bound were left to finish");
+        EngineLog::Write(LogType::Warning,
+                         name_ + ": workers still busy after the shutdown bound were left to finish");
     }
     threads_.clear();
     return allReturned;

@@ -1,15 +1,60 @@
-// The game activity's own methods. On a device these are Java calls into the activity; here
-// the activity is the client's process, and the development launch parameters it reports
-// come from the command line (engine::LaunchParameters). A launch without them answers the
-// neutral values: no launch link, server type 0, flags 0, empty texts.
+// The game activity's own methods, called through the host's Java bridge: permissions, the
+// clipboard, vibration, restart, the launcher badge, a video link and the development launch
+// parameters. The activity handle is the host player's "currentActivity" when it holds an
+// object. Without an activity (a desktop or test host) nothing is called and each operation
+// answers its neutral value; the development launch parameters then come from the command line
+// (engine::LaunchParameters), and permissions count as granted.
+//
+// Main thread only; the activity answers a permission request with OnPermit or NotPermit.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "core/EUtil.h"
+#include "engine/Device.h"
+#include "engine/host/HostBridge.h"
+
+// Build constants.
+struct CurrentBundleVersion {
+    static constexpr const char* version = "2.4.1";
+};
+struct PhoneVersion {
+    static constexpr const char* version = "2.0";
+    static constexpr bool IsOneStore = false;
+};
 
 class AndroidPluginJar {
 public:
+    // The instance; the activity handle is taken again when the host's activity changed.
     static AndroidPluginJar& Ins();
+
+    std::string GetTest(const std::string& name) const;
+    bool IsLineStatus() const;
+    void SendLineMsg(const std::string& msg) const;
+    int64_t GetMemberId() const;
+    int32_t GetSocialType() const;
+    void SetMemberInfoClear() const;
+    void SetBadge() const;
+    int32_t GetAndroidSdkVersion() const;
+
+    // "android.permission." followed by the member's name.
+    static std::string GetPermittionStr(EUtil::AndroidPermission permission);
+    bool IsPermitted(EUtil::AndroidPermission permission) const;
+    // Stores the pair before asking (also without an activity), so the latest request's pair
+    // answers; a second request before the answer replaces the first pair.
+    void RequestPremission(EUtil::AndroidPermission permission, std::function<void()> permit,
+                           std::function<void()> notPermit) const;
+    // The activity's answers: run the matching action of the pending pair, then clear both.
+    static void OnPermit();
+    static void NotPermit();
+    static void ResetCallBacks();
+
+    std::string Clipboard(const std::string& s) const;
+    void SetVibrate(int64_t milliseconds) const;
+    void AppRestart() const;
 
     // Whether the game was opened through a development launch link; the launch parameters
     // below are meaningful exactly when it was.
@@ -22,9 +67,28 @@ public:
     int32_t GetShellcommand() const;
     // The development user id of the launch link.
     std::string GetUserId() const;
+    int32_t GetCutscene() const;
     // The data version the launch link asks for (logged, type System).
     std::string GetServerVersion() const;
+    int32_t GetTopLog() const;
+    bool IsPermissionCheck() const;
 
-    // Vibrates the device for that many milliseconds.
-    void SetVibrate(int64_t time) const;
+    // The settings dialog for a refused permission, in the device's language.
+    struct DialogTexts {
+        std::string title, message, settingsButton, cancelButton;
+    };
+    static DialogTexts CALLDialogTexts(engine::SystemLanguage deviceLanguage);
+    void CALLDialog() const;
+    void OpenYouTobe(const std::string& url) const;
+    void SendTwitter() const {}
+
+    // The activity handle; null without an activity.
+    const engine::JavaObjectPtr& curActivity() const { return curActivity_; }
+
+private:
+    engine::JavaValue Call(const char* method, std::vector<engine::JavaValue> args = {}) const;
+
+    engine::JavaObjectPtr curActivity_;
+    static std::function<void()>& permitCallBack();
+    static std::function<void()>& notPermitCallBack();
 };

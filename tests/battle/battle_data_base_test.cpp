@@ -100,11 +100,13 @@ TEST(RuleCommonInfoTest, BuffBlockIndexAndCopies) {
     BattleDataBase db(context);
     BattleRuleStartInfo start;
     std::set<int32_t> drawn;
-    for (int i = 0; i < 400; ++i) drawn.insert(static_cast<int32_t>(RuleCommonInfo(start, 0, db).BuffBlockIndex));
+    for (int i = 0; i < 400; ++i)
+        drawn.insert(static_cast<int32_t>(RuleCommonInfo(start, 0, db).BuffBlockIndex));
     EXPECT_EQ(drawn, (std::set<int32_t>{11, 12, 13, 14}));
     context->ScuffleTest = true;
     drawn.clear();
-    for (int i = 0; i < 200; ++i) drawn.insert(static_cast<int32_t>(RuleCommonInfo(start, 0, db).BuffBlockIndex));
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(static_cast<int32_t>(RuleCommonInfo(start, 0, db).BuffBlockIndex));
     EXPECT_EQ(drawn, (std::set<int32_t>{12, 13}));
     start.BuffBlockIndex = BuffBlockIndex::NoUse;
     EXPECT_EQ(static_cast<int32_t>(RuleCommonInfo(start, 0, db).BuffBlockIndex), 0);

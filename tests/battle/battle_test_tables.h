@@ -34,8 +34,8 @@ struct FakeTables : IBattleTables {
     std::map<int32_t, std::vector<AiWinConditionGroup>> winConditions;
     std::map<int32_t, EquipmentData> equipment;
     std::map<int32_t, EquipmentSetSkillData> equipmentSets;
-    std::map<int32_t, StatInfo> baseStats;      // by unit id
-    std::map<int32_t, StatInfo> optionStats;    // by equipment id
+    std::map<int32_t, StatInfo> baseStats;                 // by unit id
+    std::map<int32_t, StatInfo> optionStats;               // by equipment id
     std::map<int32_t, PVPStatRevisionData> statRevisions;  // by level
     std::vector<InitTurnApData> turns;
     std::vector<InitTurnApData> scuffleTurns;
@@ -45,16 +45,25 @@ struct FakeTables : IBattleTables {
         ++skillFetches;
         return Row(skills, id);
     }
-    std::vector<SkillAbStateGroupData> GetSkillAbstateGroupDatas(int32_t id, int32_t, int32_t) const override {
+    std::vector<SkillAbStateGroupData> GetSkillAbstateGroupDatas(int32_t id, int32_t,
+                                                                 int32_t) const override {
         auto it = groups.find(id);
         return it == groups.end() ? std::vector<SkillAbStateGroupData>{} : it->second;
     }
-    std::shared_ptr<const SkillAbStateData> GetSkillAbStateData(int32_t id) const override { return Row(abStates, id); }
-    std::shared_ptr<const SkillStatData> GetSkillStatData(int32_t id) const override { return Row(stats, id); }
+    std::shared_ptr<const SkillAbStateData> GetSkillAbStateData(int32_t id) const override {
+        return Row(abStates, id);
+    }
+    std::shared_ptr<const SkillStatData> GetSkillStatData(int32_t id) const override {
+        return Row(stats, id);
+    }
     std::shared_ptr<const UnitMetaData> GetUnitMetaData(int32_t id) const override { return Row(units, id); }
-    std::shared_ptr<const UnitStatData> GetUnitStatData(int32_t id) const override { return Row(unitStats, id); }
+    std::shared_ptr<const UnitStatData> GetUnitStatData(int32_t id) const override {
+        return Row(unitStats, id);
+    }
     std::shared_ptr<const AIMonsterData> GetAIUnitData(int32_t id) const override { return Row(aiUnits, id); }
-    std::shared_ptr<const AIMonsterStatData> GetAIUnitStatData(int32_t id) const override { return Row(monsters, id); }
+    std::shared_ptr<const AIMonsterStatData> GetAIUnitStatData(int32_t id) const override {
+        return Row(monsters, id);
+    }
     std::shared_ptr<const AiExpandRuleData> GetAIExpandRuleData(int32_t id) const override {
         return Row(expandRules, id);
     }
@@ -62,7 +71,9 @@ struct FakeTables : IBattleTables {
         auto it = winConditions.find(id);
         return it == winConditions.end() ? std::vector<AiWinConditionGroup>{} : it->second;
     }
-    std::shared_ptr<const EquipmentData> GetEquipmentData(int32_t id) const override { return Row(equipment, id); }
+    std::shared_ptr<const EquipmentData> GetEquipmentData(int32_t id) const override {
+        return Row(equipment, id);
+    }
     std::shared_ptr<const EquipmentSetSkillData> GetEquipmentSetSkillData(int32_t id) const override {
         return Row(equipmentSets, id);
     }
@@ -71,7 +82,8 @@ struct FakeTables : IBattleTables {
     }
     std::vector<InitTurnApData> GetInitTurnApDatas() const override { return turns; }
     std::vector<InitTurnApData> GetScuffleTestTurnApDatas() const override { return scuffleTurns; }
-    std::optional<StatInfo> GetStatValue(int32_t unitId, bool, int32_t, int32_t, int32_t, float, float) const override {
+    std::optional<StatInfo> GetStatValue(int32_t unitId, bool, int32_t, int32_t, int32_t, float,
+                                         float) const override {
         auto it = baseStats.find(unitId);
         if (it == baseStats.end()) return std::nullopt;
         return it->second;
@@ -90,7 +102,8 @@ struct FakeTables : IBattleTables {
     }
 };
 
-inline SkillData MakeSkill(int32_t id, int32_t group, Skill::ActionType actionType = Skill::ActionType::Always,
+inline SkillData MakeSkill(int32_t id, int32_t group,
+                           Skill::ActionType actionType = Skill::ActionType::Always,
                            int32_t actionValue = 0) {
     SkillData s;
     s.ID = id;
@@ -170,8 +183,8 @@ inline std::shared_ptr<BattleUnitStartInfo> UnitStart(int32_t unitId, int32_t po
     return unit;
 }
 
-inline std::shared_ptr<BattleUserStartInfo> UserStart(int64_t userId, TeamIndex team, std::vector<int32_t> positions,
-                                                      int32_t firstUnitId) {
+inline std::shared_ptr<BattleUserStartInfo> UserStart(int64_t userId, TeamIndex team,
+                                                      std::vector<int32_t> positions, int32_t firstUnitId) {
     auto user = std::make_shared<BattleUserStartInfo>();
     user->UserID = userId;
     user->TeamIndex = team;
@@ -201,7 +214,8 @@ struct TestBattle {
 // Users 7 (First) and 8 (Second); units numbered from 10 in deck order.
 inline TestBattle MakeBattle(std::vector<int32_t> firstPositions = {1, 2, 3},
                              std::vector<int32_t> secondPositions = {1, 2, 3},
-                             std::shared_ptr<FakeTables> tables = StandardTables(), GameMode mode = GameMode::StoryPvE) {
+                             std::shared_ptr<FakeTables> tables = StandardTables(),
+                             GameMode mode = GameMode::StoryPvE) {
     TestBattle battle;
     battle.tables = tables;
     battle.database = std::make_shared<BattleDataBase>(std::make_shared<BattleContext>(tables, 1234));

@@ -46,7 +46,8 @@ TEST(GameStartInfoTest, ExtraRatiosRoundHalfToEven) {
 
 TEST(GameStartInfoTest, ServerOnAndSides) {
     GameStartInfo info;
-    for (GameMode m : {GameMode::RealTimePvP, GameMode::FairArena, GameMode::NoSpellArena, GameMode::RelationArena}) {
+    for (GameMode m :
+         {GameMode::RealTimePvP, GameMode::FairArena, GameMode::NoSpellArena, GameMode::RelationArena}) {
         info.GameMode = m;
         EXPECT_FALSE(info.ServerOn());
     }

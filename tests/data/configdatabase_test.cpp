@@ -48,7 +48,7 @@ TEST_F(ConfigDataBaseTest, NumbersListsAndTextsByKey) {
         {"TRAILING", 0.0f, Strings{"1", ""}},
         {"EMPTY", 0.0f, std::nullopt},
         {"TURN_EFFECT_TIME", 0.75f, std::nullopt},
-        {"GROUPED", 1000.0f, std::nullopt},  // the invariant culture's group separator
+        {"GROUPED", 1000.0f, std::nullopt},             // the invariant culture's group separator
         {"onetime_box_open_max", -1.0f, std::nullopt},  // case matters
         {"ABSENT", -1.0f, std::nullopt},
     };

@@ -37,7 +37,8 @@ TEST_F(LocalizationTest, RowsOfBothFilesAccumulateWithoutTheColumnTypeRow) {
 }
 
 TEST_F(LocalizationTest, ARowWithoutARequiredColumnKeepsNoneOfTheFile) {
-    auto bad = SocketJSONObject::Create(R"([{"id":"A","korean":"a","english":"a","japanese":"a","ch_cn":"a","ch_tw":"a"},
+    auto bad = SocketJSONObject::Create(
+        R"([{"id":"A","korean":"a","english":"a","japanese":"a","ch_cn":"a","ch_tw":"a"},
                                             {"id":"B","korean":"b","english":"b"}])");
     EXPECT_THROW(LocalDataBase::I().LocalDataTable(bad, true, "TextCommon"), TableLoadError);
     EXPECT_TRUE(LocalDataBase::I().LocalDatabase->empty());
@@ -52,14 +53,14 @@ TEST_F(LocalizationTest, GetFallsBackToKoreanAndWarnsOnlyWhenTheResultIsEmpty) {
     };
     const Case cases[] = {
         {"Txt_Hello", "Hello", false},
-        {"Txt_OnlyKorean", "한국어만", false},   // the English text is empty
+        {"Txt_OnlyKorean", "한국어만", false},  // the English text is empty
         {"Txt_Empty", "", true},                // empty in every language
-        {"Txt_ Hello", "Hello", false},          // blanks are not part of a key
-        {"\"Txt_Hello\"", "Hello", false},       // nor double quotes
-        {"No Such Key", "NoSuchKey", false},     // the cleaned key itself
+        {"Txt_ Hello", "Hello", false},         // blanks are not part of a key
+        {"\"Txt_Hello\"", "Hello", false},      // nor double quotes
+        {"No Such Key", "NoSuchKey", false},    // the cleaned key itself
         {"", "", true},
         {"Txt_Escaped", "Line\\nOne \"quoted\"", false},
-        {"Txt_Touch", "Tap", false},             // touch input prefers "key Mobile"
+        {"Txt_Touch", "Tap", false},  // touch input prefers "key Mobile"
     };
     for (const Case& c : cases) {
         ClearLogs();
@@ -71,7 +72,7 @@ TEST_F(LocalizationTest, GetFallsBackToKoreanAndWarnsOnlyWhenTheResultIsEmpty) {
 
     EXPECT_TRUE(qoLocalization::Contain("Txt_Hello"));
     EXPECT_FALSE(qoLocalization::Contain("Txt_Empty"));
-    EXPECT_FALSE(qoLocalization::Contain("Unknown"));    // the result is the key itself
+    EXPECT_FALSE(qoLocalization::Contain("Unknown"));     // the result is the key itself
     EXPECT_TRUE(qoLocalization::Contain("Unknown Key"));  // the cleaned key differs from the one passed
 }
 

@@ -33,7 +33,8 @@ public:
         if (auto sheet = TableCell::Sheet(jData, "test")) {
             auto list = std::make_shared<std::vector<TestRow>>();
             TableCell::ForEachRow(sheet, "test", [&](const SocketJSONObject& row, int) {
-                list->push_back({TableCell::Int(row, "id"), TableCell::Text(row, "name"), TableCell::Flag(row, "on")});
+                list->push_back(
+                    {TableCell::Int(row, "id"), TableCell::Text(row, "name"), TableCell::Flag(row, "on")});
             });
             sheets.Add<TestRow>(std::move(list));
         }
@@ -48,7 +49,8 @@ public:
     }
     // Stores a list of one row type under another's key, as a faulty database could.
     void StoreMistyped() {
-        dataTable->Add<OtherRow>(SSDataSheets::KeyOf<TestRow>("mistyped"), std::make_shared<std::vector<OtherRow>>());
+        dataTable->Add<OtherRow>(SSDataSheets::KeyOf<TestRow>("mistyped"),
+                                 std::make_shared<std::vector<OtherRow>>());
     }
 };
 
@@ -92,7 +94,8 @@ TEST_F(SSDataBaseTest, AMissingSheetReadsEmptyButTheConditionLookupsFail) {
 
 TEST_F(SSDataBaseTest, LookupsReadTheStoredListInFileOrder) {
     TestDataBase& db = TestDataBase::I();
-    db.InitDataTable(Doc(R"({"test":[{"id":1,"name":"a","on":1},{"id":2,"name":"b","on":2},{"id":1,"name":"c"}],
+    db.InitDataTable(
+        Doc(R"({"test":[{"id":1,"name":"a","on":1},{"id":2,"name":"b","on":2},{"id":1,"name":"c"}],
                             "shared":[{"id":7}]})"));
     auto list = db.GetDataList<TestRow>();
     ASSERT_EQ(list->size(), 3u);
@@ -117,7 +120,8 @@ TEST_F(SSDataBaseTest, LookupsReadTheStoredListInFileOrder) {
     auto shared = db.GetDataByCondition<std::shared_ptr<SharedRow>>([](const auto& r) { return r->id == 7; });
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared.get(), (*db.GetDataList<std::shared_ptr<SharedRow>>())[0].get());
-    EXPECT_EQ(db.GetDataByCondition<std::shared_ptr<SharedRow>>([](const auto& r) { return r->id == 8; }), nullptr);
+    EXPECT_EQ(db.GetDataByCondition<std::shared_ptr<SharedRow>>([](const auto& r) { return r->id == 8; }),
+              nullptr);
 }
 
 TEST_F(SSDataBaseTest, AReloadReplacesEverySheetWhileOldListsKeepTheirRows) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "net/NetUtil.h"
 #include "support/CFuncStateFixture.h"
+#include "support/LoopbackHttpServer.h"
 
 using engine::PlayerPrefs;
 
@@ -394,18 +394,17 @@ TEST_F(TovGameOptionToolsTest, SmallDevelopmentOperations) {
 TEST_F(TovGameOptionTest, DeleteRoomReachesTheEndpointOverHttp) {
     std::mutex mutex;
     std::string body, contentType;
-    httplib::Server server;
-    server.Post("/private/game/init", [&](const httplib::Request& req, httplib::Response& res) {
+    testhttp::LoopbackHttpServer server;
+    server.On("POST", "/private/game/init", [&](const testhttp::Request& req, testhttp::Reply& reply) {
         {
             std::lock_guard lock(mutex);
             body = req.body;
-            contentType = req.get_header_value("Content-Type");
+            contentType = req.Header("Content-Type");
         }
-        res.set_content("{\"res\":3}", "application/json");
+        reply.Send(200, "{\"res\":3}", {{"Content-Type", "application/json"}});
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
+    const int port = server.port();
     ASSERT_GT(port, 0);
-    std::thread listener([&] { server.listen_after_bind(); });
 
     TovGameOption::BuildValues values;
     values.isDebug = true;
@@ -417,9 +416,6 @@ TEST_F(TovGameOptionTest, DeleteRoomReachesTheEndpointOverHttp) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    server.stop();
-    listener.join();
-
     EXPECT_TRUE(LoggedLine("[Log] Fail Recv RoomDelete~!!!!"));
     std::lock_guard lock(mutex);
     EXPECT_EQ(body, "{\"RoomIndex\":42}");

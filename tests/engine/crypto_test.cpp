@@ -13,7 +13,8 @@ using engine::Crypto;
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -47,7 +48,8 @@ TEST(CryptoAes, MatchesTheFipsVectorsAndAddsAWholePaddingBlock) {
 
 TEST(CryptoAes, RoundTripsEveryLengthAroundTheBlockSize) {
     Bytes key(16, 0x31);
-    for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{1000}}) {
+    for (size_t n :
+         {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{1000}}) {
         Bytes plain(n);
         for (size_t i = 0; i < n; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 3);
         Bytes c = Crypto::AesEcbEncrypt(key, plain);
@@ -81,8 +83,13 @@ TEST(CryptoMd5, GivesLowerCaseHexOfTheRfcVectors) {
 
 TEST(CryptoBase64, EncodesAndDecodesTheRfcVectors) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Crypto::Base64Encode(Crypto::AsBytes(plain)), encoded);

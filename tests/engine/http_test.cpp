@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/LoopbackHttpServer.h"
 #include "engine/Runtime.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ public:
         On("POST", "/form", [](const testhttp::Request& req, testhttp::Reply& res) {
             res.Send(200, req.Header("content-type") + "|" + req.body);
         });
-        Get("/missing", [](const testhttp::Request&, testhttp::Reply& res) { res.Send(404, "no such file"); });
+        Get("/missing",
+            [](const testhttp::Request&, testhttp::Reply& res) { res.Send(404, "no such file"); });
         // Announces 100000 bytes, sends 1000 and closes the connection.
         Get("/dropped", [](const testhttp::Request&, testhttp::Reply& res) {
             res.SendPartial(100000, std::string(1000, 'x'));
@@ -38,7 +39,8 @@ public:
             WaitForRelease();
             res.Send(200, "late");
         });
-        Get("/big", [](const testhttp::Request&, testhttp::Reply& res) { res.Send(200, std::string(300000, 'b')); });
+        Get("/big",
+            [](const testhttp::Request&, testhttp::Reply& res) { res.Send(200, std::string(300000, 'b')); });
         Get("/to-file", [](const testhttp::Request&, testhttp::Reply& res) {
             res.Send(302, "", {{"Location", "file:///etc/hostname"}});
         });
@@ -90,10 +92,12 @@ TEST_F(HttpTest, GetDeliversBodyAndHeadersOnTheMainThread) {
 }
 
 TEST_F(HttpTest, FormPostSendsUrlEncodedFieldsInOrder) {
-    auto op = Http::Send(HttpRequest::PostForm(server_.Url("/form"), {{"version", "0.5.0"}, {"name", "a b&c=d/é"}}));
+    auto op = Http::Send(
+        HttpRequest::PostForm(server_.Url("/form"), {{"version", "0.5.0"}, {"name", "a b&c=d/é"}}));
     RunUntilDone(*op);
     EXPECT_TRUE(op->response().ok());
-    EXPECT_EQ(op->response().body, "application/x-www-form-urlencoded|version=0.5.0&name=a%20b%26c%3Dd%2F%C3%A9");
+    EXPECT_EQ(op->response().body,
+              "application/x-www-form-urlencoded|version=0.5.0&name=a%20b%26c%3Dd%2F%C3%A9");
 }
 
 TEST_F(HttpTest, FollowsHttpRedirectsButNoOtherProtocol) {
@@ -124,11 +128,13 @@ TEST_F(HttpTest, FailuresAreValuesOfTheirKind) {
         std::string error;
     };
     std::vector<Case> cases;
-    cases.push_back({HttpRequest::Get(server_.Url("/missing")), HttpErrorKind::Protocol, 404, "HTTP/1.1 404 Not Found"});
+    cases.push_back(
+        {HttpRequest::Get(server_.Url("/missing")), HttpErrorKind::Protocol, 404, "HTTP/1.1 404 Not Found"});
     cases.push_back({HttpRequest::Get(server_.Url("/dropped")), HttpErrorKind::Connection, 200, ""});
     cases.push_back({std::move(slow), HttpErrorKind::Timeout, 0, ""});
     cases.push_back({std::move(big), HttpErrorKind::Protocol, 200, "reply larger than 100000 bytes"});
-    cases.push_back({HttpRequest::Get("http://127.0.0.1:" + std::to_string(freePort) + "/x"), HttpErrorKind::Connection, 0, ""});
+    cases.push_back({HttpRequest::Get("http://127.0.0.1:" + std::to_string(freePort) + "/x"),
+                     HttpErrorKind::Connection, 0, ""});
     cases.push_back({HttpRequest::Get("ftp://127.0.0.1/x"), HttpErrorKind::Protocol, 0, ""});
 
     std::vector<std::shared_ptr<HttpOperation>> ops;
@@ -158,8 +164,9 @@ TEST_F(HttpTest, CancelEndsTheTransferAndACancelledTokenSilencesTheCompletion) {
     std::shared_ptr<HttpOperation> silenced;
     {
         engine::CancellationSource owner;
-        silenced = Http::Send(HttpRequest::Get(server_.Url("/slow")), [&](const HttpResponse&) { ++silencedCalls; },
-                              owner.token());
+        silenced = Http::Send(
+            HttpRequest::Get(server_.Url("/slow")), [&](const HttpResponse&) { ++silencedCalls; },
+            owner.token());
     }  // the owner is gone: its transfer aborts and its completion never runs
     op->Cancel();
     RunUntilDone(*op);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -115,6 +117,28 @@ Routine Conditions(bool* flag, Trace* trace) {
     trace->push_back(At("until"));
     co_await WaitWhile{[flag] { return *flag; }};
     trace->push_back(At("while"));
+}
+
+// A predicate that owns something (a shared_ptr) is named before the co_await; the
+// wait then neither frees it twice nor leaks it (checked under the sanitizers).
+Routine OwningPredicate(std::shared_ptr<int> counter, bool* done) {
+    auto reached = [counter] { return *counter >= 3; };
+    co_await WaitUntil{reached};
+    auto below = [counter] { return *counter < 5; };
+    co_await WaitWhile{below};
+    *done = true;
+}
+
+TEST_F(RoutineTest, PredicatesThatOwnTheirCapturesAreKeptAndFreedOnce) {
+    auto counter = std::make_shared<int>(0);
+    bool done = false;
+    MakeHost()->StartCoroutine(OwningPredicate(counter, &done));
+    for (int i = 0; i < 6 && !done; ++i) {
+        ++*counter;
+        Frame();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(counter.use_count(), 1);
 }
 
 class FlagSetter : public MonoBehaviour {

@@ -12,7 +12,9 @@ namespace {
 const AbStateCommonData kEmptyRow{};
 }  // namespace
 
-const AbStateCommonData& AbStateInfo::Row() const { return Data ? *Data : kEmptyRow; }
+const AbStateCommonData& AbStateInfo::Row() const {
+    return Data ? *Data : kEmptyRow;
+}
 
 int32_t AbStateInfo::GetLeftDuration(int32_t totalTurnCount) const {
     const int64_t end = static_cast<int64_t>(StartTurn) + Duration;
@@ -26,7 +28,9 @@ bool AbStateInfo::IsDurationOverwriteGroup() const {
     return group == Skill::AbStateGroup::FIRE || group == Skill::AbStateGroup::POISON;
 }
 
-bool AbStateInfo::IsSheildCountCheckGroup() const { return Row().Group() == Skill::AbStateGroup::SHIELD; }
+bool AbStateInfo::IsSheildCountCheckGroup() const {
+    return Row().Group() == Skill::AbStateGroup::SHIELD;
+}
 
 bool AbStateInfo::IsDurationActive() const {
     const float cycle = Row().Data().DurationCycle;
@@ -50,7 +54,8 @@ void AbStateInfo::SetChangeBattleInfo(const ChangeAbStateInfo& record, bool /*ch
 
 void AbStateInfo::InitChangeBase(const ChangeNewAbStateInfo& record, BattleDataBase& database) {
     UseSkillTeamIndex = record.UseSkillTeamIndex;
-    Data = database.GetCommonSkillAbStateData(record.AbstateID, record.Level, record.Grade, record.UpgradeData);
+    Data =
+        database.GetCommonSkillAbStateData(record.AbstateID, record.Level, record.Grade, record.UpgradeData);
     AbStateInfo::SetChangeBattleInfo(record, false);
     OriginID = record.OriginID;
     UseSkillTeamIndex = record.UseSkillTeamIndex;
@@ -109,8 +114,9 @@ bool UnitAbStateInfo::IsRemoveRecover() const {
            option == Skill::AddOption::UnitChange;
 }
 
-BlockAbStateInfo::BlockAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row, int32_t startTurn,
-                                   int32_t value, int32_t onUnitId, TeamIndex teamIndex, bool checkChange) {
+BlockAbStateInfo::BlockAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row,
+                                   int32_t startTurn, int32_t value, int32_t onUnitId, TeamIndex teamIndex,
+                                   bool checkChange) {
     Init(checkChange);
     InitFromRow(std::move(row), originID, startTurn, value, teamIndex);
     OnUnitGameID = onUnitId;

@@ -53,8 +53,8 @@ public:
 protected:
     AbStateInfo() = default;
     void CopyBaseTo(AbStateInfo& target) const;
-    void InitFromRow(std::shared_ptr<AbStateCommonData> row, int32_t originID, int32_t startTurn, int32_t value,
-                     TeamIndex teamIndex);
+    void InitFromRow(std::shared_ptr<AbStateCommonData> row, int32_t originID, int32_t startTurn,
+                     int32_t value, TeamIndex teamIndex);
 };
 
 class UnitAbStateInfo : public AbStateInfo {
@@ -62,8 +62,8 @@ public:
     bool AlreadyStart = false;
 
     UnitAbStateInfo() = default;
-    UnitAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row, int32_t startTurn, int32_t value,
-                    TeamIndex teamIndex, GameData* gameData, bool checkChange);
+    UnitAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row, int32_t startTurn,
+                    int32_t value, TeamIndex teamIndex, GameData* gameData, bool checkChange);
     // From a delta's new-ab-state record; no change checking.
     UnitAbStateInfo(const ChangeNewAbStateInfo& record, BattleDataBase& database);
 
@@ -80,8 +80,8 @@ public:
     bool ActiveBuffBlock = false;
 
     BlockAbStateInfo() = default;
-    BlockAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row, int32_t startTurn, int32_t value,
-                     int32_t onUnitId, TeamIndex teamIndex, bool checkChange);
+    BlockAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommonData> row, int32_t startTurn,
+                     int32_t value, int32_t onUnitId, TeamIndex teamIndex, bool checkChange);
     BlockAbStateInfo(const ChangeNewAbStateInfo& record, BattleDataBase& database);
 
     void SetChangeBattleInfo(const ChangeAbStateInfo& record, bool changeAll);

@@ -40,7 +40,9 @@ constexpr std::array<std::string_view, 27> kMagicNames = {
     "Trap_Enemy_Unit_Rate",
 };
 
-void LogError(const std::string& text) { base::WriteLog(base::LogLevel::Error, text); }
+void LogError(const std::string& text) {
+    base::WriteLog(base::LogLevel::Error, text);
+}
 
 std::string NumberText(AiMagicNumber number) {
     const std::string_view name = AiMagicNumberName(number);
@@ -99,33 +101,60 @@ std::string_view AiMagicNumberName(AiMagicNumber number) {
 
 const float* AIValueSet::ByMagicNumber(AiMagicNumber number) const {
     switch (number) {
-        case AiMagicNumber::Dmg_Dp_Rate: return &DamageDpRate;
-        case AiMagicNumber::Ally_Leader_Rate: return &AllyLeaderRate;
-        case AiMagicNumber::Enemy_Leader_Rate: return &EnemyLeaderRate;
-        case AiMagicNumber::Dmg_Adj_Min: return &DamageAdjustMin;
-        case AiMagicNumber::Dmg_Adj_My_Min: return &DamageAdjustMyMin;
-        case AiMagicNumber::Dmg_Friendly_Rate: return &DamageFriendlyRate;
-        case AiMagicNumber::Attack_Card_Dmg_Rate: return &AttackCardDamageRate;
-        case AiMagicNumber::Attack_Card_Friendly_Rate: return &AttackCardFriendlyRate;
-        case AiMagicNumber::Attack_Card_Block_Rate: return &AttackCardBlockRate;
-        case AiMagicNumber::Heal_Card_Heal_Rate: return &HealCardHealRate;
-        case AiMagicNumber::Recover_Card_Using_Hp_Rate: return &RecoverCaredUsingHpRate;
-        case AiMagicNumber::Remove_Card_Using_Hp_Rate: return &RemoveCardUsingHpRate;
-        case AiMagicNumber::Mn_Safevalue_Near_Friendly: return &SafevalueNearFriendly;
-        case AiMagicNumber::Mn_Safevalue_Near_Enemy: return &SafevalueNearEnemy;
-        case AiMagicNumber::Mn_Safevalue_Near_Blank: return &SafevalueNearBlank;
-        case AiMagicNumber::Mn_Value_On_Buffblock: return &ValueOnBuffblock;
-        case AiMagicNumber::Mn_Value_On_Magneticblock: return &ValueOnMagneticblock;
-        case AiMagicNumber::Attack_Range_AddValue: return &AttackRangeAddValue;
-        case AiMagicNumber::SkillCondition_Satisfied_Rate: return &SkillConditionSatisfiedRate;
-        case AiMagicNumber::RiskCon_Heal_Adjust_Rate: return &RiskConditionHealAdjustRate;
-        case AiMagicNumber::RiskCon_Def_Adjust_Rate: return &RiskConditionDefenceAdjustRate;
-        case AiMagicNumber::RiskCon_Buff_Adjust_Rate: return &RiskConditionBuffAdjustRate;
-        case AiMagicNumber::RiskCon_Debuff_Adjust_Rate: return &RiskConditionDebuffAdjustRate;
-        case AiMagicNumber::Mn_Get_Block: return &GetBlockValue;
-        case AiMagicNumber::Mn_Gimmick_Rate: return &GimmickRate;
-        case AiMagicNumber::Trap_Normal_Rate: return &TrapNormalRate;
-        case AiMagicNumber::Trap_Enemy_Unit_Rate: return &TrapEnemyUnitRate;
+        case AiMagicNumber::Dmg_Dp_Rate:
+            return &DamageDpRate;
+        case AiMagicNumber::Ally_Leader_Rate:
+            return &AllyLeaderRate;
+        case AiMagicNumber::Enemy_Leader_Rate:
+            return &EnemyLeaderRate;
+        case AiMagicNumber::Dmg_Adj_Min:
+            return &DamageAdjustMin;
+        case AiMagicNumber::Dmg_Adj_My_Min:
+            return &DamageAdjustMyMin;
+        case AiMagicNumber::Dmg_Friendly_Rate:
+            return &DamageFriendlyRate;
+        case AiMagicNumber::Attack_Card_Dmg_Rate:
+            return &AttackCardDamageRate;
+        case AiMagicNumber::Attack_Card_Friendly_Rate:
+            return &AttackCardFriendlyRate;
+        case AiMagicNumber::Attack_Card_Block_Rate:
+            return &AttackCardBlockRate;
+        case AiMagicNumber::Heal_Card_Heal_Rate:
+            return &HealCardHealRate;
+        case AiMagicNumber::Recover_Card_Using_Hp_Rate:
+            return &RecoverCaredUsingHpRate;
+        case AiMagicNumber::Remove_Card_Using_Hp_Rate:
+            return &RemoveCardUsingHpRate;
+        case AiMagicNumber::Mn_Safevalue_Near_Friendly:
+            return &SafevalueNearFriendly;
+        case AiMagicNumber::Mn_Safevalue_Near_Enemy:
+            return &SafevalueNearEnemy;
+        case AiMagicNumber::Mn_Safevalue_Near_Blank:
+            return &SafevalueNearBlank;
+        case AiMagicNumber::Mn_Value_On_Buffblock:
+            return &ValueOnBuffblock;
+        case AiMagicNumber::Mn_Value_On_Magneticblock:
+            return &ValueOnMagneticblock;
+        case AiMagicNumber::Attack_Range_AddValue:
+            return &AttackRangeAddValue;
+        case AiMagicNumber::SkillCondition_Satisfied_Rate:
+            return &SkillConditionSatisfiedRate;
+        case AiMagicNumber::RiskCon_Heal_Adjust_Rate:
+            return &RiskConditionHealAdjustRate;
+        case AiMagicNumber::RiskCon_Def_Adjust_Rate:
+            return &RiskConditionDefenceAdjustRate;
+        case AiMagicNumber::RiskCon_Buff_Adjust_Rate:
+            return &RiskConditionBuffAdjustRate;
+        case AiMagicNumber::RiskCon_Debuff_Adjust_Rate:
+            return &RiskConditionDebuffAdjustRate;
+        case AiMagicNumber::Mn_Get_Block:
+            return &GetBlockValue;
+        case AiMagicNumber::Mn_Gimmick_Rate:
+            return &GimmickRate;
+        case AiMagicNumber::Trap_Normal_Rate:
+            return &TrapNormalRate;
+        case AiMagicNumber::Trap_Enemy_Unit_Rate:
+            return &TrapEnemyUnitRate;
     }
     return nullptr;
 }
@@ -133,20 +162,21 @@ const float* AIValueSet::ByMagicNumber(AiMagicNumber number) const {
 void AiDataDictionary::Add(int32_t phase, AiOption option, const AIValueSet& set) {
     OptionTable& inner = AIInfo[phase];
     if (!inner.Add(option, set))
-        LogError("[AiDataDictionary.Add] Addwrong, Duplicated Data, phase : " + std::to_string(phase) + "  option" +
-                 std::string(AiOptionName(option)));
+        LogError("[AiDataDictionary.Add] Addwrong, Duplicated Data, phase : " + std::to_string(phase) +
+                 "  option" + std::string(AiOptionName(option)));
 }
 
 bool AiDataDictionary::IsDataCorrect() const {
     for (const auto& [phase, options] : AIInfo) {
         if (phase > 1 && !AIInfo.ContainsKey(phase - 1)) {
-            LogError("[AiDataDictionary.IsDataCorrect] WrongData, Phase Error phase : " + std::to_string(phase) +
-                     " ID : " + std::to_string(ID));
+            LogError("[AiDataDictionary.IsDataCorrect] WrongData, Phase Error phase : " +
+                     std::to_string(phase) + " ID : " + std::to_string(ID));
             return false;
         }
         if (!options.ContainsKey(AiOption::Adv) || !options.ContainsKey(AiOption::Dis) ||
             !options.ContainsKey(AiOption::Equal)) {
-            LogError("[AiDataDictionary.IsDataCorrect] WrongData, AIOPtion Error  ID : " + std::to_string(ID));
+            LogError("[AiDataDictionary.IsDataCorrect] WrongData, AIOPtion Error  ID : " +
+                     std::to_string(ID));
             return false;
         }
     }
@@ -186,9 +216,10 @@ float AiDataDictionary::GetAIValue(BattleInfo& state, AiMagicNumber number) cons
 void AiDataDictionary::CheckLog() const {
     for (const auto& [phase, options] : AIInfo)
         for (const auto& [option, set] : options)
-            base::WriteLog(base::LogLevel::Log, "ID : " + std::to_string(ID) + "  / Phase : " + std::to_string(phase) +
-                                                    "  / option : " + std::string(AiOptionName(option)) +
-                                                    "  / value : " + std::to_string(set.SafevalueNearFriendly));
+            base::WriteLog(base::LogLevel::Log,
+                           "ID : " + std::to_string(ID) + "  / Phase : " + std::to_string(phase) +
+                               "  / option : " + std::string(AiOptionName(option)) +
+                               "  / value : " + std::to_string(set.SafevalueNearFriendly));
 }
 
 float GetAiRangeData(const IBattleTables& tables, int32_t count, AiRangeMagicNumber number) {
@@ -199,12 +230,18 @@ float GetAiRangeData(const IBattleTables& tables, int32_t count, AiRangeMagicNum
         return 0;
     }
     switch (number) {
-        case AiRangeMagicNumber::Attack_Card_Range_Rate: return row->AttackCardRangeRate;
-        case AiRangeMagicNumber::Heal_Card_Range_Rate: return row->HealCardRangeRate;
-        case AiRangeMagicNumber::Buff_Card_Range_Rate: return row->BuffCardRangeRate;
-        case AiRangeMagicNumber::Debuff_Card_Range_Rate: return row->DebuffCardRangeRate;
-        case AiRangeMagicNumber::Defence_Card_Range_Rate: return row->DefenceCardRangeRate;
-        case AiRangeMagicNumber::SturnCardRangeRate: return row->SturnCardRangeRate;
+        case AiRangeMagicNumber::Attack_Card_Range_Rate:
+            return row->AttackCardRangeRate;
+        case AiRangeMagicNumber::Heal_Card_Range_Rate:
+            return row->HealCardRangeRate;
+        case AiRangeMagicNumber::Buff_Card_Range_Rate:
+            return row->BuffCardRangeRate;
+        case AiRangeMagicNumber::Debuff_Card_Range_Rate:
+            return row->DebuffCardRangeRate;
+        case AiRangeMagicNumber::Defence_Card_Range_Rate:
+            return row->DefenceCardRangeRate;
+        case AiRangeMagicNumber::SturnCardRangeRate:
+            return row->SturnCardRangeRate;
     }
     LogError("[GetAiRangeData] number Is Wrong, number : " + std::to_string(static_cast<int32_t>(number)));
     return 0;

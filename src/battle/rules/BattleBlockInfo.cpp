@@ -86,7 +86,9 @@ void SubtractDuration(BattleBlockInfo& block, Pred pred) {
 }
 }  // namespace
 
-void BattleBlockInfo::SubtractTileUp(TeamIndex /*teamIndex*/) { SubtractDuration(*this, GameLogic_Common::IsTileUpState); }
+void BattleBlockInfo::SubtractTileUp(TeamIndex /*teamIndex*/) {
+    SubtractDuration(*this, GameLogic_Common::IsTileUpState);
+}
 
 void BattleBlockInfo::SubtractPortalUp(TeamIndex /*teamIndex*/) {
     SubtractDuration(*this, GameLogic_Common::IsPortalState);
@@ -96,22 +98,26 @@ void BattleBlockInfo::TimeUpdate(float /*time*/) {
     for (const auto& ab : AbStates) {
         if (!ab) continue;
         const SK::AddOption option = ab->Row().AddOption();
-        if (option == SK::AddOption::DurationStayGroup_Block || option == SK::AddOption::DurationStayGroup_OnTarget)
+        if (option == SK::AddOption::DurationStayGroup_Block ||
+            option == SK::AddOption::DurationStayGroup_OnTarget)
             ab->NowDurationCycle = base::WrapAdd(ab->NowDurationCycle, 1);
     }
 }
 
-void BattleBlockInfo::SetChangeInfo(const ChangeBattleBlockInfo& record, GameData& data, BattleDataBase& database,
-                                    bool changeAll) {
+void BattleBlockInfo::SetChangeInfo(const ChangeBattleBlockInfo& record, GameData& data,
+                                    BattleDataBase& database, bool changeAll) {
     onUnit = data.GetUnitInfoPtr(record.OnUnit);
     onUnitGameID = onUnit ? onUnit->OriginID : 0;
     OnChange(ChangeValue::Block_OnUnit);
     gameData = &data;
     if (!Context) Context = data.Context;
-    GameLogic_Common::ChangeBlockAbStates(*this, record.AbStates ? &*record.AbStates : nullptr, database, changeAll);
+    GameLogic_Common::ChangeBlockAbStates(*this, record.AbStates ? &*record.AbStates : nullptr, database,
+                                          changeAll);
 }
 
-bool BattleBlockInfo::IsUnitOnBlock() const { return onUnit && !onUnit->IsDie(); }
+bool BattleBlockInfo::IsUnitOnBlock() const {
+    return onUnit && !onUnit->IsDie();
+}
 
 bool BattleBlockInfo::ContainsAbState(SK::AddOption addOption) const {
     for (const auto& ab : AbStates)
@@ -127,14 +133,17 @@ bool BattleBlockInfo::CantStay() const {
 }
 
 bool BattleBlockInfo::CantAttack() const {
-    return ContainsAbState(SK::AddOption::CantStayAttack) || ContainsAbState(SK::AddOption::CantStayJumpAttack);
+    return ContainsAbState(SK::AddOption::CantStayAttack) ||
+           ContainsAbState(SK::AddOption::CantStayJumpAttack);
 }
 
 bool BattleBlockInfo::CantJump() const {
     return ContainsAbState(SK::AddOption::CantStayJump) || ContainsAbState(SK::AddOption::CantStayJumpAttack);
 }
 
-bool BattleBlockInfo::IsMovableBlock() const { return !CantStay() && (!onUnit || onUnit->IsDie()); }
+bool BattleBlockInfo::IsMovableBlock() const {
+    return !CantStay() && (!onUnit || onUnit->IsDie());
+}
 
 bool BattleBlockInfo::IsBuffBlock() const {
     for (const auto& ab : AbStates)
@@ -158,12 +167,15 @@ bool BattleBlockInfo::HasTrap(TeamIndex useTeamIndex) const {
 
 BlockAbStateInfo* BattleBlockInfo::GetTrap(TeamIndex useTeamIndex) const {
     for (const auto& ab : AbStates)
-        if (ab && GameLogic_Common::IsTrapState(ab->Row().AddOption()) && ab->UseSkillTeamIndex == useTeamIndex)
+        if (ab && GameLogic_Common::IsTrapState(ab->Row().AddOption()) &&
+            ab->UseSkillTeamIndex == useTeamIndex)
             return ab.get();
     return nullptr;
 }
 
-bool BattleBlockInfo::HasPortal() const { return GetPortalUp() != nullptr; }
+bool BattleBlockInfo::HasPortal() const {
+    return GetPortalUp() != nullptr;
+}
 
 BlockAbStateInfo* BattleBlockInfo::GetPortalUp() const {
     for (const auto& ab : AbStates)
@@ -179,7 +191,9 @@ bool TileUpLifts(SK::AddOption option, TeamIndex unitTeamIndex) {
 }
 }  // namespace
 
-bool BattleBlockInfo::HasTileUp(TeamIndex unitTeamIndex) const { return GetTileUp(unitTeamIndex) != nullptr; }
+bool BattleBlockInfo::HasTileUp(TeamIndex unitTeamIndex) const {
+    return GetTileUp(unitTeamIndex) != nullptr;
+}
 
 BlockAbStateInfo* BattleBlockInfo::GetTileUp(TeamIndex unitTeamIndex) const {
     for (const auto& ab : AbStates)
@@ -187,7 +201,9 @@ BlockAbStateInfo* BattleBlockInfo::GetTileUp(TeamIndex unitTeamIndex) const {
     return nullptr;
 }
 
-bool BattleBlockInfo::HasMagneticField() const { return GetMageticField() != nullptr; }
+bool BattleBlockInfo::HasMagneticField() const {
+    return GetMageticField() != nullptr;
+}
 
 BlockAbStateInfo* BattleBlockInfo::GetMageticField() const {
     for (const auto& ab : AbStates)
@@ -268,7 +284,8 @@ int32_t MapData::GetDirectionPriorityEnemy(const BattleBlockInfo& block1, const 
     if (dx == 0)
         v = dz < 0 ? WrapMul(-1000000, dz) : WrapAdd(WrapMul(1000, dz), 1000);
     else if (dx < 0)
-        v = dz < 0 ? TruncQuotient(-1, static_cast<float>(dz), 10) : base::CastToInt32(static_cast<float>(dz + 1) * 100);
+        v = dz < 0 ? TruncQuotient(-1, static_cast<float>(dz), 10)
+                   : base::CastToInt32(static_cast<float>(dz + 1) * 100);
     else
         v = dz < 0 ? WrapMul(-100000, dz) : TruncQuotient(1, static_cast<float>(dz + 1), 10000);
     if (bClockDirection || (dx == 0 && dz <= 0)) return v;

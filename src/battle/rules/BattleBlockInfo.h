@@ -49,7 +49,8 @@ public:
     void SubtractTileUp(TeamIndex teamIndex);
     void SubtractPortalUp(TeamIndex teamIndex);
     void TimeUpdate(float time);
-    void SetChangeInfo(const ChangeBattleBlockInfo& record, GameData& data, BattleDataBase& database, bool changeAll);
+    void SetChangeInfo(const ChangeBattleBlockInfo& record, GameData& data, BattleDataBase& database,
+                       bool changeAll);
 
     bool IsUnitOnBlock() const;
     bool ContainsAbState(BattleCommon::Skill::AddOption addOption) const;

@@ -51,8 +51,10 @@ std::shared_ptr<const AiExpandRuleData> BattleDataBase::GetAIExpandRuleData(int3
     return Cached(aiExpand_, id, [&] { return Tables().GetAIExpandRuleData(id); });
 }
 
-std::shared_ptr<const std::vector<AiWinConditionGroup>> BattleDataBase::GetAiWinConditionGroups(int32_t groupId) {
-    return Cached(aiWinCondition_, groupId, [&] { return Shared(Tables().GetAiWinConditionGroups(groupId)); });
+std::shared_ptr<const std::vector<AiWinConditionGroup>> BattleDataBase::GetAiWinConditionGroups(
+    int32_t groupId) {
+    return Cached(aiWinCondition_, groupId,
+                  [&] { return Shared(Tables().GetAiWinConditionGroups(groupId)); });
 }
 
 const std::vector<InitTurnApData>& BattleDataBase::GetInitTurnApDatas() {
@@ -106,13 +108,15 @@ std::shared_ptr<const UnitElevateData> BattleDataBase::GetUnitElevateData(int32_
     return Tables().GetUnitElevateData(elevateId, grade);
 }
 
-std::shared_ptr<SkillCommonData> BattleDataBase::GetCommonSkillData(int32_t skillId, int32_t level, int32_t grade) {
+std::shared_ptr<SkillCommonData> BattleDataBase::GetCommonSkillData(int32_t skillId, int32_t level,
+                                                                    int32_t grade) {
     const LevelKey key{skillId, level, grade};
     if (auto it = commonSkills_.find(key); it != commonSkills_.end()) return it->second;
     const auto row = GetSkillData(skillId);
     if (!row) {
         // Not cached: a skill the tables lack is refused each time it is asked for.
-        base::WriteLog(base::LogLevel::Error, "[BattleDataBase] no skill row, skillID : " + std::to_string(skillId));
+        base::WriteLog(base::LogLevel::Error,
+                       "[BattleDataBase] no skill row, skillID : " + std::to_string(skillId));
         return nullptr;
     }
     auto skill = std::make_shared<SkillCommonData>();
@@ -138,8 +142,9 @@ std::shared_ptr<const std::vector<SkillAbStateGroupData>> BattleDataBase::GetAbs
                   });
 }
 
-std::shared_ptr<AbStateGroupCommonData> BattleDataBase::GetCommonSkillGroupData(int32_t groupId, int32_t level,
-                                                                                int32_t grade, int32_t baseSkillId) {
+std::shared_ptr<AbStateGroupCommonData> BattleDataBase::GetCommonSkillGroupData(int32_t groupId,
+                                                                                int32_t level, int32_t grade,
+                                                                                int32_t baseSkillId) {
     const LevelKey key{groupId, level, grade};
     if (auto it = commonSkillGroups_.find(key); it != commonSkillGroups_.end()) return it->second;
     if (groupsInProgress_.contains(key)) {
@@ -160,8 +165,9 @@ std::shared_ptr<AbStateGroupCommonData> BattleDataBase::GetCommonSkillGroupData(
                 group->abStateData.push_back(
                     GetCommonSkillAbStateData(step.AddAbState, level, grade, step.LevelUpOptionSet));
         } else {
-            base::WriteLog(base::LogLevel::Error, "[AbStateGroupCommonData] Data is Null, groupID : " +
-                                                      std::to_string(groupId) + "  grade : " + std::to_string(grade));
+            base::WriteLog(base::LogLevel::Error,
+                           "[AbStateGroupCommonData] Data is Null, groupID : " + std::to_string(groupId) +
+                               "  grade : " + std::to_string(grade));
         }
         groupsInProgress_.erase(key);
     }
@@ -169,9 +175,8 @@ std::shared_ptr<AbStateGroupCommonData> BattleDataBase::GetCommonSkillGroupData(
     return group;
 }
 
-std::shared_ptr<AbStateCommonData> BattleDataBase::GetCommonSkillAbStateData(int32_t abStateId, int32_t level,
-                                                                             int32_t grade,
-                                                                             const SkillOptionSet& optionSet) {
+std::shared_ptr<AbStateCommonData> BattleDataBase::GetCommonSkillAbStateData(
+    int32_t abStateId, int32_t level, int32_t grade, const SkillOptionSet& optionSet) {
     const AbStateKey key{abStateId,
                          level,
                          grade,
@@ -181,15 +186,15 @@ std::shared_ptr<AbStateCommonData> BattleDataBase::GetCommonSkillAbStateData(int
     if (auto it = commonAbStates_.find(key); it != commonAbStates_.end()) return it->second;
     auto ab = std::make_shared<AbStateCommonData>();
     if (abStatesInProgress_.contains(key)) {
-        base::WriteLog(base::LogLevel::Error,
-                       "[BattleDataBase] ab-state refers to itself, abStateID : " + std::to_string(abStateId));
+        base::WriteLog(base::LogLevel::Error, "[BattleDataBase] ab-state refers to itself, abStateID : " +
+                                                  std::to_string(abStateId));
         return ab;
     }
     const auto row = GetSkillAbStateData(abStateId);
     if (!row) {
-        base::WriteLog(base::LogLevel::Error, "[AbStateCommonData] Data is Null, abStateID : " +
-                                                  std::to_string(abStateId) + "level : " + std::to_string(level) +
-                                                  "  grade : " + std::to_string(grade));
+        base::WriteLog(base::LogLevel::Error,
+                       "[AbStateCommonData] Data is Null, abStateID : " + std::to_string(abStateId) +
+                           "level : " + std::to_string(level) + "  grade : " + std::to_string(grade));
         commonAbStates_.emplace(key, ab);
         return ab;
     }
@@ -232,8 +237,8 @@ RuleCommonInfo::RuleCommonInfo(const BattleRuleStartInfo& startInfo, int32_t aiI
     if (aiId >= 1) {
         const auto aiRow = database.GetAIMonsterData(aiId);
         if (!aiRow) {
-            base::WriteLog(base::LogLevel::Error,
-                           "[RuleCommonInfo] no AI set row, aiID : " + std::to_string(aiId) + "; normal rule used");
+            base::WriteLog(base::LogLevel::Error, "[RuleCommonInfo] no AI set row, aiID : " +
+                                                      std::to_string(aiId) + "; normal rule used");
         } else if (aiRow->ExpandRuleID >= 1) {
             if (const auto expand = database.GetAIExpandRuleData(aiRow->ExpandRuleID))
                 WinCondition = database.GetAiWinConditionGroups(expand->WinConditionGroupId);
@@ -264,7 +269,8 @@ std::shared_ptr<BattleRuleInfo> BattleRuleInfo::Init(const BattleRuleStartInfo& 
 std::shared_ptr<BattleRuleInfo> BattleRuleInfo::Clone() const {
     auto rule = std::make_shared<BattleRuleInfo>();
     if (StartRule) rule->StartRule = std::make_shared<RuleCommonInfo>(RuleCommonInfo::CopyOf(*StartRule));
-    if (CurrentRule) rule->CurrentRule = std::make_shared<RuleCommonInfo>(RuleCommonInfo::CopyOf(*CurrentRule));
+    if (CurrentRule)
+        rule->CurrentRule = std::make_shared<RuleCommonInfo>(RuleCommonInfo::CopyOf(*CurrentRule));
     return rule;
 }
 

@@ -59,12 +59,14 @@ public:
     // A skill without a table row gives null (logged).
     std::shared_ptr<SkillCommonData> GetCommonSkillData(int32_t skillId, int32_t level, int32_t grade);
     // Null when the group has no step at the level.
-    std::shared_ptr<const std::vector<SkillAbStateGroupData>> GetAbstateGroupData(int32_t groupId, int32_t level,
+    std::shared_ptr<const std::vector<SkillAbStateGroupData>> GetAbstateGroupData(int32_t groupId,
+                                                                                  int32_t level,
                                                                                   int32_t grade);
-    std::shared_ptr<AbStateGroupCommonData> GetCommonSkillGroupData(int32_t groupId, int32_t level, int32_t grade,
-                                                                    int32_t baseSkillId);
+    std::shared_ptr<AbStateGroupCommonData> GetCommonSkillGroupData(int32_t groupId, int32_t level,
+                                                                    int32_t grade, int32_t baseSkillId);
     // Always a record; one without a row (logged) when the table has none.
-    std::shared_ptr<AbStateCommonData> GetCommonSkillAbStateData(int32_t abStateId, int32_t level, int32_t grade,
+    std::shared_ptr<AbStateCommonData> GetCommonSkillAbStateData(int32_t abStateId, int32_t level,
+                                                                 int32_t grade,
                                                                  const SkillOptionSet& optionSet);
 
 private:

@@ -8,7 +8,9 @@
 
 namespace BattleCommon {
 
-int32_t BattleInfo::HalfTurn() const { return Data ? Data->CurrentHalfTurn() : 1; }
+int32_t BattleInfo::HalfTurn() const {
+    return Data ? Data->CurrentHalfTurn() : 1;
+}
 
 int32_t BattleInfo::PhaseAt(int64_t index) const {
     if (TurnPhase.empty()) return 0;
@@ -17,10 +19,18 @@ int32_t BattleInfo::PhaseAt(int64_t index) const {
     return TurnPhase[static_cast<std::size_t>(index)];
 }
 
-bool BattleInfo::IsMaxTurn() const { return MaxTurn < HalfTurn(); }
-int32_t BattleInfo::CurrentPhase() const { return PhaseAt(static_cast<int64_t>(HalfTurn()) - 1); }
-int32_t BattleInfo::BeforePhase() const { return PhaseAt(std::max<int64_t>(static_cast<int64_t>(HalfTurn()) - 2, 0)); }
-int32_t BattleInfo::NextPhase() const { return PhaseAt(HalfTurn()); }
+bool BattleInfo::IsMaxTurn() const {
+    return MaxTurn < HalfTurn();
+}
+int32_t BattleInfo::CurrentPhase() const {
+    return PhaseAt(static_cast<int64_t>(HalfTurn()) - 1);
+}
+int32_t BattleInfo::BeforePhase() const {
+    return PhaseAt(std::max<int64_t>(static_cast<int64_t>(HalfTurn()) - 2, 0));
+}
+int32_t BattleInfo::NextPhase() const {
+    return PhaseAt(HalfTurn());
+}
 
 int32_t BattleInfo::GetPhaseMaxTurn(int32_t phase) const {
     return static_cast<int32_t>(std::count(TurnPhase.begin(), TurnPhase.end(), phase));
@@ -29,8 +39,8 @@ int32_t BattleInfo::GetPhaseMaxTurn(int32_t phase) const {
 int32_t BattleInfo::GetCurrentPhaseTurn() const {
     const int32_t current = CurrentPhase();
     const auto limit = std::min<std::size_t>(static_cast<std::size_t>(HalfTurn()), TurnPhase.size());
-    return static_cast<int32_t>(std::count(TurnPhase.begin(), TurnPhase.begin() + static_cast<std::ptrdiff_t>(limit),
-                                           current));
+    return static_cast<int32_t>(
+        std::count(TurnPhase.begin(), TurnPhase.begin() + static_cast<std::ptrdiff_t>(limit), current));
 }
 
 int32_t BattleInfo::GetUnitCount(bool alive, TeamIndex teamIndex) {
@@ -51,12 +61,18 @@ int32_t BattleInfo::CheckWinScore(TeamIndex teamIndex) {
     return count;
 }
 
-BattleBlockInfo* BattleInfo::GetBlockInfo(int32_t id) const { return Data ? Data->GetBlockInfo(id) : nullptr; }
-BattleBlockInfo* BattleInfo::GetBlockInfo(float x, float z) const { return Data ? Data->GetBlockInfo(x, z) : nullptr; }
+BattleBlockInfo* BattleInfo::GetBlockInfo(int32_t id) const {
+    return Data ? Data->GetBlockInfo(id) : nullptr;
+}
+BattleBlockInfo* BattleInfo::GetBlockInfo(float x, float z) const {
+    return Data ? Data->GetBlockInfo(x, z) : nullptr;
+}
 BattleBlockInfo* BattleInfo::GetBlockInfo(float x, float z, BlockPosType type) const {
     return Data ? Data->GetBlockInfo(x, z, type) : nullptr;
 }
-BattleUnitInfo* BattleInfo::GetUnitInfo(int32_t originID) const { return Data ? Data->GetUnitInfo(originID) : nullptr; }
+BattleUnitInfo* BattleInfo::GetUnitInfo(int32_t originID) const {
+    return Data ? Data->GetUnitInfo(originID) : nullptr;
+}
 
 BattleUnitInfo* BattleInfo::GetUnitInfoByUnitID(int32_t unitID) const {
     if (!Data) return nullptr;
@@ -91,7 +107,9 @@ std::vector<CardSkillInfo*> BattleInfo::GetCardSkillInfos(TeamIndex teamIndex) c
     return Data ? Data->GetCardSkillInfos(teamIndex) : std::vector<CardSkillInfo*>{};
 }
 
-BattleUserInfo* BattleInfo::GetUserInfo(int64_t userID) const { return Data ? Data->GetUserInfo(userID) : nullptr; }
+BattleUserInfo* BattleInfo::GetUserInfo(int64_t userID) const {
+    return Data ? Data->GetUserInfo(userID) : nullptr;
+}
 BattleUserInfo* BattleInfo::GetUserInfo(TeamIndex teamIndex) const {
     return Data ? Data->GetUserInfo(teamIndex) : nullptr;
 }
@@ -177,8 +195,9 @@ std::unique_ptr<BattleInfo> InitBattleInfo(const GameStartInfo& startInfo, Battl
     for (int32_t r = 0; r < info->MapData.BlockCountZ; ++r) {
         for (int32_t c = 0; c < info->MapData.BlockCountX; ++c) {
             const int32_t id = info->MapData.BlockCountX * r + c + 1;
-            info->Data->Blocks.Set(id, std::make_shared<BattleBlockInfo>(id, info->Data.get(), info->MapData.BlockCountX,
-                                                                         info->MapData.BlockCountZ));
+            info->Data->Blocks.Set(
+                id, std::make_shared<BattleBlockInfo>(id, info->Data.get(), info->MapData.BlockCountX,
+                                                      info->MapData.BlockCountZ));
         }
     }
     return info;
@@ -190,14 +209,15 @@ void InitUnitInfo(const std::vector<std::shared_ptr<BattleUnitStartInfo>>& units
     info.Data->Units.Clear();
     for (const auto& startInfo : units) {
         if (!startInfo) continue;
-        auto unit = std::make_shared<BattleUnitInfo>(*startInfo, startInfo->OriginID, info.Data.get(), database, true,
-                                                     aiID, mode);
+        auto unit = std::make_shared<BattleUnitInfo>(*startInfo, startInfo->OriginID, info.Data.get(),
+                                                     database, true, aiID, mode);
         info.Data->Units.Set(startInfo->OriginID, unit);
         info.OnBlock(startInfo->OriginID, startInfo->Pos);
     }
 }
 
-void InitUser(BattleInfo& info, BattleDataBase& database, std::vector<std::shared_ptr<BattleUserStartInfo>>& users) {
+void InitUser(BattleInfo& info, BattleDataBase& database,
+              std::vector<std::shared_ptr<BattleUserStartInfo>>& users) {
     std::vector<bool> fillFromTable;
     bool firstUser = true;
     for (const auto& user : users) {
@@ -205,7 +225,8 @@ void InitUser(BattleInfo& info, BattleDataBase& database, std::vector<std::share
             fillFromTable.push_back(false);
             continue;
         }
-        if (user->TeamIndex == TeamIndex::Random) user->TeamIndex = firstUser ? TeamIndex::First : TeamIndex::Second;
+        if (user->TeamIndex == TeamIndex::Random)
+            user->TeamIndex = firstUser ? TeamIndex::First : TeamIndex::Second;
         firstUser = false;
         fillFromTable.push_back(!user->TurnActionPoint.has_value());
         if (!user->TurnActionPoint) user->TurnActionPoint.emplace();

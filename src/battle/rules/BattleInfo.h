@@ -62,7 +62,8 @@ public:
     // ---- change data ----
     std::shared_ptr<ChangeGameData> GetChangeGameData();
     std::shared_ptr<ChangeGameData> GetAllChangeGameData();
-    std::shared_ptr<ChangeGameData> GetChangeGameDataFromChangeValue(std::span<const GameDataChangeValue> values);
+    std::shared_ptr<ChangeGameData> GetChangeGameDataFromChangeValue(
+        std::span<const GameDataChangeValue> values);
 
     // ---- changes ----
     // Places a unit at battle start from its team's own viewpoint (second team mirrored).
@@ -89,7 +90,8 @@ std::unique_ptr<BattleInfo> InitBattleInfo(const GameStartInfo& startInfo, Battl
 void InitUnitInfo(const std::vector<std::shared_ptr<BattleUnitStartInfo>>& units, BattleInfo& info,
                   BattleDataBase& database, int32_t aiID, GameMode mode);
 // The per-side tables from the turn table, and the users of the state.
-void InitUser(BattleInfo& info, BattleDataBase& database, std::vector<std::shared_ptr<BattleUserStartInfo>>& users);
+void InitUser(BattleInfo& info, BattleDataBase& database,
+              std::vector<std::shared_ptr<BattleUserStartInfo>>& users);
 
 }  // namespace GameLogic_Common
 }  // namespace BattleCommon

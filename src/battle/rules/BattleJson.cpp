@@ -48,8 +48,12 @@ const Json& RequiredArray(const Json& obj, std::string_view key) {
     return value;
 }
 
-int32_t ToInt(const Json& value, std::string_view what) { return ParseInteger<int32_t>(value, what); }
-int64_t ToLong(const Json& value, std::string_view what) { return ParseInteger<int64_t>(value, what); }
+int32_t ToInt(const Json& value, std::string_view what) {
+    return ParseInteger<int32_t>(value, what);
+}
+int64_t ToLong(const Json& value, std::string_view what) {
+    return ParseInteger<int64_t>(value, what);
+}
 
 bool ToBool(const Json& value, std::string_view what) {
     if (value.IsBool()) return value.b();

@@ -36,10 +36,18 @@ bool ToBool(const Json& value, std::string_view what);
 float ToFloat(const Json& value, std::string_view what);
 double ToDouble(const Json& value, std::string_view what);
 
-inline int32_t ReadInt(const Json& obj, std::string_view key) { return ToInt(Required(obj, key), key); }
-inline int64_t ReadLong(const Json& obj, std::string_view key) { return ToLong(Required(obj, key), key); }
-inline bool ReadBool(const Json& obj, std::string_view key) { return ToBool(Required(obj, key), key); }
-inline float ReadFloat(const Json& obj, std::string_view key) { return ToFloat(Required(obj, key), key); }
+inline int32_t ReadInt(const Json& obj, std::string_view key) {
+    return ToInt(Required(obj, key), key);
+}
+inline int64_t ReadLong(const Json& obj, std::string_view key) {
+    return ToLong(Required(obj, key), key);
+}
+inline bool ReadBool(const Json& obj, std::string_view key) {
+    return ToBool(Required(obj, key), key);
+}
+inline float ReadFloat(const Json& obj, std::string_view key) {
+    return ToFloat(Required(obj, key), key);
+}
 
 template <class E>
 E ReadEnum(const Json& obj, std::string_view key) {

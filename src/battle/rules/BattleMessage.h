@@ -205,7 +205,9 @@ public:
 class Action_PVPGameEnd : public Action {
 public:
     Action_PVPGameEnd(std::shared_ptr<Action_GameEnd> info = nullptr, std::any result = {})
-        : Action(BattleCommon::ActionType::PVPGameEnd), gameEndInfo(std::move(info)), dualUserResult(std::move(result)) {}
+        : Action(BattleCommon::ActionType::PVPGameEnd),
+          gameEndInfo(std::move(info)),
+          dualUserResult(std::move(result)) {}
     std::shared_ptr<Action_GameEnd> gameEndInfo;
     // The PvP result record of the client (not read by the rules).
     std::any dualUserResult;
@@ -328,10 +330,10 @@ public:
     int32_t BuffBlockIndex = 0;
 };
 
-#define BATTLE_TC_KIND(Name, Type)                                                  \
-    class Name : public ToClientBattleMessage {                                     \
-    public:                                                                         \
-        Name() : ToClientBattleMessage(BattleCommon::MessageType::Type) {}          \
+#define BATTLE_TC_KIND(Name, Type)                                         \
+    class Name : public ToClientBattleMessage {                            \
+    public:                                                                \
+        Name() : ToClientBattleMessage(BattleCommon::MessageType::Type) {} \
     }
 
 BATTLE_TC_KIND(TC_UIShowTarget, Select);

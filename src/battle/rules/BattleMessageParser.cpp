@@ -12,7 +12,9 @@ using JsonPtr = SocketJSONObject::Ptr;
 
 namespace {
 
-int32_t I(auto e) { return static_cast<int32_t>(e); }
+int32_t I(auto e) {
+    return static_cast<int32_t>(e);
+}
 
 template <class Kind, class Base>
 const Kind* As(const Base& message) {
@@ -147,7 +149,8 @@ JsonPtr BattleMessageParser::GetToServerBattleMessageToJson(const ToServerBattle
         case MessageType::Attack:
         case MessageType::CharmAttack: {
             const auto* m = As<TS_Attack>(message);
-            if (!m || (message.MessageType == MessageType::CharmAttack) != (As<TS_CharmAttack>(message) != nullptr))
+            if (!m ||
+                (message.MessageType == MessageType::CharmAttack) != (As<TS_CharmAttack>(message) != nullptr))
                 return nullptr;
             json->AddField("aid", m->AttackID);
             json->AddField("did", m->DefenceID);
@@ -204,13 +207,15 @@ JsonPtr BattleMessageParser::GetToServerBattleMessageToJson(const ToServerBattle
     return json;
 }
 
-void BattleMessageParser::ReadToServerEnvelope(const SocketJSONObject& json, ToServerBattleMessage& message) const {
+void BattleMessageParser::ReadToServerEnvelope(const SocketJSONObject& json,
+                                               ToServerBattleMessage& message) const {
     message.MessageID = ReadInt(json, "msgID");
     message.MessageType = ReadEnum<MessageType>(json, "msgType");
     message.UserID = ReadLong(json, "userId");
 }
 
-std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(const SocketJSONObject& json) const {
+std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
+    const SocketJSONObject& json) const {
     const auto type = ReadEnum<MessageType>(json, "msgType");
     std::shared_ptr<ToServerBattleMessage> result;
     switch (type) {
@@ -224,7 +229,8 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(const
         }
         case MessageType::Attack:
         case MessageType::CharmAttack: {
-            auto m = type == MessageType::Attack ? std::make_shared<TS_Attack>() : std::make_shared<TS_CharmAttack>();
+            auto m = type == MessageType::Attack ? std::make_shared<TS_Attack>()
+                                                 : std::make_shared<TS_CharmAttack>();
             ReadToServerEnvelope(json, *m);
             m->AttackID = ReadInt(json, "aid");
             m->DefenceID = ReadInt(json, "did");
@@ -334,7 +340,8 @@ JsonPtr BattleMessageParser::GetToClientBattleMessage(const ToClientBattleMessag
     return json;
 }
 
-void BattleMessageParser::ReadToClientEnvelope(const SocketJSONObject& json, ToClientBattleMessage& message) const {
+void BattleMessageParser::ReadToClientEnvelope(const SocketJSONObject& json,
+                                               ToClientBattleMessage& message) const {
     message.MessageID = ReadInt(json, "msgID");
     message.MessageType = ReadEnum<MessageType>(json, "msgType");
     message.ErrorType = ReadEnum<ErrorType>(json, "errorType");
@@ -342,7 +349,8 @@ void BattleMessageParser::ReadToClientEnvelope(const SocketJSONObject& json, ToC
     message.Actions = ActionsToData(json, "action");
 }
 
-std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(const SocketJSONObject& json) const {
+std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
+    const SocketJSONObject& json) const {
     const auto type = ReadEnum<MessageType>(json, "msgType");
     std::shared_ptr<ToClientBattleMessage> result;
     switch (type) {
@@ -407,7 +415,8 @@ std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(const
     return result;
 }
 
-DecodeResult<ToClientBattleMessage> BattleMessageParser::GetToClientBattleMessage(const SocketJSONObject* json) const {
+DecodeResult<ToClientBattleMessage> BattleMessageParser::GetToClientBattleMessage(
+    const SocketJSONObject* json) const {
     return Guard<ToClientBattleMessage>("[BattleMessageParser] to-client message", [&] {
         if (!json) throw BattleDecodeError("no JSON object");
         return ToClientToData(*json);

@@ -57,7 +57,8 @@ public:
     SocketJSONObject::Ptr EquipmentInfoToJson(const EquipmentInfo& info) const;
     std::shared_ptr<EquipmentInfo> EquipmentInfoToData(const SocketJSONObject& json) const;
     SocketJSONObject::Ptr BattleUnitStartExtraInfoToJson(const BattleUnitStartExtraInfo& info) const;
-    std::shared_ptr<BattleUnitStartExtraInfo> BattleUnitStartExtraInfoToData(const SocketJSONObject& json) const;
+    std::shared_ptr<BattleUnitStartExtraInfo> BattleUnitStartExtraInfoToData(
+        const SocketJSONObject& json) const;
 
     // Null for no list; actions without a JSON form are left out.
     SocketJSONObject::Ptr GetActionsToJson(const std::optional<ActionList>& actions) const;

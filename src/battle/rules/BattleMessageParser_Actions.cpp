@@ -12,7 +12,9 @@ using JsonPtr = SocketJSONObject::Ptr;
 
 namespace {
 
-int32_t I(auto e) { return static_cast<int32_t>(e); }
+int32_t I(auto e) {
+    return static_cast<int32_t>(e);
+}
 
 JsonPtr IntArray(const auto& values) {
     auto array = SocketJSONObject::arr();
@@ -32,7 +34,8 @@ std::vector<int32_t> ReadIntArray(const SocketJSONObject& array, std::string_vie
 
 template <class Map, class Value>
 void AddUnique(Map& map, int32_t key, Value value, std::string_view what) {
-    if (!map.Add(key, std::move(value))) throw BattleDecodeError(std::string(what) + ": repeated key " + std::to_string(key));
+    if (!map.Add(key, std::move(value)))
+        throw BattleDecodeError(std::string(what) + ": repeated key " + std::to_string(key));
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ JsonPtr BattleMessageParser::SkillCommonDataToJson(const SkillCommonData& skill)
     return json;
 }
 
-std::shared_ptr<SkillCommonData> BattleMessageParser::SkillCommonDataToData(const SocketJSONObject& json) const {
+std::shared_ptr<SkillCommonData> BattleMessageParser::SkillCommonDataToData(
+    const SocketJSONObject& json) const {
     const int32_t sid = ReadInt(json, "sid");
     const int32_t level = ReadInt(json, "level");
     const int32_t grade = ReadInt(json, "grade");
@@ -99,7 +103,8 @@ JsonPtr BattleMessageParser::AbStateCommonDataToJosn(const AbStateCommonData& ab
     return json;
 }
 
-std::shared_ptr<AbStateCommonData> BattleMessageParser::AbStateCommonDataToData(const SocketJSONObject& json) const {
+std::shared_ptr<AbStateCommonData> BattleMessageParser::AbStateCommonDataToData(
+    const SocketJSONObject& json) const {
     const int32_t aid = ReadInt(json, "aid");
     const int32_t level = ReadInt(json, "level");
     const SkillOptionSet option = SkillUpgradeOptionSetToData(Required(json, "up"));
@@ -119,7 +124,8 @@ JsonPtr BattleMessageParser::Action_GameEndToJson(const Action_GameEnd& end) con
     return json;
 }
 
-std::shared_ptr<Action_GameEnd> BattleMessageParser::Action_GameEndToData(const SocketJSONObject& json) const {
+std::shared_ptr<Action_GameEnd> BattleMessageParser::Action_GameEndToData(
+    const SocketJSONObject& json) const {
     auto end = std::make_shared<Action_GameEnd>();
     end->GameEndType = ReadEnum<GameEndType>(json, "ge");
     end->GameResult = ReadEnum<GameResult>(json, "gr");
@@ -215,7 +221,8 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
             }
             if (a->AttackToMoveBlock) {
                 auto keys = SocketJSONObject::arr();
-                auto values = a->AttackToMoveBlock->Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
+                auto values =
+                    a->AttackToMoveBlock->Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
                 for (const auto& [k, v] : *a->AttackToMoveBlock) {
                     keys->Add(k);
                     values->AddField(std::to_string(k), IntArray(v));
@@ -379,7 +386,8 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
                 const std::vector<int32_t> keys = ReadIntArray(*mtakey, "mtakey");
                 const std::vector<int32_t> values = ReadIntArray(Required(json, "mtaVal"), "mtaVal");
                 if (values.size() < keys.size()) throw BattleDecodeError("mtaVal: fewer values than keys");
-                for (std::size_t i = 0; i < keys.size(); ++i) AddUnique(*a->MoveToAttackBlock, keys[i], values[i], "mtakey");
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    AddUnique(*a->MoveToAttackBlock, keys[i], values[i], "mtakey");
             }
             a->AttackToMoveBlock.emplace();
             if (const auto atmkey = Optional(json, "atmkey")) {
@@ -389,7 +397,8 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
                 for (int32_t key : keys) {
                     std::vector<int32_t> list;
                     if (vals.IsObject())
-                        if (const auto entry = vals.GetField(std::to_string(key))) list = ReadIntArray(*entry, "atmVals");
+                        if (const auto entry = vals.GetField(std::to_string(key)))
+                            list = ReadIntArray(*entry, "atmVals");
                     AddUnique(*a->AttackToMoveBlock, key, std::move(list), "atmkey");
                 }
             }
@@ -425,7 +434,8 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
                     std::vector<std::shared_ptr<Action_SkillGroupEffect>> effects;
                     for (const auto& element : list.list()) {
                         if (!element) throw BattleDecodeError("value: missing effect");
-                        auto effect = std::dynamic_pointer_cast<Action_SkillGroupEffect>(AtionToData(*element));
+                        auto effect =
+                            std::dynamic_pointer_cast<Action_SkillGroupEffect>(AtionToData(*element));
                         if (!effect) throw BattleDecodeError("value: an effect is not a skill-group effect");
                         effects.push_back(std::move(effect));
                     }

@@ -11,7 +11,9 @@ using JsonPtr = SocketJSONObject::Ptr;
 
 namespace {
 
-int32_t I(auto e) { return static_cast<int32_t>(e); }
+int32_t I(auto e) {
+    return static_cast<int32_t>(e);
+}
 
 JsonPtr IntArray(const std::vector<int32_t>& values) {
     auto array = SocketJSONObject::arr();
@@ -68,7 +70,8 @@ JsonPtr BattleMessageParser::ChangeAbStateInfoToJson(const ChangeAbStateInfo& re
     return json;
 }
 
-std::shared_ptr<ChangeAbStateInfo> BattleMessageParser::GetChangeAbStateInfo(const SocketJSONObject& json) const {
+std::shared_ptr<ChangeAbStateInfo> BattleMessageParser::GetChangeAbStateInfo(
+    const SocketJSONObject& json) const {
     std::shared_ptr<ChangeAbStateInfo> record;
     std::shared_ptr<ChangeNewAbStateInfo> newRecord;
     if (Optional(json, "abId")) {
@@ -109,8 +112,8 @@ JsonPtr AbStateListToJson(const BattleMessageParser& codec, const ChangeAbStateL
     return array;
 }
 
-std::optional<ChangeAbStateList> AbStateListToData(const BattleMessageParser& codec, const SocketJSONObject& json,
-                                                   std::string_view key) {
+std::optional<ChangeAbStateList> AbStateListToData(const BattleMessageParser& codec,
+                                                   const SocketJSONObject& json, std::string_view key) {
     const SocketJSONObject* array = OptionalArray(json, key);
     if (!array) return std::nullopt;
     ChangeAbStateList list;
@@ -194,7 +197,8 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
     return json;
 }
 
-std::shared_ptr<ChangeGameData> BattleMessageParser::ChangeGameDataToData(const SocketJSONObject& json) const {
+std::shared_ptr<ChangeGameData> BattleMessageParser::ChangeGameDataToData(
+    const SocketJSONObject& json) const {
     auto delta = std::make_shared<ChangeGameData>();
     delta->CurrentActionPoint = ReadInt(json, "curAp");
     delta->CurrentTurn = ReadInt(json, "curTurn");

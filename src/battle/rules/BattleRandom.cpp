@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/CSharpMath.h"
+
 namespace BattleCommon {
 
 namespace {
@@ -12,20 +14,21 @@ constexpr int32_t MSEED = 161803398;
 
 BattleRandom::BattleRandom(int32_t seed) : seed_(seed) {
     const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? MBIG : std::abs(seed);
-    int32_t mj = MSEED - subtraction;
+    // C# wraps here (a large seed makes mj negative); so do we, without undefined behaviour.
+    int32_t mj = base::WrapSub(MSEED, subtraction);
     seedArray_[55] = mj;
     int32_t mk = 1;
     for (int32_t i = 1; i < 55; ++i) {
         const int32_t ii = (21 * i) % 55;
         seedArray_[ii] = mk;
-        mk = mj - mk;
-        if (mk < 0) mk += MBIG;
+        mk = base::WrapSub(mj, mk);
+        if (mk < 0) mk = base::WrapAdd(mk, MBIG);
         mj = seedArray_[ii];
     }
     for (int32_t k = 1; k < 5; ++k) {
         for (int32_t i = 1; i < 56; ++i) {
-            seedArray_[i] -= seedArray_[1 + (i + 30) % 55];
-            if (seedArray_[i] < 0) seedArray_[i] += MBIG;
+            seedArray_[i] = base::WrapSub(seedArray_[i], seedArray_[1 + (i + 30) % 55]);
+            if (seedArray_[i] < 0) seedArray_[i] = base::WrapAdd(seedArray_[i], MBIG);
         }
     }
     inext_ = 0;
@@ -37,17 +40,18 @@ int32_t BattleRandom::InternalSample() {
     int32_t locINextp = inextp_ + 1;
     if (locINext >= 56) locINext = 1;
     if (locINextp >= 56) locINextp = 1;
-    // Both entries lie in [0, MBIG), so the difference cannot overflow.
-    int32_t retVal = seedArray_[locINext] - seedArray_[locINextp];
+    int32_t retVal = base::WrapSub(seedArray_[locINext], seedArray_[locINextp]);
     if (retVal == MBIG) --retVal;
-    if (retVal < 0) retVal += MBIG;
+    if (retVal < 0) retVal = base::WrapAdd(retVal, MBIG);
     seedArray_[locINext] = retVal;
     inext_ = locINext;
     inextp_ = locINextp;
     return retVal;
 }
 
-double BattleRandom::Sample() { return InternalSample() * (1.0 / MBIG); }
+double BattleRandom::Sample() {
+    return InternalSample() * (1.0 / MBIG);
+}
 
 double BattleRandom::GetSampleForLargeRange() {
     int32_t result = InternalSample();
@@ -59,7 +63,9 @@ double BattleRandom::GetSampleForLargeRange() {
     return d;
 }
 
-int32_t BattleRandom::Next() { return InternalSample(); }
+int32_t BattleRandom::Next() {
+    return InternalSample();
+}
 
 int32_t BattleRandom::Next(int32_t maxValue) {
     if (maxValue <= 0) return 0;
@@ -74,6 +80,8 @@ int32_t BattleRandom::Next(int32_t minValue, int32_t maxValue) {
                                 minValue);
 }
 
-double BattleRandom::NextDouble() { return Sample(); }
+double BattleRandom::NextDouble() {
+    return Sample();
+}
 
 }  // namespace BattleCommon

@@ -355,8 +355,8 @@ public:
     // the given ones.
     virtual std::optional<StatInfo> GetStatValue(int32_t unitId, bool isMonster, int32_t level, int32_t grade,
                                                  int32_t aiId, float apMultiplier, float hpMultiplier) const;
-    virtual std::optional<StatInfo> GetStatValueRT(int32_t unitId, bool isMonster, int32_t level, int32_t grade,
-                                                   int32_t aiId) const;
+    virtual std::optional<StatInfo> GetStatValueRT(int32_t unitId, bool isMonster, int32_t level,
+                                                   int32_t grade, int32_t aiId) const;
     // The added options of an item, summed by kind.
     virtual StatInfo GetEquipAddOptionStat(const EquipmentItem& item, float prevAP, float prevHP) const;
     virtual StatInfoRT GetEquipAddOptionStatRT(const EquipmentItem& item, float prevAP, float prevHP) const;

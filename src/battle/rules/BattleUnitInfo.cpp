@@ -22,7 +22,9 @@ namespace SK = BattleCommon::Skill;
 
 namespace {
 
-int64_t Sum(const std::vector<int32_t>& values) { return std::accumulate(values.begin(), values.end(), int64_t{0}); }
+int64_t Sum(const std::vector<int32_t>& values) {
+    return std::accumulate(values.begin(), values.end(), int64_t{0});
+}
 
 // A folded sum keeps the list's int entries; one beyond the int range is capped, not wrapped.
 void Fold(std::vector<int32_t>& open, std::vector<int32_t>& results) {
@@ -54,8 +56,12 @@ void UnitStat::SetTakenHealAdd(int32_t heal) {
     if (takenHeals.size() > 30) Fold(takenHeals, takenHealResults);
 }
 
-int64_t UnitStat::TakenDam() const { return Sum(takenDams) + Sum(takenDamResults); }
-int64_t UnitStat::TakenHeal() const { return Sum(takenHeals) + Sum(takenHealResults); }
+int64_t UnitStat::TakenDam() const {
+    return Sum(takenDams) + Sum(takenDamResults);
+}
+int64_t UnitStat::TakenHeal() const {
+    return Sum(takenHeals) + Sum(takenHealResults);
+}
 
 const std::vector<int32_t>& UnitStat::GetTTakenDam() {
     Fold(takenDams, takenDamResults);
@@ -89,7 +95,10 @@ UnitSkillInfo::UnitSkillInfo(int32_t skillID, int32_t grade, GameData* data, Bat
 }
 
 UnitSkillInfo::UnitSkillInfo(const UnitSkillInfo& source, bool checkChange)
-    : ChangableBattleData(), Skill(source.Skill), OriginID(source.OriginID), CurrentCount(source.CurrentCount) {
+    : ChangableBattleData(),
+      Skill(source.Skill),
+      OriginID(source.OriginID),
+      CurrentCount(source.CurrentCount) {
     gameData = source.gameData;
     Init(checkChange);
 }
@@ -99,16 +108,22 @@ std::shared_ptr<UnitSkillInfo> UnitSkillInfo::Clone() const {
     return copy;
 }
 
-int32_t UnitSkillInfo::RequiredCount() const { return Skill ? Skill->ActionValue() : 0; }
+int32_t UnitSkillInfo::RequiredCount() const {
+    return Skill ? Skill->ActionValue() : 0;
+}
 
-SK::ActionType UnitSkillInfo::ActionType() const { return Skill ? Skill->ActionType() : SK::ActionType::Always; }
+SK::ActionType UnitSkillInfo::ActionType() const {
+    return Skill ? Skill->ActionType() : SK::ActionType::Always;
+}
 
 int32_t UnitSkillInfo::LeftCount() const {
     const int64_t left = static_cast<int64_t>(RequiredCount()) - CurrentCount;
     return left < 0 ? 0 : static_cast<int32_t>(left);
 }
 
-void UnitSkillInfo::AddCurrentCount() { AddCurrentCount(1); }
+void UnitSkillInfo::AddCurrentCount() {
+    AddCurrentCount(1);
+}
 
 void UnitSkillInfo::AddCurrentCount(int32_t count) {
     CurrentCount = WrapAdd(CurrentCount, count);
@@ -146,7 +161,8 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
         if (const auto row = database.GetUnitData(UnitID))
             UnitData = *row;
         else
-            base::WriteLog(base::LogLevel::Error, "[UnitCommonInfo] no unit row, unitID : " + std::to_string(UnitID));
+            base::WriteLog(base::LogLevel::Error,
+                           "[UnitCommonInfo] no unit row, unitID : " + std::to_string(UnitID));
         const auto S = database.GetUnitStatData(UnitData.StatID);
         const auto E = database.GetUnitElevateData(UnitData.ElevateId, G);
         int32_t a = 0;
@@ -155,7 +171,8 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
             a = FloorToInt((S->apBase + S->apUp * levelSteps) * 0.01f);
             h = FloorToInt((S->hpBase + S->hpUp * levelSteps) * 0.01f);
         } else {
-            base::WriteLog(base::LogLevel::Error, "[UnitCommonInfo] no stat row, unitID : " + std::to_string(UnitID));
+            base::WriteLog(base::LogLevel::Error,
+                           "[UnitCommonInfo] no stat row, unitID : " + std::to_string(UnitID));
         }
         if (E) {
             const int32_t a1 = WrapAdd(a, FloorToInt(E->staticAp * 0.01f));
@@ -167,7 +184,9 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
         hpF = startInfo.modHp * static_cast<float>(h);
     } else {
         const auto M = database.GetMonsterStatData(UnitID);
-        if (!M) base::WriteLog(base::LogLevel::Error, "[UnitCommonInfo] no monster row, id : " + std::to_string(UnitID));
+        if (!M)
+            base::WriteLog(base::LogLevel::Error,
+                           "[UnitCommonInfo] no monster row, id : " + std::to_string(UnitID));
         const AIMonsterStatData monster = M ? *M : AIMonsterStatData{};
         UnitData = monster.UnitData;
         size = monster.size;
@@ -275,7 +294,8 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
     }
 
     for (int32_t id : UnitData.AddUnitSkills)
-        if (id >= 1) AddUnitSkills.push_back(std::make_shared<UnitSkillInfo>(id, G, gameData, database, checkChange));
+        if (id >= 1)
+            AddUnitSkills.push_back(std::make_shared<UnitSkillInfo>(id, G, gameData, database, checkChange));
     if (campBuffs) {
         for (int32_t buffId : *campBuffs) {
             const auto row = context.GetTables().GetGuildWarSkillGroupData(buffId);
@@ -424,7 +444,9 @@ void UnitCommonInfo::SetTakenHPAdd(int32_t hp, bool isHeal) {
         stat.SetTakenDamageAdd(base::WrapNeg(hp));
 }
 
-bool UnitCommonInfo::UnitSkillReady() const { return UnitSkill && UnitSkill->CurrentCount >= UnitSkill->RequiredCount(); }
+bool UnitCommonInfo::UnitSkillReady() const {
+    return UnitSkill && UnitSkill->CurrentCount >= UnitSkill->RequiredCount();
+}
 
 void UnitCommonInfo::ResetActionValue() {
     OnChange(ChangeValue::Unit_SkillCount);
@@ -471,12 +493,14 @@ void UnitCommonInfo::RemoveAbState(UnitAbStateInfo& ab) {
     if (ab.IsRemoveRecover() && BattleUnit) {
         const AbStateCommonData& row = ab.Row();
         int32_t v = ab.Value;
-        if (row.revisionGameMode != GameMode::None && GameLogic_Common::IsStatRevisionPvpMode(row.revisionGameMode)) {
+        if (row.revisionGameMode != GameMode::None &&
+            GameLogic_Common::IsStatRevisionPvpMode(row.revisionGameMode)) {
             float revised = static_cast<float>(v);
             GameLogic_Common::SetPvpSkillRevision(TablesOf(gameData), row.statType, revised);
             v = CastToInt32(revised);
         }
-        GameLogic_Common::DoSkillValueStat(*BattleUnit, base::WrapNeg(v), row.statType, row.Group(), true, nullptr);
+        GameLogic_Common::DoSkillValueStat(*BattleUnit, base::WrapNeg(v), row.statType, row.Group(), true,
+                                           nullptr);
     }
     ab.OnChange(ChangeValue::AbState_Delete);
     ab.SetIsDelete(true);
@@ -578,21 +602,35 @@ bool AnyLive(const std::vector<std::shared_ptr<UnitAbStateInfo>>& states, Pred p
 }
 }  // namespace
 
-bool UnitCommonInfo::IsCantAttackState() const { return actionCount <= 0 || IsCantReAttackState(); }
+bool UnitCommonInfo::IsCantAttackState() const {
+    return actionCount <= 0 || IsCantReAttackState();
+}
 
 bool UnitCommonInfo::IsCantReAttackState() const {
-    return AnyLive(AbStates, [](const UnitAbStateInfo& ab) { return GameLogic_Common::IsCantAttackState(ab.Row().AddOption()); });
+    return AnyLive(AbStates, [](const UnitAbStateInfo& ab) {
+        return GameLogic_Common::IsCantAttackState(ab.Row().AddOption());
+    });
 }
 
-bool UnitCommonInfo::IsCantCharmAttackState() const { return IsCantReAttackState(); }
-bool UnitCommonInfo::IsSkillCantState() const { return IsCantReAttackState(); }
-bool UnitCommonInfo::IsCantMoveState() const { return actionCount <= 0 || IsCantCharmMoveState(); }
+bool UnitCommonInfo::IsCantCharmAttackState() const {
+    return IsCantReAttackState();
+}
+bool UnitCommonInfo::IsSkillCantState() const {
+    return IsCantReAttackState();
+}
+bool UnitCommonInfo::IsCantMoveState() const {
+    return actionCount <= 0 || IsCantCharmMoveState();
+}
 
 bool UnitCommonInfo::IsCantCharmMoveState() const {
-    return AnyLive(AbStates, [](const UnitAbStateInfo& ab) { return GameLogic_Common::IsCantMoveState(ab.Row().AddOption()); });
+    return AnyLive(AbStates, [](const UnitAbStateInfo& ab) {
+        return GameLogic_Common::IsCantMoveState(ab.Row().AddOption());
+    });
 }
 
-bool UnitCommonInfo::IsAllMoveState() const { return ContainsAbStates(SK::AddOption::FreeMove); }
+bool UnitCommonInfo::IsAllMoveState() const {
+    return ContainsAbStates(SK::AddOption::FreeMove);
+}
 
 bool UnitCommonInfo::IsCantUnitSkillActiveAbstate() const {
     return AnyLive(AbStates, [](const UnitAbStateInfo& ab) {
@@ -607,7 +645,8 @@ int32_t UnitCommonInfo::CountReduceDamagaState() const {
     return count;
 }
 
-void UnitCommonInfo::SetChangeInfo(const ChangeUnitCommonInfo& record, BattleDataBase& database, bool changeAll) {
+void UnitCommonInfo::SetChangeInfo(const ChangeUnitCommonInfo& record, BattleDataBase& database,
+                                   bool changeAll) {
     SetActionCount(record.ActionCount);
     SetMoveCount(record.MoveCount);
     SetPos(record.Pos);
@@ -621,7 +660,8 @@ void UnitCommonInfo::SetChangeInfo(const ChangeUnitCommonInfo& record, BattleDat
     if (UnitSkill) UnitSkill->CurrentCount = record.SkillCount;
     UnitSkillActive = record.SkillActive;
     IsMonster = record.IsMonster;
-    GameLogic_Common::ChangeUnitAbStates(*this, record.AbStates ? &*record.AbStates : nullptr, database, changeAll);
+    GameLogic_Common::ChangeUnitAbStates(*this, record.AbStates ? &*record.AbStates : nullptr, database,
+                                         changeAll);
 }
 
 // ---- BattleUnitInfo ----
@@ -629,7 +669,8 @@ void UnitCommonInfo::SetChangeInfo(const ChangeUnitCommonInfo& record, BattleDat
 BattleUnitInfo::BattleUnitInfo(const BattleUnitStartInfo& startInfo, int32_t originID, GameData* data,
                                BattleDataBase& database, bool checkChange, int32_t aiID, GameMode mode) {
     OriginID = originID;
-    StartInfo = std::make_unique<UnitCommonInfo>(this, startInfo, originID, data, checkChange, database, aiID, mode);
+    StartInfo =
+        std::make_unique<UnitCommonInfo>(this, startInfo, originID, data, checkChange, database, aiID, mode);
     const IBattleTables& tables = database.Tables();
     if (GameLogic_Common::IsStatRevisionPvpMode(mode)) {
         CurrentInfo = std::make_unique<UnitCommonInfo>(*StartInfo, checkChange, true, tables);
@@ -701,7 +742,8 @@ int32_t GetReduceHP(BattleUnitInfo& unit, int32_t damage, bool isHeal, bool isIg
             damage = 0;
         }
         if (info->ContainsAbStates(SK::AddOption::Sleep)) info->RemoveAbStates(SK::AddOption::Sleep);
-        if (info->ContainsAbStates(SK::AddOption::Freeze)) damage = CastToInt32(static_cast<float>(damage) * 0.7f);
+        if (info->ContainsAbStates(SK::AddOption::Freeze))
+            damage = CastToInt32(static_cast<float>(damage) * 0.7f);
         if (!isIgnoreDefensePosition && (info->ContainsAbStates(SK::AddOption::DefensePosition) ||
                                          info->ContainsAbStates(SK::AddOption::DefensePositionOfCount))) {
             damage = CastToInt32(static_cast<float>(damage) * 0.5f);
@@ -711,7 +753,8 @@ int32_t GetReduceHP(BattleUnitInfo& unit, int32_t damage, bool isHeal, bool isIg
     } else {
         const int64_t hp = info->Stat().HP();
         const int64_t maxHP = info->Stat().MaxHP();
-        if (hp + damage > maxHP) damage = base::ClampToInt32(maxHP - hp);
+        // Long arithmetic wraps as in C#; a hostile delta's HP can be anywhere in range.
+        if (base::WrapAdd(hp, int64_t{damage}) > maxHP) damage = base::ClampToInt32(base::WrapSub(maxHP, hp));
     }
     return damage;
 }
@@ -721,14 +764,16 @@ int32_t GetReduceHP_AICheck(const BattleUnitInfo& unit, int32_t damage, bool isH
     if (!info) return damage;
     if (!isHeal) {
         if (info->ContainsAbStates(SK::AddOption::Sleep)) damage = 0;
-        if (info->ContainsAbStates(SK::AddOption::Freeze)) damage = CastToInt32(static_cast<float>(damage) * 0.7f);
+        if (info->ContainsAbStates(SK::AddOption::Freeze))
+            damage = CastToInt32(static_cast<float>(damage) * 0.7f);
         if (info->ContainsAbStates(SK::AddOption::DefensePosition) ||
             info->ContainsAbStates(SK::AddOption::DefensePositionOfCount))
             damage = CastToInt32(static_cast<float>(damage) * 0.5f);
     } else {
         const int64_t hp = info->Stat().HP();
         const int64_t maxHP = info->Stat().MaxHP();
-        if (hp + damage > maxHP) damage = base::ClampToInt32(maxHP - hp);
+        // Long arithmetic wraps as in C#; a hostile delta's HP can be anywhere in range.
+        if (base::WrapAdd(hp, int64_t{damage}) > maxHP) damage = base::ClampToInt32(base::WrapSub(maxHP, hp));
     }
     return damage;
 }
@@ -738,7 +783,8 @@ int32_t CheckCureDecrease(const BattleUnitInfo& target, int32_t skillValue) {
     if (!info || !info->ContainsAbStates(SK::AddOption::CureDecrease)) return skillValue;
     base::WriteLog(base::LogLevel::Log, "Cure Decrease");
     float s = 0;
-    for (const UnitAbStateInfo* ab : info->GetAbStates(SK::AddOption::CureDecrease)) s += static_cast<float>(ab->Value);
+    for (const UnitAbStateInfo* ab : info->GetAbStates(SK::AddOption::CureDecrease))
+        s += static_cast<float>(ab->Value);
     return base::WrapSub(skillValue, CastToInt32(s * static_cast<float>(skillValue) / 100.0f));
 }
 

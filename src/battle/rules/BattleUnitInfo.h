@@ -56,7 +56,8 @@ public:
 // One skill of a unit with its charge count.
 class UnitSkillInfo : public ChangableBattleData {
 public:
-    UnitSkillInfo(int32_t skillID, int32_t grade, GameData* gameData, BattleDataBase& database, bool checkChange);
+    UnitSkillInfo(int32_t skillID, int32_t grade, GameData* gameData, BattleDataBase& database,
+                  bool checkChange);
     UnitSkillInfo(const UnitSkillInfo& source, bool checkChange);
 
     // The skill row at (skill id, level = the unit's grade, grade 0); null when the table has none.
@@ -78,8 +79,8 @@ class UnitCommonInfo : public ChangableBattleData {
 public:
     UnitCommonInfo();
     // The start state of a unit (see the source for the steps).
-    UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo& startInfo, int32_t originID, GameData* data,
-                   bool checkChange, BattleDataBase& database, int32_t aiID, GameMode mode);
+    UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo& startInfo, int32_t originID,
+                   GameData* data, bool checkChange, BattleDataBase& database, int32_t aiID, GameMode mode);
     // A copy; with isRev the PvP stat revision of the level is applied.
     UnitCommonInfo(const UnitCommonInfo& source, bool checkChange, bool isRev, const IBattleTables& tables);
 
@@ -120,7 +121,8 @@ public:
     bool ContainsAbStates(BattleCommon::Skill::AddOption addOption) const;
     std::vector<UnitAbStateInfo*> GetAbStates(BattleCommon::Skill::AddOption addOption) const;
     std::vector<UnitAbStateInfo*> GetAbStates(BattleCommon::Skill::BuffType buffType) const;
-    std::vector<UnitAbStateInfo*> GetAbStates(std::span<const BattleCommon::Skill::AddOption> addOptions) const;
+    std::vector<UnitAbStateInfo*> GetAbStates(
+        std::span<const BattleCommon::Skill::AddOption> addOptions) const;
     bool HasBuffType(BattleCommon::Skill::BuffType buffType) const;
     bool IsCantAttackState() const;
     bool IsCantReAttackState() const;
@@ -172,8 +174,8 @@ private:
 class BattleUnitInfo {
 public:
     BattleUnitInfo() = default;
-    BattleUnitInfo(const BattleUnitStartInfo& startInfo, int32_t originID, GameData* data, BattleDataBase& database,
-                   bool checkChange, int32_t aiID, GameMode mode);
+    BattleUnitInfo(const BattleUnitStartInfo& startInfo, int32_t originID, GameData* data,
+                   BattleDataBase& database, bool checkChange, int32_t aiID, GameMode mode);
     BattleUnitInfo(const BattleUnitInfo&) = delete;
     BattleUnitInfo& operator=(const BattleUnitInfo&) = delete;
 
@@ -191,7 +193,8 @@ namespace GameLogic_Common {
 // Applies a stat change of an ab-state to a unit without a rules server (used when a state
 // is removed and its change reversed): AP changes directly, HP through SetHP below.
 int32_t DoSkillValueStat(BattleUnitInfo& target, int32_t skillValue, BattleCommon::Skill::SkillType skillType,
-                         BattleCommon::Skill::AbStateGroup abStateGroup, bool isRemoveAb, DamageType* damageType);
+                         BattleCommon::Skill::AbStateGroup abStateGroup, bool isRemoveAb,
+                         DamageType* damageType);
 // Adds the (reduced or capped) change to the unit's HP and records it.
 int32_t SetHP(BattleUnitInfo& unit, int32_t damage, bool isHeal, bool isIgnoreDefencePosition);
 // Shields, sleep, freeze and the defence position reduce a hit; a heal fills the missing HP only.

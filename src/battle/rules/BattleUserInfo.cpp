@@ -33,7 +33,8 @@ UserCommonInfo::UserCommonInfo(const UserCommonInfo& source, bool checkChange) :
 }
 
 void UserCommonInfo::TrimDeckForScuffleTest() {
-    if (gameData && gameData->Context && gameData->Context->ScuffleTest && SkillDeck.size() > 4) SkillDeck.resize(4);
+    if (gameData && gameData->Context && gameData->Context->ScuffleTest && SkillDeck.size() > 4)
+        SkillDeck.resize(4);
 }
 
 std::unique_ptr<UserCommonInfo> UserCommonInfo::Clone() const {
@@ -68,8 +69,8 @@ void UserCommonInfo::RemoveAbState(UnitAbStateInfo& ab) {
 
 void UserCommonInfo::SetChangeInfo(const ChangeUserInfo& record, BattleDataBase& database, bool changeAll) {
     if (record.TurnActionPoint) TurnActionPoint = *record.TurnActionPoint;
-    GameLogic_Common::ChangeUserUnitAbStates(*this, record.UnitAbStates ? &*record.UnitAbStates : nullptr, database,
-                                             changeAll);
+    GameLogic_Common::ChangeUserUnitAbStates(*this, record.UnitAbStates ? &*record.UnitAbStates : nullptr,
+                                             database, changeAll);
 }
 
 std::shared_ptr<BattleUserInfo> BattleUserInfo::Init(const BattleUserStartInfo& startInfo, GameData* data,
@@ -89,8 +90,8 @@ std::shared_ptr<BattleUserInfo> BattleUserInfo::Clone() const {
     return copy;
 }
 
-CardSkillInfo::CardSkillInfo(int32_t originId, const BattleSkillCardStartInfo& entry, BattleDataBase& database,
-                             GameData* data) {
+CardSkillInfo::CardSkillInfo(int32_t originId, const BattleSkillCardStartInfo& entry,
+                             BattleDataBase& database, GameData* data) {
     gameData = data;
     OriginID = originId;
     UserOriginIndex = entry.Index;

@@ -60,7 +60,8 @@ public:
 class CardSkillInfo : public ChangableBattleData {
 public:
     // A drawn card; the caller then sets TeamIndex.
-    CardSkillInfo(int32_t originId, const BattleSkillCardStartInfo& entry, BattleDataBase& database, GameData* data);
+    CardSkillInfo(int32_t originId, const BattleSkillCardStartInfo& entry, BattleDataBase& database,
+                  GameData* data);
     // From a delta's card record; no battle-state link.
     CardSkillInfo(const ChangeCardSkillInfo& record, BattleDataBase& database);
 

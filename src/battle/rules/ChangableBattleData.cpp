@@ -53,7 +53,9 @@ GameDataChangeValue ChangableBattleData::GetGameDataChangeValue(ChangeValue valu
     return GameDataChangeValue::None;
 }
 
-bool ChangableBattleData::IsChange() const { return isDelete || (hasChangeSet_ && changeValues_.any()); }
+bool ChangableBattleData::IsChange() const {
+    return isDelete || (hasChangeSet_ && changeValues_.any());
+}
 
 bool ChangableBattleData::ContainChange(ChangeValue value) const {
     const auto index = static_cast<std::size_t>(static_cast<int32_t>(value));

@@ -72,14 +72,16 @@ void ChangeNewAbStateInfo::Init(const UnitAbStateInfo& ab) {
 
 namespace GameLogic_Common {
 
-std::shared_ptr<ChangeNewAbStateInfo> GetChangeAbStateInfo(const BlockAbStateInfo* change, bool /*isAllChange*/) {
+std::shared_ptr<ChangeNewAbStateInfo> GetChangeAbStateInfo(const BlockAbStateInfo* change,
+                                                           bool /*isAllChange*/) {
     if (!change) return nullptr;
     auto record = std::make_shared<ChangeNewAbStateInfo>();
     record->Init(*change);
     return record;
 }
 
-std::shared_ptr<ChangeNewAbStateInfo> GetChangeAbStateInfo(const UnitAbStateInfo* change, bool /*isAllChange*/) {
+std::shared_ptr<ChangeNewAbStateInfo> GetChangeAbStateInfo(const UnitAbStateInfo* change,
+                                                           bool /*isAllChange*/) {
     if (!change) return nullptr;
     auto record = std::make_shared<ChangeNewAbStateInfo>();
     record->Init(*change);
@@ -149,7 +151,8 @@ ChangeUnitCommonInfo::ChangeUnitCommonInfo(UnitCommonInfo& unit, bool isAllChang
 ChangeUserInfo::ChangeUserInfo(UserCommonInfo& user, bool isAllChange) {
     UserID = user.UserID;
     TeamIndex = user.TeamIndex;
-    if (isAllChange || user.ContainChange(ChangeValue::User_TurnActionPoint)) TurnActionPoint = user.TurnActionPoint;
+    if (isAllChange || user.ContainChange(ChangeValue::User_TurnActionPoint))
+        TurnActionPoint = user.TurnActionPoint;
     if (isAllChange || user.ContainChange(ChangeValue::User_UnitAbStates)) {
         UnitAbStates.emplace();
         CollectAbStates(user.UnitAbStates, isAllChange, UnitAbStates);
@@ -260,8 +263,8 @@ namespace {
 // Removal takes the state out of the receiving copy's list: the delta's unit record already
 // carries the stats, so nothing is reversed here.
 template <class State, class Make>
-void MergeAbStates(std::vector<std::shared_ptr<State>>& states, const ChangeAbStateList* change, bool changeAll,
-                   Make make) {
+void MergeAbStates(std::vector<std::shared_ptr<State>>& states, const ChangeAbStateList* change,
+                   bool changeAll, Make make) {
     auto findRecord = [&](int32_t originID) -> const ChangeAbStateInfo* {
         if (!change) return nullptr;
         for (const auto& record : *change)
@@ -317,30 +320,29 @@ namespace GameLogic_Common {
 
 void ChangeBlockAbStates(BattleBlockInfo& target, const ChangeAbStateList* change, BattleDataBase& database,
                          bool changeAll) {
-    MergeAbStates(
-        target.AbStates, change, changeAll,
-        [&](const ChangeAbStateInfo& r) { return MakeState<BlockAbStateInfo>(r, database); });
+    MergeAbStates(target.AbStates, change, changeAll,
+                  [&](const ChangeAbStateInfo& r) { return MakeState<BlockAbStateInfo>(r, database); });
 }
 
 void ChangeUnitAbStates(UnitCommonInfo& target, const ChangeAbStateList* change, BattleDataBase& database,
                         bool changeAll) {
-    MergeAbStates(
-        target.AbStates, change, changeAll,
-        [&](const ChangeAbStateInfo& r) { return MakeState<UnitAbStateInfo>(r, database); });
+    MergeAbStates(target.AbStates, change, changeAll,
+                  [&](const ChangeAbStateInfo& r) { return MakeState<UnitAbStateInfo>(r, database); });
 }
 
 void ChangeUserUnitAbStates(UserCommonInfo& target, const ChangeAbStateList* change, BattleDataBase& database,
                             bool changeAll) {
-    MergeAbStates(
-        target.UnitAbStates, change, changeAll,
-        [&](const ChangeAbStateInfo& r) { return MakeState<UnitAbStateInfo>(r, database); });
+    MergeAbStates(target.UnitAbStates, change, changeAll,
+                  [&](const ChangeAbStateInfo& r) { return MakeState<UnitAbStateInfo>(r, database); });
 }
 
 void ChangeCardSkills(base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillInfo>>& target,
-                      const std::vector<ChangeCardSkillInfo>* change, BattleDataBase& database, bool changeAll,
-                      std::vector<int32_t>& addCards) {
+                      const std::vector<ChangeCardSkillInfo>* change, BattleDataBase& database,
+                      bool changeAll, std::vector<int32_t>& addCards) {
     if (!change) return;
-    auto added = [&](int32_t id) { return std::find(addCards.begin(), addCards.end(), id) != addCards.end(); };
+    auto added = [&](int32_t id) {
+        return std::find(addCards.begin(), addCards.end(), id) != addCards.end();
+    };
     auto addCard = [&](const ChangeCardSkillInfo& record) {
         addCards.push_back(record.OriginID);
         target.Set(record.OriginID, std::make_shared<CardSkillInfo>(record, database));

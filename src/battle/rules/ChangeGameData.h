@@ -175,8 +175,8 @@ void ChangeUserUnitAbStates(UserCommonInfo& target, const ChangeAbStateList* cha
                             bool changeAll);
 // Merge a delta's card records into the card map; addCards lists the cards already added.
 void ChangeCardSkills(base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillInfo>>& target,
-                      const std::vector<ChangeCardSkillInfo>* change, BattleDataBase& database, bool changeAll,
-                      std::vector<int32_t>& addCards);
+                      const std::vector<ChangeCardSkillInfo>* change, BattleDataBase& database,
+                      bool changeAll, std::vector<int32_t>& addCards);
 
 }  // namespace GameLogic_Common
 }  // namespace BattleCommon

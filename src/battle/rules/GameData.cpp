@@ -23,7 +23,9 @@ BattleBlockInfo* GameData::GetBlockInfo(int32_t id) const {
     return found ? found->get() : nullptr;
 }
 
-BattleUnitInfo* GameData::GetUnitInfo(int32_t originID) const { return GetUnitInfoPtr(originID).get(); }
+BattleUnitInfo* GameData::GetUnitInfo(int32_t originID) const {
+    return GetUnitInfoPtr(originID).get();
+}
 
 std::shared_ptr<BattleUnitInfo> GameData::GetUnitInfoPtr(int32_t originID) const {
     const auto* found = Units.Find(originID);
@@ -57,7 +59,8 @@ std::vector<CardSkillInfo*> GameData::GetCardSkillInfos(TeamIndex teamIndex) con
     return result;
 }
 
-base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillInfo>> GameData::GetTeamCards(TeamIndex teamIndex) const {
+base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillInfo>> GameData::GetTeamCards(
+    TeamIndex teamIndex) const {
     base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillInfo>> result;
     for (const auto& [id, card] : CardSkills)
         if (card && card->TeamIndex == teamIndex) result.Add(id, card);
@@ -136,7 +139,9 @@ BattleBlockInfo* GameData::GetBuffBlockInfo() {
     return nullptr;
 }
 
-int32_t GameData::CurrentHalfTurn() const { return HalfTurnOf(CurrentTurn); }
+int32_t GameData::CurrentHalfTurn() const {
+    return HalfTurnOf(CurrentTurn);
+}
 
 int32_t GameData::GetStartActionPoint(TeamIndex teamIndex, int32_t addTurn) const {
     const BattleUserInfo* user = GetUserInfo(teamIndex);
@@ -182,7 +187,8 @@ void GameData::SetChangeTurn(const ChangeGameData& delta) {
 void GameData::SetChangeBlockInfo(const ChangeGameData& delta, BattleDataBase& database) {
     if (!delta.Blocks) return;
     for (const auto& record : *delta.Blocks)
-        if (BattleBlockInfo* block = GetBlockInfo(record.ID)) block->SetChangeInfo(record, *this, database, delta.ChangeAll);
+        if (BattleBlockInfo* block = GetBlockInfo(record.ID))
+            block->SetChangeInfo(record, *this, database, delta.ChangeAll);
 }
 
 void GameData::SetChangeUnitInfo(const ChangeGameData& delta, BattleDataBase& database) {
@@ -226,8 +232,9 @@ std::unique_ptr<GameData> GameData::Clone() const {
 
 void GameData::ClearDelete() {
     auto sweep = [](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& ab) { return !ab || ab->IsDelete(); }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const auto& ab) { return !ab || ab->IsDelete(); }),
+            list.end());
     };
     for (const auto& [id, block] : Blocks)
         if (block) sweep(block->AbStates);

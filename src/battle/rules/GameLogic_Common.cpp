@@ -23,9 +23,10 @@ template <std::size_t N>
 using Options = std::array<AddOption, N>;
 
 constexpr Options<1> kMoveTile = {AddOption::MoveTile};
-constexpr Options<5> kTrap = {AddOption::BurnTrap, AddOption::FreezeTrap, AddOption::PoisonTrap, AddOption::SleepTrap,
-                              AddOption::StunTrap};
-constexpr Options<4> kSample = {AddOption::AttackAbsorb, AddOption::DamageAbsorb, AddOption::Burn, AddOption::Poison};
+constexpr Options<5> kTrap = {AddOption::BurnTrap, AddOption::FreezeTrap, AddOption::PoisonTrap,
+                              AddOption::SleepTrap, AddOption::StunTrap};
+constexpr Options<4> kSample = {AddOption::AttackAbsorb, AddOption::DamageAbsorb, AddOption::Burn,
+                                AddOption::Poison};
 constexpr Options<12> kPassive = {AddOption::AttackedGroup,
                                   AddOption::AttackedGroup_AttackTarget,
                                   AddOption::AttackGroup,
@@ -88,7 +89,7 @@ constexpr Options<24> kBlock = {AddOption::BurnTrap,
 constexpr Options<2> kGroggyAnimation = {AddOption::Stun, AddOption::Sleep};
 constexpr Options<1> kStopAnimation = {AddOption::Freeze};
 constexpr Options<1> kCharm = {AddOption::Charm};
-constexpr Options<7> kBossImmune = {AddOption::Freeze, AddOption::Sleep, AddOption::Stun, AddOption::Binding,
+constexpr Options<7> kBossImmune = {AddOption::Freeze, AddOption::Sleep,  AddOption::Stun, AddOption::Binding,
                                     AddOption::Burn,   AddOption::Poison, AddOption::Charm};
 
 // The skill type -> stat kind table, indexed by the skill type 0..59.
@@ -113,7 +114,9 @@ constexpr std::array<Skill::SkillTypeStat, 60> kSkillTypeStat = [] {
 
 }  // namespace
 
-bool IsScuffleNoUseBlock(int32_t blockId) { return Contains(ScuffleNoUseBlocks, blockId); }
+bool IsScuffleNoUseBlock(int32_t blockId) {
+    return Contains(ScuffleNoUseBlocks, blockId);
+}
 
 bool IsRealTimePvp(GameMode mode) {
     return mode == GameMode::RealTimePvP || mode == GameMode::FairArena || mode == GameMode::NoSpellArena ||
@@ -134,7 +137,9 @@ bool IsReplayPveMode(GameMode mode) {
            mode == GameMode::AsyncPvpAttack;
 }
 
-bool IsStatRevisionPvpMode(GameMode mode) { return IsRealTimeReadyMode(mode); }
+bool IsStatRevisionPvpMode(GameMode mode) {
+    return IsRealTimeReadyMode(mode);
+}
 
 TeamIndex GetReverseTeamIndex(TeamIndex team) {
     if (team == TeamIndex::First) return TeamIndex::Second;
@@ -162,27 +167,63 @@ bool IsUseSkillTileUpState(AddOption addOption, std::span<const AddOption> footT
     return IsAddOptionState(addOption, footTileList);
 }
 
-bool IsMoveTileState(AddOption o) { return IsAddOptionState(o, kMoveTile); }
-bool IsTrapState(AddOption o) { return IsAddOptionState(o, kTrap); }
-bool IsSampleState(AddOption o) { return IsAddOptionState(o, kSample); }
+bool IsMoveTileState(AddOption o) {
+    return IsAddOptionState(o, kMoveTile);
+}
+bool IsTrapState(AddOption o) {
+    return IsAddOptionState(o, kTrap);
+}
+bool IsSampleState(AddOption o) {
+    return IsAddOptionState(o, kSample);
+}
 bool IsPassiveState(AddOption o, Skill::BuffType buffType) {
     return buffType == Skill::BuffType::Passive && IsAddOptionState(o, kPassive);
 }
-bool IsTargetUseAbStateGroup(AddOption o) { return IsAddOptionState(o, kTargetUseAbStateGroup); }
-bool IsTileUpState(AddOption o) { return IsAddOptionState(o, kTileUp); }
-bool IsPortalState(AddOption o) { return IsAddOptionState(o, kPortal); }
-bool IsMagneticFieldState(AddOption o) { return IsAddOptionState(o, kMagneticField); }
-bool IsCantMoveState(AddOption o) { return IsAddOptionState(o, kCantMove); }
-bool IsCantAttackState(AddOption o) { return IsAddOptionState(o, kCantAttack); }
-bool IsHitBackState(AddOption o) { return IsAddOptionState(o, kHitBack); }
-bool IsIncreaseDamageState(AddOption o) { return IsAddOptionState(o, kIncreaseDamage); }
-bool IsReduceDamageState(AddOption o) { return IsAddOptionState(o, kReduceDamage); }
-bool IsContinueDamageState(AddOption o) { return IsAddOptionState(o, kContinueDamage); }
-bool IsChargeState(AddOption o) { return IsAddOptionState(o, kCharge); }
-bool IsBlockState(AddOption o) { return IsAddOptionState(o, kBlock); }
-bool IsModelUnitGroggyAnimationState(AddOption o) { return IsAddOptionState(o, kGroggyAnimation); }
-bool IsModelUnitStopAnimationState(AddOption o) { return IsAddOptionState(o, kStopAnimation); }
-bool IsCharmState(AddOption o) { return IsAddOptionState(o, kCharm); }
+bool IsTargetUseAbStateGroup(AddOption o) {
+    return IsAddOptionState(o, kTargetUseAbStateGroup);
+}
+bool IsTileUpState(AddOption o) {
+    return IsAddOptionState(o, kTileUp);
+}
+bool IsPortalState(AddOption o) {
+    return IsAddOptionState(o, kPortal);
+}
+bool IsMagneticFieldState(AddOption o) {
+    return IsAddOptionState(o, kMagneticField);
+}
+bool IsCantMoveState(AddOption o) {
+    return IsAddOptionState(o, kCantMove);
+}
+bool IsCantAttackState(AddOption o) {
+    return IsAddOptionState(o, kCantAttack);
+}
+bool IsHitBackState(AddOption o) {
+    return IsAddOptionState(o, kHitBack);
+}
+bool IsIncreaseDamageState(AddOption o) {
+    return IsAddOptionState(o, kIncreaseDamage);
+}
+bool IsReduceDamageState(AddOption o) {
+    return IsAddOptionState(o, kReduceDamage);
+}
+bool IsContinueDamageState(AddOption o) {
+    return IsAddOptionState(o, kContinueDamage);
+}
+bool IsChargeState(AddOption o) {
+    return IsAddOptionState(o, kCharge);
+}
+bool IsBlockState(AddOption o) {
+    return IsAddOptionState(o, kBlock);
+}
+bool IsModelUnitGroggyAnimationState(AddOption o) {
+    return IsAddOptionState(o, kGroggyAnimation);
+}
+bool IsModelUnitStopAnimationState(AddOption o) {
+    return IsAddOptionState(o, kStopAnimation);
+}
+bool IsCharmState(AddOption o) {
+    return IsAddOptionState(o, kCharm);
+}
 
 bool IsCantUnitSkillActiveAbstate(Skill::AbStateGroup group) {
     using G = Skill::AbStateGroup;
@@ -193,13 +234,17 @@ bool IsIgnoreDefencePosition(Skill::AbStateGroup group) {
     return group == Skill::AbStateGroup::FIRE || group == Skill::AbStateGroup::POISON;
 }
 
-bool IsTargetType(int32_t type, int32_t value) { return (type & value) > 0; }
+bool IsTargetType(int32_t type, int32_t value) {
+    return (type & value) > 0;
+}
 
 bool IsDirectActive(const SkillAbStateData& row) {
     return row.AddOption != AddOption::AttackAbsorb && row.DurationCycle <= 0;
 }
 
-bool IsAddAbstate(const SkillAbStateData& row) { return row.Duration > 0 || IsTrapState(row.AddOption); }
+bool IsAddAbstate(const SkillAbStateData& row) {
+    return row.Duration > 0 || IsTrapState(row.AddOption);
+}
 
 bool IsTrapActiveState(const AbStateCommonData* ab, const IBattleTables& tables) {
     if (!ab) return false;
@@ -211,8 +256,9 @@ bool IsTrapActiveState(const AbStateCommonData* ab, const IBattleTables& tables)
     }
     const auto abRow = tables.GetSkillAbstateGroupDataByAddoptionAbstateGroup(groupRow->GroupID);
     if (!abRow) {
-        base::WriteLog(base::LogLevel::Log, "[GetSkillAbstateGroupDataByAddoptionAbstateGroup] group null, id : " +
-                                                std::to_string(groupRow->GroupID));
+        base::WriteLog(base::LogLevel::Log,
+                       "[GetSkillAbstateGroupDataByAddoptionAbstateGroup] group null, id : " +
+                           std::to_string(groupRow->GroupID));
         return false;
     }
     return IsTrapState(abRow->AddOption);
@@ -224,12 +270,15 @@ bool IsBossImmuneAddOption(const AbStateCommonData& ab) {
 }
 
 std::shared_ptr<AbStateGroupCommonData> GetSampleGroup(AddOption addOption, BattleDataBase& database) {
-    if (addOption == AddOption::Poison) return database.GetCommonSkillGroupData(PositionEffectGroupID, 1, 1, 0);
+    if (addOption == AddOption::Poison)
+        return database.GetCommonSkillGroupData(PositionEffectGroupID, 1, 1, 0);
     if (addOption == AddOption::Burn) return database.GetCommonSkillGroupData(BurnEffectGroupID, 1, 1, 0);
     return nullptr;
 }
 
-bool IsSampleGroupID(int32_t groupId) { return groupId == BurnEffectGroupID || groupId == PositionEffectGroupID; }
+bool IsSampleGroupID(int32_t groupId) {
+    return groupId == BurnEffectGroupID || groupId == PositionEffectGroupID;
+}
 bool IsSampleRTGroupID(int32_t groupId) {
     return groupId == BurnEffectRTGroupID || groupId == PoisonEffectRTGroupID;
 }
@@ -284,8 +333,8 @@ float GetStatValue(const SkillOptionSet& set, int32_t level, int32_t /*grade*/, 
     return baseValue;
 }
 
-bool CheckAbstateCondition(int32_t targetID, BattleInfo& battleInfo, Skill::AddAbstateCondition con, int32_t value,
-                           bool& beforeAbStateCondition) {
+bool CheckAbstateCondition(int32_t targetID, BattleInfo& battleInfo, Skill::AddAbstateCondition con,
+                           int32_t value, bool& beforeAbStateCondition) {
     using C = Skill::AddAbstateCondition;
     const bool before = beforeAbStateCondition;
     BattleBlockInfo* block = battleInfo.GetBlockInfo(targetID);
@@ -344,12 +393,14 @@ bool CheckAbstateCondition(int32_t targetID, BattleInfo& battleInfo, Skill::AddA
             result = !before;
             break;
         case C::LowerHPPercent:
-            result = info && static_cast<float>(info->Stat().HP()) <=
-                                 static_cast<float>(value) / 100.0f * static_cast<float>(info->Stat().MaxHP());
+            result =
+                info && static_cast<float>(info->Stat().HP()) <=
+                            static_cast<float>(value) / 100.0f * static_cast<float>(info->Stat().MaxHP());
             break;
         case C::UpperHPPercent:
-            result = info && static_cast<float>(info->Stat().HP()) >=
-                                 static_cast<float>(value) / 100.0f * static_cast<float>(info->Stat().MaxHP());
+            result =
+                info && static_cast<float>(info->Stat().HP()) >=
+                            static_cast<float>(value) / 100.0f * static_cast<float>(info->Stat().MaxHP());
             break;
         case C::CharacterBuff:
             result = info && info->HasBuffType(Skill::BuffType::Buff);

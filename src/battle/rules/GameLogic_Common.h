@@ -99,8 +99,8 @@ float GetStatValue(const SkillOptionSet& set, int32_t level, int32_t grade, floa
 
 // Whether a skill-group row's condition holds on the unit of block targetID; the result is also
 // written into beforeAbStateCondition, which the next row of the group reads.
-bool CheckAbstateCondition(int32_t targetID, BattleInfo& battleInfo, Skill::AddAbstateCondition con, int32_t value,
-                           bool& beforeAbStateCondition);
+bool CheckAbstateCondition(int32_t targetID, BattleInfo& battleInfo, Skill::AddAbstateCondition con,
+                           int32_t value, bool& beforeAbStateCondition);
 
 // ---- PvP revisions ----
 // trunc(rev / 10000 x val), at least 1 when val > 0.
@@ -108,8 +108,8 @@ int32_t GetStatRevisionValue(int32_t rev, float val);
 // Scales a skill value by the PvP revision row of its skill type, when there is one.
 void SetPvpSkillRevision(const IBattleTables& tables, Skill::SkillType type, float& value);
 // Scales HP and AP by the PvP revision row of the level, when there is one.
-void SetPvpStatRevision(const IBattleTables& tables, int32_t unitId, int32_t grade, int32_t level, int64_t& hp,
-                        int32_t& ap);
+void SetPvpStatRevision(const IBattleTables& tables, int32_t unitId, int32_t grade, int32_t level,
+                        int64_t& hp, int32_t& ap);
 
 }  // namespace GameLogic_Common
 }  // namespace BattleCommon

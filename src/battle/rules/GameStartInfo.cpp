@@ -102,12 +102,13 @@ std::shared_ptr<GameUnitInfo> GameUnitInfo::GetUnitInfo(const SocketJSONObject* 
 }
 
 std::shared_ptr<GameSkillInfo> GameSkillInfo::GetSkill(const SocketJSONObject* data) {
-    return ReadIdRecord<GameSkillInfo>(data, "GameSkillInfo", [](const SocketJSONObject& d, GameSkillInfo& r) {
-        r.SkillID = ReadInt(d, "skillId");
-        r.Grade = ReadInt(d, "grade");
-        r.ObjectID = ReadInt(d, "id");
-        r.Piece = ReadInt(d, "piece");
-    });
+    return ReadIdRecord<GameSkillInfo>(data, "GameSkillInfo",
+                                       [](const SocketJSONObject& d, GameSkillInfo& r) {
+                                           r.SkillID = ReadInt(d, "skillId");
+                                           r.Grade = ReadInt(d, "grade");
+                                           r.ObjectID = ReadInt(d, "id");
+                                           r.Piece = ReadInt(d, "piece");
+                                       });
 }
 
 std::shared_ptr<GameSlot> GameSlot::GetSlot(const SocketJSONObject* data) {
@@ -119,11 +120,12 @@ std::shared_ptr<GameSlot> GameSlot::GetSlot(const SocketJSONObject* data) {
 }
 
 std::shared_ptr<GameCostumeInfo> GameCostumeInfo::GetCostumeInfo(const SocketJSONObject* data) {
-    return ReadIdRecord<GameCostumeInfo>(data, "GameCostumeInfo", [](const SocketJSONObject& d, GameCostumeInfo& r) {
-        r.Id = ReadInt(d, "id");
-        r.UserId = ReadLong(d, "userId");
-        r.CostumeId = ReadInt(d, "costumeId");
-    });
+    return ReadIdRecord<GameCostumeInfo>(data, "GameCostumeInfo",
+                                         [](const SocketJSONObject& d, GameCostumeInfo& r) {
+                                             r.Id = ReadInt(d, "id");
+                                             r.UserId = ReadLong(d, "userId");
+                                             r.CostumeId = ReadInt(d, "costumeId");
+                                         });
 }
 
 // ---- deck records ----
@@ -282,9 +284,9 @@ ReadResult<KnightsBondData> ReadKnightsBondData(const SocketJSONObject& data) {
     return Guarded<KnightsBondData>([&] { return KnightsBondFromJson(data); });
 }
 
-void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list, const std::vector<BattleUserUnit>& units,
-                     GameMode mode, int32_t aiId, bool isMonster, float apMultiplier, float hpMultiplier,
-                     const IBattleTables& tables) {
+void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list,
+                     const std::vector<BattleUserUnit>& units, GameMode mode, int32_t aiId, bool isMonster,
+                     float apMultiplier, float hpMultiplier, const IBattleTables& tables) {
     const bool realTime = IsRealTimeStatPath(mode);
     for (const BattleUserUnit& unit : units) {
         auto info = std::make_shared<BattleUnitStartInfo>();
@@ -324,11 +326,11 @@ void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list, co
 
         const std::optional<StatInfo> baseStat =
             realTime ? tables.GetStatValueRT(info->UnitID, isMonster, info->Level, info->Grade, aiId)
-                     : tables.GetStatValue(info->UnitID, isMonster, info->Level, info->Grade, aiId, info->modAp,
-                                           info->modHp);
+                     : tables.GetStatValue(info->UnitID, isMonster, info->Level, info->Grade, aiId,
+                                           info->modAp, info->modHp);
         if (!baseStat) {
-            base::WriteLog(base::LogLevel::Error,
-                           "SetAiMonsterSet: no stat row for unit " + std::to_string(info->UnitID) + ", unit left out");
+            base::WriteLog(base::LogLevel::Error, "SetAiMonsterSet: no stat row for unit " +
+                                                      std::to_string(info->UnitID) + ", unit left out");
             continue;
         }
         const float prevAP = static_cast<float>(totalAP) + baseStat->ap;
@@ -367,15 +369,17 @@ void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list, co
 
         const EquipmentInfo* setFirst = realTime ? info->Acce1Equip.get() : info->AttackEquip.get();
         const EquipmentInfo* setSecond = realTime ? info->Acce2Equip.get() : info->DefenceEquip.get();
-        if (setFirst && setSecond && setFirst->IsExclusiveItem(tables) && setSecond->IsExclusiveItem(tables)) {
+        if (setFirst && setSecond && setFirst->IsExclusiveItem(tables) &&
+            setSecond->IsExclusiveItem(tables)) {
             const auto row = tables.GetEquipmentData(setFirst->EquipmentID);
             const auto setRow = row ? tables.GetEquipmentSetSkillData(row->SetSkillInfoID) : nullptr;
             if (setRow)
                 info->ExclusiveEquipStat =
                     std::make_shared<ExclusiveEquipStatInfo>(setRow->AP, setRow->HP, setRow->SetSkillID);
             else
-                base::WriteLog(base::LogLevel::Error, "SetAiMonsterSet: exclusive set row missing for equipment " +
-                                                          std::to_string(setFirst->EquipmentID));
+                base::WriteLog(base::LogLevel::Error,
+                               "SetAiMonsterSet: exclusive set row missing for equipment " +
+                                   std::to_string(setFirst->EquipmentID));
         }
         list.push_back(std::move(info));
     }
@@ -397,7 +401,8 @@ namespace GameLogic_Common {
 
 void GetUnitSkillDeck(const SocketJSONObject* deck, const SocketJSONObject* unitLink,
                       std::vector<std::shared_ptr<BattleUnitStartInfo>>& units,
-                      std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& cards, const IBattleTables& tables) {
+                      std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& cards,
+                      const IBattleTables& tables) {
     if (!deck) return;
     std::vector<BattleUserUnit> battleUnits;
     if (Optional(*deck, "units"))
@@ -457,7 +462,8 @@ ReadResult<GameStartInfo> GetGameStartInfo(const SocketJSONObject& players, int6
             if (!element) continue;
             const int64_t userId = ReadLong(*element, "userId");
             const BattleArea area = userId != ownUserId ? BattleArea::Enemy : BattleArea::My;
-            info.UserInfo.push_back(std::make_shared<BattleUserStartInfo>(UserStartInfoFromJson(*element, area, tables)));
+            info.UserInfo.push_back(
+                std::make_shared<BattleUserStartInfo>(UserStartInfoFromJson(*element, area, tables)));
         }
         return info;
     });

@@ -175,7 +175,8 @@ struct UnitConversation {
 
 struct UnitConversationData {
     BattleCommon::ConversationType ConversationType = BattleCommon::ConversationType::Balloon;
-    std::shared_ptr<std::vector<UnitConversation>> Conversations = std::make_shared<std::vector<UnitConversation>>();
+    std::shared_ptr<std::vector<UnitConversation>> Conversations =
+        std::make_shared<std::vector<UnitConversation>>();
 
     // The same type and the same (shared, not copied) list.
     std::shared_ptr<UnitConversationData> Clone() const;
@@ -300,9 +301,9 @@ ReadResult<KnightsBondData> ReadKnightsBondData(const SocketJSONObject& data);
 
 // Appends one unit start info per battle unit, with its equipment bonuses (turn-battle or
 // real-time path by the mode). A unit whose base stat has no row is left out with an error log.
-void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list, const std::vector<BattleUserUnit>& units,
-                     GameMode mode, int32_t aiId, bool isMonster, float apMultiplier, float hpMultiplier,
-                     const IBattleTables& tables);
+void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list,
+                     const std::vector<BattleUserUnit>& units, GameMode mode, int32_t aiId, bool isMonster,
+                     float apMultiplier, float hpMultiplier, const IBattleTables& tables);
 // Appends one card per skill (Engrave stays 0).
 void SetAiSkillSet(const std::vector<BattleUserSkill>& skills,
                    std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& list);
@@ -321,7 +322,8 @@ ReadResult<BattleUserStartInfo> GetBattleUserStartInfo(const SocketJSONObject& p
 // Throws BattleDecodeError on a malformed deck; the public readers above catch it.
 void GetUnitSkillDeck(const SocketJSONObject* deck, const SocketJSONObject* unitLink,
                       std::vector<std::shared_ptr<BattleUnitStartInfo>>& units,
-                      std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& cards, const IBattleTables& tables);
+                      std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& cards,
+                      const IBattleTables& tables);
 
 }  // namespace GameLogic_Common
 }  // namespace BattleCommon

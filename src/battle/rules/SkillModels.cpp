@@ -10,11 +10,14 @@ const SkillAbStateData kEmptyAbStateRow{};
 const SkillData kEmptySkillRow{};
 }  // namespace
 
-const SkillAbStateData& AbStateCommonData::Data() const { return data ? *data : kEmptyAbStateRow; }
+const SkillAbStateData& AbStateCommonData::Data() const {
+    return data ? *data : kEmptyAbStateRow;
+}
 
 float AbStateCommonData::StatValue_InMode(GameMode mode, const IBattleTables& tables) const {
     float v = statValue;
-    if (GameLogic_Common::IsStatRevisionPvpMode(mode)) GameLogic_Common::SetPvpSkillRevision(tables, statType, v);
+    if (GameLogic_Common::IsStatRevisionPvpMode(mode))
+        GameLogic_Common::SetPvpSkillRevision(tables, statType, v);
     if (statType == Skill::SkillType::TargetUnit_AttackSpeed) v *= 100;
     return v;
 }
@@ -26,7 +29,9 @@ const SkillAbStateGroupData* AbStateGroupCommonData::GetData(int32_t seq) const 
     return &data->front();
 }
 
-const SkillData& SkillCommonData::Data() const { return skillData ? *skillData : kEmptySkillRow; }
+const SkillData& SkillCommonData::Data() const {
+    return skillData ? *skillData : kEmptySkillRow;
+}
 
 Skill::ActionTypeComponent SkillCommonData::ActionTypeComponent() const {
     return GameLogic_Common::GetActionTypeComponent(ActionType());

@@ -1,0 +1,173 @@
+#include "core/AppRootContent.h"
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/SceneFade.h"
+#include "core/SceneLoading.h"
+#include "core/SoundManager.h"
+#include "core/SplashLogo.h"
+#include "core/StageManager.h"
+#include "core/TimeManager.h"
+#include "core/sFade.h"
+#include "data/ReadDataManager.h"
+#include "data/SerializeManager.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/LaunchParameters.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "net/ChatManager.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/WebApiManager.h"
+#include "platform/AuthManager.h"
+#include "platform/SDKManager.h"
+#include "screens/lobby/EventManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SystemLanguage;
+
+constexpr int32_t kUILayer = 5;
+
+StageManager* Stage() {
+    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+}
+
+template <class W>
+W* AddWidget(GameObject& parent, const char* name) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->set_layer(kUILayer);
+    return go->AddComponent<W>();
+}
+
+void BuildLoadingScene() {
+    GameObject* go = GameObject::Create("NextSceneLoad");
+    auto* timer = go->AddComponent<NextSceneLoad>();
+    timer->sLabel = AddWidget<engine::ui::UILabel>(*go, "Label_Time");
+}
+
+void BuildLobbyScene() {
+    GameObject::Create("BgStage_Posision");
+}
+
+void WireHooks() {
+    UIFrameworkHooks& ui = UIFrameworkHooks::Get();
+    ui.managersExists = [] { return Managers::IsInstance(); };
+    ui.stageManagerExists = [] { return Stage() != nullptr; };
+    ui.currentSceneType = [] { return Stage() ? Stage()->CurrentSceneType() : EUtil::SceneType::None; };
+    ui.isSceneLoading = [] { return Stage() && Stage()->IsSceneLoading(); };
+    ui.gotoTitle = [] {
+        if (StageManager* s = Stage()) s->GotoTitle();
+    };
+    ui.firstDirectLocalize = [](std::string_view key) {
+        return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
+    };
+    ui.volumeReset = [] { CFunc::VolumeReset(); };
+
+    SocketHooks& socket = SocketHooks::Get();
+    socket.currentSceneType = ui.currentSceneType;
+    socket.gotoTitle = ui.gotoTitle;
+
+    TovGameOption::hooks().setLoggerServer = [] {
+        if (StageManager* s = Stage()) s->SetLoggerServer();
+    };
+}
+
+}  // namespace
+
+void AppRootContent::BuildManagers(GameObject& root) {
+    // The two music sources first: the sound manager takes them.
+    auto* music = root.AddComponent<engine::AudioSource>();
+    auto* music2 = root.AddComponent<engine::AudioSource>();
+    music->playOnAwake = false;
+    music2->playOnAwake = false;
+    root.AddComponent<AuthManager>();
+    root.AddComponent<ReadDataManager>();
+    root.AddComponent<StageManager>();
+    root.AddComponent<WebApiManager>();
+    root.AddComponent<SocketManager>();
+    root.AddComponent<TimeManager>();
+    root.AddComponent<PopupManager>();
+    auto* sound = root.AddComponent<SoundManager>();
+    sound->audio_music = music;
+    sound->audio_music2 = music2;
+    sound->fadeTime = 2.0f;
+    root.AddComponent<SceneFade>();
+    root.AddComponent<SerializeManager>();
+    root.AddComponent<EventManager>();
+    root.AddComponent<ChatManager>();
+    root.AddComponent<SDKManager>();
+    auto* managers = root.AddComponent<Managers>();
+    managers->firstDirectLocalizeList = {
+        {"Txt_GamePlay_Clause_Agree",
+         {{SystemLanguage::Korean, "약관에 동의해 주세요."},
+          {SystemLanguage::English, "Please agree to the terms."},
+          {SystemLanguage::Japanese, "利用規約に同意してください。"},
+          {SystemLanguage::ChineseTraditional, "請同意條款。"}}},
+        {"Txt_GamePlay_Language_Choice",
+         {{SystemLanguage::Korean, "언어를 선택해 주세요."},
+          {SystemLanguage::English, "Please choose a language."},
+          {SystemLanguage::Japanese, "言語を選択してください。"},
+          {SystemLanguage::ChineseTraditional, "請選擇語言。"}}},
+    };
+}
+
+void AppRootContent::BuildLoadingScreen(GameObject& root) {
+    root.set_layer(kUILayer);
+    root.AddComponent<engine::ui::UIPanel>()->set_depth(8000);
+    auto* fade = root.AddComponent<sFade>();
+    fade->uBg = AddWidget<engine::ui::UITexture>(root, "Bg");
+    fade->uTex = AddWidget<engine::ui::UILabel>(root, "Label_Loading");
+    fade->imgLoading = AddWidget<engine::ui::UITexture>(root, "Img_Loading");
+    GameObject* dust = GameObject::Create("Dust", root.transform());
+    fade->gDust = dust;
+    GameObject* tip = GameObject::Create("Tip", root.transform());
+    fade->gTip = tip;
+    fade->uLoadingTip = AddWidget<engine::ui::UILabel>(*tip, "Label_Tip");
+    fade->gLoadingChar = GameObject::Create("LoadingChar", root.transform());
+    GameObject* cartoon = GameObject::Create("Cartoon", root.transform());
+    fade->gLoadingCartoon = cartoon;
+    fade->uLoadingCutBgImage = AddWidget<engine::ui::UITexture>(*cartoon, "CutBg");
+    fade->uLoadingCutImage = AddWidget<engine::ui::UITexture>(*cartoon, "CutImage");
+    for (const char* line : {"Line_0", "Line_1", "Line_2"})
+        fade->uLoadingCutLabel.emplace_back(AddWidget<engine::ui::UILabel>(*cartoon, line));
+    cartoon->SetActive(false);
+}
+
+void AppRootContent::BuildFirstScene() {
+    GameObject* option = GameObject::Create("GameOption");
+    // A development build started with the debug log asked for has it on from the first line
+    // (the option set applies the launch parameters again when it starts).
+    TovGameOption::BuildValues values;
+    const engine::LaunchParameters& launch = engine::LaunchParameters::Current();
+    values.debugLog = launch.present && launch.debugLog == 1;
+    option->AddComponent<TovGameOption>(values);
+    GameObject* loading = GameObject::Create("SceneLoading");
+    loading->AddComponent<SceneLoading>();
+    GameObject* splash = GameObject::Create("SplashLogo");
+    splash->AddComponent<SplashLogo>();
+    AddWidget<engine::ui::UITexture>(*splash, "MorvidLogo");
+}
+
+void AppRootContent::Register() {
+    if (!engine::Templates::Has(kManagersTemplate))
+        engine::Templates::Register(std::string(kManagersTemplate), &AppRootContent::BuildManagers);
+    if (!engine::Templates::Has(sFade::kTemplatePath))
+        engine::Templates::Register(std::string(sFade::kTemplatePath), &AppRootContent::BuildLoadingScreen);
+    if (!engine::SceneManager::HasScene(CFunc::LoadingSceneName))
+        engine::SceneManager::RegisterScene(std::string(CFunc::LoadingSceneName), &BuildLoadingScene);
+    for (std::string_view name : {CFunc::StartLoadingSceneName, CFunc::StartSceneName})
+        if (!engine::SceneManager::HasScene(name))
+            engine::SceneManager::RegisterScene(std::string(name), [] {});
+    if (!engine::SceneManager::HasScene(CFunc::LobbySceneName))
+        engine::SceneManager::RegisterScene(std::string(CFunc::LobbySceneName), &BuildLobbyScene);
+    WireHooks();
+}

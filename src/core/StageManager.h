@@ -1,0 +1,198 @@
+// StageManager: the only way between scenes, a component of the Managers object reached as
+// Managers::I()->StageMgr(). A change always passes through the scene "Loading": Next records
+// the destination and loads the loading scene; the loading scene's timer (NextSceneLoad) asks
+// for the destination; once it is loaded the manager builds the scene's map and sets the scene
+// up by its kind. Around each load it shows the loading screen and the request spinner, clears
+// the UI root's screens and unloads the asset bundles of the previous scene except the shared
+// groups. It also holds the four start-loading step flags and the ways back to the title.
+//
+// The scene flow proper lives in StageManager_Scenes.cpp; the battle entries of every mode
+// come with the battle-entry work. Main thread only; isSceneLoading is the only guard against
+// overlapping changes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/EUtil.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+
+enum class GameMode : int32_t;
+class sFade;
+
+class StageManager : public engine::MonoBehaviour {
+public:
+    // What the scene flow calls in subsystems built later (player state, battles, lobby,
+    // tutorials, story, the socket client). Each is set by its owner; an unset hook does nothing
+    // (or answers false / nothing).
+    struct Hooks {
+        // ---- before a change ----
+        // Lobby to a story battle: remember the next normal story stage and the lobby's content
+        // locks (beforeClearNormalStoryPvEId, ContectOpenDic).
+        std::function<void(StageManager&)> rememberLobbyBeforeStoryBattle;
+        // A battle scene to the lobby: the battle descriptor's game mode, the descriptor being
+        // cleared; nothing when there is none.
+        std::function<std::optional<GameMode>()> takeBattleDescriptorMode;
+        // The socket manager's battle packets received ahead of the battle scene are dropped.
+        std::function<void()> clearPreloadPackets;
+        // ---- during a load ----
+        std::function<void()> clearNetworkReconnect;    // the socket client's IsNetworkReconnect
+        std::function<bool()> isTutorial;               // a tutorial group runs
+        std::function<bool()> isFirstTutorial;          // the first tutorial runs on built-in assets
+        std::function<void()> destroyFreeBattleUI;      // the real-time battle UI, when it exists
+        std::function<void()> destroyTutorialDialogue;  // when the tutorial overlay is open
+        // The UI root's unit tags and the icon texture cache.
+        std::function<void()> clearSceneCaches;
+        // Preloads the tutorial's (true) or the voice (false) asset bundles.
+        std::function<void(bool tutorial)> preloadBundles;
+        std::function<void()> deleteLobbyMap;  // the lobby background node's children
+        // ---- building and setting up ----
+        std::function<void(std::string_view sceneName, EUtil::SceneType kind)> buildBattleMap;
+        std::function<void()> buildLobbyMap;                 // the lobby map of the next story stage
+        std::function<void(int32_t pveId)> lobbyMapLoading;  // the lobby map of a stage
+        std::function<void()> setUpBattle;                   // battle HUD and battle start
+        // Lobby HUD and tutorial overlay or background; answers the event queue's check-next flag.
+        std::function<bool()> setUpLobby;
+        std::function<void()> lobbySetting;  // the lobby characters
+        // Steps 20 to 23 of a turn battle load (cut-scene waits, the PvP ready handshake, the
+        // battle client's set-up end). It calls LeaveToHandshake when the handshake takes over.
+        std::function<engine::Routine(StageManager&)> battleSceneReady;
+        // ---- ways back ----
+        std::function<void()> closeStartLoading;  // the start-loading screen UILoad
+        std::function<void()> videoSkipOff;       // the video skip button
+        // The per-login state of later subsystems: the story screen, the running tutorial, the
+        // socket manager's matching flag and the client's reconnect flag.
+        std::function<void()> resetLoginState;
+    };
+    static Hooks& hooks();
+
+    static constexpr int32_t dualCancelCheckTime = 20;
+    static constexpr std::string_view kUIRootTemplate = "Resource/UI/UI";
+    static constexpr std::string_view kLoggerServerTemplate = "Mgr/LoggerServer";
+
+    // Stage indices of the unit and skill stages (no operation reads them).
+    struct StageIndex {
+        EUtil::SI AUnit, ASkill, EUnit, ESkill;
+    };
+    static const std::array<StageIndex, 12> USI;
+
+    // ---- Fields ----------------------------------------------------------------------------------
+    bool isSceneLoading = false;
+    bool isFirstTitle = false;
+    std::string _strBGImg = "Loading_Image_000";
+    std::string currentSceneName;
+    EUtil::SceneType currentSceneType = EUtil::SceneType::StartLoading;
+    EUtil::SceneType destinationSceneType = EUtil::SceneType::None;
+    GameMode BeforeGameMode{};
+    std::string destinationSceneName;
+    int32_t destinationSceneId = 0;
+    bool bServerInfoStep = false;
+    bool bInitDataLoadedStep = false;
+    bool bBundleLoadedStep = false;
+    bool bClauseStep = false;
+    int32_t beforeClearNormalStoryPvEId = -1;
+    bool isDualReady = false;
+    bool isDualMathCheck = false;
+    bool dualCancelGotoLobbyPopup = false;
+    engine::Coroutine dualReadyWait;
+    // Which lobby contents were open before a story battle; absent until the component starts.
+    std::optional<std::map<EUtil::UserContents, bool>> ContectOpenDic;
+    bool BattleSceneLoading = false;
+    static constexpr double BattleSceneWait = 0.1;
+    int64_t UnitObjectSeed = 0;
+
+    // ---- Accessors -------------------------------------------------------------------------------
+    bool IsSceneLoading() const { return isSceneLoading; }
+    bool IsFirstTitle() const { return isFirstTitle; }
+    void IsFirstTitle(bool v) { isFirstTitle = v; }
+    const std::string& BGImg() const { return _strBGImg; }
+    const std::string& CurrentSceneName() const { return currentSceneName; }
+    void CurrentSceneName(std::string v) { currentSceneName = std::move(v); }
+    EUtil::SceneType CurrentSceneType() const { return currentSceneType; }
+    void CurrentSceneType(EUtil::SceneType v) { currentSceneType = v; }
+    EUtil::SceneType DestinationSceneType() const { return destinationSceneType; }
+    void DestinationSceneType(EUtil::SceneType v) { destinationSceneType = v; }
+    const std::string& DestinationSceneName() const { return destinationSceneName; }
+    void DestinationSceneName(std::string v) { destinationSceneName = std::move(v); }
+    int32_t DestinationSceneId() const { return destinationSceneId; }
+    void DestinationSceneId(int32_t v) { destinationSceneId = v; }
+    bool ServerInfoStep() const { return bServerInfoStep; }
+    void ServerInfoStep(bool v) { bServerInfoStep = v; }
+    bool InitDataLoadedStep() const { return bInitDataLoadedStep; }
+    void InitDataLoadedStep(bool v) { bInitDataLoadedStep = v; }
+    bool BundleLoadedStep() const { return bBundleLoadedStep; }
+    void BundleLoadedStep(bool v) { bBundleLoadedStep = v; }
+    bool ClauseStep() const { return bClauseStep; }
+    void ClauseStep(bool v) { bClauseStep = v; }
+    int32_t BeforeClearNormalStoryPvEId() const { return beforeClearNormalStoryPvEId; }
+    void BeforeClearNormalStoryPvEId(int32_t v) { beforeClearNormalStoryPvEId = v; }
+
+    // ---- Operations ------------------------------------------------------------------------------
+    // Creates the UI root when there is none.
+    void Initialize();
+    void Delete();
+    void SetLoggerServer();
+    // Starts a change to that scene; ignored while one runs, and refused (logged) for a scene
+    // that does not exist.
+    void Next(EUtil::SceneType eType, std::string_view szName, int32_t SceneId);
+    // The loading scene's timer: loads the pending destination (once).
+    void BeforeLoadSceneNext();
+    void CoredSceneLoadingSkip() { isSceneLoading = false; }
+    // The battle-entry work's PvP handshake takes over: the load ends with the spinner open and
+    // isSceneLoading still set.
+    void LeaveToHandshake() { leaveToHandshake_ = true; }
+
+    void MapLoading(std::string_view sceneName, EUtil::SceneType eType);
+    void LobbyMapLoading(int32_t pveId);
+    void MapDelete();
+    void StageSetting(std::string_view sceneName, EUtil::SceneType eType);
+    void LobbySetting();
+
+    void GotoTitle();
+    void OptionToTitle();
+    void OptionToStartLoading();
+    void GotoStartLoading();
+    void ResetData();
+    void OnAppQuit();
+
+    // Whether a loaded bundle stays through a scene change: "ui" exactly, or a name containing
+    // "material", "chapter" or "gameprefab".
+    static bool KeepsBundle(std::string_view bundleName);
+    // Unloads, with their objects, every loaded bundle that does not stay.
+    static void UnloadSceneBundles();
+
+    void Start() override;
+
+private:
+    void BeforeDataMem(EUtil::SceneType destination);
+    void BeforeSceneLoad(EUtil::SceneType destination);
+    void ChangeSceneProc(EUtil::SceneType eType, std::string_view szName, int32_t SceneId);
+    engine::Routine LoadSceneRoutine(EUtil::SceneType eType, std::string sceneName);
+    void EndLoad();
+    static sFade* LoadingScreen();
+
+    bool leaveToHandshake_ = false;
+};
+
+// The loading scene's timer: counts nWaitTime seconds down on its label and then asks the
+// stage manager to load the destination.
+class NextSceneLoad : public engine::MonoBehaviour {
+public:
+    int32_t nWaitTime = 2;
+    engine::Ref<engine::ui::UILabel> sLabel;  // may be absent
+
+    void Start() override;
+    // One tick of the count-down.
+    void CountDown();
+
+private:
+    void ShowCount();
+};

@@ -1,0 +1,397 @@
+// The scene flow of StageManager: Next, the loading scene's count-down, the load routine,
+// building and setting up each scene kind, and the ways back to the title.
+#include <array>
+
+#include "base/CsDateTime.h"
+#include "battle/rules/BattleEnums.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "core/sFade.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/Application.h"
+#include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/ui/UIPanel.h"
+#include "screens/lobby/EventManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILoadingPopup.h"
+
+TOV_REGISTER_CALL(NextSceneLoad, CountDown);
+
+const std::array<StageManager::StageIndex, 12> StageManager::USI = [] {
+    using SI = EUtil::SI;
+    const StageIndex zero{SI{}, SI{}, SI{}, SI{}};
+    const StageIndex stage{SI::UnitStage, SI::SkillStage, SI::UnitStage, SI::SkillStage};
+    const StageIndex dungeon{SI::UnitDunGeon_1, SI::SkillDunGeon_1, SI::UnitStage, SI::SkillStage};
+    return std::array<StageIndex, 12>{zero,  stage,   stage,   stage,   zero,    stage,
+                                      stage, dungeon, dungeon, dungeon, dungeon, dungeon};
+}();
+
+StageManager::Hooks& StageManager::hooks() {
+    static Hooks h;
+    return h;
+}
+
+namespace {
+
+using ST = EUtil::SceneType;
+
+bool IsTutorial() {
+    const auto& h = StageManager::hooks();
+    return h.isTutorial && h.isTutorial();
+}
+
+bool IsBattleScene(ST t) {
+    return t == ST::BattleZone || t == ST::FreeBattleZone;
+}
+
+void OpenSpinner(float limit) {
+    UILoadingPopup::SetActive(true, limit, false, 0);
+}
+
+void CloseSpinner() {
+    if (UILoadingPopup::GetActive()) UILoadingPopup::SetActive(false, 0.0f, false, 0);
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string LocalTimeText() {
+    return CFunc::Now().ToString("yyyy-MM-dd HH:mm:ss.fff");
+}
+
+}  // namespace
+
+// ---- set-up -------------------------------------------------------------------------------------
+
+void StageManager::Initialize() {
+    if (!CFunc::tUI) {
+        if (engine::GameObject* root = engine::Templates::Instantiate(kUIRootTemplate)) {
+            root->set_name("UI");
+            CFunc::tUI = root;
+        } else {
+            Debug::LogError("StageManager Initialize : no UI root template " + std::string(kUIRootTemplate));
+        }
+    }
+    // The loading screen lives under the UI root for the whole run.
+    if (engine::GameObject* root = CFunc::tUI.get()) {
+        if (!root->GetComponentInChildren<sFade>(true)) {
+            if (engine::GameObject* screen =
+                    engine::Templates::Instantiate(sFade::kTemplatePath, root->transform())) {
+                screen->set_name("sFade");
+                screen->SetActive(false);
+            }
+        }
+    }
+    BeforeGameMode = GameMode::None;
+}
+
+void StageManager::Start() {
+    if (!ContectOpenDic) ContectOpenDic.emplace();
+}
+
+void StageManager::Delete() {
+    ContectOpenDic.reset();
+}
+
+void StageManager::SetLoggerServer() {
+    Debug::Log("SetLoggerServer !!", DLogType::Log);
+    TovGameOption* opt = TovGameOption::Inst();
+    if (!opt || !opt->isDebug || CFunc::LoggerServer) return;
+    Debug::Log("SetLoggerServer Start", DLogType::Log);
+    if (engine::GameObject* server = engine::Templates::Instantiate(kLoggerServerTemplate)) {
+        server->set_name("LoggerServer");
+        CFunc::LoggerServer = server;
+    }
+}
+
+void StageManager::OnAppQuit() {
+    engine::Application::Quit();
+}
+
+// ---- starting a change --------------------------------------------------------------------------
+
+void StageManager::Next(EUtil::SceneType eType, std::string_view szName, int32_t SceneId) {
+    if (isSceneLoading) return;
+    // A change to a scene that does not exist would leave the player in the loading scene for
+    // good: it is refused before anything changes.
+    if (!engine::SceneManager::HasScene(szName) || !engine::SceneManager::HasScene(CFunc::LoadingSceneName)) {
+        Debug::LogError("StageManager Next : no scene named \"" + std::string(szName) + "\"");
+        return;
+    }
+    engine::Time::set_timeScale(1.0f);
+    isSceneLoading = true;
+    BeforeDataMem(eType);
+    BeforeSceneLoad(eType);
+    ChangeSceneProc(eType, szName, SceneId);
+}
+
+void StageManager::BeforeDataMem(EUtil::SceneType destination) {
+    const auto& h = hooks();
+    if (!IsBattleScene(currentSceneType)) {
+        if (currentSceneType == ST::Lobby && destination == ST::BattleZone &&
+            h.rememberLobbyBeforeStoryBattle)
+            h.rememberLobbyBeforeStoryBattle(*this);
+    } else if (destination == ST::Lobby && h.takeBattleDescriptorMode) {
+        if (std::optional<GameMode> mode = h.takeBattleDescriptorMode()) BeforeGameMode = *mode;
+    }
+}
+
+void StageManager::BeforeSceneLoad(EUtil::SceneType destination) {
+    if (destination == ST::BattleZone && hooks().clearPreloadPackets) hooks().clearPreloadPackets();
+}
+
+void StageManager::ChangeSceneProc(EUtil::SceneType eType, std::string_view szName, int32_t SceneId) {
+    destinationSceneType = eType;
+    destinationSceneName = std::string(szName);
+    destinationSceneId = SceneId;
+    StartCoroutine(LoadSceneRoutine(ST::Loading, std::string(CFunc::LoadingSceneName)));
+}
+
+void StageManager::BeforeLoadSceneNext() {
+    if (isSceneLoading) return;
+    isSceneLoading = true;
+    BeforeSceneLoad(destinationSceneType);
+    StartCoroutine(LoadSceneRoutine(destinationSceneType, destinationSceneName));
+}
+
+// ---- the load routine ---------------------------------------------------------------------------
+
+bool StageManager::KeepsBundle(std::string_view bundleName) {
+    return bundleName == "ui" || Contains(bundleName, "material") || Contains(bundleName, "chapter") ||
+           Contains(bundleName, "gameprefab");
+}
+
+void StageManager::UnloadSceneBundles() {
+    for (engine::AssetBundle* bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+        if (!KeepsBundle(bundle->name())) bundle->Unload(true);
+}
+
+sFade* StageManager::LoadingScreen() {
+    return engine::Object::FindObjectOfType<sFade>(true);
+}
+
+void StageManager::EndLoad() {
+    CloseSpinner();
+    isSceneLoading = false;
+}
+
+engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::string sceneName) {
+    const Hooks& h = hooks();
+    if (eType == ST::BattleZone) BattleSceneLoading = true;
+    if (h.clearNetworkReconnect) h.clearNetworkReconnect();
+    OpenSpinner(30.0f);
+    Debug::Log("NStart Map Name =>" + sceneName, DLogType::Log);
+    Debug::Log("NStart StartTime =>" + LocalTimeText(), DLogType::Log);
+
+    if (sFade* fade = LoadingScreen()) {
+        fade->Setting(IsTutorial() ? 1 : 0, destinationSceneId);
+        fade->gameObject()->SetActive(true);
+    }
+    if (UI* ui = UI::Inst()) {
+        ui->DeleteUIHud();
+        ui->DeleteUIChild();
+        ui->DeleteUIBoxDirectionChild();
+    }
+    MapDelete();
+    if (currentSceneType == ST::FreeBattleZone && h.destroyFreeBattleUI) h.destroyFreeBattleUI();
+    if (IsTutorial() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
+    if (h.clearSceneCaches) h.clearSceneCaches();
+    UnloadSceneBundles();
+    if (!(h.isFirstTutorial && h.isFirstTutorial()) && h.preloadBundles) h.preloadBundles(IsTutorial());
+
+    Debug::Log("MapLoading Start ! name : " + sceneName, DLogType::Log);
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!op) {
+        // The engine has logged the unknown name; the change ends here instead of hanging.
+        Debug::LogError("StageManager : the scene \"" + sceneName + "\" could not be loaded");
+        BattleSceneLoading = false;
+        EndLoad();
+        if (sFade* fade = LoadingScreen()) fade->gameObject()->SetActive(false);
+        co_return;
+    }
+    {
+        // A named awaiter: the predicate must not live in a temporary of the co_await.
+        engine::AsyncOperation* load = op.get();
+        engine::WaitUntil loaded{[load] { return load->isDone(); }};
+        co_await loaded;
+    }
+
+    Debug::Log("Loading Scene Complete!", DLogType::Log);
+    currentSceneName = sceneName;
+    currentSceneType = eType;
+    if (engine::GameObject* root = CFunc::tUI.get()) {
+        root->SetActive(true);
+        if (auto* panel = root->GetComponent<engine::ui::UIPanel>()) panel->set_alpha(1.0f);
+    }
+    MapLoading(sceneName, eType);
+    StageSetting(sceneName, eType);
+    Debug::Log("StageManager Stage Setting~!", DLogType::Log);
+    CFunc::IsFadeInFinished = false;
+
+    while (BattleSceneLoading) co_await engine::WaitForSeconds{BattleSceneWait};
+
+    if (eType != ST::BattleZone) {
+        beforeClearNormalStoryPvEId = -1;
+    } else if (h.battleSceneReady) {
+        leaveToHandshake_ = false;
+        co_await h.battleSceneReady(*this);
+        if (leaveToHandshake_) {
+            leaveToHandshake_ = false;
+            co_return;
+        }
+    }
+
+    EndLoad();
+    if (currentSceneType == ST::Loading) co_return;
+    co_await engine::WaitForSeconds{0.3};
+    if (sFade* fade = LoadingScreen()) {
+        if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+    }
+}
+
+// ---- maps ---------------------------------------------------------------------------------------
+
+void StageManager::MapDelete() {
+    if (IsBattleScene(currentSceneType)) {
+        if (!CFunc::BGAttachPoint) CFunc::BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
+        if (engine::GameObject* attach = CFunc::BGAttachPoint.get()) {
+            Debug::Log("Delete Battle Map !", DLogType::Log);
+            for (const auto& child : attach->children()) engine::Object::Destroy(child.get());
+        }
+    } else if (currentSceneType == ST::Lobby && hooks().deleteLobbyMap) {
+        hooks().deleteLobbyMap();
+    }
+}
+
+void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType) {
+    if (eType == ST::Loading || eType == ST::StartLoading || eType == ST::Title) return;
+    if (!CFunc::BGAttachPoint) CFunc::BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
+    if (eType == ST::Lobby) {
+        if (hooks().buildLobbyMap) hooks().buildLobbyMap();
+        return;
+    }
+    if (hooks().buildBattleMap) hooks().buildBattleMap(sceneName, eType);
+}
+
+void StageManager::LobbyMapLoading(int32_t pveId) {
+    if (hooks().lobbyMapLoading) hooks().lobbyMapLoading(pveId);
+}
+
+// ---- setting up ---------------------------------------------------------------------------------
+
+void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eType) {
+    (void)sceneName;
+    const Hooks& h = hooks();
+    switch (eType) {
+        case ST::BattleZone:
+            if (h.setUpBattle) h.setUpBattle();
+            break;
+        case ST::Lobby: {
+            bool checkNext = h.setUpLobby ? h.setUpLobby() : true;
+            if (EventManager* events = Managers::IsInstance() ? Managers::I()->EventMgr() : nullptr)
+                events->StartEvent(checkNext, ST::Lobby);
+            LobbySetting();
+            break;
+        }
+        case ST::StartLoading:
+            if (CFunc::isStartLoadingReset) {
+                GotoStartLoading();
+                CFunc::isStartLoadingReset = false;
+            }
+            break;
+        default:
+            break;
+    }
+    if (UI* ui = UI::Inst()) ui->UISetting(eType);
+}
+
+void StageManager::LobbySetting() {
+    if (hooks().lobbySetting) hooks().lobbySetting();
+}
+
+// ---- ways back ----------------------------------------------------------------------------------
+
+void StageManager::GotoTitle() {
+    ResetData();
+    Next(ST::Title, CFunc::StartSceneName, 0);
+    CFunc::isStartLoadingReset = true;
+}
+
+void StageManager::OptionToTitle() {
+    CFunc::isStartLoadingReset = true;
+    bServerInfoStep = false;
+    bInitDataLoadedStep = false;
+    bBundleLoadedStep = false;
+    bClauseStep = false;
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+        if (engine::AudioSource* main = sound->audio_music_main.get()) main->Stop();
+    }
+    ResetData();
+    Next(ST::Title, CFunc::StartSceneName, 0);
+}
+
+void StageManager::OptionToStartLoading() {
+    CFunc::isStartLoadingReset = true;
+    bServerInfoStep = false;
+    bInitDataLoadedStep = false;
+    bBundleLoadedStep = false;
+    bClauseStep = false;
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+        if (engine::AudioSource* main = sound->audio_music_main.get()) main->Stop();
+    }
+    ResetData();
+    if (hooks().videoSkipOff) hooks().videoSkipOff();
+    Next(ST::StartLoading, CFunc::StartLoadingSceneName, 0);
+}
+
+void StageManager::GotoStartLoading() {
+    if (hooks().closeStartLoading) hooks().closeStartLoading();
+    if (Managers::IsInstance()) Managers::I()->onReStart();
+}
+
+void StageManager::ResetData() {
+    if (hooks().resetLoginState) hooks().resetLoginState();
+    CFunc::ResetDataFields();
+    if (Managers::IsInstance()) {
+        if (EventManager* events = Managers::I()->EventMgr()) events->GoTitleRemoveEventAll();
+        if (PopupManager* popups = Managers::I()->PMgr()) {
+            if (popups->PopupInfos) popups->PopupInfos->clear();
+            if (popups->MissionPopupInfos) popups->MissionPopupInfos->clear();
+        }
+    }
+}
+
+// ---- the loading scene's count-down -------------------------------------------------------------
+
+void NextSceneLoad::Start() {
+    Debug::Log("NextSceneLoad Start~!!", DLogType::Log);
+    ShowCount();
+    InvokeRepeating("CountDown", 1.0f, 1.0f);
+}
+
+void NextSceneLoad::ShowCount() {
+    if (engine::ui::UILabel* label = sLabel.get())
+        label->set_text(CFunc::SetString("Loading... ", nWaitTime, " sec"));
+}
+
+void NextSceneLoad::CountDown() {
+    const int32_t before = nWaitTime;
+    --nWaitTime;
+    if (before <= 1) {
+        Debug::Log("BeforeLoadSceneNext~!!", DLogType::Log);
+        if (Managers::IsInstance()) {
+            if (StageManager* stage = Managers::I()->StageMgr()) stage->BeforeLoadSceneNext();
+        }
+        return;
+    }
+    ShowCount();
+}

@@ -1,0 +1,163 @@
+#include "data/AutoBattleDataBase.h"
+
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/PveTableCells.h"
+#include "data/ReadDataManager.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
+#include "state/Unitinfo.h"
+
+using namespace pve_cells;
+
+namespace {
+
+AutoBattleData ReadStep(const Row& r) {
+    AutoBattleData d;
+    d.ID = Int(r, "id");
+    d.Time = Int(r, "time");
+    d.Res = Str(r, "resource");
+    return d;
+}
+
+AutoBattleRewardData ReadReward(const Row& r) {
+    AutoBattleRewardData d;
+    d.groupID = Int(r, "groupId");
+    d.itemType = EnumInt<EUtil::ItemType>(r, "itemType");
+    d.itemId = Int(r, "itemId");
+    d.freeAmount = Float(r, "freeAmount");
+    d.maxCount = Int(r, "maxCount");
+    return d;
+}
+
+AutoBattleLvData ReadLevel(const Row& r) {
+    AutoBattleLvData d;
+    d.groupID = Int(r, "groupId");
+    d.seq = Int(r, "seq");
+    d.condition = EnumInt<EUtil::AutoBattleLvCon>(r, "condition");
+    d.value = Int(r, "value");
+    d.count = Int(r, "count");
+    return d;
+}
+
+AutoFormationData ReadFormation(const Row& r) {
+    AutoFormationData d;
+    d.groupId = Int(r, "groupId");
+    d.seq = Int(r, "seq");
+    d.classShort = Int(r, "classA");
+    d.classLong = Int(r, "classB");
+    for (int32_t pos = 1; pos <= 10; ++pos) {
+        const std::string column = "pos" + std::to_string(pos);
+        const SocketJSONObject& cell = TableCell::Column(r, column);
+        if (!cell.IsString()) throw TableLoadError("column " + column + " is no text");
+        const std::string text = cell.str();
+        if (text.empty() || text == "0") continue;
+        std::vector<EUtil::AutoFormaionClass> kinds;
+        const std::vector<std::string> parts = Pieces(text).value_or(std::vector<std::string>{});
+        for (const std::string& part : parts) {
+            auto kind = base::EnumParse<EUtil::AutoFormaionClass>(part);
+            if (!kind) throw TableLoadError("column " + column + ": '" + part + "' is no AutoFormaionClass");
+            kinds.push_back(*kind);
+        }
+        d.posEnum.Set(pos, std::move(kinds));
+    }
+    return d;
+}
+
+}  // namespace
+
+// ---- AutoBattleDataBase ---------------------------------------------------------------------------
+
+void AutoBattleDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    SSDataSheets sheets;
+    AddSheet<AutoBattleData>("AutoBattleDataBase", sheets, jData, "autoBattle", ReadStep);
+    AddSheet<AutoBattleRewardData>("AutoBattleDataBase", sheets, jData, "autoBattleReward", ReadReward);
+    AddSheet<AutoBattleLvData>("AutoBattleDataBase", sheets, jData, "autoBattleLv", ReadLevel);
+    ReplaceDataTable(std::move(sheets));
+}
+
+std::vector<AutoBattleRewardData> AutoBattleDataBase::GetAutoBattleRewardData(int32_t autoRewardID) const {
+    return AllRows<AutoBattleRewardData>(
+        *this, [&](const AutoBattleRewardData& r) { return r.groupID == autoRewardID; });
+}
+
+std::vector<AutoBattleRewardData> AutoBattleDataBase::GetAutoBattleRewardDatasFromItemType(
+    int32_t autoRewardID, EUtil::ItemType type, int32_t itemID) const {
+    return AllRows<AutoBattleRewardData>(*this, [&](const AutoBattleRewardData& r) {
+        return r.groupID == autoRewardID && r.itemType == type && r.itemId == itemID;
+    });
+}
+
+std::vector<AutoBattleLvData> AutoBattleDataBase::GetAutoBattleLvData(int32_t autoRewardID) const {
+    return AllRows<AutoBattleLvData>(*this,
+                                     [&](const AutoBattleLvData& r) { return r.groupID == autoRewardID; });
+}
+
+void AutoBattleDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("autoBattle",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+}
+
+// ---- AutoFormationDataBase ------------------------------------------------------------------------
+
+void AutoFormationDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    SSDataSheets sheets;
+    AddSheet<AutoFormationData>("AutoFormationDataBase", sheets, jData, "autoFormation", ReadFormation);
+    ReplaceDataTable(std::move(sheets));
+}
+
+std::optional<AutoFormationData> AutoFormationDataBase::GetAutoFormationData(
+    const std::vector<std::shared_ptr<qoDB::Unitinfo>>& slotUnits) const {
+    int32_t shortRange = 0;
+    int32_t longRange = 0;
+    for (const auto& unit : slotUnits) {
+        if (!unit) continue;
+        const UnitMetaData* row = UnitDataBase::FindUnitMetaData(unit->UnitID);
+        if (!row) {
+            Debug::Log("[GetAutoFormationData] no unit row, unitId : " + std::to_string(unit->UnitID),
+                       DLogType::Log);
+            continue;
+        }
+        if (row->JobType >= 1 && row->JobType <= 3) ++shortRange;
+        if (row->JobType == 4 || row->JobType == 5) ++longRange;
+    }
+    return GetAutoFormationData(shortRange, longRange);
+}
+
+std::optional<AutoFormationData> AutoFormationDataBase::GetAutoFormationData(int32_t classShort,
+                                                                             int32_t classLong) const {
+    if (!dataTable || !dataTable->Contains(SSDataSheets::KeyOf<AutoFormationData>())) {
+        // The game's condition search would throw on the missing sheet; a formation without
+        // patterns is simply left to the player.
+        Debug::Log("[GetAutoFormationData] the table has no autoFormation sheet", DLogType::Log);
+        return std::nullopt;
+    }
+    auto rows = AllRows<AutoFormationData>(*this, [&](const AutoFormationData& r) {
+        return r.classShort == classShort && r.classLong == classLong;
+    });
+    if (rows.empty()) {
+        Debug::Log(
+            base::CsFormat::Format("empty auto formationData classShort : {0}, classLong : {1}  first Err",
+                                   classShort, classLong),
+            DLogType::Log);
+        rows = AllRows<AutoFormationData>(*this, [&](const AutoFormationData& r) {
+            return r.classShort >= classShort && r.classLong >= classLong;
+        });
+        if (rows.empty()) {
+            Debug::Log(base::CsFormat::Format(
+                           "empty auto formationData classShort : {0}, classLong : {1} second Err",
+                           classShort, classLong),
+                       DLogType::Log);
+            return std::nullopt;
+        }
+    }
+    const int32_t pick = CFunc::Range(0, static_cast<int32_t>(rows.size()));
+    return rows[static_cast<size_t>(pick)];
+}
+
+void AutoFormationDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("autoFormation",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+}

@@ -1,0 +1,531 @@
+#include "data/BundleDownload.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "core/CFunc.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Templates.h"
+#include "engine/ui/UILabel.h"
+
+TOV_REGISTER_CALL(BundleDownload, TotalDownloadAndCache);
+
+namespace {
+
+struct BannerBundle {
+    std::string_view name;
+    engine::SystemLanguage language;
+};
+constexpr BannerBundle kBanners[] = {
+    {"bannerkr_origin", engine::SystemLanguage::Korean},
+    {"bannerjp_origin", engine::SystemLanguage::Japanese},
+    {"bannerchtw_origin", engine::SystemLanguage::ChineseTraditional},
+    {"banneren_origin", engine::SystemLanguage::English},
+};
+
+// What a transfer handed back, shared by the routine that waits and the completion that fills it.
+struct TransferResult {
+    bool done = false;
+    engine::HttpResponse response;
+};
+struct FetchResult {
+    bool done = false;
+    std::string error;
+};
+
+engine::Hash128 VersionOf(const std::string& url) {
+    return engine::Hash128::Parse(engine::AssetBundleCache::LastSegment(url));
+}
+
+}  // namespace
+
+BundleDownload::Hooks& BundleDownload::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void BundleDownload::ResetHooksForTests() {
+    hooks() = Hooks{};
+}
+
+std::string BundleDownload::Localize(const std::string& key) const {
+    if (hooks().localize) return hooks().localize(key);
+    return qoLocalization::Get(key);
+}
+
+// =====================================================================================
+// Life
+// =====================================================================================
+
+void BundleDownload::Initialize() {
+    TextureDic.clear();
+    LoadMainDateList.clear();
+    LoadRoomDateList.clear();
+    _loadedBundleDataDic.clear();
+    _loadedBundleRoomDataDic.clear();
+}
+
+void BundleDownload::Delete() {
+    StopTotalDownloadAndCache();
+    TextureDic.clear();
+    LoadMainDateList.clear();
+    LoadRoomDateList.clear();
+    mBeforeAsset.clear();
+    AssetBundleNames.clear();
+    AssetRoomBundleNames.clear();
+    _loadedBundleDataDic.clear();
+    _loadedBundleRoomDataDic.clear();
+}
+
+void BundleDownload::OnDestroy() {
+    life_.Cancel();
+    if (currentOp_) currentOp_->Cancel();
+}
+
+// =====================================================================================
+// Start-up step
+// =====================================================================================
+
+void BundleDownload::SetBundleList(std::vector<AssetDataInfo> bundles, std::vector<std::string> names) {
+    LoadMainDateList = std::move(bundles);
+    AssetBundleNames = std::move(names);
+    LoadRoomDateList.clear();
+    AssetRoomBundleNames.clear();
+}
+
+void BundleDownload::InitBundle() {
+    for (const auto& name : AssetBundleNames) _loadedBundleDataDic.try_emplace(name, false);
+}
+
+void BundleDownload::SetLoadedBundleData(const std::string& type, bool loaded) {
+    if (auto it = _loadedBundleDataDic.find(type); it != _loadedBundleDataDic.end()) it->second = loaded;
+}
+
+void BundleDownload::DownResourceData(std::string path) {
+    StartCoroutine(DownloadResourceData(std::move(path)));
+}
+
+engine::Routine BundleDownload::DownloadResourceData(std::string path) {
+    auto result = std::make_shared<TransferResult>();
+    engine::HttpRequest request = engine::HttpRequest::Get(path);
+    request.stallTimeout = std::chrono::seconds(30);
+    engine::Http::Send(
+        std::move(request),
+        [result](const engine::HttpResponse& r) {
+            result->response = r;
+            result->done = true;
+        },
+        life_.token());
+    while (!result->done) co_await engine::NextFrame{};
+
+    const engine::HttpResponse& r = result->response;
+    auto offerReload = [this] {
+        if (hooks().showNetworkPopup)
+            hooks().showNetworkPopup(Localize(Localize_FailLoadGameInfo), [] {
+                if (hooks().onReloadInitData) hooks().onReloadInitData();
+            });
+    };
+    if (!r.ok()) {
+        Debug::LogError("DownloadResourceData Down Error-> " + path + ".." + r.error);
+        offerReload();
+        co_await engine::NextFrame{};
+    } else if (r.body.empty()) {
+        Debug::LogWarning("DownloadResourceData : the catalogue is empty : " + path);
+        offerReload();
+        co_await engine::NextFrame{};
+    } else if (r.body.size() > 1) {
+        auto catalogue = SocketJSONObject::Create(std::string_view(r.body));
+        if (hooks().resourcesDataTable)
+            hooks().resourcesDataTable(catalogue);
+        else
+            ResourceDataBase::I().ResourcesDataTable(catalogue);
+    }
+
+    const int64_t total = CheckAsset();
+    if (total < 1) {
+        if (hooks().setTitleVideoOpen) hooks().setTitleVideoOpen(false);
+        TotalAssetBundleLoad();
+    } else if (hooks().openAssetPopup) {
+        engine::Ref<BundleDownload> self(this);
+        hooks().openAssetPopup(total, [self] {
+            if (BundleDownload* b = self.get()) b->DownloadOK_();
+        });
+    }
+}
+
+bool BundleDownload::VoiceExcluded(const std::string& name) {
+    if (name.find("voice") == std::string::npos) return false;
+    const std::string& choice = CFunc::SelectVoice;
+    return choice == "none" || name.find(choice) == std::string::npos;
+}
+
+bool BundleDownload::BannerExcluded(const std::string& name) {
+    const auto language = CFunc::Selectlanguage;
+    const bool languageHasBanner = std::any_of(std::begin(kBanners), std::end(kBanners),
+                                               [&](const auto& b) { return b.language == language; });
+    if (!languageHasBanner) return false;
+    for (const auto& b : kBanners)
+        if (name == b.name) return b.language != language;
+    return false;
+}
+
+bool BundleDownload::Wanted(const AssetDataInfo& info, bool logVoice) const {
+    if (VoiceExcluded(info.szType)) {
+        if (logVoice && CFunc::SelectVoice != "none")
+            Debug::Log("Select Voice  : " + CFunc::SelectVoice + " | Not Load Voice: " + info.szType,
+                       DLogType::Log);
+        return false;
+    }
+    return !BannerExcluded(info.szType);
+}
+
+int64_t BundleDownload::CheckAsset() {
+    DownLoadCnt = 0;
+    int64_t total = 0;
+    for (const auto& info : LoadMainDateList) {
+        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        if (!Wanted(info, true)) continue;
+        ++DownLoadCnt;
+        total += info.fileSize;
+    }
+    return total;
+}
+
+int64_t BundleDownload::CheckAsset(const std::string& szType) const {
+    int64_t total = 0;
+    for (const auto& info : LoadMainDateList) {
+        if (info.szType.find(szType) == std::string::npos) continue;
+        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        total += info.fileSize;
+    }
+    return total;
+}
+
+void BundleDownload::DownloadOK_() {
+    if (hooks().recreateLoadingPopup) hooks().recreateLoadingPopup();
+    TotalAssetBundleLoad();
+    if (hooks().setTitleVideoOpen) hooks().setTitleVideoOpen(true);
+}
+
+void BundleDownload::TotalAssetBundleLoad() {
+    isBundleDownloadFirst_ = true;
+    if (hooks().analytics)
+        hooks().analytics("af_resourcedownload_start",
+                          {{"af_param_1", hooks().eventParam ? hooks().eventParam() : ""}});
+    StopTotalDownloadAndCache();
+    StartCoroutine(kRoutineName);
+}
+
+void BundleDownload::StopTotalDownloadAndCache() {
+    StopCoroutine(kRoutineName);
+    if (currentOp_) {
+        currentOp_->Cancel();
+        currentOp_.reset();
+    }
+}
+
+void BundleDownload::ReStartTotalDownloadAndCache() {
+    StopTotalDownloadAndCache();
+    StartCoroutine(kRoutineName);
+}
+
+void BundleDownload::DeletePreviousVersion(const std::string& name) {
+    if (mBeforeAsset.empty()) return;
+    const std::filesystem::path folder = mBeforeAsset.front();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> subfolders;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.is_directory(ec)) subfolders.push_back(e.path());
+    std::sort(subfolders.begin(), subfolders.end());
+    const std::string prefix = name + "-aos-";
+    for (const auto& sub : subfolders) {
+        if (sub.filename().string().rfind(prefix, 0) != 0) continue;
+        Debug::Log("Delete Before Bundle : " + sub.string(), DLogType::Log);
+        std::filesystem::remove_all(sub, ec);
+        if (ec) Debug::LogError("Delete Before Bundle failed : " + sub.string() + " : " + ec.message());
+        return;
+    }
+}
+
+engine::Routine BundleDownload::TotalDownloadAndCache() {
+    while (!engine::AssetBundleCache::ready()) co_await engine::NextFrame{};
+    if (LoadMainDateList.empty()) {
+        Debug::Log("LoadTestDateList == null or Count == 0", DLogType::Log);
+        co_await engine::NextFrame{};
+    }
+    mBeforeAsset.clear();
+    for (const auto& p : engine::AssetBundleCache::GetAllCachePaths()) mBeforeAsset.push_back(p.string());
+
+    std::vector<AssetDataInfo> list;
+    for (const auto& info : LoadMainDateList) {
+        if (!Wanted(info, true)) continue;
+        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        list.push_back(info);
+    }
+    nDown = DownLoadCnt - static_cast<int32_t>(list.size());
+
+    for (const AssetDataInfo& info : list) {
+        if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().setProgressTextValue)
+            hooks().setProgressTextValue(nDown + 1, DownLoadCnt);
+        const engine::Hash128 version = VersionOf(info.urlPath);
+        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, version)) continue;
+        DeletePreviousVersion(info.szType);
+
+        auto fetch = std::make_shared<FetchResult>();
+        currentOp_ = engine::AssetBundleCache::Fetch(
+            info.urlPath, version,
+            [fetch](const std::string& error) {
+                fetch->error = error;
+                fetch->done = true;
+            },
+            life_.token());
+        while (!fetch->done) {
+            if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().setTotalProgress &&
+                currentOp_)
+                hooks().setTotalProgress(currentOp_->downloadProgress());
+            co_await engine::NextFrame{};
+        }
+        currentOp_.reset();
+        if (!fetch->error.empty()) {
+            Debug::LogError("urlPath : " + info.urlPath);
+            Debug::LogError("oP.webRequest Error !!! : " + fetch->error);
+            if (!(hooks().networkPopupOpen && hooks().networkPopupOpen()) && hooks().showNetworkPopup) {
+                engine::Ref<BundleDownload> self(this);
+                hooks().showNetworkPopup("", [self] {
+                    if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
+                });
+            }
+            co_return;
+        }
+        ++nDown;
+    }
+
+    for (const auto& info : LoadMainDateList) _loadedBundleDataDic[info.szType] = true;
+    isBundleDownloadFirst_ = false;
+    if (hooks().analytics)
+        hooks().analytics("af_resourcedownload_finish",
+                          {{"af_param_1", hooks().eventParam ? hooks().eventParam() : ""}});
+    if (hooks().releaseMemory) hooks().releaseMemory();
+    LoadingAfterDataApply();
+}
+
+void BundleDownload::LoadingAfterDataApply() {
+    if (hooks().getLangSetting) hooks().getLangSetting();
+}
+
+void BundleDownload::HandleApplicationPause(bool paused) {
+    if (LoadMainDateList.empty() || !isBundleDownloadFirst_) return;
+    if (paused) {
+        StopTotalDownloadAndCache();
+        return;
+    }
+    if (UIBundlePausePopup::GetActive()) return;
+    engine::Ref<BundleDownload> self(this);
+    auto restart = [self] {
+        if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
+    };
+    UIBundlePausePopup::SetActive(true, restart, restart, EUtil::COMMONPOPUP_TYPE::NOTICE, "");
+}
+
+// =====================================================================================
+// Run time
+// =====================================================================================
+
+const AssetDataInfo* BundleDownload::GetAssetDataInfo(const std::string& szTy) const {
+    for (const auto& info : LoadMainDateList)
+        if (info.szType == szTy) return &info;
+    return nullptr;
+}
+
+engine::AssetBundle* BundleDownload::LoadBundle(const std::string& szT) {
+    if (engine::AssetBundle* loaded = engine::AssetBundle::Find(szT)) return loaded;
+    const AssetDataInfo* info = GetAssetDataInfo(szT);
+    if (!info) return nullptr;
+    std::string error;
+    engine::AssetBundle* bundle =
+        engine::AssetBundleCache::OpenFromCache(szT, info->urlPath, VersionOf(info->urlPath), &error);
+    if (!bundle) Debug::LogError("LoadBundle : LoadFromFile failed : " + szT + " : " + error);
+    return bundle;
+}
+
+std::shared_ptr<const engine::BundleAsset> BundleDownload::Load(const std::string& a,
+                                                                const std::string& Path) {
+    engine::AssetBundle* bundle = LoadBundle(a);
+    if (!bundle) return nullptr;
+    if (Path.empty()) {
+        Debug::Log("Assbundle Name == null , Path = " + Path, DLogType::Log);
+        return nullptr;
+    }
+    auto asset = bundle->LoadAsset<const engine::BundleAsset>(Path);
+    if (!asset) Debug::Log("Assbundle Load Data == null , Type : " + a + " | Path : " + Path, DLogType::Log);
+    return asset;
+}
+
+void BundleDownload::UnLoadBundle(const std::string& szName) {
+    for (engine::AssetBundle* b : engine::AssetBundle::GetAllLoadedAssetBundles())
+        if (b->name() == szName) b->Unload(true);
+}
+
+std::shared_ptr<const GameAsset> BundleDownload::ToGameAsset(const engine::BundleAsset& asset) {
+    auto g = std::make_shared<GameAsset>();
+    g->name = asset.name;
+    switch (asset.kind) {
+        case engine::BundleAsset::Kind::Template:
+            g->kind = GameAsset::Kind::Template;
+            g->templateName = asset.templateName;
+            break;
+        case engine::BundleAsset::Kind::Text:
+            g->kind = GameAsset::Kind::Text;
+            g->text = asset.bytes;
+            break;
+        case engine::BundleAsset::Kind::Binary:
+            g->kind = GameAsset::Kind::Binary;
+            g->text = asset.bytes;
+            break;
+    }
+    return g;
+}
+
+void BundleDownload::InstallAsBundleSource() {
+    engine::Ref<BundleDownload> self(this);
+    ResourceLoader::SetBundleSource([self](std::string_view bundle, std::string_view asset) -> GameAssetPtr {
+        BundleDownload* b = self.get();
+        if (!b) return nullptr;
+        auto a = b->Load(std::string(bundle), std::string(asset));
+        return a ? ToGameAsset(*a) : nullptr;
+    });
+}
+
+engine::TexturePtr BundleDownload::GetIconTexture(const std::string& tA, const std::string& szTex) {
+    if (auto it = TextureDic.find(szTex); it != TextureDic.end() && it->second) return it->second;
+    engine::TexturePtr texture;
+    if (GameAssetPtr asset = ResourceLoader::Load(tA, szTex);
+        asset && asset->kind == GameAsset::Kind::Binary) {
+        texture = std::make_shared<engine::Texture>();
+        texture->name = szTex;
+    }
+    TextureDic.try_emplace(szTex, texture);
+    return texture;
+}
+
+engine::TexturePtr BundleDownload::GetTextrueDetail(const std::string& szTex) const {
+    auto it = TextureDic.find(szTex);
+    return it == TextureDic.end() ? nullptr : it->second;
+}
+
+// =====================================================================================
+// UIBundlePausePopup
+// =====================================================================================
+
+TOV_REGISTER_CALL(UIBundlePausePopup, OnBtnClick);
+
+void UIBundlePausePopup::EnsureTemplate() {
+    if (engine::Templates::Has(TemplateName)) return;
+    engine::Templates::Register(std::string(TemplateName), [](engine::GameObject& root) {
+        auto* popup = root.AddComponent<UIBundlePausePopup>();
+        auto* one = engine::GameObject::Create("oneConfirm", root.transform());
+        engine::GameObject::Create("btn_Ok", one->transform());
+        auto* two = engine::GameObject::Create("twoConfirm", root.transform());
+        auto* ok = engine::GameObject::Create("btn_Ok", two->transform());
+        engine::GameObject::Create("btn_No", two->transform());
+        auto* label = engine::GameObject::Create("desc", root.transform());
+        popup->oneConfirm = one;
+        popup->twoConfirm = two;
+        popup->twoConfirmOkBtn = ok;
+        popup->desc = label->AddComponent<engine::ui::UILabel>();
+    });
+}
+
+void UIBundlePausePopup::SetActive(bool bActive, std::function<void()> callback_Ok,
+                                   std::function<void()> callback_No, EUtil::COMMONPOPUP_TYPE popupType,
+                                   std::string desc) {
+    if (!bActive) {
+        if (UIBundlePausePopup* p = inst_.get()) {
+            p->gameObject()->SetActive(false);
+            Destroy(p->gameObject());
+        }
+        return;
+    }
+    if (BundleDownload::hooks().hideLoadingPopup) BundleDownload::hooks().hideLoadingPopup();
+    UIBundlePausePopup* p = inst_.get();
+    if (!p) {
+        EnsureTemplate();
+        engine::GameObject* go = engine::Object::Instantiate(TemplateName);
+        if (!go) return;
+        go->set_name("UIBundlePausePopup");
+        CFunc::UITutorialAttach(go);
+        go->transform()->set_localScale(engine::Vector3::one());
+        p = go->GetComponent<UIBundlePausePopup>();
+        if (!p) return;
+        inst_ = p;
+    }
+    p->callback_Yes = std::move(callback_Ok);
+    p->callback_No = std::move(callback_No);
+    p->popupType = popupType;
+    p->popupDesc = std::move(desc);
+    if (p->oneConfirm) p->oneConfirm->SetActive(false);
+    if (p->twoConfirm) p->twoConfirm->SetActive(false);
+    switch (popupType) {
+        case EUtil::COMMONPOPUP_TYPE::YESNO:
+            if (p->twoConfirm) p->twoConfirm->SetActive(true);
+            break;
+        case EUtil::COMMONPOPUP_TYPE::QUIT:
+            break;
+        case EUtil::COMMONPOPUP_TYPE::NOTI:
+            p->StartCoroutine(p->ClosePopup());
+            break;
+        default:
+            if (p->oneConfirm) p->oneConfirm->SetActive(true);
+            break;
+    }
+    if (!p->popupDesc.empty() && p->desc) p->desc->set_text(p->popupDesc);
+}
+
+bool UIBundlePausePopup::GetActive() {
+    return inst_.get() != nullptr;
+}
+
+UIBundlePausePopup* UIBundlePausePopup::GetInst() {
+    return inst_.get();
+}
+
+void UIBundlePausePopup::OnBtnClick(std::string buttonName) {
+    auto yes = callback_Yes;
+    auto no = callback_No;
+    inst_.reset();
+    Destroy(gameObject());
+    if (buttonName == "btn_Ok") {
+        if (yes) yes();
+    } else if (buttonName == "btn_No") {
+        if (no) no();
+    }
+}
+
+engine::Routine UIBundlePausePopup::ClosePopup() {
+    co_await engine::WaitForSeconds{1.5};
+    auto yes = callback_Yes;
+    inst_.reset();
+    Destroy(gameObject());
+    if (yes) yes();
+}
+
+void UIBundlePausePopup::OnEnable() {
+    inst_ = this;
+}
+
+void UIBundlePausePopup::OnDisable() {
+    if (inst_.get() == this) inst_.reset();
+}
+
+void UIBundlePausePopup::OnDestroy() {
+    if (inst_.get() == this) inst_.reset();
+}

@@ -1,0 +1,190 @@
+#include "data/CostumeDataBase.h"
+
+#include <algorithm>
+
+#include "data/ReadDataManager.h"
+#include "data/TableCellRules.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "state/ItemInfo.h"
+
+using namespace table_cells;
+
+namespace {
+
+CostumeData ReadCostume(const SocketJSONObject& r) {
+    CostumeData d;
+    d.ID = TableCell::Int(r, "id");
+    d.UnitID = TableCell::Int(r, "unitId");
+    d.NameID = Str(r, "nameId");
+    d.Desc = Str(r, "desc");
+    d.MeshName = Str(r, "meshName");
+    d.Icon = Str(r, "icon");
+    d.StoryID = TableCell::Int(r, "storyId");
+    return d;
+}
+
+KnightsBondData ReadKnightsBond(const SocketJSONObject& r) {
+    KnightsBondData d;
+    d.slotId = TableCell::Int(r, "slotId");
+    d.slotType = TableCell::Int(r, "slotType");
+    d.unlockCondition = static_cast<KnightBondUnLock>(TableCell::Int(r, "unlockCondition"));
+    d.unlockConditionValue = TableCell::Int(r, "unlockConditionValue");
+    d.priceType = TableCell::Int(r, "priceType");
+    d.price = TableCell::Int(r, "price");
+    return d;
+}
+
+RelicInfoData ReadRelic(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "relicId"), Str(r, "descKey"), TableCell::Int(r, "skillId")};
+}
+
+SymbolData ReadSymbol(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "id"), Str(r, "name"), Str(r, "desc"), Str(r, "iconName"),
+            TableCell::Int(r, "openLevel")};
+}
+
+// One sheet per file: the whole load reads it, then replaces the store.
+template <class Row, class ReadRow>
+SSDataSheets OneSheet(const SocketJSONObject::Ptr& doc, std::string_view key, ReadRow read) {
+    SSDataSheets sheets;
+    AddSheet<Row>(sheets, doc, key, read);
+    return sheets;
+}
+
+template <class Row, class Pred>
+std::optional<Row> FirstOf(const SSDataSheets::List<Row>& list, Pred pred) {
+    if (!list) return std::nullopt;
+    for (const Row& row : *list)
+        if (pred(row)) return row;
+    return std::nullopt;
+}
+
+template <class Row, class Pred>
+std::vector<Row> AllOf(const SSDataSheets::List<Row>& list, Pred pred) {
+    std::vector<Row> out;
+    if (!list) return out;
+    for (const Row& row : *list)
+        if (pred(row)) out.push_back(row);
+    return out;
+}
+
+}  // namespace
+
+// ---- CostumeDataBase
+// ---------------------------------------------------------------------------------------
+
+void CostumeDataBase::Delete() {
+    SSDataBase<CostumeDataBase>::Delete();
+}
+
+void CostumeDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    ReplaceDataTable(OneSheet<CostumeData>(jData, "costume", ReadCostume));
+}
+
+void CostumeDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
+                                          const ActiveTargets& targetDatas) {
+    auto delta = ReadSheet<CostumeData>(jData, "costumeUpdate", ReadCostume);
+    if (!delta) return;
+    std::optional<List<CostumeData>> table =
+        dataTable ? dataTable->Find<CostumeData>(SSDataSheets::KeyOf<CostumeData>()) : std::nullopt;
+    if (!table || !*table) return;
+    for (const auto& row : **delta) {
+        const bool named = std::any_of(targetDatas.begin(), targetDatas.end(), [&](const auto& t) {
+            return t && t->type == EUtil::ItemType::CostumeItem && t->id == row.ID;
+        });
+        const bool held = std::any_of((*table)->begin(), (*table)->end(),
+                                      [&](const CostumeData& c) { return c.ID == row.ID; });
+        // Each new costume once, however many targets name it or rows repeat it.
+        if (named && !held) (*table)->push_back(row);
+    }
+}
+
+std::optional<CostumeData> CostumeDataBase::GetCostumeData(int32_t id) const {
+    return FirstOf(CostumeDatabase(), [&](const CostumeData& r) { return r.ID == id; });
+}
+
+std::vector<CostumeData> CostumeDataBase::GetCostumeDatas(int32_t unitId) const {
+    return AllOf(CostumeDatabase(), [&](const CostumeData& r) { return r.UnitID == unitId; });
+}
+
+void CostumeDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("costume",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+    ReadDataManager::RegisterDeltaReceiver(
+        "costumeUpdate",
+        [](const SocketJSONObject::Ptr& d, const ActiveTargets& t) { I().InitUpdateDataTable(d, t); });
+    qoLocalization::itemTables().costume = [](int32_t id) -> std::optional<qoLocalization::ItemTextKeys> {
+        auto row = I().GetCostumeData(id);
+        if (!row) return std::nullopt;
+        return qoLocalization::ItemTextKeys{row->NameID, row->Desc};
+    };
+}
+
+// ---- KnightsBondDataBase
+// -----------------------------------------------------------------------------------
+
+void KnightsBondDataBase::Delete() {
+    SSDataBase<KnightsBondDataBase>::Delete();
+}
+
+void KnightsBondDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    ReplaceDataTable(OneSheet<KnightsBondData>(jData, "KnightsBondSlotUnlockCondition", ReadKnightsBond));
+}
+
+std::optional<KnightsBondData> KnightsBondDataBase::GetKnightBondData(int32_t slotId) const {
+    return FirstOf(GetDataList<KnightsBondData>(),
+                   [&](const KnightsBondData& r) { return r.slotId == slotId; });
+}
+
+std::vector<KnightsBondData> KnightsBondDataBase::GetKnightBondDataList(int32_t slotType) const {
+    return AllOf(GetDataList<KnightsBondData>(),
+                 [&](const KnightsBondData& r) { return r.slotType == slotType; });
+}
+
+void KnightsBondDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("knightsBondSlotUnlockCondition",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+}
+
+// ---- RelicDataBase
+// ------------------------------------------------------------------------------------------
+
+void RelicDataBase::Delete() {
+    SSDataBase<RelicDataBase>::Delete();
+}
+
+void RelicDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    ReplaceDataTable(OneSheet<RelicInfoData>(jData, "relicInfo", ReadRelic));
+}
+
+std::optional<RelicInfoData> RelicDataBase::GetRelicInfoData(int32_t id) const {
+    return FirstOf(RelicInfoDatas(), [&](const RelicInfoData& r) { return r.relicId == id; });
+}
+
+void RelicDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("relic",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+}
+
+// ---- SymbolDataBase
+// ------------------------------------------------------------------------------------------
+
+void SymbolDataBase::Delete() {
+    SSDataBase<SymbolDataBase>::Delete();
+}
+
+void SymbolDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    ReplaceDataTable(OneSheet<SymbolData>(jData, "symbol", ReadSymbol));
+}
+
+std::optional<SymbolData> SymbolDataBase::GetSkillSymbolData(int32_t id) const {
+    auto row = FirstOf(SkillSymbolDatabase(), [&](const SymbolData& r) { return r.ID == id; });
+    if (!row) Debug::LogError("[GetSkillSymbolData] data is null, id : " + std::to_string(id));
+    return row;
+}
+
+void SymbolDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("symbol",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+}

@@ -1,0 +1,728 @@
+#include "data/MonsterDataBase.h"
+
+#include <string>
+#include <utility>
+
+#include "data/PveTableCells.h"
+#include "data/ReadDataManager.h"
+#include "diagnostics/Debug.h"
+#include "state/EquipmentItem.h"
+#include "state/StateServices.h"
+#include "state/UserDeckSlot.h"
+
+using namespace pve_cells;
+using BattleCommon::AiUtil::AiMagicNumber;
+using BattleCommon::AiUtil::AiOption;
+using BattleCommon::AiUtil::AIValueSet;
+
+namespace {
+
+constexpr std::string_view kTable = "MonsterDataBase";
+
+template <base::NamedEnum E>
+E EnumOf(std::string_view text, std::string_view column) {
+    auto value = base::EnumParse<E>(text);
+    if (!value)
+        throw TableLoadError("column " + std::string(column) + ": '" + std::string(text) +
+                             "' is no member of " + std::string(base::EnumTypeName<E>()));
+    return *value;
+}
+
+// ---- "Monster" ----
+
+UnitMetaData ReadMonsterUnit(const Row& r) {
+    UnitMetaData u;
+    u.ID = Int(r, "id");
+    u.NameID = Str(r, "name_Id");
+    u.Type = EnumOf<EUtil::UnitType>(TableCell::Column(r, "type").ToString(), "type");
+    u.JobType = static_cast<int32_t>(EnumOf<EUtil::UnitJobType>(Str(r, "job_Type"), "job_Type"));
+    u.MovePattern = Str(r, "move_Pattern");
+    u.MovePatternP2 = Str(r, "move_Pattern_2");
+    u.MoveJump = FlagNot0(r, "move_Jump");
+    u.AttackJump = FlagNot0(r, "attack_Jump");
+    u.nNormalSkill = Int(r, "normal_Skill");
+    u.nSkill = Int(r, "skill");
+    u.nAllAttack = Int(r, "allAttack");
+    u.MeshName = Str(r, "mesh_name");
+    u.Icon = Str(r, "icon");
+    u.StoryID = Int(r, "story");
+    u.Rarity = static_cast<EUtil::Rarity>(Int(r, "rarity"));
+    u.DescID = Str(r, "desc");
+    if (r.HasField("add_Skill")) u.AddUnitSkills = RequiredIntList(r, "add_Skill");
+    return u;
+}
+
+AIMonsterStatData ReadMonsterStat(const Row& r) {
+    AIMonsterStatData m;
+    m.UnitData = ReadMonsterUnit(r);
+    m.UnitStatData.apBase = Float(r, "ap");
+    m.UnitStatData.hpBase = Float(r, "hp");
+    m.UnitStatData.apUp = Float(r, "apUp");
+    m.UnitStatData.hpUp = Float(r, "hpUp");
+    auto& rt = m.UnitStatRTData;
+    rt.apBaseRT = Float(r, "apRT");
+    rt.hpBaseRT = Float(r, "hpRT");
+    rt.apUpRT = Float(r, "apRTUp");
+    rt.hpUpRT = Float(r, "hpRTUp");
+    rt.MoveSpeed = Float(r, "moveSpeed");
+    rt.AttackSpeed = Float(r, "attackSpeed");
+    rt.AttackDelaySpeed = Float(r, "attackDelaySpeed");
+    rt.AttackRange = Float(r, "attackRange");
+    rt.AttackFollowRange = Float(r, "attackFollowRange");
+    rt.CriticalRate = Float(r, "criticalRate");
+    rt.CriticalDamage = Float(r, "criticalDamage");
+    rt.Evasion = Float(r, "evasion");
+    rt.Penetration = Float(r, "penetration");
+    m.OriginAiID = Int(r, "originalId");
+    m.power = Int(r, "power");
+    m.size = Float(r, "size");
+    m.addActionCount = Int(r, "addActionCount");
+    m.apUpEle = RequiredFloatList(r, "apUpEle");
+    m.hpUpEle = RequiredFloatList(r, "hpUpEle");
+    m.apRTUpEle = RequiredFloatList(r, "apRTUpEle");
+    m.hpRTUpEle = RequiredFloatList(r, "hpRTUpEle");
+    m.apUpPer = RequiredFloatList(r, "apUpPer");
+    m.hpUpPer = RequiredFloatList(r, "hpUpPer");
+    m.apRTUpPer = RequiredFloatList(r, "apRTUpPer");
+    m.hpRTUpPer = RequiredFloatList(r, "hpRTUpPer");
+    return m;
+}
+
+AIMonsterSkillSet ReadSkillSet(const Row& r) {
+    AIMonsterSkillSet s;
+    s.ID = Int(r, "id");
+    s.Seq = Int(r, "seq");
+    s.Skill = Int(r, "skill");
+    s.SkillLevel = Int(r, "skillLevel");
+    s.SkillGrade = Int(r, "skillGrade");
+    s.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
+    return s;
+}
+
+AIMonsterData ReadLineUp(const Row& r) {
+    AIMonsterData d;
+    d.ID = Int(r, "id");
+    d.Rate = Double(r, "rate");
+    d.modAp = Float(r, "modAp");
+    d.modHp = Float(r, "modHp");
+    int32_t* monsters[] = {&d.Monster1, &d.Monster2, &d.Monster3, &d.Monster4, &d.Monster5};
+    int32_t* grades[] = {&d.Grade1, &d.Grade2, &d.Grade3, &d.Grade4, &d.Grade5};
+    int32_t* levels[] = {&d.Level1, &d.Level2, &d.Level3, &d.Level4, &d.Level5};
+    int32_t* poses[] = {&d.Pos1, &d.Pos2, &d.Pos3, &d.Pos4, &d.Pos5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        *monsters[i] = Int(r, "unit" + n);
+        *grades[i] = Int(r, "grade" + n);
+        *levels[i] = Int(r, "level" + n);
+        *poses[i] = Int(r, "pos" + n);
+    }
+    d.Reward = Int(r, "reward");
+    d.RewardExp = Int(r, "rewardExp");
+    d.SkillSetId = Int(r, "skillSetId");
+    d.AILevel = Int(r, "aiLevel");
+    d.AIID = Int(r, "aiID");
+    d.MonsterEquipmentSetId = Int(r, "MonsterEquipmentSetId");
+    d.Map = Int(r, "map");
+    d.mapName = Str(r, "mapName");
+    d.soundResource = Str(r, "soundResource");
+    d.cameraOption = Int(r, "cameraOption");
+    d.sceneName = Str(r, "sceneName");
+    d.EnemyName = Str(r, "enemyName");
+    d.AiGimmickID = Int(r, "gimmickId");
+    d.ExpandRuleID = Int(r, "winCondition");
+    d.autoBattleRewardId = Int(r, "autoBattleRewardId");
+    d.SymbolId = Int(r, "symbolId");
+    d.Power = Int(r, "power");
+    d.IsBoss = Flag1(r, "uiBoss");
+    d.SkillInfos = Pieces(Str(r, "skillInfo"));
+    return d;
+}
+
+// ---- "AI" ----
+
+// The value columns in the order of the AI's magic numbers.
+constexpr std::string_view kValueColumns[] = {
+    "dmg_dp_rate",
+    "ally_leader_rate",
+    "enemy_leader_rate",
+    "dmg_adj_min",
+    "dmg_adj_my_min",
+    "dmg_friendly_rate",
+    "attack_card_dmg_rate",
+    "attack_card_friendly_rate",
+    "attack_card_block_rate",
+    "heal_card_heal_rate",
+    "recover_card_using_hp_rate",
+    "remove_card_using_hp_rate",
+    "mn_safevalue_near_friendly",
+    "mn_safevalue_near_enemy",
+    "mn_safevalue_near_blank",
+    "get_buffblock_rate",
+    "get_magnetic_rate",
+    "attack_range",
+    "skill_cond_stf_rate",
+    "riskcon_heal_adjust_rate",
+    "riskcon_def_adjust_rate",
+    "riskcon_buff_adjust_rate",
+    "riskcon_debuff_adjust_rate",
+    "mn_get_block",
+    "mn_gimmick_rate",
+    "trap_normal_rate",
+    "trap_enemy_unit_rate",
+};
+
+AIValueSet ReadValueSet(const Row& r) {
+    AIValueSet values;
+    for (int n = 0; n < static_cast<int>(std::size(kValueColumns)); ++n) {
+        // The field the AI reads under the magic number (the set's own layout decides where).
+        float* field = const_cast<float*>(values.ByMagicNumber(static_cast<AiMagicNumber>(n)));
+        const float v = Float(r, kValueColumns[n]);
+        if (field) *field = v;
+    }
+    return values;
+}
+
+void AddAiSets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
+    SocketJSONObject::Ptr sheet = TableCell::Sheet(doc, "AI");
+    if (!sheet) return;
+    std::vector<AiDataSet> sets;
+    TableCell::ForEachRow(sheet, "AI", [&](const Row& r, int) {
+        const int32_t id = Int(r, "id");
+        const int32_t phase = Int(r, "phase");
+        const auto option = EnumInt<AiOption>(r, "aiOption");
+        const AIValueSet values = ReadValueSet(r);
+        AiDataSet* set = nullptr;
+        for (auto& s : sets)
+            if (s.ID == id) {
+                set = &s;
+                break;
+            }
+        if (!set) {
+            sets.push_back(AiDataSet{});
+            set = &sets.back();
+            set->ID = id;
+        }
+        set->AiDataDictionary.ID = id;
+        set->AiDataDictionary.Add(phase, option, values);
+    });
+    // A set that cannot play (a phase skipped, an option missing) is left out on its own; the
+    // AI of a stage naming it then finds no set, as for an id the sheet never had.
+    auto list = std::make_shared<std::vector<AiDataSet>>();
+    for (auto& set : sets) {
+        if (set.AiDataDictionary.IsDataCorrect()) {
+            list->push_back(std::move(set));
+        } else {
+            Debug::LogError("LocalDataTable, Load Fail : AI set " + std::to_string(set.ID) + " is left out");
+        }
+    }
+    if (list->empty() && sets.empty()) Debug::Log("[MonsterDataBase] sheet AI has no rows", DLogType::Log);
+    sheets.Add<AiDataSet>(std::move(list));
+}
+
+AiRangeRateData ReadRange(const Row& r) {
+    AiRangeRateData d;
+    d.Count = Int(r, "id");
+    d.AttackCardRangeRate = Float(r, "attack_card_range_rate");
+    d.SturnCardRangeRate = Float(r, "stun_card_range_rate");
+    d.HealCardRangeRate = Float(r, "heal_card_range_rate");
+    d.BuffCardRangeRate = Float(r, "buff_card_range_rate");
+    d.DebuffCardRangeRate = Float(r, "debuff_card_range_rate");
+    d.DefenceCardRangeRate = Float(r, "defence_card_range_rate");
+    return d;
+}
+
+AiPVPRangeData ReadPvpRange(const Row& r) {
+    return AiPVPRangeData{Int(r, "id"), Int(r, "arena_rank"), Int(r, "minID"), Int(r, "maxID")};
+}
+
+AiPVERangeData ReadPveRange(const Row& r) {
+    AiPVERangeData d;
+    d.ID = Int(r, "id");
+    d.LeaderID = Int(r, "leaderId");
+    d.WinCondition = EnumInt<EUtil::WinCondition>(r, "winConditionId");
+    d.AiID = Int(r, "aiId");
+    return d;
+}
+
+AiFormationData ReadFormation(const Row& r) {
+    AiFormationData d;
+    d.ID = Int(r, "id");
+    d.JobType = EnumInt<EUtil::UnitJobType>(r, "jobtype");
+    struct Group {
+        std::string_view prefix;
+        std::string_view up;    // "T" or "P"
+        std::string_view down;  // "B" or "M"
+        std::array<float*, 9> fields;
+    };
+    const Group groups[] = {
+        {"atkRate",
+         "T",
+         "B",
+         {&d.atkRate_t4, &d.atkRate_t3, &d.atkRate_t2, &d.atkRate_t1, &d.atkRate_0, &d.atkRate_b4,
+          &d.atkRate_b3, &d.atkRate_b2, &d.atkRate_b1}},
+        {"mnMoveRate",
+         "T",
+         "B",
+         {&d.mnMoveRate_t4, &d.mnMoveRate_t3, &d.mnMoveRate_t2, &d.mnMoveRate_t1, &d.mnMoveRate_0,
+          &d.mnMoveRate_b4, &d.mnMoveRate_b3, &d.mnMoveRate_b2, &d.mnMoveRate_b1}},
+        {"advRate",
+         "P",
+         "M",
+         {&d.advRate_p4, &d.advRate_p3, &d.advRate_p2, &d.advRate_p1, &d.advRate_0, &d.advRate_m4,
+          &d.advRate_m3, &d.advRate_m2, &d.advRate_m1}},
+    };
+    for (const Group& g : groups) {
+        const std::string p(g.prefix);
+        const std::string columns[9] = {p + std::string(g.up) + "4",
+                                        p + std::string(g.up) + "3",
+                                        p + std::string(g.up) + "2",
+                                        p + std::string(g.up) + "1",
+                                        p + "0",
+                                        p + std::string(g.down) + "4",
+                                        p + std::string(g.down) + "3",
+                                        p + std::string(g.down) + "2",
+                                        p + std::string(g.down) + "1"};
+        for (int i = 0; i < 9; ++i) *g.fields[i] = Float(r, columns[i]);
+    }
+    if (r.HasField("noTargetDiff0")) {
+        d.noTargetDiff0 = Float(r, "noTargetDiff0");
+        d.noTargetDiff1 = Float(r, "noTargetDiff1");
+        d.noTargetDiff2 = Float(r, "noTargetDiff2");
+        d.noTargetDiff3 = Float(r, "noTargetDiff3");
+        d.noTargetDiff4 = Float(r, "noTargetDiff4");
+    }
+    return d;
+}
+
+MonsterEquipmentSetData ReadEquipmentSet(const Row& r) {
+    MonsterEquipmentSetData d;
+    d.ID = Int(r, "id");
+    d.jobType = EnumInt<EUtil::UnitJobType>(r, "jobType");
+    const EUtil::EquipmentType types[] = {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                          EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t id = Int(r, "equip" + std::to_string(i + 1));
+        if (id > 0) d.equipmentList.Set(types[i], id);
+    }
+    return d;
+}
+
+AutoBattleMonsterData ReadAutoBattleMonster(const Row& r) {
+    AutoBattleMonsterData d;
+    d.id = Int(r, "id");
+    d.map = Int(r, "map");
+    d.mapName = Str(r, "mapName");
+    d.cameraOption = Int(r, "cameraOption");
+    d.background = Int(r, "background");
+    d.min = Int(r, "damageMin");
+    d.max = Int(r, "damageMax");
+    d.monsterList = IntList(r, "monsterList");
+    d.soundResource = Str(r, "soundResource");
+    return d;
+}
+
+int32_t Digit(int32_t num, int32_t digitCount) {
+    for (int32_t i = 0; i < digitCount; ++i) num /= 10;
+    return num % 10;
+}
+
+}  // namespace
+
+// ---- rows --------------------------------------------------------------------------------------
+
+std::array<AIMonsterData::Slot, 5> AIMonsterData::Slots() const {
+    return {{{Monster1, Grade1, Level1, Pos1},
+             {Monster2, Grade2, Level2, Pos2},
+             {Monster3, Grade3, Level3, Pos3},
+             {Monster4, Grade4, Level4, Pos4},
+             {Monster5, Grade5, Level5, Pos5}}};
+}
+
+float AiFormationData::GetAtkRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return atkRate_t4;
+        case 3:
+            return atkRate_t3;
+        case 2:
+            return atkRate_t2;
+        case 1:
+            return atkRate_t1;
+        case 0:
+            return atkRate_0;
+        case -1:
+            return atkRate_b1;
+        case -2:
+            return atkRate_b2;
+        case -3:
+            return atkRate_b3;
+        case -4:
+            return atkRate_b4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetMoveRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return mnMoveRate_t4;
+        case 3:
+            return mnMoveRate_t3;
+        case 2:
+            return mnMoveRate_t2;
+        case 1:
+            return mnMoveRate_t1;
+        case 0:
+            return mnMoveRate_0;
+        case -1:
+            return mnMoveRate_b1;
+        case -2:
+            return mnMoveRate_b2;
+        case -3:
+            return mnMoveRate_b3;
+        case -4:
+            return mnMoveRate_b4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetAdvRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return advRate_p4;
+        case 3:
+            return advRate_p3;
+        case 2:
+            return advRate_p2;
+        case 1:
+            return advRate_p1;
+        case 0:
+            return advRate_0;
+        case -1:
+            return advRate_m1;
+        case -2:
+            return advRate_m2;
+        case -3:
+            return advRate_m3;
+        case -4:
+            return advRate_m4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetNoTargetRate(int32_t distance) const {
+    switch (distance) {
+        case 0:
+            return noTargetDiff0;
+        case 1:
+            return noTargetDiff1;
+        case 2:
+            return noTargetDiff2;
+        case 3:
+            return noTargetDiff3;
+        case 4:
+            return noTargetDiff4;
+        default:
+            return 0;
+    }
+}
+
+int32_t MonsterEquipmentSetData::GetEquipmentIdFromType(EUtil::EquipmentType type) const {
+    const int32_t* id = equipmentList.Find(type);
+    return id ? *id : 0;
+}
+
+std::vector<int32_t> MonsterEquipmentSetData::GetEquipmentOptionListFromType(EUtil::EquipmentType) const {
+    return {};
+}
+
+std::shared_ptr<qoDB::EquipmentItem> MonsterEquipmentSetData::GetEquipmentItemFromType(
+    EUtil::EquipmentType type) const {
+    const int32_t id = GetEquipmentIdFromType(type);
+    if (id < 1) return nullptr;
+    auto item = std::make_shared<qoDB::EquipmentItem>();
+    item->EquipmentID = id;
+    const std::vector<int32_t> options = GetEquipmentOptionListFromType(type);
+    item->option.insert(item->option.end(), options.begin(), options.end());
+    item->grade = static_cast<int32_t>(item->option.size());
+    return item;
+}
+
+std::vector<std::shared_ptr<qoDB::EquipmentItem>> MonsterEquipmentSetData::GetEquipmentItemsFromType(
+    const std::vector<EUtil::EquipmentType>& types) const {
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> out;
+    for (EUtil::EquipmentType type : types)
+        if (auto item = GetEquipmentItemFromType(type)) out.push_back(std::move(item));
+    return out;
+}
+
+std::optional<std::vector<std::shared_ptr<qoDB::EquipmentItem>>>
+MonsterEquipmentSetData::GetEquipmentItemsFromBattleMode(qoDB::BattleMode mode) const {
+    switch (mode) {
+        case qoDB::BattleMode::Turn:
+            return GetEquipmentItemsFromType({EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense});
+        case qoDB::BattleMode::Real:
+            return GetEquipmentItemsFromType(
+                {EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2});
+    }
+    return std::nullopt;
+}
+
+// ---- loading -----------------------------------------------------------------------------------
+
+void MonsterDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    SSDataSheets sheets;
+    AddSheet<AIMonsterStatData>(kTable, sheets, jData, "Monster", ReadMonsterStat);
+    AddSheet<AIMonsterSkillSet>(kTable, sheets, jData, "Monster_SkillSet", ReadSkillSet);
+    AddSheet<AIMonsterData>(kTable, sheets, jData, "AI_Monster", ReadLineUp);
+    AddAiSets(sheets, jData);
+    AddSheet<AiRangeRateData>(kTable, sheets, jData, "AiRange", ReadRange);
+    AddSheet<AiPVPRangeData>(kTable, sheets, jData, "PVPAiRange", ReadPvpRange);
+    monster_sheets::AddStageRuleSheets(sheets, jData);
+    AddSheet<AiPVERangeData>(kTable, sheets, jData, "PVEAiRange", ReadPveRange);
+    AddSheet<AiFormationData>(kTable, sheets, jData, "PVEAiFormation", ReadFormation);
+    monster_sheets::AddWinConditionGroupSheet(sheets, jData);
+    AddSheet<MonsterEquipmentSetData>(kTable, sheets, jData, "MonsterEquipmentSet", ReadEquipmentSet);
+    AddSheet<AutoBattleMonsterData>(kTable, sheets, jData, "autoBattleMonster", ReadAutoBattleMonster);
+    ReplaceDataTable(std::move(sheets));
+}
+
+// ---- lookups -----------------------------------------------------------------------------------
+
+template <class Row, class Pred>
+std::optional<Row> MonsterDataBase::First(Pred pred) const {
+    auto list = GetDataList<Row>();
+    if (!list) return std::nullopt;
+    for (const Row& row : *list)
+        if (pred(row)) return row;
+    return std::nullopt;
+}
+
+template <class Row, class Pred>
+std::vector<Row> MonsterDataBase::All(Pred pred) const {
+    std::vector<Row> out;
+    auto list = GetDataList<Row>();
+    if (!list) return out;
+    for (const Row& row : *list)
+        if (pred(row)) out.push_back(row);
+    return out;
+}
+
+std::optional<AIMonsterData> MonsterDataBase::GetAIUnitData(int32_t id) const {
+    auto row = First<AIMonsterData>([&](const AIMonsterData& r) { return r.ID == id; });
+    if (!row) Debug::Log("[GetAIUnitData] data is null, ID : " + std::to_string(id), DLogType::Log);
+    return row;
+}
+
+std::optional<AIMonsterStatData> MonsterDataBase::GetAIUnitStatData(int32_t id) const {
+    return First<AIMonsterStatData>([&](const AIMonsterStatData& r) { return r.UnitData.ID == id; });
+}
+
+std::optional<AIMonsterSkillSet> MonsterDataBase::GetAISkillSetData(int32_t id) const {
+    return First<AIMonsterSkillSet>([&](const AIMonsterSkillSet& r) { return r.ID == id; });
+}
+
+std::optional<AIMonsterSkillSet> MonsterDataBase::GetAISkillSetDataSeq(int32_t id, int32_t seq) const {
+    return First<AIMonsterSkillSet>([&](const AIMonsterSkillSet& r) { return r.ID == id && r.Seq == seq; });
+}
+
+std::vector<AIMonsterSkillSet> MonsterDataBase::GetAISkillSetDatas(int32_t id) const {
+    return All<AIMonsterSkillSet>([&](const AIMonsterSkillSet& r) { return r.ID == id; });
+}
+
+std::optional<AIMonsterSkillSet> MonsterDataBase::GetAISkillData(int32_t SkillId) const {
+    return First<AIMonsterSkillSet>([&](const AIMonsterSkillSet& r) { return r.Skill == SkillId; });
+}
+
+EUtil::Rarity MonsterDataBase::GetAISkillRarity(int32_t id, int32_t skillID) const {
+    auto row = First<AIMonsterSkillSet>(
+        [&](const AIMonsterSkillSet& r) { return r.ID == id && r.Skill == skillID; });
+    return row ? row->Rarity : EUtil::Rarity::Normal;
+}
+
+int32_t MonsterDataBase::GetPvEAIUserSkillGroupData(int32_t nGroupID, int32_t seq) const {
+    auto row = GetAISkillSetDataSeq(nGroupID, seq);
+    return row ? row->Skill : -1;
+}
+
+std::optional<AiDataSet> MonsterDataBase::GetAiSetData(int32_t id) const {
+    return First<AiDataSet>([&](const AiDataSet& r) { return r.ID == id; });
+}
+
+std::optional<AiDataSet> MonsterDataBase::GetAiSetData(const std::vector<AiDataSet>& list, int32_t id) {
+    for (const AiDataSet& set : list)
+        if (set.ID == id) return set;
+    return std::nullopt;
+}
+
+std::optional<AiRangeRateData> MonsterDataBase::GetAiRangeData(int32_t count) const {
+    return First<AiRangeRateData>([&](const AiRangeRateData& r) { return r.Count == count; });
+}
+
+std::optional<AiPVPRangeData> MonsterDataBase::GetAiPVPRangeData(int32_t arenaRank) const {
+    return First<AiPVPRangeData>([&](const AiPVPRangeData& r) { return r.ArenaRank == arenaRank; });
+}
+
+std::optional<AiFormationData> MonsterDataBase::GetAiFormationData(EUtil::UnitJobType jobType) const {
+    auto row = First<AiFormationData>([&](const AiFormationData& r) { return r.JobType == jobType; });
+    if (!row)
+        Debug::Log("[GetAiFormationData] Not Found, jobType : " + base::EnumToString(jobType), DLogType::Log);
+    return row;
+}
+
+std::optional<MonsterEquipmentSetData> MonsterDataBase::GetMonsterEquipmentSetData(
+    int32_t id, EUtil::UnitJobType jobType) const {
+    return First<MonsterEquipmentSetData>(
+        [&](const MonsterEquipmentSetData& r) { return r.ID == id && r.jobType == jobType; });
+}
+
+std::optional<AutoBattleMonsterData> MonsterDataBase::GetAutoBattleMonster(int32_t LastID) const {
+    return First<AutoBattleMonsterData>([&](const AutoBattleMonsterData& r) { return r.id == LastID; });
+}
+
+void MonsterDataBase::GetAutoBattleRewardIndex(int32_t autoBattleRewardID, int32_t targetID, int32_t& index,
+                                               int32_t& maxIndex) const {
+    index = 0;
+    maxIndex = 0;
+    auto list = MonsterDatas();
+    if (!list) return;
+    for (const AIMonsterData& row : *list) {
+        if (row.autoBattleRewardId != autoBattleRewardID) continue;
+        if (row.ID == targetID) index = maxIndex;
+        ++maxIndex;
+    }
+}
+
+std::string MonsterDataBase::GetAutoBattleLastClearStageStr(int32_t rewardId) const {
+    int32_t n = 0;
+    if (auto list = MonsterDatas())
+        for (const AIMonsterData& row : *list)
+            if (row.autoBattleRewardId == rewardId) n = row.ID;
+    const int32_t chapter = 10 * Digit(n, 5) + Digit(n, 4);
+    const int32_t stage = 10 * Digit(n, 1) + Digit(n, 0);
+    return std::to_string(chapter) + "-" + std::to_string(stage);
+}
+
+namespace {
+std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> SlotsOf(const AIMonsterData& row) {
+    std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> out;
+    for (const AIMonsterData::Slot& s : row.Slots()) {
+        if (s.Unit <= 0) continue;
+        auto info = std::make_shared<qoDB::UnitSlotInfo>();
+        info->ID = s.Unit;
+        info->Level = s.Level;
+        info->Grade = s.Grade;
+        info->Pos = s.Pos;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<std::vector<std::shared_ptr<qoDB::UnitSlotInfo>>> MonsterDataBase::GetAiMonsterUnitSlotInfos(
+    int32_t aiMonsterID) const {
+    auto row = GetAIUnitData(aiMonsterID);
+    if (!row) return nullptr;
+    return std::make_shared<std::vector<std::shared_ptr<qoDB::UnitSlotInfo>>>(SlotsOf(*row));
+}
+
+std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> MonsterDataBase::GetAiUserUnitSlotInfos(
+    int32_t aiUserID) const {
+    auto row = GetAIUnitData(aiUserID);
+    if (!row) return {};
+    return SlotsOf(*row);
+}
+
+// ---- stage rules --------------------------------------------------------------------------------
+
+std::optional<AiExpandRuleData> MonsterDataBase::GetAIExpandRuleData(int32_t id) const {
+    return First<AiExpandRuleData>([&](const AiExpandRuleData& r) { return r.ID == id; });
+}
+
+std::vector<AiWinConditionGroup> MonsterDataBase::GetAiWinConditionGroups(int32_t groupId) const {
+    return All<AiWinConditionGroup>(
+        [&](const AiWinConditionGroup& r) { return r.WinConditionGroupId == groupId; });
+}
+
+bool MonsterDataBase::ContainsStageGimmickDatas(int32_t id) const {
+    return First<StageGimmickData>([&](const StageGimmickData& r) { return r.ID == id; }).has_value();
+}
+
+std::vector<StageGimmickData> MonsterDataBase::GetStageGimmickDatas(int32_t id) const {
+    return All<StageGimmickData>([&](const StageGimmickData& r) { return r.ID == id; });
+}
+
+std::vector<AiGimmickConversationData> MonsterDataBase::GetGimmickConversationDatas(int32_t id) const {
+    return All<AiGimmickConversationData>(
+        [&](const AiGimmickConversationData& r) { return r.ConverSationID == id; });
+}
+
+std::optional<AiGimmickSkillData> MonsterDataBase::GetGimmickSkillData(int32_t id) const {
+    auto row = First<AiGimmickSkillData>([&](const AiGimmickSkillData& r) { return r.ID == id; });
+    if (!row) Debug::Log("[GetGimmickSkillData] Not Found, id : " + std::to_string(id), DLogType::Log);
+    return row;
+}
+
+std::optional<AiGimmickData> MonsterDataBase::GetAiGimmickData(int32_t id) const {
+    return First<AiGimmickData>([&](const AiGimmickData& r) { return r.ID == id; });
+}
+
+std::vector<AiGimmickData> MonsterDataBase::GetAiGimmickDatas(int32_t id) const {
+    return All<AiGimmickData>([&](const AiGimmickData& r) { return r.ID == id; });
+}
+
+std::optional<AiGimickTurnData> MonsterDataBase::GetAiGimmickTurnData(int32_t id, int32_t turn) const {
+    auto row = GetAiGimmickData(id);
+    if (!row) return std::nullopt;
+    auto it = row->TurnData.find(turn);
+    if (it == row->TurnData.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---- registration --------------------------------------------------------------------------------
+
+void MonsterDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("monster",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+    auto& hooks = qoDB::StateServices::hooks();
+    hooks.monsterStat = [](int32_t monsterId) -> std::optional<qoDB::StateServices::MonsterStatRow> {
+        if (!HasInstance()) return std::nullopt;
+        auto row = I().GetAIUnitStatData(monsterId);
+        if (!row) return std::nullopt;
+        qoDB::StateServices::MonsterStatRow m;
+        m.ID = row->UnitData.ID;
+        m.Rarity = row->UnitData.Rarity;
+        m.apBase = row->UnitStatData.apBase;
+        m.hpBase = row->UnitStatData.hpBase;
+        m.apUp = row->UnitStatData.apUp;
+        m.hpUp = row->UnitStatData.hpUp;
+        m.apBaseRT = row->UnitStatRTData.apBaseRT;
+        m.hpBaseRT = row->UnitStatRTData.hpBaseRT;
+        m.apUpRT = row->UnitStatRTData.apUpRT;
+        m.hpUpRT = row->UnitStatRTData.hpUpRT;
+        m.apUpEle = row->apUpEle;
+        m.hpUpEle = row->hpUpEle;
+        m.apUpPer = row->apUpPer;
+        m.hpUpPer = row->hpUpPer;
+        m.apRTUpEle = row->apRTUpEle;
+        m.hpRTUpEle = row->hpRTUpEle;
+        m.apRTUpPer = row->apRTUpPer;
+        m.hpRTUpPer = row->hpRTUpPer;
+        return m;
+    };
+    hooks.monsterTeam = [](int32_t aiId) -> std::optional<qoDB::StateServices::MonsterTeamRow> {
+        if (!HasInstance()) return std::nullopt;
+        auto row = I().GetAIUnitData(aiId);
+        if (!row) return std::nullopt;
+        return qoDB::StateServices::MonsterTeamRow{row->modAp, row->modHp};
+    };
+    hooks.monsterSkillRarity = [](int32_t skillId) -> std::optional<EUtil::Rarity> {
+        if (!HasInstance()) return std::nullopt;
+        auto row = I().GetAISkillData(skillId);
+        if (!row) return std::nullopt;
+        return row->Rarity;
+    };
+}

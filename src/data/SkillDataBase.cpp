@@ -1,0 +1,549 @@
+#include "data/SkillDataBase.h"
+
+#include <algorithm>
+
+#include "data/ReadDataManager.h"
+#include "data/SkillCommonData.h"
+#include "data/TableCellRules.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/qoTables.h"
+
+using namespace table_cells;
+
+namespace {
+
+using BattleCommon::Skill::AddAbstateCondition;
+using BattleCommon::Skill::AddOption;
+using BattleCommon::Skill::SkillType;
+
+SkillData ReadSkill(const SocketJSONObject& r) {
+    SkillData d;
+    d.ID = TableCell::Int(r, "id");
+    d.NameID = StrOrEmpty(r, "nameId");
+    d.DescID = StrOrEmpty(r, "descId");
+    d.Category = TableCell::Int(r, "category");
+    d.ActionType = TableCell::Int(r, "actionType");
+    d.ActionValue = TableCell::Int(r, "actionValue");
+    d.SelectType = TableCell::Int(r, "selectType");
+    d.checkAddOption = Flag1(r, "checkAddOption");
+    d.SkillAbStateGroupID = TableCell::Int(r, "skillAbStateGroupId");
+    d.SkillAP = TableCell::Int(r, "skillAp");
+    d.IconName = StrOrEmpty(r, "iconName");
+    d.TypeIconName = StrOrEmpty(r, "typeIconName");
+    d.AISkillType = TableCell::Int(r, "aiSkillType");
+    d.AISkillTimingCon = TableCell::Int(r, "aiSkillTimingCon");
+    d.AISkillTimingConValue = TableCell::Int(r, "aiSkillTimingConValue");
+    d.AISkillTimingOrder = OptInt(r, "aiSkillTimingOrder");
+    d.UpgradeId = TableCell::Int(r, "upgradeId");
+    d.UseUnitID = OptInt(r, "symbolId");
+    d.SkillRangeID = OptInt(r, "skillRangeId");
+    d.FirstUse = OptInt(r, "firstUse");
+    d.Rarity = static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity"));
+    d.DescIDRT = Str(r, "descIdRT");
+    d.SkillUseTimeRT = TableCell::Int(r, "skillUseTimeRT");
+    d.ActionTypeRT = TableCell::Int(r, "actionTypeRT");
+    d.ActionValueRT = TableCell::Int(r, "actionValueRT");
+    d.SkillAbStateGroupIDRT = TableCell::Int(r, "skillAbStateGroupIdRT");
+    d.engraveOn = Flag1(r, "engraveOn");
+    d.combineOn = Flag1(r, "combineOn");
+    return d;
+}
+
+SkillStatData ReadStat(const SocketJSONObject& r) {
+    SkillStatData d;
+    d.ID = TableCell::Int(r, "id");
+    d.Type = static_cast<SkillType>(TableCell::Int(r, "type"));
+    d.Value = TableCell::Float(r, "value");
+    d.DescType = TableCell::Int(r, "descType");
+    d.DescID = StrOrEmpty(r, "descId");
+    d.DescOrder = TableCell::Int(r, "descOrder");
+    return d;
+}
+
+SkillAbStateData ReadAbState(const SocketJSONObject& r) {
+    SkillAbStateData d;
+    d.ID = TableCell::Int(r, "id");
+    d.StatID = TableCell::Int(r, "statId");
+    d.TargetStatID = OptInt(r, "targetStatId");
+    d.StartTurn = TableCell::Int(r, "startTurn");
+    d.Duration = TableCell::Float(r, "duration");
+    d.DurationCount = TableCell::Int(r, "durationCount");
+    d.DurationCycle = TableCell::Float(r, "durationCycle");
+    d.Group = static_cast<EUtil::AbStateGroup>(TableCell::Int(r, "group"));
+    d.AbActionName = StrOrEmpty(r, "abActionName");
+    d.SkillToolTip = TableCell::Int(r, "skillToolTip");
+    d.AbIconName = StrOrEmpty(r, "iconActionName");
+    d.AddOption = static_cast<AddOption>(OptInt(r, "addOption"));
+    d.BuffType = TableCell::Int(r, "buffType");
+    d.AddOptionAbStateGroup = TableCell::Int(r, "addOptionAbStateGroup");
+    d.Icon = StrOrEmpty(r, "icon");
+    d.ApplyDescRT = StrOrEmpty(r, "skillApplyDescRT");
+    d.SkillInfo = TableCell::Int(r, "skillInfo");
+    return d;
+}
+
+// "gradeCondition": condition|value1|value2, missing pieces 0, an empty piece an error.
+SkillConditionSet ReadCondition(const SocketJSONObject& r) {
+    SkillConditionSet set;
+    set.ConditionStr = Str(r, "gradeCondition");
+    auto parts = TableCell::Split(set.ConditionStr);
+    if (!parts) return set;
+    int32_t* fields[] = {&set.Condition, &set.ConditionValue1, &set.ConditionValue2};
+    for (size_t i = 0; i < parts->size() && i < 3; ++i)
+        *fields[i] = TableCell::ParseInt((*parts)[i], "gradeCondition");
+    return set;
+}
+
+// "upgradeOption": option|value1|value2 (int, float, float); empty: Plus with 0 and 0.
+SkillOptionSet ReadOption(const SocketJSONObject& r) {
+    SkillOptionSet set;
+    set.OpitionStr = Str(r, "upgradeOption");
+    auto parts = TableCell::Split(set.OpitionStr);
+    if (!parts) return set;
+    set.Option = TableCell::ParseInt((*parts)[0], "upgradeOption");
+    if (parts->size() > 1) set.opValue1 = TableCell::ParseFloat((*parts)[1], "upgradeOption");
+    if (parts->size() > 2) set.opValue2 = TableCell::ParseFloat((*parts)[2], "upgradeOption");
+    return set;
+}
+
+SkillAbStateGroupData ReadGroup(const SocketJSONObject& r) {
+    SkillAbStateGroupData d;
+    d.GroupID = TableCell::Int(r, "groupId");
+    d.Seq = TableCell::Int(r, "seq");
+    d.Range = TableCell::Int(r, "range");
+    d.AttackDirection = TableCell::Int(r, "attackDirection");
+    d.TargetType = TableCell::Int(r, "targetType");
+    d.TargetAI = TableCell::Int(r, "targetAi");
+    d.TargetAIValue = TableCell::Int(r, "targatAiValue");
+    d.TargetAICon = TableCell::Int(r, "targetAiCon");
+    d.DamageType = TableCell::Int(r, "damageType");
+    d.DamageCount = TableCell::Int(r, "damageCount");
+    d.AddAbState = TableCell::Int(r, "addAbState");
+    d.AddAbStateCon = static_cast<AddAbstateCondition>(TableCell::Int(r, "addAbStateCon"));
+    d.LogType = OptInt(r, "battleLogType");
+    d.AddAbStateConValue = TableCell::Int(r, "addAbStateConValue");
+    d.AddAbStateConType = TableCell::Int(r, "addAbStateConType");
+    d.AiGroupRate = TableCell::Int(r, "aiGroupRate");
+    d.UseActionName = StrOrEmpty(r, "useActionName");
+    d.UseActionNameEnemy = StrOrEmpty(r, "useActionNameEnemy");
+    d.UseMultiActionName = StrOrEmpty(r, "useMultiActionName");
+    d.UseMultiActionNameEnemy = StrOrEmpty(r, "useMultiActionNameEnemy");
+    d.UseActionNameNum = TableCell::Int(r, "userActionNameNum");
+    d.UseActionScaleRT = OptFloat(r, "userActionScaleRT", 1.0f);
+    d.LevelUpConditionSet = ReadCondition(r);
+    d.LevelUpOptionSet = ReadOption(r);
+    d.LevelUpTxtKey = Str(r, "skillUpgradeTxtKey");
+    d.RangeRT_X = OptFloat(r, "rangeRT_x");
+    d.RangeRT_Y = OptFloat(r, "rangeRT_y");
+    d.RangeRT_Z = OptFloat(r, "rangeRT_z");
+    d.ColliderType = static_cast<EUtil::UseColliderType>(OptInt(r, "colliderRT"));
+    return d;
+}
+
+SkillUpgradeData ReadUpgrade(const SocketJSONObject& r) {
+    SkillUpgradeData d;
+    d.KeyID = TableCell::Int(r, "keyId");
+    d.ID = TableCell::Int(r, "id");
+    d.Type = TableCell::Int(r, "type");
+    d.Grade = TableCell::Int(r, "grade");
+    d.NextGrade = TableCell::Int(r, "nextGrade");
+    d.PieceCount = TableCell::Int(r, "pieceNum");
+    d.RewardID = TableCell::Int(r, "rewardId");
+    d.UpItemID = TableCell::Int(r, "upItemId");
+    d.UpItemCount = TableCell::Int(r, "upItemNum");
+    d.UpItemID2 = TableCell::Int(r, "upItemId2");
+    d.UpItemCount2 = TableCell::Int(r, "upItemNum2");
+    d.Gold = TableCell::Int(r, "gold");
+    return d;
+}
+
+SkillRangeData ReadRange(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "skillRangeId"), Str(r, "range")};
+}
+
+SkillToolTipData ReadToolTip(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "id"), Str(r, "name"), Str(r, "desc"), Str(r, "icon")};
+}
+
+SkillElevateData ReadElevate(const SocketJSONObject& r) {
+    return {static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")), TableCell::Int(r, "grade"),
+            TableCell::Int(r, "nextGrade"), TableCell::Int(r, "pieceNum")};
+}
+
+SkillPowerData ReadPower(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "id"), static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")),
+            TableCell::Int(r, "level"), TableCell::Int(r, "power")};
+}
+
+PVPSkillRevisionData ReadRevision(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "id"), static_cast<SkillType>(TableCell::Int(r, "type")),
+            TableCell::Int(r, "rev")};
+}
+
+SkillEngraveData ReadEngrave(const SocketJSONObject& r) {
+    return {TableCell::Int(r, "id"),       static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")),
+            TableCell::Int(r, "engrave"),  TableCell::Int(r, "maxLv"),
+            TableCell::Int(r, "pieceNum"), TableCell::Int(r, "gold")};
+}
+
+SkillBuffData ReadBuff(const SocketJSONObject& r) {
+    SkillBuffData d;
+    d.groupId = TableCell::Int(r, "groupId");
+    d.seq = TableCell::Int(r, "seq");
+    d.buffUseUnit = TableCell::Int(r, "buffUseUnit");
+    d.skillBuffType = TableCell::Int(r, "buffType");
+    d.buffTimingCon = TableCell::Int(r, "buffTimingCon");
+    d.buffTimingConValue = TableCell::Int(r, "buffTimingConValue");
+    d.buffCount = TableCell::Int(r, "buffCount");
+    d.buffSkillAbStateGroupId = TableCell::Int(r, "buffSkillAbStateGroupId");
+    d.buffNameId = Str(r, "buffNameId");
+    d.buffDescId = Str(r, "buffDescId");
+    d.buffAlarmDescId = Str(r, "buffAlarmDescId");
+    d.buffIconName = Str(r, "buffIconName");
+    return d;
+}
+
+template <class Row, class Pred>
+std::optional<Row> FirstOf(const SSDataSheets::List<Row>& list, Pred pred) {
+    if (!list) return std::nullopt;
+    for (const Row& row : *list)
+        if (pred(row)) return row;
+    return std::nullopt;
+}
+
+template <class Row, class Pred>
+std::vector<Row> AllOf(const SSDataSheets::List<Row>& list, Pred pred) {
+    std::vector<Row> out;
+    if (!list) return out;
+    for (const Row& row : *list)
+        if (pred(row)) out.push_back(row);
+    return out;
+}
+
+std::string WithoutBlanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+void LogMiss(const std::string& text) {
+    Debug::Log(text, DLogType::Log);
+}
+void LogMissRed(const std::string& text) {
+    Debug::Log(ColorString::RedString(text), DLogType::Log);
+}
+
+}  // namespace
+
+// ---- loading --------------------------------------------------------------------------------------------
+
+void SkillDataBase::Delete() {
+    SSDataBase<SkillDataBase>::Delete();
+}
+
+void SkillDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
+    SSDataSheets sheets;
+    AddSheet<SkillData>(sheets, jData, "skill", ReadSkill);
+    AddSheet<SkillStatData>(sheets, jData, "skillStat", ReadStat);
+    AddSheet<SkillAbStateData>(sheets, jData, "skillAbState", ReadAbState);
+    AddSheet<SkillAbStateGroupData>(sheets, jData, "skillAbStateGroup", ReadGroup);
+    AddSheet<SkillUpgradeData>(sheets, jData, "skillUpgrade", ReadUpgrade);
+    AddSheet<SkillRangeData>(sheets, jData, "skillRange", ReadRange);
+    AddSheet<SkillToolTipData>(sheets, jData, "skillToolTip", ReadToolTip);
+    AddSheet<SkillElevateData>(sheets, jData, "skillElevate", ReadElevate);
+    AddSheet<SkillPowerData>(sheets, jData, "skillPower", ReadPower);
+    AddSheet<PVPSkillRevisionData>(sheets, jData, "PVPSkillRevision", ReadRevision);
+    AddSheet<SkillEngraveData>(sheets, jData, "SkillEngrave", ReadEngrave);
+    AddSheet<SkillBuffData>(sheets, jData, "buff", ReadBuff);
+    ReplaceDataTable(std::move(sheets));
+}
+
+void SkillDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
+                                        const ActiveTargets& targetDatas) {
+    auto delta = ReadSheet<SkillData>(jData, "skillUpdate", ReadSkill);
+    if (!delta) return;
+    std::optional<List<SkillData>> table =
+        dataTable ? dataTable->Find<SkillData>(SSDataSheets::KeyOf<SkillData>()) : std::nullopt;
+    if (!table || !*table) return;
+    for (const auto& row : **delta) {
+        const bool named = std::any_of(targetDatas.begin(), targetDatas.end(), [&](const auto& t) {
+            return t && t->type == EUtil::ItemType::SkillPiece && t->id == row.ID;
+        });
+        // Each new skill once, however many targets name it or rows repeat it.
+        if (named && !FindSkillData(row.ID)) (*table)->push_back(row);
+    }
+}
+
+// ---- lookups ----------------------------------------------------------------------------------------------
+
+const SkillData* SkillDataBase::FindSkillData(int32_t id) const {
+    if (!dataTable) return nullptr;
+    auto list = dataTable->Find<SkillData>(SSDataSheets::KeyOf<SkillData>());
+    if (!list || !*list) return nullptr;
+    for (const SkillData& row : **list)
+        if (row.ID == id) return &row;
+    return nullptr;
+}
+
+std::optional<SkillData> SkillDataBase::GetSkillData(int32_t id) const {
+    if (const SkillData* row = FindSkillData(id)) return *row;
+    LogMiss("[GetSkillData] Skill Not Contain, id : " + std::to_string(id));
+    return std::nullopt;
+}
+
+std::optional<SkillData> SkillDataBase::GetSkillData(std::string_view name) const {
+    const std::string wanted = WithoutBlanks(std::string(name));
+    auto list = SkillDatabase();
+    std::vector<std::string> names;
+    names.reserve(list->size());
+    for (const auto& row : *list) names.push_back(WithoutBlanks(qoLocalization::Get(row.NameID)));
+    for (size_t i = 0; i < list->size(); ++i)
+        if (names[i] == wanted) return (*list)[i];
+    for (size_t i = 0; i < list->size(); ++i)
+        if (names[i].find(wanted) != std::string::npos) return (*list)[i];
+    Debug::LogError("[GetSkillData] Skill Not Contain, name : " + std::string(name));
+    return std::nullopt;
+}
+
+std::optional<SkillData> SkillDataBase::GetSkillDataByGroupId(int32_t id) const {
+    auto row = FirstOf(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupID == id; });
+    if (!row) LogMissRed("[GetSkillDataByGroupId] group null, id : " + std::to_string(id));
+    return row;
+}
+
+std::optional<SkillData> SkillDataBase::GetSkillDataByGroupIdRT(int32_t id) const {
+    auto row = FirstOf(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupIDRT == id; });
+    if (!row) LogMissRed("[GetSkillDataByGroupIdRT] group null, id : " + std::to_string(id));
+    return row;
+}
+
+std::vector<SkillData> SkillDataBase::GetSkillDatas(EUtil::SkillDeckType type) const {
+    const int32_t symbol = static_cast<int32_t>(type);
+    if (symbol == 0) return AllOf(SkillDatabase(), [](const SkillData& r) { return r.UseUnitID != 0; });
+    return AllOf(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbol; });
+}
+
+std::vector<SkillData> SkillDataBase::GetLeaderSkillDatas(int32_t LederID, EUtil::Rarity rarity) const {
+    return AllOf(SkillDatabase(), [&](const SkillData& r) {
+        return r.UseUnitID != 0 && r.UseUnitID == LederID &&
+               (rarity == EUtil::Rarity::None || r.Rarity == rarity);
+    });
+}
+
+bool SkillDataBase::IsLeaderSkill(int32_t LeaderID, int32_t SkillID) const {
+    if (LeaderID == 0) return false;
+    return FirstOf(SkillDatabase(),
+                   [&](const SkillData& r) { return r.UseUnitID == LeaderID && r.ID == SkillID; })
+        .has_value();
+}
+
+std::vector<SkillData> SkillDataBase::GetTotalSkills(bool containEnemyBossSkill) const {
+    constexpr int32_t kEnemyBoss = static_cast<int32_t>(EUtil::SkillDeckType::EnemyBossSkill);
+    return AllOf(SkillDatabase(), [&](const SkillData& r) {
+        return r.UseUnitID >= 1 && (containEnemyBossSkill || r.UseUnitID != kEnemyBoss);
+    });
+}
+
+std::vector<SkillData> SkillDataBase::GetTotalSkills(int32_t symbolId) const {
+    return AllOf(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbolId; });
+}
+
+std::optional<SkillStatData> SkillDataBase::GetSkillStatData(int32_t id) const {
+    auto row = FirstOf(SkillStatDatabase(), [&](const SkillStatData& r) { return r.ID == id; });
+    if (!row) LogMissRed("[GetSkillStatData] data null, id : " + std::to_string(id));
+    return row;
+}
+
+std::optional<SkillAbStateData> SkillDataBase::GetSkillAbStateData(int32_t id) const {
+    auto row = FirstOf(SkillAbStateDatabase(), [&](const SkillAbStateData& r) { return r.ID == id; });
+    if (!row) LogMiss("[GetSkillAbStateData] group null, id : " + std::to_string(id));
+    return row;
+}
+
+std::optional<SkillAbStateData> SkillDataBase::GetSkillAbstateGroupDataByAddoptionAbstateGroup(
+    int32_t groupID) const {
+    auto row = FirstOf(SkillAbStateDatabase(),
+                       [&](const SkillAbStateData& r) { return r.AddOptionAbStateGroup == groupID; });
+    if (!row)
+        LogMiss("[GetSkillAbstateGroupDataByAddoptionAbstateGroup] group null, id : " +
+                std::to_string(groupID));
+    return row;
+}
+
+std::optional<std::vector<SkillAbStateGroupData>> SkillDataBase::GetSkillAbstateGroupData(int32_t id) const {
+    auto rows =
+        AllOf(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) { return r.GroupID == id; });
+    if (rows.empty()) {
+        LogMiss("[GetSkillAbstateGroupData] group null, id : " + std::to_string(id));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<std::vector<SkillAbStateGroupData>> SkillDataBase::GetSkillAbstateGroupDatas(
+    int32_t groupID, int32_t level, int32_t /*grade*/) const {
+    auto rows = AllOf(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) {
+        return r.GroupID == groupID && DT::AbStateGroup::IsContainGroup(r.LevelUpConditionSet, level);
+    });
+    if (rows.empty()) {
+        LogMiss("[GetSkillAbstateGroupData] group null, id : " + std::to_string(groupID));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+int32_t SkillDataBase::GetSkillAbStateGroupCount(int32_t groupID) const {
+    auto list = SkillAbStateGroupDatabase();
+    return static_cast<int32_t>(std::count_if(
+        list->begin(), list->end(), [&](const SkillAbStateGroupData& r) { return r.GroupID == groupID; }));
+}
+
+std::optional<SkillAbStateGroupData> SkillDataBase::GetSkillAbStateGroupData(int32_t id, int32_t seq) const {
+    auto row = FirstOf(SkillAbStateGroupDatabase(),
+                       [&](const SkillAbStateGroupData& r) { return r.GroupID == id && r.Seq == seq; });
+    if (!row)
+        LogMiss("[GetSkillAbStateGroupData] group null, id : " + std::to_string(id) +
+                "  seq : " + std::to_string(seq));
+    return row;
+}
+
+std::optional<SkillAbStateGroupData> SkillDataBase::GetSkillAbStateGroupDataByAbID(int32_t abID) const {
+    auto row = FirstOf(SkillAbStateGroupDatabase(),
+                       [&](const SkillAbStateGroupData& r) { return r.AddAbState == abID; });
+    if (!row) LogMiss("[GetSkillAbStateGroupData] group null, id : " + std::to_string(abID));
+    return row;
+}
+
+int32_t SkillDataBase::GetSkillAbStateGroupID(int32_t abID) const {
+    auto row = FirstOf(SkillAbStateGroupDatabase(),
+                       [&](const SkillAbStateGroupData& r) { return r.AddAbState == abID; });
+    if (!row) {
+        LogMiss("[GetSkillAbStateGroupID] group null, id : " + std::to_string(abID));
+        return 0;
+    }
+    return row->GroupID;
+}
+
+std::optional<std::vector<SkillAbStateData>> SkillDataBase::GetSkillAbStateDatasByGroupID(
+    int32_t groupID) const {
+    auto steps = GetSkillAbstateGroupData(groupID);
+    if (!steps) {
+        LogMiss("[GetSkillAbStateDatasByGroupID] group null, id : " + std::to_string(groupID));
+        return std::nullopt;
+    }
+    std::vector<SkillAbStateData> out;
+    for (const auto& step : *steps) {
+        auto state = GetSkillAbStateData(step.AddAbState);
+        if (!state) return std::nullopt;  // a group naming a missing state answers nothing
+        out.push_back(std::move(*state));
+    }
+    return out;
+}
+
+std::optional<std::vector<SkillAbStateData>> SkillDataBase::GetSkillAbStateDatasBySkillID(
+    int32_t skillID) const {
+    auto skill = GetSkillData(skillID);
+    if (!skill) return std::nullopt;
+    return GetSkillAbStateDatasByGroupID(skill->SkillAbStateGroupID);
+}
+
+std::optional<SkillUpgradeData> SkillDataBase::GetSkillUpGradeData(int32_t type, int32_t id,
+                                                                   int32_t level) const {
+    return FirstOf(SkillUpgradeDatabase(), [&](const SkillUpgradeData& r) {
+        return r.Type == type && r.ID == id && r.Grade == level;
+    });
+}
+
+std::optional<SkillRangeData> SkillDataBase::GetSkillRangeData(int32_t id) const {
+    return FirstOf(SkillRangeDatabase(), [&](const SkillRangeData& r) { return r.ID == id; });
+}
+
+std::optional<SkillToolTipData> SkillDataBase::GetSkillToolTipData(int32_t id) const {
+    return FirstOf(SkillToolTipDatabase(), [&](const SkillToolTipData& r) { return r.ID == id; });
+}
+
+std::optional<SkillElevateData> SkillDataBase::GetSkillElevateData(EUtil::Rarity rarity,
+                                                                   int32_t grade) const {
+    return FirstOf(SkillElevateDatabase(),
+                   [&](const SkillElevateData& r) { return r.rarity == rarity && r.grade == grade; });
+}
+
+std::optional<SkillPowerData> SkillDataBase::GetSkillPowerData(EUtil::Rarity rarity, int32_t level) const {
+    return FirstOf(GetDataList<SkillPowerData>(),
+                   [&](const SkillPowerData& r) { return r.rarity == rarity && r.level == level; });
+}
+
+std::optional<SkillEngraveData> SkillDataBase::GetSkillEngraveData(int32_t engrave,
+                                                                   EUtil::Rarity rarity) const {
+    return FirstOf(GetDataList<SkillEngraveData>(),
+                   [&](const SkillEngraveData& r) { return r.engrave == engrave && r.rarity == rarity; });
+}
+
+int32_t SkillDataBase::GetSkillEngraveMaxLevel(int32_t engrave, EUtil::Rarity rarity) const {
+    auto row = GetSkillEngraveData(engrave, rarity);
+    return row ? row->maxLv : -1;
+}
+
+bool SkillDataBase::IsEngravePossible(int32_t engrave, EUtil::Rarity rarity) const {
+    return IsEngravePossible(GetSkillEngraveData(engrave, rarity));
+}
+
+bool SkillDataBase::IsEngravePossible(const std::optional<SkillEngraveData>& data) {
+    return data && data->gold != -1 && data->pieceNum != -1;
+}
+
+int32_t SkillDataBase::FinalMaxLevelFromEngraveData(EUtil::Rarity rarity) const {
+    int32_t best = 0;
+    for (const auto& r : *GetDataList<SkillEngraveData>())
+        if (r.rarity == rarity) best = std::max(best, r.maxLv);
+    return best;
+}
+
+std::vector<SkillBuffData> SkillDataBase::GetSkillBuffData(int32_t groupId) const {
+    return AllOf(SkillBuffDatabase(), [&](const SkillBuffData& r) { return r.groupId == groupId; });
+}
+
+std::vector<SkillBuffData> SkillDataBase::GetSkillBuffData(int32_t groupId, int32_t skillBuffType) const {
+    return AllOf(SkillBuffDatabase(), [&](const SkillBuffData& r) {
+        return r.groupId == groupId && r.skillBuffType == skillBuffType;
+    });
+}
+
+std::optional<PVPSkillRevisionData> SkillDataBase::GetPVPSkillRevisionData(
+    BattleCommon::Skill::SkillType type) {
+    if (!HasInstance()) return std::nullopt;
+    return FirstOf(I().GetDataList<PVPSkillRevisionData>(),
+                   [&](const PVPSkillRevisionData& r) { return r.Type == type; });
+}
+
+std::shared_ptr<qoDB::Skill> SkillDataBase::GetSkillDB(int32_t id) const {
+    if (!FindSkillData(id)) {
+        Debug::Log("[GetSkillDB] Skill is null", DLogType::Error);
+        return nullptr;
+    }
+    if (qoTables* lt = RPro::LT()) {
+        if (auto skill = lt->GetMySkill(id)) return skill;
+    }
+    auto skill = std::make_shared<qoDB::Skill>(id, 0, 0, 0);
+    skill->IsHave = false;
+    return skill;
+}
+
+// ---- registration
+// ------------------------------------------------------------------------------------------
+
+void SkillDataBase::Register() {
+    ReadDataManager::RegisterTableReceiver("skill",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+    ReadDataManager::RegisterDeltaReceiver(
+        "skillUpdate",
+        [](const SocketJSONObject::Ptr& d, const ActiveTargets& t) { I().InitUpdateDataTable(d, t); });
+    qoLocalization::itemTables().skill = [](int32_t id) -> std::optional<qoLocalization::ItemTextKeys> {
+        const SkillData* row = I().FindSkillData(id);
+        if (!row) return std::nullopt;
+        return qoLocalization::ItemTextKeys{row->NameID, {}};
+    };
+}

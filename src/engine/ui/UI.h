@@ -1,0 +1,22 @@
+// The whole widget toolkit in one include.
+#pragma once
+
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragDropItem.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"

@@ -1,0 +1,197 @@
+#include "engine/ui/UIDriver.h"
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<GameObject*> SceneRoots() {
+    std::vector<GameObject*> roots;
+    for (Transform* t : Object::FindObjectsOfType<Transform>(true)) {
+        if (!t->parent()) roots.push_back(t->gameObject());
+    }
+    return roots;
+}
+
+bool Reached(const GameObject* hit, const GameObject* target) {
+    return hit && target && hit->transform()->IsChildOf(target->transform());
+}
+
+void Dump(const GameObject* go, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += go->name();
+    if (!go->activeSelf()) out += " (inactive)";
+    if (const auto* label = go->GetComponent<UILabel>()) {
+        out += " \"";
+        for (char c : label->text()) {
+            if (c == '\n') {
+                out += "\\n";
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+    if (const auto* button = go->GetComponent<UIButton>(); button && !button->isEnabled())
+        out += " [disabled]";
+    if (const auto* toggle = go->GetComponent<UIToggle>()) out += toggle->value() ? " [on]" : " [off]";
+    if (const auto* input = go->GetComponent<UIInput>()) out += " <" + input->value() + ">";
+    out += '\n';
+    for (const auto& child : go->children()) Dump(child.get(), depth + 1, out);
+}
+
+}  // namespace
+
+GameObject* UIDriver::Find(GameObject* root, std::string_view path) {
+    if (root) {
+        if (path.empty()) return root;
+        Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (GameObject* r : SceneRoots()) {
+        if (r->name() != first) continue;
+        if (GameObject* found = Find(r, rest)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* UIDriver::Find(std::string_view path) {
+    return Find(nullptr, path);
+}
+
+Vector2 UIDriver::ScreenPointOf(const GameObject* go) {
+    if (!go) return {};
+    Vector3 world = go->transform()->position();
+    if (const auto* box = go->GetComponent<BoxCollider>()) {
+        world = go->transform()->TransformPoint(box->center);
+    } else if (const auto* w = go->GetComponent<UIWidget>()) {
+        world = w->worldCenter();
+    }
+    Camera* cam = UITools::FindCameraForLayer(go->layer());
+    if (!cam) return {};
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+bool UIDriver::Click(GameObject* target) {
+    if (!target) {
+        EngineLog::Write(LogType::Error, "UIDriver.Click: no target");
+        return false;
+    }
+    Vector2 pos = ScreenPointOf(target);
+    Ref<GameObject> t(target);
+    bool reached = Reached(UICamera::HitTest(pos), target);
+    UICamera::ProcessPress(kTouchId, pos);
+    UICamera::ProcessRelease(kTouchId, pos);
+    return reached && static_cast<bool>(t);
+}
+
+bool UIDriver::Click(GameObject* root, std::string_view path) {
+    GameObject* target = Find(root, path);
+    if (!target) {
+        EngineLog::Write(LogType::Error, "UIDriver.Click: nothing at '" + std::string(path) + "'");
+        return false;
+    }
+    return Click(target);
+}
+
+GameObject* UIDriver::ClickAt(Vector2 screenPos) {
+    GameObject* hit = UICamera::HitTest(screenPos);
+    Ref<GameObject> ref(hit);
+    UICamera::ProcessPress(kTouchId, screenPos);
+    UICamera::ProcessRelease(kTouchId, screenPos);
+    return ref.get();
+}
+
+GameObject* UIDriver::DragAt(Vector2 from, Vector2 delta, int32_t steps) {
+    if (steps < 1) steps = 1;
+    Ref<GameObject> hit(UICamera::HitTest(from));
+    UICamera::ProcessPress(kTouchId, from);
+    for (int32_t i = 1; i <= steps; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(steps);
+        UICamera::ProcessMove(kTouchId, from + delta * f);
+    }
+    UICamera::ProcessRelease(kTouchId, from + delta);
+    return hit.get();
+}
+
+bool UIDriver::Drag(GameObject* target, Vector2 delta, int32_t steps) {
+    if (!target) {
+        EngineLog::Write(LogType::Error, "UIDriver.Drag: no target");
+        return false;
+    }
+    Vector2 from = ScreenPointOf(target);
+    bool reached = Reached(UICamera::HitTest(from), target);
+    DragAt(from, delta, steps);
+    return reached;
+}
+
+bool UIDriver::Type(UIInput* input, std::string_view text, bool submit) {
+    if (!input) {
+        EngineLog::Write(LogType::Error, "UIDriver.Type: no text input");
+        return false;
+    }
+    Ref<UIInput> ref(input);
+    if (!input->isSelected()) {
+        GameObject* go = input->gameObject();
+        if (Reached(UICamera::HitTest(ScreenPointOf(go)), go)) Click(go);
+        if (!ref) return false;
+        if (!input->isSelected()) input->set_isSelected(true);
+    }
+    if (!ref) return false;
+    input->Insert(text);
+    if (submit && ref) input->Submit();
+    return static_cast<bool>(ref);
+}
+
+bool UIDriver::Type(GameObject* go, std::string_view text, bool submit) {
+    UIInput* input = go ? go->GetComponent<UIInput>() : nullptr;
+    if (!input) {
+        EngineLog::Write(LogType::Error, "UIDriver.Type: no text input on the object");
+        return false;
+    }
+    return Type(input, text, submit);
+}
+
+std::string UIDriver::LabelText(GameObject* root, std::string_view path) {
+    GameObject* go = Find(root, path);
+    const UILabel* label = go ? go->GetComponent<UILabel>() : nullptr;
+    if (!label) {
+        EngineLog::Write(LogType::Error, "UIDriver.LabelText: no label at '" + std::string(path) + "'");
+        return {};
+    }
+    return label->text();
+}
+
+std::string UIDriver::DumpTree(const GameObject* root) {
+    std::string out;
+    if (root) Dump(root, 0, out);
+    return out;
+}
+
+std::string UIDriver::DumpScene() {
+    std::string out;
+    for (GameObject* r : SceneRoots()) Dump(r, 0, out);
+    return out;
+}
+
+void UIDriver::PressBack() {
+    Input::InjectKeyPress(KeyCode::Escape);
+}
+
+}  // namespace engine::ui

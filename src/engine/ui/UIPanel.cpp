@@ -1,0 +1,140 @@
+#include "engine/ui/UIPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITools.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<UIPanel*>& Registry() {
+    static std::vector<UIPanel*> panels;
+    return panels;
+}
+
+}  // namespace
+
+UIPanel::UIPanel(const UIPanel& other)
+    : UIRect(other),
+      sortingOrder(other.sortingOrder),
+      sortingLayerName(other.sortingLayerName),
+      clipping(other.clipping),
+      baseClipRegion(other.baseClipRegion),
+      clipOffset(other.clipOffset),
+      clipSoftness(other.clipSoftness),
+      softBorderPadding(other.softBorderPadding),
+      alpha_(other.alpha_),
+      depth_(other.depth_) {}
+
+UIPanel::~UIPanel() {
+    UIPanel::OnDisable();  // never left in the registry
+}
+
+Component* UIPanel::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIPanel>(*this);
+}
+
+void UIPanel::set_alpha(float value) {
+    alpha_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+Vector4 UIPanel::finalClipRegion() const {
+    if (clipping != Clipping::None) {
+        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z,
+                baseClipRegion.w};
+    }
+    // No clipping: the screen, as the camera that draws the panel sees it.
+    const Transform* t = transform();
+    if (Camera* cam = UITools::FindCameraForLayer(gameObject()->layer())) {
+        Vector3 a = t->InverseTransformPoint(cam->ViewportToWorldPoint({0.0f, 0.0f, 0.0f}));
+        Vector3 b = t->InverseTransformPoint(cam->ViewportToWorldPoint({1.0f, 1.0f, 0.0f}));
+        return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    float adj = UIRoot::GetPixelSizeAdjustment(gameObject());
+    return {0.0f, 0.0f, static_cast<float>(Screen::width()) * adj,
+            static_cast<float>(Screen::height()) * adj};
+}
+
+Vector2 UIPanel::GetViewSize() const {
+    Vector4 r = finalClipRegion();
+    return {r.z, r.w};
+}
+
+std::array<Vector3, 4> UIPanel::localCorners() const {
+    Vector4 r = finalClipRegion();
+    float x0 = r.x - r.z * 0.5f, x1 = r.x + r.z * 0.5f, y0 = r.y - r.w * 0.5f, y1 = r.y + r.w * 0.5f;
+    return {Vector3{x0, y0, 0.0f}, Vector3{x0, y1, 0.0f}, Vector3{x1, y1, 0.0f}, Vector3{x1, y0, 0.0f}};
+}
+
+std::array<Vector3, 4> UIPanel::worldCorners() const {
+    auto c = localCorners();
+    const Transform* t = transform();
+    for (auto& p : c) p = t->TransformPoint(p);
+    return c;
+}
+
+bool UIPanel::IsVisible(Vector3 worldPoint) const {
+    if (!hasClipping()) return true;
+    Vector3 p = transform()->InverseTransformPoint(worldPoint);
+    Vector4 r = finalClipRegion();
+    constexpr float kEdge = 1e-3f;
+    return std::fabs(p.x - r.x) <= r.z * 0.5f + kEdge && std::fabs(p.y - r.y) <= r.w * 0.5f + kEdge;
+}
+
+bool UIPanel::IsVisible(const UIWidget& widget) const {
+    return IsVisible(widget.worldCenter());
+}
+
+Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
+    Vector4 r = finalClipRegion();
+    Vector2 areaMin{r.x - r.z * 0.5f, r.y - r.w * 0.5f};
+    Vector2 areaMax{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+    if (softBorderPadding && clipping == Clipping::SoftClip) {
+        areaMin = areaMin + clipSoftness;
+        areaMax = areaMax - clipSoftness;
+    }
+    auto axis = [](float lo, float hi, float aLo, float aHi) {
+        if (hi - lo > aHi - aLo) {
+            // Larger than the area: it must cover the area.
+            if (lo > aLo) return aLo - lo;
+            if (hi < aHi) return aHi - hi;
+            return 0.0f;
+        }
+        // Smaller: it must lie inside.
+        if (lo < aLo) return aLo - lo;
+        if (hi > aHi) return aHi - hi;
+        return 0.0f;
+    };
+    return {axis(min.x, max.x, areaMin.x, areaMax.x), axis(min.y, max.y, areaMin.y, areaMax.y), 0.0f};
+}
+
+UIPanel* UIPanel::Find(const Transform* t) {
+    for (const GameObject* go = t ? t->gameObject() : nullptr; go; go = go->parentObject()) {
+        if (UIPanel* p = go->GetComponent<UIPanel>()) return p;
+    }
+    return nullptr;
+}
+
+const std::vector<UIPanel*>& UIPanel::list() {
+    return Registry();
+}
+
+void UIPanel::OnEnable() {
+    if (registryIndex_ >= 0) return;
+    registryIndex_ = 1;
+    Registry().push_back(this);
+}
+
+void UIPanel::OnDisable() {
+    if (registryIndex_ < 0) return;
+    registryIndex_ = -1;
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+}  // namespace engine::ui

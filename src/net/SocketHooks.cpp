@@ -1,0 +1,99 @@
+#include "net/SocketHooks.h"
+
+#include <utility>
+
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
+
+SocketHooks& SocketHooks::Get() {
+    static SocketHooks hooks;
+    return hooks;
+}
+
+void SocketHooks::ResetForTests() {
+    Get() = SocketHooks{};
+}
+
+std::string SocketHooks::PlayerSessionID() {
+    auto& h = Get().playerSessionID;
+    return h ? h() : std::string();
+}
+void SocketHooks::ClearPlayerObjectID() {
+    if (auto& h = Get().clearPlayerObjectID) h();
+}
+void SocketHooks::EnterPopup(bool active, const std::string& desc) {
+    if (auto& h = Get().enterPopup) return h(active, desc);
+    UIEnterPopup::SetActive(active, desc);
+}
+void SocketHooks::NetworkAlarmPopup(bool active) {
+    if (auto& h = Get().networkAlarmPopup) return h(active);
+    UINetworkAlramPopup::SetActive(active);
+}
+void SocketHooks::ConnectingPopup(bool active, float waitTime, int32_t showWaitTime) {
+    if (auto& h = Get().connectingPopup) return h(active, waitTime, showWaitTime);
+    UINetworkConnectingAlramPopup::SetActive(active, waitTime, showWaitTime);
+}
+bool SocketHooks::TitleActive() {
+    auto& h = Get().titleActive;
+    return h ? h() : false;
+}
+void SocketHooks::TitleServerStart() {
+    if (auto& h = Get().titleServerStart) h();
+}
+EUtil::SceneType SocketHooks::CurrentSceneType() {
+    auto& h = Get().currentSceneType;
+    return h ? h() : EUtil::SceneType::None;
+}
+void SocketHooks::GotoTitle() {
+    if (auto& h = Get().gotoTitle) h();
+}
+void SocketHooks::ResetBattleZone() {
+    if (auto& h = Get().resetBattleZone) h();
+}
+void SocketHooks::QueueGoToLobbyBattle() {
+    if (auto& h = Get().queueGoToLobbyBattle) h();
+}
+bool SocketHooks::BattleClientExists() {
+    auto& h = Get().battleClientExists;
+    return h ? h() : false;
+}
+void SocketHooks::SendUpdateGame() {
+    if (auto& h = Get().sendUpdateGame) h();
+}
+bool SocketHooks::IsServerPvP() {
+    auto& h = Get().isServerPvP;
+    return h ? h() : false;
+}
+bool SocketHooks::ClientGameEnded() {
+    auto& h = Get().clientGameEnded;
+    return h ? h() : false;
+}
+std::optional<bool> SocketHooks::FreeBattleSendEnd() {
+    auto& h = Get().freeBattleSendEnd;
+    return h ? h() : std::nullopt;
+}
+int32_t SocketHooks::RelationArenaMemberType() {
+    auto& h = Get().relationArenaMemberType;
+    return h ? h() : 0;
+}
+void SocketHooks::UpdateRelationInfo(int32_t status, base::DateTime endTime) {
+    if (auto& h = Get().updateRelationInfo) h(status, endTime);
+}
+
+void SocketHooks::LoadingPopup(bool show, float waitTime) {
+    if (auto& h = Get().loadingPopup) return h(show, waitTime);
+    UILoadingPopup::SetActive(show, waitTime, false, 0);
+}
+
+void SocketHooks::CommonPopup(bool show, Callback ok, Callback no, EUtil::COMMONPOPUP_TYPE type,
+                              const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE notiType) {
+    if (auto& h = Get().commonPopup) return h(show, std::move(ok), std::move(no), type, desc, notiType);
+    UICommonPopup::SetActive(show, std::move(ok), std::move(no), type, desc, notiType);
+}
+
+void SocketHooks::Common2Popup(Callback ok, const std::string& title, const std::string& desc,
+                               Callback close) {
+    if (auto& h = Get().common2Popup) h(std::move(ok), title, desc, std::move(close));
+}

@@ -1,0 +1,12 @@
+#include "net/SocketIOEvent.h"
+
+#include "net/NetLog.h"
+
+namespace SocketIO {
+
+std::string SocketIOEvent::ToString() const {
+    return "[SocketIOEvent: name=" + name + ", data=" + (data ? NetLog::Redacted(*data) : std::string()) +
+           "]";
+}
+
+}  // namespace SocketIO

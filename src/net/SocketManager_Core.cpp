@@ -1,0 +1,241 @@
+// The request core: Emit, the requests kept while the link is down, the connection events,
+// the reconnection reply and the teardown of the socket client.
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "net/NetLog.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+
+using SocketIO::SocketIOComponent;
+
+namespace {
+
+// The core's lines go to the engine log whatever the debug-log option.
+void Line(std::string_view text) {
+    engine::EngineLog::Write(engine::LogType::Log, text);
+}
+
+bool LoggedIn() {
+    return CFunc::PlayerObjectID() != 0;
+}
+
+}  // namespace
+
+SocketManager::SocketManager()
+    : reconnect_(std::make_shared<SocketIO::SocketReconnectCount>()), lobbyReturn_([] {
+          SocketHooks::ResetBattleZone();
+          SocketHooks::QueueGoToLobbyBattle();
+      }) {}
+
+std::optional<int32_t> SocketManager::ResultCode(const SocketJSONObject::Ptr& envelope) {
+    if (!envelope) return std::nullopt;
+    auto res = envelope->GetField("res");
+    if (!res) return std::nullopt;
+    return base::CsFormat::ParseInt32(res->Print());
+}
+
+std::optional<int32_t> SocketManager::ResultCode(const SocketIOEvent& e) {
+    return ResultCode(e.data);
+}
+
+void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, BattleEndCallback battleEnd,
+                         bool isSaveEmit) {
+    SocketIOComponent* s = socket.get();
+    if (s && s->IsWsConnected()) {
+        // A second battle-end request while one is outstanding leaves the first remembered.
+        if (battleEnd && !lastBattleEnd) {
+            lastBattleEnd = battleEnd;
+            BTstrLastEmit = std::string(ev);
+            BTLastEmitObj = data;
+        }
+        if (data) {
+            s->Emit(ev, *data);
+        } else {
+            s->Emit(ev);
+        }
+        return;
+    }
+    if (!isSaveEmit) {
+        Line("Return Emit Name:" + std::string(ev));
+        return;
+    }
+    Line("Socket Connect Loss Emit Name:" + std::string(ev));
+    if (savedEmits.size() >= kMaxSavedEmits) {
+        engine::EngineLog::Write(engine::LogType::Warning,
+                                 "Socket Connect Loss Emit dropped, " + std::to_string(kMaxSavedEmits) +
+                                     " requests are kept already: " + std::string(ev));
+        return;
+    }
+    savedEmits.push_back({std::string(ev), data, battleEnd});
+    lastBattleEnd = battleEnd;
+    BTstrLastEmit = std::string(ev);
+    BTLastEmitObj = data;
+}
+
+void SocketManager::Connect(const SocketIOEvent& e) {
+    if (CFunc::isConnecting) return;
+    CFunc::isConnecting = true;
+    isReConnectCount(1);
+    Line("Connect received: " + e.name);
+    SocketHooks::NetworkAlarmPopup(false);
+    SocketHooks::ConnectingPopup(false, 30.0f, 0);
+    if (CFunc::isReConnecting) {
+        CFunc::isReConnecting = false;
+        if (LoggedIn()) {
+            const int64_t userId = CFunc::PlayerObjectID();
+            auto obj = SocketJSONObject::obj();
+            obj->AddField("userId", userId);
+            obj->AddField("sessionId", SocketHooks::PlayerSessionID());
+            Line("account:reConnect UserID : " + std::to_string(userId));
+            Emit("account:reConnect", obj, nullptr, true);
+        } else {
+            SocketHooks::LoadingPopup(false);
+        }
+    } else if (SocketHooks::TitleActive()) {
+        SocketHooks::TitleServerStart();
+    }
+}
+
+void SocketManager::Disconnect(const SocketIOEvent&) {
+    Line("Disconnect !!!");
+    CFunc::isConnecting = false;
+    SocketIOComponent* s = socket.get();
+    if (s && s->IsConnected()) {
+        Line("Reconnect START!!!");
+        SocketReConnect();
+    }
+}
+
+void SocketManager::SocketError(const SocketIOEvent&) {}
+
+void SocketManager::SocketReConnect() {
+    if (CFunc::isConnecting || CFunc::IsReconnectLogin) return;
+    if (SocketHooks::CurrentSceneType() == EUtil::SceneType::BattleZone) {
+        SocketHooks::NetworkAlarmPopup(false);
+        SocketHooks::ConnectingPopup(true, 120.0f, 0);
+    } else {
+        SocketHooks::LoadingPopup(true, 120.0f);
+    }
+    CFunc::isReConnecting = true;
+    isReConnectCount(1);
+    Line("SocketReConnect !!!!!");
+}
+
+void SocketManager::ReConnect(const SocketIOEvent& e) {
+    Line("ReConnect  : " + e.ToString());
+    SocketHooks::NetworkAlarmPopup(false);
+    SocketHooks::ConnectingPopup(false, 30.0f, 0);
+    const auto res = ResultCode(e);
+    if (!res) {
+        // Not a reply envelope: nothing to route, and the kept requests stay for a good reply.
+        engine::EngineLog::Write(engine::LogType::Error, "ReConnect Failed: the reply has no result code");
+        SocketHooks::LoadingPopup(false);
+        return;
+    }
+    if (*res != 0) {
+        Line("ReConnect Failed");
+        SocketHooks::LoadingPopup(false);
+        ReConnectErrorCheck(e.data);
+        return;
+    }
+    Line("ReConnect Success : END");
+    const EUtil::SceneType scene = SocketHooks::CurrentSceneType();
+    if (savedEmits.empty()) {
+        SocketHooks::LoadingPopup(false);
+        if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists()) {
+            SocketHooks::SendUpdateGame();
+            if (!SocketHooks::IsServerPvP() && SocketHooks::ClientGameEnded() && lastBattleEnd)
+                SendGetLastBattleEnd();
+        }
+        if (scene == EUtil::SceneType::FreeBattleZone) {
+            const auto sendEnd = SocketHooks::FreeBattleSendEnd();
+            if (sendEnd && *sendEnd && lastBattleEnd) SendGetLastBattleEnd();
+        }
+    } else {
+        // Taken out first: a request that cannot leave now is kept again, behind none of these.
+        std::deque<SavedEmit> pending;
+        pending.swap(savedEmits);
+        for (auto& s : pending) {
+            Line("Re Emit Name  : " + s.ev);
+            Emit(s.ev, s.data, s.battleEnd, true);
+        }
+        if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists())
+            SocketHooks::SendUpdateGame();
+        // The spinner stays until the re-sent requests' own replies hide it.
+    }
+    if (SocketHooks::RelationArenaMemberType() != 0) SendRelationCancelRoom(false, true);
+}
+
+void SocketManager::SocketIODestroy() {
+    CFunc::isConnecting = false;
+    CFunc::isReConnecting = false;
+    CFunc::IsReconnectLogin = true;
+    isReConnectCount(1);
+    SocketIOComponent* s = gameObject() ? gameObject()->GetComponent<SocketIOComponent>() : socket.get();
+    if (!s) return;
+    SocketHooks::ClearPlayerObjectID();
+    Line("SocketIOComponent Destroy~!!!!! : " + base::EnumToString(SocketHooks::CurrentSceneType()));
+    s->Delete();
+    engine::Object::DestroyImmediate(s);
+    socket.reset();
+}
+
+void SocketManager::Delete() {
+    SocketIODestroy();
+}
+
+// ---- Lost battle results and the friendly-arena room ------------------------------------------
+
+void SocketManager::SendGetLastBattleEnd() {
+    auto obj = SocketJSONObject::obj();
+    Debug::Log("SendGetLastBattleEnd !!!!!" + NetLog::Redacted(obj), DLogType::NETWORK);
+    Emit("lobby:getLastBattleEnd", obj, lastBattleEnd, true);
+}
+
+void SocketManager::RecvLastBattleEnd(const SocketIOEvent& e) {
+    Debug::Log("RecvLastBattleEnd  : " + e.ToString(), DLogType::NETWORK);
+    const auto res = ResultCode(e);
+    if (res && *res != 0 && !BTstrLastEmit.empty() && BTLastEmitObj) {
+        Emit(BTstrLastEmit, BTLastEmitObj, nullptr, false);
+        return;
+    }
+    if (res && *res == 0) {
+        auto data = e.data->GetField("data");
+        const bool emptyList = data && data->IsArray() && data->Count() == 0;
+        if (data && !data->IsNull() && !emptyList && data->HasField("items") && lastBattleEnd) {
+            const BattleEndCallback handler = lastBattleEnd;
+            handler(e);
+            lastBattleEnd = nullptr;
+            BTstrLastEmit.clear();
+            BTLastEmitObj = nullptr;
+            return;
+        }
+    }
+    LastBattleEndError();
+}
+
+void SocketManager::LastBattleEndError() {
+    lastBattleEnd = nullptr;
+    BTstrLastEmit.clear();
+    BTLastEmitObj = nullptr;
+    SocketHooks::CommonPopup(
+        true, [] { SocketHooks::GotoTitle(); }, [] { SocketHooks::GotoTitle(); },
+        EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Battle_End_Error"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void SocketManager::SendRelationCancelRoom(bool isAuto, bool errorNotWaitRoom) {
+    SendRelationCancelRoom_IsAuto = isAuto;
+    SendRelationCancelRoom_ErrorNotWaitRoom = errorNotWaitRoom;
+    auto obj = SocketJSONObject::obj();
+    Debug::Log("SendRelationCancelRoom !!!!!" + NetLog::Redacted(obj), DLogType::NETWORK);
+    SocketHooks::LoadingPopup(true, 30.0f);
+    Emit("customArena:exit", obj, nullptr, true);
+}

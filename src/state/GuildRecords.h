@@ -1,0 +1,197 @@
+// A guild with its members, and the live state of the guild war: season state, members in the
+// war, camps on the war field, each side's match and what the player has already used.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/CsDateTime.h"
+#include "core/EUtil.h"
+#include "state/RecordFields.h"
+
+namespace qoDB {
+
+class GuildBase {
+public:
+    int32_t id = 0;
+    std::string name;
+    int64_t masterUserId = 0;  // a user id: 64-bit
+    std::string masterName;
+    int32_t point = 0;
+    int32_t donation = 0;
+    base::DateTime pointUpdateTime;
+    int32_t markIcon = 0;
+    int32_t markBackground = 0;
+    EUtil::GuildJoinType joinMethod{};
+    EUtil::GuildJoinRestriction joinRestriction{};
+    int32_t joinRestrictionValue = 0;
+    std::string introduce;
+    std::string notice;
+    base::DateTime masterLastLoginTime;  // not sent
+    int32_t memberNum = 0;
+    bool battleRegister = false;
+    EUtil::GuildJoinRequestStatusType gType = EUtil::GuildJoinRequestStatusType::NotJoin;
+};
+
+class GuildMember {
+public:
+    int64_t userId = 0;
+    std::string name;
+    int32_t exp = 0;
+    int32_t portrait = 0;
+    EUtil::GuildMemberType type{};
+    int32_t point = 0, dailyDonation = 0, weeklyDonation = 0;
+    base::DateTime lastLogin, joinTime, lastAttendance;
+    int32_t online = 0;
+    int32_t todayAttendance = 0;
+};
+
+class GuildWaitMember {
+public:
+    int64_t userId = 0;
+    std::string name;
+    int32_t portrait = 0;
+    int32_t exp = 0;
+    base::DateTime registerTime;
+    EUtil::UserFindType Type{};
+    bool ispreviouslyJoin = false;
+};
+
+class GuildDonationInfo {
+public:
+    EUtil::ItemType itemType{};
+    int32_t itemId = 0, donationAmount = 0, resetCount = 0;
+    base::DateTime updatedAt;
+};
+
+class GuildHistoryMember {
+public:
+    int64_t userId = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t portrait = 0;
+};
+
+class GuildAttendanceHistory {
+public:
+    int32_t Scere = 0;
+    std::vector<std::shared_ptr<GuildHistoryMember>> memlist;
+};
+
+class Guild {
+public:
+    std::shared_ptr<GuildBase> gBase;
+    std::vector<std::shared_ptr<GuildMember>> guildmemlist;
+    std::vector<std::shared_ptr<GuildWaitMember>> guildwaitmemlist;
+    std::vector<std::shared_ptr<GuildDonationInfo>> myDonations;
+};
+
+class SimpleGuildData {
+public:
+    explicit SimpleGuildData(const JsonPtr& data);
+    int32_t guildId = 0;
+    std::string guildName;
+    int32_t guildMarkIcon = 0;
+    int32_t guildMarkBG = 0;
+};
+
+class GuildBattleInfo {
+public:
+    enum class GuildBattleState : int32_t {
+        Rest = -1,
+        Ready = 0,
+        Join = 1,
+        StandBy = 2,
+        Operation = 3,
+        Battle = 4,
+        Finish = 5,
+    };
+};
+
+class GuildBattleStateInfo {
+public:
+    explicit GuildBattleStateInfo(const SocketJSONObject& data);
+    int32_t seasonId = 0;
+    GuildBattleInfo::GuildBattleState state{};
+    base::DateTime remainTime;
+    int32_t engage = 0;
+};
+
+class GuildBattleMemberData {
+public:
+    enum class GuildBattleMemberState : int32_t { None = 0, Join = 1, Join_Combat = 2 };
+
+    GuildBattleMemberData() = default;
+    explicit GuildBattleMemberData(const SocketJSONObject& data);
+    static std::shared_ptr<GuildBattleMemberData> Copy(const GuildBattleMemberData& member);
+
+    int64_t UserID = 0;  // 64-bit as user ids are everywhere
+    std::string Name;
+    int32_t Exp = 0, Portrait = 0, GuildID = 0;
+    std::string GuildName;
+    int32_t GuildMarkIcon = 0, GuildMarkBackground = 0;
+    GuildBattleMemberState JoinState{};
+    int32_t CampID = 0, BattlePower = 0, Score = 0;
+};
+
+class GuildBattleUnitInfo {
+public:
+    explicit GuildBattleUnitInfo(const SocketJSONObject& data);
+    GuildBattleUnitInfo(int32_t unitId, double hp) : unitId(unitId), hp(hp) {}
+    int32_t unitId = 0;
+    double hp = 0;
+};
+
+// A camp of the war field. A simple camp carries only its state. The defending deck of a full
+// camp is not held yet: its deck record belongs to the deck records.
+class GuildBattleCampBaseData {
+public:
+    // regenLeftTime counts from now (the injected local clock when not given).
+    GuildBattleCampBaseData(const SocketJSONObject& data, bool isSimple);
+    GuildBattleCampBaseData(const SocketJSONObject& data, bool isSimple, base::DateTime now);
+
+    bool isSimple = false;
+    int32_t campId = 0;
+    EUtil::GUILD_BATTLE_CAMP_STATE state{};
+    float campLife = 0;
+    int64_t userId = 0;
+    EUtil::GUILD_BATTLE_CAMP_OP_SIGN opSign{};
+    base::DateTime regenLeftTime;
+    int32_t campPower = 0;
+    std::optional<std::vector<std::shared_ptr<GuildBattleUnitInfo>>> unitInfo;
+};
+
+class GuildBattleMatchData {
+public:
+    explicit GuildBattleMatchData(const SocketJSONObject& data);
+    int32_t seasonId = 0;
+    std::string matchId;
+    int32_t matchNo = 0, matchGroup = 0;
+    int64_t guildId = 0;
+    EUtil::GUILD_BATTLE_WIN_TYPE winType{};
+    int32_t totalPower = 0, totalScore = 0;
+};
+
+// The guild conversion of a guild's base object ("joinRegister" when present, else NotJoin).
+std::shared_ptr<GuildBase> ConversionGuildBase(const SocketJSONObject& data);
+
+class TC_GuildBattleMatchData {
+public:
+    explicit TC_GuildBattleMatchData(const SocketJSONObject& data);
+    std::shared_ptr<GuildBase> guild;
+    std::shared_ptr<GuildBattleMatchData> match;
+};
+
+class TC_GuildBattleUserUnit {
+public:
+    explicit TC_GuildBattleUserUnit(const SocketJSONObject& data);
+    bool UseUnitCheck(int32_t unitId) const;
+    bool UseSkillSymbolId(int32_t skillSymbolId) const;
+    std::vector<EUtil::SkillDeckType> skillSymbolds;
+    std::vector<int32_t> useUnits;
+};
+
+}  // namespace qoDB

@@ -1,0 +1,161 @@
+#include "state/LoginRecords.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/host/JsonText.h"
+
+namespace qoDB {
+
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+std::optional<int32_t> Int32(const SocketJSONObject& o, std::string_view key) {
+    auto v = JsonInt64(o, key);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*v);
+}
+
+std::optional<bool> Bool(const SocketJSONObject& o, std::string_view key) {
+    auto v = o.GetField(key);
+    if (!v) return std::nullopt;
+    if (v->IsBool()) return v->b();
+    if (v->IsNumber()) return v->n() != 0;
+    return std::nullopt;
+}
+
+base::DateTime Date(const SocketJSONObject& o, std::string_view key) {
+    return o.GetFieldDateTime(key).value_or(base::DateTime::MinValue());
+}
+
+}  // namespace
+
+std::optional<std::string> JsonText(const SocketJSONObject& o, std::string_view key) {
+    auto v = o.GetField(key);
+    if (!v || !v->IsString()) return std::nullopt;
+    return engine::JsonText::Unescape(v->str());
+}
+
+std::optional<int64_t> JsonInt64(const SocketJSONObject& o, std::string_view key) {
+    auto v = o.GetField(key);
+    if (!v) return std::nullopt;
+    if (v->IsNumber()) {
+        if (auto i = v->ExactInteger()) return *i;
+        return std::nullopt;
+    }
+    if (v->IsString()) {
+        const std::string& s = v->str();
+        int64_t out = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return out;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<UserSimpleData> UserSimpleData::GetUserSimpleData(const SocketJSONObject::Ptr& data,
+                                                                  std::string* error) {
+    if (!data || data->IsNull()) return nullptr;
+    if (!data->IsObject()) {
+        Fail(error, "user is not an object");
+        return nullptr;
+    }
+    auto id = JsonInt64(*data, "userId");
+    if (!id) {
+        Fail(error, "user has no numeric userId");
+        return nullptr;
+    }
+    auto u = std::make_shared<UserSimpleData>();
+    u->userId = *id;
+    u->name = JsonText(*data, "name").value_or("");
+    u->exp = Int32(*data, "exp").value_or(0);
+    u->portrait = Int32(*data, "portrait").value_or(0);
+    u->online = Bool(*data, "online").value_or(false);
+    u->loginDatetime = Date(*data, "loginDatetime");
+    u->guildName = JsonText(*data, "guildName").value_or("");
+    u->guildmarkIcon = Int32(*data, "guildmarkIcon").value_or(0);
+    u->guildmarkBackground = Int32(*data, "guildmarkBackground").value_or(0);
+    if (data->HasField("guildId")) u->guildId = JsonInt64(*data, "guildId").value_or(0);
+    if (auto r = data->GetField("rank"); r && r->IsArray() && r->Count() >= 2) {
+        auto a = (*r)[0];
+        auto b = (*r)[1];
+        if (a && b && a->IsNumber() && b->IsNumber())
+            u->rank = std::pair{static_cast<int32_t>(a->n()), static_cast<int32_t>(b->n())};
+    }
+    return u;
+}
+
+std::shared_ptr<WorldInfoSimpleData> WorldInfoSimpleData::GetWorldInfoSimpleData(
+    const SocketJSONObject::Ptr& data, std::string* error) {
+    if (!data || !data->IsObject()) {
+        Fail(error, "world is not an object");
+        return nullptr;
+    }
+    auto w = std::make_shared<WorldInfoSimpleData>();
+    auto id = Int32(*data, "id");
+    auto wid = JsonText(*data, "wid");
+    auto name = JsonText(*data, "name");
+    auto recommand = Bool(*data, "recommand");
+    auto state = Int32(*data, "state");
+    auto banner = Int32(*data, "banner");
+    auto traffic = Int32(*data, "traffic");
+    if (!id || !wid || !name || !recommand || !state || !banner || !traffic) {
+        Fail(error, "world lacks one of id, wid, name, recommand, state, banner, traffic");
+        return nullptr;
+    }
+    w->ID = *id;
+    w->WID = *wid;
+    w->Name = *name;
+    w->Recommand = *recommand;
+    w->State = static_cast<EUtil::WorldInfoState>(*state);
+    w->Banner = static_cast<EUtil::WorldInfoBanner>(*banner);
+    w->Traffic = static_cast<EUtil::WorldInfoTraffic>(*traffic);
+    if (auto opts = data->GetField("options"); opts && opts->IsArray()) {
+        for (const auto& o : opts->list()) {
+            if (o && o->IsString() && o->str() == "ORU") w->options.push_back(WORLD_INFO_OPTION::ORU);
+        }
+    }
+    return w;
+}
+
+std::shared_ptr<WorldInfoUserData> WorldInfoUserData::GetWorldInfoUserData(const SocketJSONObject::Ptr& data,
+                                                                           std::string* error) {
+    if (!data || !data->IsObject()) {
+        Fail(error, "world entry is not an object");
+        return nullptr;
+    }
+    auto e = std::make_shared<WorldInfoUserData>();
+    e->IsGuest = Bool(*data, "guest").value_or(true);
+    e->UUID = JsonText(*data, "uuid").value_or("");
+    e->World = WorldInfoSimpleData::GetWorldInfoSimpleData(data->GetField("world"), error);
+    if (!e->World) return nullptr;
+    std::string userError;
+    e->User = UserSimpleData::GetUserSimpleData(data->GetField("user"), &userError);
+    if (!userError.empty()) {
+        Fail(error, userError);
+        return nullptr;
+    }
+    return e;
+}
+
+std::shared_ptr<UserCompare> UserCompare::GetUserCompare(const SocketJSONObject::Ptr& data,
+                                                         std::string* error) {
+    if (!data || !data->IsObject()) {
+        Fail(error, "compare candidate is not an object");
+        return nullptr;
+    }
+    auto c = std::make_shared<UserCompare>();
+    c->UUID = JsonText(*data, "uuid").value_or("");
+    c->UserID = JsonInt64(*data, "userId").value_or(0);
+    c->Name = JsonText(*data, "name").value_or("");
+    c->Exp = Int32(*data, "exp").value_or(0);
+    c->Portrait = Int32(*data, "portrait").value_or(0);
+    c->LoginTime = Date(*data, "loginTime");
+    c->IsGuest = Bool(*data, "guest").value_or(false);
+    return c;
+}
+
+}  // namespace qoDB

@@ -1,0 +1,39 @@
+#include "state/StateLinks.h"
+
+#include "core/Managers.h"
+#include "platform/LocalAlarm.h"
+#include "screens/lobby/NotifyManager.h"
+
+namespace qoDB {
+
+StateLinks::Hooks& StateLinks::hooks() {
+    static Hooks h;
+    return h;
+}
+
+EventManager* StateLinks::Events() {
+    if (hooks().eventManager) return hooks().eventManager();
+    return Managers::IsInstance() ? Managers::I()->EventMgr() : nullptr;
+}
+
+NotifyManager& StateLinks::Notify() {
+    if (hooks().notifyManager)
+        if (NotifyManager* n = hooks().notifyManager()) return *n;
+    return NotifyManager::Current();
+}
+
+void StateLinks::SetLocalPush(EUtil::Push_Type kind, int32_t id, int64_t delaySeconds) {
+    if (hooks().setLocalPush)
+        hooks().setLocalPush(kind, id, delaySeconds);
+    else
+        LocalAlarm::SetLocalPush(kind, id, delaySeconds);
+}
+
+void StateLinks::SetLocalPushCancel(int32_t id) {
+    if (hooks().setLocalPushCancel)
+        hooks().setLocalPushCancel(id);
+    else
+        LocalAlarm::SetLocalPushCancel(id);
+}
+
+}  // namespace qoDB

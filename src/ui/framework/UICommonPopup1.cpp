@@ -1,0 +1,156 @@
+#include "ui/framework/UICommonPopup1.h"
+
+#include <string>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::SystemLanguage;
+using engine::ui::Build;
+using engine::ui::UIButton;
+
+namespace {
+
+void Show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+UIButton* Button(GameObject* parent, UICommonPopup1* box, std::string name, std::string caption,
+                 engine::Vector3 pos) {
+    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), 200, 70, 2);
+    btn->transform()->set_localPosition(pos);
+    Ref<UICommonPopup1> self(box);
+    Ref<GameObject> button(btn->gameObject());
+    btn->onClick.emplace_back(box, [self, button] {
+        if (UICommonPopup1* b = self.get()) b->OnBtnClick(button.get());
+    });
+    return btn;
+}
+
+void BuildCommonPopup1(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 100);
+    auto* box = root.AddComponent<UICommonPopup1>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 10;
+    Ref<UICommonPopup1> self(box);
+    UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);
+    bg->onClick.emplace_back(box, [self] {
+        if (UICommonPopup1* b = self.get()) b->OnClickOut();
+    });
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 460, 1));
+    box->desc = Build::Label(root, "desc", "", 26, 700);
+    box->desc->set_depth(2);
+    GameObject* one = Build::Child(root, "oneConfirm");
+    Button(one, box, "btn_Ok", "OK", {0.0f, -150.0f, 0.0f});
+    GameObject* two = Build::Child(root, "twoConfirm");
+    UIButton* ok2 = Button(two, box, "btn_Ok", "OK", {-130.0f, -150.0f, 0.0f});
+    Button(two, box, "btn_No", "Cancel", {130.0f, -150.0f, 0.0f});
+    box->oneConfirm = one;
+    box->twoConfirm = two;
+    box->twoConfirmOkBtn = ok2->gameObject();
+    box->Localize_ConfirmQuitQame.texts = {
+        {SystemLanguage::Korean, "게임을 종료하시겠습니까?"},
+        {SystemLanguage::English, "Do you want to quit the game?"},
+        {SystemLanguage::Japanese, "ゲームを終了しますか？"},
+        {SystemLanguage::ChineseSimplified, "要退出游戏吗？"},
+        {SystemLanguage::ChineseTraditional, "要退出遊戲嗎？"},
+        {SystemLanguage::Thai, "ต้องการออกจากเกมหรือไม่?"},
+        {SystemLanguage::Indonesian, "Apakah Anda ingin keluar dari permainan?"},
+    };
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UICommonPopup1, std::string(UICommonPopup1::kBuiltInPath), BuildCommonPopup1);
+
+}  // namespace
+
+std::string UICommonPopup1::DirectLocalize::Current() const {
+    const SystemLanguage language = CFunc::GetSystemLanguage();
+    const std::string* english = nullptr;
+    for (const auto& [lang, text] : texts) {
+        if (lang == language) return text;
+        if (lang == SystemLanguage::English) english = &text;
+    }
+    return english ? *english : std::string();
+}
+
+void UICommonPopup1::Create() {
+    CreateFromBuiltIn(kBuiltInPath, "UICommonPopup1");
+}
+
+void UICommonPopup1::SetActive(bool bActive, PopupCallback callback_Ok, PopupCallback callback_No,
+                               EUtil::COMMONPOPUP_TYPE popupType, COMMONPOPUP1_LOCALIZE_TYPE localizeType,
+                               EUtil::COMMONPOPUP_NOTI_TYPE notiType) {
+    using CT = EUtil::COMMONPOPUP_TYPE;
+    if (!bActive) {
+        if (UICommonPopup1* box = GetInst()) box->Close();
+        return;
+    }
+    UICommonPopup1* box = Inst();
+    if (!box) return;
+    box->notiType = notiType;
+    box->popupType = popupType;
+    box->callback_Yes = std::move(callback_Ok);
+    box->callback_No = std::move(callback_No);
+    box->popupDesc = localizeType == COMMONPOPUP1_LOCALIZE_TYPE::CONFIRM_QUIT_GAME
+                         ? box->Localize_ConfirmQuitQame.Current()
+                         : std::string();
+    Show(box->oneConfirm, false);
+    Show(box->twoConfirm, false);
+    switch (popupType) {
+        case CT::NONE:
+        case CT::YES:
+        case CT::NOTICE:
+            Show(box->oneConfirm, true);
+            break;
+        case CT::YESNO:
+            Show(box->twoConfirm, true);
+            break;
+        case CT::NOTI:
+            box->StartCoroutine(box->ClosePopup());
+            break;
+        default:
+            break;
+    }
+    if (engine::ui::UILabel* label = box->desc.get()) label->set_text(box->popupDesc);
+}
+
+void UICommonPopup1::OnBtnClick(GameObject* button) {
+    const std::string name = button ? button->name() : std::string();
+    PopupCallback chosen = name == "btn_Ok" ? callback_Yes : name == "btn_No" ? callback_No : PopupCallback();
+    Close();
+    if (chosen) chosen();
+}
+
+void UICommonPopup1::OnClickOut() {
+    if (popupType != EUtil::COMMONPOPUP_TYPE::NOTI || waitTime < DeleteTimeWhenNotice) return;
+    StopAllCoroutines();
+    waitTime = 0.0f;
+    PopupCallback yes = callback_Yes;
+    Close();
+    if (yes) yes();
+}
+
+engine::Routine UICommonPopup1::ClosePopup() {
+    co_await engine::WaitForSeconds{1.5};
+    PopupCallback yes = callback_Yes;
+    Close();
+    if (yes) yes();
+}
+
+void UICommonPopup1::OnDestroyAfter() {
+    UIPopupBase<UICommonPopup1>::OnDestroyAfter();
+    if (notiType == EUtil::COMMONPOPUP_NOTI_TYPE::ABORT) {
+        if (const auto& reset = UIFrameworkHooks::Get().volumeReset) reset();
+    }
+}
+
+void UICommonPopup1::Update() {
+    waitTime += engine::Time::deltaTime();
+}

@@ -1,0 +1,55 @@
+#include "ui/framework/UIFrameworkHooks.h"
+
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
+
+UIFrameworkHooks& UIFrameworkHooks::Get() {
+    static UIFrameworkHooks hooks;
+    return hooks;
+}
+
+void UIFrameworkHooks::ResetForTests() {
+    Get() = UIFrameworkHooks{};
+}
+
+namespace {
+bool Ask(const std::function<bool()>& hook) {
+    return hook ? hook() : false;
+}
+}  // namespace
+
+bool UIFrameworkHooks::ManagersExists() {
+    return Ask(Get().managersExists);
+}
+bool UIFrameworkHooks::StageManagerExists() {
+    return Ask(Get().stageManagerExists);
+}
+EUtil::SceneType UIFrameworkHooks::CurrentSceneType() {
+    const auto& hook = Get().currentSceneType;
+    return hook ? hook() : EUtil::SceneType::None;
+}
+bool UIFrameworkHooks::IsSceneLoading() {
+    return Ask(Get().isSceneLoading);
+}
+bool UIFrameworkHooks::IsTutorial() {
+    return Ask(Get().isTutorial);
+}
+bool UIFrameworkHooks::IsActTutorial() {
+    return Ask(Get().isActTutorial);
+}
+bool UIFrameworkHooks::IsFirstTutorial() {
+    return Ask(Get().isFirstTutorial);
+}
+
+std::string UIFrameworkHooks::ResolveTemplate(std::string_view category, std::string_view name) {
+    if (const auto& hook = Get().resolveTemplate) return hook(category, name);
+    std::string key;
+    key.reserve(category.size() + name.size() + 1);
+    key.append(category).append("/").append(name);
+    if (engine::Templates::Has(key)) return key;
+    // Not built in code: the asset bundles may carry it.
+    GameAssetPtr asset = ResourceLoader::Load(category, name);
+    if (asset && asset->kind == GameAsset::Kind::Template && engine::Templates::Has(asset->templateName))
+        return asset->templateName;
+    return std::string();
+}

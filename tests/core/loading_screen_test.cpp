@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "AppRootTestSupport.h"
+#include "battle/rules/BattleEnums.h"
+#include "data/LoadingDataBase.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace {
+
+using ST = EUtil::SceneType;
+
+class LoadingScreenTest : public AppRootFixture {
+protected:
+    void SetUp() override {
+        AppRootFixture::SetUp();
+        for (const char* p :
+             {"chapter_origin/Bg_A", "chapter_origin/Bg_B", "chapter_origin/Loading_18",
+              "Resource/Bg/Loading_Black", "Resource/LoadingImage/Cut_A", "Resource/Img_Loading"})
+            assets_.AddBuiltIn(p);
+        assets_.Install();
+        LoadingDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"loading": [
+            {"contentsId": 7, "isTutorial": 0, "chapterId": 0, "image": "Bg_A", "desc": "Tip_A"},
+            {"contentsId": 7, "isTutorial": 0, "chapterId": 0, "image": "Bg_B", "desc": "Tip_B"},
+            {"contentsId": 8, "isTutorial": 0, "chapterId": 0, "image": "Bg_A", "desc": "Tip_A", "cutImage": "Cut_A",
+             "dialogue": "Say_1|Say_2|Say_3|Say_4", "posX": "10|20", "posY": "1"}
+        ]})"));
+        sFade::hooks().lastClearTutorialID = [this] { return tutorialId_; };
+        StartClient();
+        stage_ = Stage();
+        fade_ = engine::Object::FindObjectOfType<sFade>(true);
+        ASSERT_NE(fade_, nullptr);
+        stage_->CurrentSceneType(ST::Lobby);
+        stage_->DestinationSceneType(ST::Lobby);
+    }
+    void TearDown() override {
+        LoadingDataBase::ResetInstanceForTests();
+        AppRootFixture::TearDown();
+    }
+    std::string Background() const {
+        auto tex = fade_->uBg->mainTexture;
+        return tex ? tex->name : std::string();
+    }
+
+    TestAssets assets_;
+    int32_t tutorialId_ = 101;
+    StageManager* stage_ = nullptr;
+    sFade* fade_ = nullptr;
+};
+
+// Every row can come up, the last one included.
+TEST_F(LoadingScreenTest, EveryRowCanBePicked) {
+    CFunc::MakeSeed(7);
+    std::set<std::string> shown;
+    for (int i = 0; i < 40; ++i) {
+        fade_->Setting(0, 7);
+        shown.insert(Background());
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"chapter_origin/Bg_A", "chapter_origin/Bg_B"}));
+    EXPECT_EQ(fade_->uTex->text(), "Now Loading...");
+    EXPECT_TRUE(fade_->gTip->activeSelf());
+}
+
+TEST_F(LoadingScreenTest, BeforeAnyTutorialIsClearedTheScreenIsBlack) {
+    tutorialId_ = 0;
+    fade_->Setting(0, 7);
+    EXPECT_EQ(Background(), "Resource/Bg/Loading_Black");
+    EXPECT_FALSE(fade_->gTip->activeSelf());
+    EXPECT_EQ(fade_->uTex->text(), "");
+}
+
+TEST_F(LoadingScreenTest, TheSecondHalfOfAChangeKeepsWhatWasShown) {
+    fade_->Setting(0, 7);
+    const std::string first = Background();
+    stage_->CurrentSceneType(ST::Loading);
+    for (int i = 0; i < 10; ++i) fade_->Setting(0, 8);
+    EXPECT_EQ(Background(), first);
+    EXPECT_FALSE(fade_->gLoadingCartoon->activeSelf());
+}
+
+TEST_F(LoadingScreenTest, AnInfinityTowerBattleShowsItsPictureOnce) {
+    stage_->BeforeGameMode = GameMode::InfinityTower;
+    fade_->Setting(0, 7);
+    EXPECT_EQ(Background(), "chapter_origin/Loading_18");
+    EXPECT_EQ(stage_->BeforeGameMode, GameMode::None);
+    fade_->Setting(0, 7);
+    EXPECT_NE(Background(), "chapter_origin/Loading_18");
+}
+
+TEST_F(LoadingScreenTest, ATitleChangeHidesOnlyTheCartoon) {
+    fade_->Setting(0, 8);
+    EXPECT_TRUE(fade_->gLoadingCartoon->activeSelf());
+    const std::string before = Background();
+    stage_->DestinationSceneType(ST::Title);
+    fade_->Setting(0, 7);
+    EXPECT_FALSE(fade_->gLoadingCartoon->activeSelf());
+    EXPECT_EQ(Background(), before);
+}
+
+TEST_F(LoadingScreenTest, SpeechLinesBeyondTheLabelsOrPositionsAreLeftAlone) {
+    const engine::Vector3 authored{5.0f, 6.0f, 0.0f};
+    fade_->uLoadingCutLabel[1]->transform()->set_localPosition(authored);
+    fade_->Setting(0, 8);
+    ASSERT_EQ(fade_->uLoadingCutLabel.size(), 3u);
+    for (const auto& label : fade_->uLoadingCutLabel) EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(fade_->uLoadingCutLabel[0]->transform()->localPosition(), (engine::Vector3{10.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(fade_->uLoadingCutLabel[1]->transform()->localPosition(), authored);  // one y only
+    EXPECT_EQ(fade_->uLoadingCutImage->mainTexture->name, "Resource/LoadingImage/Cut_A");
+}
+
+TEST_F(LoadingScreenTest, TheAnimationWraps) {
+    fade_->imgAni = {std::make_shared<engine::Texture>(engine::Texture{"f0", 1, 1}),
+                     std::make_shared<engine::Texture>(engine::Texture{"f1", 1, 1})};
+    fade_->gameObject()->SetActive(true);
+    fade_->imgLoading->gameObject()->SetActive(true);
+    std::vector<std::string> frames;
+    for (int i = 0; i < 3; ++i) {
+        fade_->FixedUpdate();
+        frames.push_back(fade_->imgLoading->mainTexture->name);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"f0", "f1", "f0"}));
+}
+
+TEST_F(LoadingScreenTest, SceneFadeRisesInRealTimeAndSettlesTheFadeInSetUp) {
+    SceneFade* fade = Managers::I()->SFade();
+    ASSERT_NE(fade->fadeTexture, nullptr);
+    EXPECT_EQ(fade->fadeTexture->name, "Loading_Image_000");
+    fade->CenterLoadingTexs = {std::make_shared<engine::Texture>(engine::Texture{"center", 1, 1})};
+    stage_->DestinationSceneType(ST::BattleZone);
+    fade->FadeOut(1.0f);
+    EXPECT_EQ(fade->ingameImageIndex, 0);
+    engine::Time::set_timeScale(0.0f);
+    RunFrames(10, 0.05);
+    EXPECT_NEAR(fade->currentAlpha, 0.5f, 0.06f);
+    bool drewBackground = false;
+    for (const auto& c : engine::ImmediateGui::Commands())
+        if (c.kind == engine::GuiCommand::Kind::Label && c.image == fade->dummyTex && c.depth == -1000)
+            drewBackground = c.style.background == fade->fadeTexture;
+    EXPECT_TRUE(drewBackground);
+    RunFrames(15, 0.05);
+    EXPECT_FLOAT_EQ(fade->currentAlpha, 1.0f);
+    EXPECT_TRUE(CFunc::IsFadeInFinished);
+    fade->FadeIn(0.5f);
+    RunFrames(12, 0.05);
+    EXPECT_FLOAT_EQ(fade->currentAlpha, 0.0f);
+}
+
+}  // namespace

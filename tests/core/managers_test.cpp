@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "AppRootTestSupport.h"
+#include "core/LocalSettingKeys.h"
+#include "core/SceneLoading.h"
+#include "data/ConfigDataBase.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "net/ChatManager.h"
+#include "net/SocketIOComponent.h"
+#include "platform/AuthManager.h"
+#include "screens/lobby/EventManager.h"
+
+namespace {
+
+class ManagersTest : public AppRootFixture {};
+
+TEST_F(ManagersTest, TheFirstSceneBringsManagersIntoBeingInTheirOrder) {
+    bool uiRootBeforeOpen = false;
+    int authBeforeOpen = -1;
+    Managers::hooks().openStartLoading = [&] {
+        uiRootBeforeOpen = static_cast<bool>(CFunc::tUI);
+        authBeforeOpen = Managers::I()->AuthManager()->InitializeCount();
+    };
+    StartClient();
+    ASSERT_TRUE(Managers::IsInstance());
+    Managers* m = Managers::I();
+    EXPECT_TRUE(LogContains("GameManger onStart~!!!!!"));
+    // The UI root comes before the start-loading screen, the platform SDK after it.
+    EXPECT_TRUE(uiRootBeforeOpen);
+    EXPECT_EQ(authBeforeOpen, 0);
+    EXPECT_EQ(m->AuthManager()->InitializeCount(), 1);
+    EXPECT_TRUE(m->TimeMgr()->IsInvoking("RemainTimer"));
+    EXPECT_TRUE(m->Sound()->IsMusic);
+    EXPECT_NE(m->ChatMgr()->NormalChannel(), nullptr);
+    EXPECT_FLOAT_EQ(m->SFade()->currentAlpha, 0.0f);
+    ASSERT_TRUE(CFunc::tUI);
+    EXPECT_NE(CFunc::tUI->GetComponentInChildren<sFade>(true), nullptr);
+    EXPECT_EQ(m->gameObject()->scene().name(), "DontDestroyOnLoad");
+    EXPECT_TRUE(SceneLoading::Ins());
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Managers>().size(), 1u);
+    // The first frame records the device and allows only the landscape orientations.
+    EXPECT_GT(m->fSysMemory, 0.0f);
+    EXPECT_FALSE(engine::RenderSettings::autorotateToPortrait());
+    EXPECT_TRUE(engine::RenderSettings::autorotateToLandscapeRight());
+}
+
+TEST_F(ManagersTest, AFirstSceneThatHoldsManagersKeepsThatOne) {
+    engine::SceneManager::RegisterScene("HoldsManagers", [] {
+        auto* go = engine::GameObject::Create("Managers");
+        AppRootContent::BuildManagers(*go);
+        engine::GameObject::Create("SceneLoading")->AddComponent<SceneLoading>();
+    });
+    engine::SceneManager::LoadScene("HoldsManagers");
+    Frame();
+    ASSERT_TRUE(Managers::IsInstance());
+    Managers* m = Managers::I();
+    EXPECT_EQ(m->gameObject()->name(), "Managers");
+    EXPECT_TRUE(m->isAwake());
+    EXPECT_EQ(Managers::I(), m);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Managers>().size(), 1u);
+    EXPECT_EQ(m->AuthManager()->InitializeCount(), 1);
+}
+
+// A manager that reaches Managers::I during the initialisation finds the object being made.
+TEST_F(ManagersTest, ReachingTheInstanceDuringInitialiseFindsTheNewObject) {
+    Managers* seen = nullptr;
+    Managers::hooks().openStartLoading = [&] { seen = Managers::I(); };
+    StartClient();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen, Managers::I());
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Managers>().size(), 1u);
+}
+
+TEST_F(ManagersTest, StartUpDeletesThePauseTime) {
+    engine::PlayerPrefs::SetString(LocalSettingKeys::PauseTime, "2024-03-05");
+    StartClient();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(LocalSettingKeys::PauseTime));
+}
+
+TEST_F(ManagersTest, RenderSettingsFollowTheQualityOptionOnlyWithTheOptionSet) {
+    StartClient();
+    Managers* m = Managers::I();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(engine::RenderSettings::vSyncCount(), 0);
+    EXPECT_EQ(engine::RenderSettings::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    TovGameOption::SetLowQuality(true);
+    m->AdjustRenderSettting();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    TovGameOption::SetLowQuality(false);
+    engine::Object::DestroyImmediate(TovGameOption::Inst()->gameObject());
+    ASSERT_EQ(TovGameOption::Inst(), nullptr);
+    m->AdjustRenderSettting();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+}
+
+TEST_F(ManagersTest, QuitSavesTheSettingsAndEmptiesTheTablesInOrder) {
+    StartClient();
+    auto config = SocketJSONObject::Create(R"({"configClient":[{"config":"A","value":"1"}]})");
+    ConfigDataBase::I().InitDataTable(config);
+    engine::PlayerPrefs::SetInt("QuitProbe", 7);
+    engine::Runtime::RequestQuit();
+    Frame();
+    EXPECT_TRUE(engine::Runtime::hasQuit());
+    Managers* m = Managers::I();
+    EXPECT_TRUE(m->IsQuit);
+    EXPECT_EQ(m->StageMgr(), nullptr);
+    EXPECT_EQ(m->AuthManager(), nullptr);
+    EXPECT_FLOAT_EQ(ConfigDataBase::I().GetConfigData("A"), -1.0f);
+    ReopenStore();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("QuitProbe"), 7);
+    const auto& order = Managers::DataDeleteOrder();
+    ASSERT_EQ(order.size(), 44u);
+    EXPECT_EQ(order.front().database, "UnitDataBase");
+    EXPECT_EQ(order[17].database, "ConfigDataBase");
+    EXPECT_EQ(order.back().database, "BingoDatabase");
+}
+
+// The socket client goes first: while it is torn down the stage manager still stands (the
+// teardown's line names the current scene), and Exit comes after.
+TEST_F(ManagersTest, QuitTearsTheSocketDownBeforeExit) {
+    StartClient();
+    Managers* m = Managers::I();
+    m->SocketStart();
+    ASSERT_NE(m->Socket(), nullptr);
+    m->Socket()->autoConnect = false;  // no server in this test
+    EXPECT_GT(m->Socket()->HandlerCount("connect"), 0u);
+    EXPECT_TRUE(LogContains("Manager SockeOn ~!!!!!"));
+    engine::Runtime::RequestQuit();
+    Frame();
+    EXPECT_EQ(m->Socket(), nullptr);
+    EXPECT_EQ(m->GetComponent<SocketIO::SocketIOComponent>(), nullptr);
+    EXPECT_TRUE(LogContains("SocketIOComponent Destroy~!!!!! : StartLoading"));
+}
+
+TEST_F(ManagersTest, RestartKeepsAuthChatAndEventsAndStartsEveryStepAgain) {
+    int opens = 0;
+    Managers::hooks().openStartLoading = [&] { ++opens; };
+    StartClient();
+    Managers* m = Managers::I();
+    ::AuthManager* auth = m->AuthManager();
+    EventManager* events = m->EventMgr();
+    events->currentEventList.push_back(std::make_shared<CustomEvent>());
+    auto oldChannel = m->ChatMgr()->NormalChannel();
+    StageManager* stage = m->StageMgr();
+    m->TimeMgr()->InsertRemainTimer(EUtil::RemainTimerType::Dispatch);
+    m->onReStart();
+    EXPECT_EQ(m->AuthManager(), auth);
+    EXPECT_EQ(m->EventMgr(), events);
+    EXPECT_EQ(events->currentEventList.size(), 1u);
+    EXPECT_EQ(auth->InitializeCount(), 2);
+    EXPECT_NE(m->ChatMgr()->NormalChannel(), oldChannel);
+    EXPECT_EQ(m->StageMgr(), stage);
+    EXPECT_TRUE(m->TimeMgr()->RemainTimers().empty());
+    EXPECT_EQ(opens, 3);  // start-up, Initialize again, and the reopen
+    EXPECT_TRUE(LogContains("GameManger onReStart~!!!!!"));
+}
+
+TEST_F(ManagersTest, DirectTextsFollowTheUserLanguage) {
+    StartClient();
+    Managers* m = Managers::I();
+    engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage,
+                                static_cast<int32_t>(engine::SystemLanguage::Korean));
+    EXPECT_EQ(m->GetFirstDirectLocalizeList("Txt_GamePlay_Clause_Agree"), "약관에 동의해 주세요.");
+    engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage,
+                                static_cast<int32_t>(engine::SystemLanguage::French));
+    EXPECT_EQ(m->GetFirstDirectLocalizeList("Txt_GamePlay_Language_Choice"), "Please choose a language.");
+    EXPECT_EQ(m->GetFirstDirectLocalizeList("Txt_Unknown"), "Txt_Unknown");
+    EXPECT_TRUE(LoggedLine("[Log] Not Key : Txt_Unknown"));
+}
+
+TEST_F(ManagersTest, TheOverlayDrawsOnlyWithTheDebugLog) {
+    StartClient();
+    RunFrames(30, 0.05);
+    auto labels = [] {
+        std::vector<std::string> texts;
+        for (const auto& c : engine::ImmediateGui::Commands())
+            if (c.kind == engine::GuiCommand::Kind::Label && !c.text.empty()) texts.push_back(c.text);
+        return texts;
+    };
+    auto texts = labels();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "fps : 22");  // 2 + 20 frames in the first second
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "PingTime : NoSocket"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SelectVoice : none | 30"), texts.end());
+    TovGameOption::Inst()->debugLog = false;
+    Frame();
+    // Nothing was drawn in this frame (the record still holds the last frame that drew).
+    EXPECT_NE(engine::ImmediateGui::commandFrame(), engine::Time::frameCount());
+}
+
+TEST_F(ManagersTest, PauseAndResumeAreLoggedAndHandedOn) {
+    std::vector<bool> seen;
+    Managers::hooks().applicationPause = [&](bool p) { seen.push_back(p); };
+    StartClient();
+    engine::Runtime::SetPaused(true);
+    engine::Runtime::SetPaused(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(LoggedLine("[System] True"));
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "AppRootTestSupport.h"
+#include "core/LocalSettingKeys.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+#include "engine/ui/UITools.h"
+
+namespace {
+
+using engine::AudioSource;
+
+class SoundManagerTest : public AppRootFixture {
+protected:
+    void SetUp() override {
+        AppRootFixture::SetUp();
+        assets_.AddBuiltIn("Resource/Sound/Bgm_Load", "30");
+        assets_.AddSound("sound", "Bgm_Title", 60.0f);
+        assets_.AddSound("sound", "Bgm_Summon", 60.0f);
+        assets_.AddSound("sound", "Click", 0.25f);
+        assets_.AddSound("voicejp", "Voice_Sai", 1.5f, "_jp.ogg");
+        assets_.Install();
+        auto* go = engine::GameObject::Create("Sound");
+        music_ = go->AddComponent<AudioSource>();
+        music2_ = go->AddComponent<AudioSource>();
+        sound_ = go->AddComponent<SoundManager>();
+        sound_->audio_music = music_;
+        sound_->audio_music2 = music2_;
+        sound_->fadeTime = 2.0f;
+        sound_->Initialize();
+    }
+
+    // Frames of dt until the cross-fade ends; answers the seconds it took.
+    double FadeSeconds(double dt = 0.05) {
+        double t = 0.0;
+        while (sound_->IsFading() && t < 60.0) {
+            Frame(dt);
+            t += dt;
+        }
+        return t;
+    }
+
+    TestAssets assets_;
+    AudioSource* music_ = nullptr;
+    AudioSource* music2_ = nullptr;
+    SoundManager* sound_ = nullptr;
+};
+
+TEST_F(SoundManagerTest, MusicPlaysAtHalfVolumeUntilAVolumeIsStored) {
+    EXPECT_FLOAT_EQ(sound_->MusicVolume(), 0.5f);
+    sound_->Play_Music(CM_SOUND::BGM_TITLE, true);
+    Frame();
+    EXPECT_TRUE(music_->isPlaying());
+    EXPECT_FLOAT_EQ(music_->volume(), 0.5f);
+    engine::PlayerPrefs::SetFloat(LocalSettingKeys::BGMSound, 0.8f);
+    Frame();
+    EXPECT_FLOAT_EQ(music_->volume(), 0.8f);
+}
+
+// The incoming track rises by one unit of volume per fadeTime and stops at the music volume,
+// so the cross-fade's length scales with the volume.
+TEST_F(SoundManagerTest, TheCrossFadeLengthScalesWithTheVolume) {
+    struct Case {
+        float volume;
+        double seconds;
+    };
+    for (Case c : {Case{1.0f, 2.0}, Case{0.5f, 1.0}, Case{0.25f, 0.5}}) {
+        sound_->MusicVolume(c.volume);
+        AudioSource* before = sound_->audio_music_main.get();
+        sound_->BgmSoundPlay(CM_SOUND::Bgm_Summon);
+        EXPECT_NEAR(FadeSeconds(), c.seconds, 0.051) << c.volume;
+        AudioSource* after = sound_->audio_music_main.get();
+        EXPECT_NE(after, before);
+        EXPECT_FLOAT_EQ(after->volume(), c.volume);
+        EXPECT_FALSE(before->isPlaying());
+        EXPECT_TRUE(sound_->Play_MusicIsPlaying(CM_SOUND::Bgm_Summon));
+    }
+}
+
+TEST_F(SoundManagerTest, TheFadeRunsInRealTime) {
+    sound_->MusicVolume(1.0f);
+    engine::Time::set_timeScale(0.0f);
+    sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);
+    EXPECT_NEAR(FadeSeconds(), 2.0, 0.051);
+}
+
+TEST_F(SoundManagerTest, WithMusicOffAFadeWritesZeroAndStaysSilent) {
+    sound_->MusicVolume(0.7f);
+    sound_->Play_MusicOff();
+    sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);
+    Frame();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound, -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(music_->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(music2_->volume(), 0.0f);
+}
+
+TEST_F(SoundManagerTest, TrackNamesAndBadTrackNumbers) {
+    EXPECT_EQ(sound_->GetBGMIndex("Bgm_Ingame_Ship"), CM_SOUND::BGM_Ingame_Ship);  // 9, not 33
+    EXPECT_EQ(sound_->GetBGMIndex("Bgm_Nowhere"), CM_SOUND::SOUND_MAX);
+    sound_->Play_Music(CM_SOUND::BGM_TITLE, true);
+    sound_->BgmSoundPlay(sound_->GetBGMIndex("Bgm_Nowhere"));  // keeps the music
+    EXPECT_FALSE(sound_->IsFading());
+    EXPECT_TRUE(sound_->Play_MusicIsPlaying(CM_SOUND::BGM_TITLE));
+    EXPECT_EQ(sound_->GetAudioClip(99), nullptr);
+    EXPECT_FLOAT_EQ(sound_->SoundLength(CM_SOUND::BGM_START), 30.0f);  // the built-in start track
+    EXPECT_FLOAT_EQ(sound_->GetLifeTime(CM_SOUND::Bgm_Summon), 0.0f);
+}
+
+// The in-battle lowering stays in memory: the player's stored volume is never replaced, so a
+// second lowering saves the real volume and a quit while lowered loses nothing.
+TEST_F(SoundManagerTest, TheTemporaryLoweringNeverReachesTheStore) {
+    Managers* managers = nullptr;
+    (void)managers;
+    sound_->MusicVolume(1.0f);
+    sound_->Play_Music(CM_SOUND::BGM_TITLE, true);
+    CFunc::VolumeSet(0.2f);
+    CFunc::VolumeSet(0.2f);
+    Frame();
+    EXPECT_FLOAT_EQ(music_->volume(), 0.2f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound), 1.0f);
+    CFunc::VolumeReset();
+    Frame();
+    EXPECT_FLOAT_EQ(music_->volume(), 1.0f);
+    EXPECT_FALSE(CFunc::IsVolumeSet);
+}
+
+TEST_F(SoundManagerTest, SoundEffectsKeepTheirClipWhileTheObjectBearsItsName) {
+    auto* go = engine::GameObject::Create("Click");
+    auto* player = go->AddComponent<qoPlaySound>();
+    EXPECT_FLOAT_EQ(sound_->PlaySound("Click", player), 0.25f);
+    auto first = player->saveclip;
+    EXPECT_FLOAT_EQ(sound_->PlaySound("Click", player), 0.25f);
+    EXPECT_EQ(player->saveclip, first);
+    EXPECT_FLOAT_EQ(sound_->PlaySound("", player), 0.0f);
+    EXPECT_FLOAT_EQ(sound_->PlaySound("NoSuchSound", player), 0.0f);
+    EXPECT_EQ(player->saveclip, nullptr);
+}
+
+TEST_F(SoundManagerTest, VoicesNeedAVoicePackAndShowTheBalloonAnyway) {
+    auto* voice = engine::GameObject::Create("Voice")->AddComponent<qoVoiceSound>();
+    int balloons = 0;
+    SoundManager::hooks().unitVoiceLine = [](int32_t, EUtil::DialogueType) {
+        return SoundManager::VoiceLine{"idle", "Voice_Sai", "Hello"};
+    };
+    SoundManager::hooks().showBalloon = [&](int32_t, const SoundManager::VoiceLine& line, float, bool) {
+        EXPECT_EQ(line.story, "Hello");
+        ++balloons;
+    };
+    CFunc::SelectVoice = "none";
+    EXPECT_FLOAT_EQ(sound_->PlayVoice(1000001, voice, true, false), 0.0f);
+    EXPECT_EQ(balloons, 1);
+    CFunc::SelectVoice = "voicejp";
+    EXPECT_FLOAT_EQ(sound_->PlayVoice(1000001, voice, true, false), 1.5f);
+    ASSERT_NE(voice->audiosource(), nullptr);
+    EXPECT_TRUE(voice->audiosource()->isPlaying());
+    EXPECT_FLOAT_EQ(CFunc::SetEventVoice("Voice_Sai", nullptr), 0.0f);
+}
+
+class SoundComponentsTest : public SoundManagerTest {};
+
+TEST_F(SoundComponentsTest, AnEffectBelowAHundredthIsNotPlayed) {
+    engine::ui::UITools::set_soundVolume(0.01f);
+    auto* player = engine::GameObject::Create("fx")->AddComponent<qoPlaySound>();
+    player->saveclip = engine::MakeAudioClip("Click", 0.25f);
+    player->volume = 0.5f;
+    player->Play();
+    EXPECT_EQ(player->audiosource(), nullptr);
+    engine::ui::UITools::set_soundVolume(0.8f);
+    player->Play();
+    ASSERT_NE(player->audiosource(), nullptr);
+    EXPECT_EQ(player->audiosource(), engine::Audio::OneShotSource());
+    EXPECT_FLOAT_EQ(player->audiosource()->oneShots().back().volume, 0.4f);
+}
+
+TEST_F(SoundComponentsTest, ADelayedEffectPlaysOnItsOwnSource) {
+    auto* go = engine::GameObject::Create("fx");
+    auto* player = go->AddComponent<qoPlaySound>();
+    player->saveclip = engine::MakeAudioClip("Click", 1.0f);
+    player->DealyTime = 0.3f;
+    player->Play();
+    AudioSource* own = go->GetComponent<AudioSource>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, engine::Audio::OneShotSource());
+    RunFrames(2, 0.1);
+    EXPECT_FLOAT_EQ(own->time(), 0.0f);
+    RunFrames(3, 0.1);
+    EXPECT_GT(own->time(), 0.0f);
+}
+
+TEST_F(SoundComponentsTest, ANewVoiceCutsOffTheOneBefore) {
+    qoVoiceSound::SetSoundVolume(0.6f);
+    auto* voice = engine::GameObject::Create("v")->AddComponent<qoVoiceSound>();
+    voice->saveclip = engine::MakeAudioClip("a", 5.0f);
+    voice->Play();
+    RunFrames(10, 0.1);
+    voice->saveclip = engine::MakeAudioClip("b", 5.0f);
+    voice->Play();
+    EXPECT_EQ(voice->audiosource()->clip()->name, "b");
+    EXPECT_FLOAT_EQ(voice->audiosource()->time(), 0.0f);
+    EXPECT_FLOAT_EQ(voice->audiosource()->volume(), 0.6f);
+}
+
+TEST_F(SoundComponentsTest, SceneMusicReadsItsOwnDefaultAndAnEmptyListNeverPlays) {
+    EXPECT_FLOAT_EQ(qoPlayBgmSound::soundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound_->MusicVolume(), 0.5f);
+    auto* empty = engine::GameObject::Create("bgm")->AddComponent<qoPlayBgmSound>();
+    RunFrames(3);
+    EXPECT_EQ(empty->audiosource(), nullptr);
+    auto* go = engine::GameObject::Create("bgm2");
+    go->SetActive(false);
+    auto* bgm = go->AddComponent<qoPlayBgmSound>();
+    bgm->audioClip = {engine::MakeAudioClip("x", 1.0f)};
+    bgm->IsLoop = false;
+    go->SetActive(true);
+    ASSERT_NE(bgm->audiosource(), nullptr);
+    EXPECT_TRUE(bgm->audiosource()->isPlaying());
+    RunFrames(15, 0.1);  // the track ended and the next random one started
+    EXPECT_TRUE(bgm->audiosource()->isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "AppRootTestSupport.h"
+#include "battle/rules/BattleEnums.h"
+#include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace {
+
+using ST = EUtil::SceneType;
+
+class StageManagerTest : public AppRootFixture {
+protected:
+    void SetUp() override {
+        AppRootFixture::SetUp();
+        engine::SceneManager::RegisterScene("Battle_Amode",
+                                            [] { engine::GameObject::Create("BgStage_Posision"); });
+        StartClient();
+        stage_ = Stage();
+        ASSERT_NE(stage_, nullptr);
+    }
+    bool LoadingScreenShown() {
+        sFade* fade = engine::Object::FindObjectOfType<sFade>(true);
+        return fade && fade->gameObject()->activeSelf();
+    }
+    StageManager* stage_ = nullptr;
+};
+
+TEST_F(StageManagerTest, AChangePassesThroughTheLoadingScene) {
+    stage_->Next(ST::Lobby, "Lobby", 0);
+    EXPECT_TRUE(stage_->IsSceneLoading());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(
+        RunUntil([&] { return stage_->CurrentSceneType() == ST::Loading && !stage_->IsSceneLoading(); }));
+    EXPECT_EQ(stage_->CurrentSceneName(), "Loading");
+    EXPECT_EQ(stage_->DestinationSceneName(), "Lobby");
+    // The loading scene itself gets no wait: its screen stays until the destination hides it.
+    RunFrames(10, 0.05);
+    EXPECT_TRUE(LoadingScreenShown());
+    EXPECT_TRUE(LogContains("NextSceneLoad Start~!!"));
+    ASSERT_TRUE(
+        RunUntil([&] { return stage_->CurrentSceneType() == ST::Lobby && !stage_->IsSceneLoading(); }));
+    EXPECT_TRUE(LogContains("BeforeLoadSceneNext~!!"));
+    EXPECT_EQ(stage_->BeforeClearNormalStoryPvEId(), -1);
+    EXPECT_TRUE(LoadingScreenShown());
+    RunFrames(7, 0.05);  // 0.35 s
+    EXPECT_FALSE(LoadingScreenShown());
+}
+
+TEST_F(StageManagerTest, NextDuringAChangeDoesNothing) {
+    stage_->Next(ST::Lobby, "Lobby", 0);
+    stage_->Next(ST::Title, "Title", 0);
+    EXPECT_EQ(stage_->DestinationSceneType(), ST::Lobby);
+    ASSERT_TRUE(
+        RunUntil([&] { return stage_->CurrentSceneType() == ST::Loading && !stage_->IsSceneLoading(); }));
+    stage_->BeforeLoadSceneNext();
+    stage_->BeforeLoadSceneNext();  // the second call is ignored while the first loads
+    ASSERT_TRUE(RunUntil([&] { return !stage_->IsSceneLoading(); }));
+    EXPECT_EQ(stage_->CurrentSceneName(), "Lobby");
+}
+
+TEST_F(StageManagerTest, ASceneThatDoesNotExistIsRefused) {
+    stage_->Next(ST::Lobby, "NoSuchScene", 0);
+    EXPECT_FALSE(stage_->IsSceneLoading());
+    EXPECT_TRUE(LogContains("no scene named \"NoSuchScene\""));
+    RunFrames(5);
+    EXPECT_NE(stage_->CurrentSceneType(), ST::Loading);
+    EXPECT_TRUE(ChangeTo(ST::Lobby, "Lobby"));
+}
+
+TEST_F(StageManagerTest, OnlyTheSharedBundlesSurviveAChange) {
+    struct Case {
+        const char* name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"ui", true},     {"ui_material", true},   {"uix", false},          {"chapter_03", true},
+        {"lobby", false}, {"fx_gameprefab", true}, {"character_sai", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(StageManager::KeepsBundle(c.name), c.stays) << c.name;
+        engine::AssetBundle::Load(c.name);
+    }
+    engine::Ref<engine::GameObject> fromLobby(engine::GameObject::Create("lobby_object"));
+    engine::AssetBundle::Find("lobby")->AddLoadedObject(fromLobby.get());
+    ASSERT_TRUE(ChangeTo(ST::Lobby, "Lobby"));
+    std::vector<std::string> left;
+    for (auto* b : engine::AssetBundle::GetAllLoadedAssetBundles()) left.push_back(b->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"ui", "ui_material", "chapter_03", "fx_gameprefab"}));
+    EXPECT_FALSE(fromLobby);
+}
+
+TEST_F(StageManagerTest, ABattleLoadClearsPacketsTwiceAndWaitsForTheBattle) {
+    int cleared = 0;
+    StageManager::hooks().clearPreloadPackets = [&] { ++cleared; };
+    stage_->Next(ST::BattleZone, "Battle_Amode", 13);
+    ASSERT_TRUE(RunUntil([&] { return stage_->CurrentSceneType() == ST::BattleZone; }));
+    EXPECT_EQ(cleared, 2);
+    RunFrames(20, 0.05);
+    EXPECT_TRUE(stage_->IsSceneLoading());  // the battle client has not finished loading
+    stage_->BattleSceneLoading = false;
+    EXPECT_TRUE(RunUntil([&] { return !stage_->IsSceneLoading(); }, 10));
+}
+
+TEST_F(StageManagerTest, ARealTimeReadyBattleLeavesTheChangeToTheHandshake) {
+    StageManager::hooks().setUpBattle = [&] { stage_->BattleSceneLoading = false; };
+    StageManager::hooks().battleSceneReady = [](StageManager& s) -> engine::Routine {
+        s.LeaveToHandshake();
+        co_return;
+    };
+    stage_->Next(ST::BattleZone, "Battle_Amode", 17);
+    ASSERT_TRUE(RunUntil([&] { return stage_->CurrentSceneType() == ST::BattleZone; }));
+    RunFrames(20, 0.05);
+    EXPECT_TRUE(stage_->IsSceneLoading());
+    stage_->CoredSceneLoadingSkip();
+    EXPECT_FALSE(stage_->IsSceneLoading());
+}
+
+TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsMode) {
+    StageManager::hooks().setUpBattle = [&] { stage_->BattleSceneLoading = false; };
+    StageManager::hooks().takeBattleDescriptorMode = [] {
+        return std::optional<GameMode>(GameMode::InfinityTower);
+    };
+    ASSERT_TRUE(ChangeTo(ST::BattleZone, "Battle_Amode"));
+    EXPECT_EQ(stage_->BeforeGameMode, GameMode::None);
+    stage_->Next(ST::Lobby, "Lobby", 0);
+    EXPECT_EQ(stage_->BeforeGameMode, GameMode::InfinityTower);
+}
+
+TEST_F(StageManagerTest, GotoTitleThenStartLoadingRestartsTheManagers) {
+    ASSERT_TRUE(ChangeTo(ST::StartLoading, "StartLoading"));
+    EXPECT_FALSE(LogContains("GameManger onReStart~!!!!!"));
+    stage_->GotoTitle();
+    EXPECT_TRUE(CFunc::isStartLoadingReset);
+    ASSERT_TRUE(
+        RunUntil([&] { return stage_->CurrentSceneType() == ST::Title && !stage_->IsSceneLoading(); }));
+    EXPECT_FALSE(LogContains("GameManger onReStart~!!!!!"));
+    ASSERT_TRUE(ChangeTo(ST::StartLoading, "StartLoading"));
+    EXPECT_TRUE(LogContains("GameManger onReStart~!!!!!"));
+    EXPECT_FALSE(CFunc::isStartLoadingReset);
+}
+
+TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
+    stage_->ServerInfoStep(true);
+    stage_->InitDataLoadedStep(true);
+    stage_->BundleLoadedStep(true);
+    stage_->ClauseStep(true);
+    CFunc::UnitNewIds = {1, 2};
+    stage_->OptionToStartLoading();
+    EXPECT_FALSE(stage_->ServerInfoStep() || stage_->InitDataLoadedStep() || stage_->BundleLoadedStep() ||
+                 stage_->ClauseStep());
+    EXPECT_TRUE(CFunc::UnitNewIds.empty());
+    EXPECT_EQ(stage_->DestinationSceneType(), ST::StartLoading);
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/SocketJSONObject.h"
+#include "core/CFunc.h"
+#include "data/BundleDownload.h"
+#include "data/ResourceLoader.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/AssetBundle.h"
+#include "engine/AssetBundleCache.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "net/NetUtil.h"
+#include "net/WebApiManager.h"
+#include "support/CFuncStateFixture.h"
+#include "support/LoopbackHttpServer.h"
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bundle(const std::string& name, const std::string& version) {
+    engine::BundleContainer c;
+    c.name = name;
+    c.version = version;
+    c.assets.push_back({engine::BundleAsset::Kind::Template, "HUD_Lobby", "UI/HUD_Lobby", ""});
+    c.assets.push_back({engine::BundleAsset::Kind::Text, "greeting.txt", "", "hello " + name});
+    return c.Write();
+}
+
+}  // namespace
+
+class BundleTest : public CFuncStateFixture {
+protected:
+    void SetUp() override {
+        CFuncStateFixture::SetUp();
+        NetUtil::ResetServerAddressesForTests();
+        auto* option = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
+        option->debugLog = true;
+        engine::AssetBundleCache::SetRoot(dataFolder() / "bundles");
+        engine::AssetBundle::ResetForTests();
+        ResourceLoader::ResetForTests();
+        BundleDownload::ResetHooksForTests();
+        WebApiManager::ResetHooksForTests();
+
+        auto& h = BundleDownload::hooks();
+        h.loadingPopupOpen = [] { return true; };
+        h.setProgressTextValue = [this](int32_t cur, int32_t total) {
+            progress_.push_back(std::to_string(cur) + "/" + std::to_string(total));
+        };
+        h.setTotalProgress = [](float) {};
+        h.openAssetPopup = [this](int64_t total, std::function<void()> ok) {
+            sizePopups_.push_back(total);
+            sizeOk_ = std::move(ok);
+        };
+        h.showNetworkPopup = [this](const std::string&, std::function<void()> ok) {
+            networkPopups_++;
+            networkOk_ = std::move(ok);
+        };
+        h.networkPopupOpen = [this] { return networkOpen_; };
+        h.setClauseStep = [this] { clauseSteps_++; };
+        h.getLangSetting = [this] { bundleLoadedSteps_++; };
+        h.setTitleVideoOpen = [this](bool force) { titles_.push_back(force); };
+        h.analytics = [this](const std::string& name, const auto&) { events_.push_back(name); };
+        h.resourcesDataTable = [this](const SocketJSONObject::Ptr& doc) { catalogue_ = doc; };
+        WebApiManager::hooks().showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE, const std::string&, auto,
+                                                         auto) { listPopups_++; };
+
+        auto* managers = engine::GameObject::Create("Managers");
+        api_ = managers->AddComponent<WebApiManager>();
+        bundles_ = managers->AddComponent<BundleDownload>();
+        bundles_->Initialize();
+        NetUtil::szCDNBundleUrl = server_.Url("/bundle/");
+        server_.Get("/res/ResourceFile-aos-3", [](const testhttp::Request&, testhttp::Reply& r) {
+            r.Send(200, R"({"ui\\HUD_Lobby.prefab":"ui\\HUD_Lobby.prefab"})");
+        });
+    }
+    void TearDown() override {
+        CFuncStateFixture::TearDown();
+        engine::AssetBundle::ResetForTests();
+        engine::AssetBundleCache::ResetForTests();
+        BundleDownload::ResetHooksForTests();
+        WebApiManager::ResetHooksForTests();
+        ResourceLoader::ResetForTests();
+        NetUtil::ResetServerAddressesForTests();
+    }
+
+    void Serve(const std::string& segment, std::string body) {
+        server_.Get("/bundle/" + segment,
+                    [body](const testhttp::Request&, testhttp::Reply& r) { r.Send(200, body); });
+    }
+    // The bundle list of a server-information reply; each entry is name, version and size.
+    void List(std::vector<std::tuple<std::string, std::string, int>> entries, bool withCatalogue = true) {
+        auto list = SocketJSONObject::arr();
+        for (const auto& [name, version, size] : entries) {
+            auto e = SocketJSONObject::obj();
+            e->AddField("name", std::string_view(name));
+            e->AddField("os", "aos");
+            e->AddField("version", std::string_view(version));
+            e->AddField("filesize", std::string_view(std::to_string(size)));
+            list->Add(e);
+        }
+        if (withCatalogue) {
+            auto e = SocketJSONObject::Create(std::string_view(
+                R"({"name":"ResourceFile","os":"aos","version":"3","filesize":"10","extra":1})"));
+            list->Add(e);
+        }
+        api_->bundleSocketJSon = list;
+        api_->RecvBundle();
+    }
+    void RunUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(done());
+    }
+    // The catalogue route is served from the bundle address's host under /res/.
+    void StartStep() {
+        api_->szResourceFile = server_.Url("/res/ResourceFile-aos-3");
+        api_->SetBundleDownLoad();
+    }
+    bool Cached(const std::string& segment) const {
+        return engine::AssetBundleCache::IsVersionCached(NetUtil::szCDNBundleUrl + segment,
+                                                         engine::Hash128::Parse(segment));
+    }
+
+    testhttp::LoopbackHttpServer server_;
+    WebApiManager* api_ = nullptr;
+    BundleDownload* bundles_ = nullptr;
+    std::vector<std::string> progress_;
+    std::vector<int64_t> sizePopups_;
+    std::function<void()> sizeOk_;
+    int networkPopups_ = 0;
+    bool networkOpen_ = false;
+    std::function<void()> networkOk_;
+    int listPopups_ = 0;
+    int clauseSteps_ = 0;
+    int bundleLoadedSteps_ = 0;
+    std::vector<bool> titles_;
+    std::vector<std::string> events_;
+    SocketJSONObject::Ptr catalogue_;
+};
+
+TEST_F(BundleTest, TheListBuildsNameOsVersionAddressesAndKeepsTheCatalogueApart) {
+    List({{"ui", "12", 100}, {"voicekr_1", "4", 50}});
+    ASSERT_EQ(bundles_->LoadMainDateList.size(), 2u);
+    EXPECT_EQ(bundles_->LoadMainDateList[0].szType, "ui");
+    EXPECT_EQ(bundles_->LoadMainDateList[0].urlPath, server_.Url("/bundle/ui-aos-12"));
+    EXPECT_EQ(bundles_->LoadMainDateList[0].fileSize, 100);
+    EXPECT_EQ(bundles_->AssetBundleNames, (std::vector<std::string>{"ui", "voicekr_1", "ResourceFile"}));
+    EXPECT_EQ(api_->szResourceFile, server_.Url("/bundle/ResourceFile-aos-3"));
+    EXPECT_EQ(clauseSteps_, 1);
+}
+
+TEST_F(BundleTest, ABadListIsRefusedWholeAndTheStepWaits) {
+    List({{"ui", "12", 100}});
+    const std::vector<std::string> bad = {
+        R"([{"name":"ui","os":"aos","version":"../13","filesize":"1"}])",
+        R"([{"name":"ui","os":"aos","version":"","filesize":"1"}])",
+        R"([{"name":"ui","os":"aos","version":"13","filesize":"1x"}])",
+        R"([{"name":"ui","os":"aos","version":"13"}])",
+        R"([{"name":"ui","os":"aos","version":"13","filesize":"99999999999"}])",
+        R"({"name":"ui"})",
+    };
+    for (const auto& text : bad) {
+        listPopups_ = 0;
+        api_->bundleSocketJSon = SocketJSONObject::Create(std::string_view(text));
+        api_->RecvBundle();
+        EXPECT_EQ(listPopups_, 1) << text;
+        ASSERT_EQ(bundles_->LoadMainDateList.size(), 1u) << text;
+        EXPECT_EQ(bundles_->LoadMainDateList[0].urlPath, server_.Url("/bundle/ui-aos-12")) << text;
+        EXPECT_EQ(clauseSteps_, 1) << text;
+        EXPECT_TRUE(Logged(engine::LogType::Error, "RecvBundle")) << text;
+    }
+}
+
+TEST_F(BundleTest, VoiceAndBannerChoicesDecideWhatIsCounted) {
+    List({{"ui", "1", 1},
+          {"voicekr_1", "1", 10},
+          {"voicejp_1", "1", 100},
+          {"bannerkr_origin", "1", 1000},
+          {"banneren_origin", "1", 10000}});
+    CFunc::Selectlanguage = engine::SystemLanguage::English;
+    CFunc::SelectVoice = "none";
+    EXPECT_EQ(bundles_->CheckAsset(), 10001);
+    EXPECT_EQ(bundles_->DownLoadCnt, 2);
+    CFunc::SelectVoice = "voicejp";
+    EXPECT_EQ(bundles_->CheckAsset(), 10101);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Select Voice  : voicejp | Not Load Voice: voicekr_1"));
+    CFunc::Selectlanguage = engine::SystemLanguage::French;  // no banner of its own: all of them
+    EXPECT_EQ(bundles_->CheckAsset(), 11101);
+    EXPECT_EQ(bundles_->CheckAsset("voicekr"), 10);
+}
+
+TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet) {
+    CFunc::SelectVoice = "none";
+    List({{"ui", "12", 100}, {"lobby", "5", 20}, {"voicekr_1", "1", 10}});
+    Serve("ui-aos-12", Bundle("ui", "12"));
+    Serve("lobby-aos-5", Bundle("lobby", "5"));
+    StartStep();
+    RunUntil([&] { return !sizePopups_.empty(); });
+    ASSERT_TRUE(catalogue_);
+    EXPECT_EQ(sizePopups_, std::vector<int64_t>{120});
+    EXPECT_TRUE(titles_.empty());
+    sizeOk_();
+    EXPECT_EQ(titles_, std::vector<bool>{true});
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+
+    EXPECT_EQ(progress_, (std::vector<std::string>{"1/2", "2/2"}));
+    const fs::path file =
+        dataFolder() / "bundles" / "ui-aos-12" / engine::Hash128::Parse("ui-aos-12").ToString() / "__data";
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_TRUE(Cached("lobby-aos-5"));
+    EXPECT_FALSE(Cached("voicekr_1-aos-1"));
+    EXPECT_EQ(server_.Hits("/bundle/voicekr_1-aos-1"), 0);
+    EXPECT_TRUE(bundles_->_loadedBundleDataDic["ui"]);
+    EXPECT_FALSE(bundles_->IsBundleDownloadFirst());
+    EXPECT_EQ(events_, (std::vector<std::string>{"af_resourcedownload_start", "af_resourcedownload_finish"}));
+}
+
+TEST_F(BundleTest, AllCachedSkipsTheSizePopupAndStillSetsTheStep) {
+    List({{"ui", "12", 100}});
+    ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + "ui-aos-12",
+                                                engine::Hash128::Parse("ui-aos-12"), Bundle("ui", "12"),
+                                                nullptr));
+    StartStep();
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_TRUE(sizePopups_.empty());
+    EXPECT_EQ(titles_, std::vector<bool>{false});
+    EXPECT_EQ(server_.Hits("/bundle/ui-aos-12"), 0);
+}
+
+TEST_F(BundleTest, AnErrorOffersOneRestartThatFetchesOnlyWhatIsMissing) {
+    List({{"a", "1", 1}, {"b", "1", 1}, {"c", "1", 1}});
+    Serve("a-aos-1", Bundle("a", "1"));
+    Serve("c-aos-1", Bundle("c", "1"));
+    server_.Get("/bundle/b-aos-1", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(404, "gone"); });
+    bundles_->CheckAsset();
+    bundles_->TotalAssetBundleLoad();
+    RunUntil([&] { return networkPopups_ == 1; });
+    EXPECT_TRUE(Logged(engine::LogType::Error, "urlPath : " + server_.Url("/bundle/b-aos-1")));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "oP.webRequest Error !!! : "));
+    EXPECT_TRUE(bundles_->IsBundleDownloadFirst());
+    EXPECT_EQ(bundleLoadedSteps_, 0);
+
+    Serve("b-aos-1", Bundle("b", "1"));
+    progress_.clear();
+    networkOk_();
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_EQ(server_.Hits("/bundle/a-aos-1"), 1);
+    EXPECT_EQ(progress_, (std::vector<std::string>{"2/3", "3/3"}));  // goes on from what was fetched
+}
+
+TEST_F(BundleTest, NoSecondNetworkPopupWhileOneIsOpen) {
+    List({{"b", "1", 1}});
+    server_.Get("/bundle/b-aos-1", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(500, "x"); });
+    networkOpen_ = true;
+    bundles_->TotalAssetBundleLoad();
+    RunUntil([&] { return Logged(engine::LogType::Error, "oP.webRequest Error"); });
+    EXPECT_EQ(networkPopups_, 0);
+}
+
+TEST_F(BundleTest, ANewVersionReplacesOnlyItsOwnOldFolder) {
+    List({{"ui", "12", 1}});
+    Serve("ui-aos-12", Bundle("ui", "12"));
+    for (std::string seg : {"ui-aos-11", "bigui-aos-3", "uix-aos-2"}) {
+        ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + seg,
+                                                    engine::Hash128::Parse(seg), Bundle("x", "1"), nullptr));
+    }
+    bundles_->CheckAsset();
+    bundles_->TotalAssetBundleLoad();
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_FALSE(fs::exists(dataFolder() / "bundles" / "ui-aos-11"));
+    EXPECT_TRUE(fs::exists(dataFolder() / "bundles" / "bigui-aos-3"));
+    EXPECT_TRUE(fs::exists(dataFolder() / "bundles" / "uix-aos-2"));
+    EXPECT_TRUE(Cached("ui-aos-12"));
+}
+
+TEST_F(BundleTest, AForeignDownloadIsNotCached) {
+    List({{"ui", "12", 1}});
+    Serve("ui-aos-12", "<html>captive portal</html>");
+    bundles_->TotalAssetBundleLoad();
+    RunUntil([&] { return networkPopups_ == 1; });
+    EXPECT_FALSE(Cached("ui-aos-12"));
+    EXPECT_FALSE(fs::exists(dataFolder() / "bundles" / "ui-aos-12" /
+                            engine::Hash128::Parse("ui-aos-12").ToString() / "__data.part"));
+}
+
+TEST_F(BundleTest, PauseDuringTheFirstDownloadOffersARestartOnResume) {
+    List({{"a", "1", 1}});
+    Serve("a-aos-1", Bundle("a", "1"));
+    server_.Get("/bundle/a-aos-1", [this](const testhttp::Request&, testhttp::Reply& r) {
+        server_.WaitForRelease();
+        r.Send(200, Bundle("a", "1"));
+    });
+    bundles_->TotalAssetBundleLoad();
+    Frame();
+    bundles_->HandleApplicationPause(true);
+    bundles_->HandleApplicationPause(false);
+    ASSERT_TRUE(UIBundlePausePopup::GetActive());
+    bundles_->HandleApplicationPause(false);  // still one popup
+    EXPECT_EQ(engine::Object::FindObjectsOfType<UIBundlePausePopup>().size(), 1u);
+
+    server_.Release();
+    Serve("a-aos-1", Bundle("a", "1"));
+    UIBundlePausePopup::GetInst()->OnBtnClick("btn_Ok");
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_FALSE(UIBundlePausePopup::GetActive());
+    EXPECT_TRUE(Cached("a-aos-1"));
+}
+
+TEST_F(BundleTest, CachedBundlesOpenByNameLoadAssetsAndUnload) {
+    List({{"ui", "12", 1}});
+    EXPECT_EQ(bundles_->LoadBundle("ui"), nullptr);  // listed, not cached: logged
+    EXPECT_TRUE(Logged(engine::LogType::Error, "LoadBundle"));
+    EXPECT_EQ(bundles_->LoadBundle("nothing"), nullptr);
+    ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + "ui-aos-12",
+                                                engine::Hash128::Parse("ui-aos-12"), Bundle("ui", "12"),
+                                                nullptr));
+    engine::AssetBundle* b = bundles_->LoadBundle("ui");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(bundles_->LoadBundle("ui"), b);
+    auto text = bundles_->Load("ui", "greeting.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->bytes, "hello ui");
+    EXPECT_EQ(bundles_->Load("ui", "missing"), nullptr);
+    EXPECT_EQ(bundles_->Load("ui", ""), nullptr);
+
+    bundles_->InstallAsBundleSource();
+    bundles_->UnLoadBundle("ui");
+    EXPECT_EQ(engine::AssetBundle::Find("ui"), nullptr);
+    auto tmpl = bundles_->Load("ui", "HUD_Lobby");  // opened again from the cache
+    ASSERT_TRUE(tmpl);
+    EXPECT_EQ(tmpl->templateName, "UI/HUD_Lobby");
+    auto game = BundleDownload::ToGameAsset(*tmpl);
+    EXPECT_EQ(game->kind, GameAsset::Kind::Template);
+    EXPECT_EQ(game->templateName, "UI/HUD_Lobby");
+}

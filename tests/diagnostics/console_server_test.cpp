@@ -1,0 +1,341 @@
+// The development console over real HTTP on loopback.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "diagnostics/Console.h"
+#include "diagnostics/ConsoleClient.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/DiagnosticsSettings.h"
+#include "diagnostics/IJsonSerializable.h"
+#include "diagnostics/LogServer.h"
+#include "diagnostics/Shell.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/DataPaths.h"
+#include "engine/GameObject.h"
+#include "engine/ImmediateGui.h"
+#include "engine/Runtime.h"
+#include "support/CFuncStateFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A port held by the test: a socket listening on 127.0.0.1.
+class TakenPort {
+public:
+    explicit TakenPort(int port) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ok_ = bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(fd_, 4) == 0;
+    }
+    ~TakenPort() { close(fd_); }
+    bool ok() const { return ok_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+bool PortFree(int port) {
+    TakenPort probe(port);
+    return probe.ok();
+}
+
+// The first of count consecutive free ports in a high range.
+int FreeRange(int count) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int base = 40000 + static_cast<int>(random() % 20000);
+        bool all = true;
+        for (int i = 0; i < count && all; ++i) all = PortFree(base + i);
+        if (all) return base;
+    }
+    return 0;
+}
+
+class ConsoleServerTest : public CFuncStateFixture {
+protected:
+    void SetUp() override {
+        CFuncStateFixture::SetUp();
+        DiagnosticsSettings::ResetForTests();
+        Console::ResetForTests();
+        Shell::ResetForTests();
+        engine::ImmediateGui::ResetForTests();
+        web_ = dataFolder() / "content";
+        fs::create_directories(web_ / "Logger");
+        std::ofstream(web_ / "Logger/index.html") << "<html>console</html>";
+        std::ofstream(web_ / "secret.js") << "outside";
+        engine::DataPaths::SetStreamingAssetsPath(web_);
+    }
+    void TearDown() override {
+        CFuncStateFixture::TearDown();
+        DiagnosticsSettings::ResetForTests();
+    }
+
+    TovGameOption* Option(bool isDebug = true) {
+        auto* option = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
+        option->isDebug = isDebug;
+        option->debugLog = true;
+        return option;
+    }
+
+    LogServer* StartConsole(int basePort) {
+        DiagnosticsSettings::Get().consolePortCandidate = basePort;
+        return engine::GameObject::Create("LoggerServer")->AddComponent<LogServer>();
+    }
+
+    // A console on a free high port.
+    LogServer* StartConsole() {
+        const int base = FreeRange(1);
+        EXPECT_NE(base, 0);
+        LogServer* server = StartConsole(base);
+        EXPECT_EQ(server->Port(), base);
+        return server;
+    }
+
+    std::string Url(const LogServer* server, std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(server->Port()) + std::string(path);
+    }
+
+    ConsoleReply Get(const LogServer* server, std::string_view path, std::string method = "GET",
+                     std::vector<std::string> headers = {}) {
+        return ConsoleRequestWhileFraming([] { Frame(); }, Url(server, path), std::move(method), std::move(headers));
+    }
+
+    fs::path web_;
+};
+
+TEST_F(ConsoleServerTest, WithThePortsTakenItListensOnTheNextFreeOneAndShowsItsAddress) {
+    const int base = FreeRange(3);
+    ASSERT_NE(base, 0);
+    TakenPort first(base), second(base + 1);
+    ASSERT_TRUE(first.ok() && second.ok());
+    Option();
+    LogServer* server = StartConsole(base);
+    EXPECT_EQ(server->Port(), base + 2);
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "Cannot use Port"), 2);
+    EXPECT_EQ(CountLogs(engine::LogType::Exception, "Address already in use"), 2);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on 127.0.0.1:" + std::to_string(base + 2)));
+
+    Frame();
+    bool labelled = false;
+    for (const auto& c : engine::ImmediateGui::Commands())
+        labelled |= c.text == "[DevCenter]127.0.0.1:" + std::to_string(base + 2) && c.rect.x == 10 && c.rect.y == 350;
+    EXPECT_TRUE(labelled);
+    EXPECT_EQ(Get(server, "/console/fetch").status, 200);
+}
+
+TEST_F(ConsoleServerTest, TheConsolesOwnPortsFollowTheSameRule) {
+    for (int port : {55055, 55056, 55057})
+        if (!PortFree(port)) GTEST_SKIP() << "port " << port << " is in use on this machine";
+    TakenPort first(55055), second(55056);
+    ASSERT_TRUE(first.ok() && second.ok());
+    Option();
+    DiagnosticsSettings::ResetForTests();
+    LogServer* server = engine::GameObject::Create("LoggerServer")->AddComponent<LogServer>();
+    EXPECT_EQ(server->PortCandidata(), 55055);
+    EXPECT_EQ(server->Port(), 55057);
+}
+
+TEST_F(ConsoleServerTest, AllTenPortsTakenLeavesNoConsole) {
+    const int base = FreeRange(10);
+    ASSERT_NE(base, 0);
+    std::vector<std::unique_ptr<TakenPort>> taken;
+    for (int i = 0; i < 10; ++i) taken.push_back(std::make_unique<TakenPort>(base + i));
+    Option();
+    LogServer* server = StartConsole(base);
+    EXPECT_EQ(server->Port(), -1);
+    EXPECT_FALSE(server->IsListening());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Cannot execute Logger server"));
+}
+
+TEST_F(ConsoleServerTest, ThereIsNoConsoleWithoutDebuggingAndOnlyOneWithIt) {
+    Option(false);
+    LogServer* server = StartConsole(FreeRange(1));
+    EXPECT_EQ(server->Port(), -1);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "runs only with debugging on"));
+    engine::Object::DestroyImmediate(server->gameObject());
+
+    TovGameOption::Inst()->isDebug = true;
+    LogServer* live = StartConsole();
+    engine::Ref<engine::GameObject> second = engine::GameObject::Create("Second");
+    second->AddComponent<LogServer>();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(LogServer::Instance(), live);
+}
+
+TEST_F(ConsoleServerTest, FetchReturnsTheNewestHundredAndNothingPastTheLastSeen) {
+    Option();
+    LogServer* server = StartConsole();
+    Console::ResetForTests();
+    for (int i = 1; i <= 150; ++i) Debug::LogError("message " + std::to_string(i));
+    const auto& kept = Console::Instance().Entries();
+    ASSERT_EQ(kept.size(), 100u);
+    EXPECT_EQ(kept.front().uid, 51);
+    EXPECT_EQ(kept.back().uid, 150);
+
+    ConsoleReply all = Get(server, "/console/fetch");
+    EXPECT_EQ(all.status, 200);
+    EXPECT_TRUE(all.HasHeader("Content-Type: application/json"));
+    EXPECT_EQ(all.body.rfind("[{\"l\":\"[Error] message 51\",\"t\":\"Error\",\"tm\":\"", 0), 0u) << all.body;
+    EXPECT_NE(all.body.find(",\"s\":\"\",\"id\":150}]"), std::string::npos);
+
+    const int32_t newest = Console::Instance().Entries().back().uid;
+    EXPECT_EQ(Get(server, "/console/fetch?last=" + std::to_string(newest)).body, "[]");
+    ConsoleReply some = Get(server, "/console/fetch?last=" + std::to_string(newest - 2));
+    EXPECT_EQ(some.body.rfind("[{", 0), 0u);
+    // A last that is no number, or a huge one, counts as 0.
+    EXPECT_EQ(Get(server, "/console/fetch?last=abc").body.size() > 2, true);
+    EXPECT_EQ(Get(server, "/console/fetch?last=" + std::string(5000, '9')).status, 200);
+}
+
+TEST(ConsoleJsonTest, MessagesAreEscapedForTheConsolePage) {
+    EXPECT_EQ(JsonString("a\tb\nc\rd\"e").ToJson(), "\"a\\tb\\nc" "d\\\"e\"");
+    EXPECT_EQ(JsonString("back\\slash\b\f").ToJson(), "\"back\\\\slash\\b\\f\"");
+    // Other control characters would make the whole fetch unreadable as JSON.
+    EXPECT_EQ(JsonString(std::string("x\x01y\x1b", 4)).ToJson(), "\"x\\u0001y\\u001b\"");
+    EXPECT_EQ(JsonString("한글").ToJson(), "\"한글\"");
+    JsonObject o;
+    o.Set("k", 1);
+    o.Set("k", std::string("v"));
+    JsonArray a;
+    EXPECT_EQ(a.ToJson(), "[]");
+    a.Add(std::make_shared<JsonObject>(o));
+    a.Add(std::make_shared<JsonInt>(-5));
+    EXPECT_EQ(a.ToJson(), "[{\"k\":1,\"k\":\"v\"},-5]");
+}
+
+TEST_F(ConsoleServerTest, LogTypesSurviveIntoTheStore) {
+    Option();
+    StartConsole();
+    Console::ResetForTests();
+    Debug::Log("n", DLogType::NETWORK);
+    engine::EngineLog::Write(engine::LogType::Log, "[Nope] x");
+    engine::EngineLog::Write(engine::LogType::Log, "]odd");
+    engine::EngineLog::Write(engine::LogType::Warning, "w");
+    engine::EngineLog::Write(engine::LogType::Log, "tab\tlf\ncr\rquote\"");
+    const auto& e = Console::Instance().Entries();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0].level, DLogType::NETWORK);
+    EXPECT_EQ(e[1].level, DLogType::Log);
+    EXPECT_EQ(e[2].level, DLogType::Log);
+    EXPECT_EQ(e[3].level, DLogType::Warning);
+    EXPECT_NE(e[0].json->ToJson().find("\"t\":\"NETWORK\""), std::string::npos);
+    EXPECT_EQ(e[4].json->ToJson().rfind("{\"l\":\"tab\\tlf\\ncrquote\\\"\",\"t\":\"Log\",", 0), 0u);
+}
+
+TEST_F(ConsoleServerTest, WebFilesAreServedAndNothingOutsideTheirFolder) {
+    Option();
+    LogServer* server = StartConsole();
+    ConsoleReply index = Get(server, "/");
+    EXPECT_EQ(index.status, 200);
+    EXPECT_EQ(index.body, "<html>console</html>");
+    EXPECT_TRUE(index.HasHeader("Content-Type: text/html"));
+    ConsoleReply download = Get(server, "/download/index.html");
+    EXPECT_EQ(download.body, "<html>console</html>");
+    EXPECT_TRUE(download.HasHeader("Content-Type: application/octet-stream"));
+    EXPECT_TRUE(download.HasHeader("Content-disposition: attachment; filename=index.html"));
+    EXPECT_EQ(Get(server, "/", "HEAD").status, 200);
+
+    for (const std::string& path : std::vector<std::string>{"/missing.css", "/%2e%2e/secret.js", "/../secret.js", "/download/..%2Fsecret.js",
+                             "/unknown/path", "/" + std::string(3000, 'a') + ".js"}) {
+        ConsoleReply r = Get(server, path);
+        EXPECT_EQ(r.status, 404) << path;
+        EXPECT_EQ(r.body.find("outside"), std::string::npos) << path;
+    }
+    ConsoleReply posted = Get(server, "/shell/run?command=help", "POST");
+    EXPECT_EQ(posted.status, 404);
+    EXPECT_EQ(posted.body, "Not Found");
+    EXPECT_EQ(Shell::Instance().Output(), "");
+}
+
+TEST_F(ConsoleServerTest, ShellRoutesRunOnTheMainThreadAndAFailingHandlerAnswers500) {
+    Option();
+    LogServer* server = StartConsole();
+    EXPECT_EQ(Get(server, "/shell/run?command=" + UrlEncode("help")).status, 200);
+    ConsoleReply out = Get(server, "/shell/out");
+    EXPECT_TRUE(out.HasHeader("Content-Type: text/plain"));
+    EXPECT_EQ(out.body.rfind("> help\nCommands:\n", 0), 0u);
+    EXPECT_EQ(Get(server, "/shell/commandHistory?index=0").body, "help");
+    EXPECT_EQ(Get(server, "/shell/commandHistory?index=7").body, "");
+    EXPECT_EQ(Get(server, "/shell/commandHistory").body, "");
+    EXPECT_EQ(Get(server, "/shell/complete?command=usesp").body, "usespellrt ");
+
+    ConsoleReply bad = Get(server, "/shell/commandHistory?index=abc");
+    EXPECT_EQ(bad.status, 500);
+    EXPECT_EQ(bad.body, "Fatal error:\nInput string was not in a correct format.");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "Input string was not in a correct format."));
+    // The console goes on answering.
+    EXPECT_EQ(Get(server, "/shell/commandHistory?index=0").status, 200);
+
+    // A huge command line is just a long line.
+    const std::string huge(6000, 'x');
+    EXPECT_EQ(Get(server, "/shell/run?command=" + huge).status, 200);
+    EXPECT_NE(Shell::Instance().Output().find("> " + huge), std::string::npos);
+    EXPECT_EQ(ConsoleGet(Url(server, "/shell/run?command=" + std::string(9000, 'y'))).status, 414);
+}
+
+TEST_F(ConsoleServerTest, AMainThreadRouteWaitsForTheNextFrame) {
+    Option();
+    LogServer* server = StartConsole();
+    Shell::Log("hello");
+    auto reply = std::async(std::launch::async, [&] { return ConsoleGet(Url(server, "/shell/out")); });
+    EXPECT_NE(reply.wait_for(std::chrono::milliseconds(300)), std::future_status::ready);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (reply.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < until)
+        Frame();
+    EXPECT_EQ(reply.get().body, "hello");
+}
+
+TEST_F(ConsoleServerTest, PausingStopsListeningAndResumingListensOnTheSamePort) {
+    Option();
+    LogServer* server = StartConsole();
+    const int port = server->Port();
+    engine::Runtime::SetPaused(true);
+    EXPECT_FALSE(server->IsListening());
+    EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch")).status, 0);
+    engine::Runtime::SetPaused(false);
+    EXPECT_EQ(server->Port(), port);
+    EXPECT_TRUE(server->IsListening());
+    EXPECT_EQ(Get(server, "/console/fetch").status, 200);
+}
+
+TEST_F(ConsoleServerTest, ListeningOnEveryAddressNeedsTheRunsToken) {
+    Option();
+    DiagnosticsSettings::Get().consoleListenAll = true;
+    LogServer* server = StartConsole();
+    ASSERT_GT(server->Port(), 0);
+    EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch")).status, 403);
+    EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch?token=wrong")).status, 403);
+    EXPECT_EQ(Get(server, "/console/fetch?token=" + LogServer::Token()).status, 200);
+    EXPECT_EQ(Get(server, "/console/fetch", "GET", {"X-Console-Token: " + LogServer::Token()}).status, 200);
+    // The token is printed for the developer, never written to the log.
+    for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
+}
+
+TEST_F(ConsoleServerTest, MalformedRouteMarksAreLeftOutWithAnError) {
+    auto table = LogServer::MakeRouteTable({
+        {"T", "Empty", "", "(GET|HEAD)", true, [](RequestContext&) {}},
+        {"T", "Broken", "^/(unclosed$", "(GET|HEAD)", true, [](RequestContext&) {}},
+        {"T", "NoHandler", "^/x$", "(GET|HEAD)", true, {}},
+        {"T", "Good", "^/good$", "(GET|HEAD)", true, [](RequestContext& c) { c.WriteString("ok", "text/plain"); }},
+    });
+    EXPECT_EQ(table.size(), 3u);  // the good route and the two file routes
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.Empty needs a valid route regexp."));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.Broken needs a valid route regexp."));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.NoHandler takes the wrong arguments for a console route."));
+}
+
+}  // namespace

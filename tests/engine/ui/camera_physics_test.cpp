@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/Physics.h"
+#include "engine/ui/ToolkitFixture.h"
+
+namespace engine::ui {
+namespace {
+
+using CameraPhysicsTest = ToolkitTest;
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST_F(CameraPhysicsTest, ScreenWorldAndViewportConversions) {
+    GameObject* go = GameObject::Create("Cam");
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+    go->transform()->set_position({10.0f, 0.0f, -10.0f});
+    // 1280 x 720: the view is 5 high each way and 5 x 16/9 wide each way.
+    ExpectNear(cam->ScreenToWorldPoint({640.0f, 360.0f, 10.0f}), {10.0f, 0.0f, 0.0f});
+    ExpectNear(cam->ScreenToWorldPoint({1280.0f, 720.0f, 10.0f}), {10.0f + 5.0f * 16.0f / 9.0f, 5.0f, 0.0f});
+    ExpectNear(cam->WorldToScreenPoint({10.0f, -5.0f, 0.0f}), {640.0f, 0.0f, 10.0f});
+    ExpectNear(cam->WorldToViewportPoint({10.0f, 2.5f, 3.0f}), {0.5f, 0.75f, 13.0f});
+    cam->rect = {0.5f, 0.0f, 0.5f, 1.0f};  // right half of the screen
+    ExpectNear(cam->ScreenToViewportPoint({960.0f, 360.0f, 0.0f}), {0.5f, 0.5f, 0.0f});
+
+    // Perspective, looking down +z: round trips at any depth.
+    cam->orthographic = false;
+    cam->rect = {0.0f, 0.0f, 1.0f, 1.0f};
+    cam->fieldOfView = 60.0f;
+    go->transform()->set_rotation(Quaternion::Euler(0.0f, 30.0f, 0.0f));
+    for (Vector3 s :
+         {Vector3{100.0f, 600.0f, 4.0f}, Vector3{640.0f, 360.0f, 50.0f}, Vector3{1200.0f, 10.0f, 1.0f}}) {
+        ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(s)), s);
+    }
+    Ray ray = cam->ScreenPointToRay({640.0f, 360.0f, 0.0f});
+    ExpectNear(ray.direction, go->transform()->rotation() * Vector3::forward());
+}
+
+TEST_F(CameraPhysicsTest, RaycastHonoursLayerMaskDistanceAndTransform) {
+    auto box = [](const char* name, Vector3 pos, int layer) {
+        GameObject* go = GameObject::Create(name);
+        go->set_layer(layer);
+        go->transform()->set_position(pos);
+        return go->AddComponent<BoxCollider>();
+    };
+    BoxCollider* near9 = box("Near", {0.0f, 0.0f, 5.0f}, 9);
+    BoxCollider* far15 = box("Far", {0.0f, 0.0f, 20.0f}, 15);
+    Ray ray({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 200.0f, 0x28200));  // layers 9, 15 and 17
+    EXPECT_EQ(hit.collider, near9);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 200.0f, 1 << 15));
+    EXPECT_EQ(hit.collider, far15);
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 10.0f, 1 << 15));  // too far
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 200.0f, 1 << 5));
+    EXPECT_EQ(Physics::RaycastAll(ray, 200.0f).size(), 2u);
+    near9->set_enabled(false);
+    EXPECT_EQ(Physics::RaycastAll(ray, 200.0f).size(), 1u);
+    far15->gameObject()->SetActive(false);
+    EXPECT_TRUE(Physics::RaycastAll(ray, 200.0f).empty());
+
+    // Scale and rotation of the object apply to its box.
+    BoxCollider* wide = box("Wide", {3.0f, 0.0f, 5.0f}, 0);
+    EXPECT_FALSE(Physics::Raycast(ray, hit));
+    wide->transform()->set_localScale({8.0f, 1.0f, 1.0f});  // now spans x -1 .. 7
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    wide->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));  // long axis along z
+    EXPECT_FALSE(Physics::Raycast(ray, hit));
+}
+
+TEST_F(CameraPhysicsTest, RootScalingFollowsTheScreen) {
+    EXPECT_EQ(root_->activeHeight(), 720);
+    EXPECT_FLOAT_EQ(rootObject_->transform()->localScale().x, 2.0f / 720.0f);
+    root_->scalingStyle = UIRoot::Scaling::Constrained;
+    root_->manualWidth = 1280;
+    root_->manualHeight = 720;
+    root_->fitWidth = true;
+    root_->fitHeight = true;
+    Screen::SetResolution(1024, 768);  // narrower than 16:9: fit the width
+    EXPECT_EQ(root_->activeHeight(), 960);
+    Screen::SetResolution(2560, 1080);  // wider: fit the height
+    EXPECT_EQ(root_->activeHeight(), 720);
+    EXPECT_FLOAT_EQ(root_->pixelSizeAdjustment(), 720.0f / 1080.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(rootObject_->transform()->localScale().y, 2.0f / 720.0f);
+    root_->scalingStyle = UIRoot::Scaling::Flexible;
+    root_->minimumHeight = 1080;
+    root_->maximumHeight = 1920;
+    Screen::SetResolution(1280, 720);
+    EXPECT_EQ(root_->activeHeight(), 1080);
+    root_->scalingStyle = UIRoot::Scaling::ConstrainedOnMobiles;
+    EXPECT_EQ(root_->activeScaling(), UIRoot::Scaling::Flexible);
+    Device::SetPlatform(RuntimePlatform::Android);
+    EXPECT_EQ(root_->activeScaling(), UIRoot::Scaling::Constrained);
+}
+
+}  // namespace
+}  // namespace engine::ui
