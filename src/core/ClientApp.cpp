@@ -4,12 +4,16 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "data/PveTables.h"
+#include "data/UnitSkillTables.h"
+#include "platform/LocalAlarm.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Clock.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/host/SdkStandIn.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -33,6 +37,10 @@ void ClientApp::RouteBaseLog() {
 
 void ClientApp::RegisterContent() {
     AppRootContent::Register();
+    // Table files find their databases by name when the pipeline dispatches them.
+    RegisterUnitSkillTables();
+    RegisterPveTables();
+    LocalAlarm::InstallHooks();
     // The first scene: the development option set, the scene-loading object that brings the
     // managers into being, and the splash logo.
     engine::SceneManager::RegisterScene(kFirstScene, &AppRootContent::BuildFirstScene);
@@ -49,6 +57,8 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     engine::LaunchParameters::Current() = options.launch;
 
     RegisterContent();
+    // No device here: the publisher SDK's host classes are our stand-in.
+    engine::SdkStandIn::Install();
     engine::SceneManager::LoadScene(kFirstScene);
 
     if (options.frames)

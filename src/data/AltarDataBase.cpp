@@ -113,9 +113,11 @@ std::optional<UnitExractionData> AltarDataBase::GetUnitExtractionData(EUtil::Rar
     });
 }
 
-std::optional<SkillCombineData> AltarDataBase::GetSkillCombineData(EUtil::Rarity rarity, int32_t symbolType) const {
-    return FirstOf(GetDataList<SkillCombineData>(),
-                   [&](const SkillCombineData& r) { return r.rarity == rarity && r.symbolType == symbolType; });
+std::optional<SkillCombineData> AltarDataBase::GetSkillCombineData(EUtil::Rarity rarity,
+                                                                   int32_t symbolType) const {
+    return FirstOf(GetDataList<SkillCombineData>(), [&](const SkillCombineData& r) {
+        return r.rarity == rarity && r.symbolType == symbolType;
+    });
 }
 
 std::optional<SkillExtractionData> AltarDataBase::GetSkillExtractionData(EUtil::Rarity rarity, int32_t level,
@@ -133,5 +135,6 @@ std::optional<SkillConvertData> AltarDataBase::GetSkillConvertData(EUtil::Rarity
 }
 
 void AltarDataBase::Register() {
-    ReadDataManager::RegisterTableReceiver("altar", [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
+    ReadDataManager::RegisterTableReceiver("altar",
+                                           [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
 }

@@ -91,12 +91,15 @@ public:
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
     std::optional<UnitCombineData> GetUnitCombineData(EUtil::Rarity rarity, EUtil::UnitJobType jobType) const;
-    std::optional<UnitConvertData> GetUnitConvertData(EUtil::Rarity rarity, int32_t grade, int32_t level) const;
-    std::optional<UnitExractionData> GetUnitExtractionData(EUtil::Rarity rarity, int32_t grade, int32_t level) const;
+    std::optional<UnitConvertData> GetUnitConvertData(EUtil::Rarity rarity, int32_t grade,
+                                                      int32_t level) const;
+    std::optional<UnitExractionData> GetUnitExtractionData(EUtil::Rarity rarity, int32_t grade,
+                                                           int32_t level) const;
     std::optional<SkillCombineData> GetSkillCombineData(EUtil::Rarity rarity, int32_t symbolType) const;
     std::optional<SkillExtractionData> GetSkillExtractionData(EUtil::Rarity rarity, int32_t level,
                                                               int32_t engrave) const;
-    std::optional<SkillConvertData> GetSkillConvertData(EUtil::Rarity rarity, int32_t level, int32_t engrave) const;
+    std::optional<SkillConvertData> GetSkillConvertData(EUtil::Rarity rarity, int32_t level,
+                                                        int32_t engrave) const;
 
     // Hooks the table into the pipeline under the file name "altar".
     static void Register();

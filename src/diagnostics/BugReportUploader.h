@@ -28,8 +28,12 @@ struct BugReport {
     std::string ProjectIdentifier;
     std::string Thumbnail;  // an image in Base64 text
 
-    void AddDimension(std::string name, std::string value) { Dimensions.emplace_back(std::move(name), std::move(value)); }
-    void AddField(std::string name, std::string value) { Fields.emplace_back(std::move(name), std::move(value)); }
+    void AddDimension(std::string name, std::string value) {
+        Dimensions.emplace_back(std::move(name), std::move(value));
+    }
+    void AddField(std::string name, std::string value) {
+        Fields.emplace_back(std::move(name), std::move(value));
+    }
     void AddAttachment(Attachment a) { Attachments.push_back(std::move(a)); }
 };
 

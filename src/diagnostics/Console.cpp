@@ -53,10 +53,18 @@ void Console::LogCallback(std::string_view message, std::string_view stackTrace,
     const base::DateTime now = CFunc::Now();
     DLogType level = DLogType::Log;
     switch (type) {
-        case engine::LogType::Error: level = DLogType::Error; break;
-        case engine::LogType::Assert: level = DLogType::Assert; break;
-        case engine::LogType::Warning: level = DLogType::Warning; break;
-        case engine::LogType::Exception: level = DLogType::Exception; break;
+        case engine::LogType::Error:
+            level = DLogType::Error;
+            break;
+        case engine::LogType::Assert:
+            level = DLogType::Assert;
+            break;
+        case engine::LogType::Warning:
+            level = DLogType::Warning;
+            break;
+        case engine::LogType::Exception:
+            level = DLogType::Exception;
+            break;
         case engine::LogType::Log: {
             const size_t close = message.find(']');
             if (close != std::string_view::npos && close > 1) {

@@ -53,7 +53,9 @@ public:
     void Set(std::string key, std::shared_ptr<const IJsonSerializable> value) {
         pairs.emplace_back(std::move(key), std::move(value));
     }
-    void Set(std::string key, std::string value) { Set(std::move(key), std::make_shared<JsonString>(std::move(value))); }
+    void Set(std::string key, std::string value) {
+        Set(std::move(key), std::make_shared<JsonString>(std::move(value)));
+    }
     void Set(std::string key, int32_t value) { Set(std::move(key), std::make_shared<JsonInt>(value)); }
     void Clear() { pairs.clear(); }
     void AppendJson(std::string& builder) const override;

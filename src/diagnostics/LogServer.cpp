@@ -34,9 +34,15 @@ namespace {
 
 // The file types of the web files, in the order the file routes list them.
 constexpr std::pair<std::string_view, std::string_view> kFileTypes[] = {
-    {"js", "application/javascript"}, {"json", "application/json"}, {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},           {"gif", "image/gif"},         {"png", "image/png"},
-    {"css", "text/css"},              {"htm", "text/html"},         {"html", "text/html"},
+    {"js", "application/javascript"},
+    {"json", "application/json"},
+    {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},
+    {"png", "image/png"},
+    {"css", "text/css"},
+    {"htm", "text/html"},
+    {"html", "text/html"},
     {"ico", "image/x-icon"},
 };
 
@@ -133,20 +139,22 @@ std::vector<ConsoleRoute> LogServer::MakeRouteTable(const std::vector<ConsoleRou
     };
     for (const ConsoleRouteMark& mark : marks) {
         if (!mark.handler) {
-            Debug::LogError(base::CsFormat::Format("Method {0}.{1} takes the wrong arguments for a console route.",
-                                                   mark.typeName, mark.methodName));
+            Debug::LogError(
+                base::CsFormat::Format("Method {0}.{1} takes the wrong arguments for a console route.",
+                                       mark.typeName, mark.methodName));
             continue;
         }
         try {
             if (mark.route.empty()) throw std::regex_error(std::regex_constants::error_space);
             add(mark.route, mark.methods, mark.runOnMainThread, mark.handler);
         } catch (const std::regex_error&) {
-            Debug::LogError(base::CsFormat::Format("Method {0}.{1} needs a valid route regexp.", mark.typeName,
-                                                   mark.methodName));
+            Debug::LogError(base::CsFormat::Format("Method {0}.{1} needs a valid route regexp.",
+                                                   mark.typeName, mark.methodName));
         }
     }
     std::string types;
-    for (const auto& [extension, type] : kFileTypes) types += (types.empty() ? "" : "|") + std::string(extension);
+    for (const auto& [extension, type] : kFileTypes)
+        types += (types.empty() ? "" : "|") + std::string(extension);
     const std::string alternatives = "(" + types + ")";
     // The web files are a plain folder here, so both file routes are served on the listener thread.
     add(base::CsFormat::Format("^/download/(.*\\.{0})$", alternatives), "(GET|HEAD)", false,
@@ -163,7 +171,8 @@ const std::vector<ConsoleRoute>& LogServer::Routes() {
         {"Console", "FetchLog", "^/console/fetch$", "(GET|HEAD)", true, &Console::FetchLog},
         {"Shell", "Output", "^/shell/out$", "(GET|HEAD)", true, &Shell::OutRoute},
         {"Shell", "Run", "^/shell/run$", "(GET|HEAD)", true, &Shell::RunRoute},
-        {"Shell", "CommandHistory", "^/shell/commandHistory$", "(GET|HEAD)", true, &Shell::CommandHistoryRoute},
+        {"Shell", "CommandHistory", "^/shell/commandHistory$", "(GET|HEAD)", true,
+         &Shell::CommandHistoryRoute},
         {"Shell", "Complete", "^/shell/complete$", "(GET|HEAD)", true, &Shell::CompleteRoute},
     });
     return routes;
@@ -190,10 +199,12 @@ void LogServer::FileHandler(RequestContext& context, bool download) {
     // Only files inside the web-files folder: a name that climbs out of it is not there.
     const std::string name = context.match.size() > 1 ? context.match[1] : std::string();
     const std::filesystem::path relative(name);
-    const bool climbs = relative.is_absolute() || name.find('\\') != std::string::npos ||
-                        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    const bool climbs =
+        relative.is_absolute() || name.find('\\') != std::string::npos ||
+        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
     std::error_code ec;
-    if (climbs || !std::filesystem::is_regular_file(path, ec) || !context.WriteFile(path, contentType, download))
+    if (climbs || !std::filesystem::is_regular_file(path, ec) ||
+        !context.WriteFile(path, contentType, download))
         context.pass = true;
 }
 
@@ -204,15 +215,14 @@ void LogServer::Awake() {
         DestroyImmediate(gameObject());
         return;
     }
-    Live() = this;
-    if (dontDestroyOnLoad) DontDestroyOnLoad(gameObject());
-
     // A development tool: without debugging on there is no console, whoever made the object.
     TovGameOption* option = TovGameOption::Inst();
     if (!option || !option->isDebug) {
         Debug::LogError("LogServer: the development console runs only with debugging on");
         return;
     }
+    Live() = this;
+    if (dontDestroyOnLoad) DontDestroyOnLoad(gameObject());
     engine::ImmediateGui::AddDrawer(this, [this] { OnGUI(); });
 
     for (int32_t i = 0; i < maxRetryCount; ++i) {
@@ -235,7 +245,8 @@ bool LogServer::StartListening(int32_t port, bool logFailure) {
     listener_ = OpenListener(address, port, FileRoot(), listenAll);
     if (!listener_) {
         if (logFailure)
-            Debug::LogException(SocketException("Address already in use: " + address + ":" + std::to_string(port)));
+            Debug::LogException(
+                SocketException("Address already in use: " + address + ":" + std::to_string(port)));
         return false;
     }
     return true;
@@ -249,7 +260,7 @@ engine::Routine LogServer::HandleRequests() {
 }
 
 void LogServer::OnEnable() {
-    if (!RegisterLogCallback || logListener_ != 0) return;
+    if (!RegisterLogCallback || logListener_ != 0 || Live().get() != this) return;
     engine::Ref<LogServer> self(this);
     logListener_ = engine::EngineLog::AddListener([self](const engine::LogMessage& m) {
         if (engine::Runtime::IsMainThread()) {
@@ -281,7 +292,8 @@ void LogServer::OnApplicationPause(bool paused) {
     if (!listener_ || ListenerRunning(*listener_) || _port < 0) return;
     const int32_t port = _port;
     listener_.reset();
-    if (!StartListening(port, true)) Debug::LogError("LogServer: cannot listen again on port " + std::to_string(port));
+    if (!StartListening(port, true))
+        Debug::LogError("LogServer: cannot listen again on port " + std::to_string(port));
 }
 
 void LogServer::OnApplicationQuit() {

@@ -1,6 +1,7 @@
 // The development console's HTTP listener and the hand-over of requests to the main thread.
 // The HTTP library is kept in this file alone: its TLS headers declare names (UI) that the
 // game's own headers use too, so nothing here includes the game's UI or global state.
+#include <httplib.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -16,8 +17,6 @@
 #include "diagnostics/LogServer.h"
 #include "engine/Runtime.h"
 
-#include <httplib.h>
-
 namespace {
 
 // How long a listener thread waits for the main thread to answer a handed-over request.
@@ -26,7 +25,8 @@ constexpr std::chrono::seconds kMainThreadWait{30};
 bool SameText(std::string_view a, std::string_view b) {
     // Compared in full whatever the contents, so the time taken tells nothing of the token.
     unsigned diff = static_cast<unsigned>(a.size() ^ b.size());
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    for (size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
     return diff == 0;
 }
 
@@ -123,14 +123,16 @@ void RouteOn(const std::shared_ptr<PendingRequest>& p, MainQueue* queue) {
 
 bool TokenAccepted(const httplib::Request& req) {
     const std::string& token = LogServer::Token();
-    if (req.has_header("X-Console-Token") && SameText(req.get_header_value("X-Console-Token"), token)) return true;
+    if (req.has_header("X-Console-Token") && SameText(req.get_header_value("X-Console-Token"), token))
+        return true;
     return req.has_param("token") && SameText(req.get_param_value("token"), token);
 }
 
 void Answer(const ConsoleResponse& from, httplib::Response& res) {
     res.status = from.status;
     for (const auto& [name, value] : from.headers) res.set_header(name, value);
-    if (!from.body.empty()) res.set_content(from.body, from.contentType.empty() ? "text/plain" : from.contentType);
+    if (!from.body.empty())
+        res.set_content(from.body, from.contentType.empty() ? "text/plain" : from.contentType);
 }
 
 // Serves one request on a listener thread.
@@ -193,8 +195,8 @@ LogServer::ListenerPtr LogServer::OpenListener(const std::string& address, int32
     server.set_read_timeout(2, 0);
     server.set_write_timeout(5, 0);
     std::shared_ptr<MainQueue> queue = listener->queue;
-    server.set_pre_routing_handler([queue, fileRoot = std::move(fileRoot), needsToken](const httplib::Request& req,
-                                                                                      httplib::Response& res) {
+    server.set_pre_routing_handler([queue, fileRoot = std::move(fileRoot), needsToken](
+                                       const httplib::Request& req, httplib::Response& res) {
         Serve(req, res, queue, fileRoot, needsToken);
         return httplib::Server::HandlerResponse::Handled;
     });

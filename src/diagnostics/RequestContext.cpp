@@ -45,13 +45,15 @@ void RequestContext::WriteBytes(std::string bytes, std::string_view contentType)
     response.body = std::move(bytes);
 }
 
-bool RequestContext::WriteFile(const std::filesystem::path& file, std::string_view contentType, bool download) {
+bool RequestContext::WriteFile(const std::filesystem::path& file, std::string_view contentType,
+                               bool download) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
     WriteBytes(std::move(bytes), contentType);
     if (download)
-        response.headers.emplace_back("Content-disposition", "attachment; filename=" + file.filename().string());
+        response.headers.emplace_back("Content-disposition",
+                                      "attachment; filename=" + file.filename().string());
     return true;
 }

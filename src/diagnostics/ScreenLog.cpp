@@ -88,9 +88,12 @@ const std::string& ScreenLog::mLog() {
 
 std::string_view ScreenLog::LogFolder(EUtil::ServerType type) {
     switch (type) {
-        case EUtil::ServerType::gDevelop: return "wexa/log/alpha/";
-        case EUtil::ServerType::gLocal: return "wexa/log/real/";
-        default: return "wexa/log/dev/";
+        case EUtil::ServerType::gDevelop:
+            return "wexa/log/alpha/";
+        case EUtil::ServerType::gLocal:
+            return "wexa/log/real/";
+        default:
+            return "wexa/log/dev/";
     }
 }
 
@@ -113,7 +116,8 @@ std::filesystem::path ScreenLog::SaveFile(UploadDone done) {
     return path;
 }
 
-void ScreenLog::SeUpload(const std::filesystem::path& localPath, const std::string& fileName, UploadDone done) {
+void ScreenLog::SeUpload(const std::filesystem::path& localPath, const std::string& fileName,
+                         UploadDone done) {
     TovGameOption* option = TovGameOption::Inst();
     if (!option || !option->isDebug) {
         Debug::LogError("ScreenLog: the log upload runs only with debugging on");
@@ -127,8 +131,8 @@ void ScreenLog::SeUpload(const std::filesystem::path& localPath, const std::stri
         return;
     }
     const std::string remote = std::string(LogFolder(option->sType)) + fileName;
-    auto work = [host = settings.logServerHost, user = settings.logServerUser, pass = settings.logServerPassword,
-                 remote, localPath] {
+    auto work = [host = settings.logServerHost, user = settings.logServerUser,
+                 pass = settings.logServerPassword, remote, localPath] {
         TOVFtp ftp(host, user, pass);
         return ftp.upload(remote, localPath);
     };

@@ -48,8 +48,10 @@ void Shell::ResetForTests() {
 
 Shell::Shell() {
     RegisterMarks({
-        {"Shell", "Clear", "clear", "콘솔 정리", false, [](const std::vector<std::string>&) { Instance().Clear(); }},
-        {"Shell", "Help", "help", "명령어 보여주기", false, [](const std::vector<std::string>&) { Instance().Help(); }},
+        {"Shell", "Clear", "clear", "콘솔 정리", false,
+         [](const std::vector<std::string>&) { Instance().Clear(); }},
+        {"Shell", "Help", "help", "명령어 보여주기", false,
+         [](const std::vector<std::string>&) { Instance().Help(); }},
     });
     RegisterMarks(ShellCommand::Marks());
 }
@@ -57,13 +59,14 @@ Shell::Shell() {
 void Shell::RegisterMarks(const std::vector<CommandMark>& marks) {
     for (const CommandMark& mark : marks) {
         if (mark.command.empty()) {
-            Debug::LogError(base::CsFormat::Format("Method {0}.{1} needs a valid command name.", mark.typeName,
-                                                   mark.methodName));
+            Debug::LogError(base::CsFormat::Format("Method {0}.{1} needs a valid command name.",
+                                                   mark.typeName, mark.methodName));
             continue;
         }
         if (!mark.handler) {
-            Debug::LogError(base::CsFormat::Format("Method {0}.{1} takes the wrong arguments for a console command.",
-                                                   mark.typeName, mark.methodName));
+            Debug::LogError(
+                base::CsFormat::Format("Method {0}.{1} takes the wrong arguments for a console command.",
+                                       mark.typeName, mark.methodName));
             continue;
         }
         m_commands.Add({mark.command, mark.help, mark.runOnMainThread, mark.handler});
@@ -71,7 +74,8 @@ void Shell::RegisterMarks(const std::vector<CommandMark>& marks) {
 }
 
 void Shell::RegisterCommand(std::string command, std::string help,
-                            std::function<void(const std::vector<std::string>&)> handler, bool runOnMainThread) {
+                            std::function<void(const std::vector<std::string>&)> handler,
+                            bool runOnMainThread) {
     if (command.empty()) throw std::invalid_argument("Command String cannot be empty");
     m_commands.Add({std::move(command), std::move(help), runOnMainThread, std::move(handler)});
 }
@@ -158,7 +162,8 @@ void Shell::Help() {
         return CultureLess(a->m_command, b->m_command);
     });
     std::string text = "Commands:";
-    for (const ConsoleCommand* c : all) text += base::CsFormat::Format("\n{0} : {1}", c->m_command, c->m_help);
+    for (const ConsoleCommand* c : all)
+        text += base::CsFormat::Format("\n{0} : {1}", c->m_command, c->m_help);
     Log(text);
 }
 

@@ -25,7 +25,8 @@ using Scene = EUtil::SceneType;
 // same way (logged as the shell's handler failure).
 const std::string& Arg(const Args& a, size_t i) {
     if (i >= a.size())
-        throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw std::out_of_range(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     return a[i];
 }
 
@@ -177,9 +178,11 @@ std::vector<Shell::CommandMark> ShellCommand::Marks() {
         mark("HpSetting", "hp", "HP변경 시켜줌 ex: hp 30", With<&C::HpSetting>()),
         mark("ApSetting", "ap", "aP변경 시켜줌 ex: ap 30", With<&C::ApSetting>()),
         mark("ApOneUnitSetting", "apOneUnit", "ap block", With<&C::ApOneUnitSetting>()),
-        mark("action", "action", "액션 테스트 1:우리팀, 2:적팀, 그리고 액션 이름 ex: action 1 Attack", With<&C::action>()),
+        mark("action", "action", "액션 테스트 1:우리팀, 2:적팀, 그리고 액션 이름 ex: action 1 Attack",
+             With<&C::action>()),
         mark("skill", "skill",
-             "스킬 테스트 1:우리팀, 2:적팀, 그리고 스킬ID + 레벨 그리고 사용 블록 아이디 (없으면 디폴트) ex: skill 1 "
+             "스킬 테스트 1:우리팀, 2:적팀, 그리고 스킬ID + 레벨 그리고 사용 블록 아이디 (없으면 디폴트) ex: "
+             "skill 1 "
              "2060005 1 10 ",
              With<&C::skill>()),
         mark("CutScene", "cut", "컷씬 이름", With<&C::CutScene>()),
@@ -206,22 +209,27 @@ std::vector<Shell::CommandMark> ShellCommand::Marks() {
 
         mark("LeftTotalTimeRT", "LeftTotalTimeRT", "B모드 제한시간 변경 // ex) LeftTotalTimeRT 100",
              With<&C::LeftTotalTimeRT>()),
-        mark("UnitStatInfoRT", "UnitStatInfoRT", "B모드 유닛 정보 // ex) UnitStatInfoRT", Without<&C::UnitStatInfoRT>()),
+        mark("UnitStatInfoRT", "UnitStatInfoRT", "B모드 유닛 정보 // ex) UnitStatInfoRT",
+             Without<&C::UnitStatInfoRT>()),
         mark("skillrt", "UseSpellRT",
-             "B모드 스펠 테스트 [1 : 아군, 2 : 적군] [스킬ID] [Level] // ex) UseSpellRT 1 2021003 1", With<&C::skillrt>()),
+             "B모드 스펠 테스트 [1 : 아군, 2 : 적군] [스킬ID] [Level] // ex) UseSpellRT 1 2021003 1",
+             With<&C::skillrt>()),
         mark("uskillrt", "UseUnitSkillRT",
              "B모드 유닛스킬 테스트 [사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군)] [사용 유닛ID] [Level] // ex) "
              "UseUnitSkillRT 1 1050010 1",
              With<&C::uskillrt>()),
         mark("UnitStopRT", "UnitStop",
-             "B모드 유닛 전투 중지 [사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군) 미입력 시 전체] [사용 유닛ID 미 입력 시 팀 "
+             "B모드 유닛 전투 중지 [사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군) 미입력 시 전체] [사용 유닛ID 미 "
+             "입력 시 팀 "
              "전체] // ex) UnitStop 1 2021003",
              With<&C::UnitStopRT>()),
         mark("UnitResumeRT", "UnitResume",
-             "B모드 유닛 전투 재개 [사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군) 미입력 시 전체] [사용 유닛ID 미 입력 시 팀 "
+             "B모드 유닛 전투 재개 [사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군) 미입력 시 전체] [사용 유닛ID 미 "
+             "입력 시 팀 "
              "전체] // ex) UnitResume 1 2021003",
              With<&C::UnitResumeRT>()),
-        mark("UnitDamageRT", "UnitDamageRT", "[사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군)] [사용 유닛ID] [피해량(절대값)]",
+        mark("UnitDamageRT", "UnitDamageRT",
+             "[사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군)] [사용 유닛ID] [피해량(절대값)]",
              With<&C::UnitDamageRT>()),
         mark("UnitHealRT", "UnitHealRT",
              "[사용 유닛 팀 인덱스 (1 : 아군, 2 : 적군)] [사용 유닛ID (0 입력 시 전체)] [힐량(절대값)]",
@@ -572,7 +580,8 @@ void ShellCommand::uskillrt(const Args& a) {
         u->UseOwnUnitSkill(level);
         return;
     }
-    Shell::Log(base::CsFormat::Format(mine ? "아군 팀에 ({0})은 없습니다." : "적군 팀에 ({0})은 없습니다.", unitId));
+    Shell::Log(
+        base::CsFormat::Format(mine ? "아군 팀에 ({0})은 없습니다." : "적군 팀에 ({0})은 없습니다.", unitId));
 }
 
 void ShellCommand::UnitStopRT(const Args& a) {

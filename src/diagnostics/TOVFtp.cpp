@@ -46,7 +46,8 @@ std::string TrimLineEnd(std::string line) {
 }
 
 void LogRefusedName(std::string_view operation) {
-    Debug::LogError("TOVFtp " + std::string(operation) + ": a remote path holds a control character; refused");
+    Debug::LogError("TOVFtp " + std::string(operation) +
+                    ": a remote path holds a control character; refused");
 }
 
 }  // namespace
@@ -222,7 +223,8 @@ bool TOVFtp::rename(std::string_view currentFileNameAndPath, std::string_view ne
         LogRefusedName("rename");
         return false;
     }
-    return Quote({"RNFR " + std::string(currentFileNameAndPath), "RNTO " + std::string(newFileName)}, "rename");
+    return Quote({"RNFR " + std::string(currentFileNameAndPath), "RNTO " + std::string(newFileName)},
+                 "rename");
 }
 
 bool TOVFtp::createDirectory(std::string_view newDirectory) {
@@ -259,7 +261,8 @@ std::string TOVFtp::getFileSize(std::string_view fileName) {
     return QuoteReply("SIZE", fileName, "getFileSize");
 }
 
-std::vector<std::string> TOVFtp::List(std::string_view directory, bool namesOnly, std::string_view operation) {
+std::vector<std::string> TOVFtp::List(std::string_view directory, bool namesOnly,
+                                      std::string_view operation) {
     if (!SafeName(directory)) {
         LogRefusedName(operation);
         return {std::string()};

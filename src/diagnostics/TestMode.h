@@ -35,12 +35,12 @@ public:
     struct AiTraceCommand {
         CommandType type = CommandType::Wait;
         float priority = 0.0f;
-        int32_t unitBlock = 0;          // the acting unit's block
-        std::string unitName;           // the acting unit (attack, move)
-        int32_t moveBlock = 0;          // where it moves (attack, move)
-        int32_t targetBlock = 0;        // the attacked unit's block, or a skill's target block
-        std::string targetName;         // the attacked unit (attack)
-        std::string skillName;          // a card skill
+        int32_t unitBlock = 0;                    // the acting unit's block
+        std::string unitName;                     // the acting unit (attack, move)
+        int32_t moveBlock = 0;                    // where it moves (attack, move)
+        int32_t targetBlock = 0;                  // the attacked unit's block, or a skill's target block
+        std::string targetName;                   // the attacked unit (attack)
+        std::string skillName;                    // a card skill
         std::optional<std::string> unitOnTarget;  // the unit on a skill's target block, if any
     };
     // "[BestCommand][" + type name + "] : " + the command's candidate text (empty for the
@@ -52,7 +52,8 @@ public:
                                      int32_t targetBlock, std::string_view targetName, float score);
     static std::string SkillMessage(std::string_view skillName, int32_t targetBlock,
                                     const std::optional<std::string>& unitOnTarget, float score);
-    static std::string MoveMessage(int32_t unitBlock, std::string_view unitName, int32_t moveBlock, float score);
+    static std::string MoveMessage(int32_t unitBlock, std::string_view unitName, int32_t moveBlock,
+                                   float score);
     static std::string CandidateMessage(const AiTraceCommand& command);
 
     // For the battle AI, each writing only while AiCommandLog is on: the start of a decision

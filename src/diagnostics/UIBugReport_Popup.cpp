@@ -54,7 +54,8 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 // The size of a PNG picture from its header; none for other bytes.
 bool PngSize(const engine::Bytes& bytes, int32_t& width, int32_t& height) {
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return false;
     auto be32 = [&](size_t at) {
         return static_cast<int32_t>((uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
                                     (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]});
@@ -139,7 +140,8 @@ void UIBugReport_Popup::ShowThumbnail(const BugReport& report) {
 }
 
 void UIBugReport_Popup::Notice(std::string_view text) {
-    UICommonPopup::SetActive(true, {}, {}, EUtil::COMMONPOPUP_TYPE::NOTICE, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    UICommonPopup::SetActive(true, {}, {}, EUtil::COMMONPOPUP_TYPE::NOTICE, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void UIBugReport_Popup::ClearInputs() {

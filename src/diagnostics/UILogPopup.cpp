@@ -24,7 +24,6 @@ void Build(engine::GameObject& root) {
 
 }  // namespace
 
-
 void UILogPopup::RegisterTemplate() {
     if (!engine::Templates::Has(kTemplate)) engine::Templates::Register(std::string(kTemplate), &Build);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/qoPlaySound.h"
 #include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
 #include "data/MonsterDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
@@ -23,12 +23,18 @@ engine::Ref<UISemiCutScene>& Current() {
 
 std::string_view EmotionName(BattleCommon::CharEmotion emotion) {
     switch (emotion) {
-        case BattleCommon::CharEmotion::none: return "none";
-        case BattleCommon::CharEmotion::idle: return "idle";
-        case BattleCommon::CharEmotion::angry: return "angry";
-        case BattleCommon::CharEmotion::happy: return "happy";
-        case BattleCommon::CharEmotion::sad: return "sad";
-        case BattleCommon::CharEmotion::surprise: return "surprise";
+        case BattleCommon::CharEmotion::none:
+            return "none";
+        case BattleCommon::CharEmotion::idle:
+            return "idle";
+        case BattleCommon::CharEmotion::angry:
+            return "angry";
+        case BattleCommon::CharEmotion::happy:
+            return "happy";
+        case BattleCommon::CharEmotion::sad:
+            return "sad";
+        case BattleCommon::CharEmotion::surprise:
+            return "surprise";
     }
     return "none";
 }
@@ -186,7 +192,8 @@ void UISemiCutScene::DestroyChar() {
     guideCh.clear();
     if (engine::Transform* parent = charPosition.get()) {
         std::vector<engine::GameObject*> children;
-        for (int32_t i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i)->gameObject());
+        for (int32_t i = 0; i < parent->childCount(); ++i)
+            children.push_back(parent->GetChild(i)->gameObject());
         for (engine::GameObject* child : children) engine::Object::Destroy(child);
     }
     actor.reset();
@@ -238,7 +245,8 @@ void UISemiCutScene::SetDialogue(std::string_view text) {
 }
 
 void UISemiCutScene::SetDialogueTextSize(int32_t size, bool useDefault) {
-    if (engine::ui::UILabel* label = lbl_Dialogue.get()) label->set_fontSize(useDefault ? defaultFontSize : size);
+    if (engine::ui::UILabel* label = lbl_Dialogue.get())
+        label->set_fontSize(useDefault ? defaultFontSize : size);
 }
 
 std::string UISemiCutScene::Get_All_Current_Formatting_Tags() const {

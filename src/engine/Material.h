@@ -39,7 +39,9 @@ public:
     float GetFloat(std::string_view propertyName) const { return GetFloat(PropertyToID(propertyName)); }
     float GetFloat(int32_t id) const;
 
-    void SetVector(std::string_view propertyName, Vector4 value) { SetVector(PropertyToID(propertyName), value); }
+    void SetVector(std::string_view propertyName, Vector4 value) {
+        SetVector(PropertyToID(propertyName), value);
+    }
     void SetVector(int32_t id, Vector4 value);
     // (0, 0, 0, 0) for a property never written.
     Vector4 GetVector(std::string_view propertyName) const { return GetVector(PropertyToID(propertyName)); }

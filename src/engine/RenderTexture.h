@@ -33,7 +33,8 @@ struct RenderTexture : Texture {
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 
-inline RenderTexturePtr MakeRenderTexture(std::string name, int32_t width, int32_t height, int32_t depth = 24) {
+inline RenderTexturePtr MakeRenderTexture(std::string name, int32_t width, int32_t height,
+                                          int32_t depth = 24) {
     auto rt = std::make_shared<RenderTexture>();
     rt->name = std::move(name);
     rt->width = width;

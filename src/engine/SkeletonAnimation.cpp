@@ -45,7 +45,8 @@ TrackEntryPtr AnimationState::SetAnimation(int32_t trackIndex, std::string_view 
     entry->animationName = animation->name;
     entry->animationEnd = animation->duration;
     entry->loop = loop;
-    if (static_cast<size_t>(trackIndex) >= tracks_.size()) tracks_.resize(static_cast<size_t>(trackIndex) + 1);
+    if (static_cast<size_t>(trackIndex) >= tracks_.size())
+        tracks_.resize(static_cast<size_t>(trackIndex) + 1);
     TrackEntryPtr previous = tracks_[static_cast<size_t>(trackIndex)];
     tracks_[static_cast<size_t>(trackIndex)] = entry;
     if (previous) {

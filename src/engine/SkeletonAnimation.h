@@ -98,8 +98,8 @@ public:
     std::vector<TrackEntry::Handler> End;
 
 private:
-    void Fire(std::vector<TrackEntry::Handler>& stateHandlers, std::vector<TrackEntry::Handler>& entryHandlers,
-              TrackEntry* entry);
+    void Fire(std::vector<TrackEntry::Handler>& stateHandlers,
+              std::vector<TrackEntry::Handler>& entryHandlers, TrackEntry* entry);
     void EndEntry(const TrackEntryPtr& entry);
 
     SkeletonDataPtr data_;

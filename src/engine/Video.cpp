@@ -152,7 +152,8 @@ void VideoPlayer::DrawFrame() {
     const int64_t count = active_->frameCount();
     auto f = static_cast<int64_t>(std::floor(time_ * active_->frameRate + 1e-9));
     frame_ = count > 0 ? std::clamp<int64_t>(f, 0, count - 1) : 0;
-    if (renderMode == VideoRenderMode::RenderTexture && targetTexture) targetTexture->Draw(active_->name, frame_);
+    if (renderMode == VideoRenderMode::RenderTexture && targetTexture)
+        targetTexture->Draw(active_->name, frame_);
 }
 
 void VideoPlayer::OnEnable() {

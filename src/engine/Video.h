@@ -30,7 +30,7 @@ namespace engine {
 
 struct VideoClip {
     std::string name;
-    double length = 0.0;     // seconds
+    double length = 0.0;      // seconds
     double frameRate = 30.0;  // frames per second
     // Frames in the clip (at least 1 for a clip with a length).
     int64_t frameCount() const;

@@ -46,7 +46,8 @@ std::vector<MissionRow> ContentTables::GetMissionListData(EUtil::MissionType typ
 std::optional<MissionRow> ContentTables::GetMissionData(EUtil::MissionType type, int32_t dayCategory,
                                                         int32_t guideCategory) {
     for (const auto& row : Missions())
-        if (row.type == type && row.dayCategory == dayCategory && row.guideCategory == guideCategory) return row;
+        if (row.type == type && row.dayCategory == dayCategory && row.guideCategory == guideCategory)
+            return row;
     return std::nullopt;
 }
 
@@ -69,8 +70,8 @@ int32_t ContentTables::GetMissionGroupLastSeq(int32_t groupId) {
     int32_t last = 0;
     for (const auto& row : GroupRows(groupId))
         if (row.seq != -1) last = row.seq;
-    Debug::Log("[GetMissionGroupLastSeq] groupID : " + std::to_string(groupId) + " Last Seq : " +
-                   std::to_string(last),
+    Debug::Log("[GetMissionGroupLastSeq] groupID : " + std::to_string(groupId) +
+                   " Last Seq : " + std::to_string(last),
                DLogType::Log);
     return last;
 }
@@ -133,12 +134,13 @@ std::vector<ManufactureRow> ContentTables::GetManufactureDatas() {
 
 std::vector<ManufactureMaterialRow> ContentTables::GetManufactureMaterialDatas(int32_t groupId) {
     auto& h = hooks();
-    return h.manufactureMaterialDatas ? h.manufactureMaterialDatas(groupId) : std::vector<ManufactureMaterialRow>{};
+    return h.manufactureMaterialDatas ? h.manufactureMaterialDatas(groupId)
+                                      : std::vector<ManufactureMaterialRow>{};
 }
 
 bool ContentTables::GetOnConditionPopup(EUtil::ConditionPopupCondition condition,
-                                        EUtil::ConditionPopupValue valueType, int32_t contentId, int32_t value,
-                                        int32_t itemId) {
+                                        EUtil::ConditionPopupValue valueType, int32_t contentId,
+                                        int32_t value, int32_t itemId) {
     auto& h = hooks();
     return h.onConditionPopup && h.onConditionPopup(condition, valueType, contentId, value, itemId);
 }

@@ -179,8 +179,9 @@ struct ContentTables {
     static std::optional<ManufactureRow> GetManufactureData(int32_t id);
     static std::vector<ManufactureRow> GetManufactureDatas();
     static std::vector<ManufactureMaterialRow> GetManufactureMaterialDatas(int32_t groupId);
-    static bool GetOnConditionPopup(EUtil::ConditionPopupCondition condition, EUtil::ConditionPopupValue valueType,
-                                    int32_t contentId, int32_t value, int32_t itemId);
+    static bool GetOnConditionPopup(EUtil::ConditionPopupCondition condition,
+                                    EUtil::ConditionPopupValue valueType, int32_t contentId, int32_t value,
+                                    int32_t itemId);
     static int32_t CollectionClearableCount(const std::vector<std::shared_ptr<UserCollection>>& cleared);
 };
 

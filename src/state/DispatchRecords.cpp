@@ -32,8 +32,8 @@ int32_t ElementInt(const SocketJSONObject& array, int index, std::string_view ke
 UserDispatchData::UserDispatchData(const JsonPtr& data) {
     if (IsAbsent(data)) return;
     const SocketJSONObject& d = *data;
-    ReadFields(d, *this, Req("tier", &UserDispatchData::tier), Req("dispatchId", &UserDispatchData::dispatchId),
-               Req("point", &UserDispatchData::point));
+    ReadFields(d, *this, Req("tier", &UserDispatchData::tier),
+               Req("dispatchId", &UserDispatchData::dispatchId), Req("point", &UserDispatchData::point));
     for (const auto& e : ArrayOf(d, "units").list())
         if (e) units.push_back(IntOf(*e, "units"));
     const SocketJSONObject& remain = Member(d, "remain");
@@ -70,7 +70,8 @@ bool UserDispatchDataSimple::IsProcess() const {
 
 UserDispatchSimpleInfo::UserDispatchSimpleInfo(const JsonPtr& data) {
     if (IsAbsent(data)) return;
-    for (const auto& e : data->list()) udSimpleDataList.push_back(std::make_shared<UserDispatchDataSimple>(e));
+    for (const auto& e : data->list())
+        udSimpleDataList.push_back(std::make_shared<UserDispatchDataSimple>(e));
 }
 
 bool UserDispatchSimpleInfo::IsComplete() const {
@@ -80,7 +81,8 @@ bool UserDispatchSimpleInfo::IsComplete() const {
     });
 }
 
-// ---- manufacture ---------------------------------------------------------------------------------------------
+// ---- manufacture
+// ---------------------------------------------------------------------------------------------
 
 void ManufactureInfo::Fill(int32_t id, int32_t count) {
     Id = id;
@@ -129,7 +131,8 @@ void ManufactureInfo::SetCount(int32_t count) {
     LeftMaxCount = GetLeftMaxCount();
 }
 
-// ---- house ------------------------------------------------------------------------------------------------------
+// ---- house
+// ------------------------------------------------------------------------------------------------------
 
 UserHouseDeco::UserHouseDeco(const UserHouseDeco& other)
     : Id(other.Id),

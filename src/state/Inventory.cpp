@@ -25,7 +25,8 @@ bool Wearable(EquipmentItem& item, const std::optional<UnitMetaData>& unit, int3
         return false;
     }
     if (equipType != EUtil::EquipmentType::None && row->Type != equipType) return false;
-    if (row->JobType != EUtil::UnitJobType::NONE && static_cast<int32_t>(row->JobType) != unit->JobType) return false;
+    if (row->JobType != EUtil::UnitJobType::NONE && static_cast<int32_t>(row->JobType) != unit->JobType)
+        return false;
     if (row->UnitCondition != 0 && row->UnitCondition != unitID) return false;
     return true;
 }
@@ -46,7 +47,8 @@ void ForEachWearable(const std::optional<qoTables::List<EquipmentItem>>& list, i
 
 }  // namespace
 
-qoTables::List<EquipmentItem> qoTables::GetInventoryItems(int32_t unitID, EUtil::EquipmentType equipType) const {
+qoTables::List<EquipmentItem> qoTables::GetInventoryItems(int32_t unitID,
+                                                          EUtil::EquipmentType equipType) const {
     List<EquipmentItem> out;
     ForEachWearable(InventoryItems, unitID, equipType, false, [&](const auto& item) {
         out.push_back(item);
@@ -65,7 +67,7 @@ bool qoTables::InventoryItemsCheck(int32_t unitID, EUtil::EquipmentType equipTyp
 }
 
 qoTables::List<EquipmentItem> qoTables::GetChangePossibleEquipItems(int32_t unitID,
-                                                                     EUtil::EquipmentType equipType) const {
+                                                                    EUtil::EquipmentType equipType) const {
     List<EquipmentItem> out;
     ForEachWearable(EquipItems, unitID, equipType, true, [&](const auto& item) {
         out.push_back(item);
@@ -98,9 +100,9 @@ void qoTables::UpdateEquipmentItem(const Ptr<EquipmentItem>& item) {
 
 int32_t qoTables::GetEquipmentItemCount(int32_t itemId, int32_t grade) const {
     if (!InventoryItems) return 0;
-    return static_cast<int32_t>(std::count_if(InventoryItems->begin(), InventoryItems->end(), [&](const auto& item) {
-        return item && item->EquipmentID == itemId && item->grade == grade;
-    }));
+    return static_cast<int32_t>(std::count_if(
+        InventoryItems->begin(), InventoryItems->end(),
+        [&](const auto& item) { return item && item->EquipmentID == itemId && item->grade == grade; }));
 }
 
 int64_t qoTables::GetItemCount(EUtil::ItemType type, int32_t itemID) const {

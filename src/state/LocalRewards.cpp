@@ -84,7 +84,8 @@ int32_t Narrow(int64_t count) {
 }
 
 std::string Describe(const ItemInfo& item) {
-    return "type " + std::to_string(static_cast<int32_t>(item.ItemType)) + ", item " + std::to_string(item.ItemID);
+    return "type " + std::to_string(static_cast<int32_t>(item.ItemType)) + ", item " +
+           std::to_string(item.ItemID);
 }
 
 // Records the entry as handled by an operation; false when it already was. Expired entries
@@ -182,7 +183,8 @@ void AddCostume(qoTables& lt, const ItemInfo& reward, const RewardCall& call) {
         ev->ActiveSceneType = call.scene;
         call.events->AddEvent(ev);
     }
-    if (!lt.NewCharacterStoryInfos) lt.NewCharacterStoryInfos = std::make_shared<UserNewCharacterStoryInfos>();
+    if (!lt.NewCharacterStoryInfos)
+        lt.NewCharacterStoryInfos = std::make_shared<UserNewCharacterStoryInfos>();
     lt.NewCharacterStoryInfos->AddNewCosutume(reward.ItemID);
 }
 
@@ -233,12 +235,16 @@ void ApplyReward(qoTables& lt, const ItemInfo& reward, const RewardKind& kind, R
         }
         case RewardTreatment::UpgradeItem:
             if (call.events)
-                call.events->AddProcEventData(call.scene, call.sortValue, reward.ItemID, Narrow(reward.Count()),
-                                              call.startType);
+                call.events->AddProcEventData(call.scene, call.sortValue, reward.ItemID,
+                                              Narrow(reward.Count()), call.startType);
             MergeStack(lt, reward);
             return;
-        case RewardTreatment::SkillPiece: AddSkillPieces(lt, reward); return;
-        case RewardTreatment::UnitPiece: AddUnitPieces(lt, reward); return;
+        case RewardTreatment::SkillPiece:
+            AddSkillPieces(lt, reward);
+            return;
+        case RewardTreatment::UnitPiece:
+            AddUnitPieces(lt, reward);
+            return;
         case RewardTreatment::Equipment:
             if (reward.EquipmentItem) {
                 // Rewards always land in the inventory, full or not: only AddInventory overflows.
@@ -250,9 +256,15 @@ void ApplyReward(qoTables& lt, const ItemInfo& reward, const RewardKind& kind, R
             }
             MergeStack(lt, reward);  // an equipment entry without its item is kept as a stack
             return;
-        case RewardTreatment::Costume: AddCostume(lt, reward, call); return;
-        case RewardTreatment::Ticket: AddTicket(lt, reward); return;
-        case RewardTreatment::Stack: MergeStack(lt, reward); return;
+        case RewardTreatment::Costume:
+            AddCostume(lt, reward, call);
+            return;
+        case RewardTreatment::Ticket:
+            AddTicket(lt, reward);
+            return;
+        case RewardTreatment::Stack:
+            MergeStack(lt, reward);
+            return;
     }
 }
 
@@ -292,8 +304,8 @@ void qoTables::LocalGetRewards(Scene sceneType, int32_t setSortValue, int32_t ad
     if (addArenaPoint != 0 && Userinfo) {
         Userinfo->ArenaPoint = AddAmount(Userinfo->ArenaPoint, addArenaPoint);
         if (addArenaPoint > 0 && call.events)
-            call.events->AddProcEventData(sceneType, setSortValue, 0, addArenaPoint, EUtil::CurrencyType::Gold, 0,
-                                          rewardStartType);
+            call.events->AddProcEventData(sceneType, setSortValue, 0, addArenaPoint,
+                                          EUtil::CurrencyType::Gold, 0, rewardStartType);
     }
     StateLinks::Notify().ManufacturePossibleCheck();
 }
@@ -356,7 +368,8 @@ void qoTables::LocalRemoveRewards(const List<ItemInfo>& removeItems) {
         const int64_t count = item->Count();
         switch (kind->treatment) {
             case RewardTreatment::Currency:
-                if (Userinfo) Userinfo->UseCurrency(static_cast<EUtil::CurrencyType>(item->ItemID), Narrow(count));
+                if (Userinfo)
+                    Userinfo->UseCurrency(static_cast<EUtil::CurrencyType>(item->ItemID), Narrow(count));
                 break;
             case RewardTreatment::SkillPiece:
                 for (const auto& skill : HeroSkills) {
@@ -450,7 +463,8 @@ void qoTables::AddInventory(const Ptr<EquipmentItem>& inven) {
     TempInventorytItems->push_back(inven);
 }
 
-// ---- absolute counts ----------------------------------------------------------------------------------------
+// ---- absolute counts
+// ----------------------------------------------------------------------------------------
 
 void qoTables::LocalSetItemCount(const ItemInfo& item) {
     LocalSetItemCount(item.ID, item.ItemID, item.ItemType, item.FreeAmount, item.PaidAmount);

@@ -41,8 +41,9 @@ int32_t Mail::Compare(const std::shared_ptr<Mail>& left, const std::shared_ptr<M
 std::shared_ptr<Notice> Notice::GetNotice(const JsonPtr& data) {
     if (IsAbsent(data)) return nullptr;
     auto n = std::make_shared<Notice>();
-    ReadFields(*data, *n, Req("id", &Notice::ID), Req("title", &Notice::Title), Req("szdesc", &Notice::szDesc),
-               Req("imgurl", &Notice::ImageUrl), Req("target", &Notice::Target), Req("startdtm", &Notice::StartDtm),
+    ReadFields(*data, *n, Req("id", &Notice::ID), Req("title", &Notice::Title),
+               Req("szdesc", &Notice::szDesc), Req("imgurl", &Notice::ImageUrl),
+               Req("target", &Notice::Target), Req("startdtm", &Notice::StartDtm),
                Req("enddtm", &Notice::EndDtm));
     return n;
 }
@@ -90,7 +91,8 @@ void UserTicketInfo::SetUserTicketInfo(const SocketJSONObject& data) {
                Req("resetTime", &UserTicketInfo::resetTime));
 }
 
-// ---- the account service ------------------------------------------------------------------------------------
+// ---- the account service
+// ------------------------------------------------------------------------------------
 
 namespace {
 

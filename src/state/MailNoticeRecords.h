@@ -130,7 +130,8 @@ public:
     int32_t Code = 0;
 };
 
-// ---- plain holders -----------------------------------------------------------------------------------------
+// ---- plain holders
+// -----------------------------------------------------------------------------------------
 
 class GiftMail {
 public:
@@ -171,7 +172,8 @@ public:
     base::DateTime latestFriendUpdatedDtm, latestFriendshipGameUpdatedDtm, latestGuildUpdatedDtm;
     bool GuildBox = false, ReceivableMissionReward = false, ReceivableAchievementReward = false;
     bool ReceivableBeginnerMissionReward = false, Box = false, ReceivableMail = false;
-    bool ablePlayFirstGuildBossPveGame = false, ablePlayFirstEventBossPveGame = false, BossPvEStoryNotice = false;
+    bool ablePlayFirstGuildBossPveGame = false, ablePlayFirstEventBossPveGame = false,
+         BossPvEStoryNotice = false;
 };
 
 class VersionInfo {

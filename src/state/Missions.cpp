@@ -24,7 +24,8 @@ std::shared_ptr<MissionData> FirstOfGroup(const Missions& list, int32_t groupId)
 }
 
 bool AnyComplete(const Missions& list) {
-    return std::any_of(list.begin(), list.end(), [](const auto& m) { return m && m->receiveReward == MP::complete; });
+    return std::any_of(list.begin(), list.end(),
+                       [](const auto& m) { return m && m->receiveReward == MP::complete; });
 }
 
 std::optional<std::vector<int32_t>> CompleteGroups(const Missions& list) {
@@ -72,7 +73,8 @@ std::optional<AchievementTarget> TargetOf(const MissionData& m) {
 // Clear-type achievements are measured against the player's progress, not the record's count.
 std::optional<bool> ClearTypeComplete(const MissionGroupRow& row, const User& user) {
     if (row.category == EUtil::MissionCategory::TOWER_CLEAR) return row.param < user.LastTowerFloor;
-    if (row.category == EUtil::MissionCategory::STAGE_MAIN_CLEAR) return row.param < user.nextNormalStoryPvEId;
+    if (row.category == EUtil::MissionCategory::STAGE_MAIN_CLEAR)
+        return row.param < user.nextNormalStoryPvEId;
     return std::nullopt;
 }
 
@@ -202,21 +204,30 @@ namespace {
 template <class LT>
 auto ListOf(LT& lt, MT type) -> decltype(&lt.DailyMission) {
     switch (type) {
-        case MT::Daily: return &lt.DailyMission;
-        case MT::Weekly: return &lt.WeeklyMission;
-        case MT::Achievement: return &lt.AchievementMission;
+        case MT::Daily:
+            return &lt.DailyMission;
+        case MT::Weekly:
+            return &lt.WeeklyMission;
+        case MT::Achievement:
+            return &lt.AchievementMission;
         case MT::GuideQuest:
-        case MT::GuideQuestDayComplete: return &lt.GuideMission;
-        default: return nullptr;
+        case MT::GuideQuestDayComplete:
+            return &lt.GuideMission;
+        default:
+            return nullptr;
     }
 }
 template <class LT>
 auto GemListOf(LT& lt, MT type) -> decltype(&lt.GemDailyMission) {
     switch (type) {
-        case MT::Daily: return &lt.GemDailyMission;
-        case MT::Weekly: return &lt.GemWeeklyMission;
-        case MT::Monthly: return &lt.GemMonthlyMission;
-        default: return nullptr;
+        case MT::Daily:
+            return &lt.GemDailyMission;
+        case MT::Weekly:
+            return &lt.GemWeeklyMission;
+        case MT::Monthly:
+            return &lt.GemMonthlyMission;
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -279,7 +290,8 @@ std::optional<std::vector<int32_t>> qoTables::GetCompleteGemMonthlyMission() con
     return CompleteGroups(GemMonthlyMission);
 }
 
-// ---- merges ------------------------------------------------------------------------------------------------
+// ---- merges
+// ------------------------------------------------------------------------------------------------
 
 void qoTables::SetDailyMission(const JsonPtr& data, bool isOne) {
     if (!data) return;
@@ -333,7 +345,8 @@ void qoTables::SetGemMission(const JsonPtr& data, bool isOne) {
     if (auto& show = StateLinks::hooks().setGemMissionReddot) show(GetGemMissionNoti());
 }
 
-// ---- guide quest -------------------------------------------------------------------------------------------
+// ---- guide quest
+// -------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -363,7 +376,8 @@ void qoTables::UpdateGuideMissionReceive(int32_t receiveGroupId) {
                 break;
             }
         }
-        StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GuideQuest_RewardGet, receiveGroupId);
+        StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GuideQuest_RewardGet,
+                                               receiveGroupId);
     }
     const auto quests = ContentTables::GetMissionListData(MT::GuideQuest);
     const auto completions = ContentTables::GetMissionListData(MT::GuideQuestDayComplete);
@@ -396,7 +410,8 @@ void qoTables::UpdateGuideMissionReceive(int32_t receiveGroupId) {
     }
 }
 
-// ---- level passes -------------------------------------------------------------------------------------------
+// ---- level passes
+// -------------------------------------------------------------------------------------------
 
 qoTables::Ptr<LevelPass> qoTables::GetLevelPass(int32_t bType) const {
     if (!levelPass) return nullptr;
@@ -424,7 +439,8 @@ qoTables::Ptr<UserLevelPassRewardData> qoTables::IsLevelPassRewardAddCheck(int32
     return nullptr;
 }
 
-// ---- kingdom rewards ------------------------------------------------------------------------------------------
+// ---- kingdom rewards
+// ------------------------------------------------------------------------------------------
 
 void qoTables::AddKingdomRewards(int32_t kingdom) {
     if (kingdom < 1) return;

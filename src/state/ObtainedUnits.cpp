@@ -53,8 +53,9 @@ SendUnitInfos qoTables::GetObtainUnitInfo(int32_t addSortValue, std::shared_ptr<
     return out;
 }
 
-SendSkillInfos qoTables::GetObtainSkillInfo(int32_t addSortValue, std::shared_ptr<CheckGetUnitAndSkillEvent> ev,
-                                            bool showEvent, const List<ItemInfo>& rewards) {
+SendSkillInfos qoTables::GetObtainSkillInfo(int32_t addSortValue,
+                                            std::shared_ptr<CheckGetUnitAndSkillEvent> ev, bool showEvent,
+                                            const List<ItemInfo>& rewards) {
     SendSkillInfos out;
     for (const auto& skill : HeroSkills) {
         if (!skill || skill->Level != 0 || skill->IsGetCheck) continue;
@@ -72,7 +73,8 @@ SendSkillInfos qoTables::GetObtainSkillInfo(int32_t addSortValue, std::shared_pt
             info->Ev = ev;
             info->ShowEvent = showEvent;
             out.push_back(std::move(info));
-            StateLinks::Notify().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_Spell, 0, skill->SkillID);
+            StateLinks::Notify().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_Spell, 0,
+                                                      skill->SkillID);
         }
         // A skill with too few pieces is not tested again either.
         skill->IsGetCheck = true;
@@ -81,7 +83,8 @@ SendSkillInfos qoTables::GetObtainSkillInfo(int32_t addSortValue, std::shared_pt
 }
 
 void qoTables::CheckGetUnitsAndSkills(int32_t addSortValue, const List<ItemInfo>& rewards,
-                                      std::shared_ptr<CheckGetUnitAndSkillEvent> ev, bool isSend, bool showEvent) {
+                                      std::shared_ptr<CheckGetUnitAndSkillEvent> ev, bool isSend,
+                                      bool showEvent) {
     SendUnitInfos units = GetObtainUnitInfo(addSortValue, ev, showEvent, rewards);
     SendSkillInfos skills = GetObtainSkillInfo(addSortValue, ev, showEvent, rewards);
     auto& links = StateLinks::hooks();
@@ -114,12 +117,14 @@ void qoTables::CheckGetUnitsAndSkillsCustom(const List<ItemInfo>& rewards, int32
     CheckGetUnitsAndSkills(addSortValue, rewards, ev, isSend, showEvent);
 }
 
-void qoTables::CheckGetUnitsAndSkillsDirectShow(const List<ItemInfo>& rewards, int32_t addSortValue, bool isSend) {
+void qoTables::CheckGetUnitsAndSkillsDirectShow(const List<ItemInfo>& rewards, int32_t addSortValue,
+                                                bool isSend) {
     auto ev = std::make_shared<CheckGetUnitAndSkillEvent>(false, false);
     ev->ActiveSceneType = CustomEventActiveSceneType::Custom;
     ev->AddSortValue = addSortValue;
     CheckGetUnitsAndSkills(addSortValue, rewards, ev, isSend, true);
-    if (EventManager* events = StateLinks::Events()) events->StartEvent(false, CustomEventActiveSceneType::Custom);
+    if (EventManager* events = StateLinks::Events())
+        events->StartEvent(false, CustomEventActiveSceneType::Custom);
 }
 
 void qoTables::StartAddcheckGetUnitsAndSkills() {
@@ -142,7 +147,8 @@ bool qoTables::IsGetUnitsAndSkills() const {
                        [](const auto& s) { return s && s->Level == 0 && !s->IsGetCheck; });
 }
 
-// ---- the album -------------------------------------------------------------------------------------------------
+// ---- the album
+// -------------------------------------------------------------------------------------------------
 
 void qoTables::ClearAlbumHistory() {
     if (!AlbumHistoryList) AlbumHistoryList.emplace();
@@ -156,7 +162,8 @@ void qoTables::AddAlbumHistoryData(const Ptr<AlbumHistoryInfo>& ahInfo, bool new
     List<AlbumHistoryInfo>* list = AlbumHistoryList->Find(ahInfo->type);
     if (!list) return;
     const bool unit = ahInfo->type == IT::UnitPiece;
-    auto prev = std::find_if(list->begin(), list->end(), [&](const auto& e) { return e && e->itemId == ahInfo->itemId; });
+    auto prev = std::find_if(list->begin(), list->end(),
+                             [&](const auto& e) { return e && e->itemId == ahInfo->itemId; });
     if (prev == list->end()) {
         list->push_back(ahInfo);
         if (newStoryCheck && unit) AddNewChStory(*ahInfo, -1);
@@ -198,12 +205,13 @@ void qoTables::ConditionPackageSubCheckFromHistory(const AlbumHistoryInfo& prevH
             evType = gradeUp ? CustomEventType::UpgradeEquipment : CustomEventType::LevelUpEquipment;
             contentId = 6;
             break;
-        default: return;
+        default:
+            return;
     }
-    if (ContentTables::GetOnConditionPopup(EUtil::ConditionPopupCondition::Item,
-                                           gradeUp ? EUtil::ConditionPopupValue::Upgrade
-                                                   : EUtil::ConditionPopupValue::Level,
-                                           contentId, value, nextInfo.itemId))
+    if (ContentTables::GetOnConditionPopup(
+            EUtil::ConditionPopupCondition::Item,
+            gradeUp ? EUtil::ConditionPopupValue::Upgrade : EUtil::ConditionPopupValue::Level, contentId,
+            value, nextInfo.itemId))
         AddHistoryConditon(evType, nextInfo.itemId, value);
 }
 
@@ -216,7 +224,8 @@ void qoTables::AddHistoryConditon(CustomEventType evType, int32_t id, int32_t va
 
 bool qoTables::GetHistoryCondition(CustomEventType evType, int32_t id, int32_t value) {
     if (!HistoryConditions) return false;
-    auto it = std::find(HistoryConditions->begin(), HistoryConditions->end(), HistoryCondition{evType, id, value});
+    auto it =
+        std::find(HistoryConditions->begin(), HistoryConditions->end(), HistoryCondition{evType, id, value});
     if (it == HistoryConditions->end()) return false;
     HistoryConditions->erase(it);
     return true;
@@ -231,10 +240,12 @@ void qoTables::RemoveHistoryCondition(const HistoryCondition& removeCondition) {
 bool qoTables::IsAlbumHistory(EUtil::ItemType type, int32_t id) const {
     if (!AlbumHistoryList) return false;
     const List<AlbumHistoryInfo>* list = AlbumHistoryList->Find(type);
-    return list && std::any_of(list->begin(), list->end(), [&](const auto& e) { return e && e->itemId == id; });
+    return list &&
+           std::any_of(list->begin(), list->end(), [&](const auto& e) { return e && e->itemId == id; });
 }
 
-bool qoTables::IsAlbumHistory_ConditionCheck(EUtil::ItemType type, int32_t id, int32_t level, int32_t grade) const {
+bool qoTables::IsAlbumHistory_ConditionCheck(EUtil::ItemType type, int32_t id, int32_t level,
+                                             int32_t grade) const {
     if (!AlbumHistoryList) return false;
     const List<AlbumHistoryInfo>* list = AlbumHistoryList->Find(type);
     return list && std::any_of(list->begin(), list->end(), [&](const auto& e) {

@@ -35,19 +35,33 @@ std::optional<AIMonsterStatData> MonsterRow(int32_t monsterId) {
 SimpleUnitData::SimpleUnitData(int32_t unitId, int32_t level_, int32_t grade_, bool isMonster,
                                std::shared_ptr<EquipmentItem> attack, std::shared_ptr<EquipmentItem> defence,
                                int32_t costumeId)
-    : grade(grade_), level(level_), UnitID(unitId), IsMonster(isMonster), costumeID(costumeId),
-      attackEquip(std::move(attack)), defenceEquip(std::move(defence)) {}
+    : grade(grade_),
+      level(level_),
+      UnitID(unitId),
+      IsMonster(isMonster),
+      costumeID(costumeId),
+      attackEquip(std::move(attack)),
+      defenceEquip(std::move(defence)) {}
 
-SimpleUnitData::SimpleUnitData(int32_t unitId, int32_t level_, int32_t grade_, bool isMonster, const Equips& equips,
-                               int32_t costumeId, bool my)
+SimpleUnitData::SimpleUnitData(int32_t unitId, int32_t level_, int32_t grade_, bool isMonster,
+                               const Equips& equips, int32_t costumeId, bool my)
     : grade(grade_), level(level_), UnitID(unitId), IsMonster(isMonster), isMy(my), costumeID(costumeId) {
     for (const auto& [type, item] : equips) {
         switch (type) {
-            case EUtil::EquipmentType::Attack: attackEquip = item; break;
-            case EUtil::EquipmentType::Defense: defenceEquip = item; break;
-            case EUtil::EquipmentType::Accessory1: acce1Equip = item; break;
-            case EUtil::EquipmentType::Accessory2: acce2Equip = item; break;
-            default: break;
+            case EUtil::EquipmentType::Attack:
+                attackEquip = item;
+                break;
+            case EUtil::EquipmentType::Defense:
+                defenceEquip = item;
+                break;
+            case EUtil::EquipmentType::Accessory1:
+                acce1Equip = item;
+                break;
+            case EUtil::EquipmentType::Accessory2:
+                acce2Equip = item;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -237,7 +251,8 @@ const ::SkillData& SimpleSkillData::SkillData() {
 std::shared_ptr<CommonModel::SkillCommonData> SimpleSkillData::CommonData() {
     if (!commonData) {
         const int32_t atLevel = Level() == 0 ? 1 : Level();
-        commonData = CommonModel::SkillCommonData::Create(SkillID, atLevel, Grade(), Engrave(), BattleMode::Turn);
+        commonData =
+            CommonModel::SkillCommonData::Create(SkillID, atLevel, Grade(), Engrave(), BattleMode::Turn);
     }
     return commonData;
 }
@@ -283,8 +298,8 @@ std::shared_ptr<UserSearchData> UserSearchData::GetUserSearchData(const JsonPtr&
     using U = UserSearchData;
     auto u = std::make_shared<U>();
     ReadFields(*data, *u, Req("userId", &U::userId), Req("name", &U::name), Req("exp", &U::exp),
-               Req("online", &U::online), Req("guildName", &U::guildName), Req("guildmarkIcon", &U::guildmarkIcon),
-               Req("guildmarkBackground", &U::guildmarkBackground));
+               Req("online", &U::online), Req("guildName", &U::guildName),
+               Req("guildmarkIcon", &U::guildmarkIcon), Req("guildmarkBackground", &U::guildmarkBackground));
     return u;
 }
 
@@ -386,7 +401,8 @@ std::shared_ptr<UserContentsInfo> UserContentsInfo::GetUserContentsInfo(const Js
         ReadFields(*g, *c, Req("normal", &U::CharStoryNormal), Req("challenge", &U::CharStoryChallenge));
     if (JsonPtr collection = d.GetField("collection")) {
         for (const auto& e : collection->list())
-            if (auto cleared = UserCollection::GetUserCollection(e)) c->Collection.push_back(std::move(cleared));
+            if (auto cleared = UserCollection::GetUserCollection(e))
+                c->Collection.push_back(std::move(cleared));
         c->CollectionClearCount = ContentTables::CollectionClearableCount(c->Collection);
     }
     return c;

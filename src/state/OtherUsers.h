@@ -39,8 +39,9 @@ class SimpleUnitData {
 public:
     using Equips = base::DotNetDictionary<EUtil::EquipmentType, std::shared_ptr<EquipmentItem>>;
 
-    SimpleUnitData(int32_t unitId, int32_t level, int32_t grade, bool isMonster, std::shared_ptr<EquipmentItem> attack,
-                   std::shared_ptr<EquipmentItem> defence, int32_t costumeId);
+    SimpleUnitData(int32_t unitId, int32_t level, int32_t grade, bool isMonster,
+                   std::shared_ptr<EquipmentItem> attack, std::shared_ptr<EquipmentItem> defence,
+                   int32_t costumeId);
     SimpleUnitData(int32_t unitId, int32_t level, int32_t grade, bool isMonster, const Equips& equips,
                    int32_t costumeId, bool isMy);
     explicit SimpleUnitData(int32_t unitId, bool isMonster = false);
@@ -56,10 +57,18 @@ public:
     bool IsHave();
     std::shared_ptr<CommonModel::SkillCommonData> SkillData();
     const std::optional<UnitStoryMetaData>& StoryData();
-    std::shared_ptr<EquipmentItem> AttackEquip() { return SlotItem(EUtil::EquipmentType::Attack, attackEquip); }
-    std::shared_ptr<EquipmentItem> DefenceEquip() { return SlotItem(EUtil::EquipmentType::Defense, defenceEquip); }
-    std::shared_ptr<EquipmentItem> Accessory1Equip() { return SlotItem(EUtil::EquipmentType::Accessory1, acce1Equip); }
-    std::shared_ptr<EquipmentItem> Accessory2Equip() { return SlotItem(EUtil::EquipmentType::Accessory2, acce2Equip); }
+    std::shared_ptr<EquipmentItem> AttackEquip() {
+        return SlotItem(EUtil::EquipmentType::Attack, attackEquip);
+    }
+    std::shared_ptr<EquipmentItem> DefenceEquip() {
+        return SlotItem(EUtil::EquipmentType::Defense, defenceEquip);
+    }
+    std::shared_ptr<EquipmentItem> Accessory1Equip() {
+        return SlotItem(EUtil::EquipmentType::Accessory1, acce1Equip);
+    }
+    std::shared_ptr<EquipmentItem> Accessory2Equip() {
+        return SlotItem(EUtil::EquipmentType::Accessory2, acce2Equip);
+    }
 
     void ChangeCostumeId(int32_t _costumeId) { costumeID = _costumeId; }
     // Stores the grade; the skill model is rebuilt at it on the next read.

@@ -63,7 +63,8 @@ void LevelPass::DataAddSeasonPass(const JsonPtr& data) {
     if (JsonPtr rewards = d.GetField("rewards")) {
         for (const auto& e : rewards->list()) {
             auto r = std::make_shared<UserLevelPassRewardData>();
-            ReadFields(*e, *r, Req("id", &UserLevelPassRewardData::id), Req("free", &UserLevelPassRewardData::free),
+            ReadFields(*e, *r, Req("id", &UserLevelPassRewardData::id),
+                       Req("free", &UserLevelPassRewardData::free),
                        Req("paid", &UserLevelPassRewardData::paid));
             receiveRewards->push_back(std::move(r));
         }
@@ -111,9 +112,8 @@ BattlePassResult::TierRewards BattlePassResult::GetBattlePassTierReward(
     return out;
 }
 
-BattlePassResult::TierRewards BattlePassResult::GetBattlePassTierReward(int32_t curTier,
-                                                                        EUtil::BattlePassTierRewardType rewardType,
-                                                                        int32_t count, bool underTier) const {
+BattlePassResult::TierRewards BattlePassResult::GetBattlePassTierReward(
+    int32_t curTier, EUtil::BattlePassTierRewardType rewardType, int32_t count, bool underTier) const {
     TierRewards out;
     if (!BattlePassTierResults) return out;
     for (const auto& r : *BattlePassTierResults) {
@@ -131,7 +131,8 @@ BattlePassResult::TierRewards BattlePassResult::GetBattlePassTierReward(int32_t 
 
 EUtil::MissionReceiveType UserBeginnerMissionGroup::MissionReceiveType() const {
     if (ProgressCount < MaxCount) return EUtil::MissionReceiveType::NoComplete;
-    return Receive ? EUtil::MissionReceiveType::CompleteAndReceive : EUtil::MissionReceiveType::CompleteAndNotReceive;
+    return Receive ? EUtil::MissionReceiveType::CompleteAndReceive
+                   : EUtil::MissionReceiveType::CompleteAndNotReceive;
 }
 
 int32_t UserBeginnerMissionGroupComparer::Compare(const UserBeginnerMissionGroup& left,
@@ -176,9 +177,12 @@ void UserBeginnerMission::Sort(int32_t day) {
     if (it == UserBeginnerMissionGroups.end()) return;
     auto rank = [](EUtil::MissionReceiveType t) {
         switch (t) {
-            case EUtil::MissionReceiveType::CompleteAndNotReceive: return 0;
-            case EUtil::MissionReceiveType::NoComplete: return 1;
-            default: return 2;
+            case EUtil::MissionReceiveType::CompleteAndNotReceive:
+                return 0;
+            case EUtil::MissionReceiveType::NoComplete:
+                return 1;
+            default:
+                return 2;
         }
     };
     std::erase(it->second, nullptr);
@@ -207,7 +211,8 @@ void UserBeginnerMission::UpdateData(int32_t addPoint, int32_t lastReceivedPoint
     LastReceivedRewardPoint = lastReceivedPoint;
 }
 
-// ---- quest missions -----------------------------------------------------------------------------------------
+// ---- quest missions
+// -----------------------------------------------------------------------------------------
 
 UserQuestMissionData::UserQuestMissionData(const SocketJSONObject& data) {
     ReadFields(data, *this, Req("missionId", &UserQuestMissionData::missionId),
@@ -227,7 +232,8 @@ UserQuestMission::UserQuestMission(const SocketJSONObject& data) {
     }
 }
 
-std::shared_ptr<UserQuestMissionData> UserQuestMission::GetUserQuestMissionDataFromId(int32_t missionId) const {
+std::shared_ptr<UserQuestMissionData> UserQuestMission::GetUserQuestMissionDataFromId(
+    int32_t missionId) const {
     for (const auto& e : uesrQuestMissionList)
         if (e && e->missionId == missionId) return e;
     return nullptr;
@@ -261,9 +267,10 @@ std::shared_ptr<UserContractAttendanceInfo> UserContractAttendanceInfo::GetUserC
     if (IsAbsent(data)) return nullptr;
     using U = UserContractAttendanceInfo;
     auto c = std::make_shared<U>();
-    ReadFields(*data, *c, Req("eventId", &U::EventID), Req("seq", &U::Seq), Req("contractsReward", &U::ContractsReward),
-               Req("rewardDay", &U::RewardDay), Req("state", &U::ProcessState),
-               Req("startDatetime", &U::StartDateTime), Req("updateDatetime", &U::UpdateDateTime));
+    ReadFields(*data, *c, Req("eventId", &U::EventID), Req("seq", &U::Seq),
+               Req("contractsReward", &U::ContractsReward), Req("rewardDay", &U::RewardDay),
+               Req("state", &U::ProcessState), Req("startDatetime", &U::StartDateTime),
+               Req("updateDatetime", &U::UpdateDateTime));
     return c;
 }
 
@@ -277,7 +284,8 @@ const ContractAttendanceRow& UserContractAttendanceInfo::Data() {
     return *data;
 }
 
-// ---- guide mission, attendance, collections, album ---------------------------------------------------------
+// ---- guide mission, attendance, collections, album
+// ---------------------------------------------------------
 
 std::shared_ptr<UserGuideMissionData> UserGuideMissionData::GetUserGuideMissionData(const JsonPtr& data) {
     if (IsAbsent(data)) return nullptr;
@@ -300,10 +308,12 @@ std::shared_ptr<Attendance> Attendance::GetAttendance(const JsonPtr& data) {
     if (IsAbsent(data)) return nullptr;
     const SocketJSONObject& d = *data;
     auto a = std::make_shared<Attendance>();
-    ReadFields(d, *a, Req("id", &Attendance::ID), Req("title", &Attendance::Title), Req("type", &Attendance::Type));
+    ReadFields(d, *a, Req("id", &Attendance::ID), Req("title", &Attendance::Title),
+               Req("type", &Attendance::Type));
     a->StartTime = UnixSecondsLocal(d, "starttime");
     a->EndTime = UnixSecondsLocal(d, "endtime");
-    ReadFields(d, *a, Req("lastday", &Attendance::LastDay), Lenient("leftDuration", &Attendance::LeftDuration));
+    ReadFields(d, *a, Req("lastday", &Attendance::LastDay),
+               Lenient("leftDuration", &Attendance::LeftDuration));
     a->IsSend = Int(d, "isend") == 1;
     a->IsForever = d.GetFieldInt("forever", 0) == 1;
     a->IsOpenPopup = d.GetFieldInt("popUp", 0) == 1;
@@ -331,7 +341,8 @@ std::shared_ptr<CollectionRewardRes> CollectionRewardRes::GetCollectionRewardRes
     const SocketJSONObject& d = *data;
     auto c = std::make_shared<CollectionRewardRes>();
     ReadFields(d, *c, Req("groupId", &CollectionRewardRes::GroupID), Req("seq", &CollectionRewardRes::Seq),
-               Req("rewardExp", &CollectionRewardRes::RewardExp), Req("afterExp", &CollectionRewardRes::AfterExp));
+               Req("rewardExp", &CollectionRewardRes::RewardExp),
+               Req("afterExp", &CollectionRewardRes::AfterExp));
     c->LevelUpItems = ItemInfo::GetItemInfosReward(d.GetField("levelUpItems"));
     c->RewardGoodsData = ItemInfo::GetItemInfosReward(d.GetField("reward"));
     return c;

@@ -85,7 +85,8 @@ class BattlePassLobby {
 public:
     int32_t PreSeason = 0, PreBattlePassID = 0;
     bool OnSeason = false;
-    int32_t CurSeasonTier = 0, CurTierExp = 0, CurTierMaxExp = 0, CurMaxTier = 0, AchievedBattlePassMissionCount = 0;
+    int32_t CurSeasonTier = 0, CurTierExp = 0, CurTierMaxExp = 0, CurMaxTier = 0,
+            AchievedBattlePassMissionCount = 0;
 };
 
 class BattlePassMission {
@@ -272,7 +273,8 @@ public:
     std::vector<std::shared_ptr<UserQuestMissionData>> uesrQuestMissionList;
 };
 
-// ---- mission progress ---------------------------------------------------------------------------------------
+// ---- mission progress
+// ---------------------------------------------------------------------------------------
 
 class MissionData {
 public:
@@ -307,7 +309,8 @@ public:
     bool ReceiveReward = false;  // "receiveReward" 0, the received state
 };
 
-// ---- attendance ----------------------------------------------------------------------------------------------
+// ---- attendance
+// ----------------------------------------------------------------------------------------------
 
 class Attendance {
 public:
@@ -336,7 +339,8 @@ public:
     std::shared_ptr<ItemInfo> Item;
 };
 
-// ---- collections and album --------------------------------------------------------------------------------------
+// ---- collections and album
+// --------------------------------------------------------------------------------------
 
 class UserCollection {
 public:

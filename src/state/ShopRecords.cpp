@@ -37,8 +37,8 @@ std::shared_ptr<StoreItem> ReadSlot(const SocketJSONObject& e, bool recommend) {
     item->endDtm = slot.endDtm;
     item->resetType = slot.resetType;
     item->banner = slot.banner.value_or("");
-    const ShopProductRow product =
-        Required(ContentTables::GetShopProductGroupIdData(item->shopProductId), "product", item->shopProductId);
+    const ShopProductRow product = Required(ContentTables::GetShopProductGroupIdData(item->shopProductId),
+                                            "product", item->shopProductId);
     item->tagType = product.tagType;
     item->tagTxt = product.tagTxt.value_or("");
     item->name = product.name;
@@ -57,7 +57,8 @@ std::shared_ptr<StoreItem> ReadSlot(const SocketJSONObject& e, bool recommend) {
     return item;
 }
 
-std::optional<std::vector<std::shared_ptr<StoreItem>>> ReadSlots(const SocketJSONObject& items, bool recommend) {
+std::optional<std::vector<std::shared_ptr<StoreItem>>> ReadSlots(const SocketJSONObject& items,
+                                                                 bool recommend) {
     if (items.Count() <= 0) return std::nullopt;
     std::vector<std::shared_ptr<StoreItem>> out;
     for (const auto& e : items.list()) {
@@ -123,8 +124,8 @@ std::shared_ptr<ShopGrowthPackage> ShopGrowthPackage::GetShopGrowthPackage(const
             if (!e) continue;
             auto r = std::make_shared<GrowthReward>();
             ReadFields(*e, *r, Req("seq", &GrowthReward::seq), Req("param", &GrowthReward::param),
-                       Req("rewardGroupId", &GrowthReward::rewardGroupId), Req("received", &GrowthReward::received),
-                       Req("icon", &GrowthReward::icon));
+                       Req("rewardGroupId", &GrowthReward::rewardGroupId),
+                       Req("received", &GrowthReward::received), Req("icon", &GrowthReward::icon));
             p->rItems->push_back(std::move(r));
         }
     }
@@ -135,9 +136,9 @@ std::shared_ptr<ShopMonthlyPackage> ShopMonthlyPackage::GetShopMonthlyPackage(co
     if (IsAbsent(data)) return nullptr;
     using P = ShopMonthlyPackage;
     auto p = std::make_shared<P>();
-    ReadFields(*data, *p, Req("slotId", &P::slotId), Req("groupId", &P::groupId), Req("receiveDay", &P::receiveDay),
-               Req("passedDay", &P::passedDay), Req("maxDay", &P::maxDay), Req("rewardAmount", &P::rewardAmount),
-               Req("icon", &P::icon));
+    ReadFields(*data, *p, Req("slotId", &P::slotId), Req("groupId", &P::groupId),
+               Req("receiveDay", &P::receiveDay), Req("passedDay", &P::passedDay), Req("maxDay", &P::maxDay),
+               Req("rewardAmount", &P::rewardAmount), Req("icon", &P::icon));
     return p;
 }
 
@@ -147,8 +148,8 @@ std::shared_ptr<ConditionPopupInfo> ConditionPopupInfo::GetConditionPopupInfo(co
     auto c = std::make_shared<C>();
     const SocketJSONObject& d = *data;
     ReadFields(d, *c, Lenient("id", &C::ID), Lenient("seq", &C::Seq), Req("startDtm", &C::StartDtm),
-               Req("endDtm", &C::EndDtm), Lenient("buy", &C::UserBuyCount), Lenient("buyCount", &C::TotalBuyCount),
-               Lenient("price", &C::Price));
+               Req("endDtm", &C::EndDtm), Lenient("buy", &C::UserBuyCount),
+               Lenient("buyCount", &C::TotalBuyCount), Lenient("price", &C::Price));
     c->CurrencyType = static_cast<EUtil::CurrencyType>(d.GetFieldInt("priceType", 0));
     c->Data = ContentTables::GetConditionPopupData(c->ID, c->Seq);
     return c;
@@ -165,7 +166,8 @@ TapJoyAdInfo::TapJoyAdInfo() : UpdateDtm(StateServices::LocalNow()) {}
 
 int32_t TapJoyAdInfo::TapjoyTodayShowCount() const {
     const base::DateTime now = StateServices::LocalNow();
-    const bool today = UpdateDtm.Year() == now.Year() && UpdateDtm.Month() == now.Month() && UpdateDtm.Day() == now.Day();
+    const bool today =
+        UpdateDtm.Year() == now.Year() && UpdateDtm.Month() == now.Month() && UpdateDtm.Day() == now.Day();
     return today ? UpdateDtmCount : 0;
 }
 

@@ -28,7 +28,11 @@ public:
     SendUnitInfo() = default;
     SendUnitInfo(int32_t unitId, int32_t level, int32_t useGold, int32_t useUpdateItem, int32_t usePiece,
                  int32_t materialId)
-        : UnitID(unitId), Level(level), UseGold(useGold), UseUpdateItem(useUpdateItem), UsePiece(usePiece),
+        : UnitID(unitId),
+          Level(level),
+          UseGold(useGold),
+          UseUpdateItem(useUpdateItem),
+          UsePiece(usePiece),
           MaterialID(materialId) {}
 
     int32_t UnitID = 0;

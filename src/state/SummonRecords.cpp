@@ -29,8 +29,8 @@ base::DateTime DateOrMin(const SocketJSONObject& d, std::string_view key) {
 
 // Pieces counted in 64 bits and kept within the 32-bit range.
 int32_t Clamp32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ void GachaPremiumCondition::SetGachaPremiumConditionInfo(const GachaPremiumCondi
 }
 
 GachaPremium::GachaPremium(const SocketJSONObject& d) : point(d.GetFieldInt("point", 0)) {
-    if (JsonPtr conds = d.GetField("conds")) gachaPremiumCondition = std::make_shared<GachaPremiumCondition>(*conds);
+    if (JsonPtr conds = d.GetField("conds"))
+        gachaPremiumCondition = std::make_shared<GachaPremiumCondition>(*conds);
 }
 
 void GachaPremium::SetGachaPremiumInfo(const GachaPremium& other) {
@@ -128,7 +129,8 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
             int64_t before = owned ? owned->Piece : 0;
             for (size_t j = 0; j < i; ++j) {
                 const auto& earlier = rewards[j];
-                if (earlier && earlier->Info && earlier->Info->ItemID == item->ItemID) before += earlier->Info->Count();
+                if (earlier && earlier->Info && earlier->Info->ItemID == item->ItemID)
+                    before += earlier->Info->Count();
             }
             entry->BeforeCount = Clamp32(before);
             entry->Rarity = UnitStat::GetSkillRarity(item->ItemID);
@@ -141,7 +143,8 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
             auto row = UnitDataBase::GetUnitMetaData(item->ItemID);
             if (!row) throw RecordParseError("no unit row for summoned unit " + std::to_string(item->ItemID));
             auto upgrade = UnitDataBase::GetUpGradeData(row->nGradeAbilityID, 0);
-            if (!upgrade) throw RecordParseError("no grade-0 upgrade row for unit " + std::to_string(item->ItemID));
+            if (!upgrade)
+                throw RecordParseError("no grade-0 upgrade row for unit " + std::to_string(item->ItemID));
             const int32_t needed = upgrade->PieceNum;
             entry->IsPiece = entry->ShowAmount < needed;
             auto sameUnit = [&](const std::shared_ptr<GachaItemInfo>& e) {
@@ -178,7 +181,8 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
     return out;
 }
 
-std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemUnitInfos(int32_t unitId, int32_t count) {
+std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemUnitInfos(int32_t unitId,
+                                                                                 int32_t count) {
     auto entry = std::make_shared<GachaItemInfo>();
     entry->Index = 1;
     entry->Item = std::make_shared<ItemInfo>();

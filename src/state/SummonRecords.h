@@ -28,7 +28,11 @@ public:
     GachaPriceType() = default;
     GachaPriceType(int32_t currencyType, int32_t price, int32_t itemType, int32_t itemPrice, int32_t boxId,
                    int32_t limitRewardId)
-        : currencyType(currencyType), price(price), itemType(itemType), itemPrice(itemPrice), boxId(boxId),
+        : currencyType(currencyType),
+          price(price),
+          itemType(itemType),
+          itemPrice(itemPrice),
+          boxId(boxId),
           limitRewardId(limitRewardId) {}
 
     int32_t currencyType = 0, price = 0, itemType = 0, itemPrice = 0, boxId = 0, limitRewardId = 0;

@@ -273,7 +273,8 @@ public:
     List<qoDB::EquipmentItem> GetInventoryItems(int32_t unitID, EUtil::EquipmentType equipType) const;
     bool InventoryItemsCheck(int32_t unitID, EUtil::EquipmentType equipType) const;
     // The items worn by other units that this unit may wear.
-    List<qoDB::EquipmentItem> GetChangePossibleEquipItems(int32_t unitID, EUtil::EquipmentType equipType) const;
+    List<qoDB::EquipmentItem> GetChangePossibleEquipItems(int32_t unitID,
+                                                          EUtil::EquipmentType equipType) const;
     Ptr<qoDB::EquipmentItem> GetEquipmentItem(int32_t equipId) const;
     // Replaces the InventoryItems entry and the EquipItems entry of the item's unique id.
     void UpdateEquipmentItem(const Ptr<qoDB::EquipmentItem>& item);
@@ -300,9 +301,11 @@ public:
                          EUtil::UIRewardStartType rewardStartType);
     // In the lobby group, right after the queued step of that type.
     void LocalGetRewardsAddLobbyEvent(CustomEventType type, int32_t addExp, int32_t addArenaPoint,
-                                      const List<qoDB::ItemInfo>& addItems, EUtil::UIRewardStartType rewardStartType);
-    void LocalGetRewardsAddLobbyEvent(CustomEventActiveSceneType customEvent, CustomEventType type, int32_t addExp,
-                                      int32_t addArenaPoint, const List<qoDB::ItemInfo>& addItems,
+                                      const List<qoDB::ItemInfo>& addItems,
+                                      EUtil::UIRewardStartType rewardStartType);
+    void LocalGetRewardsAddLobbyEvent(CustomEventActiveSceneType customEvent, CustomEventType type,
+                                      int32_t addExp, int32_t addArenaPoint,
+                                      const List<qoDB::ItemInfo>& addItems,
                                       EUtil::UIRewardStartType rewardStartType);
     // In the lobby group, right before the step now playing.
     void LocalGetRewardsInsertCurrentLobbyEvent(int32_t addExp, int32_t addArenaPoint,
@@ -337,11 +340,13 @@ public:
                                 std::shared_ptr<CheckGetUnitAndSkillEvent> ev, bool isSend, bool showEvent);
     void CheckGetUnitsAndSkillsCustom(const List<qoDB::ItemInfo>& rewards, int32_t addSortValue, bool isSend,
                                       bool showEvent, EUtil::SendGetUnitSkill_Source source);
-    void CheckGetUnitsAndSkillsDirectShow(const List<qoDB::ItemInfo>& rewards, int32_t addSortValue, bool isSend);
+    void CheckGetUnitsAndSkillsDirectShow(const List<qoDB::ItemInfo>& rewards, int32_t addSortValue,
+                                          bool isSend);
     qoDB::SendUnitInfos GetObtainUnitInfo(int32_t addSortValue, std::shared_ptr<CheckGetUnitAndSkillEvent> ev,
                                           bool showEvent, const List<qoDB::ItemInfo>& rewards);
-    qoDB::SendSkillInfos GetObtainSkillInfo(int32_t addSortValue, std::shared_ptr<CheckGetUnitAndSkillEvent> ev,
-                                            bool showEvent, const List<qoDB::ItemInfo>& rewards);
+    qoDB::SendSkillInfos GetObtainSkillInfo(int32_t addSortValue,
+                                            std::shared_ptr<CheckGetUnitAndSkillEvent> ev, bool showEvent,
+                                            const List<qoDB::ItemInfo>& rewards);
     void StartAddcheckGetUnitsAndSkills();
     void SendCheckGetUnitsAndSkills();
     bool IsGetUnitsAndSkills() const;

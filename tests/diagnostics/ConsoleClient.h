@@ -35,20 +35,24 @@ inline ConsoleReply ConsoleGet(const std::string& url, const std::string& method
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, 40L);
     curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
-    if (method == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    else if (method != "GET") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method == "HEAD")
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    else if (method != "GET")
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* u) {
-        static_cast<std::string*>(u)->append(d, s * n);
-        return s * n;
-    });
+    curl_easy_setopt(
+        c, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* u) {
+            static_cast<std::string*>(u)->append(d, s * n);
+            return s * n;
+        });
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply.body);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, +[](char* d, size_t s, size_t n, void* u) {
-        std::string line(d, s * n);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        static_cast<std::vector<std::string>*>(u)->push_back(line);
-        return s * n;
-    });
+    curl_easy_setopt(
+        c, CURLOPT_HEADERFUNCTION, +[](char* d, size_t s, size_t n, void* u) {
+            std::string line(d, s * n);
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            static_cast<std::vector<std::string>*>(u)->push_back(line);
+            return s * n;
+        });
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply.headers);
     if (curl_easy_perform(c) == CURLE_OK) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
     curl_slist_free_all(list);
@@ -58,7 +62,8 @@ inline ConsoleReply ConsoleGet(const std::string& url, const std::string& method
 
 // Sends the request on a thread of its own and runs frames (frame()) until it is answered.
 inline ConsoleReply ConsoleRequestWhileFraming(const std::function<void()>& frame, std::string url,
-                                               std::string method = "GET", std::vector<std::string> headers = {}) {
+                                               std::string method = "GET",
+                                               std::vector<std::string> headers = {}) {
     auto reply = std::async(std::launch::async, [=] { return ConsoleGet(url, method, headers); });
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(45);
     while (reply.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready &&

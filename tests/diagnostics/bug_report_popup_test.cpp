@@ -67,7 +67,8 @@ TEST_F(BugReportPopupTest, TheReportCarriesTheCapturedLogAndThePlatform) {
     for (const std::string& e : capture_->LogQueue().oQueue) expected += e + "\n";
     EXPECT_EQ(capture_->LogQueue().Count(), 300);
     EXPECT_EQ(log.bytes, expected);
-    EXPECT_EQ(report.Dimensions, (std::vector<std::pair<std::string, std::string>>{{"Platform.Version", "Linux.0.0"}}));
+    EXPECT_EQ(report.Dimensions,
+              (std::vector<std::pair<std::string, std::string>>{{"Platform.Version", "Linux.0.0"}}));
     ASSERT_NE(screen->uSum->mainTexture, nullptr);
     EXPECT_EQ(screen->uSum->width(), 1);
     EXPECT_FALSE(Logged(engine::LogType::Warning, "project identifier"));

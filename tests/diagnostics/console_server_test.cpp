@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/ImmediateGui.h"
 #include "engine/Runtime.h"
+#include "engine/Templates.h"
 #include "support/CFuncStateFixture.h"
 
 namespace {
@@ -110,7 +111,8 @@ protected:
 
     ConsoleReply Get(const LogServer* server, std::string_view path, std::string method = "GET",
                      std::vector<std::string> headers = {}) {
-        return ConsoleRequestWhileFraming([] { Frame(); }, Url(server, path), std::move(method), std::move(headers));
+        return ConsoleRequestWhileFraming([] { Frame(); }, Url(server, path), std::move(method),
+                                          std::move(headers));
     }
 
     fs::path web_;
@@ -126,12 +128,14 @@ TEST_F(ConsoleServerTest, WithThePortsTakenItListensOnTheNextFreeOneAndShowsItsA
     EXPECT_EQ(server->Port(), base + 2);
     EXPECT_EQ(CountLogs(engine::LogType::Log, "Cannot use Port"), 2);
     EXPECT_EQ(CountLogs(engine::LogType::Exception, "Address already in use"), 2);
-    EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on 127.0.0.1:" + std::to_string(base + 2)));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Log, "Starting Logger Server on 127.0.0.1:" + std::to_string(base + 2)));
 
     Frame();
     bool labelled = false;
     for (const auto& c : engine::ImmediateGui::Commands())
-        labelled |= c.text == "[DevCenter]127.0.0.1:" + std::to_string(base + 2) && c.rect.x == 10 && c.rect.y == 350;
+        labelled |=
+            c.text == "[DevCenter]127.0.0.1:" + std::to_string(base + 2) && c.rect.x == 10 && c.rect.y == 350;
     EXPECT_TRUE(labelled);
     EXPECT_EQ(Get(server, "/console/fetch").status, 200);
 }
@@ -201,7 +205,9 @@ TEST_F(ConsoleServerTest, FetchReturnsTheNewestHundredAndNothingPastTheLastSeen)
 }
 
 TEST(ConsoleJsonTest, MessagesAreEscapedForTheConsolePage) {
-    EXPECT_EQ(JsonString("a\tb\nc\rd\"e").ToJson(), "\"a\\tb\\nc" "d\\\"e\"");
+    EXPECT_EQ(JsonString("a\tb\nc\rd\"e").ToJson(),
+              "\"a\\tb\\nc"
+              "d\\\"e\"");
     EXPECT_EQ(JsonString("back\\slash\b\f").ToJson(), "\"back\\\\slash\\b\\f\"");
     // Other control characters would make the whole fetch unreadable as JSON.
     EXPECT_EQ(JsonString(std::string("x\x01y\x1b", 4)).ToJson(), "\"x\\u0001y\\u001b\"");
@@ -248,8 +254,9 @@ TEST_F(ConsoleServerTest, WebFilesAreServedAndNothingOutsideTheirFolder) {
     EXPECT_TRUE(download.HasHeader("Content-disposition: attachment; filename=index.html"));
     EXPECT_EQ(Get(server, "/", "HEAD").status, 200);
 
-    for (const std::string& path : std::vector<std::string>{"/missing.css", "/%2e%2e/secret.js", "/../secret.js", "/download/..%2Fsecret.js",
-                             "/unknown/path", "/" + std::string(3000, 'a') + ".js"}) {
+    for (const std::string& path : std::vector<std::string>{
+             "/missing.css", "/%2e%2e/secret.js", "/../secret.js", "/download/..%2Fsecret.js",
+             "/unknown/path", "/" + std::string(3000, 'a') + ".js"}) {
         ConsoleReply r = Get(server, path);
         EXPECT_EQ(r.status, 404) << path;
         EXPECT_EQ(r.body.find("outside"), std::string::npos) << path;
@@ -325,17 +332,38 @@ TEST_F(ConsoleServerTest, ListeningOnEveryAddressNeedsTheRunsToken) {
     for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
 }
 
+TEST_F(ConsoleServerTest, TheConsoleTemplateMakesAListeningConsoleAndConnectsTheShell) {
+    Option();
+    DiagnosticsSettings::Get().consolePortCandidate = FreeRange(1);
+    TovGameOption::hooks().runShell = {};
+    LogServer::RegisterTemplate();
+    ASSERT_TRUE(engine::Templates::Has(LogServer::kTemplate));
+    engine::GameObject* go = engine::Templates::Instantiate(LogServer::kTemplate);
+    ASSERT_NE(go, nullptr);
+    LogServer* server = go->GetComponent<LogServer>();
+    ASSERT_NE(server, nullptr);
+    EXPECT_TRUE(server->IsListening());
+    EXPECT_TRUE(server->RegisterLogCallback);
+
+    TovGameOption::Inst()->Shellline = "help";
+    TovGameOption::Inst()->ShellCom();
+    EXPECT_EQ(Shell::Instance().Output().rfind("> help\nCommands:", 0), 0u);
+    TovGameOption::hooks().runShell = {};
+}
+
 TEST_F(ConsoleServerTest, MalformedRouteMarksAreLeftOutWithAnError) {
     auto table = LogServer::MakeRouteTable({
         {"T", "Empty", "", "(GET|HEAD)", true, [](RequestContext&) {}},
         {"T", "Broken", "^/(unclosed$", "(GET|HEAD)", true, [](RequestContext&) {}},
         {"T", "NoHandler", "^/x$", "(GET|HEAD)", true, {}},
-        {"T", "Good", "^/good$", "(GET|HEAD)", true, [](RequestContext& c) { c.WriteString("ok", "text/plain"); }},
+        {"T", "Good", "^/good$", "(GET|HEAD)", true,
+         [](RequestContext& c) { c.WriteString("ok", "text/plain"); }},
     });
     EXPECT_EQ(table.size(), 3u);  // the good route and the two file routes
     EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.Empty needs a valid route regexp."));
     EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.Broken needs a valid route regexp."));
-    EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.NoHandler takes the wrong arguments for a console route."));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Error, "Method T.NoHandler takes the wrong arguments for a console route."));
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ TEST_F(DeleteRoomServerTypeTest, OnlyDevelopmentServerTypesSendTheRoomDeletion) 
         T type;
         bool sent;
     };
-    for (const Case& c : {Case{T::gDevelop, true}, Case{T::gAlpha, true}, Case{T::gDq, true},
-                          Case{T::gLocal, true}, Case{T::gLocal_TIX, true}, Case{T::gReview, false},
-                          Case{T::gLive, false}}) {
+    for (const Case& c :
+         {Case{T::gDevelop, true}, Case{T::gAlpha, true}, Case{T::gDq, true}, Case{T::gLocal, true},
+          Case{T::gLocal_TIX, true}, Case{T::gReview, false}, Case{T::gLive, false}}) {
         requests_.clear();
         ClearLogs();
         option->sType = c.type;

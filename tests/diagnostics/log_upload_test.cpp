@@ -104,9 +104,9 @@ TEST_F(LogUploadTest, TheSavedLogArrivesInTheFolderOfTheServerType) {
         EUtil::ServerType type;
         const char* folder;
     };
-    for (const Case& c : {Case{EUtil::ServerType::gDevelop, "wexa/log/alpha"},
-                          Case{EUtil::ServerType::gLocal, "wexa/log/real"},
-                          Case{EUtil::ServerType::gDq, "wexa/log/dev"}}) {
+    for (const Case& c :
+         {Case{EUtil::ServerType::gDevelop, "wexa/log/alpha"},
+          Case{EUtil::ServerType::gLocal, "wexa/log/real"}, Case{EUtil::ServerType::gDq, "wexa/log/dev"}}) {
         SCOPED_TRACE(c.folder);
         ClearLogs();
         TovGameOption* option = Option(c.type);
@@ -119,7 +119,8 @@ TEST_F(LogUploadTest, TheSavedLogArrivesInTheFolderOfTheServerType) {
         ASSERT_TRUE(fs::exists(arrived)) << arrived;
         EXPECT_EQ(local.filename().string().rfind("42_", 0), 0u);
         EXPECT_EQ(ReadFile(arrived), ReadFile(local));
-        EXPECT_NE(ReadFile(arrived).find(std::string("[Warning]:captured for ") + c.folder), std::string::npos);
+        EXPECT_NE(ReadFile(arrived).find(std::string("[Warning]:captured for ") + c.folder),
+                  std::string::npos);
         EXPECT_EQ(LogsContaining("upload Success !!  FileName : " + local.string()), 1);
         EXPECT_EQ(LogsContaining(kPassword), 0);  // the login never reaches a log
         engine::Object::DestroyImmediate(capture->gameObject());

@@ -61,7 +61,7 @@ TEST_F(SemiCutSceneTest, TypingKeepsTheMarkUpBalancedOneStepPerFrame) {
         if (steps.back() != Shown() || i == 2) steps.push_back(Shown());
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"[b][/b]", "[b]H[/b]", "[b]Hi[/b]", "[b]Hi[/b]", "[b]Hi[/b] y",
-                                                "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
+                                               "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
     EXPECT_TRUE(screen_->DonePrinting());
     EXPECT_TRUE(screen_->BtnNext->activeSelf());
     EXPECT_EQ(screen_->Get_All_Current_Formatting_Tags(), "");
@@ -89,7 +89,8 @@ TEST_F(SemiCutSceneTest, ATapShowsTheWholeLineAndTheNextTapGoesOn) {
 
 TEST_F(SemiCutSceneTest, FullAutoAdvancesAfterTheWaitTimeAndEmptyConversationsHide) {
     UISemiCutScene::hooks().isFullAuto = [] { return true; };
-    screen_->StartConversation(Conversation({Line("a long line that keeps typing for a while", 0.1f), Line("b")}));
+    screen_->StartConversation(
+        Conversation({Line("a long line that keeps typing for a while", 0.1f), Line("b")}));
     EXPECT_EQ(screen_->dialogueSpeed(), 10);
     RunFrames(8);  // 0.16 s: past the wait, the first line not yet typed out
     RunFrames(3);

@@ -51,13 +51,12 @@ struct FakeTurnBattle : ShellTurnBattle {
 };
 
 struct FakeUnit : ShellFreeBattleUnit {
-    FakeUnit(int32_t id, std::string name, bool dead = false) : id_(id), name_(std::move(name)), dead_(dead) {}
+    FakeUnit(int32_t id, std::string name, bool dead = false)
+        : id_(id), name_(std::move(name)), dead_(dead) {}
     int32_t UnitID() const override { return id_; }
     std::string Name() const override { return name_; }
     bool IsDie() const override { return dead_; }
-    Stats GetStats() const override {
-        return {int64_t{80}, int64_t{100}, 12.5f, -2.5f, 1.5f, 0.0f, 1.5f};
-    }
+    Stats GetStats() const override { return {int64_t{80}, int64_t{100}, 12.5f, -2.5f, 1.5f, 0.0f, 1.5f}; }
     void Stop() override { stopped = true; }
     void Resume() override { stopped = false; }
     void ApplyDamage(int64_t amount) override { damage += amount; }
@@ -87,7 +86,9 @@ struct FakeFreeBattle : ShellFreeBattle {
         calls.push_back("card " + std::to_string(static_cast<int>(team)) + " " + std::to_string(id) + " " +
                         std::to_string(level));
     }
-    void GameEnd(ShellGameResult result) override { calls.push_back("end " + std::to_string(static_cast<int>(result))); }
+    void GameEnd(ShellGameResult result) override {
+        calls.push_back("end " + std::to_string(static_cast<int>(result)));
+    }
 };
 
 class ShellCommandTest : public CFuncStateFixture {
@@ -98,8 +99,12 @@ protected:
         TestMode::ResetForTests();
         ShellCommand::hooks() = {};
         ShellCommand::hooks().sceneType = [this] { return scene_; };
-        ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* { return withBattle_ ? &turn_ : nullptr; };
-        ShellCommand::hooks().freeBattle = [this]() -> ShellFreeBattle* { return withBattle_ ? &free_ : nullptr; };
+        ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* {
+            return withBattle_ ? &turn_ : nullptr;
+        };
+        ShellCommand::hooks().freeBattle = [this]() -> ShellFreeBattle* {
+            return withBattle_ ? &free_ : nullptr;
+        };
     }
     void TearDown() override {
         ShellCommand::hooks() = {};

@@ -1,10 +1,11 @@
+#include "diagnostics/Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "diagnostics/Shell.h"
 #include "diagnostics/TestMode.h"
 #include "support/CFuncStateFixture.h"
 
@@ -52,7 +53,8 @@ TEST_F(ShellTest, HelpListsEveryCommandSortedWithItsHelpText) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "EffectSpeedRT : "), lines.end());
     // Sorted without regard to case first: "action" before "AdsFail" before "AIPoint".
     auto at = [&](std::string_view prefix) {
-        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     };
     EXPECT_LT(at("action :"), at("AdsFail :"));
     EXPECT_LT(at("AdsFail :"), at("AIPoint :"));
@@ -68,22 +70,25 @@ TEST_F(ShellTest, AnUnknownWordIsEchoedAndNotFound) {
 
 TEST_F(ShellTest, CommandWordsIgnoreCaseArgumentsKeepItAndQuotesGroup) {
     std::vector<std::vector<std::string>> calls;
-    shell().RegisterCommand("Case Test", "h", [&](const std::vector<std::string>& a) { calls.push_back(a); }, true);
+    shell().RegisterCommand(
+        "Case Test", "h", [&](const std::vector<std::string>& a) { calls.push_back(a); }, true);
     shell().Run("CASE test \"a quoted arg\" MiXeD \"unclosed x");
     EXPECT_TRUE(calls.empty());  // main-thread commands wait for the step
     EXPECT_EQ(shell().QueuedCount(), 1);
     shell().Update();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::vector<std::string>{"a quoted arg", "MiXeD", "unclosed", "x"}));
-    EXPECT_THROW(shell().RegisterCommand("", "h", [](const std::vector<std::string>&) {}, false),
+    EXPECT_THROW(shell().RegisterCommand(
+                     "", "h", [](const std::vector<std::string>&) {}, false),
                  std::invalid_argument);
 }
 
 TEST_F(ShellTest, AFailingQueuedCommandStopsOnlyItselfAndTheRestRunNextStep) {
     int ran = 0;
-    shell().RegisterCommand("boom", "", [](const std::vector<std::string>&) { throw std::runtime_error("kaput"); },
-                            true);
-    shell().RegisterCommand("count", "", [&](const std::vector<std::string>&) { ++ran; }, true);
+    shell().RegisterCommand(
+        "boom", "", [](const std::vector<std::string>&) { throw std::runtime_error("kaput"); }, true);
+    shell().RegisterCommand(
+        "count", "", [&](const std::vector<std::string>&) { ++ran; }, true);
     shell().Run("boom");
     shell().Run("count");
     shell().Update();
@@ -121,8 +126,10 @@ TEST_F(ShellTest, CompletionListsOrCompletesTheWords) {
     EXPECT_EQ(shell().Complete("nosuch more"), "");
     EXPECT_EQ(shell().Output(), "");
 
-    shell().RegisterCommand("grp alpha", "", [](const std::vector<std::string>&) {}, false);
-    shell().RegisterCommand("grp beta", "", [](const std::vector<std::string>&) {}, false);
+    shell().RegisterCommand(
+        "grp alpha", "", [](const std::vector<std::string>&) {}, false);
+    shell().RegisterCommand(
+        "grp beta", "", [](const std::vector<std::string>&) {}, false);
     EXPECT_EQ(shell().Complete("grp"), "grp ");
     EXPECT_EQ(shell().Output(), "> grp\ngrp alpha\ngrp beta");
     EXPECT_EQ(shell().Complete("grp al"), "grp alpha ");
@@ -132,7 +139,8 @@ TEST_F(ShellTest, MarksWithoutACommandTextAreLeftOut) {
     shell().RegisterMarks({{"T", "NoName", "", "help", true, [](const std::vector<std::string>&) {}},
                            {"T", "NoHandler", "x", "help", true, {}}});
     EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.NoName needs a valid command name."));
-    EXPECT_TRUE(Logged(engine::LogType::Error, "Method T.NoHandler takes the wrong arguments for a console command."));
+    EXPECT_TRUE(Logged(engine::LogType::Error,
+                       "Method T.NoHandler takes the wrong arguments for a console command."));
     shell().Run("x");
     EXPECT_EQ(shell().Output(), "> x\ncommand not found");
 }
@@ -184,7 +192,8 @@ TEST_F(ShellTest, TheAiTraceWritesOnlyWhileOnAndEndsWithTheBestCommand) {
     TestMode::BestLog(wait);
     const std::vector<std::string> lines = OutputLines();
     EXPECT_EQ(lines[lines.size() - 2],
-              "[BestCommand][UnitAttack] : (1)에 잇는 (A) ->  (2)로 이동해서 (3)에 있는 (B)을 공격 계산 시작, 점수 : 0.25");
+              "[BestCommand][UnitAttack] : (1)에 잇는 (A) ->  (2)로 이동해서 (3)에 있는 (B)을 공격 계산 "
+              "시작, 점수 : 0.25");
     EXPECT_EQ(lines.back(), "[BestCommand][Wait] : ");
 }
 

@@ -1,8 +1,9 @@
+#include "engine/Material.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Curves.h"
 #include "engine/GameObject.h"
-#include "engine/Material.h"
 #include "support/EngineTest.h"
 
 namespace {

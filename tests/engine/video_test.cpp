@@ -1,3 +1,5 @@
+#include "engine/Video.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/Video.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -66,8 +66,8 @@ protected:
         CostumeDataBase::I().InitDataTable(StateFixture("costume.json"));
     }
 
-    static std::shared_ptr<qoDB::ItemInfo> Item(EUtil::ItemType type, int32_t itemId, int32_t free, int32_t paid = 0,
-                                                int64_t id = 0) {
+    static std::shared_ptr<qoDB::ItemInfo> Item(EUtil::ItemType type, int32_t itemId, int32_t free,
+                                                int32_t paid = 0, int64_t id = 0) {
         auto item = std::make_shared<qoDB::ItemInfo>();
         item->ItemType = type;
         item->ItemID = itemId;
@@ -76,7 +76,8 @@ protected:
         item->ID = id;
         return item;
     }
-    static std::shared_ptr<qoDB::EquipmentItem> Equipment(int64_t id, int32_t equipmentId, int32_t grade = 0) {
+    static std::shared_ptr<qoDB::EquipmentItem> Equipment(int64_t id, int32_t equipmentId,
+                                                          int32_t grade = 0) {
         auto e = std::make_shared<qoDB::EquipmentItem>();
         e->ID = id;
         e->EquipmentID = equipmentId;

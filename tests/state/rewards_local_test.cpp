@@ -88,15 +88,15 @@ TEST_F(LocalRewardsTest, EachKindOfRewardLandsByTheKindTable) {
         lt.Userinfo->ObjectID = 777;
         lt.LocalGetRewardsNone(0, 0, {c.reward()}, kNoStart);
         c.expect(lt);
-        EXPECT_EQ(NotifyManager::Current().RaisedCount(Notify::NotiShowCondition::GetNew_ItemStack), c.badge ? 1 : 0);
+        EXPECT_EQ(NotifyManager::Current().RaisedCount(Notify::NotiShowCondition::GetNew_ItemStack),
+                  c.badge ? 1 : 0);
     }
 }
 
 TEST_F(LocalRewardsTest, AnUnknownKindIsLoggedAndSkippedAndTheRestApplied) {
     qoTables& lt = LT();
-    lt.LocalGetRewardsNone(0, 0,
-                           {Item(IT::Currency, 1, 10), Item(static_cast<IT>(77), 5, 9), Item(IT::Box, 900, 3)},
-                           kNoStart);
+    lt.LocalGetRewardsNone(
+        0, 0, {Item(IT::Currency, 1, 10), Item(static_cast<IT>(77), 5, 9), Item(IT::Box, 900, 3)}, kNoStart);
     EXPECT_EQ(lt.Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 10);
     EXPECT_EQ(lt.GetItemCount(IT::Box, 900), 3);
     EXPECT_EQ(lt.GetItemCount(5), 0);
@@ -145,8 +145,8 @@ TEST_F(LocalRewardsTest, EntryPointsGiveTheirSortValues) {
     skillStep->Type = CustomEventType::GetSkill;
     skillStep->SetSortValue(200);
     events->AddEvent(skillStep);
-    lt.LocalGetRewardsAddLobbyEvent(Scene::EndBattle, CustomEventType::GetSkill, 0, 0, {Item(IT::Currency, 1, 1)},
-                                    kNoStart);
+    lt.LocalGetRewardsAddLobbyEvent(Scene::EndBattle, CustomEventType::GetSkill, 0, 0,
+                                    {Item(IT::Currency, 1, 1)}, kNoStart);
     auto after = events->GetAddResourceEvent(Scene::EndBattle, 201);
     ASSERT_TRUE(after);
 
@@ -242,7 +242,8 @@ TEST_F(LocalRewardsTest, ARechargingTicketSchedulesItsAlarmForWhenItIsFull) {
 
     lt.LocalGetRewardsNone(0, 0, {Item(IT::ChargeTicket, 8000102, 1)}, kNoStart);
     EXPECT_EQ(lt.GetUserTicketAmount(8000102), 3);
-    const std::vector<Alarm> rescheduled = {{"cancel", 0, 1002, 0}, {"push", 1002, 1002, 3600 * (5 - 3 - 1) + 600}};
+    const std::vector<Alarm> rescheduled = {{"cancel", 0, 1002, 0},
+                                            {"push", 1002, 1002, 3600 * (5 - 3 - 1) + 600}};
     EXPECT_EQ(alarms, rescheduled);
 
     alarms.clear();
@@ -287,9 +288,11 @@ TEST_F(LocalRewardsTest, StacksAreKeptPerKindAndIdAndSpentByItemId) {
 TEST_F(LocalRewardsTest, SpendingPiecesAndCurrencyStopsAtZero) {
     LoadRewardTables();
     qoTables& lt = LT();
-    lt.LocalGetRewardsNone(0, 0, {Item(IT::UnitPiece, 1001, 5), Item(IT::SkillPiece, 301, 5), Item(IT::Currency, 1, 5)},
-                           kNoStart);
-    lt.LocalRemoveRewards({Item(IT::UnitPiece, 1001, 9), Item(IT::SkillPiece, 301, 9), Item(IT::Currency, 1, 9)});
+    lt.LocalGetRewardsNone(
+        0, 0, {Item(IT::UnitPiece, 1001, 5), Item(IT::SkillPiece, 301, 5), Item(IT::Currency, 1, 5)},
+        kNoStart);
+    lt.LocalRemoveRewards(
+        {Item(IT::UnitPiece, 1001, 9), Item(IT::SkillPiece, 301, 9), Item(IT::Currency, 1, 9)});
     EXPECT_EQ(lt.GetUnit(1001)->Piece(), 0);
     EXPECT_EQ(lt.GetMySkill(301)->Piece, 0);
     EXPECT_EQ(lt.Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 0);
@@ -300,7 +303,7 @@ TEST_F(LocalRewardsTest, AListAppliedAgainChangesNothing) {
     LoadRewardTables();
     qoTables& lt = LT();
     const qoTables::List<ItemInfo> rewards = {Item(IT::Currency, 1, 50), Item(IT::UnitPiece, 1001, 3),
-                                               Item(IT::Box, 900, 1)};
+                                              Item(IT::Box, 900, 1)};
     lt.LocalGetRewardsNone(40, 2, rewards, kNoStart);
     lt.LocalGetRewardsNone(40, 2, rewards, kNoStart);
     EXPECT_EQ(lt.Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 50);

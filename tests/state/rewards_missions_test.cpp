@@ -52,9 +52,10 @@ TEST_F(MissionsTest, AnAchievementStepIsMeasuredAgainstItsCumulativeCount) {
     const Case cases[] = {{3, 25, MP::process}, {3, 30, MP::complete}, {6, 99, MP::received}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " progress " << c.progress);
-        lt.SetAchievementMission(Json(R"({"missionGroupid":500,"missionCount":)" + std::to_string(c.progress) +
-                                      R"(,"rewardSeq":)" + std::to_string(c.step) + "}"),
-                                 true);
+        lt.SetAchievementMission(
+            Json(R"({"missionGroupid":500,"missionCount":)" + std::to_string(c.progress) +
+                 R"(,"rewardSeq":)" + std::to_string(c.step) + "}"),
+            true);
         EXPECT_EQ(lt.FindMission(MT::Achievement, 500)->receiveReward, c.state);
         EXPECT_EQ(lt.GetAchievementStep(500), c.step);
     }
@@ -90,7 +91,8 @@ TEST_F(MissionsTest, GemMissionsGoToTheListOfTheirRowType) {
     EXPECT_TRUE(lt.GemMonthlyMission.empty());
     EXPECT_EQ(lt.GemWeeklyMission.size(), 1u);
     EXPECT_TRUE(gemBadge);
-    EXPECT_EQ(lt.GetCompleteGemWeeklyMission(), std::optional<std::vector<int32_t>>(std::vector<int32_t>{70}));
+    EXPECT_EQ(lt.GetCompleteGemWeeklyMission(),
+              std::optional<std::vector<int32_t>>(std::vector<int32_t>{70}));
 }
 
 TEST_F(MissionsTest, AnUnreadableObjectStopsTheMergeAfterTheObjectsBeforeIt) {

@@ -39,7 +39,8 @@ TEST_F(ObtainTest, TwentyPiecesInOneEntryReportTheUnitOnce) {
     EXPECT_TRUE(unit->IsGetCheck);
     EXPECT_FALSE(unit->IsCompleteGet);
     EXPECT_TRUE(NotifyManager::Current().IsRaised(Notify::NotiShowCondition::GetNew_Unit, 1001));
-    auto wait = std::dynamic_pointer_cast<CheckGetUnitAndSkillEvent>(events->GetEvent(CustomEventType::CheckGetUnitAndSkill));
+    auto wait = std::dynamic_pointer_cast<CheckGetUnitAndSkillEvent>(
+        events->GetEvent(CustomEventType::CheckGetUnitAndSkill));
     ASSERT_TRUE(wait);
     EXPECT_FALSE(wait->CheckUnit);
     EXPECT_TRUE(wait->CheckSkill);
@@ -168,8 +169,8 @@ TEST_F(AlbumTest, AConditionCheckComparesLevelAndGradeAsLowerBounds) {
 TEST_F(AlbumTest, ALevelUpWithAConditionPackageRecordsItsMilestoneOnce) {
     std::vector<std::tuple<EUtil::ConditionPopupValue, int32_t, int32_t, int32_t>> asked;
     qoDB::ContentTables::hooks().onConditionPopup = [&](EUtil::ConditionPopupCondition condition,
-                                                         EUtil::ConditionPopupValue valueType, int32_t content,
-                                                         int32_t value, int32_t itemId) {
+                                                        EUtil::ConditionPopupValue valueType, int32_t content,
+                                                        int32_t value, int32_t itemId) {
         EXPECT_EQ(condition, EUtil::ConditionPopupCondition::Item);
         asked.emplace_back(valueType, content, value, itemId);
         return value == 20;  // only level 20 has a package

@@ -349,7 +349,8 @@ void ChangeCardSkills(base::DotNetDictionary<int32_t, std::shared_ptr<CardSkillI
     };
     if (changeAll) {
         std::vector<int32_t> gone;
-        for (const auto& [id, card] : target) {
+        for (const auto& entry : target) {
+            const int32_t id = entry.first;
             const bool carried = std::any_of(change->begin(), change->end(),
                                              [&](const ChangeCardSkillInfo& r) { return r.OriginID == id; });
             if (!carried) gone.push_back(id);

@@ -41,14 +41,17 @@ int64_t AddResourceEvent::CurrencyCount(EUtil::CurrencyType type) const {
 
 // ---- GetCostumeEvent ------------------------------------------------------------------------------
 
-GetCostumeEvent::GetCostumeEvent(int32_t id) : costumeId(id), costumeData(CostumeDataBase::I().GetCostumeData(id)) {
+GetCostumeEvent::GetCostumeEvent(int32_t id)
+    : costumeId(id), costumeData(CostumeDataBase::I().GetCostumeData(id)) {
     Type = CustomEventType::GetCostume;
 }
 
 // ---- CheckGetUnitAndSkillEvent ---------------------------------------------------------------------
 
 CheckGetUnitAndSkillEvent::CheckGetUnitAndSkillEvent(bool checkUnit, bool checkSkill)
-    : CheckUnit(checkUnit), CheckSkill(checkSkill), CheckID(CheckIdCounter() = base::WrapAdd(CheckIdCounter(), 1)) {
+    : CheckUnit(checkUnit),
+      CheckSkill(checkSkill),
+      CheckID(CheckIdCounter() = base::WrapAdd(CheckIdCounter(), 1)) {
     Type = CustomEventType::CheckGetUnitAndSkill;
     Debug::Log("Unit : " + std::string(checkUnit ? "True" : "False") + " Skill : " +
                    std::string(checkSkill ? "True" : "False") + "  ID : " + std::to_string(CheckID),

@@ -92,7 +92,8 @@ void NotifyManager::ManufacturePossibleCheck() {
         }
     }
     std::erase_if(manufactureNotiList, [&](int32_t id) {
-        return std::find(manufactureSaveNoti.begin(), manufactureSaveNoti.end(), id) != manufactureSaveNoti.end();
+        return std::find(manufactureSaveNoti.begin(), manufactureSaveNoti.end(), id) !=
+               manufactureSaveNoti.end();
     });
     if (!manufactureNotiList.empty())
         AddNotiShowCondition(NotiShowCondition::New_MakingItemCheck, 0, 0);

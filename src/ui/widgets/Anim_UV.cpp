@@ -99,13 +99,15 @@ void AnimationUtil::ChangeChEmotion(engine::GameObject* ch, std::string_view pos
         Debug::LogError("[ChangeChEmotion] CH is null, string : ");
         return;
     }
-    const std::vector<engine::SkeletonAnimation*> skeletons = ch->GetComponentsInChildren<engine::SkeletonAnimation>();
+    const std::vector<engine::SkeletonAnimation*> skeletons =
+        ch->GetComponentsInChildren<engine::SkeletonAnimation>();
     for (engine::SkeletonAnimation* s : skeletons) {
         const engine::SkeletonDataPtr& data = s->skeletonData();
         if (!data || !data->FindAnimation(pose)) return;
         if (engine::AnimationState* state = s->state()) state->SetAnimation(0, pose, pose != "Pose_Touch");
     }
     if (handler && !skeletons.empty()) {
-        if (engine::AnimationState* state = skeletons.front()->state()) state->Complete.push_back(std::move(handler));
+        if (engine::AnimationState* state = skeletons.front()->state())
+            state->Complete.push_back(std::move(handler));
     }
 }

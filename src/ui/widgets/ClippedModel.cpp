@@ -44,8 +44,8 @@ void UICamCustomRoot::SetR() {
     const int32_t height = engine::Screen::height();
     const float r = static_cast<float>(width) / static_cast<float>(height);
     if (!(r < 1.59f)) return;
-    Debug::Log("UICamCustomRoot Screen width : " + std::to_string(width) + " | height : " + std::to_string(height) +
-                   " | fr" + base::CsFormat::ToString(r),
+    Debug::Log("UICamCustomRoot Screen width : " + std::to_string(width) +
+                   " | height : " + std::to_string(height) + " | fr" + base::CsFormat::ToString(r),
                DLogType::Log);
     cam->fieldOfView *= r;
     Debug::Log("FOV Result : " + base::CsFormat::ToString(cam->fieldOfView), DLogType::Log);

@@ -10,7 +10,9 @@
 
 class CoolTimeComponent : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<CoolTimeComponent>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<CoolTimeComponent>(*this);
+    }
     engine::Ref<engine::ui::UIProgressBar> progressBar;
     engine::Ref<engine::ui::UILabel> label_Time;
     bool Reverse = false;

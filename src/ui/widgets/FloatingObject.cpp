@@ -15,7 +15,8 @@ engine::Vector3 FloatingObject::BezierCurve(float t, engine::Vector3 p0, engine:
     return engine::Curves::Linear(t, p0, p1);
 }
 
-engine::Vector3 FloatingObject::BezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2) {
+engine::Vector3 FloatingObject::BezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1,
+                                            engine::Vector3 p2) {
     return engine::Curves::Quadratic(t, p0, p1, p2);
 }
 

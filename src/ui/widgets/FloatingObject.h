@@ -36,8 +36,8 @@ public:
     bool IsComplete = false;
     std::vector<std::function<void()>> onComplete;
 
-    void Play(engine::Vector3 start, engine::Vector3 target, float randMinusX, float randPlusX, float mode0Speed,
-              float mode1Speed);
+    void Play(engine::Vector3 start, engine::Vector3 target, float randMinusX, float randPlusX,
+              float mode0Speed, float mode1Speed);
     static engine::Vector3 BezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1);
     static engine::Vector3 BezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2);
     // Ends the flight and runs the callbacks once.

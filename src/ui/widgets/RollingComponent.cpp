@@ -60,16 +60,16 @@ void RollingComponent::Play(int64_t startValue, int64_t finalValue, int64_t maxV
     _isPlay = true;
 }
 
-void RollingComponent::PlayGuildBoss(int64_t startValue, int64_t finalValue, int64_t maxValue, int64_t finalLabel,
-                                     int64_t maxLabel, float playTime) {
+void RollingComponent::PlayGuildBoss(int64_t startValue, int64_t finalValue, int64_t maxValue,
+                                     int64_t finalLabel, int64_t maxLabel, float playTime) {
     Play(startValue, finalValue, maxValue, playTime);
     _isGuildBoss = true;
     _finalLabel = finalLabel;
     _maxLabel = maxLabel;
 }
 
-void RollingComponent::PlayWorldBoss(int64_t startValue, int64_t finalValue, int64_t maxValue, int64_t finalLabel,
-                                     int64_t maxLabel, float playTime) {
+void RollingComponent::PlayWorldBoss(int64_t startValue, int64_t finalValue, int64_t maxValue,
+                                     int64_t finalLabel, int64_t maxLabel, float playTime) {
     Play(startValue, finalValue, maxValue, playTime);
     _isWorldBoss = true;
     _finalLabel = finalLabel;
@@ -128,8 +128,8 @@ void RollingComponent::SetLabel(int64_t value, int64_t maxValue, bool isDigits) 
         case LabelMarkType::CurrentRate: {
             const float p = Ratio(static_cast<float>(value), static_cast<float>(maxValue)) * 100.0f;
             const int32_t whole = base::CastToInt32(p);
-            Label->set_text(base::CsFormat::Format(LabelType == LabelMarkType::TotalRate ? "{0}%/100%" : "{0}%",
-                                                   whole));
+            Label->set_text(
+                base::CsFormat::Format(LabelType == LabelMarkType::TotalRate ? "{0}%/100%" : "{0}%", whole));
             break;
         }
     }
@@ -182,7 +182,8 @@ void RollingNumbers::MoveToTime(int32_t pos, int32_t value, std::string affix) {
     StartCoroutine("UpdateMoveToTime", pos);
 }
 
-void RollingNumbers::MoveToTime(int32_t pos, float startValue, float fValue, float staticValue, std::string affix) {
+void RollingNumbers::MoveToTime(int32_t pos, float startValue, float fValue, float staticValue,
+                                std::string affix) {
     if (_curValue.size() != m_Label.size()) MakeArrays();
     if (!ValidPos(pos, "MoveToTime")) return;
     const auto i = static_cast<size_t>(pos);

@@ -18,7 +18,9 @@
 
 class RollingComponent : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<RollingComponent>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<RollingComponent>(*this);
+    }
     enum class LabelMarkType : int32_t { TotalValue = 0, CurrentValue = 1, TotalRate = 2, CurrentRate = 3 };
 
     engine::Ref<engine::ui::UIProgressBar> Slider;
@@ -62,7 +64,9 @@ private:
 
 class RollingNumbers : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<RollingNumbers>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<RollingNumbers>(*this);
+    }
     std::vector<engine::Ref<engine::ui::UILabel>> m_Label;
     float m_During = 1.0f;
     bool isSlush = false;
@@ -94,7 +98,9 @@ private:
 
 class RollingSliders : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<RollingSliders>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<RollingSliders>(*this);
+    }
     engine::Ref<engine::ui::UIProgressBar> UISlider;
     engine::Ref<RollingNumbers> Compare;
     int32_t CompareLabelIndex = 0;

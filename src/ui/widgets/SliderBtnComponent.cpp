@@ -8,7 +8,8 @@
 void SliderBtnComponent::Awake() {
     if (Slider) {
         Slider->onChange.clear();
-        engine::ui::EventDelegate::Add(Slider->onChange, engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
+        engine::ui::EventDelegate::Add(Slider->onChange,
+                                       engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
     }
     if (addButton)
         engine::ui::EventDelegate::Add(addButton->onClick,
@@ -35,7 +36,8 @@ void SliderBtnComponent::SetSlider() {
 
 void SliderBtnComponent::OnValueChange() {
     const float v = Slider ? Slider->value() : 0.0f;
-    selectCount = base::CastToInt32(base::RoundHalfEven(static_cast<double>(v * static_cast<float>(maxCount))));
+    selectCount =
+        base::CastToInt32(base::RoundHalfEven(static_cast<double>(v * static_cast<float>(maxCount))));
     if (selectCount < minCount) {
         selectCount = minCount;
         SetSlider();
@@ -69,7 +71,8 @@ void SliderBtnComponent::SetSelectCount(int32_t selCount) {
 void SliderColorComponent::Awake() {
     if (!Slider) return;
     Slider->onChange.clear();
-    engine::ui::EventDelegate::Add(Slider->onChange, engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
+    engine::ui::EventDelegate::Add(Slider->onChange,
+                                   engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
 }
 
 void SliderColorComponent::OnValueChange() {

@@ -16,7 +16,9 @@
 
 class SliderBtnComponent : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<SliderBtnComponent>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<SliderBtnComponent>(*this);
+    }
     engine::Ref<engine::ui::UISlider> Slider;
     engine::Ref<engine::ui::UIButton> addButton;
     engine::Ref<engine::ui::UIButton> minusButton;
@@ -45,7 +47,9 @@ public:
 
 class SliderColorComponent : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<SliderColorComponent>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<SliderColorComponent>(*this);
+    }
     engine::Ref<engine::ui::UIProgressBar> Slider;
     std::vector<engine::Color> SetColors;
     engine::Ref<engine::ui::UIWidget> Sprite;

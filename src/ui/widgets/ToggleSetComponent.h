@@ -11,7 +11,9 @@
 
 class ToggleSetComponent : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<ToggleSetComponent>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<ToggleSetComponent>(*this);
+    }
     class EventDelegate {
     public:
         virtual ~EventDelegate() = default;

@@ -13,7 +13,9 @@
 
 class UIButtonMessage4 : public engine::ui::UIButtonMessage {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIButtonMessage4>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIButtonMessage4>(*this);
+    }
     engine::Ref<engine::GameObject> target1;
     std::string functionName1;
     bool isPress = false;
@@ -34,11 +36,15 @@ public:
 
 class UIBtnID : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIBtnID>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIBtnID>(*this);
+    }
     int64_t BtnID = -1;
 };
 
 class UIPickCheck : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIPickCheck>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIPickCheck>(*this);
+    }
 };

@@ -51,7 +51,8 @@ void UICenterOnChildEx::OnScrollViewDragFinished() {
 bool UICenterOnChildEx::FindScrollView() {
     engine::ui::UIScrollView* sv = GetComponentInParent<engine::ui::UIScrollView>();
     if (!sv) {
-        Debug::LogWarning("UICenterOnChildEx requires UIScrollView on a parent object in order to work", this);
+        Debug::LogWarning("UICenterOnChildEx requires UIScrollView on a parent object in order to work",
+                          this);
         set_enabled(false);
         return false;
     }
@@ -59,8 +60,8 @@ bool UICenterOnChildEx::FindScrollView() {
     Register();
     if (!hooked_) {
         hooked_ = true;
-        engine::ui::EventDelegate::Add(sv->onDragFinished,
-                                       engine::ui::EventDelegate(this, [this] { OnScrollViewDragFinished(); }));
+        engine::ui::EventDelegate::Add(
+            sv->onDragFinished, engine::ui::EventDelegate(this, [this] { OnScrollViewDragFinished(); }));
         for (engine::ui::UIProgressBar* bar : {sv->horizontalScrollBar.get(), sv->verticalScrollBar.get()}) {
             if (auto* slider = dynamic_cast<engine::ui::UISlider*>(bar))
                 engine::ui::EventDelegate::Add(slider->onDragFinished,
@@ -90,7 +91,8 @@ void UICenterOnChildEx::Recenter() {
     if (auto* grid = GetComponent<engine::ui::UIGrid>()) {
         candidates = grid->GetChildList();
     } else {
-        for (int32_t i = 0; i < transform()->childCount(); ++i) candidates.push_back(transform()->GetChild(i));
+        for (int32_t i = 0; i < transform()->childCount(); ++i)
+            candidates.push_back(transform()->GetChild(i));
     }
 
     engine::Transform* closest = nullptr;
@@ -127,7 +129,8 @@ void UICenterOnChildEx::Recenter() {
         if (delta > nextPageThreshold_) {
             closest = activeIndex > 0 ? candidates[static_cast<size_t>(activeIndex - 1)] : candidates.front();
         } else if (delta < -nextPageThreshold_) {
-            closest = activeIndex < count - 1 ? candidates[static_cast<size_t>(activeIndex + 1)] : candidates.back();
+            closest = activeIndex < count - 1 ? candidates[static_cast<size_t>(activeIndex + 1)]
+                                              : candidates.back();
         }
     }
     CenterOn(closest, reference);

@@ -17,7 +17,9 @@
 
 class UICenterOnChildEx : public engine::MonoBehaviour, public engine::ui::UIScrollViewCenter {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UICenterOnChildEx>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UICenterOnChildEx>(*this);
+    }
     using OnCenterCallback = std::function<void(engine::GameObject* centeredObject)>;
 
     UICenterOnChildEx() = default;
@@ -72,7 +74,9 @@ private:
 // moving the clipping panel above it).
 class UICenterOnClickEx : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UICenterOnClickEx>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UICenterOnClickEx>(*this);
+    }
     void OnClick() override;
 
 protected:
@@ -83,7 +87,10 @@ protected:
 // The same, keeping the content at least at the height CFunc::CenterOnClickItemCheckValue.
 class UICenterOnClickItem : public UICenterOnClickEx {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UICenterOnClickItem>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UICenterOnClickItem>(*this);
+    }
+
 protected:
     float MinTargetY(float y) const override;
 };

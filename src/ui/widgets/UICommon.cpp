@@ -21,7 +21,8 @@ std::vector<UICommon::ItemRow> Group(int32_t rewardGroupId) {
 ItemInfoPtr InfoOf(const UICommon::ItemRow& row, int32_t rewardGroupId) {
     if (!base::EnumIsDefined(row.ItemType)) {
         Debug::LogError("[UICommon] unknown item type " + std::to_string(static_cast<int32_t>(row.ItemType)) +
-                        " in reward group " + std::to_string(rewardGroupId) + ", row " + std::to_string(row.ID));
+                        " in reward group " + std::to_string(rewardGroupId) + ", row " +
+                        std::to_string(row.ID));
         return nullptr;
     }
     auto info = std::make_shared<qoDB::ItemInfo>();
@@ -61,16 +62,26 @@ UICommon::Neighbours& UICommon::neighbours() {
 EUtil::EventDropBattleType UICommon::DropType(GameMode mode, bool isStoryNormalMode) {
     using T = EUtil::EventDropBattleType;
     switch (mode) {
-        case GameMode::StoryPvE: return isStoryNormalMode ? T::Story : T::StoryHard;
-        case GameMode::DailyDungeon: return T::DailyDungeon;
-        case GameMode::WeeklyDungeon: return T::WeeklyDungeon;
-        case GameMode::CharacterPve: return T::ChStory;
-        case GameMode::AsyncPvpAttack: return T::Collosseum;
-        case GameMode::InfinityTower: return T::InfinityTower;
-        case GameMode::GuildRaid: return T::GuildRaid;
-        case GameMode::MayHemArena: return T::MayhemArena;
-        case GameMode::WorldRaid: return T::WorldRaid;
-        default: return T::None;
+        case GameMode::StoryPvE:
+            return isStoryNormalMode ? T::Story : T::StoryHard;
+        case GameMode::DailyDungeon:
+            return T::DailyDungeon;
+        case GameMode::WeeklyDungeon:
+            return T::WeeklyDungeon;
+        case GameMode::CharacterPve:
+            return T::ChStory;
+        case GameMode::AsyncPvpAttack:
+            return T::Collosseum;
+        case GameMode::InfinityTower:
+            return T::InfinityTower;
+        case GameMode::GuildRaid:
+            return T::GuildRaid;
+        case GameMode::MayHemArena:
+            return T::MayhemArena;
+        case GameMode::WorldRaid:
+            return T::WorldRaid;
+        default:
+            return T::None;
     }
 }
 
@@ -106,7 +117,8 @@ void UICommon::SetReward(engine::ui::UISprite* sprIcon, engine::ui::UILabel* amo
     if (rows.empty()) return;
     const ItemRow& first = rows.front();
     const Hooks& n = neighbours();
-    if (sprIcon && n.getItemSprite) sprIcon->set_spriteName(n.getItemSprite(first.ItemType, first.ItemID, first.Amount));
+    if (sprIcon && n.getItemSprite)
+        sprIcon->set_spriteName(n.getItemSprite(first.ItemType, first.ItemID, first.Amount));
     if (amount) amount->set_text(std::to_string(first.Amount));
 }
 
@@ -116,7 +128,8 @@ void UICommon::AddRewards(engine::ui::UIGrid* grid, const std::vector<ItemInfoPt
     std::vector<engine::Ref<engine::GameObject>> made;
     for (const ItemInfoPtr& info : items) {
         if (info && !base::EnumIsDefined(info->ItemType)) {
-            Debug::LogError("[UICommon] unknown item type " + std::to_string(static_cast<int32_t>(info->ItemType)));
+            Debug::LogError("[UICommon] unknown item type " +
+                            std::to_string(static_cast<int32_t>(info->ItemType)));
             continue;
         }
         if (engine::GameObject* icon = MakeIcon(grid->transform(), info, false)) made.emplace_back(icon);
@@ -172,8 +185,8 @@ void UICommon::AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattl
     grid->Reposition();
 }
 
-void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type, bool isGetReward,
-                                    bool isScrollView) {
+void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type,
+                                    bool isGetReward, bool isScrollView) {
     if (!grid || type == EUtil::EventDropBattleType::None) return;
     const Hooks& n = neighbours();
     const std::optional<std::vector<int32_t>> groups =

@@ -46,7 +46,8 @@ public:
         std::function<std::optional<int32_t>(EUtil::EventDropBattleType type)> hotTimeActive;
         std::function<std::optional<HotTimeRow>(int32_t eventId)> hotTimeRow;
         // CFunc.CollectEventDropRewardID: none when no collect event of the type is complete.
-        std::function<std::optional<std::vector<int32_t>>(EUtil::EventDropBattleType type)> collectEventDropRewardID;
+        std::function<std::optional<std::vector<int32_t>>(EUtil::EventDropBattleType type)>
+            collectEventDropRewardID;
         // CFunc.GetItemSprite.
         std::function<std::string(EUtil::ItemType type, int32_t id, int32_t amount)> getItemSprite;
         // UIListItem_Item.Make: a new icon under parent; null when it cannot be made.
@@ -70,12 +71,13 @@ public:
     static void SetReward(engine::Transform* tr, int32_t rewardGroupId, bool isGetReward, bool getCheckMark,
                           bool isScrollView);
     static void SetReward(engine::ui::UISprite* sprIcon, engine::ui::UILabel* amount, int32_t rewardGroupId);
-    static void AddRewards(engine::ui::UIGrid* grid, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items,
-                           bool isGetReward, bool isScrollView);
+    static void AddRewards(engine::ui::UIGrid* grid,
+                           const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items, bool isGetReward,
+                           bool isScrollView);
     static void AddCollectionRewards(engine::ui::UIGrid* grid, GameMode mode, bool isStoryNormalMode,
                                      bool isGetReward, bool isScrollView);
     static void AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type, bool isGetReward,
                                   bool isScrollView);
-    static void AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type, bool isGetReward,
-                                     bool isScrollView);
+    static void AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type,
+                                     bool isGetReward, bool isScrollView);
 };

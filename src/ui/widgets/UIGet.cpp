@@ -26,11 +26,16 @@ void Activate(engine::GameObject* go) {
 // The lobby node a currency or item flies to, or the top bar's gold label; null when absent.
 engine::GameObject* LobbyEnd(EUtil::GetUIType type) {
     switch (type) {
-        case EUtil::GetUIType::Box: return LobbyPoint("BoxPoint");
-        case EUtil::GetUIType::Coin: return LobbyPoint("CoinPoint");
-        case EUtil::GetUIType::Exp: return LobbyPoint("ExpPoint");
-        case EUtil::GetUIType::Gem: return LobbyPoint("GemPoint");
-        case EUtil::GetUIType::Medal: return LobbyPoint("MedalPoint");
+        case EUtil::GetUIType::Box:
+            return LobbyPoint("BoxPoint");
+        case EUtil::GetUIType::Coin:
+            return LobbyPoint("CoinPoint");
+        case EUtil::GetUIType::Exp:
+            return LobbyPoint("ExpPoint");
+        case EUtil::GetUIType::Gem:
+            return LobbyPoint("GemPoint");
+        case EUtil::GetUIType::Medal:
+            return LobbyPoint("MedalPoint");
         default: {
             const Hooks& n = UIGet2::neighbours();
             return n.topGoldLabel ? n.topGoldLabel() : nullptr;
@@ -59,7 +64,8 @@ void UIGet2::BindUIRoot() {
     };
     n.objFlyInSetup = [](engine::GameObject* fx, engine::Vector3 offset, EUtil::UIRewardStartType sType,
                          engine::Vector3 target, int32_t layer, bool equipment) {
-        if (auto* get = fx ? fx->GetComponent<UIGetObj>() : nullptr) get->Setup(offset, sType, target, layer, equipment);
+        if (auto* get = fx ? fx->GetComponent<UIGetObj>() : nullptr)
+            get->Setup(offset, sType, target, layer, equipment);
     };
 }
 
@@ -71,7 +77,8 @@ engine::Vector3 UIGet2::BezierCurve(float t, engine::Vector3 p0, engine::Vector3
     return engine::Curves::Quadratic(t, p0, p1, p2);
 }
 
-engine::Vector3 UIGet2::ConvertStart(const engine::Camera* world, const engine::Camera* gui, engine::Vector3 start) {
+engine::Vector3 UIGet2::ConvertStart(const engine::Camera* world, const engine::Camera* gui,
+                                     engine::Vector3 start) {
     if (!world || !gui) return start;
     return gui->ViewportToWorldPoint(world->WorldToViewportPoint(start));
 }
@@ -93,8 +100,11 @@ void UIGet2::Setup(engine::Vector3 _StartPos, int32_t nLayer) {
                 if (engine::Transform* t = n.actingTransform(0)) end = t->gameObject();
             }
             break;
-        case EUtil::GetUIType::Comfort: break;
-        default: end = LobbyEnd(getType); break;
+        case EUtil::GetUIType::Comfort:
+            break;
+        default:
+            end = LobbyEnd(getType);
+            break;
     }
     if (end) EndPos = end->transform()->position();
     targetLayer = nLayer;
@@ -151,12 +161,24 @@ void UIGet2::LateUpdate() {
 void UIGet2::SetEndEffect() {
     const Hooks& n = neighbours();
     switch (getType) {
-        case EUtil::GetUIType::Box: Activate(LobbyPoint("BoxPoint")); break;
-        case EUtil::GetUIType::Exp: Activate(LobbyPoint("ExpPoint")); break;
-        case EUtil::GetUIType::Medal: Activate(LobbyPoint("MedalPoint")); break;
-        case EUtil::GetUIType::Trophy: Activate(LobbyPoint("TrophyPoint")); break;
-        case EUtil::GetUIType::Emblem: Activate(LobbyPoint("EmblemPoint")); break;
-        case EUtil::GetUIType::UpgradeItem: Activate(LobbyPoint("ChUpgradePoint")); break;
+        case EUtil::GetUIType::Box:
+            Activate(LobbyPoint("BoxPoint"));
+            break;
+        case EUtil::GetUIType::Exp:
+            Activate(LobbyPoint("ExpPoint"));
+            break;
+        case EUtil::GetUIType::Medal:
+            Activate(LobbyPoint("MedalPoint"));
+            break;
+        case EUtil::GetUIType::Trophy:
+            Activate(LobbyPoint("TrophyPoint"));
+            break;
+        case EUtil::GetUIType::Emblem:
+            Activate(LobbyPoint("EmblemPoint"));
+            break;
+        case EUtil::GetUIType::UpgradeItem:
+            Activate(LobbyPoint("ChUpgradePoint"));
+            break;
         case EUtil::GetUIType::Coin:
             Activate(LobbyPoint("CoinPoint"));
             if (n.updateGoldCurrency) n.updateGoldCurrency(true);
@@ -169,7 +191,8 @@ void UIGet2::SetEndEffect() {
         case EUtil::GetUIType::EnemyStar: {
             const bool mine = getType == EUtil::GetUIType::MyStar;
             engine::GameObject* point =
-                n.battleOptionPoint ? n.battleOptionPoint(mine ? "MyTeamFxGetPoint" : "EnemyTeamFxGetPoint") : nullptr;
+                n.battleOptionPoint ? n.battleOptionPoint(mine ? "MyTeamFxGetPoint" : "EnemyTeamFxGetPoint")
+                                    : nullptr;
             if (!point) break;
             const char* effectName = mine ? "fx_GetMy" : "fx_GetEnemy";
             if (engine::GameObject* fx = ResourceLoader::LoadInst("gameprefab", effectName)) {
@@ -183,7 +206,8 @@ void UIGet2::SetEndEffect() {
         case EUtil::GetUIType::UnitSkill:
             if (n.actingEffectEnd) n.actingEffectEnd();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -293,8 +317,8 @@ void UIGet::LateUpdate() {
     }
     const engine::Vector3 cur = transform()->position();
     const float f = std::clamp(timer, 0.0f, 1.0f);
-    transform()->set_position(
-        {engine::Curves::LerpClamped(cur.x, EndPos.x, f), engine::Curves::LerpClamped(cur.y, EndPos.y, f), EndPos.z});
+    transform()->set_position({engine::Curves::LerpClamped(cur.x, EndPos.x, f),
+                               engine::Curves::LerpClamped(cur.y, EndPos.y, f), EndPos.z});
     timer += engine::Time::fixedDeltaTime() * Mode1Speed * 0.3f;
     time = engine::Vector3::Distance(transform()->position(), EndPos);
     if (time < 0.5f && isFirst) {

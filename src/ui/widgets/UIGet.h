@@ -132,8 +132,8 @@ public:
     engine::Vector3 vStartPos2;
 
     // Starts the flight to a world end position; equipment shrinks while it flies.
-    void Setup(engine::Vector3 _StartPos, EUtil::UIRewardStartType sType, engine::Vector3 _EndPos, int32_t nLayer,
-               bool isEquip);
+    void Setup(engine::Vector3 _StartPos, EUtil::UIRewardStartType sType, engine::Vector3 _EndPos,
+               int32_t nLayer, bool isEquip);
     void SetVisible(bool bcheck);
     void Delete();
     void SetEndEffect();

@@ -94,11 +94,21 @@ void UIImageNumberFont::SetMark(int64_t number, bool bMarkPlus, bool bMarkMinus)
 void UIImageNumberFont::SetColor(FontColor color) {
     engine::Color c = engine::Color::white();
     switch (color) {
-        case FontColor::Original: c = originalColor; break;
-        case FontColor::Green: c = {0.0f, 1.0f, 0.0f, 1.0f}; break;
-        case FontColor::White: c = {1.0f, 1.0f, 1.0f, 1.0f}; break;
-        case FontColor::Black: c = {0.0f, 0.0f, 0.0f, 1.0f}; break;
-        case FontColor::Red: c = {1.0f, 0.0f, 0.0f, 1.0f}; break;
+        case FontColor::Original:
+            c = originalColor;
+            break;
+        case FontColor::Green:
+            c = {0.0f, 1.0f, 0.0f, 1.0f};
+            break;
+        case FontColor::White:
+            c = {1.0f, 1.0f, 1.0f, 1.0f};
+            break;
+        case FontColor::Black:
+            c = {0.0f, 0.0f, 0.0f, 1.0f};
+            break;
+        case FontColor::Red:
+            c = {1.0f, 0.0f, 0.0f, 1.0f};
+            break;
         case FontColor::Yellow:
             c = {CData::YellowColor.r, CData::YellowColor.g, CData::YellowColor.b, CData::YellowColor.a};
             break;
@@ -111,9 +121,15 @@ void UIImageNumberFont::SetColor(FontColor color) {
 
 void UIImageNumberFont::SetPosition(int32_t length) {
     switch (sort) {
-        case Sort::Right: SortRight(length); break;
-        case Sort::Left: SortLeft(length); break;
-        default: SortCenter(length); break;
+        case Sort::Right:
+            SortRight(length);
+            break;
+        case Sort::Left:
+            SortLeft(length);
+            break;
+        default:
+            SortCenter(length);
+            break;
     }
 }
 

@@ -18,7 +18,9 @@
 
 class UIImageNumberFont : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIImageNumberFont>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIImageNumberFont>(*this);
+    }
     enum class Sort : int32_t { Left = 0, Center = 1, Right = 2 };
     enum class FontColor : int32_t { Original = 0, Green = 1, White = 2, Black = 3, Red = 4, Yellow = 5 };
 
@@ -57,7 +59,9 @@ protected:
 
 class UIImageDecimalFont : public UIImageNumberFont {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIImageDecimalFont>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIImageDecimalFont>(*this);
+    }
     std::vector<engine::Ref<engine::ui::UISprite>> spr_Decimal_Number;
     engine::Ref<engine::GameObject> spr_Dot;
     engine::Ref<engine::GameObject> spr_Dot2;

@@ -34,7 +34,8 @@ void UILabelFlow::SetParent(engine::Transform* parent, engine::Transform* child)
 void UILabelFlow::ResetPosition() {
     if (!Ready()) return;
     Text[0]->set_localPosition(OriPos);
-    Text[1]->set_localPosition(Text[0]->localPosition() + engine::Vector3{WidthOf(Text[0]) + WGap, 0.0f, 0.0f});
+    Text[1]->set_localPosition(Text[0]->localPosition() +
+                               engine::Vector3{WidthOf(Text[0]) + WGap, 0.0f, 0.0f});
     IsActive = true;
 }
 

@@ -67,7 +67,8 @@ void UIRenderTargetManager::Show(engine::GameObject* model, EUtil::RTexturePosTy
     CharMesh = model;
 }
 
-void UIRenderTargetManager::CharSetting(std::string_view templatePath, int32_t unitId, EUtil::RTexturePosType rType) {
+void UIRenderTargetManager::CharSetting(std::string_view templatePath, int32_t unitId,
+                                        EUtil::RTexturePosType rType) {
     (void)templatePath;
     ClearAnchor();
     const Neighbours& n = neighbours();
@@ -82,7 +83,8 @@ void UIRenderTargetManager::CharCostumeSetting(std::string_view templatePath, in
     Show(n.loadCostumeModel ? n.loadCostumeModel(unitId, templatePath) : nullptr, rType);
 }
 
-void UIRenderTargetManager::NpcSetting(std::string_view templatePath, int32_t id, EUtil::RTexturePosType rType) {
+void UIRenderTargetManager::NpcSetting(std::string_view templatePath, int32_t id,
+                                       EUtil::RTexturePosType rType) {
     (void)id;
     ClearAnchor();
     const Neighbours& n = neighbours();
@@ -115,7 +117,8 @@ void UIRenderTextureScale::Start() {
 void UIRenderTextureScale::SetS() {
     engine::ui::UITexture* t = uiTexture.get();
     if (!t) return;
-    const float ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    const float ratio =
+        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
     const float screenValue = static_cast<float>(base::CastToInt32(ratio * 10.0f)) / 10.0f;
     if (!(screenValue > 1.7f)) return;
     const float diff = screenValue - 1.7f;

@@ -8,7 +8,8 @@ void UIRestrictedGrid::Reposition() {
     const bool horizontal = grid->arrangement == engine::ui::UIGrid::Arrangement::Horizontal;
     const float natural = horizontal ? _widthSize : _heightSize;
     const int32_t n = _numComponent;
-    const float cell = n > 0 && limitSize < natural * static_cast<float>(n) ? limitSize / static_cast<float>(n) : natural;
+    const float cell =
+        n > 0 && limitSize < natural * static_cast<float>(n) ? limitSize / static_cast<float>(n) : natural;
     grid->cellWidth = horizontal ? cell : 0.0f;
     grid->cellHeight = horizontal ? 0.0f : cell;
     if (gameObject()->activeInHierarchy())

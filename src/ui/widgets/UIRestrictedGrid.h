@@ -12,7 +12,9 @@
 
 class UIRestrictedGrid : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIRestrictedGrid>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIRestrictedGrid>(*this);
+    }
     engine::Ref<engine::ui::UIGrid> uiGrid;
     float limitSize = 0.0f;
     float _widthSize = 0.0f;

@@ -100,7 +100,8 @@ void UIScaleOnCenter::LateUpdate() {
 void UIScaleCenterSample::Start() {
     if (!mDrag) mDrag = GetComponentInParent<engine::ui::UIScrollView>();
     if (!mDrag) {
-        Debug::LogWarning("UIScaleCenterSample requires UIScrollView on a parent object in order to work", this);
+        Debug::LogWarning("UIScaleCenterSample requires UIScrollView on a parent object in order to work",
+                          this);
         Destroy(this);
         return;
     }
@@ -111,7 +112,8 @@ void UIScaleCenterSample::Start() {
         return;
     }
     scrollViewIsHorizontal = grid->arrangement == engine::ui::UIGrid::Arrangement::Horizontal;
-    maxOffset = (scrollViewIsHorizontal ? grid->cellWidth : grid->cellHeight) * static_cast<float>(childsInvolved);
+    maxOffset =
+        (scrollViewIsHorizontal ? grid->cellWidth : grid->cellHeight) * static_cast<float>(childsInvolved);
     for (int32_t i = 0; i < transform()->childCount(); ++i) {
         engine::Transform* child = transform()->GetChild(i);
         items.emplace_back(child->gameObject()->GetComponentInChildren<engine::ui::UISprite>());

@@ -20,12 +20,16 @@ class UIScrollView2;
 // Marks the object under a row whose parent UIScaleOnCenter scales.
 class UIScaleOnCenterCom : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScaleOnCenterCom>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScaleOnCenterCom>(*this);
+    }
 };
 
 class UIScaleOnCenter : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScaleOnCenter>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScaleOnCenter>(*this);
+    }
     engine::Vector3 scaleIncreaseBy;
     int32_t childsInvolved = 2;
     int32_t PlusWidth = 0;
@@ -51,7 +55,9 @@ private:
 
 class UIScaleCenterSample : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScaleCenterSample>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScaleCenterSample>(*this);
+    }
     engine::Vector3 scaleIncreaseBy;
     int32_t childsInvolved = 2;
     float maxOffset = 0.0f;

@@ -156,11 +156,12 @@ void UIScrollView2::SetTemplate(int32_t count) {
         if (firstTemplate) firstTemplate->transform()->set_localPosition({o.x, o.y, 0.0f});
         if (lastTemplate) {
             if (horizontal())
-                lastTemplate->transform()->set_localPosition({o.x + cellWidth * static_cast<float>(lines), 0.0f, 0.0f});
+                lastTemplate->transform()->set_localPosition(
+                    {o.x + cellWidth * static_cast<float>(lines), 0.0f, 0.0f});
             else
                 lastTemplate->transform()->set_localPosition(
-                    {o.x + cellWidth * static_cast<float>(lineCount - 1), o.y - cellHeight * static_cast<float>(lines),
-                     0.0f});
+                    {o.x + cellWidth * static_cast<float>(lineCount - 1),
+                     o.y - cellHeight * static_cast<float>(lines), 0.0f});
         }
     }
     SetBounds(CalculateRelativeWidgetBounds2());
@@ -189,8 +190,10 @@ engine::Bounds UIScrollView2::CalculateRelativeWidgetBounds2() const {
     if (first->GetComponentsInChildren<engine::ui::UIWidget>(true).empty() ||
         last->GetComponentsInChildren<engine::ui::UIWidget>(true).empty())
         return {};
-    engine::Bounds b = engine::ui::UITools::CalculateRelativeWidgetBounds(transform(), first->transform(), true);
-    engine::Bounds l = engine::ui::UITools::CalculateRelativeWidgetBounds(transform(), last->transform(), true);
+    engine::Bounds b =
+        engine::ui::UITools::CalculateRelativeWidgetBounds(transform(), first->transform(), true);
+    engine::Bounds l =
+        engine::ui::UITools::CalculateRelativeWidgetBounds(transform(), last->transform(), true);
     b.Encapsulate(l.min());
     b.Encapsulate(l.max());
     return b;
@@ -310,7 +313,8 @@ void UIScrollView2::SetIndexTailtoHead(int32_t tailIndex) {
 }
 
 void UIScrollView2::RemoveItem(UIListItem* item) {
-    auto found = std::find_if(items.begin(), items.end(), [item](const UIListItemPtr& p) { return p.get() == item; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [item](const UIListItemPtr& p) { return p.get() == item; });
     if (found == items.end()) return;
     UIListItemPtr node = *found;
     UIListItemPtr next = node->Next.lock();

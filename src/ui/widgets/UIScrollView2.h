@@ -51,13 +51,17 @@ public:
     cUIScrollListBase() = default;
     // A copied row belongs to no node until the list binds it.
     cUIScrollListBase(const cUIScrollListBase& other) : engine::MonoBehaviour(other) {}
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<cUIScrollListBase>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<cUIScrollListBase>(*this);
+    }
     std::weak_ptr<UIListItem> ListItem;
 };
 
 class UIListItem_Index : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIListItem_Index>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIListItem_Index>(*this);
+    }
     int32_t nID = 0;
     int32_t Level = 0;
 };
@@ -65,7 +69,9 @@ public:
 // Marks an object that the list's item scale applies to (the tag "UIScale").
 class UIScaleTag : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScaleTag>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScaleTag>(*this);
+    }
 };
 
 class UIScrollView2 : public engine::ui::UIScrollView {
@@ -73,7 +79,9 @@ public:
     UIScrollView2() = default;
     // A copy keeps the settings; it has no rows or template copies of its own yet.
     UIScrollView2(const UIScrollView2& other);
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScrollView2>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScrollView2>(*this);
+    }
     using ChangeIndexDelegate = std::function<void(UIListItem* item, int32_t index)>;
 
     float cellWidth = 100.0f;
@@ -143,7 +151,9 @@ private:
 // A development component that fills a list with count rows.
 class UIScrollView2Test : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIScrollView2Test>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIScrollView2Test>(*this);
+    }
     engine::Ref<UIScrollView2> pView;
     int32_t count = 0;
     engine::Ref<engine::GameObject> rowTemplate;

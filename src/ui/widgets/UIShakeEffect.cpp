@@ -38,8 +38,8 @@ std::string VectorText(engine::Vector3 v) {
 
 // ---- UIShakeEffect -------------------------------------------------------------------------------------
 
-UIShakeEffect::UIProperties::UIProperties(float angle_, float strength_, float speed, float duration_, float noise,
-                                          float damping, float rotation)
+UIShakeEffect::UIProperties::UIProperties(float angle_, float strength_, float speed, float duration_,
+                                          float noise, float damping, float rotation)
     : angle(angle_),
       strength(strength_),
       maxSpeed(speed),
@@ -62,7 +62,9 @@ void UIShakeEffect::OnEnable() {
 
 void UIShakeEffect::FireShake(EUtil::UIShakeType type) {
     switch (type) {
-        case EUtil::UIShakeType::Box_Card_Hero: FireShake(hero); break;
+        case EUtil::UIShakeType::Box_Card_Hero:
+            FireShake(hero);
+            break;
         case EUtil::UIShakeType::Box_Card_Legend:
             CFunc::IngameVibrate(true);
             FireShake(legend);
@@ -96,7 +98,8 @@ engine::Routine UIShakeEffect::Shake(UIProperties p) {
             previous = cam->localPosition();
             moveDistance = engine::Vector3::Distance(previous, waypoint);
             const engine::Vector3 n = engine::Vector3{waypoint.x, waypoint.y, 0.0f}.normalized();
-            targetRotation = engine::Quaternion::Euler(engine::Vector3{n.y, n.x, 0.0f} * (p.rotationPercent * f * 10.0f));
+            targetRotation =
+                engine::Quaternion::Euler(engine::Vector3{n.y, n.x, 0.0f} * (p.rotationPercent * f * 10.0f));
             previousRotation = cam->localRotation();
             speed = p.minSpeed + (p.maxSpeed - p.minSpeed) * f;
             moveProgress = 0.0f;
@@ -155,8 +158,8 @@ void UICameraShake::OnEnable() {
 }
 
 void UICameraShake::OnShake(EUtil::Rarity rarity) {
-    const ShakeValue& v =
-        rarity == EUtil::Rarity::Hero || rarity == EUtil::Rarity::Legend ? ShakeValue_Legend : ShakeValue_Hero;
+    const ShakeValue& v = rarity == EUtil::Rarity::Hero || rarity == EUtil::Rarity::Legend ? ShakeValue_Legend
+                                                                                           : ShakeValue_Hero;
     shake = v.Shake;
     shakeAmount = v.ShakeAmount;
     decreaseFactor = v.DecreaseFactor;
@@ -174,8 +177,8 @@ void UICameraShake::Update() {
         } else {
             const engine::Vector3 moved = originalPos + shakeDirection * shakeAmount;
             cam->set_localPosition(moved);
-            Debug::Log("[CameraShake] OriginalPos : " + VectorText(originalPos) + "  movePos : " + VectorText(moved) +
-                           "  ShakeDirection : " + VectorText(shakeDirection),
+            Debug::Log("[CameraShake] OriginalPos : " + VectorText(originalPos) + "  movePos : " +
+                           VectorText(moved) + "  ShakeDirection : " + VectorText(shakeDirection),
                        DLogType::Log);
         }
         shake -= engine::Time::deltaTime() * decreaseFactor;

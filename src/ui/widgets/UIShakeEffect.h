@@ -1,7 +1,9 @@
 // Shakes for emphasis, each on local positions and restoring the rest position at the end.
 // UIShakeEffect moves and tilts the UI camera along a damped, noisy zig-zag (hero and legend
-// card openings; a shake also ends on a leg it could not travel, one of speed 0); ShakeTool jitters its own object for a fixed time; UICameraShake offsets the
-// UI camera by an amount that runs down, chosen by the rarity shown. Main thread only.
+// card openings); a shake also ends on a leg it cannot travel (speed 0), which would otherwise
+// hold the camera off its place. ShakeTool jitters its own object for a fixed time;
+// UICameraShake offsets the UI camera by an amount that runs down, chosen by the rarity shown.
+// Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -11,10 +11,12 @@
 namespace {
 
 // An asset of a category made under parent, named, at local zero with scale one.
-engine::GameObject* MakeAssetObject(std::string_view category, std::string_view name, engine::Transform* parent) {
+engine::GameObject* MakeAssetObject(std::string_view category, std::string_view name,
+                                    engine::Transform* parent) {
     const std::string resolved = UIFrameworkHooks::ResolveTemplate(category, name);
     if (resolved.empty() || !engine::Templates::Has(resolved)) {
-        Debug::LogError("[MakeAssetObject] asset not found : " + std::string(category) + "/" + std::string(name));
+        Debug::LogError("[MakeAssetObject] asset not found : " + std::string(category) + "/" +
+                        std::string(name));
         return nullptr;
     }
     engine::GameObject* go = engine::Object::Instantiate(resolved, parent);
@@ -59,7 +61,8 @@ void BuildTooltipRow(engine::GameObject& root) {
 
 }  // namespace
 
-UIListItem_Tooltip* UIListItem_Tooltip::Make(engine::Transform* parent, const SkillToolTipData& data, int32_t index) {
+UIListItem_Tooltip* UIListItem_Tooltip::Make(engine::Transform* parent, const SkillToolTipData& data,
+                                             int32_t index) {
     engine::GameObject* go = MakeAssetObject("listitem", "ListItem_Tooltip", parent);
     auto* row = go ? go->GetComponent<UIListItem_Tooltip>() : nullptr;
     if (row) row->Initialize(data, index);
@@ -102,7 +105,8 @@ void UITooltips::Initialize(const std::vector<SkillToolTipData>& list, bool colE
     engine::Transform* parent = table ? table->transform() : transform();
     std::vector<UIListItem_Tooltip*> rows;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (auto* row = UIListItem_Tooltip::Make(parent, list[i], static_cast<int32_t>(i))) rows.push_back(row);
+        if (auto* row = UIListItem_Tooltip::Make(parent, list[i], static_cast<int32_t>(i)))
+            rows.push_back(row);
     }
     if (table) table->repositionNow = true;
     if (!colEnable) {

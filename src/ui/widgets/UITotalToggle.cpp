@@ -91,7 +91,8 @@ void UITotalToggle::ClickTotalToggleUI(engine::ui::UIToggle* toggle) {
     }
     for (const auto& group : TotalToggles) {
         if (group.value.empty()) continue;
-        const bool anyOn = std::any_of(group.value.begin(), group.value.end(), [](const auto& t) { return IsOn(t.get()); });
+        const bool anyOn =
+            std::any_of(group.value.begin(), group.value.end(), [](const auto& t) { return IsOn(t.get()); });
         if (anyOn) continue;
         engine::ui::UIToggle* first = group.value.front().get();
         if (!first) continue;
@@ -133,7 +134,9 @@ std::vector<int32_t> UITotalToggle::GetTotalToggleIndex(TotalToggleKey key) cons
 
 namespace {
 std::string_view SubKeyName(UITotalToggle::SubToggleKey key) {
-    return key == UITotalToggle::SubToggleKey::Ascending ? "Ascending" : key == UITotalToggle::SubToggleKey::Have ? "Have" : "";
+    return key == UITotalToggle::SubToggleKey::Ascending ? "Ascending"
+           : key == UITotalToggle::SubToggleKey::Have    ? "Have"
+                                                         : "";
 }
 }  // namespace
 
@@ -149,9 +152,11 @@ int32_t UITotalToggle::GetSubToggleIndex(SubToggleKey key) const {
     return 0;
 }
 
-engine::ui::UILabel* UITotalToggle::GetToggleInLabel(TotalToggleKey key, int32_t secondToggleIndex, bool active) const {
+engine::ui::UILabel* UITotalToggle::GetToggleInLabel(TotalToggleKey key, int32_t secondToggleIndex,
+                                                     bool active) const {
     const ToggleList* list = GetTotalToggle(key);
-    if (!list || secondToggleIndex < 0 || static_cast<size_t>(secondToggleIndex) >= list->size()) return nullptr;
+    if (!list || secondToggleIndex < 0 || static_cast<size_t>(secondToggleIndex) >= list->size())
+        return nullptr;
     return CaptionOf((*list)[static_cast<size_t>(secondToggleIndex)].get(), active);
 }
 
@@ -173,7 +178,8 @@ void UIOneTotalToggle::OnClickTotalToggle() {
         listener->OnValueChangeTotalToggle(key, this);
 }
 
-UIOneTotalToggle::TotalToggleKey UIOneTotalToggle::GetTotalToggleKey(const engine::ui::UIToggle* toggle) const {
+UIOneTotalToggle::TotalToggleKey UIOneTotalToggle::GetTotalToggleKey(
+    const engine::ui::UIToggle* toggle) const {
     TotalToggleKey key = TotalToggleKey::All;
     for (const auto& group : toggles)
         if (Holds(group.value, toggle)) key = group.key;

@@ -19,7 +19,9 @@
 
 class UITotalToggle : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UITotalToggle>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UITotalToggle>(*this);
+    }
     enum class TotalToggleKey : int32_t { Rarity = 0, Job = 1, Symbol = 2, All = 3 };
     enum class SubToggleKey : int32_t { Ascending = 0, Have = 1 };
 
@@ -68,7 +70,9 @@ public:
 
 class UIOneTotalToggle : public engine::MonoBehaviour {
 public:
-    engine::Component* CloneTo(engine::GameObject& target) const override { return target.AddComponent<UIOneTotalToggle>(*this); }
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIOneTotalToggle>(*this);
+    }
     using TotalToggleKey = UITotalToggle::TotalToggleKey;
 
     class ToggleEventDelegate {

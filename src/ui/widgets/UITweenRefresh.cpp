@@ -42,7 +42,8 @@ void UITweenPosRandomStart::Awake() {
 void UITweenPosRandomStart::Set() {
     auto* tween = GetComponent<engine::ui::TweenPosition>();
     if (!tween) return;
-    const engine::Vector3 offset{UIRandom::Range(LoperPos.x, UpperPos.x), UIRandom::Range(LoperPos.y, UpperPos.y),
+    const engine::Vector3 offset{UIRandom::Range(LoperPos.x, UpperPos.x),
+                                 UIRandom::Range(LoperPos.y, UpperPos.y),
                                  UIRandom::Range(LoperPos.z, UpperPos.z)};
     tween->from = tween->from + offset;
     tween->to = tween->to + offset;

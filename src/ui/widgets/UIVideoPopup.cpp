@@ -18,8 +18,12 @@ void BuildVideoPopup(engine::GameObject& root) {
     auto* player = screen->gameObject()->AddComponent<engine::VideoPlayer>();
     player->playOnAwake = false;
     popup->videoPlayer = player;
-    Build::Button(root, "btn_Ok", "OK")->onClick.push_back({popup, [popup] { popup->OnOkClick(); }});
-    Build::Button(root, "btn_Close", "X")->onClick.push_back({popup, [popup] { popup->OnCloseClick(); }});
+    auto* ok = Build::Button(root, "btn_Ok", "OK");
+    ok->transform()->set_localPosition({0.0f, -310.0f, 0.0f});
+    ok->onClick.push_back({popup, [popup] { popup->OnOkClick(); }});
+    auto* close = Build::Button(root, "btn_Close", "X", 60, 60);
+    close->transform()->set_localPosition({500.0f, 290.0f, 0.0f});
+    close->onClick.push_back({popup, [popup] { popup->OnCloseClick(); }});
 }
 
 void BuildWebPopup(engine::GameObject& root) {
@@ -28,7 +32,9 @@ void BuildWebPopup(engine::GameObject& root) {
     auto* popup = root.AddComponent<UIWebPopup>();
     Build::Panel(root, 50);
     Build::Sprite(root, "BG", "popup_bg", 1000, 600);
-    Build::Button(root, "btn_Close", "X")->onClick.push_back({popup, [popup] { popup->OnCloseWebView(); }});
+    auto* close = Build::Button(root, "btn_Close", "X", 60, 60);
+    close->transform()->set_localPosition({500.0f, 290.0f, 0.0f});
+    close->onClick.push_back({popup, [popup] { popup->OnCloseWebView(); }});
 }
 
 }  // namespace

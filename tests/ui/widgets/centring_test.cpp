@@ -5,10 +5,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/widgets/WidgetTestSupport.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/widgets/UIRestrictedGrid.h"
 #include "ui/widgets/UIScaleOnCenter.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ protected:
     // A horizontal carousel 400 wide: the scroll view's panel, its content and children
     // `spacing` apart starting at the panel's left edge.
     void MakeCarousel(int children, float spacing) {
-        view = Build::ScrollView(rootObject_, "View", 400, 200, engine::ui::UIScrollView::Movement::Horizontal);
+        view =
+            Build::ScrollView(rootObject_, "View", 400, 200, engine::ui::UIScrollView::Movement::Horizontal);
         view->panel()->clipSoftness = {0, 0};
         view->momentumAmount = 0.0f;  // no fling unless a test asks for one
         content = Build::Child(view, "Content");
@@ -67,7 +68,7 @@ TEST_F(CentringTest, AFlingPicksTheChildTheContentHeadsFor) {
     MakeCarousel(3, 200.0f);
     Frame();
     view->momentumAmount = 35.0f;
-    view->MoveRelative({-80, 0, 0});  // c0 is 80 from the edge, c1 120
+    view->MoveRelative({-80, 0, 0});           // c0 is 80 from the edge, c1 120
     view->set_currentMomentum({-0.2f, 0, 0});  // the shift is in world units
     center->Recenter();
     EXPECT_EQ(center->centeredObject(), kids[1]);
@@ -135,7 +136,8 @@ protected:
 };
 
 TEST_F(ScaleOnCenterTest, RowsGrowAndRiseByTheirDistanceFromTheCentreLine) {
-    auto* sv = Build::ScrollView(rootObject_, "View", 800, 300, engine::ui::UIScrollView::Movement::Horizontal);
+    auto* sv =
+        Build::ScrollView(rootObject_, "View", 800, 300, engine::ui::UIScrollView::Movement::Horizontal);
     auto* grid = Build::Grid(sv, "Grid", 200, 300);
     std::vector<engine::Transform*> rows = {AddRow(grid->gameObject(), "a"), AddRow(grid->gameObject(), "b"),
                                             AddRow(grid->gameObject(), "c")};

@@ -93,7 +93,8 @@ TEST_F(EffectsTest, TheCameraShakeChoosesItsSetByRarityAndRunsDown) {
     EXPECT_FLOAT_EQ(shake->shake, 0.5f);
     Frame();
     EXPECT_EQ(camera->localPosition(), (Vector3{0, 2, -10}));
-    EXPECT_TRUE(Logged(engine::LogType::Log, "[CameraShake] OriginalPos : (0.00, 0.00, -10.00)  movePos : (0.00, 2.00, -10.00)"));
+    EXPECT_TRUE(Logged(engine::LogType::Log,
+                       "[CameraShake] OriginalPos : (0.00, 0.00, -10.00)  movePos : (0.00, 2.00, -10.00)"));
     RunFrames(25);  // 0.52 s: the shake is over
     EXPECT_EQ(camera->localPosition(), (Vector3{0, 0, -10}));
     camera->set_localPosition({3, 3, 3});

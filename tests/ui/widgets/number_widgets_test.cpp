@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "ui/widgets/WidgetTestSupport.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 #include "ui/widgets/UIImageNumberFont.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ protected:
     }
     static std::vector<float> Xs(const UIImageNumberFont* f, int n) {
         std::vector<float> out;
-        for (int i = 0; i < n; ++i) out.push_back(f->spr_Number[static_cast<size_t>(i)]->transform()->localPosition().x);
+        for (int i = 0; i < n; ++i)
+            out.push_back(f->spr_Number[static_cast<size_t>(i)]->transform()->localPosition().x);
         return out;
     }
 };
@@ -124,7 +125,8 @@ TEST_F(NumberWidgetsTest, ColoursAndSeparateSignPictures) {
 TEST_F(NumberWidgetsTest, DecimalShowsThePointOnlyForANonZeroDigit) {
     auto* go = Build::Child(rootObject_, "Decimal");
     auto* f = go->AddComponent<UIImageDecimalFont>();
-    for (int i = 0; i < 3; ++i) f->spr_Number.emplace_back(Build::Sprite(go, "d" + std::to_string(i), "", 32));
+    for (int i = 0; i < 3; ++i)
+        f->spr_Number.emplace_back(Build::Sprite(go, "d" + std::to_string(i), "", 32));
     f->spr_Decimal_Number.emplace_back(Build::Sprite(rootObject_, "dec"));
     f->spr_Dot = Build::Child(rootObject_, "dot");
     f->spr_Dot2 = Build::Child(rootObject_, "dot2");
@@ -144,6 +146,12 @@ TEST_F(NumberWidgetsTest, DecimalShowsThePointOnlyForANonZeroDigit) {
     EXPECT_EQ(f->spr_Decimal_Number[0]->spriteName(), "n3");
     f->SetDecimal(5000.0f);
     EXPECT_FLOAT_EQ(f->FloatValue(), 999.0f);
+    EXPECT_EQ(Shown(f), (std::vector<std::string>{"n9", "n9", "n9"}));
+    // Values that are no number or do not fit log and never reach past the slots.
+    f->SetDecimal(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[UIImageDecimalFont] not a number : NaN"));
+    f->SetDecimal(-1e30f);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "number overflow"));
     EXPECT_EQ(Shown(f), (std::vector<std::string>{"n9", "n9", "n9"}));
 }
 
@@ -204,11 +212,12 @@ TEST_F(RollingComponentTest, LabelFormsAndZeroTimeOrMaximum) {
         bool digits;
         std::string text;
     };
-    for (const Case& k : std::vector<Case>{{RollingComponent::LabelMarkType::TotalValue, true, "12,345/99,999"},
-                                           {RollingComponent::LabelMarkType::TotalValue, false, "12345/99999"},
-                                           {RollingComponent::LabelMarkType::CurrentValue, true, "12,345"},
-                                           {RollingComponent::LabelMarkType::TotalRate, true, "12%/100%"},
-                                           {RollingComponent::LabelMarkType::CurrentRate, false, "12%"}}) {
+    for (const Case& k :
+         std::vector<Case>{{RollingComponent::LabelMarkType::TotalValue, true, "12,345/99,999"},
+                           {RollingComponent::LabelMarkType::TotalValue, false, "12345/99999"},
+                           {RollingComponent::LabelMarkType::CurrentValue, true, "12,345"},
+                           {RollingComponent::LabelMarkType::TotalRate, true, "12%/100%"},
+                           {RollingComponent::LabelMarkType::CurrentRate, false, "12%"}}) {
         c->LabelType = k.type;
         c->SetLabel(12345, 99999, k.digits);
         EXPECT_EQ(c->Label->text(), k.text);

@@ -48,7 +48,8 @@ TEST_F(PopupsTest, TheVideoPopupPlaysTheTestClipsInTurn) {
     EXPECT_EQ(player->targetTexture->name, "Resource/videopopupRenderTexture");
     EXPECT_EQ(player->targetTexture->contentName, "vi_test_1");
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Clicks(popup->gameObject(), "btn_Ok"));
-    EXPECT_EQ(loaded, (std::vector<std::string>{"vi_test_1", "vi_test_2", "vi_test_3", "vi_test_1", "vi_test_2"}));
+    EXPECT_EQ(loaded,
+              (std::vector<std::string>{"vi_test_1", "vi_test_2", "vi_test_3", "vi_test_1", "vi_test_2"}));
     EXPECT_TRUE(Logged(engine::LogType::Log, "vi_test_3"));
     Frame();
     Frame();
@@ -84,7 +85,8 @@ TEST_F(PopupsTest, ATooltipFillsItsRowsAndClosesOnATapUnlessMadeWithoutCollider)
                                        {{"Kw_Burn", {"Burn", "Burn"}}, {"Kw_Burn_Desc", {"Hurts", "Hurts"}}}};
     });
     std::vector<std::string> icons;
-    UI::neighbours().loadTexture = [&](std::string_view category, std::string_view name) -> engine::TexturePtr {
+    UI::neighbours().loadTexture = [&](std::string_view category,
+                                       std::string_view name) -> engine::TexturePtr {
         icons.push_back(std::string(category) + "/" + std::string(name));
         auto t = std::make_shared<engine::Texture>();
         t->name = std::string(name);
@@ -95,10 +97,12 @@ TEST_F(PopupsTest, ATooltipFillsItsRowsAndClosesOnATapUnlessMadeWithoutCollider)
     auto* under = Build::Button(screen, "Under", "", 600, 400, 0);
     under->onClick.push_back([&] { ++below; });
     auto* layer = Build::Panel(screen, "Over", 10);
-    const std::vector<SkillToolTipData> keywords = {{1, "Kw_Burn", "Kw_Burn_Desc", "icon_burn"}, {2, "Kw_Burn", "", ""}};
+    const std::vector<SkillToolTipData> keywords = {{1, "Kw_Burn", "Kw_Burn_Desc", "icon_burn"},
+                                                    {2, "Kw_Burn", "", ""}};
 
-    UITooltips* passive = UITooltips::Make(layer->transform(), keywords, engine::ui::Pivot::TopLeft,
-                                           engine::ui::Pivot::Left, engine::ui::UITable::Direction::Up, false);
+    UITooltips* passive =
+        UITooltips::Make(layer->transform(), keywords, engine::ui::Pivot::TopLeft, engine::ui::Pivot::Left,
+                         engine::ui::UITable::Direction::Up, false);
     ASSERT_NE(passive, nullptr);
     EXPECT_EQ(passive->table_Tooltip->direction, engine::ui::UITable::Direction::Up);
     Frame();
@@ -112,8 +116,9 @@ TEST_F(PopupsTest, ATooltipFillsItsRowsAndClosesOnATapUnlessMadeWithoutCollider)
     engine::Object::Destroy(passive->gameObject());
     Frame();
 
-    UITooltips* closing = UITooltips::Make(layer->transform(), keywords, engine::ui::Pivot::TopLeft,
-                                           engine::ui::Pivot::Left, engine::ui::UITable::Direction::Down, true);
+    UITooltips* closing =
+        UITooltips::Make(layer->transform(), keywords, engine::ui::Pivot::TopLeft, engine::ui::Pivot::Left,
+                         engine::ui::UITable::Direction::Down, true);
     Frame();
     UIDriver::ClickAt(UIDriver::ScreenPointOf(closing->gameObject()));
     Frame();

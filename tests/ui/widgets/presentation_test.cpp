@@ -87,14 +87,16 @@ TEST_F(PresentationTest, EmotionPosesByNameAndOnEverySkeleton) {
     EXPECT_EQ(AnimationUtil::GetChEmotion(EUtil::CharEmotion::idle), "Pose_idle");
     EXPECT_EQ(AnimationUtil::GetChEmotion(EUtil::CharEmotion::Sad, "Pose_Special"), "Pose_Special");
 
-    auto data = engine::MakeSkeletonData("sai", {{"Pose_idle", 1}, {"Pose_Touch", 0.5f}, {"Pose_idle_Happy", 1}});
+    auto data =
+        engine::MakeSkeletonData("sai", {{"Pose_idle", 1}, {"Pose_Touch", 0.5f}, {"Pose_idle_Happy", 1}});
     auto* ch = Build::Child(rootObject_, "Sai");
     auto* body = Build::Child(ch, "Body")->AddComponent<engine::SkeletonAnimation>();
     auto* face = Build::Child(ch, "Face")->AddComponent<engine::SkeletonAnimation>();
     body->set_skeletonData(data);
     face->set_skeletonData(data);
     int completes = 0;
-    AnimationUtil::ChangeChEmotion(ch, "Pose_Touch", "", [&](engine::TrackEntry*) { ++completes; }, true);
+    AnimationUtil::ChangeChEmotion(
+        ch, "Pose_Touch", "", [&](engine::TrackEntry*) { ++completes; }, true);
     EXPECT_FALSE(body->state()->GetCurrent(0)->loop);
     EXPECT_EQ(face->state()->GetCurrent(0)->animationName, "Pose_Touch");
     RunFrames(30);
@@ -181,8 +183,8 @@ TEST_F(PresentationTest, AClippedModelGivesItsShaderThePanelsRectangle) {
 }
 
 TEST_F(PresentationTest, NarrowScreensNarrowTheLobbyCamerasFieldOfView) {
-    for (auto [w, h, expected] : std::vector<std::tuple<int, int, float>>{{1024, 768, 60.0f * 1024 / 768},
-                                                                          {1280, 720, 60.0f}}) {
+    for (auto [w, h, expected] :
+         std::vector<std::tuple<int, int, float>>{{1024, 768, 60.0f * 1024 / 768}, {1280, 720, 60.0f}}) {
         engine::Screen::SetResolution(w, h);
         auto* go = Build::Child(rootObject_, "MainCam");
         go->SetActive(false);
@@ -192,11 +194,13 @@ TEST_F(PresentationTest, NarrowScreensNarrowTheLobbyCamerasFieldOfView) {
         Frame();
         EXPECT_NEAR(cam->fieldOfView, expected, 1e-3f);
     }
-    EXPECT_TRUE(Logged(engine::LogType::Log, "UICamCustomRoot Screen width : 1024 | height : 768 | fr1.333333"));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Log, "UICamCustomRoot Screen width : 1024 | height : 768 | fr1.333333"));
 }
 
 TEST_F(PresentationTest, ATextureLoadsByCategoryAndNameOnlyWhenAsked) {
-    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+    UI::neighbours().loadTexture = [](std::string_view category,
+                                      std::string_view name) -> engine::TexturePtr {
         if (category != "image" || name != "bg_01") return nullptr;
         auto t = std::make_shared<engine::Texture>();
         t->name = "bg_01";
@@ -216,7 +220,8 @@ TEST_F(PresentationTest, ATextureLoadsByCategoryAndNameOnlyWhenAsked) {
     EXPECT_EQ(tex->mainTexture->name, "bg_01");
     load->texName = "missing";
     load->LoadTexture();
-    EXPECT_TRUE(Logged(engine::LogType::Error, "[UILoadTexture] tex is null  bundleName : image  texName : missing"));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Error, "[UILoadTexture] tex is null  bundleName : image  texName : missing"));
     EXPECT_EQ(tex->mainTexture->name, "bg_01");
 }
 

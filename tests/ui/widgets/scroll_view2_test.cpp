@@ -36,8 +36,9 @@ protected:
         row->transform()->set_localPosition({2000, 0, 0});
     }
     void Init(int count) {
-        list->Init(count, [this](UIListItem* item, int32_t index) { bound.emplace_back(item->Target.get(), index); },
-                   row);
+        list->Init(
+            count, [this](UIListItem* item, int32_t index) { bound.emplace_back(item->Target.get(), index); },
+            row);
         Frame();
     }
     std::vector<int32_t> Indexes() const {

@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NamedCalls.h"
-#include "ui/widgets/WidgetTestSupport.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "ui/widgets/ToggleSetComponent.h"
 #include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UITotalToggle.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ class Listener : public engine::MonoBehaviour,
 public:
     std::vector<std::string> heard;
     int32_t repeats = 0;
-    void OnClick_Toggle(ToggleSetComponent*, int32_t index) override { heard.push_back("tab" + std::to_string(index)); }
+    void OnClick_Toggle(ToggleSetComponent*, int32_t index) override {
+        heard.push_back("tab" + std::to_string(index));
+    }
     void OnValueChangeTotalToggle(Key key, UITotalToggle*) override {
         heard.push_back("total" + std::to_string(static_cast<int>(key)));
     }
@@ -76,7 +78,8 @@ TEST_F(TogglesTest, TabsReportTheirIndexUnlessTheirButtonsHaveCallbacks) {
     auto* bar = Build::Child(rootObject_, "Tabs");
     std::vector<UIToggle*> tabs;
     for (int i = 0; i < 3; ++i) tabs.push_back(Build::Toggle(bar, "t" + std::to_string(i), 1, i == 0));
-    for (int i = 0; i < 3; ++i) tabs[static_cast<size_t>(i)]->transform()->set_localPosition({i * 100.0f, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        tabs[static_cast<size_t>(i)]->transform()->set_localPosition({i * 100.0f, 0, 0});
     bool own = false;
     tabs[2]->GetComponent<engine::ui::UIButton>()->onClick.push_back([&] { own = true; });
     auto* set = bar->AddComponent<ToggleSetComponent>();
@@ -94,9 +97,11 @@ TEST_F(TogglesTest, TabsReportTheirIndexUnlessTheirButtonsHaveCallbacks) {
 
 TEST_F(TogglesTest, TheAllToggleRuleOfFilterGroups) {
     auto* barObject = Build::Child(rootObject_, "Filters");
-    std::vector<UIToggle*> job = {MakeToggle(barObject, "All", true, 0), MakeToggle(barObject, "Warrior", false, 100),
+    std::vector<UIToggle*> job = {MakeToggle(barObject, "All", true, 0),
+                                  MakeToggle(barObject, "Warrior", false, 100),
                                   MakeToggle(barObject, "Mage", false, 200)};
-    std::vector<UIToggle*> sort = {MakeToggle(barObject, "Asc", true, 400), MakeToggle(barObject, "Desc", false, 500)};
+    std::vector<UIToggle*> sort = {MakeToggle(barObject, "Asc", true, 400),
+                                   MakeToggle(barObject, "Desc", false, 500)};
     barObject->SetActive(false);
     auto* bar = barObject->AddComponent<UITotalToggle>();
     bar->TotalToggles = {{Key::Job, {job[0], job[1], job[2]}}};
@@ -130,7 +135,8 @@ TEST_F(TogglesTest, TheAllToggleRuleOfFilterGroups) {
 
 TEST_F(TogglesTest, BeforeTheyStartTheRuleSetsStartingValues) {
     auto* barObject = Build::Child(rootObject_, "Filters");
-    std::vector<UIToggle*> rarity = {MakeToggle(barObject, "All", false, 0), MakeToggle(barObject, "Hero", false, 100)};
+    std::vector<UIToggle*> rarity = {MakeToggle(barObject, "All", false, 0),
+                                     MakeToggle(barObject, "Hero", false, 100)};
     auto* bar = barObject->AddComponent<UITotalToggle>();
     bar->TotalToggles = {{Key::Rarity, {rarity[0], rarity[1]}}};
     bar->ClickTotalToggleUI(rarity[1]);
@@ -141,7 +147,8 @@ TEST_F(TogglesTest, BeforeTheyStartTheRuleSetsStartingValues) {
 
 TEST_F(TogglesTest, TheOneBarCopiesTheCaptionIntoItsMainLabels) {
     auto* barObject = Build::Child(rootObject_, "Filter");
-    std::vector<UIToggle*> all = {MakeToggle(barObject, "Every", true, 0), MakeToggle(barObject, "Rare", false, 100)};
+    std::vector<UIToggle*> all = {MakeToggle(barObject, "Every", true, 0),
+                                  MakeToggle(barObject, "Rare", false, 100)};
     auto* main = Build::Label(rootObject_, "Main", "");
     barObject->SetActive(false);
     auto* bar = barObject->AddComponent<UIOneTotalToggle>();

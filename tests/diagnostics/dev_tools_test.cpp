@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "diagnostics/AnimationLoop.h"
+#include "diagnostics/CrashTest.h"
+#include "diagnostics/EditorCamera.h"
+#include "diagnostics/FPSDisplay.h"
+#include "diagnostics/GameUnit2.h"
+#include "diagnostics/MapData.h"
+#include "diagnostics/TovGameOption.h"
+#include "diagnostics/UserInfoManager.h"
+#include "engine/Camera.h"
+#include "engine/DataPaths.h"
+#include "engine/GameObject.h"
+#include "engine/ImmediateGui.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Time.h"
+#include "support/CFuncStateFixture.h"
+
+namespace {
+
+class DevToolsTest : public CFuncStateFixture {
+protected:
+    void SetUp() override {
+        CFuncStateFixture::SetUp();
+        engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>()->debugLog = true;
+    }
+};
+
+TEST_F(DevToolsTest, FpsDisplayConvergesToTheFrameTimeAndDrawsItsLabel) {
+    engine::Screen::SetResolution(1280, 720);
+    auto* fps = engine::GameObject::Create("FPS")->AddComponent<FPSDisplay>();
+    RunFrames(200, 0.02);
+    EXPECT_EQ(fps->Text(), "20.0 ms (50 fps)");
+    bool drawn = false;
+    for (const auto& c : engine::ImmediateGui::Commands())
+        drawn |= c.text == "20.0 ms (50 fps)" && c.rect.width == 1280 && c.rect.height == 14 &&
+                 c.style.fontSize == 21;
+    EXPECT_TRUE(drawn);
+
+    engine::Time::set_timeScale(0.0f);
+    const float before = fps->deltaTime;
+    RunFrames(20, 0.02);
+    EXPECT_LT(fps->deltaTime, before * 0.2f);
+    engine::Time::set_timeScale(1.0f);
+}
+
+TEST_F(DevToolsTest, InitUserPlacesTwoCardsOnce) {
+    UserInfoManager* users = UserInfoManager::Ins();
+    EXPECT_EQ(UserInfoManager::Ins(), users);
+    users->InitUser();
+    users->InitUser();
+    ASSERT_EQ(users->MyCards().size(), 2u);
+    EXPECT_EQ(users->MyCards()[0].PosIdx, 7);
+    EXPECT_EQ(users->MyCards()[0].UnitIdx, 0);
+    EXPECT_EQ(users->MyCards()[1].PosIdx, 3);
+    EXPECT_EQ(users->MyCards()[1].UnitIdx, 1);
+}
+
+TEST_F(DevToolsTest, CrashTestsSayTheyCannotCrashHere) {
+    engine::GameObject::Create("Crasher")->AddComponent<Crasher>();
+    Frame();
+    CrashTest::Crash_Fire();
+    EXPECT_TRUE(Logged(engine::LogType::Error, "no crash was made"));
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "no crash was made"), 2);
+}
+
+TEST_F(DevToolsTest, TestUnitsSurviveTheirXmlAndSkillIndicesAreChecked) {
+    GameUnit2 unit;
+    EXPECT_EQ(unit.GetSkillNameByIndex(3), "");
+    EXPECT_TRUE(Logged(engine::LogType::Log, "not defined Skill Index Name : 3"));
+    unit.UnitName = "Knight<&>";
+    unit.IsFriendTeam = false;
+    unit.Lv = 7;
+    unit.MAXHP = 350;
+    unit.SkillName2 = "Slash & Burn";
+    EXPECT_EQ(GameUnit2::FromXml(unit.ToXml()), unit);
+    EXPECT_EQ(GameUnit2::FromXml("<Other><UnitName>x</UnitName></Other>"), std::nullopt);
+    EXPECT_EQ(LoaderModelData::Load(""), std::nullopt);
+    EXPECT_EQ(LoaderModelData::Load("NoSuchUnit"), GameUnit2{});
+
+    engine::DataPaths::SetDataPath(dataFolder());
+    std::filesystem::create_directories(LoaderModelData::Folder());
+    unit.UnitName = "Knight";
+    ASSERT_TRUE(LoaderModelData::Save(unit));
+    EXPECT_EQ(LoaderModelData::ModelLists(), std::vector<std::string>{"Knight"});
+    std::ifstream in(LoaderModelData::Folder() / "Knight.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(GameUnit2::FromXml(text), unit);
+    unit.UnitName = "../escape";
+    EXPECT_FALSE(LoaderModelData::Save(unit));
+}
+
+TEST(BUnitTestLogTest, PrintsTypeParameterAndContent) {
+    BUnitTestLog log{EUtil::B_TestLogType::UnitState, 5, "x"};
+    EXPECT_EQ(log.ToString(), "[UnitState] p : 5  x");
+}
+
+TEST_F(DevToolsTest, ASecondTargetGlidesFromWhereTheLookPointIs) {
+    auto* camera = engine::GameObject::Create("EditorCamera")->AddComponent<EditorCamera>();
+    camera->transform()->set_position({0.0f, 5.0f, -10.0f});
+    camera->SetTarget(10.0f, 0.0f, 0.0f);
+    RunFrames(5, 0.05);  // a quarter second: halfway
+    EXPECT_NEAR(camera->CurrentTarget.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(camera->CurrentTarget.y, 0.5f, 1e-3f);
+    camera->SetTarget(0.0f, 0.0f, 10.0f);
+    EXPECT_NEAR(camera->OldTarget.x, 5.0f, 1e-3f);
+    RunFrames(20, 0.05);
+    EXPECT_NEAR(camera->CurrentTarget.z, 10.0f, 1e-3f);
+    EXPECT_NEAR(camera->CurrentTarget.x, 0.0f, 1e-3f);
+}
+
+TEST_F(DevToolsTest, TheLoopPoseCompletesItsCountThenTheEventPosePlays) {
+    engine::GameObject* go = engine::GameObject::Create("Figure");
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->set_skeletonData(engine::MakeSkeletonData("fig", {{"idle", 1.0f}, {"wave", 0.5f}}));
+    auto* loop = go->AddComponent<AnimationLoop>();
+    loop->szLoopAni = "idle";
+    loop->szEventAni = "wave";
+    loop->LoopTotalCount = 2;
+    std::vector<std::string> played;
+    skeleton->state()->Start.push_back([&](engine::TrackEntry* e) { played.push_back(e->animationName); });
+    RunFrames(200, 0.02);  // 4 s
+    ASSERT_GE(played.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 5),
+              (std::vector<std::string>{"idle", "idle", "idle", "wave", "idle"}));
+}
+
+TEST(MapDataTest, RecordsStartAsTheEditorMakesThem) {
+    BlockData block;
+    EXPECT_TRUE(block.IsFriendTeam);
+    CJob job;
+    EXPECT_EQ(job.fHP, 1.0f);
+    EXPECT_EQ(CJob::MAX_SKILL_COUNT, 8);
+    MapData map;
+    EXPECT_TRUE(map.BlockList.empty() && map.ObjectList.empty() && map.LightList.empty());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Light unit and skill references that resolve from the player's records and the tables, and the
+// profile and content summaries of users.
+#include "RewardsTestSupport.h"
+#include "data/SkillCommonData.h"
+#include "state/OtherUsers.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+
+namespace {
+
+class OtherUsersTest : public RewardsTest {
+protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        LoadRewardTables();
+    }
+};
+
+TEST_F(OtherUsersTest, AnUnownedUnitResolvesToZeroAndAFreshRecord) {
+    qoDB::SimpleUnitData unit(1001);
+    EXPECT_EQ(unit.Grade(), 0);
+    EXPECT_EQ(unit.Level(), 0);
+    EXPECT_EQ(unit.CostumeID(), -1);
+    EXPECT_FALSE(unit.IsHave());
+    auto record = unit.UnitInfo();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->UnitID, 1001);
+    EXPECT_EQ(record->Level, 0);
+    EXPECT_EQ(unit.UnitInfo(), record);  // cached
+    EXPECT_EQ(unit.UnitData().ID, 1001);
+
+    qoDB::SimpleUnitData monster(50001, true);
+    EXPECT_EQ(monster.Grade(), 0);
+    EXPECT_EQ(monster.Level(), 1);
+    EXPECT_FALSE(monster.MyUnit());
+    EXPECT_THROW(monster.UnitData(), KeyNotFoundError);  // no monster row: fails, nothing cached
+    EXPECT_THROW(monster.UnitData(), KeyNotFoundError);
+}
+
+TEST_F(OtherUsersTest, AnOwnedUnitResolvesFromItsRecordUntilReset) {
+    auto mine = std::make_shared<qoDB::Unitinfo>();
+    mine->UnitID = 1001;
+    mine->Grade = 2;
+    mine->Level = 14;
+    mine->costumeID = 5001;
+    LT().Units.push_back(mine);
+    qoDB::SimpleUnitData unit(1001);
+    EXPECT_EQ(unit.Grade(), 2);
+    EXPECT_EQ(unit.Level(), 14);
+    EXPECT_EQ(unit.CostumeID(), 5001);
+    EXPECT_TRUE(unit.IsHave());
+    mine->Grade = 3;
+    EXPECT_EQ(unit.Grade(), 2);  // cached until reset
+    unit.ResetMyInfo();
+    EXPECT_EQ(unit.Grade(), 3);
+
+    unit.UnitData();
+    unit.unitData->nSkill = 301;  // a unit skill the fixture's skill table holds
+    unit.SetGrade(5);
+    auto skill = unit.SkillData();
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->Level(), 5);  // the unit's own skill at the grade
+
+    qoDB::SimpleUnitData stranger(1001, 3, 1, false, qoDB::SimpleUnitData::Equips{}, -1, false);
+    EXPECT_FALSE(stranger.MyUnit());  // another player's unit never reads the player's records
+    EXPECT_EQ(stranger.Grade(), 1);
+    EXPECT_FALSE(stranger.AttackEquip());
+}
+
+TEST_F(OtherUsersTest, AnUnownedSkillBuildsItsModelAtLevelOne) {
+    qoDB::SimpleSkillData skill(301);
+    EXPECT_EQ(skill.Level(), 0);
+    EXPECT_EQ(skill.Grade(), 0);
+    EXPECT_EQ(skill.Engrave(), 0);
+    auto model = skill.CommonData();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Level(), 1);
+    skill.SetLevel(4);
+    EXPECT_EQ(skill.CommonData()->Level(), 4);
+    qoDB::SimpleSkillData missing(999);
+    EXPECT_THROW(missing.SkillData(), KeyNotFoundError);
+}
+
+constexpr const char* kUser =
+    R"("user":{"userId":88,"name":"Rin","exp":10,"portrait":1,"online":1,"loginDatetime":"2024-05-01 00:00:00",
+       "guildName":"","guildmarkIcon":0,"guildmarkBackground":0})";
+
+TEST_F(OtherUsersTest, AProfileFillsTheMainStoryStatsOrTheModesRank) {
+    qoDB::TotalUserProfile profile;
+    profile.SetTotalUserProfile(*Json(std::string("{") + kUser + R"(,"changePrice":300,
+        "stats":[{"stage":5,"unit":6,"skill":7,"symbol":8,"counts":[1,2,3]}],"rank":null})"),
+                                EUtil::BattleSlotMode::MainStory);
+    ASSERT_TRUE(profile.user);
+    EXPECT_EQ(profile.user->userId, 88);
+    EXPECT_EQ(profile.nickNameChangePrice, 300);
+    ASSERT_TRUE(profile.userProfileStat);
+    EXPECT_EQ(profile.userProfileStat->at(0)->exclusiveEquipmentCount, 3);
+    EXPECT_EQ(profile.rankInfo.Count(), 0);
+
+    profile.SetTotalUserProfile(*Json(std::string("{") + kUser + R"(,"changePrice":300,"stats":[],
+        "rank":{"infos":[1,2,3,4],"winTotal":9,"winContinue":2,"winRate":50,"scoreTotal":700}})"),
+                                EUtil::BattleSlotMode::Colloseum);
+    EXPECT_EQ(profile.userProfileStat->size(), 1u);  // stats of other modes leave it as it was
+    auto rank = profile.rankInfo.Find(EUtil::BattleSlotMode::Colloseum);
+    ASSERT_TRUE(rank);
+    EXPECT_EQ((*rank)->currentRank, std::make_pair(3, 4));
+    EXPECT_EQ((*rank)->socreTotal, 700);
+}
+
+TEST_F(OtherUsersTest, SummariesOfUsersAndContents) {
+    qoDB::StateServices::hooks().userLevel = [](int32_t exp) -> std::optional<int32_t> {
+        if (exp < 0) return std::nullopt;
+        return exp / 100 + 1;
+    };
+    qoDB::UserShortData shortData;
+    shortData.SetUserShortInfo(*Json(R"({"userId":5000000000,"name":"A","exp":450,"portrait":3})"));
+    EXPECT_EQ(shortData.userId, 5000000000);
+    EXPECT_EQ(shortData.lv, 5);
+    EXPECT_THROW(shortData.SetUserShortInfo(*Json(R"({"userId":1,"name":"A","exp":-1,"portrait":3})")),
+                 qoDB::RecordParseError);
+
+    auto search = qoDB::UserSearchData::GetUserSearchData(Json(R"({"userId":4000000000,"name":"B","exp":1,
+        "online":1,"guildName":"G","guildmarkIcon":2,"guildmarkBackground":3})"));
+    EXPECT_EQ(search->userId, 4000000000);  // ids stay 64-bit
+
+    auto contents = qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"tower":{"floor":12},
+        "colosseum":{"tier":3,"season":7,"ticket":2}})"));
+    EXPECT_EQ(contents->TowerFloor, 12);
+    EXPECT_EQ(contents->CollosseumSeason, 7);
+    EXPECT_TRUE(contents->Collection.empty());
+    EXPECT_EQ(contents->CollectionClearCount, 0);
+    EXPECT_THROW(qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"tower":{}})")),
+                 qoDB::RecordParseError);
+
+    qoDB::ContentTables::hooks().collectionClearableCount = [](const auto& cleared) {
+        return static_cast<int32_t>(3 - cleared.size());
+    };
+    auto collected =
+        qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"collection":[{"groupId":1,"seq":1}]})"));
+    EXPECT_EQ(collected->Collection.size(), 1u);
+    EXPECT_EQ(collected->CollectionClearCount, 2);
+}
+
+}  // namespace

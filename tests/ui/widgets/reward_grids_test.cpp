@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "state/EquipmentItem.h"
+#include "ui/widgets/UICommon.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Build;
+using Row = UICommon::ItemRow;
+using Type = EUtil::ItemType;
+
+class RewardGridsTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        auto& n = UICommon::neighbours();
+        n = {};
+        n.itemGroup = [this](int32_t id) {
+            auto it = groups.find(id);
+            return it == groups.end() ? std::vector<Row>{} : it->second;
+        };
+        n.makeIcon = [this](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> info, bool isName) {
+            GameObject* icon =
+                Build::Child(parent->gameObject(),
+                             std::to_string(static_cast<int>(info->ItemType)) + ":" +
+                                 std::to_string(info->ItemID) + "x" + std::to_string(info->FreeAmount) +
+                                 (info->IsHotTime ? "*" : "") + (isName ? "+name" : ""));
+            infos[icon] = info;
+            return icon;
+        };
+        n.iconInfo = [this](GameObject* icon) { return infos.count(icon) ? infos[icon] : nullptr; };
+        n.setGray = [this](GameObject* icon, bool scroll) {
+            grey.push_back(icon->name() + (scroll ? "@scroll" : ""));
+        };
+        grid = Build::Grid(rootObject_, "Grid", 100, 100);
+    }
+    void TearDown() override {
+        UICommon::neighbours() = {};
+        WidgetTest::TearDown();
+    }
+    std::vector<std::string> Icons() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+            out.push_back(grid->transform()->GetChild(i)->gameObject()->name());
+        return out;
+    }
+    std::map<int32_t, std::vector<Row>> groups;
+    std::map<GameObject*, std::shared_ptr<qoDB::ItemInfo>> infos;
+    std::vector<std::string> grey;
+    engine::ui::UIGrid* grid = nullptr;
+};
+
+TEST_F(RewardGridsTest, AGroupBecomesIconsGreyedWhenReceived) {
+    groups[10] = {{1, Type::Currency, 1, 500}, {2, Type::EquipItem, 3001, 1}};
+    UICommon::SetReward(grid, 10, true, true, true);
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"1:1x500+name", "6:3001x1+name"}));
+    EXPECT_EQ(grey, (std::vector<std::string>{"1:1x500+name@scroll", "6:3001x1+name@scroll"}));
+    auto equip = infos[grid->transform()->GetChild(1)->gameObject()]->EquipmentItem;
+    ASSERT_NE(equip, nullptr);
+    EXPECT_EQ(equip->EquipmentID, 3001);
+    EXPECT_EQ(equip->ID, 2);
+    EXPECT_EQ(grid->transform()->GetChild(1)->localPosition(), (engine::Vector3{100, 0, 0}));
+
+    UICommon::SetReward(grid, 99, false, false, false);  // an empty group leaves an empty grid
+    EXPECT_TRUE(Icons().empty());
+}
+
+TEST_F(RewardGridsTest, AnUnknownItemKindShowsNothingAndIsLogged) {
+    groups[11] = {{1, static_cast<Type>(77), 5, 1}, {2, Type::Box, 7, 2}};
+    UICommon::SetReward(grid, 11, false, false, false);
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"4:7x2"}));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[UICommon] unknown item type 77 in reward group 11"));
+}
+
+TEST_F(RewardGridsTest, AHotTimeRateAddsATruncatedBonusInFront) {
+    groups[10] = {{1, Type::Currency, 1, 3}, {2, Type::Box, 9, 1}};
+    groups[40] = {{5, Type::UnitPiece, 100, 2}};
+    UICommon::SetReward(grid, 10, false, false, false);
+    auto& n = UICommon::neighbours();
+    n.hotTimeActive = [](EUtil::EventDropBattleType t) {
+        return t == EUtil::EventDropBattleType::DailyDungeon ? std::optional<int32_t>(7) : std::nullopt;
+    };
+    n.hotTimeRow = [](int32_t) { return UICommon::HotTimeRow{50.0f, Type::Currency, 1, 40}; };
+    n.collectEventDropRewardID = [](EUtil::EventDropBattleType) {
+        return std::optional<std::vector<int32_t>>{{10}};
+    };
+    UICommon::AddCollectionRewards(grid, GameMode::DailyDungeon, true, true, false);
+    // Collect-event icons first (last added in front), then the hot-time group, the bonus, the rewards.
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"4:9x1", "1:1x3", "2:100x2*", "1:1x1*", "1:1x3", "4:9x1"}));
+    // The bonus is never greyed; the hot-time and collect-event rewards are when received.
+    EXPECT_EQ(grey, (std::vector<std::string>{"2:100x2*", "1:1x3", "4:9x1"}));
+}
+
+TEST_F(RewardGridsTest, ModesMapToDropTypesAndOthersAddNothing) {
+    EXPECT_EQ(UICommon::DropType(GameMode::StoryPvE, true), EUtil::EventDropBattleType::Story);
+    EXPECT_EQ(UICommon::DropType(GameMode::StoryPvE, false), EUtil::EventDropBattleType::StoryHard);
+    EXPECT_EQ(UICommon::DropType(GameMode::AsyncPvpAttack, true), EUtil::EventDropBattleType::Collosseum);
+    EXPECT_EQ(UICommon::DropType(GameMode::MayHemArena, true), EUtil::EventDropBattleType::MayhemArena);
+    EXPECT_EQ(UICommon::DropType(GameMode::RealTimePvP, true), EUtil::EventDropBattleType::None);
+
+    groups[20] = {{1, Type::Currency, 2, 10}};
+    std::vector<EUtil::EventDropBattleType> asked;
+    auto& n = UICommon::neighbours();
+    n.collectEventDropRewardID = [&](EUtil::EventDropBattleType t) {
+        asked.push_back(t);
+        return std::optional<std::vector<int32_t>>{{20}};
+    };
+    UICommon::AddCollectionRewards(grid, GameMode::RealTimePvP, true, false, false);
+    EXPECT_TRUE(Icons().empty());
+    EXPECT_TRUE(asked.empty());
+    UICommon::AddCollectionRewards(grid, GameMode::WorldRaid, true, false, false);  // no hot time running
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"1:2x10"}));
+}
+
+TEST_F(RewardGridsTest, ThePlainNodeAndTheSingleIconForms) {
+    groups[30] = {{1, Type::Currency, 2, 1500}, {2, Type::Box, 1, 1}};
+    auto* node = Build::Child(rootObject_, "Node");
+    std::vector<std::string> checked;
+    UICommon::neighbours().showEventCheck = [&](GameObject* icon) { checked.push_back(icon->name()); };
+    UICommon::SetReward(node->transform(), 30, true, true, false);
+    EXPECT_EQ(node->transform()->childCount(), 2);
+    EXPECT_EQ(checked, (std::vector<std::string>{"1:2x1500", "4:1x1"}));
+
+    UICommon::neighbours().getItemSprite = [](Type t, int32_t id, int32_t amount) {
+        return "spr_" + std::to_string(static_cast<int>(t)) + "_" + std::to_string(id) + "_" +
+               std::to_string(amount);
+    };
+    auto* sprite = Build::Sprite(rootObject_, "Icon", "old");
+    auto* label = Build::Label(rootObject_, "Amount", "old");
+    UICommon::SetReward(sprite, label, 30);
+    EXPECT_EQ(sprite->spriteName(), "spr_1_2_1500");
+    EXPECT_EQ(label->text(), "1500");
+    UICommon::SetReward(sprite, label, 31);  // an empty group changes nothing
+    EXPECT_EQ(label->text(), "1500");
+
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = Type::SkillPiece;
+    info->ItemID = 8;
+    info->FreeAmount = 4;
+    UICommon::AddRewards(grid, {info}, true, false);
+    EXPECT_EQ(Icons(), (std::vector<std::string>{"3:8x4"}));
+}
+
+}  // namespace
