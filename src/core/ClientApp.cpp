@@ -4,6 +4,7 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "data/AltarDataBase.h"
 #include "data/PveTables.h"
 #include "data/UnitSkillTables.h"
 #include "platform/LocalAlarm.h"
@@ -40,6 +41,7 @@ void ClientApp::RegisterContent() {
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
     RegisterPveTables();
+    AltarDataBase::Register();
     LocalAlarm::InstallHooks();
     // The first scene: the development option set, the scene-loading object that brings the
     // managers into being, and the splash logo.

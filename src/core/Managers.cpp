@@ -8,6 +8,17 @@
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
+#include "data/AltarDataBase.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/DungeonDataBase.h"
+#include "data/EmoticonDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/StageDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
@@ -253,47 +264,47 @@ void DeleteTable() {
 const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
     // One list, in the game's order. A table subsystem that arrives fills in its step.
     static const std::vector<DataDeleteStep> order = {
-        {"UnitDataBase", nullptr},
+        {"UnitDataBase", &DeleteTable<::UnitDataBase>},
         {"ArenaDataBase", nullptr},
-        {"StageDataBase", nullptr},
-        {"SkillDataBase", nullptr},
+        {"StageDataBase", &DeleteTable<::StageDataBase>},
+        {"SkillDataBase", &DeleteTable<::SkillDataBase>},
         {"LocalDataBase", [] { LocalDataBase::Delete(); }},
         {"UserDataBase", nullptr},
-        {"EquipmentDataBase", nullptr},
-        {"StoryDataBase", nullptr},
+        {"EquipmentDataBase", &DeleteTable<::EquipmentDataBase>},
+        {"StoryDataBase", &DeleteTable<::StoryDataBase>},
         {"ResourceDataBase", [] { ResourceDataBase::Delete(); }},
-        {"SymbolDataBase", nullptr},
-        {"BattleDataBase", nullptr},
+        {"SymbolDataBase", &DeleteTable<::SymbolDataBase>},
+        {"BattleDataBase", &DeleteTable<::BattleDataBase>},
         {"ItemDataBase", nullptr},
-        {"CostumeDataBase", nullptr},
+        {"CostumeDataBase", &DeleteTable<::CostumeDataBase>},
         {"CollectionDataBase", nullptr},
         {"ManufactureDataBase", nullptr},
         {"MissionDataBase", nullptr},
         {"EventDataBase", nullptr},
         {"ConfigDataBase", &DeleteTable<ConfigDataBase>},
-        {"AutoBattleDataBase", nullptr},
-        {"MonsterDataBase", nullptr},
+        {"AutoBattleDataBase", &DeleteTable<::AutoBattleDataBase>},
+        {"MonsterDataBase", &DeleteTable<::MonsterDataBase>},
         {"BoxDataBase", nullptr},
         {"MileageDataBase", nullptr},
         {"SeasonPassDataBase", nullptr},
         {"LoadingDataBase", &DeleteTable<LoadingDataBase>},
         {"GuildDataBase", nullptr},
         {"DisPatchDatabase", nullptr},
-        {"AltarDataBase", nullptr},
+        {"AltarDataBase", &DeleteTable<::AltarDataBase>},
         {"InfoDataBase", &DeleteTable<InfoDataBase>},
         {"ShopDataBase", nullptr},
         {"CollectExchangeDataBase", nullptr},
-        {"AutoFormationDataBase", nullptr},
+        {"AutoFormationDataBase", &DeleteTable<::AutoFormationDataBase>},
         {"ExtraItemDataBase", nullptr},
-        {"KnightsBondDataBase", nullptr},
+        {"KnightsBondDataBase", &DeleteTable<::KnightsBondDataBase>},
         {"RouletteDataBase", nullptr},
         {"TreasureHuntDataBase", nullptr},
         {"BlueMarbleDataBase", nullptr},
         {"AcquisitionRouteDataBase", nullptr},
         {"WorldRaidDataBase", nullptr},
-        {"RelicDataBase", nullptr},
+        {"RelicDataBase", &DeleteTable<::RelicDataBase>},
         {"AchieveDatabase", nullptr},
-        {"EmoticonDataBase", nullptr},
+        {"EmoticonDataBase", &DeleteTable<::EmoticonDataBase>},
         {"ItemListDatabase", nullptr},
         {"SlimeDataBase", nullptr},
         {"BingoDatabase", nullptr},

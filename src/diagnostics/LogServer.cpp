@@ -1,3 +1,7 @@
+// g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
+// pattern compiler with the sanitizers on; the route patterns are compiled here.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "diagnostics/LogServer.h"
 
 #include <arpa/inet.h>

@@ -1,6 +1,10 @@
 // The development console's HTTP listener and the hand-over of requests to the main thread.
 // The HTTP library is kept in this file alone: its TLS headers declare names (UI) that the
 // game's own headers use too, so nothing here includes the game's UI or global state.
+// g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
+// pattern compiler with the sanitizers on; the route patterns are compiled here.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <httplib.h>
 #include <sys/socket.h>
 

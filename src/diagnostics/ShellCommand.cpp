@@ -292,7 +292,7 @@ void ShellCommand::GetSkillIDByName(const Args& a) {
 void ShellCommand::DoPVPCommand(const Args& a) {
     const bool on = Int(Arg(a, 0)) == 1;
     TovGameOption* option = TovGameOption::Inst();
-    if (!option) Unavailable("the development option set");
+    if (!option) Unavailable("there is no development option set");
     option->debugLog = on;
 }
 

@@ -1,8 +1,12 @@
 #include "net/NetUtil.h"
 
+#include "engine/DataPaths.h"
+
 #include "diagnostics/TovGameOption.h"
 
 std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;
+
+std::string NetUtil::s_localurl() { return engine::DataPaths::persistentDataPath().string() + "/"; }
 
 std::string NetUtil::mpUrl;
 

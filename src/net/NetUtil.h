@@ -16,6 +16,12 @@ public:
 
     // The version every run starts with.
     static constexpr const char* DefaultServerVersion = "0.5.0";
+    // The client build suffix, shown after "_cv" in the title's version label.
+    static constexpr const char* ClientVersion = ".008";
+    // The folder the client saves its own files in: the persistent data folder and "/".
+    static std::string s_localurl();
+    // Always empty: the meta server is reached through GetMetaServerUrl.
+    static std::string metaServerURLd() { return {}; }
 
     // The game server's WebSocket address in use, ending in
     // "/socket.io/?EIO=3&transport=websocket"; the socket client appends its own query keys.

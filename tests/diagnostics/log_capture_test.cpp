@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -109,8 +109,14 @@ TEST_F(ScreenLogTest, SaveFileWritesEveryEntryOnItsOwnLineNamedByUserAndTime) {
     const std::filesystem::path path = capture_->SaveFile([&](bool ok) { uploaded = ok; });
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.parent_path(), dataFolder());
-    EXPECT_TRUE(std::regex_match(path.filename().string(),
-                                 std::regex(R"(9007199254740993_\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}\.txt)")));
+    // "{userId}_yyyy_MM_dd_HH_mm_ss.txt"
+    const std::string name = path.filename().string();
+    const std::string pattern = "9007199254740993_dddd_dd_dd_dd_dd_dd.txt";
+    ASSERT_EQ(name.size(), pattern.size()) << name;
+    for (size_t i = 0; i < name.size(); ++i)
+        EXPECT_TRUE(pattern[i] == 'd' ? std::isdigit(static_cast<unsigned char>(name[i])) != 0
+                                      : name[i] == pattern[i])
+            << name;
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -1,6 +1,7 @@
 // EventManager: the lobby's event queue (one screen at a time per scene kind), a component of
-// the Managers object. Only what the scene flow calls is here; the lobby work completes it
-// (the CustomEvent family, sorting, showing and ending events).
+// the Managers object. Only what the scene flow and the player state call is here (queueing,
+// lookups, the add-resource merge, starting a group); the lobby work completes it (the
+// CustomEvent family, deferring and dropping steps, ending a step and playing the next).
 #pragma once
 
 #include <cstdint>
