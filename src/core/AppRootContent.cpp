@@ -1,5 +1,7 @@
 #include "core/AppRootContent.h"
 
+#include "diagnostics/ScreenLog.h"
+
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
@@ -105,6 +107,7 @@ void AppRootContent::BuildManagers(GameObject& root) {
     root.AddComponent<EventManager>();
     root.AddComponent<ChatManager>();
     root.AddComponent<SDKManager>();
+    root.AddComponent<ScreenLog>();
     auto* managers = root.AddComponent<Managers>();
     managers->firstDirectLocalizeList = {
         {"Txt_GamePlay_Clause_Agree",

@@ -9,6 +9,7 @@
 #include "data/UnitSkillTables.h"
 #include "platform/LocalAlarm.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/LogServer.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Clock.h"
 #include "engine/DataPaths.h"
@@ -42,6 +43,8 @@ void ClientApp::RegisterContent() {
     RegisterUnitSkillTables();
     RegisterPveTables();
     AltarDataBase::Register();
+    // The development console's template; it is created only with debugging on.
+    LogServer::RegisterTemplate();
     LocalAlarm::InstallHooks();
     // The first scene: the development option set, the scene-loading object that brings the
     // managers into being, and the splash logo.
