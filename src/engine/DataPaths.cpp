@@ -30,7 +30,7 @@ Paths& ThePaths() {
 }
 
 fs::path DefaultPersistent() {
-    // The base directory specification ignores relative values.
+    // XDG_DATA_HOME counts only when it is an absolute path; a relative one is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "tov-client";
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
