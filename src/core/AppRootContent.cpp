@@ -145,6 +145,11 @@ void AppRootContent::BuildLoadingScreen(GameObject& root) {
     cartoon->SetActive(false);
 }
 
+std::optional<EUtil::ServerType>& AppRootContent::BuildServerType() {
+    static std::optional<EUtil::ServerType> type;
+    return type;
+}
+
 void AppRootContent::BuildFirstScene() {
     GameObject* option = GameObject::Create("GameOption");
     // A development build started with the debug log asked for has it on from the first line
@@ -152,6 +157,7 @@ void AppRootContent::BuildFirstScene() {
     TovGameOption::BuildValues values;
     const engine::LaunchParameters& launch = engine::LaunchParameters::Current();
     values.debugLog = launch.present && launch.debugLog == 1;
+    if (BuildServerType()) values.sType = *BuildServerType();
     option->AddComponent<TovGameOption>(values);
     GameObject* loading = GameObject::Create("SceneLoading");
     loading->AddComponent<SceneLoading>();

@@ -5,7 +5,10 @@
 // registered first.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "core/EUtil.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +19,9 @@ public:
     static constexpr std::string_view kManagersTemplate = "Mgr/Managers";
 
     static void Register();
+    // The server type the first scene's option set is built with, in place of the build's
+    // own (the executable's --local-servers).
+    static std::optional<EUtil::ServerType>& BuildServerType();
     // The first scene's objects: the development option set, SceneLoading and the splash logo.
     static void BuildFirstScene();
     // The Managers object's components, in the order they wake (Managers last).

@@ -4,6 +4,8 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "core/HeadlessScript.h"
+#include "net/NetUtil.h"
 #include "data/AltarDataBase.h"
 #include "data/PveTables.h"
 #include "data/UnitSkillTables.h"
@@ -61,20 +63,49 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     engine::PlayerPrefs::Open(engine::DataPaths::persistentDataPath() / "settings.db");
     engine::LaunchParameters::Current() = options.launch;
 
+    if (!options.localServers.empty()) {
+        NetUtil::metaQaBaseUrl = options.localServers;
+        if (NetUtil::metaQaBaseUrl.back() != '/') NetUtil::metaQaBaseUrl += '/';
+        AppRootContent::BuildServerType() = EUtil::ServerType::gLocal;
+    }
+    std::optional<HeadlessScript> script;
+    if (!options.script.empty()) {
+        auto builtIn = HeadlessScript::BuiltIn(options.script);
+        if (!builtIn) {
+            engine::EngineLog::Write(engine::LogType::Error, "unknown script '" + options.script + "'");
+            engine::Runtime::Shutdown();
+            engine::PlayerPrefs::Close();
+            return 2;
+        }
+        script.emplace(std::move(*builtIn));
+    }
+
     RegisterContent();
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
     engine::SceneManager::LoadScene(kFirstScene);
 
-    if (options.frames)
-        engine::Runtime::RunForFrames(static_cast<int32_t>(*options.frames));
-    else if (options.seconds)
-        engine::Runtime::RunForSeconds(*options.seconds);
-    else
-        engine::Runtime::RunUntil({});
+    // The script looks at the screens between frames; the run ends at its goal or its limit.
+    auto goal = [&script] { return script && script->Tick(); };
+    if (options.frames) {
+        int64_t count = 0;
+        const int64_t frames = *options.frames;
+        engine::Runtime::RunUntil([&] { return goal() || count++ >= frames; });
+    } else if (options.seconds) {
+        engine::Clock& clock = engine::Runtime::clock();
+        const int64_t end = clock.NowMicros() + engine::SecondsToMicros(*options.seconds);
+        engine::Runtime::RunUntil([&] { return goal() || clock.NowMicros() >= end; });
+    } else {
+        engine::Runtime::RunUntil(goal);
+    }
 
+    int exitCode = 0;
+    if (script && !script->reached()) {
+        engine::EngineLog::Write(engine::LogType::Error, "script " + script->name() + ": goal not reached");
+        exitCode = 1;
+    }
     Debug::Log("client stopping", DLogType::Log);
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();
-    return 0;
+    return exitCode;
 }

@@ -48,6 +48,15 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
             }
         } else if (a == "--data-dir") {
             if (auto v = takeValue(i, a)) o.dataDir = *v;
+        } else if (a == "--local-servers") {
+            if (auto v = takeValue(i, a)) {
+                if (v->rfind("http://", 0) == 0 || v->rfind("https://", 0) == 0)
+                    o.localServers = *v;
+                else
+                    problems.push_back("--local-servers takes an http(s) address, not '" + *v + "'");
+            }
+        } else if (a == "--script") {
+            if (auto v = takeValue(i, a)) o.script = *v;
         } else if (a == "--server-type") {
             if (auto v = takeValue(i, a)) {
                 auto n = ParseNumber<int32_t>(*v);
@@ -87,6 +96,9 @@ std::string ClientOptions::HelpText() {
            "  --seconds S         stop after S seconds\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default ~/.local/share/tov-client)\n"
+           "  --local-servers URL the Local server type, its meta server at URL (test servers)\n"
+           "  --script NAME       play a built-in input script (guest-login); the run ends at\n"
+           "                      its goal, and fails when --seconds/--frames end first\n"
            "development launch parameters (as a device's launch link gives them):\n"
            "  --server-type N     server family: 0 the QA family, any other the live family\n"
            "  --debug-log         turn the debug log on\n"

@@ -15,6 +15,10 @@ struct ClientOptions {
     std::optional<double> seconds;  // stop after this much real time
     std::optional<int64_t> frames;  // stop after this many frames
     std::string dataDir;            // empty: the default persistent folder
+    // The Local server type with its meta server at this base address ("http://127.0.0.1:N/");
+    // empty: the build's own server type and addresses.
+    std::string localServers;
+    std::string script;  // a built-in input script (HeadlessScript); the run ends at its goal
     engine::LaunchParameters launch;
 
     // Parses argv. Malformed or unknown options are reported in `problems` and

@@ -608,6 +608,156 @@ public:
     // Test (battle, arena and ranking requests)
     void RecvTestReward(const SocketIOEvent& e);
 
+    // ---- Requests and state of the features, one block per source file ----------------------------
+    // ---- Login on the game server (SocketManager_Login.cpp) ----
+    // What the login reply hands to the subsystems above the connection. Their owners set these
+    // at start-up; an unset hook does nothing (or answers none).
+    struct LoginHooks {
+        // UITitle.AfterLogin(e, relogin), called only while the title screen is open.
+        std::function<void(const SocketIOEvent& e, bool relogin)> afterLogin;
+        // TutorialController.BackupUserData = e (the kept reply for the tutorial's re-login).
+        std::function<void(const SocketIOEvent& e)> backupUserData;
+        // MissionDataBase.GetGuideMissionFinData()'s missionGroupid; none without a final row.
+        std::function<std::optional<int32_t>()> guideMissionFinGroupId;
+    };
+    static LoginHooks& loginHooks();
+
+    bool isLogin = false;  // a login request is outstanding: the login requests do nothing
+
+    // "account:loginRe" with the login server's session id; no spinner.
+    void SendGameLoginRe(const std::string& userId, const std::string& name);
+    // The snapshot parser of both login replies and of the tutorial's re-login on the kept reply.
+    void RecvLoginCommon(const SocketIOEvent& e, bool relogin);
+    void ReLogin_Tutorial(const SocketIOEvent& e);
+    // Rebuilds equipment, inventory, items and piece counts; null does nothing, an unreadable
+    // array changes nothing.
+    void UpdateEquipList(const SocketJSONObject::Ptr& items);
+    static void LoginSuccess(const std::string& message);
+    static void LoginFail(const std::string& message);
+    // The "pid" of the login request: the store the build is published to.
+    static int32_t PublishMarketPid();
+    // ---- end Login ----
+    // ---- Lobby snapshot (SocketManager_Lobby.cpp) ----
+    // What the lobby snapshot needs of subsystems above the connection; unset: the default noted.
+    struct LobbyHooks {
+        // The install-attribution analytics event (nothing).
+        std::function<void(const std::string& eventName)> sendAnalytics;
+        // StageManager.Next(Lobby, "Lobby", 0) and UICutScene.SetActive(false, true)
+        // (default: the managers' stage manager, when there is one).
+        std::function<void()> gotoLobby;
+        // MissionDataBase's dailyMissionReset, weeklyMissionReset and monthlyMissionReset; an
+        // absent one keeps its value.
+        std::function<void(std::optional<base::DateTime> daily, std::optional<base::DateTime> weekly,
+                           std::optional<base::DateTime> monthly)>
+            missionResetTimes;
+        std::function<void()> seasonPassLoadCreateData;                 // SeasonPassDataBase.LoadCreateData
+        std::function<void(const SocketJSONObject::Ptr&)> dispatchCheck;  // SocketManager.DispatchCheck
+        std::function<void()> firstPaymentNotiCheck;  // FirtPaymentNotiCheck, HUD refresh off
+    };
+    static LobbyHooks& lobbyHooks();
+
+    // "lobby:setlobby" {"userId"}; no spinner, kept for resending.
+    void SendLobby();
+    // The analytics event of an attendance day (2..7 and 14).
+    static void SetLog(int32_t lastDay);
+    // ---- end Lobby ----
+    // ---- Account and profile requests (SocketManager_Account.cpp) ----
+    // The hooks of the account, mail, notice and contents requests to the screens around them
+    // are SocketRequestHooks (net/SocketRequests.h).
+    enum class SendUserType : int32_t { UserInfo = 0, UserInfoShow = 1 };
+    // UIGuideBookPopup.GuideTabType: the guide book tab to open.
+    enum class GuideTabType : int32_t { Unit = 0, Spell = 1, Item = 2 };
+
+    bool LeaveMember_Apple = false;  // the leave follows the SDK's account removal (Apple sign-in)
+    SendUserType SendUser_Type = SendUserType::UserInfo;
+    bool SendUser_PortraitChange = false;
+    int32_t SendSaveTuto_ID = 0;  // the tutorial being saved; 0 when none
+    GuideTabType cType = GuideTabType::Unit;
+
+    // "lobby:saveOptionPush" with the four push switches; no spinner.
+    void SendSaveOptionPush();
+    // "account:leave" {}; spinner.
+    void SendLeaveMember(bool isApple);
+    // "lobby:getProfile" {"userId", "mode"}; mode is an EUtil::BattleSlotMode; spinner.
+    void SendGetProfile(int64_t userId, SendUserType type, int32_t mode, bool portraitChange);
+    // "lobby:portraitChange" {"userId", "portrait"}; no spinner.
+    void SendPortraitChange(int32_t portrait);
+    // "nickname:change" {"userId", "nickname", "tutoIndex"}; spinner.
+    void SendNicknameChange(const std::string& nickname);
+    // "nickname:req" {}; no spinner.
+    void SendReqRandomNickName();
+    // "game:savetuto" / "game:savetutoByNicknameChange" {"userId", "index"}; spinner.
+    void SendSaveTuto(int32_t nIndex);
+    void SendSaveTutoByNicknameChange(int32_t nIndex);
+    // "lobby:albuminfo" {"userId"}; opens the guide book on tType; spinner.
+    void SendAlbumInfo(GuideTabType tType);
+    // ---- end Account ----
+    // ---- Mail requests (SocketManager_Mail.cpp) ----
+    std::optional<int32_t> sendGetMail;  // the ID of the mail being received; none after its reply
+    int32_t sendMailID = 0;              // the mail being deleted
+    int32_t SendMailget_AdId = 0;        // the ad mail being claimed; kept until the next claim
+
+    // Every mail request shows the spinner. category is an EUtil::MailCategory.
+    void SendMailList();                       // "mail:list" {"userId"}
+    void SendGetMail(int32_t mailId);          // "mail:get" {"userId", "id"}
+    void SendGetMails(int32_t category);       // "mail:gets" {"userId", "category"}
+    void SendDeleteMail(int32_t id);           // "mail:delete" {"userId", "id"}
+    void SendDeleteAllMail(int32_t category);  // "mail:deleteAll" {"userId", "category"}
+    void SendMailGetAd(int32_t adsId);         // "mail:getAd" {"adId"}
+    // ---- end Mail ----
+    // ---- Notices and condition popups (SocketManager_Notice.cpp) ----
+    // An entry of the condition history (qoTables::HistoryCondition with its step type as a number).
+    struct ConditionHistoryEntry {
+        int32_t type = 0;
+        int32_t id = 0;
+        int32_t value = 0;
+    };
+    // The template step of the offer (a ConditionCompletePopupEvent: its scene kind and source)
+    // and the history entry to remove once the server accepted it; neither is cleared.
+    std::shared_ptr<class CustomEvent> SendConditionPopupAdd_ev;
+    std::optional<ConditionHistoryEntry> SendConditionPopupAdd_removeCondition;
+
+    void SendNotice();  // "lobby:setNotice" {"userId"}; spinner
+    // "popup:add" {"id"}; spinner.
+    void SendConditionPopupAdd(int32_t id, std::shared_ptr<class CustomEvent> ev,
+                               std::optional<ConditionHistoryEntry> removeCondition);
+    void SendConditionPopupList();  // "shop:popUpList" {}; no spinner
+    // ---- end Notice ----
+    // ---- Lobby contents lists, alerts and review prompt (SocketManager_Contents.cpp) ----
+    // EUtil::UserContents values: the content to open once the list is shown (NoContents 1000:
+    // none) and the content the player came from. Shared by both contents requests.
+    int32_t SendContentsInfo_GoContents = 1000;
+    int32_t SendContentsInfo_BeforeContents = 1000;
+
+    void SendContentsInfo(int32_t goContents, int32_t beforeContent);   // "contents:info" {}
+    void SendContentsArena(int32_t goContents, int32_t beforeContent);  // "contents:arena" {}
+    void SendReviewInfo();                                              // "lobby:reviewInfo" {}
+    void SendReviewSave();                                              // "lobby:reviewSave" {"review": 1}
+    // After a won story battle: the review answer known locally decides (0: the stage-step
+    // check, 1: nothing, unknown: ask the server).
+    void CheckInAppReviewAfterStoryWin();
+    // Queues the review prompt when the cleared story stage is a review stage not yet prompted.
+    void SetInAppRevieStageStep();
+    // ---- end Contents ----
+    // ---- Chat join and real-time battle check (SocketManager_Chat.cpp, SocketManager_Dual.cpp) ----
+    bool SendChatJoin_afterCheck = false;  // the chat-join reply is followed by "dual:check"
+    // The unfinished real-time battle announced by "dual:check": its ticket (none when absent)
+    // and its deck slot mode; and the mode of the battle being resumed. Modes are
+    // EUtil::BattleSlotMode values.
+    std::optional<std::string> dualCheck_TicketId;
+    int32_t dualCheck_Mode = 0;
+    int32_t SendDualContinue_Mode = 0;
+
+    void SendChatJoin(bool afterCheck);  // "chat:join" {}; no spinner
+    void SendDualCheck();                // "dual:check" {}; no spinner
+    // "dual:continue" {"ticketId"}; no spinner. The mode is kept for the resumed battle's start.
+    void SendDualContinue(const std::optional<std::string>& ticketId, int32_t mode);
+    void SendDualSurrender();  // "dual:surrender" {}; spinner
+    // The answers of the resume question: resume the kept battle, or give it up and go to the lobby.
+    void StartDualContinue();
+    void CancelDualContinue();
+    // ---- end ChatDual ----
+
 private:
     void BindFamily(SocketIO::SocketIOComponent* socket, std::string_view family);
     void Bind(SocketIO::SocketIOComponent* socket, std::string_view ev, Handler handler);

@@ -13,24 +13,7 @@ void SocketManager::PendingHandler(std::string_view handler, const SocketIOEvent
     void SocketManager::handler(const SocketIOEvent& e) { PendingHandler(#handler, e); }
 
 // SockWebOn_Account
-PENDING(RecvLogin)
-PENDING(RecvLoginRe)
-PENDING(RecvLeaveMember)
-PENDING(RecvGetProfile)
-PENDING(RecvPortraitChange)
-PENDING(RecvNicknameChange)
-PENDING(RecvSaveTuto)
-PENDING(RecvSaveTutoByNicknameChange)
-PENDING(RecvSaveOptionPush)
 // SockWebOn_Lobby
-PENDING(RecvLobby)
-PENDING(RecvRefreshDayNfy)
-PENDING(RecvContentsInfo)
-PENDING(RecvContentsArena)
-PENDING(NotifyAlertUpdate)
-PENDING(RecvReqRandomNickName)
-PENDING(RecvReviewInfo)
-PENDING(RecvReviewSave)
 // SockWebOn_Gacha
 PENDING(RecvGetSummonList)
 PENDING(RecvGetSummon)
@@ -38,7 +21,6 @@ PENDING(RecvConfrimedGacha)
 PENDING(RecvConfrimedGachaGet)
 PENDING(RecvExchangeSummonPoint)
 // SockWebOn_Notice
-PENDING(RecvNotice)
 // SockWebOn_Attendance
 PENDING(RecvAttendance)
 // SockWebOn_Guild
@@ -83,13 +65,6 @@ PENDING(RecvWeeklyBattleEnd)
 PENDING(RecvWeeklyBattleStarReward)
 PENDING(RecvWeeklyBattleSweep)
 // SockWebOn_Mail
-PENDING(RecvMailList)
-PENDING(RecvGetMail)
-PENDING(RecvGetMails)
-PENDING(RecvDeleteMail)
-PENDING(RecvDeleteAllMail)
-PENDING(NotifyMail)
-PENDING(RecvMailGetAd)
 // SockWebOn_SeasonPass
 PENDING(RecvBattlePointNfy)
 PENDING(RecvRoaylPointNfy)
@@ -172,7 +147,6 @@ PENDING(RecvGrowthPackageReward)
 PENDING(RecvInappPayload)
 PENDING(RecvInappEffectuate)
 // SockWebOn_Chat
-PENDING(RecvChatJoin)
 PENDING(RecvChaShare)
 PENDING(RecvChatMove)
 PENDING(RecvChatMessage)
@@ -247,7 +221,6 @@ PENDING(RecvDualMessage)
 PENDING(RecvDualSurrender)
 PENDING(RecvDualFinish)
 PENDING(RecvDualResult)
-PENDING(RecvDualCheck)
 PENDING(RecvDualContinue)
 PENDING(RecvDualBattleSync)
 PENDING(RecvDualBattleStatus)
@@ -296,8 +269,6 @@ PENDING(RecvHardBattleEnd)
 // SockWebOn_Costume
 PENDING(RecvSetCostume)
 // SockWebOn_Album
-PENDING(RecvAlbumInfo)
-PENDING(RecvAlbumUpdateNfy)
 // SockWebOn_Box
 PENDING(RecvBoxOpen)
 PENDING(RecvTimeBoxOpen)
@@ -342,8 +313,6 @@ PENDING(RecvSkillSyntheticRe)
 PENDING(RecvSkillDisassemble)
 PENDING(RecvSkillExtract)
 // SockWebOn_Popup
-PENDING(RecvConditionPopupAdd)
-PENDING(RecvConditionPopupList)
 // SockWebOn_Event
 PENDING(RecvEventInfo)
 PENDING(RecvFirstPaymentNfy)

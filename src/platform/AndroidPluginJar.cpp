@@ -5,8 +5,14 @@
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"
+#include "engine/NamedCalls.h"
 #include "engine/host/SdkStandIn.h"
+
+TOV_REGISTER_CALL(AndroidPluginJar, OnPermit);
+TOV_REGISTER_CALL(AndroidPluginJar, NotPermit);
+TOV_REGISTER_CALL(AndroidPluginJar, ResetCallBacks);
 
 namespace {
 
@@ -30,9 +36,15 @@ int64_t AsLong(const engine::JavaValue& value) {
 }  // namespace
 
 AndroidPluginJar& AndroidPluginJar::Ins() {
-    static AndroidPluginJar instance;
-    instance.curActivity_ = CurrentActivity();
-    return instance;
+    if (AndroidPluginJar* live = ins.get()) return *live;
+    engine::GameObject* go = engine::GameObject::Create(std::string(kObjectName));
+    AndroidPluginJar* jar = go->AddComponent<AndroidPluginJar>();
+    ins = jar;
+    return *jar;
+}
+
+void AndroidPluginJar::Awake() {
+    curActivity_ = CurrentActivity();
 }
 
 std::function<void()>& AndroidPluginJar::permitCallBack() {
@@ -136,17 +148,21 @@ void AndroidPluginJar::RequestPremission(EUtil::AndroidPermission permission, st
 void AndroidPluginJar::OnPermit() {
     // Taken out first: the action may start the next request, whose pair must survive.
     auto action = std::move(permitCallBack());
-    ResetCallBacks();
+    ClearCallBacks();
     if (action) action();
 }
 
 void AndroidPluginJar::NotPermit() {
     auto action = std::move(notPermitCallBack());
-    ResetCallBacks();
+    ClearCallBacks();
     if (action) action();
 }
 
 void AndroidPluginJar::ResetCallBacks() {
+    ClearCallBacks();
+}
+
+void AndroidPluginJar::ClearCallBacks() {
     permitCallBack() = nullptr;
     notPermitCallBack() = nullptr;
 }

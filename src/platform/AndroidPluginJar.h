@@ -5,16 +5,25 @@
 // answers its neutral value; the development launch parameters then come from the command line
 // (engine::LaunchParameters), and permissions count as granted.
 //
-// Main thread only; the activity answers a permission request with OnPermit or NotPermit.
+// A component on the scene object "AndroidPluginJar", made on first use and again after the
+// previous one went away with its scene (it is not kept across scene changes). The activity
+// answers a permission request by a message to that object naming OnPermit or NotPermit; the
+// pending pair of actions is static, so it survives a scene change until an answer or
+// ResetCallBacks clears it.
+//
+// Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EUtil.h"
+#include "engine/Component.h"
 #include "engine/Device.h"
+#include "engine/Ref.h"
 #include "engine/host/HostBridge.h"
 
 // Build constants.
@@ -26,10 +35,15 @@ struct PhoneVersion {
     static constexpr bool IsOneStore = false;
 };
 
-class AndroidPluginJar {
+class AndroidPluginJar : public engine::MonoBehaviour {
 public:
-    // The instance; the activity handle is taken again when the host's activity changed.
+    static constexpr std::string_view kObjectName = "AndroidPluginJar";
+
+    // The instance, made with its scene object when there is none; the activity handle is the one
+    // the host reported when the instance was made.
     static AndroidPluginJar& Ins();
+
+    void Awake() override;
 
     std::string GetTest(const std::string& name) const;
     bool IsLineStatus() const;
@@ -47,10 +61,11 @@ public:
     // answers; a second request before the answer replaces the first pair.
     void RequestPremission(EUtil::AndroidPermission permission, std::function<void()> permit,
                            std::function<void()> notPermit) const;
-    // The activity's answers: run the matching action of the pending pair, then clear both.
-    static void OnPermit();
-    static void NotPermit();
-    static void ResetCallBacks();
+    // The activity's answers (called by name): run the matching action of the pending pair, then
+    // clear both.
+    void OnPermit();
+    void NotPermit();
+    void ResetCallBacks();
 
     std::string Clipboard(const std::string& s) const;
     void SetVibrate(int64_t milliseconds) const;
@@ -88,6 +103,9 @@ public:
 private:
     engine::JavaValue Call(const char* method, std::vector<engine::JavaValue> args = {}) const;
 
+    static void ClearCallBacks();
+
+    static inline engine::Ref<AndroidPluginJar> ins;
     engine::JavaObjectPtr curActivity_;
     static std::function<void()>& permitCallBack();
     static std::function<void()>& notPermitCallBack();

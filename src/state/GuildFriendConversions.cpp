@@ -1,5 +1,8 @@
 #include "state/GuildFriendConversions.h"
 
+#include "state/User.h"
+#include "state/qoTables.h"
+
 namespace qoDB {
 
 using namespace RecordFields;
@@ -68,3 +71,66 @@ std::shared_ptr<Friend> ConversionFriend(const SocketJSONObject& data) {
 }
 
 }  // namespace qoDB
+
+// ---- the player state's guild and friend members ----------------------------------------------
+
+using namespace qoDB;
+using namespace qoDB::RecordFields;
+
+void qoTables::ConversionGuildHistoryMember(bool bYesterday, const SocketJSONObject& data) {
+    // Read in full first: a bad member leaves the history as it was.
+    const int32_t score = Int(data, "score");
+    std::vector<std::shared_ptr<GuildHistoryMember>> members;
+    for (const auto& e : Member(data, "members").list()) {
+        if (IsAbsent(e)) throw RecordParseError("key \"members\" holds no object");
+        auto m = std::make_shared<GuildHistoryMember>();
+        m->userId = Int(*e, "userId");
+        m->level = Int(*e, "level");
+        m->portrait = Int(*e, "portrait");
+        m->name = Text(*e, "name");
+        members.push_back(std::move(m));
+    }
+    auto& target = bYesterday ? HistoryYesterdayGuild : HistoryTodayGuild;
+    if (!target) target = std::make_shared<GuildAttendanceHistory>();
+    target->Scere = score;
+    target->memlist = std::move(members);
+}
+
+void qoTables::ConvetsionFriendSystem(const SocketJSONObject& data) {
+    const int32_t hope = Int(data, "hopeCount");
+    const int32_t del = Int(data, "deleteCount");
+    const int32_t send = Int(data, "pointSend");
+    const int32_t take = Int(data, "pointTake");
+    const int32_t total = Int(data, "totalMemberCount");
+    const int32_t totalHope = Int(data, "totalHopeCount");
+    SendFriendCount = hope;
+    DeleteFriendCount = del;
+    SendFriendCoinCount = send;
+    ReceiveFriendCoinCount = take;
+    FriendCount = total;
+    TotalFriendSendCount = totalHope;
+}
+
+qoTables::Ptr<Guild> qoTables::GetGuild(int32_t GuildID) const {
+    for (const auto& guild : GuildList)
+        if (guild && guild->gBase && guild->gBase->id == GuildID) return guild;
+    return nullptr;
+}
+
+void qoTables::SetGuildMemberType() {
+    MyGuildMemberType = EUtil::GuildMemberType::EMPTY;
+    if (auto me = GetGuildMyState()) MyGuildMemberType = me->type;
+}
+
+qoTables::Ptr<GuildMember> qoTables::GetGuildMyState() const {
+    if (!MyGuild || !Userinfo) return nullptr;
+    for (const auto& member : MyGuild->guildmemlist)
+        if (member && member->userId == Userinfo->ObjectID) return member;
+    return nullptr;
+}
+
+qoTables::Ptr<Friend> qoTables::GetFriend(int64_t userId) const {
+    for (const auto& f : Friends)
+        if (f && f->userId == userId) return f;
+    return nullptr;
+}

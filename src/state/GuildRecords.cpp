@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/GuildWarRecords.h"
+#include "state/LoginRecords.h"
 #include "state/StateServices.h"
 
 namespace qoDB {
@@ -79,13 +81,75 @@ GuildBattleCampBaseData::GuildBattleCampBaseData(const SocketJSONObject& data, b
     regenLeftTime = now.AddSeconds(data.GetFieldInt("regenLeftSec", 0));
     if (isSimple) return;
     ReadFields(data, *this, Lenient("campPower", &R::campPower));
-    Member(data, "campDeck");  // required of a full camp
+    campDeck = std::make_shared<GuildBattleCampDeckData>(Member(data, "campDeck"));
     std::vector<std::shared_ptr<GuildBattleUnitInfo>> units;
     for (const auto& entry : Member(data, "unitInfo").list()) {
         if (!entry) throw RecordParseError("key \"unitInfo\" holds no unit");
         units.push_back(std::make_shared<GuildBattleUnitInfo>(*entry));
     }
     unitInfo = std::move(units);
+}
+
+std::vector<BattleUnitStartInfo> GuildBattleCampBaseData::GetBattleUnitStartInfos() const {
+    std::vector<BattleUnitStartInfo> out;
+    if (!campDeck || !campDeck->deck) return out;
+    for (const auto& unit : campDeck->deck->Units) {
+        if (!unit) continue;
+        BattleUnitStartInfo info;
+        info.UnitID = unit->unitSlots.ID;
+        info.HpRatio = 1;
+        if (unitInfo)
+            for (const auto& state : *unitInfo)
+                if (state && state->unitId == info.UnitID) {
+                    info.HpRatio = state->hp;
+                    break;
+                }
+        info.IsEnemy = true;
+        out.push_back(info);
+    }
+    return out;
+}
+
+GuildBattleCampDeckData::GuildBattleCampDeckData(const SocketJSONObject& data) {
+    deck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("deck"));
+    if (deck) ApplyUnitLinkSync(data, deck->Units, "link");
+}
+
+GuildBattleUserDeckDetail::GuildBattleUserDeckDetail(const SocketJSONObject& data) {
+    deck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("deck"));
+    if (deck) ApplyUnitLinkSync(data, deck->Units, "unitLink");
+}
+
+GuildBattleInfo::GuildBattleInfo(const SocketJSONObject& data) {
+    using R = GuildBattleInfo;
+    ReadFields(data, *this, Req("guildId", &R::GroupID), Req("seasonId", &R::SeasonID),
+               Req("seasonState", &R::SeasonState), Req("seasonJoin", &R::SeasonJoin));
+    RemainTime = DateTimeOrMin(data, "remainTime");
+    ReadFields(data, *this, Req("myScore", &R::MyScore), Req("matchNo", &R::MatchNo),
+               Req("matchGroup", &R::MatchGroup));
+    MyDeck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("myDeck"));
+    for (const auto& e : Member(data, "members").list()) {
+        if (IsAbsent(e)) throw RecordParseError("key \"members\" holds no object");
+        Members.push_back(std::make_shared<GuildBattleMemberData>(*e));
+    }
+    BuffIDs = IntList(data, "buffs");
+    auto results = [&](std::string_view key, auto& list) {
+        using T = typename std::decay_t<decltype(list)>::value_type::element_type;
+        for (const auto& e : Member(data, key).list()) {
+            if (IsAbsent(e)) throw RecordParseError("key \"" + std::string(key) + "\" holds no object");
+            list.push_back(std::make_shared<T>(*e));
+        }
+    };
+    results("preResults", PreResults);
+    results("curResults", CurResults);
+    results("seasonResults", SeasonResults);
+}
+
+TC_GuildBattleCampBase::TC_GuildBattleCampBase(const SocketJSONObject& data) {
+    std::string error;
+    user = UserSimpleData::GetUserSimpleData(data.GetField("user"), &error);
+    if (!error.empty()) throw RecordParseError("key \"user\": " + error);
+    camp = std::make_shared<GuildBattleCampBaseData>(Member(data, "camp"), true);
 }
 
 GuildBattleMatchData::GuildBattleMatchData(const SocketJSONObject& data) {

@@ -11,8 +11,14 @@
 #include "base/CsDateTime.h"
 #include "core/EUtil.h"
 #include "state/RecordFields.h"
+#include "state/UnitAndSkillDeckData.h"
 
 namespace qoDB {
+
+class GuildBattleMatchFinishResultData;
+class GuildBattleMatchFinishSeasonData;
+class GuildBattleMemberData;
+class UserSimpleData;
 
 class GuildBase {
 public:
@@ -98,6 +104,7 @@ public:
     int32_t guildMarkBG = 0;
 };
 
+// The player's guild-war info (the war-info reply).
 class GuildBattleInfo {
 public:
     enum class GuildBattleState : int32_t {
@@ -109,6 +116,22 @@ public:
         Battle = 4,
         Finish = 5,
     };
+
+    // "members", "buffs", "preResults", "curResults" and "seasonResults" are required.
+    explicit GuildBattleInfo(const SocketJSONObject& data);
+
+    int32_t GroupID = 0;
+    int32_t SeasonID = 0;
+    GuildBattleState SeasonState = GuildBattleState::Ready;
+    bool SeasonJoin = false;
+    base::DateTime RemainTime;
+    int32_t MyScore = 0, MatchNo = 0, MatchGroup = 0;
+    std::shared_ptr<UnitAndSkillDeckData> MyDeck;
+    std::vector<std::shared_ptr<GuildBattleMemberData>> Members;
+    std::vector<int32_t> BuffIDs;
+    std::vector<std::shared_ptr<GuildBattleMatchFinishResultData>> PreResults;
+    std::vector<std::shared_ptr<GuildBattleMatchFinishResultData>> CurResults;
+    std::vector<std::shared_ptr<GuildBattleMatchFinishSeasonData>> SeasonResults;
 };
 
 class GuildBattleStateInfo {
@@ -145,8 +168,21 @@ public:
     double hp = 0;
 };
 
-// A camp of the war field. A simple camp carries only its state. The defending deck of a full
-// camp is not held yet: its deck record belongs to the deck records.
+// A camp's defending deck, with the unit-link sync of "link".
+class GuildBattleCampDeckData {
+public:
+    explicit GuildBattleCampDeckData(const SocketJSONObject& data);
+    std::shared_ptr<UnitAndSkillDeckData> deck;
+};
+
+// A member's defence deck, with the unit-link sync of "unitLink".
+class GuildBattleUserDeckDetail {
+public:
+    explicit GuildBattleUserDeckDetail(const SocketJSONObject& data);
+    std::shared_ptr<UnitAndSkillDeckData> deck;
+};
+
+// A camp of the war field. A simple camp carries only its state, no deck.
 class GuildBattleCampBaseData {
 public:
     // regenLeftTime counts from now (the injected local clock when not given).
@@ -161,7 +197,12 @@ public:
     EUtil::GUILD_BATTLE_CAMP_OP_SIGN opSign{};
     base::DateTime regenLeftTime;
     int32_t campPower = 0;
+    std::shared_ptr<GuildBattleCampDeckData> campDeck;
     std::optional<std::vector<std::shared_ptr<GuildBattleUnitInfo>>> unitInfo;
+
+    // The defenders' start states in deck order: each unit's remaining health (1 when the camp
+    // reports none for it), as enemies. Empty for a simple camp.
+    std::vector<BattleUnitStartInfo> GetBattleUnitStartInfos() const;
 };
 
 class GuildBattleMatchData {
@@ -183,6 +224,17 @@ public:
     explicit TC_GuildBattleMatchData(const SocketJSONObject& data);
     std::shared_ptr<GuildBase> guild;
     std::shared_ptr<GuildBattleMatchData> match;
+};
+
+// A camp of the running war: the defending member and the camp's state.
+class TC_GuildBattleCampBase {
+public:
+    explicit TC_GuildBattleCampBase(const SocketJSONObject& data);
+    void SetBuffs(std::vector<int32_t> list) { buffs = std::move(list); }
+
+    std::shared_ptr<UserSimpleData> user;
+    std::shared_ptr<GuildBattleCampBaseData> camp;
+    std::vector<int32_t> buffs;
 };
 
 class TC_GuildBattleUserUnit {

@@ -7,6 +7,7 @@
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
+#include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -19,7 +20,12 @@ using namespace qoDB;
 using namespace qoDB::RecordFields;
 
 qoTables::qoTables()
-    : Userinfo(std::make_shared<User>()), Temp_CollectionSlots(std::make_shared<UserUnitDeckSlotInfo>()) {}
+    : Userinfo(std::make_shared<User>()),
+      Temp_CollectionSlots(std::make_shared<UserUnitDeckSlotInfo>()),
+      MyGuild(std::make_shared<Guild>()),
+      HistoryYesterdayGuild(std::make_shared<GuildAttendanceHistory>()),
+      HistoryTodayGuild(std::make_shared<GuildAttendanceHistory>()),
+      TempGuild(std::make_shared<Guild>()) {}
 
 // ---- MyData and the owner -----------------------------------------------------------------------------
 

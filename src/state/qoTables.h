@@ -68,6 +68,36 @@ class KingdomRewardData;
 class UserQuestMission;
 class UserSearchData;
 class UserTicketInfo;
+// Events (EventRecords.h), guild and raid (GuildRecords.h, RaidRankingRecords.h), friends
+// (SocialRecords.h).
+class CollectEventInfo;
+class CollectEventShopInfo;
+class EventInfo;
+class EventIBannerInfo;
+class EventRouletteInfo;
+class EventSlimeTowerInfo;
+class ExchangeEventData;
+class HotTimeEventInfo;
+class LoginEvent;
+class MissionEventInfo;
+class OnTimeEventInfo;
+class RepeatMIssionEventInfo;
+class SpecialTimeMissionEventInfo;
+class TreasureHuntInfo;
+class UserTreasureHuntSlot;
+class BlueMarbleClient;
+class UserBingoGameClientRightInfo;
+class UserRoadMapEventClientInfo;
+class UserEventFirstPaymentForClientInfo;
+class Friend;
+class Guild;
+class GuildAttendanceHistory;
+class GuildBattleStateInfo;
+class GuildMember;
+class GuildWaitMember;
+class RankRewardInfo;
+class UserGuildRaidData;
+class WorldRaidInfo;
 
 }  // namespace qoDB
 
@@ -167,9 +197,87 @@ public:
     qoDB::SendUnitInfos sendUnitInfos;
     qoDB::SendSkillInfos sendSkillInfos;
 
+    // ---- events (records in EventRecords.h; operations in EventState.cpp) ----
+    List<qoDB::EventIBannerInfo> _EventBanner;  // the lobby's EventBanner
+    std::optional<List<qoDB::HotTimeEventInfo>> HottimeInfos;
+    Ptr<qoDB::OnTimeEventInfo> OnTimeInfo;
+    std::optional<List<qoDB::MissionEventInfo>> MissionEventInfos;
+    std::optional<List<qoDB::CollectEventInfo>> CollectEventInfos;
+    std::optional<List<qoDB::CollectEventShopInfo>> CollectEventShopInfos;
+    std::optional<List<qoDB::EventRouletteInfo>> EventRouletteInfos;
+    std::optional<List<qoDB::TreasureHuntInfo>> TreasureHuntInfos;
+    std::optional<List<qoDB::BlueMarbleClient>> BlueMarbleInfos;
+    std::optional<List<qoDB::EventSlimeTowerInfo>> EventSlimeTowerInfos;
+    std::optional<List<qoDB::UserBingoGameClientRightInfo>> UserBingoGameClientRightInfos;
+    std::optional<List<qoDB::UserRoadMapEventClientInfo>> UserRoadMapEventClientInfos;
+    std::optional<List<qoDB::RepeatMIssionEventInfo>> RepeatMissionEventInfos;
+    std::optional<List<qoDB::SpecialTimeMissionEventInfo>> SpecialTimeMissionEventInfo;
+    std::optional<List<qoDB::EventInfo>> CacheEvents;
+    std::optional<List<qoDB::UserEventFirstPaymentForClientInfo>> userEventFirstPaymentForClientInfo;
+    std::optional<List<qoDB::EventInfo>> FirstPaymentEventInfo;
+    int32_t firstPaymentComplete = 0;
+    std::optional<List<qoDB::LoginEvent>> userLoginEvent;
+    List<qoDB::ExchangeEventData> userExchangeEvents;
+
+    // ---- guild and raids (conversions in GuildFriendConversions.cpp) ----
+    // The two guilds and the two histories start created; the war state waits for its reply.
+    Ptr<qoDB::Guild> MyGuild;
+    Ptr<qoDB::GuildBattleStateInfo> GuildBattle;
+    Ptr<qoDB::GuildAttendanceHistory> HistoryYesterdayGuild;
+    Ptr<qoDB::GuildAttendanceHistory> HistoryTodayGuild;
+    Ptr<qoDB::Guild> TempGuild;
+    EUtil::GuildMemberType MyGuildMemberType = EUtil::GuildMemberType::LEADER;
+    List<qoDB::Guild> GuildList;
+    List<qoDB::GuildWaitMember> GuildInviteList;
+    Ptr<qoDB::UserGuildRaidData> GuildRaidData;
+    Ptr<qoDB::WorldRaidInfo> WorldRaid;
+    List<qoDB::RankRewardInfo> RankPopups;
+
+    // ---- friends ----
+    int32_t FriendCount = 0, TotalFriendSendCount = 0, SendFriendCount = 0, DeleteFriendCount = 0;
+    int32_t SendFriendCoinCount = 0, ReceiveFriendCoinCount = 0;
+    List<qoDB::Friend> Friends;
+    List<qoDB::Friend> my_RequestFriends;
+    List<qoDB::Friend> other_RequestFriends;
+    List<qoDB::Friend> recommendFriends;
+
     // ---- contract attendance summary ----
     // Stop when any contract is stopped, else Processing when any runs, else None.
     EUtil::ProcessState ContractState() const;
+
+    // ---- events, hot time and contract attendance (EventState.cpp) ----
+    Ptr<qoDB::EventSlimeTowerInfo> GetEventSlimeTowerInfo(int32_t seasonId) const;
+    bool IsAllCollectEvent(int32_t s) const;
+    bool IsGetCollectEventShop(int32_t s) const;
+    bool IsGetTreasureHuntInfo(int32_t s) const;
+    Ptr<qoDB::TreasureHuntInfo> GetTreasureHuntInfo(int32_t s) const;
+    void RemoveTreasureHuntInfo(int32_t s);
+    // Some slot of the season's records has open equal to 1.
+    bool IsTreasureOpenCheck(int32_t s) const;
+    // Every slot of the season's first record with a slot list is open (open not 0).
+    bool IsTreasureAllOpenCheck(int32_t s) const;
+    Ptr<qoDB::UserTreasureHuntSlot> GetTreasureSlotInfo(int32_t s, int32_t _slot) const;
+    bool IsHotTimeActive() const;
+    bool IsHotTimeActive(EUtil::EventDropBattleType type) const;
+    // The first record of the type, active or not.
+    Ptr<qoDB::HotTimeEventInfo> GetHotTimeActive(EUtil::EventDropBattleType type) const;
+    Ptr<qoDB::UserContractAttendanceInfo> GetContractAttendance(EUtil::ProcessState state) const;
+    // One entry in state None per login event and contract-attendance row of its id.
+    void SetContractAttedance();
+    // Takes over the server's entries of the same event and step (keeping contract id and end).
+    void SetContractAttedance(const List<qoDB::UserContractAttendanceInfo>& list);
+    // The same for one entry; a running contract sets every other unfinished one to None.
+    void SetContractAttedance(const Ptr<qoDB::UserContractAttendanceInfo>& info);
+
+    // ---- guild and friends (GuildFriendConversions.cpp) ----
+    // Refills yesterday's or today's attendance; a failure to read changes nothing.
+    void ConversionGuildHistoryMember(bool bYesterday, const SocketJSONObject& data);
+    // The six friend counters; a failure to read changes nothing.
+    void ConvetsionFriendSystem(const SocketJSONObject& data);
+    Ptr<qoDB::Guild> GetGuild(int32_t GuildID) const;
+    void SetGuildMemberType();
+    Ptr<qoDB::GuildMember> GetGuildMyState() const;
+    Ptr<qoDB::Friend> GetFriend(int64_t userId) const;
 
     // ---- owned units, skills and costumes ----
     Ptr<qoDB::Unitinfo> GetUnit(int32_t unitID) const;

@@ -36,7 +36,7 @@ public:
 class AndroidPluginJarTest : public PlatformTest {
 protected:
     void TearDown() override {
-        AndroidPluginJar::ResetCallBacks();
+        AndroidPluginJar::Ins().ResetCallBacks();
         engine::LaunchParameters::Current() = {};
         PlatformTest::TearDown();
     }
@@ -109,8 +109,8 @@ TEST_F(AndroidPluginJarTest, LatestRequestPairAnswersOnce) {
     jar.RequestPremission(
         EUtil::AndroidPermission::WRITE_EXTERNAL_STORAGE, [&] { ran.push_back("second yes"); },
         [&] { ran.push_back("second no"); });
-    AndroidPluginJar::OnPermit();
-    AndroidPluginJar::NotPermit();  // the first answer cleared both
+    jar.OnPermit();
+    jar.NotPermit();  // the first answer cleared both
     EXPECT_EQ(ran, std::vector<std::string>{"second yes"});
     EXPECT_EQ(activity->calls.back().method, "requestPermission");
 }
@@ -119,8 +119,41 @@ TEST_F(AndroidPluginJarTest, PairIsKeptWithoutActivityToo) {
     bool refused = false;
     AndroidPluginJar::Ins().RequestPremission(EUtil::AndroidPermission::CAMERA, nullptr,
                                               [&] { refused = true; });
-    AndroidPluginJar::NotPermit();
+    AndroidPluginJar::Ins().NotPermit();
     EXPECT_TRUE(refused);
+}
+
+TEST_F(AndroidPluginJarTest, InstanceIsASceneObjectRemadeAfterItWentAway) {
+    AndroidPluginJar& first = AndroidPluginJar::Ins();
+    engine::GameObject* go = engine::GameObject::Find("AndroidPluginJar");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<AndroidPluginJar>(), &first);
+    EXPECT_EQ(&AndroidPluginJar::Ins(), &first);
+    EXPECT_FALSE(first.curActivity());
+
+    // The activity is taken when the instance is made, so a new activity needs a new instance.
+    auto activity = InstallActivity();
+    EXPECT_FALSE(AndroidPluginJar::Ins().curActivity());
+    engine::Object::DestroyImmediate(go);
+    AndroidPluginJar& second = AndroidPluginJar::Ins();
+    EXPECT_EQ(second.curActivity(), engine::JavaObjectPtr(activity));
+    EXPECT_NE(engine::GameObject::Find("AndroidPluginJar"), nullptr);
+}
+
+TEST_F(AndroidPluginJarTest, ActivityAnswersByMessageAndThePairOutlivesTheObject) {
+    std::vector<std::string> ran;
+    AndroidPluginJar::Ins().RequestPremission(
+        EUtil::AndroidPermission::WRITE_EXTERNAL_STORAGE, [&] { ran.push_back("yes"); },
+        [&] { ran.push_back("no"); });
+    // The object goes with its scene; the answer reaches the next one.
+    engine::Object::DestroyImmediate(engine::GameObject::Find("AndroidPluginJar"));
+    AndroidPluginJar::Ins();
+    engine::HostBridge::SendMessage("AndroidPluginJar", "NotPermit", "");
+    Frame();
+    EXPECT_EQ(ran, std::vector<std::string>{"no"});
+    engine::HostBridge::SendMessage("AndroidPluginJar", "OnPermit", "");
+    Frame();
+    EXPECT_EQ(ran, std::vector<std::string>{"no"});
 }
 
 TEST_F(AndroidPluginJarTest, DialogTextsByLanguage) {

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "data/PveBattleTables.h"
 #include "state/ArenaOpponents.h"
+#include "state/GuildRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 
 using namespace qoDB;
 
@@ -33,6 +37,7 @@ class ArenaOpponentsTest : public StateTest {
 protected:
     void TearDown() override {
         ArenaDeckPower::hook() = nullptr;
+        ArenaRecordServices::hooks() = {};
         StateTest::TearDown();
     }
 };
@@ -109,6 +114,120 @@ TEST_F(ArenaOpponentsTest, BlockedUserDefaultsWithoutData) {
     CustomArenaBlockUserData block(Json(R"({"userId": 9007199254740993, "endTime": "2026-01-02 00:00:00"})"));
     EXPECT_EQ(block.userId, 9007199254740993LL);
     EXPECT_EQ(block.endTime.Day(), 2);
+}
+
+std::string Deck() {
+    return R"({"skillSymbolId": 3, "units": [)" + Unit(0, 1001) + "," + Unit(1, 1002) + "]}";
+}
+
+TEST_F(ArenaOpponentsTest, RankingRowsAndMayhemSidesCountTheirDeckWithoutTheBModeRule) {
+    std::vector<bool> modes;
+    ArenaDeckPower::hook() = [&](const BattleUnitList& units, const BattleSkillList&, bool bMode) {
+        modes.push_back(bMode);
+        return static_cast<int32_t>(units.size() * 100);
+    };
+    const std::string row = R"("userId": 9007199254740993, "portrait": 1, "point": 2, "rank": 3, "tier": 4,
+        "name": "n", "exp": 5, "guildId": 6, "guildName": "g", "guildmarkIcon": 7, "guildmarkBackground": 8)";
+    auto fair = FairArenaUserChacheData::GetFairArenaUserChacheData(
+        Json("{" + row + R"(, "userDeck": )" + Deck() + Link(true) + "}"));
+    ASSERT_TRUE(fair && fair->Deck);
+    EXPECT_EQ(fair->UserID, 9007199254740993LL);
+    EXPECT_EQ(fair->DeckAttackCount, 200);
+    EXPECT_TRUE(fair->Deck->Units[0]->unitSlots.IsSync);
+    auto noDeck = FairArenaUserChacheData::GetFairArenaUserChacheData(Json("{" + row + "}"));
+    EXPECT_FALSE(noDeck->Deck);
+    EXPECT_EQ(noDeck->DeckAttackCount, 0);
+
+    MayhemRecordData bare(
+        *Json(R"({"id": 1, "winType": 1, "point": 10, "updateTime": "2026-03-04 05:06:07"})"));
+    EXPECT_FALSE(bare.Players);  // none, not an empty list
+    EXPECT_EQ(bare.UpdateDateTime.Day(), 4);
+    MayhemRecordData record(*Json(
+        R"({"id": 1, "winType": 1, "point": 10, "updateTime": "2026-03-04 05:06:07",
+        "players": [{"user": {"userId": 2, "name": "m", "pvpPoint": 30, "deck": )" +
+        Deck() + R"(, "guildId": 0, "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0}}]})"));
+    ASSERT_EQ(record.Players->size(), 1u);
+    EXPECT_EQ(record.Players->at(0)->User->DeckAttackCount, 200);
+    EXPECT_FALSE(record.Players->at(0)->UserProfile);
+    EXPECT_EQ(modes, (std::vector<bool>{false, false}));
+    EXPECT_THROW(MayhemRecordData(*Json(R"({"id": 1, "winType": 1, "point": 10, "players": [{}]})")),
+                 RecordParseError);
+}
+
+TEST_F(ArenaOpponentsTest, OwnFairArenaRowTakesThePlayersDeck) {
+    mgr::ins().InitMyData();
+    RPro::LT()->Userinfo->ObjectID = 12;
+    RPro::LT()->Userinfo->NickName = "me";
+    ArenaDeckPower::hook() = [](const BattleUnitList& units, const BattleSkillList&, bool) {
+        return static_cast<int32_t>(units.size() * 100);
+    };
+    ArenaRecordServices::hooks().mySimpleDeck = [](EUtil::BattleSlotMode mode, int32_t slot) {
+        EXPECT_EQ(mode, EUtil::BattleSlotMode::FairArena);
+        EXPECT_EQ(slot, 0);
+        return std::make_shared<UnitAndSkillDeckData>();  // a deck without units
+    };
+    auto mine = FairArenaUserChacheData::GetMyFairArenaUserChacheData();
+    EXPECT_EQ(mine->UserID, 12);
+    EXPECT_EQ(mine->Name, "me");
+    ASSERT_TRUE(mine->Deck);
+    EXPECT_TRUE(mine->Deck->Units.empty());
+    EXPECT_EQ(mine->DeckAttackCount, 0);
+}
+
+TEST_F(ArenaOpponentsTest, FriendlyRoomEntries) {
+    CustomArenaPlayerData none(nullptr);
+    EXPECT_EQ(none.endTime, base::DateTime::MinValue());
+    EXPECT_FALSE(none.user);
+    CustomArenaPlayerData entry(Json(R"({"lock": true, "endTime": "soon", "status": 3, "ticketId": "t1",
+        "user": {"userId": 9007199254740993, "userType": 1, "level": 20}, "guild": {"guildId": 4}})"));
+    EXPECT_TRUE(entry.isLock);
+    EXPECT_FALSE(entry.isFriend);
+    EXPECT_EQ(entry.endTime, base::DateTime::MinValue());
+    EXPECT_EQ(entry.status, EUtil::CUSTOM_ARENA_PLAYER_STATUS::READY);
+    ASSERT_TRUE(entry.user && entry.guild);
+    EXPECT_EQ(entry.user->userId, 9007199254740993LL);
+    EXPECT_EQ(entry.user->userType, EUtil::MultiplayPlayerType::DUMMY);
+    EXPECT_EQ(entry.guild->guildId, 4);
+    EXPECT_FALSE(entry.user->userDeck);
+    EXPECT_THROW(CustomArenaPlayerData(Json(R"({"lock": "yes"})")), RecordParseError);
+}
+
+std::string Side(int userId, int score) {
+    return R"({"guild": {"guildId": 1, "guildName": "g", "guildmarkIcon": 2, "guildmarkBackground": 3},
+        "arena": {"score": )" +
+           std::to_string(score) + R"(, "win": 1, "lose": 0, "tier": 2, "point": 50, "ranking": 9,
+        "totalWin": 4, "totalLose": 1}, "mode": 80, "user": {"userId": )" +
+           std::to_string(userId) +
+           R"(, "name": "p", "point": 0, "exp": 0, "level": 1, "userType": 0,
+        "userDeck": {"skillSymbolId": 1000001, "units": [], "skills": []}}})";
+}
+
+TEST_F(ArenaOpponentsTest, ArenaRecordReadsBothSidesWithTheBattleTables) {
+    const std::string json =
+        R"({"id": 9007199254740993, "players": [)" + Side(1, 3) + "," + Side(2, 5) +
+        R"(], "reason": -2, "addPoint": 12, "createTime": null, "winType": -1, "mode": 80,
+        "ticketId": "t", "version": "1.0", "replayCategory": "c", "replayName": "r"})";
+    // Without the battle tables a side cannot be read: a clear error.
+    EXPECT_THROW(UserArenaRecordData::GetUserArenaRecordData(Json(json), true), RecordParseError);
+    PveBattleTables tables;
+    ArenaRecordServices::hooks().battleTables = [&]() -> const BattleCommon::IBattleTables* {
+        return &tables;
+    };
+    auto record = UserArenaRecordData::GetUserArenaRecordData(Json(json), true);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ID, 9007199254740993LL);
+    EXPECT_EQ(record->LeftScore(), 3);
+    EXPECT_EQ(record->RightScore(), 5);
+    EXPECT_EQ(record->Right->UserID(), 2);
+    EXPECT_EQ(record->Right->StartInfo->BattleArea, BattleCommon::BattleArea::Enemy);
+    EXPECT_EQ(record->Left->mode, EUtil::BattleSlotMode::FairArena);
+    EXPECT_EQ(record->FinishReason, EUtil::MultiPlayFinishReason::TimeOut_Action);
+    EXPECT_EQ(record->WinType, EUtil::MultiPlayWinType::Draw);
+    EXPECT_EQ(record->PlayTime, base::DateTime::MinValue());
+    EXPECT_EQ(UserArenaRecordData::GetUserArenaRecordData(nullptr, true), nullptr);
+    EXPECT_THROW(UserArenaRecordData::GetUserArenaRecordData(
+                     Json(R"({"id": 1, "players": [)" + Side(1, 3) + "]}"), true),
+                 RecordParseError);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "StateTestSupport.h"
 #include "state/GuildFriendConversions.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 
 using namespace qoDB;
 
@@ -46,6 +48,74 @@ TEST(GuildConversionsTest, FriendGiftFlags) {
     auto gift = ConversionFriend(*Json("{" + user + R"(, "gift": {"send": true, "take": false}})"));
     EXPECT_TRUE(gift->send);
     EXPECT_FALSE(gift->receive);
+}
+
+}  // namespace
+
+namespace {
+
+class GuildStateTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        mgr::ins().InitMyData();
+    }
+    qoTables& lt() { return *RPro::LT(); }
+};
+
+TEST_F(GuildStateTest, HistoryAndFriendCountersChangeOnlyWhenAllOfItReads) {
+    lt().ConversionGuildHistoryMember(false, *Json(R"({"score": 4, "members": [{"userId": 1, "level": 2,
+        "portrait": 3, "name": "a"}, {"userId": 5, "level": 6, "portrait": 7, "name": "b"}]})"));
+    lt().ConversionGuildHistoryMember(false, *Json(R"({"score": 8, "members": [{"userId": 9, "level": 1,
+        "portrait": 1, "name": "c"}]})"));
+    ASSERT_EQ(lt().HistoryTodayGuild->memlist.size(), 1u);  // the second list only
+    EXPECT_EQ(lt().HistoryTodayGuild->Scere, 8);
+    EXPECT_TRUE(lt().HistoryYesterdayGuild->memlist.empty());
+    EXPECT_THROW(
+        lt().ConversionGuildHistoryMember(false, *Json(R"({"score": 1, "members": [{"userId": 9}]})")),
+        RecordParseError);
+    EXPECT_EQ(lt().HistoryTodayGuild->Scere, 8);
+    EXPECT_EQ(lt().HistoryTodayGuild->memlist[0]->name, "c");
+
+    lt().ConvetsionFriendSystem(*Json(R"({"hopeCount": 1, "deleteCount": 2, "pointSend": 3, "pointTake": 4,
+        "totalMemberCount": 5, "totalHopeCount": 6})"));
+    EXPECT_EQ(lt().ReceiveFriendCoinCount, 4);
+    EXPECT_EQ(lt().TotalFriendSendCount, 6);
+    EXPECT_THROW(lt().ConvetsionFriendSystem(*Json(R"({"hopeCount": 9, "deleteCount": 9})")),
+                 RecordParseError);
+    EXPECT_EQ(lt().SendFriendCount, 1);
+}
+
+TEST_F(GuildStateTest, OwnMembershipGuildAndFriendLookups) {
+    EXPECT_EQ(lt().MyGuildMemberType, EUtil::GuildMemberType::LEADER);
+    lt().Userinfo->ObjectID = 42;
+    lt().SetGuildMemberType();
+    EXPECT_EQ(lt().MyGuildMemberType, EUtil::GuildMemberType::EMPTY);  // no members
+    auto me = std::make_shared<GuildMember>();
+    me->userId = 42;
+    me->type = EUtil::GuildMemberType::VICE_LEADER;
+    auto other = std::make_shared<GuildMember>();
+    other->userId = 7;
+    lt().MyGuild->guildmemlist = {other, me};
+    lt().SetGuildMemberType();
+    EXPECT_EQ(lt().MyGuildMemberType, EUtil::GuildMemberType::VICE_LEADER);
+    EXPECT_EQ(lt().GetGuildMyState(), me);
+    lt().MyGuild->guildmemlist = {other};  // the player left
+    lt().SetGuildMemberType();
+    EXPECT_EQ(lt().MyGuildMemberType, EUtil::GuildMemberType::EMPTY);
+    EXPECT_FALSE(lt().GetGuildMyState());
+
+    auto guild = std::make_shared<Guild>();
+    guild->gBase = std::make_shared<GuildBase>();
+    guild->gBase->id = 5;
+    lt().GuildList = {std::make_shared<Guild>(), guild};
+    EXPECT_EQ(lt().GetGuild(5), guild);
+    EXPECT_FALSE(lt().GetGuild(6));
+    auto f = std::make_shared<Friend>();
+    f->userId = 9007199254740993LL;
+    lt().Friends = {f};
+    EXPECT_EQ(lt().GetFriend(9007199254740993LL), f);
+    EXPECT_FALSE(lt().GetFriend(1));
 }
 
 }  // namespace

@@ -94,3 +94,62 @@ TEST(GuildRecordsTest, StateInfoAndSimpleGuildDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string DeckUnit(int pos, int unitId) {
+    return R"({"pos": )" + std::to_string(pos) + R"(, "unit": )" + std::to_string(unitId) +
+           R"(, "grade": 1, "level": 10, "equip": []})";
+}
+
+const char* kLink = R"({"syncProc": true, "syncLevel": 60, "orderSlot": 0, "syncSlot": 1, "maxSlot": 5,
+    "syncUnits": [{"slot": 0, "unitId": 1002, "level": 60, "status": 1, "coolTime": "2026-01-01 00:00:00"}]})";
+
+TEST(GuildRecordsTest, FullCampDeckGivesDefenderStartStatesInDeckOrder) {
+    const std::string camp =
+        R"({"campId": 1, "campLife": 1, "userId": 2, "campDeck": {"deck": {"skillSymbolId": 1000002,
+        "units": [)" +
+        DeckUnit(0, 1001) + "," + DeckUnit(1, 1002) + R"(]}, "link": )" + kLink +
+        R"(}, "unitInfo": [{"unitId": 1002, "hp": 0.25}]})";
+    GuildBattleCampBaseData full(*Json(camp), false, kNow);
+    ASSERT_TRUE(full.campDeck && full.campDeck->deck);
+    EXPECT_FLOAT_EQ(full.campDeck->deck->modHp, 1.0f);
+    EXPECT_TRUE(full.campDeck->deck->Units[1]->unitSlots.IsSync);
+    EXPECT_FALSE(full.campDeck->deck->Units[0]->unitSlots.IsSync);
+    auto starts = full.GetBattleUnitStartInfos();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].UnitID, 1001);
+    EXPECT_DOUBLE_EQ(starts[0].HpRatio, 1.0);  // not reported: full health
+    EXPECT_DOUBLE_EQ(starts[1].HpRatio, 0.25);
+    EXPECT_TRUE(starts[1].IsEnemy);
+    EXPECT_TRUE(GuildBattleCampBaseData(*Json(camp), true, kNow).GetBattleUnitStartInfos().empty());
+
+    TC_GuildBattleCampBase field(*Json(R"({"user": {"userId": 9007199254740993}, "camp": )" + camp + "}"));
+    EXPECT_EQ(field.user->userId, 9007199254740993LL);
+    EXPECT_TRUE(field.camp->isSimple);
+    field.SetBuffs({3, 4});
+    EXPECT_EQ(field.buffs.size(), 2u);
+    EXPECT_THROW(TC_GuildBattleCampBase(*Json(R"({"user": {"userId": 1}})")), RecordParseError);
+
+    GuildBattleUserDeckDetail detail(*Json(R"({"deck": {"skillSymbolId": 0, "modAp": 1.5, "units": [)" +
+                                           DeckUnit(0, 1002) + R"(]}, "unitLink": )" + kLink + "}"));
+    EXPECT_FLOAT_EQ(detail.deck->modAp, 1.5f);
+    EXPECT_EQ(detail.deck->Units[0]->unitSlots.syncLevel, 60);
+}
+
+TEST(GuildRecordsTest, WarInfoNeedsItsListsAndReadsItsDeck) {
+    const std::string head =
+        R"({"guildId": 1, "seasonId": 2, "seasonState": 4, "seasonJoin": true, "remainTime": 0,
+        "myScore": 5, "matchNo": 6, "matchGroup": 7, "members": [], "buffs": [11, 12], "curResults": [],
+        "seasonResults": [])";
+    GuildBattleInfo info(*Json(head + R"(, "preResults": [], "myDeck": {"skillSymbolId": 1000001}})"));
+    EXPECT_EQ(info.SeasonState, GuildBattleInfo::GuildBattleState::Battle);
+    EXPECT_TRUE(info.SeasonJoin);
+    EXPECT_EQ(info.RemainTime, base::DateTime::MinValue());
+    EXPECT_EQ(info.BuffIDs, (std::vector<int32_t>{11, 12}));
+    ASSERT_TRUE(info.MyDeck);
+    EXPECT_EQ(info.MyDeck->SkillSymbolID, 1000001);
+    EXPECT_THROW(GuildBattleInfo(*Json(head + "}")), RecordParseError);  // no "preResults"
+}
+
+}  // namespace

@@ -45,6 +45,8 @@ public:
         std::string tlsKeyFile;
         std::string tlsCertFile;
         std::chrono::milliseconds startTimeout{15000};
+        // More command-line arguments for the script.
+        std::vector<std::string> args;
     };
 
     // One report of the peer.
@@ -63,7 +65,7 @@ public:
     NodePeer(const NodePeer&) = delete;
     NodePeer& operator=(const NodePeer&) = delete;
 
-    bool started() const { return port_ > 0; }
+    bool started() const { return listening_; }
     const std::string& failure() const { return failure_; }
     int32_t port() const { return port_; }
     // The address the game client connects to.
@@ -247,16 +249,15 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-        std::vector<std::string> args = {"node",
-                                         script.string(),
-                                         "--ping-interval",
-                                         std::to_string(options_.pingIntervalMs),
-                                         "--ping-timeout",
-                                         std::to_string(options_.pingTimeoutMs)};
-        if (options_.quietFrames) args.push_back("--quiet-frames");
-        if (!options_.tlsKeyFile.empty()) {
-            args.insert(args.end(), {"--tls-key", options_.tlsKeyFile, "--tls-cert", options_.tlsCertFile});
+        std::vector<std::string> args = {"node", script.string()};
+        if (options_.script == "socketio_peer.js") {
+            args.insert(args.end(), {"--ping-interval", std::to_string(options_.pingIntervalMs), "--ping-timeout",
+                                     std::to_string(options_.pingTimeoutMs)});
+            if (options_.quietFrames) args.push_back("--quiet-frames");
+            if (!options_.tlsKeyFile.empty())
+                args.insert(args.end(), {"--tls-key", options_.tlsKeyFile, "--tls-cert", options_.tlsCertFile});
         }
+        args.insert(args.end(), options_.args.begin(), options_.args.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -287,6 +288,7 @@ private:
             for (const auto& e : events_) {
                 if (e.ev == "listening") port_ = e.json->GetFieldInt("port", 0);
             }
+            listening_ = true;
         } else {
             failure_ = "the peer did not start listening";
         }
@@ -348,6 +350,7 @@ private:
     int in_ = -1;
     int out_ = -1;
     int32_t port_ = 0;
+    bool listening_ = false;
     std::string failure_;
     std::atomic<int> nextId_{0};
     std::thread reader_;

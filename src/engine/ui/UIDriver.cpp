@@ -74,6 +74,31 @@ GameObject* UIDriver::Find(std::string_view path) {
     return Find(nullptr, path);
 }
 
+namespace {
+
+GameObject* FindActiveNamed(GameObject* go, std::string_view name) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (go->name() == name) return go;
+    for (const auto& child : go->children())
+        if (GameObject* found = FindActiveNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* UIDriver::FindShowing(std::string_view target) {
+    const size_t slash = target.find('/');
+    const std::string_view first = target.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+    for (GameObject* r : SceneRoots()) {
+        GameObject* named = FindActiveNamed(r, first);
+        if (!named) continue;
+        GameObject* found = Find(named, rest);
+        return found && found->activeInHierarchy() ? found : nullptr;
+    }
+    return nullptr;
+}
+
 Vector2 UIDriver::ScreenPointOf(const GameObject* go) {
     if (!go) return {};
     Vector3 world = go->transform()->position();

@@ -25,6 +25,10 @@ public:
     // the first name of the path is a root object of a loaded scene.
     static GameObject* Find(GameObject* root, std::string_view path);
     static GameObject* Find(std::string_view path);
+    // "Name" or "Name/child/path": the first object called Name that is active in the
+    // hierarchy, anywhere in the loaded scenes, then the path below it; nullptr unless that
+    // object is active in the hierarchy too.
+    static GameObject* FindShowing(std::string_view target);
 
     // The screen point of the centre of go's collider (else its widget, else its position),
     // through the camera that draws its layer.

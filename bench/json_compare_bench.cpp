@@ -1,0 +1,189 @@
+// The game's JSON value beside common C++ JSON parsers, on the same bytes: a table file (an object of
+// sheets, each a list of rows, about 8 MB) and a typical login reply (nested objects and lists, a few
+// kilobytes, indented as the server sends it). Both texts are generated here from a fixed seed, so
+// every run and every parser measures the same input.
+//
+// Each parser builds its whole tree and frees it inside the timing, except simdjson's DOM parser,
+// which by design reuses one parser's memory between documents. SocketJSONObject keeps strings in
+// their escaped form (it does not decode escapes); the others decode them.
+//
+// The other parsers are used by this program only and are optional: each is compiled in when its
+// header is present (simdjson also needs TOV_HAVE_SIMDJSON, set where the build links its library).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "base/SocketJSONObject.h"
+
+#if __has_include(<simdjson.h>) && defined(TOV_HAVE_SIMDJSON)
+#include <simdjson.h>
+#define TOV_BENCH_SIMDJSON 1
+#endif
+#if __has_include(<rapidjson/document.h>)
+#include <rapidjson/document.h>
+#define TOV_BENCH_RAPIDJSON 1
+#endif
+#if __has_include(<nlohmann/json.hpp>)
+#include <nlohmann/json.hpp>
+#define TOV_BENCH_NLOHMANN 1
+#endif
+
+namespace {
+
+const std::string& TableText() {
+    static const std::string text = [] {
+        std::mt19937 rng(20240611);
+        const char* words[] = {"Sword", "of",   "the",   "\\\"North\\\"", "검", "의",
+                               "빛",    "Fire", "Guard", "\\n",           "Lv"};
+        std::string t;
+        t.reserve(9 << 20);
+        t += '{';
+        for (int sheet = 0; t.size() < 8'000'000; ++sheet) {
+            if (sheet > 0) t += ',';
+            t += "\"sheet" + std::to_string(sheet) + "\":[";
+            for (int row = 0; row < 2000; ++row) {
+                if (row > 0) t += ',';
+                t += "{\"id\":" + std::to_string(100000 + row);
+                t += ",\"uid\":" + std::to_string(int64_t{9007199254740993} + rng());
+                t += ",\"rate\":" + std::to_string(static_cast<double>(rng() % 100000) / 1000.0);
+                t += ",\"grade\":" + std::to_string(rng() % 7);
+                t += ",\"name\":\"";
+                for (unsigned w = 0, n = 1 + rng() % 4; w < n; ++w) {
+                    if (w > 0) t += ' ';
+                    t += words[rng() % std::size(words)];
+                }
+                t += "\",\"rewards\":\"";
+                for (unsigned k = 0, n = 1 + rng() % 6; k < n; ++k) {
+                    if (k > 0) t += '|';
+                    t += std::to_string(rng() % 50000);
+                }
+                t += "\",\"open\":";
+                t += rng() % 2 ? "true" : "false";
+                t += ",\"cost\":" + std::to_string(rng() % 1000) + ".5";
+                t += ",\"desc\":\"text_key_" + std::to_string(rng() % 100000) + "\"}";
+            }
+            t += ']';
+        }
+        t += '}';
+        return t;
+    }();
+    return text;
+}
+
+// A login reply as the game server sends it: one blank of indent per level, a user block, unit,
+// item and mail lists.
+const std::string& ReplyText() {
+    static const std::string text = [] {
+        std::mt19937 rng(7);
+        std::string t = "{\n \"res\": 0,\n \"data\": {\n  \"sessionId\": \"session-00000001\",\n";
+        t += "  \"user\": {\n   \"userId\": 700001,\n   \"name\": \"Fixture\\\"Player\",\n";
+        t += "   \"gold\": {\"freeAmount\": 125000, \"paidAmount\": 0},\n   \"exp\": 1200.5,\n";
+        t += "   \"lastLogin\": \"2024-06-11T09:30:00Z\",\n   \"tutorial\": true\n  },\n";
+        t += "  \"units\": [\n";
+        for (int i = 0; i < 40; ++i) {
+            t += std::string(i ? ",\n" : "") + "   {\"uid\": " + std::to_string(int64_t{3000000000} + i) +
+                 ", \"id\": " + std::to_string(1001 + rng() % 300) +
+                 ", \"level\": " + std::to_string(rng() % 60) + ", \"grade\": " + std::to_string(rng() % 7) +
+                 ", \"skills\": [" + std::to_string(rng() % 900) + ", " + std::to_string(rng() % 900) +
+                 "], \"lock\": " + (rng() % 2 ? "true" : "false") + "}";
+        }
+        t += "\n  ],\n  \"items\": [\n";
+        for (int i = 0; i < 60; ++i) {
+            t += std::string(i ? ",\n" : "") + "   {\"id\": " + std::to_string(50000 + rng() % 5000) +
+                 ", \"cnt\": " + std::to_string(rng() % 9999) + "}";
+        }
+        t += "\n  ],\n  \"mails\": [\n";
+        for (int i = 0; i < 12; ++i) {
+            t += std::string(i ? ",\n" : "") + "   {\"mailId\": " + std::to_string(880000 + i) +
+                 ", \"title\": \"보상 지급 안내 " + std::to_string(i) +
+                 "\", \"rewards\": \"1|100|2|50\", \"expire\": \"2024-07-01 00:00:00\", \"read\": false}";
+        }
+        t += "\n  ]\n }\n}\n";
+        return t;
+    }();
+    return text;
+}
+
+void SetBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+template <const std::string& (*Text)()>
+void BM_SocketJSONObject(benchmark::State& state) {
+    const std::string& text = Text();
+    if (!SocketJSONObject::Create(text)->IsObject()) {
+        state.SkipWithError("SocketJSONObject did not read the input");
+        return;
+    }
+    for (auto _ : state) {
+        auto value = SocketJSONObject::Create(text);
+        benchmark::DoNotOptimize(value.get());
+    }
+    SetBytes(state, text);
+}
+BENCHMARK(BM_SocketJSONObject<TableText>)->Name("Table/SocketJSONObject")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SocketJSONObject<ReplyText>)->Name("Reply/SocketJSONObject");
+
+#ifdef TOV_BENCH_SIMDJSON
+template <const std::string& (*Text)()>
+void BM_Simdjson(benchmark::State& state) {
+    const std::string& text = Text();
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    if (parser.parse(padded).error()) {
+        state.SkipWithError("simdjson did not read the input");
+        return;
+    }
+    for (auto _ : state) {
+        auto doc = parser.parse(padded);
+        benchmark::DoNotOptimize(doc.error());
+    }
+    SetBytes(state, text);
+}
+BENCHMARK(BM_Simdjson<TableText>)->Name("Table/simdjson_dom")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simdjson<ReplyText>)->Name("Reply/simdjson_dom");
+#endif
+
+#ifdef TOV_BENCH_RAPIDJSON
+template <const std::string& (*Text)()>
+void BM_RapidJSON(benchmark::State& state) {
+    const std::string& text = Text();
+    {
+        rapidjson::Document probe;
+        if (probe.Parse(text.data(), text.size()).HasParseError()) {
+            state.SkipWithError("RapidJSON did not read the input");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        rapidjson::Document doc;
+        doc.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(doc.IsObject());
+    }
+    SetBytes(state, text);
+}
+BENCHMARK(BM_RapidJSON<TableText>)->Name("Table/RapidJSON")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidJSON<ReplyText>)->Name("Reply/RapidJSON");
+#endif
+
+#ifdef TOV_BENCH_NLOHMANN
+template <const std::string& (*Text)()>
+void BM_Nlohmann(benchmark::State& state) {
+    const std::string& text = Text();
+    if (nlohmann::json::parse(text, nullptr, false).is_discarded()) {
+        state.SkipWithError("nlohmann-json did not read the input");
+        return;
+    }
+    for (auto _ : state) {
+        auto doc = nlohmann::json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(doc.is_object());
+    }
+    SetBytes(state, text);
+}
+BENCHMARK(BM_Nlohmann<TableText>)->Name("Table/nlohmann_json")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nlohmann<ReplyText>)->Name("Reply/nlohmann_json");
+#endif
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "core/HeadlessScript.h"
+
+#include <utility>
+
+#include "core/EUtil.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "diagnostics/Debug.h"
+#include "engine/ui/UIDriver.h"
+
+namespace {
+
+bool InLobby() {
+    Managers* managers = Managers::I();
+    StageManager* stage = managers ? managers->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading();
+}
+
+HeadlessScript::Script GuestLogin() {
+    HeadlessScript::Script s;
+    s.name = "guest-login";
+    // Screens of the road, in the order they may show; a screen that does not show is skipped.
+    s.rules = {
+        {"terms: agree to all", {"UIClausePopup/AllAgreeBtn"}, 1},
+        {"terms: confirm", {"UIClausePopup/OkBtn"}, 1},
+        {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
+        {"title: guest login", {"UIPopup_Account/GuestBtn"}, 1},
+        {"title: touch to start", {"UITitle/TouchStart"}, 3},
+    };
+    s.goal = InLobby;
+    s.goalText = "reached the lobby";
+    return s;
+}
+
+}  // namespace
+
+std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
+    if (name == "guest-login") return GuestLogin();
+    return std::nullopt;
+}
+
+std::vector<std::string> HeadlessScript::BuiltInNames() { return {"guest-login"}; }
+
+HeadlessScript::HeadlessScript(Script script)
+    : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {}
+
+bool HeadlessScript::Tick() {
+    if (reached_) return true;
+    if (script_.goal && script_.goal()) {
+        reached_ = true;
+        Debug::Log("script " + script_.name + ": " + script_.goalText, DLogType::Log);
+        return true;
+    }
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        const Rule& rule = script_.rules[i];
+        if (fired_[i] >= rule.maxTimes) continue;
+        engine::GameObject* target = nullptr;
+        std::string path;
+        for (const std::string& t : rule.targets) {
+            if ((target = engine::ui::UIDriver::FindShowing(t))) {
+                path = t;
+                break;
+            }
+        }
+        if (!target) {
+            seenFrames_[i] = 0;
+            continue;
+        }
+        if (++seenFrames_[i] < kSettleFrames) continue;
+        seenFrames_[i] = 0;
+        ++fired_[i];
+        const bool reached = engine::ui::UIDriver::Click(target);
+        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")" + (reached ? "" : ", covered"),
+                   DLogType::Log);
+        // One click a frame: the screens answer before the next look.
+        break;
+    }
+    return false;
+}

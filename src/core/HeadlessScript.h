@@ -1,0 +1,54 @@
+// A scripted player for headless runs. A script is a set of rules, each naming buttons that
+// may show at some point of the road (the terms popup, the language choice, the title's
+// guest login, the title touch), and a goal. Every frame the runner looks at the screens and
+// clicks the first rule's button that has been showing for a few frames; a rule fires at most
+// its count of times. The run ends when the goal holds.
+//
+// Targets are "Name" or "Name/child/path": the first active object called Name anywhere in
+// the loaded scenes, then the path below it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HeadlessScript {
+public:
+    struct Rule {
+        std::string name;                  // for the log
+        std::vector<std::string> targets;  // the first one that shows is clicked
+        int32_t maxTimes = 1;
+    };
+    struct Script {
+        std::string name;
+        std::vector<Rule> rules;
+        std::function<bool()> goal;
+        std::string goalText;  // what the log says when the goal holds
+    };
+
+    // Frames a target must show before it is clicked: screens open over a few frames.
+    static constexpr int32_t kSettleFrames = 3;
+
+    // "guest-login": accepts the terms, chooses the language, logs in as a guest, touches the
+    // title and ends in the lobby.
+    static std::optional<Script> BuiltIn(std::string_view name);
+    static std::vector<std::string> BuiltInNames();
+
+    explicit HeadlessScript(Script script);
+
+    // One look at the screens; true once the goal holds (and from then on).
+    bool Tick();
+    bool reached() const { return reached_; }
+    const std::string& name() const { return script_.name; }
+    // How often each rule has fired, in rule order.
+    const std::vector<int32_t>& firedCounts() const { return fired_; }
+
+private:
+    Script script_;
+    std::vector<int32_t> fired_;
+    std::vector<int32_t> seenFrames_;
+    bool reached_ = false;
+};

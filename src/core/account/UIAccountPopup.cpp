@@ -1,0 +1,117 @@
+#include "core/account/UIAccountPopup.h"
+
+#include "core/CFunc.h"
+#include "core/account/AccountScreens.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "state/LoginRecords.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::ui::Build;
+using LoginType = EUtil::LoginType;
+
+namespace {
+
+constexpr int32_t kPopupDepth = 40;
+constexpr int32_t kBackDepth = 5;
+
+void BuildAccountPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPopupDepth);
+    auto* popup = root.AddComponent<UIAccountPopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 600, 0));
+    Ref<UIAccountPopup> self(popup);
+    popup->buttons.Build(&root, [self](LoginType type) {
+        UIAccountPopup* p = self.get();
+        if (!p) return;
+        switch (type) {
+            case LoginType::Facebook:
+                p->OnClick_FaceBookLogin();
+                break;
+            case LoginType::Google:
+                p->OnClick_GoogleLogin();
+                break;
+            case LoginType::Apple:
+                p->OnClick_AppleIOSLogin();
+                break;
+            case LoginType::GameCenter:
+                p->OnClick_GameCenterIOSLogin();
+                break;
+            case LoginType::Twitter:
+                p->OnClick_TwitterLogin();
+                break;
+            case LoginType::Guest:
+                p->OnClick_GuestLogin();
+                break;
+            default:
+                break;
+        }
+    });
+    auto* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
+    close->transform()->set_localPosition(engine::Vector3(410.0f, 260.0f, 0.0f));
+    close->onClick.emplace_back(popup, [self] {
+        if (UIAccountPopup* p = self.get()) p->OnClick_Close();
+    });
+}
+
+}  // namespace
+
+void AccountTemplates::AccountPopup() {
+    engine::Templates::Register(AccountTemplates::Key(UIAccountPopup::Attribute), BuildAccountPopup);
+}
+
+void UIAccountPopup::Init() {
+    const LoginType type = CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->LoginType : LoginType::Before;
+    buttons.Layout(type, false);
+}
+
+void UIAccountPopup::OnClick_FaceBookLogin() {
+    Ref<UIAccountPopup> self(this);
+    AccountLogin::ProviderButton(LoginType::Facebook, false, [self](LoginType t) {
+        if (UIAccountPopup* p = self.get()) p->OnDuplicateLogin(t, false);
+    });
+}
+
+void UIAccountPopup::OnClick_GoogleLogin() {
+    Ref<UIAccountPopup> self(this);
+    AccountLogin::ProviderButton(LoginType::Google, false, [self](LoginType t) {
+        if (UIAccountPopup* p = self.get()) p->OnDuplicateLogin(t, false);
+    });
+}
+
+void UIAccountPopup::OnClick_AppleIOSLogin() {
+    Ref<UIAccountPopup> self(this);
+    AccountLogin::ProviderButton(LoginType::Apple, false, [self](LoginType t) {
+        if (UIAccountPopup* p = self.get()) p->OnDuplicateLogin(t, false);
+    });
+}
+
+void UIAccountPopup::OnClick_GameCenterIOSLogin() {
+    Ref<UIAccountPopup> self(this);
+    AccountLogin::ProviderButton(LoginType::GameCenter, false, [self](LoginType t) {
+        if (UIAccountPopup* p = self.get()) p->OnDuplicateLogin(t, false);
+    });
+}
+
+void UIAccountPopup::OnClick_TwitterLogin() {
+    UINotice_Popup::SetActive(true, "");
+}
+
+void UIAccountPopup::OnDuplicateLogin(LoginType loginType, bool conflictCheck) {
+    (void)conflictCheck;
+    duplicateLoginType = loginType;
+    CFunc::OnLogoutProc();
+}
+
+void UIAccountPopup::AfterLogOut() {
+    AccountLogin::LoginAfterLogout(duplicateLoginType, EUtil::AfterLoginSuccess::Auth);
+}
+
+void UIAccountPopup::OnClick_Close() {
+    SetActive(false);
+}

@@ -1,0 +1,157 @@
+#include "core/account/UILanguageChangePopup.h"
+
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/StageManager.h"
+#include "core/account/AccountScreens.h"
+#include "core/startload/StartLoading.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UICommonPopup.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::SystemLanguage;
+using engine::ui::Build;
+using engine::ui::UIToggle;
+
+namespace {
+
+constexpr int32_t kPopupDepth = 45;
+constexpr int32_t kBackDepth = 6;
+constexpr int32_t kLanguageGroup = 32;
+
+void SetToggle(const Ref<UIToggle>& toggle, bool on) {
+    if (UIToggle* t = toggle.get()) t->Set(on);
+}
+
+void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
+    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
+}
+
+template <class P>
+UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, float y, void (P::*handler)()) {
+    UIToggle* toggle = Build::Toggle(root, name, kLanguageGroup, false, 360, 70, 2);
+    toggle->transform()->set_localPosition(engine::Vector3(-100.0f, y, 0.0f));
+    Build::Label(toggle, "Label", name, 20)->set_depth(4);
+    Ref<P> self(popup);
+    if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
+        button->onClick.emplace_back(popup, [self, handler] {
+            if (P* p = self.get()) (p->*handler)();
+        });
+    return toggle;
+}
+
+engine::ui::UILabel* SizeLabel(GameObject& root, const char* name, float y) {
+    engine::ui::UILabel* label = Build::Label(root, name, "", 20);
+    label->transform()->set_localPosition(engine::Vector3(200.0f, y, 0.0f));
+    return label;
+}
+
+void BuildLanguageChangePopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPopupDepth);
+    auto* popup = root.AddComponent<UILanguageChangePopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
+    using P = UILanguageChangePopup;
+    popup->toggle_Korean = LanguageToggle(root, popup, "toggle_Korean", 180.0f, &P::OnClick_LangKr);
+    popup->toggle_English = LanguageToggle(root, popup, "toggle_English", 90.0f, &P::OnClick_LangEn);
+    popup->toggle_Chinese_ch_tw =
+        LanguageToggle(root, popup, "toggle_Chinese_ch_tw", 0.0f, &P::OnClick_LangChTraditional);
+    popup->toggle_Japanese = LanguageToggle(root, popup, "toggle_Japanese", -90.0f, &P::OnClick_LangJp);
+    popup->label_Kr = SizeLabel(root, "label_Kr", 180.0f);
+    popup->label_En = SizeLabel(root, "label_En", 90.0f);
+    popup->label_Chtw = SizeLabel(root, "label_Chtw", 0.0f);
+    popup->label_Jp = SizeLabel(root, "label_Jp", -90.0f);
+    Ref<P> self(popup);
+    auto* change = Build::Button(root, "btn_Change", "OK", 220, 70, 3);
+    change->transform()->set_localPosition(engine::Vector3(0.0f, -240.0f, 0.0f));
+    change->onClick.emplace_back(popup, [self] {
+        if (P* p = self.get()) p->OnClick_Change();
+    });
+    auto* exit = Build::Button(root, "btn_Exit", "X", 70, 70, 3);
+    exit->transform()->set_localPosition(engine::Vector3(410.0f, 280.0f, 0.0f));
+    exit->onClick.emplace_back(popup, [self] {
+        if (P* p = self.get()) p->OnClick_Exit();
+    });
+}
+
+}  // namespace
+
+void AccountTemplates::LanguageChangePopup() {
+    engine::Templates::Register(AccountTemplates::Key(UILanguageChangePopup::Attribute),
+                                BuildLanguageChangePopup);
+}
+
+void UILanguageChangePopup::OnStartAfter() {
+    SetLanguage();
+    BannerAssetCheck();
+}
+
+void UILanguageChangePopup::Initialize() {
+    SetLanguage();
+    BannerAssetCheck();
+}
+
+void UILanguageChangePopup::SetLanguage() {
+    language = newlanguage = CFunc::CheckUserLanguage(CFunc::StoredUserLanguage());
+    SetToggle(toggle_Japanese, language == SystemLanguage::Japanese);
+    SetToggle(toggle_Korean, language == SystemLanguage::Korean);
+    SetToggle(toggle_Chinese_ch_tw, language == SystemLanguage::ChineseTraditional);
+    SetToggle(toggle_English, language != SystemLanguage::Japanese && language != SystemLanguage::Korean &&
+                                  language != SystemLanguage::ChineseTraditional);
+}
+
+void UILanguageChangePopup::BannerAssetCheck() {
+    SetText(label_Kr, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("bannerkr")));
+    SetText(label_Jp, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("bannerjp")));
+    SetText(label_Chtw, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("bannerchtw")));
+    SetText(label_En, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("banneren")));
+}
+
+void UILanguageChangePopup::OnClick_LangKr() {
+    newlanguage = SystemLanguage::Korean;
+}
+void UILanguageChangePopup::OnClick_LangEn() {
+    newlanguage = SystemLanguage::English;
+}
+void UILanguageChangePopup::OnClick_LangJp() {
+    newlanguage = SystemLanguage::Japanese;
+}
+void UILanguageChangePopup::OnClick_LangChTraditional() {
+    newlanguage = SystemLanguage::ChineseTraditional;
+}
+
+void UILanguageChangePopup::OnClick_Change() {
+    if (newlanguage == language) {
+        SetActive(false);
+        return;
+    }
+    Ref<UILanguageChangePopup> self(this);
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (UILanguageChangePopup* p = self.get()) p->ChangeLanguage();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Confirm_Language_Change"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UILanguageChangePopup::ChangeLanguage() {
+    Debug::Log("After Language Select : " + StartLoading::LanguageName(newlanguage), DLogType::Log);
+    CFunc::ApplyUserLanguage(newlanguage, true);
+    if (StageManager* stage = StartLoading::Stage())
+        stage->OptionToStartLoading();
+    else
+        Debug::LogError("UILanguageChangePopup: no stage manager to restart through the start-loading scene");
+}
+
+void UILanguageChangePopup::OnClick_Exit() {
+    SetActive(false);
+}

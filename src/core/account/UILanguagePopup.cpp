@@ -1,0 +1,222 @@
+#include "core/account/UILanguagePopup.h"
+
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/account/AccountScreens.h"
+#include "core/startload/StartLoading.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "net/WebApiManager.h"
+#include "platform/VXPlugController.h"
+#include "ui/framework/UIPopupBase.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::SystemLanguage;
+using engine::ui::Build;
+using engine::ui::UIToggle;
+
+namespace {
+
+constexpr int32_t kPopupDepth = 60;
+constexpr int32_t kLanguageGroup = 31;  // the language toggles are exclusive
+
+engine::Ref<UILanguagePopup> g_popup;
+
+void SetToggle(const Ref<UIToggle>& toggle, bool on) {
+    if (UIToggle* t = toggle.get()) t->Set(on);
+}
+
+bool ToggleOn(const Ref<UIToggle>& toggle) {
+    const UIToggle* t = toggle.get();
+    return t && t->value();
+}
+
+void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
+    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
+}
+
+// A toggle whose button (run after the toggle has flipped) calls handler.
+UIToggle* BindToggle(GameObject& root, UILanguagePopup* popup, const char* name, int32_t group,
+                     engine::Vector3 pos, void (UILanguagePopup::*handler)()) {
+    UIToggle* toggle = Build::Toggle(root, name, group, false, 200, 70, 2);
+    toggle->transform()->set_localPosition(pos);
+    if (group != 0) toggle->optionCanBeNone = false;
+    Build::Label(toggle, "Label", name, 20)->set_depth(4);
+    Ref<UILanguagePopup> self(popup);
+    if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
+        button->onClick.emplace_back(popup, [self, handler] {
+            if (UILanguagePopup* p = self.get()) (p->*handler)();
+        });
+    return toggle;
+}
+
+void BuildLanguagePopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPopupDepth);
+    auto* popup = root.AddComponent<UILanguagePopup>();
+    Build::Collider(Build::Sprite(root, "BG", "popup_window", 1000, 700, 0));
+    using P = UILanguagePopup;
+    popup->tLangKr =
+        BindToggle(root, popup, "tLangKr", kLanguageGroup, {-330.0f, 200.0f, 0.0f}, &P::OnClick_LangKr);
+    popup->tLangJp =
+        BindToggle(root, popup, "tLangJp", kLanguageGroup, {-110.0f, 200.0f, 0.0f}, &P::OnClick_LangJp);
+    popup->tLangEn =
+        BindToggle(root, popup, "tLangEn", kLanguageGroup, {110.0f, 200.0f, 0.0f}, &P::OnClick_LangEn);
+    popup->tLangCh = BindToggle(root, popup, "tLangCh", kLanguageGroup, {330.0f, 200.0f, 0.0f},
+                                &P::OnClick_LangChTraditional);
+    popup->ToggleKr = BindToggle(root, popup, "ToggleKr", 0, {-250.0f, 0.0f, 0.0f}, &P::OnClick_Kr);
+    popup->ToggleJp = BindToggle(root, popup, "ToggleJp", 0, {0.0f, 0.0f, 0.0f}, &P::OnClick_Jp);
+    popup->ToggleNot = BindToggle(root, popup, "ToggleNot", 0, {250.0f, 0.0f, 0.0f}, &P::OnClick_Not);
+    popup->uKrMem = Build::Label(root, "uKrMem", "", 20);
+    popup->uKrMem->transform()->set_localPosition(engine::Vector3(-250.0f, -60.0f, 0.0f));
+    popup->uJpMem = Build::Label(root, "uJpMem", "", 20);
+    popup->uJpMem->transform()->set_localPosition(engine::Vector3(0.0f, -60.0f, 0.0f));
+    engine::ui::UIButton* ok = Build::Button(root, "OkBtn", "OK", 240, 80, 3);
+    ok->transform()->set_localPosition(engine::Vector3(0.0f, -270.0f, 0.0f));
+    Ref<UILanguagePopup> self(popup);
+    ok->onClick.emplace_back(popup, [self] {
+        if (UILanguagePopup* p = self.get()) p->OnClick_Ok();
+    });
+}
+
+void TitleVfx(bool on) {
+    if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
+}
+
+}  // namespace
+
+void AccountTemplates::LanguagePopup() {
+    engine::Templates::Register(std::string(UILanguagePopup::kBuiltInPath), BuildLanguagePopup);
+}
+
+UILanguagePopup* UILanguagePopup::GetInst() {
+    return g_popup.get();
+}
+
+void UILanguagePopup::SetActive(bool bActive) {
+    if (!bActive) {
+        if (UILanguagePopup* cur = g_popup.get()) {
+            GameObject* go = cur->gameObject();
+            go->SetActive(false);
+            engine::Object::Destroy(go);
+        }
+        return;
+    }
+    if (g_popup.get()) return;
+    GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, kObjectName);
+    if (!obj) return;
+    CFunc::UIChildAttach(obj);
+    obj->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+    obj->transform()->set_localScale(engine::Vector3::one());
+    if (UILanguagePopup* popup = g_popup.get()) popup->Initialize();
+}
+
+bool UILanguagePopup::GetActive() {
+    UILanguagePopup* cur = g_popup.get();
+    return cur && cur->gameObject()->activeSelf();
+}
+
+void UILanguagePopup::OnEnable() {
+    g_popup = this;
+}
+
+void UILanguagePopup::Start() {
+    TitleVfx(false);
+}
+
+void UILanguagePopup::OnDisable() {
+    if (g_popup.get() == this) g_popup.reset();
+    TitleVfx(true);
+}
+
+void UILanguagePopup::Initialize() {
+    SetToggle(ToggleKr, false);
+    SetToggle(ToggleJp, false);
+    SetToggle(ToggleNot, false);
+    isVoiceKr = isVoiceJp = isVoiceNot = false;
+    SetLanguage();
+}
+
+void UILanguagePopup::SetLanguage() {
+    language = CFunc::CheckUserLanguage(CFunc::StoredUserLanguage());
+    SetToggle(tLangJp, language == SystemLanguage::Japanese);
+    SetToggle(tLangKr, language == SystemLanguage::Korean);
+    SetToggle(tLangCh, language == SystemLanguage::ChineseTraditional);
+    SetToggle(tLangEn, language != SystemLanguage::Japanese && language != SystemLanguage::Korean &&
+                           language != SystemLanguage::ChineseTraditional);
+    if (language == SystemLanguage::Japanese) {
+        SetToggle(ToggleJp, true);
+        isVoiceJp = true;
+    } else if (language == SystemLanguage::Korean) {
+        SetToggle(ToggleKr, true);
+        isVoiceKr = true;
+    } else {
+        SetToggle(ToggleNot, true);
+        isVoiceNot = true;
+    }
+    SetText(uKrMem, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("voicekr")));
+    SetText(uJpMem, CFunc::AssetSizeLabel(CFunc::AssetGroupSize("voicejp")));
+}
+
+void UILanguagePopup::OnClick_Kr() {
+    isVoiceKr = ToggleOn(ToggleKr);
+    if (!isVoiceKr) return;
+    SetToggle(ToggleJp, false);
+    SetToggle(ToggleNot, false);
+    isVoiceJp = isVoiceNot = false;
+}
+
+void UILanguagePopup::OnClick_Jp() {
+    isVoiceJp = ToggleOn(ToggleJp);
+    if (!isVoiceJp) return;
+    SetToggle(ToggleKr, false);
+    SetToggle(ToggleNot, false);
+    isVoiceKr = isVoiceNot = false;
+}
+
+void UILanguagePopup::OnClick_Not() {
+    isVoiceNot = ToggleOn(ToggleNot);
+    if (!isVoiceNot) return;
+    SetToggle(ToggleKr, false);
+    SetToggle(ToggleJp, false);
+    isVoiceKr = isVoiceJp = false;
+}
+
+void UILanguagePopup::OnClick_LangKr() {
+    language = SystemLanguage::Korean;
+}
+void UILanguagePopup::OnClick_LangEn() {
+    language = SystemLanguage::English;
+}
+void UILanguagePopup::OnClick_LangJp() {
+    language = SystemLanguage::Japanese;
+}
+void UILanguagePopup::OnClick_LangChTraditional() {
+    language = SystemLanguage::ChineseTraditional;
+}
+
+void UILanguagePopup::OnClick_Ok() {
+    CFunc::SetLocalMemoryString(LocalSettingKeys::Clause, "true");
+    VXPlugController* sdk = VXPlugController::Instance();
+    if (sdk) {
+        sdk->SetPublisherPolicy(true);
+        sdk->SetAdvertisePolicyLocal(TovGameOption::GetDayPush(), TovGameOption::GetNightPush());
+    }
+    CFunc::SelectVoiceFromFlags(isVoiceKr, isVoiceJp);
+    CFunc::ApplyUserLanguage(language, true);
+    SetActive(false);
+    if (Managers::IsInstance()) {
+        if (WebApiManager* web = Managers::I()->WebMgr()) {
+            web->SetBundleDownLoad();
+            return;
+        }
+    }
+    Debug::LogError("UILanguagePopup: no web client to start the asset-bundle download");
+}

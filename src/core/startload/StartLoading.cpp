@@ -1,0 +1,273 @@
+#include "core/startload/StartLoading.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/account/UILanguagePopup.h"
+#include "core/startload/UIAssetPopup.h"
+#include "core/startload/UIBundlePopup.h"
+#include "core/startload/UIClause.h"
+#include "core/startload/UIClausePopup.h"
+#include "core/startload/UILoad.h"
+#include "data/BundleDownload.h"
+#include "data/ReadDataManager.h"
+#include "data/ReplayDownload.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "net/NetUtil.h"
+#include "net/WebApiManager.h"
+#include "platform/VXPlugController.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
+
+// ---- BuiltInText ----------------------------------------------------------------------------------
+
+const std::string& BuiltInText::Get(engine::SystemLanguage language) const {
+    using L = engine::SystemLanguage;
+    const std::string* text = &English;
+    switch (language) {
+        case L::Korean:
+            text = &Korean;
+            break;
+        case L::Japanese:
+            text = &Japanese;
+            break;
+        case L::ChineseSimplified:
+            text = &ChineseSimplified;
+            break;
+        case L::ChineseTraditional:
+            text = &ChineseTraditional;
+            break;
+        case L::Thai:
+            text = &Thai;
+            break;
+        case L::Indonesian:
+            text = &Indonesian;
+            break;
+        default:
+            break;
+    }
+    return text->empty() ? English : *text;
+}
+
+// ---- hooks --------------------------------------------------------------------------------------------
+
+StartLoadingHooks& StartLoadingHooks::Get() {
+    static StartLoadingHooks hooks;
+    return hooks;
+}
+
+void StartLoadingHooks::ResetForTests() {
+    Get() = StartLoadingHooks{};
+}
+
+// ---- shared steps ---------------------------------------------------------------------------------------
+
+namespace StartLoading {
+
+StageManager* Stage() {
+    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+}
+
+void ClearStepFlags() {
+    StageManager* stage = Stage();
+    if (!stage) return;
+    stage->bServerInfoStep = false;
+    stage->bInitDataLoadedStep = false;
+    stage->bClauseStep = false;
+    stage->bBundleLoadedStep = false;
+}
+
+engine::SystemLanguage UserLanguage() {
+    const int32_t stored =
+        CFunc::GetLocalMemoryInt(LocalSettingKeys::UserLanguage, LocalSettingDefaults::UserLanguage);
+    return CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(stored));
+}
+
+engine::SystemLanguage ApplyUserLanguage() {
+    const engine::SystemLanguage language = UserLanguage();
+    CFunc::Selectlanguage = language;
+    Debug::Log("UserLanguage =>" + ColorString::OrangeString(LanguageName(language)), DLogType::Log);
+    CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(language));
+    return language;
+}
+
+std::string LanguageName(engine::SystemLanguage language) {
+    using L = engine::SystemLanguage;
+    switch (language) {
+        case L::Korean:
+            return "Korean";
+        case L::Japanese:
+            return "Japanese";
+        case L::English:
+            return "English";
+        case L::ChineseSimplified:
+            return "ChineseSimplified";
+        case L::ChineseTraditional:
+            return "ChineseTraditional";
+        case L::Thai:
+            return "Thai";
+        case L::Indonesian:
+            return "Indonesian";
+        case L::Unknown:
+            return "Unknown";
+        default:
+            return std::to_string(static_cast<int32_t>(language));
+    }
+}
+
+}  // namespace StartLoading
+
+// ---- registration ---------------------------------------------------------------------------------------
+
+namespace {
+
+Managers* Root() {
+    return Managers::IsInstance() ? Managers::I() : nullptr;
+}
+
+WebApiManager* Web() {
+    return Root() ? Root()->WebMgr() : nullptr;
+}
+
+ReadDataManager* Tables() {
+    return Root() ? Root()->ReadDataMgr() : nullptr;
+}
+
+// The title step's component: on the Managers object, else anywhere in the loaded scenes.
+ReplayDownload* TitleStep() {
+    if (Managers* m = Root())
+        if (auto* r = m->GetComponent<ReplayDownload>()) return r;
+    return engine::Object::FindObjectOfType<ReplayDownload>();
+}
+
+void ShowNetworkNotice(const std::string& desc, std::function<void()> ok) {
+    UINetworkPopup::SetActive(true, std::move(ok), nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, desc);
+}
+
+}  // namespace
+
+void RegisterStartLoading() {
+    Managers::hooks().openStartLoading = [] { UILoad::SetActive(true); };
+    StageManager::hooks().closeStartLoading = [] { UILoad::SetActive(false); };
+
+    // ---- server information and tables ----
+    WebApiManager::Hooks& web = WebApiManager::hooks();
+    web.recvInit = [](const SocketJSONObject::Ptr& files) {
+        if (ReadDataManager* tables = Tables()) tables->RecvInit(files);
+    };
+    web.gotoStartLoading = [] {
+        if (StageManager* stage = StartLoading::Stage()) stage->GotoStartLoading();
+    };
+    web.showNetworkPopup = [](EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok,
+                              std::function<void()> no) {
+        UINetworkPopup::SetActive(true, std::move(ok), std::move(no), type, desc);
+    };
+    web.showLoadingPopup = [](float waitTime) { UILoadingPopup::SetActive(true, waitTime, false, 0); };
+    web.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
+
+    ReadDataManager::Hooks& data = ReadDataManager::hooks();
+    data.initDataUrl = [](std::string_view fileName) {
+        return NetUtil::GetInitDataUrl(std::string(fileName));
+    };
+    data.onInitDataLoaded = [] {
+        if (StageManager* stage = StartLoading::Stage()) stage->bInitDataLoadedStep = true;
+        if (WebApiManager* w = Web()) w->RecvBundle();
+    };
+    data.onClauseStep = [] {
+        if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
+    };
+    data.showNetworkPopup = ShowNetworkNotice;
+    data.downloadProgress = [](float progress) {
+        if (UIBundlePopup::GetActive()) UIBundlePopup::SetProgressValue_Total(progress);
+    };
+
+    // ---- bundles ----
+    BundleDownload::Hooks& bundles = BundleDownload::hooks();
+    bundles.loadingPopupOpen = [] { return UIBundlePopup::GetActive(); };
+    bundles.setProgressTextValue = [](int32_t current, int32_t total) {
+        UIBundlePopup::SetProgressTextValue(current, total);
+    };
+    bundles.setTotalProgress = [](float progress) { UIBundlePopup::SetProgressValue_Total(progress); };
+    bundles.recreateLoadingPopup = [] {
+        UIBundlePopup::SetActive(false);
+        UIBundlePopup::SetActive(true);
+    };
+    bundles.openAssetPopup = [](int64_t totalBytes, std::function<void()> ok) {
+        UIAssetPopup::SetActive(true, std::move(ok), static_cast<float>(totalBytes));
+    };
+    bundles.showNetworkPopup = ShowNetworkNotice;
+    bundles.networkPopupOpen = [] { return UINetworkPopup::GetActive(); };
+    bundles.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
+    bundles.setClauseStep = [] {
+        if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
+    };
+    bundles.getLangSetting = [] {
+        if (StageManager* stage = StartLoading::Stage()) stage->bBundleLoadedStep = true;
+    };
+    bundles.setTitleVideoOpen = [](bool force) {
+        if (ReplayDownload* title = TitleStep()) title->SetTitleVideoOpen(force);
+    };
+    bundles.onReloadInitData = [] {
+        if (ReadDataManager* tables = Tables()) tables->OnReloadInitData();
+    };
+    bundles.gotoStartLoading = web.gotoStartLoading;
+    bundles.analytics = [](const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& params) {
+        if (const auto& hook = StartLoadingHooks::Get().analytics) hook(name, params);
+    };
+    bundles.eventParam = [] { return CFunc::GetEventParam(); };
+
+    // ---- the title step's use of the overlay ----
+    ReplayDownload::Hooks& title = ReplayDownload::hooks();
+    title.loadingPopupOpen = bundles.loadingPopupOpen;
+    title.setTotalProgress = bundles.setTotalProgress;
+    title.hideLoadingPopupInputBlocker = [] {
+        if (UIBundlePopup* overlay = UIBundlePopup::GetInst()) overlay->SetColiderEnable(false);
+    };
+    title.stageNext = [](EUtil::SceneType type, const std::string& sceneName, int32_t id) {
+        if (StageManager* stage = StartLoading::Stage()) stage->Next(type, sceneName, id);
+    };
+    StartLoadingHooks::Get().isStartTutorialReady = [] {
+        ReplayDownload* step = TitleStep();
+        return step && step->IsStartTutorialReady();
+    };
+
+    // ---- the back key on these screens ----
+    EscapeSender::Neighbours& keys = EscapeSender::neighbours();
+    keys.clausePopupOpen = [] { return UIClausePopup::GetActive(); };
+    keys.assetPopupButton = [] {
+        UIAssetPopup* popup = UIAssetPopup::GetActive() ? UIAssetPopup::GetInst() : nullptr;
+        if (!popup) return false;
+        popup->OnBtnClick();
+        return true;
+    };
+    keys.clauseSkip = [] {
+        UIClause* screen = UIClause::GetActive() ? UIClause::GetInst() : nullptr;
+        if (!screen) return false;
+        screen->OnESCKeySkip();
+        return true;
+    };
+
+    // ---- what the screens call outside their folder ----
+    StartLoadingHooks& own = StartLoadingHooks::Get();
+    own.verInfo = [] {
+        return base::CsFormat::Format("ver:{0}.s_{1}.{2}", StartLoading::ApplicationVersion,
+                                      CFunc::GetServerName(), NetUtil::ServerVersion);
+    };
+    own.openLanguagePopup = [] { UILanguagePopup::SetActive(true); };
+    own.openTermsAndPolicy = [](const std::string& nationCd) {
+        if (VXPlugController* vx = VXPlugController::Instance()) vx->OpenTermsAndPolicy(nationCd);
+    };
+    own.openPersonalPolicy = [] {
+        if (VXPlugController* vx = VXPlugController::Instance()) vx->OpenPersonalPolicy();
+    };
+    own.openPrivacyPolicy = [](const std::string& nationCd) {
+        if (VXPlugController* vx = VXPlugController::Instance()) vx->OpenPrivacyPolicy(nationCd);
+    };
+}

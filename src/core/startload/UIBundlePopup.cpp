@@ -1,0 +1,161 @@
+#include "core/startload/UIBundlePopup.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/StageManager.h"
+#include "core/startload/StartLoading.h"
+#include "data/CData.h"
+#include "data/ReadDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "ui/framework/UIPopupBase.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+void BuildBundlePopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 950);
+    auto* popup = root.AddComponent<UIBundlePopup>();
+    // Blocks touches to the tutorial below while the bundles download.
+    GameObject* blocker = Build::Widget(root, "coliderObj", 4000, 4000, 0)->gameObject();
+    Build::Collider(blocker);
+    popup->coliderObj = blocker;
+    GameObject* download = Build::Child(root, "downLoad");
+    download->transform()->set_localPosition({0.0f, -300.0f, 0.0f});
+    popup->downLoad = download;
+    popup->progressFore_Total = Build::Slider(download, "progressFore_Total", 1000, 20, 2);
+    popup->progressFore_Total->set_value(0.0f);
+    popup->progressCount = Build::Label(download, "progressCount", "", 22);
+    popup->progressPercent = Build::Label(download, "progressPercent", "", 22);
+    engine::Ref<UIBundlePopup> self(popup);
+    engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
+    skip->transform()->set_localPosition({540.0f, 300.0f, 0.0f});
+    skip->onClick.emplace_back(popup, [self] {
+        if (UIBundlePopup* p = self.get()) p->OnClick_SkipBtn();
+    });
+    popup->skipBtn = skip->gameObject();
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UIBundlePopup, std::string(UIBundlePopup::kBuiltInPath), BuildBundlePopup);
+
+void Hide(const engine::Ref<GameObject>& obj) {
+    if (GameObject* go = obj.get()) go->SetActive(false);
+}
+
+}  // namespace
+
+void UIBundlePopup::Create() {
+    GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UIBundlePopup");
+    if (!obj) return;
+    CFunc::UITutorialAttach(obj);
+    obj->transform()->set_localPosition(engine::Vector3::zero());
+    obj->transform()->set_localScale(engine::Vector3::one());
+}
+
+void UIBundlePopup::SetActive(bool bActive) {
+    if (bActive) {
+        if (!s_inst) Create();
+        return;
+    }
+    UIBundlePopup* popup = s_inst.get();
+    if (!popup) return;
+    GameObject* go = popup->gameObject();
+    if (go->activeSelf()) go->SetActive(false);
+    engine::Object::Destroy(go);
+}
+
+bool UIBundlePopup::GetActive() {
+    UIBundlePopup* popup = s_inst.get();
+    return popup && popup->gameObject()->activeSelf();
+}
+
+UIBundlePopup* UIBundlePopup::Inst() {
+    if (!s_inst) Create();
+    return s_inst.get();
+}
+
+void UIBundlePopup::SetEnable(bool bEnable) {
+    if (UIBundlePopup* popup = Inst()) popup->set_enabled(bEnable);
+}
+
+void UIBundlePopup::SetProgressTextValue(int32_t current, int32_t max) {
+    UIBundlePopup* popup = s_inst.get();
+    if (!popup) return;
+    const int32_t shown = current > 1 ? current : 1;
+    // No bundle count yet reads as nothing done rather than a division by zero.
+    const int32_t percent = max > 0 ? static_cast<int32_t>(static_cast<double>(shown - 1) / max * 100.0) : 0;
+    if (auto* label = popup->progressCount.get())
+        label->set_text(base::CsFormat::Format("{0}/{1}", shown, max));
+    if (auto* label = popup->progressPercent.get()) label->set_text(base::CsFormat::Format("{0}", percent));
+}
+
+void UIBundlePopup::SetProgressValue_Total(float fraction) {
+    UIBundlePopup* popup = s_inst.get();
+    if (!popup) return;
+    if (auto* bar = popup->progressFore_Total.get()) bar->set_value(fraction / 0.8f);
+}
+
+void UIBundlePopup::SetColiderEnable(bool bEnable) {
+    if (GameObject* go = coliderObj.get()) go->SetActive(bEnable);
+}
+
+void UIBundlePopup::SetUIClose() {
+    Hide(skipBtn);
+    Hide(downLoad);
+}
+
+void UIBundlePopup::tLoadFlagReset() {
+    StartLoading::ClearStepFlags();
+    IsBundleCheck = false;
+}
+
+void UIBundlePopup::OnClick_SkipBtn() {
+    StageManager* stage = StartLoading::Stage();
+    const StartLoadingHooks& hooks = StartLoadingHooks::Get();
+    if (hooks.cutSceneActive && hooks.cutSceneActive()) {
+        if (stage) stage->CoredSceneLoadingSkip();
+        if (hooks.skipFirstTutoAll) hooks.skipFirstTutoAll();
+        if (hooks.clearGameLogic) hooks.clearGameLogic();
+    }
+    CFunc::SetLocalMemoryBool(CData::StartTutoLocalKey, true);
+    ReadDataManager::isFirstTutorial = false;
+    SetActive(false);
+    if (stage) stage->GotoTitle();
+}
+
+void UIBundlePopup::OnEnable() {
+    s_inst = this;
+}
+
+void UIBundlePopup::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIBundlePopup::Start() {
+    IsBundleCheck = false;
+    StartLoading::ClearStepFlags();
+    StageManager* stage = StartLoading::Stage();
+    if (stage) stage->currentSceneType = EUtil::SceneType::StartLoading;
+    language = StartLoading::ApplyUserLanguage();
+    CFunc::GetSelectVoice();
+    if (stage) stage->bServerInfoStep = true;
+}
+
+void UIBundlePopup::LateUpdate() {
+    StageManager* stage = StartLoading::Stage();
+    if (!stage || !stage->bBundleLoadedStep || IsBundleCheck) return;
+    IsBundleCheck = true;
+    if (!ReadDataManager::isFirstTutorial) {
+        if (const auto& hook = StartLoadingHooks::Get().videoSkipBtnOn) hook();
+    }
+    Hide(downLoad);
+    Hide(skipBtn);
+    Hide(coliderObj);
+}

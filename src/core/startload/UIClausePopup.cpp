@@ -1,0 +1,238 @@
+#include "core/startload/UIClausePopup.h"
+
+#include <exception>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIPopupBase.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UIToggle;
+
+namespace {
+
+BuiltInText Text(std::string ko, std::string ja, std::string en, std::string tw) {
+    BuiltInText t;
+    t.Korean = std::move(ko);
+    t.Japanese = std::move(ja);
+    t.English = std::move(en);
+    t.ChineseTraditional = std::move(tw);
+    return t;
+}
+
+UIToggle* AddToggle(GameObject& root, UIClausePopup* popup, const char* name, float y,
+                    void (UIClausePopup::*handler)()) {
+    UIToggle* toggle = Build::Toggle(root, name);
+    toggle->transform()->set_localPosition({-300.0f, y, 0.0f});
+    engine::Ref<UIClausePopup> self(popup);
+    toggle->onChange.emplace_back(popup, [self, handler] {
+        if (UIClausePopup* p = self.get()) (p->*handler)();
+    });
+    return toggle;
+}
+
+engine::ui::UIButton* AddButton(GameObject& root, UIClausePopup* popup, const char* name, const char* caption,
+                                engine::Vector3 at, void (UIClausePopup::*handler)()) {
+    engine::ui::UIButton* button = Build::Button(root, name, caption);
+    button->transform()->set_localPosition(at);
+    if (handler) {
+        engine::Ref<UIClausePopup> self(popup);
+        button->onClick.emplace_back(popup, [self, handler] {
+            if (UIClausePopup* p = self.get()) (p->*handler)();
+        });
+    }
+    return button;
+}
+
+void BuildClausePopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 900);
+    auto* popup = root.AddComponent<UIClausePopup>();
+    Build::Sprite(root, "BG", "popup_bg", 1000, 620, 0);
+    Build::Label(root, "Title", "Terms of service", 30);
+    popup->Clause1 = AddToggle(root, popup, "Clause1", 180.0f, &UIClausePopup::OnClick_Clause1);
+    Build::Label(root, "Clause1Label", "I agree to the terms of service. (required)", 22);
+    AddButton(root, popup, "btn_Clause1", "View", {300.0f, 180.0f, 0.0f}, &UIClausePopup::OnClick_Clause1Btn);
+    popup->Clause2 = AddToggle(root, popup, "Clause2", 100.0f, &UIClausePopup::OnClick_Clause2);
+    Build::Label(root, "Clause2Label", "I agree to the privacy policy. (required)", 22);
+    AddButton(root, popup, "btn_Clause2", "View", {300.0f, 100.0f, 0.0f}, &UIClausePopup::OnClick_Clause2Btn);
+    popup->DayPush = AddToggle(root, popup, "DayPush", 20.0f, &UIClausePopup::OnClick_DayPush);
+    Build::Label(root, "DayPushLabel", "Receive game notifications. (optional)", 22);
+    popup->NightPush = AddToggle(root, popup, "NightPush", -60.0f, &UIClausePopup::OnClick_NightPush);
+    Build::Label(root, "NightPushLabel", "Receive notifications at night (21:00-08:00). (optional)", 22);
+    popup->gOk_Btn =
+        AddButton(root, popup, "gOk_Btn", "OK", {160.0f, -220.0f, 0.0f}, &UIClausePopup::OnClick_Ok)
+            ->gameObject();
+    engine::ui::UIButton* disabled =
+        AddButton(root, popup, "gOkDis_Btn", "OK", {160.0f, -220.0f, 0.0f}, nullptr);
+    disabled->set_isEnabled(false);
+    popup->gOkDis_Btn = disabled->gameObject();
+    AddButton(root, popup, "btn_AllOk", "Agree to all", {-160.0f, -220.0f, 0.0f},
+              &UIClausePopup::OnClick_ALL_Ok);
+    popup->u1 = Text("{0} 푸시 알림 수신 동의 결과\n주간: {1} / 야간: {2}",
+                     "{0} プッシュ通知の受信設定\n昼間: {1} / 夜間: {2}",
+                     "{0} Push notification consent\nDaytime: {1} / Night-time: {2}",
+                     "{0} 推播通知接收設定\n日間: {1} / 夜間: {2}");
+    popup->u2 = Text("동의", "同意", "Agreed", "同意");
+    popup->u3 = Text("거부", "拒否", "Declined", "拒絕");
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UIClausePopup, std::string(UIClausePopup::kBuiltInPath), BuildClausePopup);
+
+void SetCollider(UIToggle* toggle, bool enabled) {
+    if (!toggle) return;
+    if (auto* collider = toggle->GetComponent<engine::BoxCollider>()) collider->set_enabled(enabled);
+}
+
+void TitleVfx(bool on) {
+    if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
+}
+
+}  // namespace
+
+void UIClausePopup::Create() {
+    GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UIClausePopup");
+    if (!obj) return;
+    CFunc::UIChildAttach(obj);
+    obj->transform()->set_localPosition({0.0f, 0.0f, -10.0f});
+    obj->transform()->set_localScale(engine::Vector3::one());
+}
+
+void UIClausePopup::SetActive(bool bActive) {
+    if (bActive) {
+        if (!s_inst) Create();
+        return;
+    }
+    UIClausePopup* popup = s_inst.get();
+    if (!popup) return;
+    GameObject* go = popup->gameObject();
+    if (go->activeSelf()) go->SetActive(false);
+    engine::Object::Destroy(go);
+}
+
+bool UIClausePopup::GetActive() {
+    UIClausePopup* popup = s_inst.get();
+    return popup && popup->gameObject()->activeSelf();
+}
+
+UIClausePopup* UIClausePopup::Inst() {
+    if (!s_inst) Create();
+    return s_inst.get();
+}
+
+// ---- toggles ------------------------------------------------------------------------------------------
+
+void UIClausePopup::RefreshOk() {
+    const bool both = bClause1 && bClause2;
+    if (GameObject* ok = gOk_Btn.get()) ok->SetActive(both);
+    if (GameObject* dis = gOkDis_Btn.get()) dis->SetActive(!both);
+}
+
+void UIClausePopup::OnClick_Clause1() {
+    if (UIToggle* t = Clause1.get()) bClause1 = t->value();
+    RefreshOk();
+}
+
+void UIClausePopup::OnClick_Clause2() {
+    if (UIToggle* t = Clause2.get()) bClause2 = t->value();
+    RefreshOk();
+}
+
+void UIClausePopup::OnClick_DayPush() {
+    UIToggle* day = DayPush.get();
+    if (!day) return;
+    bDayPush = day->value();
+    UIToggle* night = NightPush.get();
+    if (!bDayPush) {
+        // Night pushes go only with day pushes: unticking day unticks and locks night.
+        if (night) night->Set(false);
+        bNightPush = false;
+        SetCollider(night, false);
+    } else {
+        SetCollider(night, true);
+    }
+}
+
+void UIClausePopup::OnClick_NightPush() {
+    if (UIToggle* t = NightPush.get()) bNightPush = t->value();
+}
+
+void UIClausePopup::OnClick_Clause1Btn() {
+    const StartLoadingHooks& hooks = StartLoadingHooks::Get();
+    if (hooks.openTermsAndPolicy)
+        hooks.openTermsAndPolicy(language == engine::SystemLanguage::Korean ? "KR" : "US");
+}
+
+void UIClausePopup::OnClick_Clause2Btn() {
+    const StartLoadingHooks& hooks = StartLoadingHooks::Get();
+    if (language == engine::SystemLanguage::Korean) {
+        if (hooks.openPersonalPolicy) hooks.openPersonalPolicy();
+    } else if (hooks.openPrivacyPolicy) {
+        hooks.openPrivacyPolicy("EN");
+    }
+}
+
+// ---- confirming -------------------------------------------------------------------------------------------
+
+std::string UIClausePopup::ConfirmText(bool dayPush, bool nightPush) const {
+    const std::string date = CFunc::UtcNow().ToString("yyyy-MM-dd");
+    const std::string& yes = u2.Get(language);
+    const std::string& no = u3.Get(language);
+    try {
+        return base::CsFormat::Format(u1.Get(language), date, dayPush ? yes : no, nightPush ? yes : no);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIClausePopup : the notice format does not read : ") + e.what());
+        return date;
+    }
+}
+
+void UIClausePopup::Confirm(bool dayPush, bool nightPush) {
+    TovGameOption::SetDayPush(dayPush);
+    TovGameOption::SetNightPush(nightPush);
+    UINotice_Popup::SetActive(true, ConfirmText(dayPush, nightPush));
+    if (const auto& hook = StartLoadingHooks::Get().openLanguagePopup) hook();
+    SetActive(false);
+}
+
+void UIClausePopup::OnClick_Ok() {
+    if (!Clause1 || !Clause2) return;
+    // The two agreements are required whichever way OK is reached.
+    if (!bClause1 || !bClause2) return;
+    // Night pushes are only chosen together with day pushes.
+    Confirm(bDayPush, bDayPush && bNightPush);
+}
+
+void UIClausePopup::OnClick_ALL_Ok() {
+    Confirm(true, true);
+}
+
+// ---- life -------------------------------------------------------------------------------------------------
+
+void UIClausePopup::OnEnable() {
+    s_inst = this;
+}
+
+void UIClausePopup::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+    TitleVfx(true);
+}
+
+void UIClausePopup::Start() {
+    TitleVfx(false);
+    for (UIToggle* t : {Clause1.get(), Clause2.get(), DayPush.get(), NightPush.get()})
+        if (t) t->Set(false);
+    bClause1 = bClause2 = bDayPush = bNightPush = false;
+    RefreshOk();
+    SetCollider(NightPush.get(), false);
+    language = StartLoading::UserLanguage();
+}

@@ -1,0 +1,104 @@
+// The real-time battle check after login: "dual:check" asks whether a real-time battle of the
+// player is still running on the server. None: the lobby snapshot is requested. One: the player
+// is asked whether to return to it ("dual:continue") or to give it up ("dual:surrender", then the
+// lobby snapshot). Entering the resumed battle is the resume reply's work.
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Ref.h"
+#include "net/NetLog.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "state/RecordFields.h"
+
+namespace RF = qoDB::RecordFields;
+
+void SocketManager::SendDualCheck() {
+    auto obj = SocketJSONObject::obj();
+    Debug::Log("SendDualCheck !!!!!" + NetLog::Redacted(obj), DLogType::NETWORK);
+    Emit("dual:check", obj, nullptr, true);
+}
+
+void SocketManager::SendDualContinue(const std::optional<std::string>& ticketId, int32_t mode) {
+    SendDualContinue_Mode = mode;
+    auto obj = SocketJSONObject::obj();
+    // An absent ticket travels as JSON null, as the server announced it.
+    if (ticketId) {
+        obj->AddField("ticketId", *ticketId);
+    } else {
+        obj->AddField("ticketId", SocketJSONObject::nullJO());
+    }
+    Debug::Log("SendDualContinue !!!!!" + NetLog::Redacted(obj), DLogType::NETWORK);
+    Emit("dual:continue", obj, nullptr, true);
+}
+
+void SocketManager::SendDualSurrender() {
+    SocketHooks::LoadingPopup(true);
+    auto obj = SocketJSONObject::obj();
+    Debug::Log("SendDualSurrender !!!!!" + NetLog::Redacted(obj), DLogType::NETWORK);
+    Emit("dual:surrender", obj, nullptr, true);
+}
+
+void SocketManager::StartDualContinue() {
+    SendDualContinue(dualCheck_TicketId, dualCheck_Mode);
+}
+
+void SocketManager::CancelDualContinue() {
+    SendDualSurrender();
+    SendLobby();
+}
+
+void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
+    Debug::Log("RecvDualCheck  : " + e.ToString(), DLogType::NETWORK);
+    const auto res = ResultCode(e);
+    if (!res) {
+        Debug::LogError("RecvDualCheck: the reply has no result code, nothing changed");
+        return;
+    }
+    if (*res != 0) {
+        ReConnectErrorCheck(e.data);
+        return;
+    }
+    int32_t mtype = 0;
+    int32_t mode = 0;
+    std::optional<std::string> ticketId;
+    try {
+        const SocketJSONObject::Ptr data = e.data->GetField("data");
+        if (!data || !data->IsObject()) throw qoDB::RecordParseError("the reply has no data object");
+        mtype = RF::Int(*data, "mtype");
+        mode = RF::Int(*data, "mode");
+        const SocketJSONObject::Ptr ticket = data->GetField("ticketId");
+        if (!qoDB::IsAbsent(ticket)) {
+            if (!ticket->IsString()) throw qoDB::RecordParseError("\"ticketId\" is not a text");
+            ticketId = RF::TextOf(*ticket);
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("RecvDualCheck: the reply does not read, nothing changed: ") + ex.what());
+        return;
+    }
+
+    SocketHooks::LoadingPopup(false);
+    dualCheck_TicketId = std::move(ticketId);
+    dualCheck_Mode = mode;
+    if (mtype != 0) {
+        SendLobby();  // nothing to resume
+        return;
+    }
+    SocketHooks::LoadingPopup(true);
+    // The box may outlive the manager at shutdown: the answers reach it through a weak handle.
+    engine::Ref<SocketManager> self(this);
+    SocketHooks::CommonPopup(
+        true,
+        [self] {
+            if (SocketManager* m = self.get()) m->StartDualContinue();
+        },
+        [self] {
+            if (SocketManager* m = self.get()) m->CancelDualContinue();
+        },
+        EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Arena_Reconnect_Popup"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::RECONNECT_PVP);
+}

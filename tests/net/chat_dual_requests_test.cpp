@@ -1,0 +1,210 @@
+// The login road between the login reply and the lobby request: the chat join and its reply,
+// the real-time battle check and the resume question it may ask.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/qoLocalization.h"
+#include "net/ChatManager.h"
+#include "net/NetTestSupport.h"
+#include "state/LoginRecords.h"
+
+namespace {
+
+constexpr int64_t kUser = 9007199254740993;  // above 2^53: must travel exactly
+
+class ChatDualTest : public NetTest {
+protected:
+    struct Question {
+        EUtil::COMMONPOPUP_TYPE type;
+        EUtil::COMMONPOPUP_NOTI_TYPE noti;
+        std::string desc;
+        std::function<void()> ok;
+        std::function<void()> no;
+    };
+
+    void SetUp() override {
+        NetTest::SetUp();
+        ChatManager::ResetHooksForTests();
+        userId = kUser;
+        chat = managers->AddComponent<ChatManager>();
+        chat->Initialize();
+        SocketHooks::Get().commonPopup = [this](bool, std::function<void()> ok, std::function<void()> no,
+                                                EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
+                                                EUtil::COMMONPOPUP_NOTI_TYPE noti) {
+            questions.push_back({type, noti, desc, ok, no});
+        };
+    }
+    void TearDown() override {
+        ChatManager::ResetHooksForTests();
+        NetTest::TearDown();
+    }
+
+    // The requests emitted, in order (the link is down, so they are kept for resending).
+    std::vector<std::string> Emits() const {
+        std::vector<std::string> out;
+        for (const auto& s : manager->savedEmits)
+            out.push_back(s.ev + " " + (s.data ? s.data->Print() : "null"));
+        return out;
+    }
+    static std::string Line(std::string_view text, int type = 11, int64_t user = 5) {
+        return R"({"type":)" + std::to_string(type) + R"(,"dt":"2024-05-01 00:00:00","info":{"targetId":)" +
+               std::to_string(user) + R"(,"userId":)" + std::to_string(user) +
+               R"(,"nickName":"n","exp":1,"portrait":2,"guildId":3,"guildName":"g","guildmarkIcon":4,)" +
+               R"("guildmarkBackground":5,"message":")" + std::string(text) + R"("}})";
+    }
+    static std::string JoinReply(std::string_view channels, std::string_view privates) {
+        return R"({"res":0,"data":{"channels":)" + std::string(channels) + R"(,"privates":)" +
+               std::string(privates) + "}}";
+    }
+    std::vector<int64_t> Partners() const {
+        std::vector<int64_t> out;
+        for (const auto& c : chat->Private_Chat()) out.push_back(c.userData->userId);
+        return out;
+    }
+    void Join(std::string_view json) { manager->RecvChatJoin(Reply("chat:join", json)); }
+    void Check(std::string_view json) { manager->RecvDualCheck(Reply("dual:check", json)); }
+
+    ChatManager* chat = nullptr;
+    std::vector<Question> questions;
+};
+
+// ---- chat join -----------------------------------------------------------------------------------
+
+TEST_F(ChatDualTest, JoinRefillsTheStoreFromChannelsThenPrivatesAndChecksTheBattle) {
+    manager->SendChatJoin(true);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"chat:join {}"}));
+    chat->AddMessage(EUtil::ChatChannelType::CHANNEL,
+                     *ChatManager::SetMessage(SocketJSONObject::Create(Line("stale")), false));
+    chat->AddMessage(EUtil::ChatChannelType::PRIVATECHAT,
+                     *ChatManager::SetMessage(SocketJSONObject::Create(Line("old whisper", 70, 50)), false));
+
+    const std::string channels = R"([{"ctype":1,"name":"ch-1","messages":[)" + Line("hello") + R"(]},)" +
+                                 R"({"ctype":3,"user":{"userId":7,"name":"a"},"messages":[]}])";
+    const std::string privates =
+        R"([{"ctype":3,"user":{"userId":8,"name":"b"},"messages":[)" + Line("hi", 70, 8) + R"(]}])";
+    Join(JoinReply(channels, privates));
+
+    ASSERT_EQ(chat->Normal_Chat().chatList->size(), 1u);  // cleared first
+    EXPECT_EQ(chat->Normal_Chat().chatList->front().info.pUser.message, "hello");
+    EXPECT_EQ(chat->Normal_Chat().name, "ch-1");
+    EXPECT_EQ(Partners(), (std::vector<int64_t>{7, 8}));  // channels' conversations first, appended
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"chat:join {}", "dual:check {}"}));
+}
+
+TEST_F(ChatDualTest, JoinWithoutAfterCheckStopsThere) {
+    manager->SendChatJoin(false);
+    Join(JoinReply("[]", "[]"));
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"chat:join {}"}));
+}
+
+TEST_F(ChatDualTest, FailedJoinReachesTheErrorHandlingFor1014OrOnTheTitle) {
+    struct Case {
+        int code;
+        bool title;
+        bool routed;
+    };
+    const Case cases[] = {{1014, false, true}, {1014, true, true}, {2003, true, true}, {2003, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + (c.title ? " on the title" : " elsewhere"));
+        questions.clear();
+        popups.clear();
+        manager->savedEmits.clear();
+        titleActive = c.title;
+        manager->SendChatJoin(true);
+        chat->AddMessage(EUtil::ChatChannelType::CHANNEL,
+                         *ChatManager::SetMessage(SocketJSONObject::Create(Line("kept")), false));
+        const size_t before = chat->Normal_Chat().chatList->size();
+        Join(R"({"res":)" + std::to_string(c.code) + R"(,"data":{"channels":[],"privates":[]}})");
+        // 1014 returns to the title (its own box); other codes show their text.
+        if (c.code == 1014) {
+            ASSERT_EQ(popups.size(), 1u);
+            EXPECT_EQ(popups[0].kind, "common2");
+            EXPECT_TRUE(questions.empty());
+        } else {
+            EXPECT_TRUE(popups.empty());
+            ASSERT_EQ(questions.size(), c.routed ? 1u : 0u);
+            if (c.routed) {
+                EXPECT_EQ(questions[0].desc, qoLocalization::Get(std::to_string(c.code)));
+            }
+        }
+        EXPECT_EQ(chat->Normal_Chat().chatList->size(), before);
+        EXPECT_EQ(Emits(), (std::vector<std::string>{"chat:join {}"}));  // no battle check
+    }
+}
+
+TEST_F(ChatDualTest, JoinReplyThatDoesNotReadLeavesTheChatAsItWas) {
+    manager->SendChatJoin(true);
+    chat->AddMessage(EUtil::ChatChannelType::CHANNEL,
+                     *ChatManager::SetMessage(SocketJSONObject::Create(Line("kept")), false));
+    // The channels read; a private message's type is no number.
+    const std::string privates =
+        R"([{"ctype":3,"user":{"userId":8},"messages":[{"type":"x","dt":"2024-05-01 00:00:00","info":{}}]}])";
+    Join(JoinReply(R"([{"ctype":1,"name":"new","messages":[]}])", privates));
+    EXPECT_TRUE(LogContains("RecvChatJoin: the chat data does not read, the chat is unchanged"));
+    EXPECT_EQ(chat->Normal_Chat().chatList->front().info.pUser.message, "kept");
+    EXPECT_EQ(chat->Normal_Chat().name, "");
+    // The battle check does not depend on the chat: the road goes on.
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"chat:join {}", "dual:check {}"}));
+
+    // No result code at all: not a reply, nothing follows.
+    manager->savedEmits.clear();
+    Join(R"({"data":{}})");
+    EXPECT_TRUE(LogContains("RecvChatJoin: the reply has no result code"));
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_EQ(chat->Normal_Chat().chatList->size(), 1u);
+}
+
+// ---- real-time battle check --------------------------------------------------------------------
+
+TEST_F(ChatDualTest, NoRunningBattleRequestsTheLobby) {
+    Check(R"({"res":0,"data":{"mtype":1,"mode":0}})");
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"lobby:setlobby {\"userId\":9007199254740993}"}));
+    EXPECT_TRUE(Called("loading:0"));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_FALSE(manager->dualCheck_TicketId.has_value());
+}
+
+TEST_F(ChatDualTest, RunningBattleAsksToResumeOrGiveUp) {
+    Check(R"({"res":0,"data":{"mtype":0,"ticketId":"T-42","mode":140}})");
+    EXPECT_TRUE(Emits().empty());
+    ASSERT_EQ(questions.size(), 1u);
+    const Question q = questions[0];
+    EXPECT_EQ(q.type, EUtil::COMMONPOPUP_TYPE::YESNO);
+    EXPECT_EQ(q.noti, EUtil::COMMONPOPUP_NOTI_TYPE::RECONNECT_PVP);
+    EXPECT_EQ(q.desc, qoLocalization::Get("Txt_Arena_Reconnect_Popup"));
+    EXPECT_EQ(calls.back(), "loading:1:30");  // the spinner stays up behind the question
+
+    q.ok();
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"dual:continue {\"ticketId\":\"T-42\"}"}));
+    EXPECT_EQ(manager->SendDualContinue_Mode, 140);
+
+    manager->savedEmits.clear();
+    q.no();
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"dual:surrender {}",
+                                                 "lobby:setlobby {\"userId\":9007199254740993}"}));
+}
+
+TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {
+    manager->dualCheck_TicketId = "before";
+    Check(R"({"res":2003,"data":{}})");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
+    EXPECT_EQ(questions[0].desc, qoLocalization::Get("2003"));
+
+    const std::string unreadable[] = {R"({"res":0,"data":{"mode":0}})",
+                                      R"({"res":0,"data":{"mtype":"no","mode":0}})",
+                                      R"({"res":0,"data":{"mtype":0,"mode":0,"ticketId":5}})", R"({"res":0})",
+                                      R"({"data":{"mtype":1,"mode":0}})"};
+    for (const auto& json : unreadable) {
+        SCOPED_TRACE(json);
+        Check(json);
+        EXPECT_TRUE(Emits().empty());
+        EXPECT_EQ(questions.size(), 1u);
+        EXPECT_EQ(manager->dualCheck_TicketId, "before");
+    }
+    EXPECT_TRUE(LogContains("RecvDualCheck: the reply does not read, nothing changed"));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The fixture data of local_servers.js, read once at start from a fixtures folder:
+//   tables/<fileName>.json    the table files, listed in the information reply with an ETag
+//                             (the MD5 of the file's bytes); listed in the order of
+//                             tables/order.json when present, then by name
+//   bundles.json              the asset bundles ({name, version, assets}) and the asset
+//                             catalogue, built into the client's bundle container on load
+//   metaInfo.json             the information reply without the addresses and lists
+//   worldList.json            the world list (every "$UUID" becomes the requesting member id)
+//   worldListStatus.json      the failure form of the world list ("$STATUS" becomes the status)
+//   login.json, chatJoin.json, dualCheck.json, dualCheckRunning.json, lobby.json
+//                             the game server's replies, whole envelopes {"res", "data"}
+// In the replies and the world list, the texts "$NOW", "$NOW-<n>d", "$NOW+<n>d" (n days) and
+// "$NOW-<n>h" become the local date and time of that moment, "yyyy-MM-ddTHH:mm:ss".
+'use strict';
+
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const BUNDLE_MAGIC = 'TOVB1';
+
+function readJson(file) {
+    try {
+        return JSON.parse(fs.readFileSync(file, 'utf8'));
+    } catch (e) {
+        throw new Error(`fixture ${file}: ${e.message}`);
+    }
+}
+
+function pad(n) {
+    return String(n).padStart(2, '0');
+}
+
+function localTime(d) {
+    return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
+        `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
+}
+
+// A copy of value with every placeholder text replaced.
+function expand(value, vars) {
+    if (typeof value === 'string') {
+        const m = /^\$NOW(?:([+-])(\d+)([dh]))?$/.exec(value);
+        if (m) {
+            const d = new Date();
+            if (m[1]) {
+                const n = Number(m[2]) * (m[1] === '-' ? -1 : 1);
+                if (m[3] === 'd') d.setDate(d.getDate() + n);
+                else d.setHours(d.getHours() + n);
+            }
+            return localTime(d);
+        }
+        if (Object.prototype.hasOwnProperty.call(vars, value)) return vars[value];
+        return value;
+    }
+    if (Array.isArray(value)) return value.map((v) => expand(v, vars));
+    if (value && typeof value === 'object') {
+        const out = {};
+        for (const [k, v] of Object.entries(value)) out[k] = expand(v, vars);
+        return out;
+    }
+    return value;
+}
+
+// The client's bundle container: the magic line, the manifest line, then the payload.
+function buildContainer(bundle) {
+    const parts = [];
+    let offset = 0;
+    const assets = bundle.assets.map((a) => {
+        if (a.kind === 'template') return {name: a.name, kind: 'template', template: a.template};
+        const bytes = a.kind === 'text' ? Buffer.from(a.text, 'utf8') : Buffer.from(a.base64 || '', 'base64');
+        parts.push(bytes);
+        const entry = {name: a.name, kind: a.kind, offset, length: bytes.length};
+        offset += bytes.length;
+        return entry;
+    });
+    const manifest = {name: bundle.name, version: String(bundle.version), size: offset, assets};
+    return Buffer.concat([Buffer.from(`${BUNDLE_MAGIC}\n${JSON.stringify(manifest)}\n`, 'utf8'), ...parts]);
+}
+
+function load(dir) {
+    const tablesDir = path.join(dir, 'tables');
+    const names = fs.readdirSync(tablesDir).filter((f) => f.endsWith('.json') && f !== 'order.json')
+        .map((f) => f.slice(0, -'.json'.length)).sort();
+    const orderFile = path.join(tablesDir, 'order.json');
+    const order = fs.existsSync(orderFile) ? readJson(orderFile) : [];
+    const listed = [...order.filter((n) => names.includes(n)), ...names.filter((n) => !order.includes(n))];
+
+    const tables = new Map();
+    for (const name of listed) {
+        const text = fs.readFileSync(path.join(tablesDir, name + '.json'), 'utf8');
+        JSON.parse(text);  // a broken fixture fails here, not in the client
+        tables.set(name, {text, etag: crypto.createHash('md5').update(text, 'utf8').digest('hex')});
+    }
+
+    const bundleSpec = readJson(path.join(dir, 'bundles.json'));
+    const os = bundleSpec.os || 'aos';
+    const bundleFiles = new Map();  // URL segment -> {bytes, type}
+    const bundleList = [];
+    for (const b of bundleSpec.bundles) {
+        const bytes = buildContainer(b);
+        const segment = `${b.name}-${os}-${b.version}`;
+        bundleFiles.set(segment, {bytes, type: 'application/octet-stream'});
+        bundleList.push({name: b.name, os, version: String(b.version), filesize: String(bytes.length)});
+    }
+    if (bundleSpec.catalogue) {
+        const c = bundleSpec.catalogue;
+        const bytes = Buffer.from(JSON.stringify(readJson(path.join(dir, c.file))), 'utf8');
+        bundleFiles.set(`ResourceFile-${os}-${c.version}`, {bytes, type: 'application/json; charset=utf-8'});
+        bundleList.push({name: 'ResourceFile', os, version: String(c.version), filesize: String(bytes.length)});
+    }
+
+    const replies = {};
+    for (const name of ['login', 'chatJoin', 'dualCheck', 'dualCheckRunning', 'lobby'])
+        replies[name] = readJson(path.join(dir, name + '.json'));
+
+    return {
+        tables,
+        bundleFiles,
+        bundleList,
+        info: readJson(path.join(dir, 'metaInfo.json')),
+        worlds: readJson(path.join(dir, 'worldList.json')),
+        worldListStatus: readJson(path.join(dir, 'worldListStatus.json')),
+        replies,
+    };
+}
+
+function infoReply(data, metaBase, gameUrl) {
+    return Object.assign({}, data.info, {
+        url: {
+            cdn: metaBase + 'cdn',  // the client appends "/"
+            data: metaBase + 'data/',
+            game: gameUrl,
+            login: metaBase + 'login/',
+            bundle: metaBase + 'bundle/',
+        },
+        files: [...data.tables.entries()].map(([fileName, t]) => ({fileName, ETag: t.etag})),
+        bundles: data.bundleList,
+    });
+}
+
+// A world of an id no server knows, first in the list, with no character of the account.
+function unknownWorldEntry(uuid) {
+    return {
+        uuid,
+        guest: true,
+        world: {id: 9999, wid: 'w9999', name: 'Txt_World_Name_9999', recommand: false, state: 0, banner: -1,
+            traffic: 0, options: ['ORU', 'NOT_A_WORLD_OPTION']},
+        user: null,
+    };
+}
+
+function worldListReply(data, uuid, unknownWorld) {
+    const list = expand(data.worlds, {$UUID: uuid});
+    if (unknownWorld) list.unshift(unknownWorldEntry(uuid));
+    return list;
+}
+
+function worldListStatusReply(data, status) {
+    return expand(data.worldListStatus, {$STATUS: status});
+}
+
+function reply(data, name) {
+    return expand(data.replies[name], {});
+}
+
+module.exports = {load, infoReply, worldListReply, worldListStatusReply, reply, buildContainer, expand};

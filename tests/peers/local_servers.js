@@ -1,0 +1,445 @@
+// The servers the client's start-up road talks to, on loopback, with the fixture data in
+// fixtures/ (see local_fixtures.js): one HTTP server for the meta, login and content endpoints and
+// one socket.io 2 game server (engine.io 3, websocket only). Both listen on 127.0.0.1, on free
+// ports (the game server on --port when given).
+//
+//   node local_servers.js [--max-seconds N] [--fixtures DIR] [--port N]
+//                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames]
+//                         [bad-input switches below]
+//
+// The client is told only the meta base address (the "meta" value of the listening report, ending
+// in "/"); the information reply at meta + "v2/info" names every other address:
+//   POST v2/info, v2/worldList, v1/maintenance, v1/version, v1/buildSave   meta server
+//   POST login/v1/auth, login/v3/compare, login/v3/swap, login/v1/leave     login server
+//   GET  data/<fileName>                      table files (the information reply lists them)
+//   GET  bundle/<name>-aos-<version>          bundle containers; bundle/ResourceFile-aos-1 is the
+//                                             asset catalogue (JSON)
+//   ws   socket.io/?EIO=3&transport=websocket game server: "account:loginRe", "chat:join",
+//        "dual:check" and "lobby:setlobby" get the fixture replies, every other event
+//        {"res":0,"data":{}} (an event that asks for an acknowledgement gets it as the ack).
+//
+// Bad-input switches (all off by default; also settable later, see "set" below):
+//   --meta-down N           the first N requests to the meta paths (v2/info, v2/worldList, v1/...)
+//                           fail: HTTP 503 (--meta-down-mode status, the default) or the connection
+//                           is cut without an answer (--meta-down-mode reset); then all is well.
+//   --bad-table NAME        the first download of table file NAME is cut in half (not JSON).
+//   --auth-refuse CODE      "v1/auth" answers {"res":CODE,"data":{}}.
+//   --worldlist-status S    "v2/worldList" answers {"res":1,"data":{"status":S,"desc":[ko, en]}}
+//                           (2: a newer client is needed, -1: maintenance).
+//   --login-refuse CODE     "account:loginRe" answers {"res":CODE,"data":{}} ...
+//   --login-refuse-times N  ... for the first N logins only (default: every login).
+//   --drop-once EVENT       the first time EVENT arrives (say chat:join), the client's TCP
+//                           connection is cut instead of an answer. Once per run.
+//   --drop-once-after EVENT the same, just after EVENT was answered (say account:loginRe). Events
+//                           that arrive before the cut are not answered.
+//   --unknown-world         the world list starts with an extra entry, world id 9999 (wid "w9999",
+//                           a name key no text table has, an option name the client does not
+//                           know, no character); the game server knows no such world and refuses a
+//                           login to it with --unknown-world-code (default 1000).
+//   --dual-running          "dual:check" reports an unfinished real-time battle (mtype 0).
+//
+// Reports on stdout, one JSON object a line:
+//   {"ev":"listening","meta":"http://127.0.0.1:P/","game":"ws://127.0.0.1:Q/socket.io/?EIO=3&transport=websocket","port":Q,"metaPort":P}
+//   {"ev":"request","method":M,"path":P,"fields":{...},"status":S}   every HTTP request (status 0:
+//                                                                    cut; "broken": a cut table)
+//   {"ev":"connection","sid":S}  {"ev":"disconnect","sid":S,"reason":R}
+//   {"ev":"event","name":N,"fields":{...},"res":R}   every socket.io event ("unanswered": true when
+//                                                    a drop was pending; "sessionKnown" for the
+//                                                    login and reconnection: whether the servers
+//                                                    issued that session id)
+//   {"ev":"drop","name":N}  {"ev":"done","id":I}  {"ev":"error","message":M}  {"ev":"stopped","reason":R}
+// Fields are reported by name; the values of secrets (tokens, session ids) are never printed,
+// only "<set>". The fixture tokens are fake all the same.
+//
+// Commands on stdin, one a line: "quit" (or {"cmd":"quit"}), and
+// {"cmd":"set","switch":"meta-down","value":2,"id":1} to set a bad-input switch from then on
+// (its count starts again; a flag takes true or false). With an "id" the command is reported done.
+// The servers stop by themselves after --max-seconds (default 120), on "quit" or when stdin closes.
+// They also take NodePeer's arguments (tests/support/NodePeer.h, Options::script).
+'use strict';
+
+const http = require('http');
+const path = require('path');
+const readline = require('readline');
+const fixtures = require('./local_fixtures');
+
+// ---- options ------------------------------------------------------------------------------------
+
+// Each switch: its option key, its kind (number, text, flag or one of a list) and its default.
+const SWITCHES = {
+    '--max-seconds': ['maxSeconds', 'number', 120],
+    '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
+    '--port': ['port', 'number', 0],
+    '--ping-interval': ['pingInterval', 'number', 25000],
+    '--ping-timeout': ['pingTimeout', 'number', 20000],
+    '--quiet-frames': ['quietFrames', 'flag', false],  // accepted for NodePeer; frames are never reported
+    '--meta-down': ['metaDown', 'number', 0],
+    '--meta-down-mode': ['metaDownMode', ['status', 'reset'], 'status'],
+    '--bad-table': ['badTable', 'text', undefined],
+    '--auth-refuse': ['authRefuse', 'number', 0],
+    '--worldlist-status': ['worldListStatus', 'number', 0],
+    '--login-refuse': ['loginRefuse', 'number', 0],
+    '--login-refuse-times': ['loginRefuseTimes', 'number', Infinity],
+    '--drop-once': ['dropOnce', 'text', undefined],
+    '--drop-once-after': ['dropOnceAfter', 'text', undefined],
+    '--unknown-world': ['unknownWorld', 'flag', false],
+    '--unknown-world-code': ['unknownWorldCode', 'number', 1000],
+    '--dual-running': ['dualRunning', 'flag', false],
+};
+// Switches that only make sense before the servers start.
+const START_ONLY = new Set(['--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
+
+const options = {};
+for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
+
+// Sets one switch; the reason when it cannot be set. A mistyped switch must not quietly run the
+// plain road instead of the one a test asked for.
+function setSwitch(name, value) {
+    const sw = SWITCHES[name];
+    if (!sw) return `unknown switch ${String(name).slice(0, 40)}`;
+    const [key, kind] = sw;
+    if (kind === 'flag') {
+        options[key] = value === undefined ? true : value === true || value === 'true' || value === 1;
+    } else if (kind === 'number') {
+        const n = Number(value);
+        if (value === undefined || value === '' || Number.isNaN(n)) return `${name} needs a number`;
+        options[key] = n;
+    } else if (Array.isArray(kind)) {
+        if (!kind.includes(value)) return `${name} is one of ${kind.join(', ')}`;
+        options[key] = value;
+    } else {
+        if (value === undefined) return `${name} needs a value`;
+        options[key] = String(value);
+    }
+    return null;
+}
+
+for (let i = 2; i < process.argv.length; i++) {
+    const name = process.argv[i];
+    const sw = SWITCHES[name];
+    const value = sw && sw[1] !== 'flag' ? process.argv[++i] : undefined;
+    const why = setSwitch(name, value);
+    if (why) {
+        process.stderr.write(`local_servers: ${why}\n`);
+        process.exit(2);
+    }
+}
+options.fixtures = path.resolve(options.fixtures);
+
+function report(obj) {
+    process.stdout.write(JSON.stringify(obj) + '\n');
+}
+
+// Field names whose values are never printed.
+const SECRET = new Set(['token', 'sessionId', 'accessToken', 'userToken', 'session']);
+
+// A payload's fields for the log: secrets masked, long values cut.
+function loggable(fields) {
+    const out = {};
+    if (!fields || typeof fields !== 'object') return out;
+    for (const [k, v] of Object.entries(fields)) {
+        if (SECRET.has(k)) out[k] = v === undefined || v === '' ? '' : '<set>';
+        else if (typeof v === 'string') out[k] = v.length > 80 ? v.slice(0, 80) + '...' : v;
+        else if (v === null || typeof v !== 'object') out[k] = v;
+        else out[k] = Array.isArray(v) ? '[...]' : '{...}';
+    }
+    return out;
+}
+
+// ---- state of the run ------------------------------------------------------------------------------
+
+const data = fixtures.load(options.fixtures);
+let metaBase = '';
+let gameUrl = '';
+let metaRequests = 0;
+const tableDownloads = new Map();  // file name -> downloads so far
+const issuedSessions = new Set();
+let sessionCounter = 0;
+let loginCount = 0;
+let dropped = false;
+
+// A switch set on stdin counts from then on: "the first N" means the next N.
+function restartCounts(name) {
+    if (name === '--meta-down') metaRequests = 0;
+    if (name === '--bad-table') tableDownloads.delete(options.badTable);
+    if (name === '--login-refuse' || name === '--login-refuse-times') loginCount = 0;
+    if (name === '--drop-once' || name === '--drop-once-after') dropped = false;
+}
+
+// ---- meta, login and content server -----------------------------------------------------------------
+
+const META_PATHS = new Set(['/v2/info', '/v1/version', '/v1/maintenance', '/v2/worldList', '/v1/buildSave']);
+
+function readBody(req, done) {
+    const chunks = [];
+    let size = 0;
+    req.on('data', (c) => {
+        size += c.length;
+        if (size > 1 << 20) {
+            req.destroy();
+            return;
+        }
+        chunks.push(c);
+    });
+    req.on('end', () => done(Buffer.concat(chunks).toString('utf8')));
+}
+
+function send(res, status, body, type) {
+    const bytes = Buffer.isBuffer(body) ? body : Buffer.from(body, 'utf8');
+    res.writeHead(status, {'Content-Type': type || 'application/json; charset=utf-8', 'Content-Length': bytes.length});
+    res.end(bytes);
+}
+
+function json(res, obj) {
+    send(res, 200, JSON.stringify(obj));
+    return 200;
+}
+
+function handleMeta(p, form, res) {
+    switch (p) {
+        case '/v2/info':
+            return json(res, fixtures.infoReply(data, metaBase, gameUrl));
+        case '/v2/worldList':
+            if (options.worldListStatus) return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
+            return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
+        case '/v1/maintenance':
+            return json(res, {status: 1});
+        case '/v1/version':
+        case '/v1/buildSave':
+            return json(res, {res: 0, data: {}});
+    }
+    return 404;
+}
+
+function handleLogin(p, form, res) {
+    switch (p) {
+        case '/login/v1/auth': {
+            if (options.authRefuse) return json(res, {res: options.authRefuse, data: {}});
+            if (!form.token) return json(res, {res: 401, data: {}});
+            const sessionId = `fake-session-${++sessionCounter}`;
+            issuedSessions.add(sessionId);
+            return json(res, {res: 0, data: {sessionId}});
+        }
+        case '/login/v3/compare':
+            return json(res, {res: 0, data: {compair: {before: [], after: []}}});
+        case '/login/v3/swap': {
+            const sessionId = `fake-session-${++sessionCounter}`;
+            issuedSessions.add(sessionId);
+            return json(res, {res: 0, data: {sessionId}});
+        }
+        case '/login/v1/leave':
+            return json(res, {res: 0, data: {}});
+    }
+    return 404;
+}
+
+function handleContent(p, res, line) {
+    if (p.startsWith('/data/')) {
+        const name = p.slice('/data/'.length);
+        const table = data.tables.get(name);
+        if (!table) return 404;
+        const n = (tableDownloads.get(name) || 0) + 1;
+        tableDownloads.set(name, n);
+        if (options.badTable === name && n === 1) {
+            // Cut in the middle: the client must refuse it and offer the download again.
+            line.broken = true;
+            send(res, 200, table.text.slice(0, Math.max(1, Math.floor(table.text.length / 2))));
+            return 200;
+        }
+        res.setHeader('ETag', table.etag);
+        send(res, 200, table.text);
+        return 200;
+    }
+    if (p.startsWith('/bundle/')) {
+        const segment = p.slice('/bundle/'.length);
+        const bundle = data.bundleFiles.get(segment);
+        if (!bundle) return 404;
+        send(res, 200, bundle.bytes, bundle.type);
+        return 200;
+    }
+    return 404;
+}
+
+const metaServer = http.createServer((req, res) => {
+    readBody(req, (body) => {
+        let p;
+        try {
+            p = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+        } catch (e) {
+            p = '';
+        }
+        const form = req.method === 'POST' ? Object.fromEntries(new URLSearchParams(body)) : {};
+        const line = {ev: 'request', method: req.method, path: p};
+        if (req.method === 'POST') line.fields = loggable(form);
+
+        let status = 404;
+        if (META_PATHS.has(p) && metaRequests++ < options.metaDown) {
+            if (options.metaDownMode === 'reset') {
+                req.socket.destroy();
+                status = 0;
+            } else {
+                send(res, 503, '{"error":"the meta server is down"}');
+                status = 503;
+            }
+        } else if (req.method === 'POST' && META_PATHS.has(p)) {
+            status = handleMeta(p, form, res);
+        } else if (req.method === 'POST' && p.startsWith('/login/')) {
+            status = handleLogin(p, form, res);
+        } else if (req.method === 'GET') {
+            status = handleContent(p, res, line);
+        }
+        if (status === 404) send(res, 404, '{"error":"not found"}');
+        line.status = status;
+        report(line);
+    });
+});
+
+// ---- game server ---------------------------------------------------------------------------------------
+
+const gameHttp = http.createServer();
+const io = require('socket.io')(gameHttp, {
+    pingInterval: options.pingInterval,
+    pingTimeout: options.pingTimeout,
+    transports: ['websocket'],
+    serveClient: false,
+    cookie: false,
+});
+
+function knownWorld(wid) {
+    return data.worlds.some((w) => w.world && w.world.wid === wid);
+}
+
+// The reply body of one event.
+function replyTo(name, payload) {
+    switch (name) {
+        case 'account:loginRe': {
+            loginCount++;
+            if (options.loginRefuse && loginCount <= options.loginRefuseTimes)
+                return {res: options.loginRefuse, data: {}};
+            if (!knownWorld(payload && payload.wid)) return {res: options.unknownWorldCode, data: {}};
+            const body = fixtures.reply(data, 'login');
+            // The game's own session id, which "account:reConnect" sends back.
+            if (body.data && body.data.sessionId) issuedSessions.add(body.data.sessionId);
+            return body;
+        }
+        case 'chat:join':
+            return fixtures.reply(data, 'chatJoin');
+        case 'dual:check':
+            return fixtures.reply(data, options.dualRunning ? 'dualCheckRunning' : 'dualCheck');
+        case 'lobby:setlobby':
+            return fixtures.reply(data, 'lobby');
+        default:
+            return {res: 0, data: {}};
+    }
+}
+
+// Ends the client's TCP connection without a close frame, as a lost network does.
+function destroyTcp(socket) {
+    const ws = socket.conn.transport && socket.conn.transport.socket;
+    if (ws && ws._socket) ws._socket.destroy();
+}
+
+function cut(socket, name) {
+    report({ev: 'drop', name});
+    destroyTcp(socket);
+}
+
+io.on('connection', (socket) => {
+    const sid = socket.conn.id;
+    report({ev: 'connection', sid});
+    let doomed = false;  // a drop is on its way: nothing more is answered on this connection
+    socket.use((packet, next) => {
+        const name = packet[0];
+        if (typeof name !== 'string') return next();
+        const ack = typeof packet[packet.length - 1] === 'function' ? packet[packet.length - 1] : null;
+        const payload = packet.length > 1 && typeof packet[1] !== 'function' ? packet[1] : undefined;
+        const line = {ev: 'event', name, fields: loggable(payload)};
+        if (name === 'account:loginRe' || name === 'account:reConnect')
+            line.sessionKnown = !!(payload && issuedSessions.has(payload.sessionId));
+        if (doomed) {
+            line.unanswered = true;
+            report(line);
+            return next();
+        }
+        if (options.dropOnce === name && !dropped) {
+            dropped = doomed = true;
+            report(line);
+            cut(socket, name);
+            return next();
+        }
+        const body = replyTo(name, payload);
+        line.res = body.res;
+        report(line);
+        if (ack) ack(body);
+        else socket.emit(name, body);
+        if (options.dropOnceAfter === name && !dropped) {
+            dropped = doomed = true;
+            // The reply must reach the client first: cut once engine.io has handed it over.
+            let done = false;
+            const later = () => {
+                if (done) return;
+                done = true;
+                setTimeout(() => cut(socket, name), 20);
+            };
+            socket.conn.once('drain', later);
+            setTimeout(later, 200);
+        }
+        next();
+    });
+    socket.on('disconnect', (reason) => report({ev: 'disconnect', sid, reason}));
+});
+
+// ---- life ---------------------------------------------------------------------------------------------------
+
+let stopping = false;
+function stop(reason) {
+    if (stopping) return;
+    stopping = true;
+    report({ev: 'stopped', reason});
+    for (const s of Object.values(io.sockets.sockets)) destroyTcp(s);
+    io.close();
+    metaServer.close();
+    // Whatever is still open (keep-alive connections) must not keep the process.
+    setTimeout(() => process.exit(0), 200).unref();
+}
+
+metaServer.on('error', (e) => report({ev: 'error', message: String(e.message)}));
+gameHttp.on('error', (e) => report({ev: 'error', message: String(e.message)}));
+
+metaServer.listen(0, '127.0.0.1', () => {
+    if (stopping) return;
+    metaBase = `http://127.0.0.1:${metaServer.address().port}/`;
+    gameHttp.listen(options.port, '127.0.0.1', () => {
+        if (stopping) return;
+        const port = gameHttp.address().port;
+        gameUrl = `ws://127.0.0.1:${port}/socket.io/?EIO=3&transport=websocket`;
+        report({ev: 'listening', meta: metaBase, game: gameUrl, port, metaPort: metaServer.address().port});
+    });
+});
+
+setTimeout(() => stop('max-seconds'), options.maxSeconds * 1000);
+
+readline.createInterface({input: process.stdin}).on('line', (line) => {
+    const t = line.trim();
+    if (!t) return;
+    let c = {cmd: t};
+    if (t.startsWith('{')) {
+        try {
+            c = JSON.parse(t);
+        } catch (e) {
+            report({ev: 'error', message: 'bad command line'});
+            return;
+        }
+    }
+    if (c.cmd === 'quit') return stop('quit');
+    if (c.cmd === 'set') {
+        const name = String(c.switch || '').startsWith('--') ? c.switch : '--' + c.switch;
+        const why = START_ONLY.has(name) ? `${name} is fixed at start` : setSwitch(name, c.value);
+        if (why) report({ev: 'error', message: why});
+        else restartCounts(name);
+    } else {
+        report({ev: 'error', message: 'unknown command ' + String(c.cmd).slice(0, 40)});
+    }
+    if (c.id !== undefined) report({ev: 'done', id: c.id});
+});
+process.stdin.on('end', () => stop('stdin closed'));

@@ -1,0 +1,113 @@
+// A self-check of local_servers.js: starts it, walks the client's start-up road over HTTP and
+// a bare engine.io 3 WebSocket (the ws package that socket.io brings), checks every answer's
+// shape, and stops it with "quit". Exit status 0 when all is well.
+//
+//   node local_servers_check.js [extra local_servers.js switches...]
+'use strict';
+
+const {spawn} = require('child_process');
+const http = require('http');
+const path = require('path');
+const readline = require('readline');
+const WebSocket = require('ws');
+
+const child = spawn(process.execPath, [path.join(__dirname, 'local_servers.js'), '--max-seconds', '30',
+    ...process.argv.slice(2)], {stdio: ['pipe', 'pipe', 'inherit']});
+const reports = [];
+let listening;
+const ready = new Promise((resolve) => {
+    listening = resolve;
+});
+readline.createInterface({input: child.stdout}).on('line', (line) => {
+    const r = JSON.parse(line);
+    reports.push(r);
+    if (r.ev === 'listening') listening(r);
+});
+
+function fail(why) {
+    process.stderr.write('local_servers_check: ' + why + '\n');
+    child.kill();
+    process.exit(1);
+}
+
+function request(method, url, form) {
+    return new Promise((resolve, reject) => {
+        const body = form ? new URLSearchParams(form).toString() : '';
+        const req = http.request(url, {method, headers: form ? {'Content-Type': 'application/x-www-form-urlencoded',
+            'Content-Length': Buffer.byteLength(body)} : {}}, (res) => {
+            const chunks = [];
+            res.on('data', (c) => chunks.push(c));
+            res.on('end', () => resolve({status: res.statusCode, body: Buffer.concat(chunks)}));
+        });
+        req.on('error', reject);
+        req.end(body);
+    });
+}
+
+async function postJson(url, form) {
+    const r = await request('POST', url, form);
+    if (r.status !== 200) fail(`${url} answered ${r.status}`);
+    return JSON.parse(r.body.toString('utf8'));
+}
+
+function socketRoad(gameUrl, sessionId, wid) {
+    const road = [
+        ['account:loginRe', {sessionId, lang: 10, name: '', wid, pid: 2}],
+        ['chat:join', {}],
+        ['dual:check', {}],
+        ['lobby:setlobby', {userId: 700001}],
+        ['mail:list', {userId: 700001}],
+    ];
+    return new Promise((resolve) => {
+        const replies = {};
+        const ws = new WebSocket(gameUrl + '&os=aos&sc=&ma=0&ud=CHECK');
+        let i = 0;
+        const next = () => (i < road.length ? ws.send('42' + JSON.stringify(road[i++])) : ws.close());
+        ws.on('message', (m) => {
+            m = String(m);
+            if (m === '40') return next();
+            if (!m.startsWith('42')) return;
+            const [name, body] = JSON.parse(m.slice(2));
+            replies[name] = body;
+            next();
+        });
+        ws.on('close', () => resolve(replies));
+        ws.on('error', (e) => fail('socket: ' + e.message));
+    });
+}
+
+(async () => {
+    const {meta, game} = await ready;
+    const info = await postJson(meta + 'v2/info', {version: '0.5.0', os: 'aos'});
+    for (const k of ['cdn', 'data', 'game', 'login', 'bundle'])
+        if (typeof info.url[k] !== 'string') fail('info lacks url.' + k);
+    for (const f of info.files) {
+        const r = await request('GET', info.url.data + f.fileName);
+        if (r.status !== 200) fail(`table ${f.fileName}: ${r.status}`);
+        JSON.parse(r.body.toString('utf8'));
+    }
+    for (const b of info.bundles) {
+        const r = await request('GET', `${info.url.bundle}${b.name}-${b.os}-${b.version}`);
+        if (r.status !== 200 || String(r.body.length) !== b.filesize) fail(`bundle ${b.name}: size or status`);
+        if (b.name === 'ResourceFile') JSON.parse(r.body.toString('utf8'));
+        else if (r.body.subarray(0, 6).toString() !== 'TOVB1\n') fail(`bundle ${b.name}: not a container`);
+    }
+    const auth = await postJson(info.url.login + 'v1/auth', {token: 'fake-access-token', os: 'aos'});
+    if (auth.res !== 0 || typeof auth.data.sessionId !== 'string') fail('auth: ' + JSON.stringify(auth));
+    const worlds = await postJson(meta + 'v2/worldList', {version: '0.5.0', os: 'aos', uuid: 'check-member'});
+    if (!Array.isArray(worlds)) fail('world list: ' + JSON.stringify(worlds));
+    const chosen = worlds.find((w) => w.user) || worlds[0];
+    const replies = await socketRoad(info.url.game, auth.data.sessionId, chosen.world.wid);
+    for (const name of ['account:loginRe', 'chat:join', 'dual:check', 'lobby:setlobby', 'mail:list'])
+        if (!replies[name] || replies[name].res !== 0) fail(`${name}: ${JSON.stringify(replies[name])}`);
+    child.stdin.write('quit\n');
+    child.on('exit', () => {
+        if (!reports.some((r) => r.ev === 'stopped')) fail('no "stopped" report');
+        const leaked = reports.some((r) => JSON.stringify(r).includes(auth.data.sessionId) ||
+            JSON.stringify(r).includes('fake-access-token'));
+        if (leaked) fail('a secret reached the log');
+        process.stdout.write(`local_servers_check: ok (${info.files.length} tables, ${info.bundles.length} bundles, ` +
+            `${reports.length} reports)\n`);
+        process.exit(0);
+    });
+})().catch((e) => fail(e.stack || String(e)));
