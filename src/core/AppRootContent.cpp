@@ -4,6 +4,8 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "data/BundleDownload.h"
+#include "data/ReplayDownload.h"
 #include "core/SceneFade.h"
 #include "core/SceneLoading.h"
 #include "core/SoundManager.h"
@@ -107,6 +109,9 @@ void AppRootContent::BuildManagers(GameObject& root) {
     root.AddComponent<EventManager>();
     root.AddComponent<ChatManager>();
     root.AddComponent<SDKManager>();
+    // The start-loading road's asset bundles and its intro video and first tutorial start.
+    root.AddComponent<BundleDownload>();
+    root.AddComponent<ReplayDownload>();
     root.AddComponent<ScreenLog>();
     auto* managers = root.AddComponent<Managers>();
     managers->firstDirectLocalizeList = {

@@ -4,6 +4,10 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "core/account/AccountScreens.h"
+#include "core/startload/StartLoading.h"
+#include "core/title/UITitle.h"
+#include "story/StreamVideo.h"
 #include "core/HeadlessScript.h"
 #include "net/NetUtil.h"
 #include "data/AltarDataBase.h"
@@ -48,6 +52,12 @@ void ClientApp::RegisterContent() {
     // The development console's template; it is created only with debugging on.
     LogServer::RegisterTemplate();
     LocalAlarm::InstallHooks();
+    // The start-up road's screens: the account screens first, the start-loading screens use
+    // their language popup.
+    RegisterAccountScreens();
+    RegisterStartLoading();
+    RegisterTitle();
+    RegisterIntroVideo();
     // The first scene: the development option set, the scene-loading object that brings the
     // managers into being, and the splash logo.
     engine::SceneManager::RegisterScene(kFirstScene, &AppRootContent::BuildFirstScene);

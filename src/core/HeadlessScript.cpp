@@ -21,11 +21,15 @@ HeadlessScript::Script GuestLogin() {
     s.name = "guest-login";
     // Screens of the road, in the order they may show; a screen that does not show is skipped.
     s.rules = {
-        {"terms: agree to all", {"UIClausePopup/AllAgreeBtn"}, 1},
-        {"terms: confirm", {"UIClausePopup/OkBtn"}, 1},
+        {"network popup: retry", {"UINetworkPopup/oneConfirm/btn_Ok"}, 10},
+        {"terms: agree to all", {"UIClausePopup/btn_AllOk"}, 1},
+        {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
-        {"title: guest login", {"UIPopup_Account/GuestBtn"}, 1},
-        {"title: touch to start", {"UITitle/TouchStart"}, 3},
+        {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
+        {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
+        {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 1},
+        {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
+        {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
@@ -68,10 +72,10 @@ bool HeadlessScript::Tick() {
         }
         if (++seenFrames_[i] < kSettleFrames) continue;
         seenFrames_[i] = 0;
+        // A covered button (a spinner or a toast over it) is tried again once it settles.
+        if (!engine::ui::UIDriver::Click(target)) continue;
         ++fired_[i];
-        const bool reached = engine::ui::UIDriver::Click(target);
-        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")" + (reached ? "" : ", covered"),
-                   DLogType::Log);
+        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")", DLogType::Log);
         // One click a frame: the screens answer before the next look.
         break;
     }

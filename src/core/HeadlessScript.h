@@ -2,7 +2,8 @@
 // may show at some point of the road (the terms popup, the language choice, the title's
 // guest login, the title touch), and a goal. Every frame the runner looks at the screens and
 // clicks the first rule's button that has been showing for a few frames; a rule fires at most
-// its count of times. The run ends when the goal holds.
+// its count of times, and a click that something covers does not count. The run ends when the
+// goal holds.
 //
 // Targets are "Name" or "Name/child/path": the first active object called Name anywhere in
 // the loaded scenes, then the path below it. Main thread only.

@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -94,6 +95,15 @@ void BuildUIRoot(engine::GameObject& root) {
     cover->SetDimensions(4000, 4000);
     cover->set_color(Color::clear());
     fade->SetActive(false);
+
+    // The video object: the full-screen player and its skip button, hidden until a video plays.
+    GameObject* video = GameObject::Create("VideoObj", root.transform());
+    video->set_layer(kUILayer);
+    video->AddComponent<ui::UIPanel>()->set_depth(7000);
+    ui::Build::Texture(video, "Texture", 1280, 720);
+    ui::Build::Button(video, "SkipBtn", "Skip");
+    video->SetActive(false);
+    ui->VideoObj = video;
 
     root.AddComponent<EscapeSender>();
     ui->UI_Camera = uiCam->GetComponent<Camera>();

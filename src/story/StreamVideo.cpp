@@ -1,0 +1,177 @@
+#include "story/StreamVideo.h"
+
+#include "core/CFunc.h"
+#include "core/EUtil.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/startload/StartLoading.h"
+#include "core/startload/UILoad.h"
+#include "core/title/UITitle.h"
+#include "data/ReadDataManager.h"
+#include "data/ReplayDownload.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/DataPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Video.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "net/WebApiManager.h"
+#include "ui/framework/UI.h"
+
+namespace {
+
+StageManager* Stage() { return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr; }
+
+}  // namespace
+
+StreamVideo* StreamVideo::Get() {
+    UI* ui = UI::Inst();
+    engine::GameObject* video = ui ? ui->VideoObj.get() : nullptr;
+    engine::Transform* texture = video ? video->transform()->Find("Texture") : nullptr;
+    if (!texture) return nullptr;
+    if (auto* found = texture->gameObject()->GetComponent<StreamVideo>()) return found;
+    return texture->gameObject()->AddComponent<StreamVideo>();
+}
+
+void StreamVideo::Awake() {
+    engine::GameObject* go = gameObject();
+    videoPlayer = go->GetComponent<engine::VideoPlayer>();
+    if (!videoPlayer) videoPlayer = go->AddComponent<engine::VideoPlayer>();
+    engine::VideoPlayer* player = videoPlayer.get();
+    player->playOnAwake = false;
+    engine::Ref<StreamVideo> self(this);
+    player->prepareCompleted.push_back([self](engine::VideoPlayer*) {
+        if (StreamVideo* v = self.get()) v->OnPrepared();
+    });
+    player->loopPointReached.push_back([self](engine::VideoPlayer*) {
+        if (StreamVideo* v = self.get()) v->OnEnd();
+    });
+    if (engine::Transform* parent = go->transform()->parent()) {
+        if (engine::Transform* skip = parent->Find("SkipBtn")) {
+            skipButton = skip->gameObject();
+            if (auto* button = skip->gameObject()->GetComponent<engine::ui::UIButton>())
+                button->onClick.push_back(engine::ui::EventDelegate(this, [self] {
+                    if (StreamVideo* v = self.get()) v->OnClick_Skip();
+                }));
+            skip->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void StreamVideo::SetReady(std::string_view fileName) {
+    reachEnd = false;
+    engine::VideoPlayer* player = videoPlayer.get();
+    if (!player) return;
+    player->source = engine::VideoSource::Url;
+    player->set_url((engine::DataPaths::streamingAssetsPath() / std::string(fileName)).string());
+    player->Prepare();
+}
+
+bool StreamVideo::IsReady() const {
+    const engine::VideoPlayer* player = videoPlayer.get();
+    return player && player->isPrepared();
+}
+
+bool StreamVideo::IsPlay() const {
+    const engine::VideoPlayer* player = videoPlayer.get();
+    return player && gameObject()->activeInHierarchy() && player->isPlaying();
+}
+
+void StreamVideo::Play() {
+    if (UI* ui = UI::Inst())
+        if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(true);
+    if (engine::VideoPlayer* player = videoPlayer.get()) player->Play();
+}
+
+void StreamVideo::SkipBtn(bool on) {
+    if (engine::GameObject* skip = skipButton.get()) skip->SetActive(on);
+}
+
+void StreamVideo::OnPrepared() {
+    if (openedLoad_) return;
+    openedLoad_ = true;
+    if (!UILoad::GetActive()) UILoad::SetActive(true);
+}
+
+void StreamVideo::OnClick_Skip() {
+    StageManager* stage = Stage();
+    if (!stage || stage->CurrentSceneType() != EUtil::SceneType::StartLoading) {
+        OnEnd();
+        return;
+    }
+    if (ReadDataManager::isFirstTutorial) return;
+    Debug::Log("Intro video skipped", DLogType::Log);
+    SkipBtn(false);
+    Close();
+    UILoad::SetActive(false);
+    stage->Next(EUtil::SceneType::Title, CFunc::StartSceneName, 0);
+}
+
+void StreamVideo::OnEnd() {
+    reachEnd = true;
+    if (auto callback = std::move(endCallBack)) {
+        endCallBack = nullptr;
+        callback();
+    }
+    UITitle::SetActive(true);
+    if (UI* ui = UI::Inst())
+        if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
+    Close();
+}
+
+void StreamVideo::Close() {
+    if (engine::VideoPlayer* player = videoPlayer.get()) player->Stop();
+    SkipBtn(false);
+    if (UI* ui = UI::Inst())
+        if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(false);
+}
+
+void RegisterIntroVideo() {
+    // The built-in clips: any ".mp4" of the application's own folder.
+    engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
+        if (url.size() < 4 || url.substr(url.size() - 4) != ".mp4") return nullptr;
+        const size_t slash = url.find_last_of('/');
+        return engine::MakeVideoClip(std::string(url.substr(slash == std::string_view::npos ? 0 : slash + 1)),
+                                     StreamVideo::kIntroSeconds);
+    });
+    auto with = [](auto f) {
+        return [f] {
+            if (StreamVideo* v = StreamVideo::Get()) f(*v);
+        };
+    };
+    auto& web = WebApiManager::hooks();
+    web.setVideoObjEnable = [] {
+        if (UI* ui = UI::Inst())
+            if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(true);
+    };
+    web.setVideoReady = [](const std::string& fileName) {
+        if (StreamVideo* v = StreamVideo::Get()) v->SetReady(fileName);
+    };
+    auto& replay = ReplayDownload::hooks();
+    replay.videoSkipBtnOn = with([](StreamVideo& v) { v.SkipBtn(true); });
+    replay.videoSkipBtnOff = with([](StreamVideo& v) { v.SkipBtn(false); });
+    replay.isVideoReady = [] {
+        StreamVideo* v = StreamVideo::Get();
+        return v && v->IsReady();
+    };
+    replay.isVideoPlay = [] {
+        StreamVideo* v = StreamVideo::Get();
+        return v && v->IsPlay();
+    };
+    replay.clearVideoReachEnd = with([](StreamVideo& v) { v.reachEnd = false; });
+    replay.setVideoReadyOpen = with([](StreamVideo& v) { v.Play(); });
+    replay.readyAfterPlay = with([](StreamVideo& v) { v.Play(); });
+    replay.setVideoEndCallBack = [](std::function<void()> callback) {
+        if (StreamVideo* v = StreamVideo::Get()) v->endCallBack = std::move(callback);
+    };
+    replay.setVideoClose = with([](StreamVideo& v) { v.Close(); });
+    replay.setVideoSource = [](const std::string& url) {
+        if (StreamVideo* v = StreamVideo::Get())
+            if (engine::VideoPlayer* player = v->videoPlayer.get()) player->set_url(url);
+    };
+    auto& load = StartLoadingHooks::Get();
+    load.isVideoPlay = replay.isVideoPlay;
+    load.videoSkipBtnOn = replay.videoSkipBtnOn;
+    UITitle::links().videoPlayCloseV = with([](StreamVideo& v) { v.Close(); });
+}

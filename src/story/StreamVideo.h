@@ -1,0 +1,60 @@
+// The intro video of the start-up road: the player on the UI root's video object
+// ("VideoObj/Texture") with its skip button ("VideoObj/SkipBtn"). The story engine's other
+// videos come with the story work; this is what the start-loading road, the title and the
+// first-tutorial start ask of it.
+//
+// - Prepared on a clip by name (the meta server's reply prepares "Title.mp4"); the first time
+//   it is ready it opens the start-loading screen.
+// - Skipped during the start-loading road: closes the start-loading screen and changes to the
+//   scene "Title", unless the first tutorial follows.
+// - At its end: the end callback runs, the title screen opens, the UI touch camera is enabled
+//   and the video object is hidden.
+//
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class VideoPlayer;
+}  // namespace engine
+
+class StreamVideo : public engine::MonoBehaviour {
+public:
+    // How long the built-in clips run; the device plays the real files.
+    static constexpr double kIntroSeconds = 60.0;
+
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Ref<engine::GameObject> skipButton;
+    std::function<void()> endCallBack;  // SetVideoEndCallBack; run once at the end
+    bool reachEnd = false;
+
+    // The player on the UI root's video object; nullptr without a UI root or video object.
+    static StreamVideo* Get();
+
+    void SetReady(std::string_view fileName);
+    bool IsReady() const;
+    bool IsPlay() const;
+    void Play();
+    void SkipBtn(bool on);
+    void OnClick_Skip();
+    // Clears the clip and hides the video object (CFunc.VideoPlayCloseV).
+    void Close();
+
+    void Awake() override;
+
+private:
+    void OnPrepared();
+    void OnEnd();
+    bool openedLoad_ = false;
+};
+
+// Sets the hooks of the start-loading road, the title and the first-tutorial start that reach
+// the video, and the resolver of the built-in clips.
+void RegisterIntroVideo();
