@@ -26,6 +26,9 @@
 #include "engine/ui/UIWidget.h"
 #include "net/ChatManager.h"
 #include "net/SocketHooks.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
@@ -79,6 +82,14 @@ void WireHooks() {
     SocketHooks& socket = SocketHooks::Get();
     socket.currentSceneType = ui.currentSceneType;
     socket.gotoTitle = ui.gotoTitle;
+    // The reconnection names the logged-in player by the session of the login reply.
+    socket.playerSessionID = [] {
+        qoTables* lt = RPro::LT();
+        return lt && lt->Userinfo ? lt->Userinfo->SessionID : std::string();
+    };
+    socket.clearPlayerObjectID = [] {
+        if (qoTables* lt = RPro::LT(); lt && lt->Userinfo) lt->Userinfo->ObjectID = 0;
+    };
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

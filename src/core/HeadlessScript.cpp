@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ HeadlessScript::Script GuestLogin() {
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 1},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
+        {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
     s.goal = InLobby;
@@ -72,10 +74,17 @@ bool HeadlessScript::Tick() {
         }
         if (++seenFrames_[i] < kSettleFrames) continue;
         seenFrames_[i] = 0;
+        // What the screen says, for the road's log: its "desc" label, when it has one.
+        std::string says;
+        if (engine::GameObject* screen = engine::ui::UIDriver::FindShowing(path.substr(0, path.find('/'))))
+            if (engine::GameObject* desc = engine::ui::UIDriver::Find(screen, "desc"))
+                if (auto* label = desc->GetComponent<engine::ui::UILabel>()) says = label->text();
         // A covered button (a spinner or a toast over it) is tried again once it settles.
         if (!engine::ui::UIDriver::Click(target)) continue;
         ++fired_[i];
-        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")", DLogType::Log);
+        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")" +
+                       (says.empty() ? "" : " \"" + says + "\""),
+                   DLogType::Log);
         // One click a frame: the screens answer before the next look.
         break;
     }

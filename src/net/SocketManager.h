@@ -61,6 +61,11 @@ public:
     std::string BTstrLastEmit;            // its event name
     SocketJSONObject::Ptr BTLastEmitObj;  // its payload
     std::deque<SavedEmit> savedEmits;     // oldest first
+    // The start-up road's reads ("chat:join", "dual:check", "lobby:setlobby") sent and not yet
+    // answered, oldest first: a link lost before their reply sends them again after the
+    // reconnection, so the road goes on.
+    std::deque<SavedEmit> unansweredRoadReads;
+    static bool IsResentRoadRead(std::string_view ev);
 
     // Attempts so far plus one; the keeper stops and posts the title notice at the maximum.
     int32_t isReConnectCount() const { return reconnect_->isReConnectCount.load(); }

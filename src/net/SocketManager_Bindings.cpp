@@ -472,8 +472,13 @@ std::span<const SocketManager::EventBinding> SocketManager::EventBindings() {
 void SocketManager::Bind(SocketIOComponent* s, std::string_view ev, Handler handler) {
     // The client may outlive this manager for a moment at teardown; a dead manager gets nothing.
     engine::Ref<SocketManager> self(this);
-    s->On(ev, SocketIO::SocketHandler([self, handler](const SocketIOEvent& e) {
-              if (SocketManager* m = self.get()) (m->*handler)(e);
+    const bool roadRead = IsResentRoadRead(ev);
+    s->On(ev, SocketIO::SocketHandler([self, handler, roadRead](const SocketIOEvent& e) {
+              SocketManager* m = self.get();
+              if (!m) return;
+              if (roadRead)
+                  std::erase_if(m->unansweredRoadReads, [&e](const SavedEmit& u) { return u.ev == e.name; });
+              (m->*handler)(e);
           }));
 }
 

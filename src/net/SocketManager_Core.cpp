@@ -55,6 +55,10 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
             BTstrLastEmit = std::string(ev);
             BTLastEmitObj = data;
         }
+        if (IsResentRoadRead(ev)) {
+            std::erase_if(unansweredRoadReads, [ev](const SavedEmit& u) { return u.ev == ev; });
+            unansweredRoadReads.push_back({std::string(ev), data, nullptr});
+        }
         if (data) {
             s->Emit(ev, *data);
         } else {
@@ -103,8 +107,17 @@ void SocketManager::Connect(const SocketIOEvent& e) {
     }
 }
 
+bool SocketManager::IsResentRoadRead(std::string_view ev) {
+    return ev == "chat:join" || ev == "dual:check" || ev == "lobby:setlobby";
+}
+
 void SocketManager::Disconnect(const SocketIOEvent&) {
     Line("Disconnect !!!");
+    // Their replies are lost with the link: sent again, first, after the reconnection.
+    while (!unansweredRoadReads.empty()) {
+        savedEmits.push_front(std::move(unansweredRoadReads.back()));
+        unansweredRoadReads.pop_back();
+    }
     CFunc::isConnecting = false;
     SocketIOComponent* s = socket.get();
     if (s && s->IsConnected()) {

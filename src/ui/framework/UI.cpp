@@ -101,7 +101,8 @@ void BuildUIRoot(engine::GameObject& root) {
     video->set_layer(kUILayer);
     video->AddComponent<ui::UIPanel>()->set_depth(7000);
     ui::Build::Texture(video, "Texture", 1280, 720);
-    ui::Build::Button(video, "SkipBtn", "Skip");
+    // The skip button shows only when the road offers it.
+    ui::Build::Button(video, "SkipBtn", "Skip")->gameObject()->SetActive(false);
     video->SetActive(false);
     ui->VideoObj = video;
 
