@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "JsonInputs.h"
 #include "base/SocketJSONObject.h"
 
 #if __has_include(<simdjson.h>) && defined(TOV_HAVE_SIMDJSON)
@@ -33,42 +34,7 @@
 namespace {
 
 const std::string& TableText() {
-    static const std::string text = [] {
-        std::mt19937 rng(20240611);
-        const char* words[] = {"Sword", "of",   "the",   "\\\"North\\\"", "검", "의",
-                               "빛",    "Fire", "Guard", "\\n",           "Lv"};
-        std::string t;
-        t.reserve(9 << 20);
-        t += '{';
-        for (int sheet = 0; t.size() < 8'000'000; ++sheet) {
-            if (sheet > 0) t += ',';
-            t += "\"sheet" + std::to_string(sheet) + "\":[";
-            for (int row = 0; row < 2000; ++row) {
-                if (row > 0) t += ',';
-                t += "{\"id\":" + std::to_string(100000 + row);
-                t += ",\"uid\":" + std::to_string(int64_t{9007199254740993} + rng());
-                t += ",\"rate\":" + std::to_string(static_cast<double>(rng() % 100000) / 1000.0);
-                t += ",\"grade\":" + std::to_string(rng() % 7);
-                t += ",\"name\":\"";
-                for (unsigned w = 0, n = 1 + rng() % 4; w < n; ++w) {
-                    if (w > 0) t += ' ';
-                    t += words[rng() % std::size(words)];
-                }
-                t += "\",\"rewards\":\"";
-                for (unsigned k = 0, n = 1 + rng() % 6; k < n; ++k) {
-                    if (k > 0) t += '|';
-                    t += std::to_string(rng() % 50000);
-                }
-                t += "\",\"open\":";
-                t += rng() % 2 ? "true" : "false";
-                t += ",\"cost\":" + std::to_string(rng() % 1000) + ".5";
-                t += ",\"desc\":\"text_key_" + std::to_string(rng() % 100000) + "\"}";
-            }
-            t += ']';
-        }
-        t += '}';
-        return t;
-    }();
+    static const std::string text = bench_inputs::MakeTableText(20240611, 8'000'000);
     return text;
 }
 

@@ -24,6 +24,7 @@
 #include "screens/lobby/EventManager.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
+#include "state/DungeonRecords.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
@@ -143,6 +144,7 @@ struct LobbySnapshot {
     qoTables::List<qoDB::SpecialTimeMissionEventInfo> timeMissions;
     JsonPtr collectExchange;
     std::optional<qoTables::List<qoDB::EventIBannerInfo>> banners;
+    std::shared_ptr<qoDB::UserNewCharacterStoryInfos> charStory;  // read into a scratch copy
     JsonPtr seasonPass;
     JsonPtr alerts;
     std::optional<int32_t> firstPaymentComplete;
@@ -270,6 +272,10 @@ LobbySnapshot Read(const JsonPtr& data) {
         s.banners.emplace();
         for (const auto& e : Elements(list))
             if (auto b = qoDB::EventIBannerInfo::GetEventBannerInfo(e)) s.banners->push_back(std::move(b));
+    }
+    if (JsonPtr stories = Present(d, "charStory")) {
+        s.charStory = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+        s.charStory->SetUserNewCharacterStoryInfos(stories);
     }
     s.seasonPass = Present(d, "seasonPass");
     s.alerts = Present(d, "alerts");
@@ -417,6 +423,8 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     t.SpecialTimeMissionEventInfo = s.timeMissions;
     if (s.collectExchange) Queue(std::make_shared<CollectExchangeCompleteStep>(s.collectExchange));
     if (s.banners) t._EventBanner = *s.banners;
+    // The reply refills the stories whole: the scratch copy takes the old one's place.
+    if (s.charStory) t.NewCharacterStoryInfos = s.charStory;
     if (s.seasonPass) {
         if (!t.seasonPass) t.seasonPass = std::make_shared<qoDB::SeasonPass>();
         t.seasonPass->DataAddSeasonPass(s.seasonPass);

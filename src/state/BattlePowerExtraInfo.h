@@ -9,6 +9,8 @@
 
 #include "core/EUtil.h"
 
+class SocketJSONObject;
+
 namespace qoDB {
 
 class EquipmentItem;
@@ -33,9 +35,13 @@ public:
     std::vector<std::shared_ptr<EquipmentItem>> EquipItems;
 };
 
-// A unit's state in the guild war.
+// A unit's state in the guild war. One definition for the power and the guild-war replies.
 class GuildBattleUnitInfo {
 public:
+    GuildBattleUnitInfo() = default;
+    GuildBattleUnitInfo(int32_t unitId, double hp) : unitId(unitId), hp(hp) {}
+    // From a guild-war reply's unit (GuildRecords.cpp).
+    explicit GuildBattleUnitInfo(const SocketJSONObject& data);
     int32_t unitId = 0;
     double hp = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "base/CsDateTime.h"
 #include "core/EUtil.h"
+#include "state/BattlePowerExtraInfo.h"
 #include "state/RecordFields.h"
 #include "state/UnitAndSkillDeckData.h"
 
@@ -158,14 +159,6 @@ public:
     int32_t GuildMarkIcon = 0, GuildMarkBackground = 0;
     GuildBattleMemberState JoinState{};
     int32_t CampID = 0, BattlePower = 0, Score = 0;
-};
-
-class GuildBattleUnitInfo {
-public:
-    explicit GuildBattleUnitInfo(const SocketJSONObject& data);
-    GuildBattleUnitInfo(int32_t unitId, double hp) : unitId(unitId), hp(hp) {}
-    int32_t unitId = 0;
-    double hp = 0;
 };
 
 // A camp's defending deck, with the unit-link sync of "link".

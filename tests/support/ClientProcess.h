@@ -23,7 +23,8 @@ extern char** environ;
 
 class ClientProcess {
 public:
-    ClientProcess(const std::string& executable, std::vector<std::string> args) {
+    ClientProcess(const std::string& executable, std::vector<std::string> args)
+        : start_(std::chrono::steady_clock::now()) {
         signal(SIGPIPE, SIG_IGN);
         int outPipe[2];
         if (pipe2(outPipe, O_CLOEXEC) != 0) return;
@@ -95,6 +96,14 @@ public:
         for (const auto& l : lines_) n += l.find(part) != std::string::npos ? 1 : 0;
         return n;
     }
+    // Milliseconds from the start to the arrival of the first line containing part.
+    std::optional<double> MillisecondsTo(std::string_view part) const {
+        std::lock_guard lock(mutex_);
+        for (size_t i = 0; i < lines_.size(); ++i)
+            if (lines_[i].find(part) != std::string::npos)
+                return std::chrono::duration<double, std::milli>(times_[i] - start_).count();
+        return std::nullopt;
+    }
     std::string Output() const {
         std::lock_guard lock(mutex_);
         std::string all;
@@ -114,17 +123,23 @@ private:
             while ((nl = buffer.find('\n')) != std::string::npos) {
                 std::lock_guard lock(mutex_);
                 lines_.push_back(buffer.substr(0, nl));
+                times_.push_back(std::chrono::steady_clock::now());
                 buffer.erase(0, nl + 1);
             }
         }
         std::lock_guard lock(mutex_);
-        if (!buffer.empty()) lines_.push_back(buffer);
+        if (!buffer.empty()) {
+            lines_.push_back(buffer);
+            times_.push_back(std::chrono::steady_clock::now());
+        }
     }
 
+    std::chrono::steady_clock::time_point start_;
     pid_t pid_ = -1;
     int out_ = -1;
     std::optional<int> exitCode_;
     std::thread reader_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::vector<std::chrono::steady_clock::time_point> times_;
 };

@@ -26,32 +26,7 @@ void BuildAccountPopup(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 600, 0));
     Ref<UIAccountPopup> self(popup);
-    popup->buttons.Build(&root, [self](LoginType type) {
-        UIAccountPopup* p = self.get();
-        if (!p) return;
-        switch (type) {
-            case LoginType::Facebook:
-                p->OnClick_FaceBookLogin();
-                break;
-            case LoginType::Google:
-                p->OnClick_GoogleLogin();
-                break;
-            case LoginType::Apple:
-                p->OnClick_AppleIOSLogin();
-                break;
-            case LoginType::GameCenter:
-                p->OnClick_GameCenterIOSLogin();
-                break;
-            case LoginType::Twitter:
-                p->OnClick_TwitterLogin();
-                break;
-            case LoginType::Guest:
-                p->OnClick_GuestLogin();
-                break;
-            default:
-                break;
-        }
-    });
+    popup->buttons.Build(&root, popup);
     auto* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
     close->transform()->set_localPosition(engine::Vector3(410.0f, 260.0f, 0.0f));
     close->onClick.emplace_back(popup, [self] {

@@ -125,33 +125,7 @@ UIPopup_Account* UIPopup_Account::Build(GameObject& panel) {
     auto* self = panel.AddComponent<UIPopup_Account>();
     g_panel = self;
     Build::Collider(Build::Sprite(panel, "BG", "popup_window", 900, 600, 0));
-    Ref<UIPopup_Account> ref(self);
-    self->buttons.Build(&panel, [ref](LoginType type) {
-        UIPopup_Account* p = ref.get();
-        if (!p) return;
-        switch (type) {
-            case LoginType::Facebook:
-                p->OnClick_FaceBookLogin();
-                break;
-            case LoginType::Google:
-                p->OnClick_GoogleLogin();
-                break;
-            case LoginType::Apple:
-                p->OnClick_AppleIOSLogin();
-                break;
-            case LoginType::GameCenter:
-                p->OnClick_GameCenterIOSLogin();
-                break;
-            case LoginType::Twitter:
-                p->OnClick_TwitterLogin();
-                break;
-            case LoginType::Guest:
-                p->OnClick_GuestLogin();
-                break;
-            default:
-                break;
-        }
-    });
+    self->buttons.Build(&panel, self);
     UIButton* exit = Build::Button(panel, "ExitBtn", "X", 70, 70, 3);
     exit->transform()->set_localPosition(engine::Vector3(410.0f, 260.0f, 0.0f));
     exit->onClick.emplace_back(self, [] {

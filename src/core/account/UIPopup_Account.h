@@ -32,7 +32,42 @@ struct AccountButtonSet {
     void Layout(EUtil::LoginType accountType, bool showGuest);
     // Builds the grid and every button under parent; each login button calls onClick with its type.
     void Build(engine::GameObject* parent, std::function<void(EUtil::LoginType)> onClick);
+    // The same, each login button calling the screen's handler of its type; a screen that is gone
+    // gets nothing.
+    template <class Screen>
+    void Build(engine::GameObject* parent, Screen* screen);
 };
+
+template <class Screen>
+void AccountButtonSet::Build(engine::GameObject* parent, Screen* screen) {
+    engine::Ref<Screen> ref(screen);
+    Build(parent, [ref](EUtil::LoginType type) {
+        Screen* p = ref.get();
+        if (!p) return;
+        switch (type) {
+            case EUtil::LoginType::Facebook:
+                p->OnClick_FaceBookLogin();
+                break;
+            case EUtil::LoginType::Google:
+                p->OnClick_GoogleLogin();
+                break;
+            case EUtil::LoginType::Apple:
+                p->OnClick_AppleIOSLogin();
+                break;
+            case EUtil::LoginType::GameCenter:
+                p->OnClick_GameCenterIOSLogin();
+                break;
+            case EUtil::LoginType::Twitter:
+                p->OnClick_TwitterLogin();
+                break;
+            case EUtil::LoginType::Guest:
+                p->OnClick_GuestLogin();
+                break;
+            default:
+                break;
+        }
+    });
+}
 
 class UIPopup_Account : public engine::MonoBehaviour {
 public:
