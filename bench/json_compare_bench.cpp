@@ -1,5 +1,5 @@
 // The game's JSON value beside common C++ JSON parsers, on the same bytes: a table file (an object of
-// sheets, each a list of rows, about 8 MB) and a typical login reply (nested objects and lists, a few
+// sheets, each a list of rows, about 10 MB) and a typical login reply (nested objects and lists, a few
 // kilobytes, indented as the server sends it). Both texts are generated here from a fixed seed, so
 // every run and every parser measures the same input.
 //
@@ -34,7 +34,7 @@
 namespace {
 
 const std::string& TableText() {
-    static const std::string text = bench_inputs::MakeTableText(20240611, 8'000'000);
+    static const std::string text = bench_inputs::MakeTableText(20240611, 10'000'000);
     return text;
 }
 
