@@ -12,7 +12,8 @@ namespace bench_inputs {
 
 inline std::string MakeTableText(uint32_t seed, size_t bytes) {
     std::mt19937 rng(seed);
-    const char* words[] = {"Sword", "of", "the", "\\\"North\\\"", "검", "의", "빛", "Fire", "Guard", "\\n", "Lv"};
+    const char* words[] = {"Sword", "of",   "the",   "\\\"North\\\"", "검", "의",
+                           "빛",    "Fire", "Guard", "\\n",           "Lv"};
     std::string t;
     t.reserve(bytes + (1 << 20));
     t += '{';

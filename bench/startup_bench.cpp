@@ -10,12 +10,12 @@
 //   lobby_req the lobby snapshot request leaves
 //   lobby     the lobby scene is set up
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "../tests/support/ClientProcess.h"
 #include "../tests/support/NodePeer.h"
@@ -58,8 +58,9 @@ void BM_ColdStartToLobby(benchmark::State& state) {
         fs::remove_all(data);
         state.ResumeTiming();
 
-        ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "guest-login",
-                                               "--seconds", "60", "--data-dir", data.string(), "--debug-log"});
+        ClientProcess client(TOV_CLIENT_PATH,
+                             {"--headless", "--local-servers", meta, "--script", "guest-login", "--seconds",
+                              "60", "--data-dir", data.string(), "--debug-log"});
         const auto code = client.Wait(std::chrono::seconds(90));
 
         state.PauseTiming();

@@ -523,7 +523,8 @@ public:
     }
     static std::string OneLineText(std::string_view sz);
     // Characters are UTF-16 code units; len 0 means 20; lastTxt empty means "...".
-    static std::string TextLengthOverCut(std::string_view txt, int32_t len = 0, std::string_view lastTxt = {});
+    static std::string TextLengthOverCut(std::string_view txt, int32_t len = 0,
+                                         std::string_view lastTxt = {});
     static void TrimString(std::string& text);
     static std::string HexConverter(engine::Color c);
     static void GetColorBBCodeText(std::string& text, engine::Color color);
@@ -585,11 +586,11 @@ public:
     // ---- Lazy lookups -----------------------------------------------------------------------------
     // The "Canvas" object's transform (the engine has no canvas component), or null.
     static engine::Component* GetCanvas();
-    static engine::GameObject* UICamera();    // "UICamera"
-    static engine::GameObject* MainCamera();  // "Main Camera"
-    static engine::GameObject* CharCamera();  // "Char Camera"
-    static engine::GameObject* GetBGEffect();  // "Bg_Effect"
-    static TovGameOption* GetGameOpt();        // the option set on "GameOption"
+    static engine::GameObject* UICamera();             // "UICamera"
+    static engine::GameObject* MainCamera();           // "Main Camera"
+    static engine::GameObject* CharCamera();           // "Char Camera"
+    static engine::GameObject* GetBGEffect();          // "Bg_Effect"
+    static TovGameOption* GetGameOpt();                // the option set on "GameOption"
     static engine::GameObject* GetCameraNode();        // "Camera_Node"
     static engine::GameObject* GetMyLeaderPoint();     // "LeaderSkillPoint_Mine"
     static engine::GameObject* GetEnemyLeaderPoint();  // "LeaderSkillPoint_Enermy"

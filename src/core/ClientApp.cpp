@@ -4,16 +4,13 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "core/HeadlessScript.h"
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
-#include "story/StreamVideo.h"
-#include "core/HeadlessScript.h"
-#include "net/NetUtil.h"
 #include "data/AltarDataBase.h"
 #include "data/PveTables.h"
 #include "data/UnitSkillTables.h"
-#include "platform/LocalAlarm.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/LogServer.h"
 #include "diagnostics/TovGameOption.h"
@@ -21,10 +18,13 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/host/SdkStandIn.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/host/SdkStandIn.h"
+#include "net/NetUtil.h"
+#include "platform/LocalAlarm.h"
+#include "story/StreamVideo.h"
 
 void ClientApp::RouteBaseLog() {
     // Parse threads write here too: Debug is safe from any thread.

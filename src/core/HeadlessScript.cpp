@@ -45,7 +45,9 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     return std::nullopt;
 }
 
-std::vector<std::string> HeadlessScript::BuiltInNames() { return {"guest-login"}; }
+std::vector<std::string> HeadlessScript::BuiltInNames() {
+    return {"guest-login"};
+}
 
 HeadlessScript::HeadlessScript(Script script)
     : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {}

@@ -655,7 +655,7 @@ public:
         std::function<void(std::optional<base::DateTime> daily, std::optional<base::DateTime> weekly,
                            std::optional<base::DateTime> monthly)>
             missionResetTimes;
-        std::function<void()> seasonPassLoadCreateData;                 // SeasonPassDataBase.LoadCreateData
+        std::function<void()> seasonPassLoadCreateData;                   // SeasonPassDataBase.LoadCreateData
         std::function<void(const SocketJSONObject::Ptr&)> dispatchCheck;  // SocketManager.DispatchCheck
         std::function<void()> firstPaymentNotiCheck;  // FirtPaymentNotiCheck, HUD refresh off
     };

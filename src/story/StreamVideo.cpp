@@ -21,7 +21,9 @@
 
 namespace {
 
-StageManager* Stage() { return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr; }
+StageManager* Stage() {
+    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
-#include "core/HeadlessScript.h"
-
 #include <gtest/gtest.h>
 
+#include "core/HeadlessScript.h"
 #include "engine/ui/ToolkitFixture.h"
 
 namespace {
@@ -32,7 +31,8 @@ TEST_F(HeadlessScriptTest, ClicksAButtonOnceItHasSettledAndStopsAtTheGoal) {
 
     HeadlessScript::Script s;
     s.name = "t";
-    s.rules = {{"agree", {"UIClausePopup/Missing", "UIClausePopup/OkBtn"}, 1}, {"start", {"UITitle/TouchStart"}, 2}};
+    s.rules = {{"agree", {"UIClausePopup/Missing", "UIClausePopup/OkBtn"}, 1},
+               {"start", {"UITitle/TouchStart"}, 2}};
     s.goal = [&started] { return started >= 2; };
     HeadlessScript script(std::move(s));
 

@@ -23,8 +23,9 @@ struct RoadRun {
 class StartupRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ = fs::temp_directory_path() / ("tov-road-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir_ =
+            fs::temp_directory_path() / ("tov-road-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir_);
         fs::create_directories(dataDir_);
     }
@@ -46,9 +47,9 @@ protected:
         std::string meta;
         for (const auto& e : servers.Events())
             if (e.ev == "listening") meta = e.Text("meta");
-        ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "guest-login",
-                                               "--seconds", std::to_string(seconds), "--data-dir",
-                                               dataDir_.string(), "--debug-log"});
+        ClientProcess client(TOV_CLIENT_PATH,
+                             {"--headless", "--local-servers", meta, "--script", "guest-login", "--seconds",
+                              std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"});
         if (!client.started()) {
             ADD_FAILURE() << "the client did not start";
             return run;
@@ -83,8 +84,8 @@ TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFir
     const RoadRun first = Run({});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("script guest-login: reached the lobby"), std::string::npos);
-    EXPECT_TRUE(InOrder(first.road, {"v2/info", "/data/", "/bundle/", "v1/auth", "v2/worldList", "account:loginRe",
-                                     "chat:join", "dual:check", "lobby:setlobby"}))
+    EXPECT_TRUE(InOrder(first.road, {"v2/info", "/data/", "/bundle/", "v1/auth", "v2/worldList",
+                                     "account:loginRe", "chat:join", "dual:check", "lobby:setlobby"}))
         << RoadText(first);
     EXPECT_NE(first.output.find("terms: agree to all"), std::string::npos);
     // The login reply carries the session and the user token: only its name and code are logged.

@@ -251,11 +251,12 @@ private:
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
         std::vector<std::string> args = {"node", script.string()};
         if (options_.script == "socketio_peer.js") {
-            args.insert(args.end(), {"--ping-interval", std::to_string(options_.pingIntervalMs), "--ping-timeout",
-                                     std::to_string(options_.pingTimeoutMs)});
+            args.insert(args.end(), {"--ping-interval", std::to_string(options_.pingIntervalMs),
+                                     "--ping-timeout", std::to_string(options_.pingTimeoutMs)});
             if (options_.quietFrames) args.push_back("--quiet-frames");
             if (!options_.tlsKeyFile.empty())
-                args.insert(args.end(), {"--tls-key", options_.tlsKeyFile, "--tls-cert", options_.tlsCertFile});
+                args.insert(args.end(),
+                            {"--tls-key", options_.tlsKeyFile, "--tls-cert", options_.tlsCertFile});
         }
         args.insert(args.end(), options_.args.begin(), options_.args.end());
         std::vector<char*> argv;

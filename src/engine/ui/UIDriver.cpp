@@ -89,7 +89,8 @@ GameObject* FindActiveNamed(GameObject* go, std::string_view name) {
 GameObject* UIDriver::FindShowing(std::string_view target) {
     const size_t slash = target.find('/');
     const std::string_view first = target.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
     for (GameObject* r : SceneRoots()) {
         GameObject* named = FindActiveNamed(r, first);
         if (!named) continue;
