@@ -241,7 +241,8 @@ JavaValue SdkStandIn::Call(std::string_view method, const std::vector<JavaValue>
             param = Success(nullptr);
         }
         Answer(id, c.answer, param);
-        if (method == "loginByGamePlayIdGuestCache") return script_.accessToken;
+        // The SDK answers the cached guest's member id at once (the token comes with the callback).
+        if (method == "loginByGamePlayIdGuestCache") return script_.memberId;
         return {};
     }
 
