@@ -4,6 +4,10 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
+#include "core/SceneFade.h"
+#include "core/sFade.h"
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
 #include "core/HeadlessScript.h"
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
@@ -45,6 +49,17 @@ void ClientApp::RouteBaseLog() {
 
 void ClientApp::RegisterContent() {
     AppRootContent::Register();
+    // The application's own assets: the built-in screens by their template paths and the two
+    // built-in pictures of the loading screens (pictures are not drawn here: an empty image).
+    ResourceLoader::SetBuiltInSource([](std::string_view path) -> GameAssetPtr {
+        if (engine::Templates::Has(path)) {
+            GameAsset a{GameAsset::Kind::Template, std::string(path), std::string(path), {}};
+            return std::make_shared<const GameAsset>(std::move(a));
+        }
+        if (path == SceneFade::kFadeTexturePath || path == sFade::kBlackTexture)
+            return std::make_shared<const GameAsset>(GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
+        return nullptr;
+    });
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
     RegisterPveTables();
