@@ -63,18 +63,9 @@ void UIAssetPopup::Create() {
     obj->transform()->set_localScale(engine::Vector3::one());
 }
 
-UIAssetPopup* UIAssetPopup::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
 void UIAssetPopup::SetActive(bool bActive, std::function<void()> callback, float size) {
     if (!bActive) {
-        if (UIAssetPopup* popup = s_inst.get()) {
-            GameObject* go = popup->gameObject();
-            if (go->activeSelf()) go->SetActive(false);
-            engine::Object::Destroy(go);
-        }
+        Close();
         return;
     }
     UIAssetPopup* popup = Inst();
@@ -83,11 +74,6 @@ void UIAssetPopup::SetActive(bool bActive, std::function<void()> callback, float
     popup->downloadMb = size;
     // A popup that has already started shows the new size at once.
     if (popup->started_) popup->ApplyTexts();
-}
-
-bool UIAssetPopup::GetActive() {
-    UIAssetPopup* popup = s_inst.get();
-    return popup && popup->gameObject()->activeSelf();
 }
 
 std::string UIAssetPopup::SizeText(float bytes) {
@@ -127,11 +113,11 @@ void UIAssetPopup::OnClick_GameExit() {
 }
 
 void UIAssetPopup::OnEnable() {
-    s_inst = this;
+    FillSlot();
 }
 
 void UIAssetPopup::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
+    ClearSlot();
     TitleVfx(true);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
+#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -19,7 +20,7 @@ namespace engine::ui {
 class UILabel;
 }
 
-class UIAssetPopup : public engine::MonoBehaviour {
+class UIAssetPopup : public StartScreen<UIAssetPopup> {
 public:
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UIAssetPopup";
 
@@ -38,9 +39,6 @@ public:
 
     // true opens the popup and stores the callback and the size; false closes it.
     static void SetActive(bool bActive, std::function<void()> callback = {}, float size = 0.0f);
-    static bool GetActive();
-    static UIAssetPopup* GetInst() { return s_inst.get(); }
-    static UIAssetPopup* Inst();
 
     // The size text: megabytes above 1 MB, kilobytes otherwise, rounded to two decimals.
     static std::string SizeText(float bytes);
@@ -55,7 +53,7 @@ public:
     void Start() override;
 
 private:
+    friend StartScreen<UIAssetPopup>;
     static void Create();
     bool started_ = false;
-    static inline engine::Ref<UIAssetPopup> s_inst;
 };

@@ -59,28 +59,6 @@ void UIBundlePopup::Create() {
     obj->transform()->set_localScale(engine::Vector3::one());
 }
 
-void UIBundlePopup::SetActive(bool bActive) {
-    if (bActive) {
-        if (!s_inst) Create();
-        return;
-    }
-    UIBundlePopup* popup = s_inst.get();
-    if (!popup) return;
-    GameObject* go = popup->gameObject();
-    if (go->activeSelf()) go->SetActive(false);
-    engine::Object::Destroy(go);
-}
-
-bool UIBundlePopup::GetActive() {
-    UIBundlePopup* popup = s_inst.get();
-    return popup && popup->gameObject()->activeSelf();
-}
-
-UIBundlePopup* UIBundlePopup::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
 void UIBundlePopup::SetEnable(bool bEnable) {
     if (UIBundlePopup* popup = Inst()) popup->set_enabled(bEnable);
 }
@@ -131,11 +109,11 @@ void UIBundlePopup::OnClick_SkipBtn() {
 }
 
 void UIBundlePopup::OnEnable() {
-    s_inst = this;
+    FillSlot();
 }
 
 void UIBundlePopup::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
+    ClearSlot();
 }
 
 void UIBundlePopup::Start() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
@@ -22,7 +23,7 @@ class UISlider;
 }  // namespace ui
 }  // namespace engine
 
-class UIBundlePopup : public engine::MonoBehaviour {
+class UIBundlePopup : public StartScreen<UIBundlePopup> {
 public:
     static constexpr std::string_view kBuiltInPath = "Tutorial/UIBundlePopup";
 
@@ -35,10 +36,6 @@ public:
     bool IsBundleCheck = false;
     engine::SystemLanguage language = engine::SystemLanguage::Unknown;
 
-    static void SetActive(bool bActive);
-    static bool GetActive();
-    static UIBundlePopup* GetInst() { return s_inst.get(); }
-    static UIBundlePopup* Inst();
     static void SetEnable(bool bEnable);
 
     // current is the bundle in progress (done + 1), max the bundle count.
@@ -56,6 +53,6 @@ public:
     void LateUpdate() override;
 
 private:
+    friend StartScreen<UIBundlePopup>;
     static void Create();
-    static inline engine::Ref<UIBundlePopup> s_inst;
 };

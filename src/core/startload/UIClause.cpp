@@ -95,28 +95,6 @@ void UIClause::Create() {
     UIPopupBase_::AttachUnderUIChild(obj);
 }
 
-void UIClause::SetActive(bool bActive) {
-    if (bActive) {
-        if (!s_inst) Create();
-        return;
-    }
-    UIClause* screen = s_inst.get();
-    if (!screen) return;
-    GameObject* go = screen->gameObject();
-    if (go->activeSelf()) go->SetActive(false);
-    engine::Object::Destroy(go);
-}
-
-bool UIClause::GetActive() {
-    UIClause* screen = s_inst.get();
-    return screen && screen->gameObject()->activeSelf();
-}
-
-UIClause* UIClause::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
 void UIClause::OnToggle1() {
     Clause01 = ValueOf(toggle1, Clause01);
 }
@@ -155,10 +133,10 @@ void UIClause::OnSkip() {
 }
 
 void UIClause::OnEnable() {
-    s_inst = this;
+    FillSlot();
     language = StartLoading::UserLanguage();
 }
 
 void UIClause::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
+    ClearSlot();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
+#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
@@ -19,7 +20,7 @@ class UILabel;
 class UIToggle;
 }  // namespace engine::ui
 
-class UIClause : public engine::MonoBehaviour {
+class UIClause : public StartScreen<UIClause> {
 public:
     static constexpr std::string_view kBuiltInPath = "UI/Login/UIClause";
     // The community articles of the terms and of the privacy policy (deployment settings).
@@ -38,10 +39,6 @@ public:
     BuiltInText uEscMsg;  // not shown: the back key is silent here
     engine::SystemLanguage language = engine::SystemLanguage::Japanese;
 
-    static void SetActive(bool bActive);
-    static bool GetActive();
-    static UIClause* GetInst() { return s_inst.get(); }
-    static UIClause* Inst();
 
     void OnToggle1();
     void OnToggle2();
@@ -56,6 +53,6 @@ public:
     void OnDisable() override;
 
 private:
+    friend StartScreen<UIClause>;
     static void Create();
-    static inline engine::Ref<UIClause> s_inst;
 };

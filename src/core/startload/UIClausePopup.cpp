@@ -108,28 +108,6 @@ void UIClausePopup::Create() {
     obj->transform()->set_localScale(engine::Vector3::one());
 }
 
-void UIClausePopup::SetActive(bool bActive) {
-    if (bActive) {
-        if (!s_inst) Create();
-        return;
-    }
-    UIClausePopup* popup = s_inst.get();
-    if (!popup) return;
-    GameObject* go = popup->gameObject();
-    if (go->activeSelf()) go->SetActive(false);
-    engine::Object::Destroy(go);
-}
-
-bool UIClausePopup::GetActive() {
-    UIClausePopup* popup = s_inst.get();
-    return popup && popup->gameObject()->activeSelf();
-}
-
-UIClausePopup* UIClausePopup::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
 // ---- toggles ------------------------------------------------------------------------------------------
 
 void UIClausePopup::RefreshOk() {
@@ -219,11 +197,11 @@ void UIClausePopup::OnClick_ALL_Ok() {
 // ---- life -------------------------------------------------------------------------------------------------
 
 void UIClausePopup::OnEnable() {
-    s_inst = this;
+    FillSlot();
 }
 
 void UIClausePopup::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
+    ClearSlot();
     TitleVfx(true);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
+#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
@@ -22,7 +23,7 @@ class UIToggle;
 }
 }  // namespace engine
 
-class UIClausePopup : public engine::MonoBehaviour {
+class UIClausePopup : public StartScreen<UIClausePopup> {
 public:
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UIClausePopup";
 
@@ -41,10 +42,6 @@ public:
     bool bNightPush = false;
     engine::SystemLanguage language = engine::SystemLanguage::Unknown;
 
-    static void SetActive(bool bActive);
-    static bool GetActive();
-    static UIClausePopup* GetInst() { return s_inst.get(); }
-    static UIClausePopup* Inst();
 
     void OnClick_Clause1();
     void OnClick_Clause2();
@@ -63,8 +60,8 @@ public:
     void Start() override;
 
 private:
+    friend StartScreen<UIClausePopup>;
     static void Create();
     void RefreshOk();
     void Confirm(bool dayPush, bool nightPush);
-    static inline engine::Ref<UIClausePopup> s_inst;
 };

@@ -88,28 +88,6 @@ void UILoad::Create() {
     UIPopupBase_::AttachUnderUIChild(obj);
 }
 
-void UILoad::SetActive(bool bActive) {
-    if (bActive) {
-        if (!s_inst) Create();
-        return;
-    }
-    UILoad* inst = s_inst.get();
-    if (!inst) return;
-    GameObject* go = inst->gameObject();
-    if (go->activeSelf()) go->SetActive(false);
-    engine::Object::Destroy(go);
-}
-
-bool UILoad::GetActive() {
-    UILoad* inst = s_inst.get();
-    return inst && inst->gameObject()->activeSelf();
-}
-
-UILoad* UILoad::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
 void UILoad::SetEnable(bool bEnable) {
     if (UILoad* inst = Inst()) inst->set_enabled(bEnable);
 }
@@ -152,11 +130,11 @@ void UILoad::SetVideoMessage() {
 // ---- life -------------------------------------------------------------------------------------------------
 
 void UILoad::OnEnable() {
-    s_inst = this;
+    FillSlot();
 }
 
 void UILoad::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
+    ClearSlot();
 }
 
 void UILoad::Start() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/startload/StartLoading.h"
+#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
@@ -27,7 +28,7 @@ class UISlider;
 }  // namespace ui
 }  // namespace engine
 
-class UILoad : public engine::MonoBehaviour {
+class UILoad : public StartScreen<UILoad> {
 public:
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UILoad";
 
@@ -50,10 +51,6 @@ public:
     engine::SystemLanguage language = engine::SystemLanguage::Unknown;
 
     // true creates the screen when it is not open; false deactivates and destroys it.
-    static void SetActive(bool bActive);
-    static bool GetActive();
-    static UILoad* GetInst() { return s_inst.get(); }
-    static UILoad* Inst();
     static void SetEnable(bool bEnable);
     // Clears the four step flags and the server-information, terms and bundle checks.
     static void tLoadFlagReset();
@@ -72,7 +69,7 @@ public:
     void LateUpdate() override;
 
 private:
+    friend StartScreen<UILoad>;
     static void Create();
     const BuiltInText* Message(size_t index) const;
-    static inline engine::Ref<UILoad> s_inst;
 };
