@@ -421,15 +421,27 @@ constexpr std::array<bool, 256> kSpecial = MakeSpecial();
 
 namespace socket_json_detail {
 
-// Memory for the values of one parse. Values and their child lists come out of big blocks
-// instead of one heap allocation each, and the blocks go back all at once when the last value
-// made from them is gone (values may outlive the parse and each other in any order, on any
-// thread). A part of a parsed tree that is kept therefore keeps the memory of its whole parse.
+// Memory and lifetime of the values of one parse. Values, their child lists and key lists come
+// out of big blocks instead of one heap allocation each, and the values share the arena's one
+// count: handles given out alias it, and children of the same parse are held without a count.
+// When the last handle goes, every value is destroyed and the blocks go back at once (values may
+// be handed out and dropped in any order, on any thread).
 class Arena {
 public:
     explicit Arena(size_t textSize) : nextBlock_(std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
+    ~Arena() {
+        for (const Chunk& chunk : chunks_) {
+            for (size_t k = 0; k < chunk.used; ++k) chunk.values[k].~SocketJSONObject();
+        }
+    }
+
+    static std::shared_ptr<Arena> Make(size_t textSize) {
+        auto arena = std::make_shared<Arena>(textSize);
+        arena->self_ = arena;
+        return arena;
+    }
 
     // During the parse only the parsing thread allocates; afterwards a parsed value may grow its
     // child list on whichever thread holds it, so allocation then takes the lock.
@@ -438,27 +450,38 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return Bump(bytes);
     }
-    // A value's memory: counted without atomics while the parse runs.
-    void* AllocateValue(size_t bytes) {
-        ++made_;
-        return Bump(bytes);
+    // Only while the parse runs.
+    SocketJSONObject* NewValue(Type t) {
+        if (chunks_.empty() || chunks_.back().used == chunks_.back().capacity) {
+            const size_t capacity =
+                chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
+            chunks_.push_back(
+                {static_cast<SocketJSONObject*>(Bump(capacity * sizeof(SocketJSONObject))), 0, capacity});
+        }
+        Chunk& chunk = chunks_.back();
+        SocketJSONObject* v =
+            new (chunk.values + chunk.used) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
+        ++chunk.used;
+        return v;
     }
-    void ValueGone() {
-        if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-    }
-    // Hands the count of values made to the shared count; frees the arena if none is left.
-    void EndParse() {
-        sealed_.store(true, std::memory_order_relaxed);
-        const size_t delta = made_ - kParseHold;  // wraps: the hold goes, the values come in
-        if (live_.fetch_add(delta, std::memory_order_acq_rel) + delta == 0) delete this;
-    }
+    void Seal() { sealed_.store(true, std::memory_order_relaxed); }
+
+    Ptr Share(SocketJSONObject* v) { return Ptr(self_.lock(), v); }
+    // Whether the handle counts this arena.
+    bool Owns(const Ptr& p) const { return !p.owner_before(self_) && !self_.owner_before(p); }
 
 private:
     static constexpr size_t kMinBlock = 1024;
     // Below the C library's threshold for mapping memory afresh, so freed blocks are reused.
     static constexpr size_t kMaxBlock = size_t{64} << 10;
-    // Keeps the count away from zero while values die during the parse.
-    static constexpr size_t kParseHold = size_t{1} << 62;
+    static constexpr size_t kFirstChunk = 8;
+    static constexpr size_t kMaxChunk = 512;
+
+    struct Chunk {
+        SocketJSONObject* values;
+        size_t used;
+        size_t capacity;
+    };
 
     void* Bump(size_t bytes) {
         bytes = (bytes + 15) & ~size_t{15};
@@ -474,11 +497,11 @@ private:
         return p;
     }
 
-    std::atomic<size_t> live_{kParseHold};
+    std::weak_ptr<Arena> self_;
     std::atomic<bool> sealed_{false};
-    size_t made_ = 0;
     std::mutex mutex_;
     std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<Chunk> chunks_;
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
@@ -488,23 +511,17 @@ void* ArenaAllocate(Arena* arena, size_t bytes) {
     return arena->Allocate(bytes);
 }
 
+Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
+    return arena->Share(value);
+}
+
 }  // namespace socket_json_detail
 
 namespace {
-
-// Allocates the shared-pointer blocks of parsed values from their arena.
-template <class T>
-struct ValueAllocator {
-    using value_type = T;
-    socket_json_detail::Arena* arena;
-    explicit ValueAllocator(socket_json_detail::Arena* a) noexcept : arena(a) {}
-    template <class U>
-    ValueAllocator(const ValueAllocator<U>& other) noexcept : arena(other.arena) {}
-    T* allocate(size_t n) { return static_cast<T*>(arena->AllocateValue(n * sizeof(T))); }
-    void deallocate(T*, size_t) noexcept { arena->ValueGone(); }
-    friend bool operator==(const ValueAllocator& a, const ValueAllocator& b) { return a.arena == b.arena; }
-};
-
+// A child held without a count (see Arena).
+Ptr Borrowed(SocketJSONObject* v) {
+    return Ptr(Ptr(), v);
+}
 }  // namespace
 
 // One parse over one text. The container scan is the tolerant one of the wire format: an element
@@ -518,28 +535,31 @@ struct SocketJSONParser {
     const char* s;
     size_t len;
     bool storeExcess;
-    std::vector<Ptr> vals;  // children of the containers being read, innermost last
+    std::vector<SocketJSONObject*> vals;  // children of the containers being read, innermost last
     std::vector<std::string_view> keys;
     // Key lists of recent objects: rows of a table share one.
     std::array<std::shared_ptr<KeyList>, kKeyCache> keyCache;
     size_t nextKeyCache = 0;
     bool warnedDeep = false;
     bool warnedEnd = false;
-    socket_json_detail::Arena* arena = nullptr;  // made on first use
+    std::shared_ptr<socket_json_detail::Arena> owner;  // made on first use
+    socket_json_detail::Arena* arena = nullptr;
 
     // text: already trimmed.
     SocketJSONParser(std::string_view text, bool storeExcessLevels)
         : s(text.data()), len(text.size()), storeExcess(storeExcessLevels) {}
     ~SocketJSONParser() {
-        if (arena) arena->EndParse();
+        if (arena) arena->Seal();
     }
     SocketJSONParser(const SocketJSONParser&) = delete;
     SocketJSONParser& operator=(const SocketJSONParser&) = delete;
 
-    Ptr New(Type t = Type::NULL_) {
-        if (!arena) arena = new socket_json_detail::Arena(len);
-        return std::allocate_shared<SocketJSONObject>(ValueAllocator<SocketJSONObject>(arena),
-                                                      SocketJSONObject::ArenaTag(), arena, t);
+    SocketJSONObject* New(Type t = Type::NULL_) {
+        if (!arena) {
+            owner = socket_json_detail::Arena::Make(len);
+            arena = owner.get();
+        }
+        return arena->NewValue(t);
     }
 
     std::shared_ptr<KeyList> SharedKeys(size_t keyMark) {
@@ -555,8 +575,12 @@ struct SocketJSONParser {
     }
 
     void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark) {
-        into.list_.assign(std::make_move_iterator(vals.begin() + static_cast<std::ptrdiff_t>(valMark)),
-                          std::make_move_iterator(vals.end()));
+        const auto first = vals.begin() + static_cast<std::ptrdiff_t>(valMark);
+        into.list_.reserve(static_cast<size_t>(vals.end() - first));
+        // A value outside the parse's memory (the one a text is parsed into) counts its children.
+        const bool own = into.HomeArena() != arena;
+        for (auto it = first; it != vals.end(); ++it)
+            into.list_.push_back(own ? arena->Share(*it) : Borrowed(*it));
         vals.resize(valMark);
         if (into.type_ == Type::OBJECT) {
             into.keys_ = SharedKeys(keyMark);
@@ -578,17 +602,17 @@ struct SocketJSONParser {
     // At an element start: a container there is read at once, with `value` set to it.
     // Returns the position to go on from (after the container's closing bracket, or `from`
     // itself when no container starts there), or kNpos when the text ends inside it.
-    size_t EnterElement(size_t from, int childMaxDepth, int childLevel, Ptr& value) {
+    size_t EnterElement(size_t from, int childMaxDepth, int childLevel, SocketJSONObject*& value) {
         size_t j = from;
         while (j < len && IsJsonWhite(s[j])) ++j;
         if (j >= len || (s[j] != '[' && s[j] != '{')) return from;
         return EnterContainer(j, childMaxDepth, childLevel, value);
     }
 
-    size_t EnterContainer(size_t j, int childMaxDepth, int childLevel, Ptr& value) {
-        Ptr child = New(s[j] == '{' ? Type::OBJECT : Type::ARRAY);
+    size_t EnterContainer(size_t j, int childMaxDepth, int childLevel, SocketJSONObject*& value) {
+        SocketJSONObject* child = New(s[j] == '{' ? Type::OBJECT : Type::ARRAY);
         const size_t end = Container(*child, j + 1, childMaxDepth, childLevel);
-        if (end != kNpos) value = std::move(child);
+        if (end != kNpos) value = child;
         return end;
     }
 
@@ -605,11 +629,11 @@ struct SocketJSONParser {
         const size_t valMark = vals.size();
         const size_t keyMark = keys.size();
 
-        size_t start = pos;       // start of the current element
-        int depth = 0;            // brackets opened inside the current element and not yet closed
-        bool afterColon = false;  // OBJECT: the current element is a member's value
-        std::string_view key;     // OBJECT: the key the next member gets; kept across members
-        Ptr value;                // the current element when it was a container read in place
+        size_t start = pos;                 // start of the current element
+        int depth = 0;                      // brackets opened inside the current element and not yet closed
+        bool afterColon = false;            // OBJECT: the current element is a member's value
+        std::string_view key;               // OBJECT: the key the next member gets; kept across members
+        SocketJSONObject* value = nullptr;  // the current element when it was a container read in place
         size_t quoteOpen = kNpos;
         size_t quoteClose = kNpos;
 
@@ -628,7 +652,7 @@ struct SocketJSONParser {
                     // or a text value that replaces anything before it.
                     if (depth == 0 && isObject) {
                         start = i;
-                        value.reset();
+                        value = nullptr;
                     }
                     quoteOpen = i;
                     size_t j = FindQuoteOrBackslash(text, i + 1, size);
@@ -645,7 +669,7 @@ struct SocketJSONParser {
                     if (isObject && depth == 0) {
                         start = i;
                         afterColon = true;
-                        value.reset();
+                        value = nullptr;
                         if (fill) i = EnterElement(start, childMaxDepth, level + 1, value);
                         if (i == kNpos) return Unterminated(into, valMark, keyMark);
                     }
@@ -677,18 +701,18 @@ struct SocketJSONParser {
                     const auto at = static_cast<size_t>(element.data() - text);
                     const bool wholeQuote = quoteOpen == at && quoteClose == at + element.size() - 1;
                     if (isObject) keys.push_back(key);
-                    vals.push_back(value ? std::move(value) : Scalar(element, wholeQuote));
+                    vals.push_back(value ? value : Scalar(element, wholeQuote));
                 } else if (bake) {
-                    Ptr baked = New(Type::BAKED);
+                    SocketJSONObject* baked = New(Type::BAKED);
                     baked->str_.assign(element);
                     if (isObject) keys.push_back(key);
-                    vals.push_back(std::move(baked));
+                    vals.push_back(baked);
                 } else if (maxDepth != -1 && !warnedDeep) {
                     warnedDeep = true;
                     Warn("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
                 }
             }
-            value.reset();
+            value = nullptr;
             afterColon = false;
             start = i + 1;
             ++i;
@@ -702,8 +726,8 @@ struct SocketJSONParser {
         return Unterminated(into, valMark, keyMark);
     }
 
-    Ptr Scalar(std::string_view text, bool wholeQuote) {
-        Ptr v = New();
+    SocketJSONObject* Scalar(std::string_view text, bool wholeQuote) {
+        SocketJSONObject* v = New();
         ReadScalar(*v, text, wholeQuote);
         return v;
     }
@@ -855,8 +879,10 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other)
       hasList_(other.hasList_),
       num_(other.num_),
       str_(other.str_),
-      keys_(other.keys_ ? std::make_shared<KeyList>(*other.keys_) : nullptr),
-      list_(other.list_) {}
+      keys_(other.keys_ ? std::make_shared<KeyList>(*other.keys_) : nullptr) {
+    list_.reserve(other.list_.size());
+    for (const Ptr& child : other.list_) list_.push_back(other.Out(child));
+}
 
 // Moving never takes over a list held in a parse's memory: this value might not keep it alive.
 SocketJSONObject::SocketJSONObject(SocketJSONObject&& other)
@@ -868,7 +894,7 @@ SocketJSONObject::SocketJSONObject(SocketJSONObject&& other)
       num_(other.num_),
       str_(std::move(other.str_)),
       keys_(std::move(other.keys_)) {
-    list_ = std::move(other.list_);
+    TakeChildren(other);
 }
 
 SocketJSONObject& SocketJSONObject::operator=(const SocketJSONObject& other) {
@@ -886,15 +912,31 @@ SocketJSONObject& SocketJSONObject::operator=(SocketJSONObject&& other) {
     num_ = other.num_;
     str_ = std::move(other.str_);
     keys_ = std::move(other.keys_);
-    list_ = std::move(other.list_);  // takes the buffer only when both lists use the same memory
+    TakeChildren(other);
     return *this;
+}
+
+void SocketJSONObject::TakeChildren(SocketJSONObject& other) {
+    ChildList taken(list_.get_allocator());
+    taken.reserve(other.list_.size());
+    for (Ptr& child : other.list_) taken.push_back(In(other.Out(std::move(child))));
+    other.list_.clear();
+    // Same memory on both sides, so this takes the buffer; the old children go after the new
+    // ones are held (other may have been one of them).
+    list_.swap(taken);
+}
+
+Ptr SocketJSONObject::In(Ptr value) const {
+    socket_json_detail::Arena* arena = HomeArena();
+    if (arena && value && arena->Owns(value)) return Borrowed(value.get());
+    return value;
 }
 
 Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExcessLevels, bool strict) {
     SocketJSONParser parser(Trim(text), storeExcessLevels);
-    Ptr v = parser.New();
+    SocketJSONObject* v = parser.New();
     parser.Top(*v, maxDepth, strict);
-    return v;
+    return parser.arena->Share(v);
 }
 
 Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
@@ -957,12 +999,17 @@ int SocketJSONObject::FindName(std::string_view name) const {
 
 Ptr SocketJSONObject::GetField(std::string_view name) const {
     const int k = FindName(name);
-    return k < 0 ? nullptr : list_[static_cast<size_t>(k)];
+    return k < 0 ? nullptr : Out(list_[static_cast<size_t>(k)]);
+}
+
+const SocketJSONObject* SocketJSONObject::FieldValue(std::string_view name) const {
+    const int k = FindName(name);
+    return k < 0 ? nullptr : list_[static_cast<size_t>(k)].get();
 }
 
 Ptr SocketJSONObject::operator[](int index) const {
     if (index < 0 || static_cast<size_t>(index) >= list_.size()) return nullptr;
-    return list_[static_cast<size_t>(index)];
+    return Out(list_[static_cast<size_t>(index)]);
 }
 
 bool SocketJSONObject::HasField(std::string_view name) const {
@@ -984,7 +1031,7 @@ bool SocketJSONObject::HasFields(const std::vector<std::string>& names) const {
 }
 
 int32_t SocketJSONObject::GetFieldInt(std::string_view name, int32_t defaultValue) const {
-    const Ptr child = GetField(name);
+    const SocketJSONObject* child = FieldValue(name);
     if (!child || child->type_ != Type::NUMBER) return defaultValue;
     // The value's printed text read as int, else long (low 32 bits), else float, else double.
     if (child->hasInt_) return Low32(child->num_.i);
@@ -1066,20 +1113,21 @@ std::optional<base::DateTime> ReadDateTime(std::string_view text) {
     return date->AddTicks(fractionTicks);
 }
 
+}  // namespace
+
 template <class Store>
-void GetFieldInto(const SocketJSONObject& self, std::string_view name,
-                  const SocketJSONObject::FieldNotFound& fail, Store store) {
-    const Ptr child = self.GetField(name);
+void SocketJSONObject::GetFieldInto(const SocketJSONObject& self, std::string_view name,
+                                    const FieldNotFound& fail, Store store) {
+    const SocketJSONObject* child = self.FieldValue(name);
     if (child) {
         store(*child);
         return;
     }
     if (fail) fail(std::string(name));
 }
-}  // namespace
 
 std::optional<base::DateTime> SocketJSONObject::GetFieldDateTime(std::string_view name) const {
-    const Ptr child = GetField(name);
+    const SocketJSONObject* child = FieldValue(name);
     if (!child || (child->type_ != Type::STRING && child->type_ != Type::BAKED))
         return base::DateTime::MinValue();
     auto date = ReadDateTime(child->str_);
@@ -1127,7 +1175,7 @@ void SocketJSONObject::Add(Ptr value) {
         type_ = Type::ARRAY;
         hasList_ = true;
     }
-    list_.push_back(std::move(value));
+    list_.push_back(In(std::move(value)));
 }
 
 void SocketJSONObject::SyncKeys() {
@@ -1151,7 +1199,7 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         type_ = Type::OBJECT;
     }
     MutableKeys().push_back(std::move(name));
-    list_.push_back(std::move(value));
+    list_.push_back(In(std::move(value)));
 }
 
 void SocketJSONObject::AddField(std::string_view name, Ptr value) {
@@ -1179,7 +1227,7 @@ void SocketJSONObject::SetField(std::string_view name, Ptr value) {
 
 void SocketJSONObject::SetItem(int index, Ptr value) {
     if (index < 0 || static_cast<size_t>(index) >= list_.size()) return;
-    list_[static_cast<size_t>(index)] = std::move(value);
+    list_[static_cast<size_t>(index)] = In(std::move(value));
 }
 
 void SocketJSONObject::RemoveField(std::string_view name) {
@@ -1192,7 +1240,8 @@ void SocketJSONObject::RemoveField(std::string_view name) {
 
 void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     // Copies first: other may be this value.
-    const std::vector<Ptr> otherList(other.list_.begin(), other.list_.end());
+    std::vector<Ptr> otherList;
+    for (const Ptr& child : other.list_) otherList.push_back(other.Out(child));
     const KeyList otherKeys = other.keys_ ? *other.keys_ : KeyList();
     const Type otherType = other.type_;
     str_ = other.str_;
@@ -1200,7 +1249,7 @@ void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     hasInt_ = other.hasInt_;
     b_ = other.b_;
     if (otherType == Type::OBJECT) EnsureList();  // this value's own children need keys too
-    list_.insert(list_.end(), otherList.begin(), otherList.end());
+    for (Ptr& child : otherList) list_.push_back(In(std::move(child)));
     KeyList& keys = MutableKeys();
     keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
     hasList_ = true;
@@ -1216,7 +1265,8 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
     // Trees made by the program may share or contain themselves; no merge goes deeper than print.
     if (depth > MAX_DEPTH) return;
     if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
-        const std::vector<Ptr> rightList(right.list_.begin(), right.list_.end());
+        std::vector<Ptr> rightList;
+        for (const Ptr& child : right.list_) rightList.push_back(right.Out(child));
         const KeyList rightKeys = right.keys_ ? *right.keys_ : KeyList();
         const size_t count = std::min(rightList.size(), rightKeys.size());
         for (size_t k = 0; k < count; ++k) {
@@ -1231,7 +1281,7 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
                     left.AddFieldEscaped(key, child);
                 }
             } else if (at >= 0 && left.list_[static_cast<size_t>(at)]) {
-                const Ptr target = left.list_[static_cast<size_t>(at)];
+                const Ptr target = left.Out(left.list_[static_cast<size_t>(at)]);
                 MergeRecur(*target, *child, depth + 1);
             } else {
                 left.AddFieldEscaped(key, child);
@@ -1242,15 +1292,16 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
             base::WriteLog(base::LogLevel::Error, "Cannot merge arrays when right object has more elements");
             return;
         }
-        const std::vector<Ptr> rightList(right.list_.begin(), right.list_.end());
+        std::vector<Ptr> rightList;
+        for (const Ptr& child : right.list_) rightList.push_back(right.Out(child));
         for (size_t k = 0; k < rightList.size() && k < left.list_.size(); ++k) {
             const Ptr& r = rightList[k];
-            const Ptr target = left.list_[k];
+            const Ptr target = left.Out(left.list_[k]);
             if (!r || !target || r->type_ != target->type_) continue;
             if (r->isContainer()) {
                 MergeRecur(*target, *r, depth + 1);
             } else {
-                left.list_[k] = r;
+                left.list_[k] = left.In(r);
             }
         }
     } else if (left.type_ == Type::NULL_) {

@@ -19,15 +19,18 @@
 //
 // A value is not synchronised: one thread at a time. Parsing touches no shared state, so texts
 // may be parsed on any thread and the finished value handed over. The values of one parse share
-// its memory, which goes back when the last of them is gone: a part of a big parsed tree that is
-// kept keeps the memory of the whole tree.
+// its memory and one count, so the memory goes back when the last handle to any of them is gone:
+// a part of a big parsed tree that is kept keeps the memory of the whole tree. (So a value made by
+// the program that holds a part of a parsed tree, put into that same tree, keeps it for good.)
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -46,6 +49,16 @@ namespace socket_json_detail {
 
 class Arena;
 void* ArenaAllocate(Arena* arena, size_t bytes);
+// An owning handle to a value of this arena (the arena stays while the handle lives).
+std::shared_ptr<SocketJSONObject> ArenaShare(Arena* arena, SocketJSONObject* value);
+
+// A child as stored in a parsed value's list: children of the same parse hold no count of their
+// own (the parse's memory holds them all), so handing one out makes an owning handle.
+inline std::shared_ptr<SocketJSONObject> OwnedChild(const std::shared_ptr<SocketJSONObject>& child,
+                                                    Arena* arena) {
+    if (!child || child.use_count() != 0) return child;
+    return ArenaShare(arena, child.get());
+}
 
 // The child lists of parsed values live in their parse's memory (see SocketJSONObject.cpp);
 // lists of values made by the program, and every copy, use the heap.
@@ -200,8 +213,81 @@ public:
     // ---- fields and queries ---------------------------------------------------------------
 
     Type type() const { return type_; }
-    // The children of an OBJECT or ARRAY (empty when the value has no child list).
-    std::span<const Ptr> list() const { return {list_.data(), list_.size()}; }
+    // The children of a value, each read as its own handle.
+    class Children {
+    public:
+        class iterator {
+        public:
+            using iterator_concept = std::random_access_iterator_tag;
+            using iterator_category = std::random_access_iterator_tag;
+            using value_type = Ptr;
+            using difference_type = std::ptrdiff_t;
+            using reference = Ptr;
+            using pointer = void;
+
+            iterator() = default;
+            iterator(const Ptr* at, socket_json_detail::Arena* arena) : at_(at), arena_(arena) {}
+            Ptr operator*() const { return socket_json_detail::OwnedChild(*at_, arena_); }
+            Ptr operator[](difference_type n) const { return *(*this + n); }
+            iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++at_;
+                return before;
+            }
+            iterator& operator--() {
+                --at_;
+                return *this;
+            }
+            iterator operator--(int) {
+                iterator before = *this;
+                --at_;
+                return before;
+            }
+            iterator& operator+=(difference_type n) {
+                at_ += n;
+                return *this;
+            }
+            iterator& operator-=(difference_type n) {
+                at_ -= n;
+                return *this;
+            }
+            friend iterator operator+(iterator it, difference_type n) { return it += n; }
+            friend iterator operator+(difference_type n, iterator it) { return it += n; }
+            friend iterator operator-(iterator it, difference_type n) { return it -= n; }
+            friend difference_type operator-(const iterator& a, const iterator& b) { return a.at_ - b.at_; }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+            friend auto operator<=>(const iterator& a, const iterator& b) { return a.at_ <=> b.at_; }
+
+        private:
+            const Ptr* at_ = nullptr;
+            socket_json_detail::Arena* arena_ = nullptr;
+        };
+
+        Children() = default;
+        Children(const Ptr* first, size_t count, socket_json_detail::Arena* arena)
+            : first_(first), count_(count), arena_(arena) {}
+        iterator begin() const { return {first_, arena_}; }
+        iterator end() const { return {first_ + count_, arena_}; }
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        // Like the list's own index: the position must be before the end.
+        Ptr operator[](size_t index) const { return socket_json_detail::OwnedChild(first_[index], arena_); }
+        Ptr front() const { return (*this)[0]; }
+        Ptr back() const { return (*this)[count_ - 1]; }
+
+    private:
+        const Ptr* first_ = nullptr;
+        size_t count_ = 0;
+        socket_json_detail::Arena* arena_ = nullptr;
+    };
+
+    // The children of an OBJECT or ARRAY (empty when the value has no child list). The view is
+    // valid while this value and its list are unchanged; the handles it gives stay valid.
+    Children list() const { return {list_.data(), list_.size(), HomeArena()}; }
     // The keys of an OBJECT, parallel to list(), in escaped form.
     std::span<const std::string> keys() const {
         return keys_ ? std::span<const std::string>(*keys_) : std::span<const std::string>();
@@ -330,6 +416,7 @@ public:
 private:
     friend struct SocketJSONParser;
     friend struct SocketJSONPrinter;
+    friend class socket_json_detail::Arena;
     struct ArenaTag {
         explicit ArenaTag() = default;
     };
@@ -342,6 +429,20 @@ public:
 
 private:
     KeyList& MutableKeys();
+    // The parse whose memory holds this value (null for values made by the program).
+    socket_json_detail::Arena* HomeArena() const { return list_.get_allocator().arena; }
+    // A stored child as an owning handle.
+    Ptr Out(const Ptr& stored) const { return socket_json_detail::OwnedChild(stored, HomeArena()); }
+    // A handle as this value stores it: a value of its own parse is held without a count, which
+    // would keep the parse's memory alive forever.
+    Ptr In(Ptr value) const;
+    // The child under this key without a handle of its own.
+    const SocketJSONObject* FieldValue(std::string_view name) const;
+    template <class Store>
+    static void GetFieldInto(const SocketJSONObject& self, std::string_view name, const FieldNotFound& fail,
+                             Store store);
+    // Takes over other's children (as owning handles first, then as this value stores them).
+    void TakeChildren(SocketJSONObject& other);
 
     void SetExactInteger(int64_t v);
     int FindKey(std::string_view escapedName) const;

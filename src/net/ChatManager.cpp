@@ -28,7 +28,7 @@ const SocketJSONObject& ObjectAt(const JsonPtr& v, std::string_view what) {
 }
 
 // The elements of an optional array member: none when absent or null, else it must be an array.
-std::span<const JsonPtr> OptionalList(const SocketJSONObject& o, std::string_view key) {
+SocketJSONObject::Children OptionalList(const SocketJSONObject& o, std::string_view key) {
     JsonPtr v = o.GetField(key);
     if (qoDB::IsAbsent(v)) return {};
     if (!v->IsArray()) throw RecordParseError("\"" + std::string(key) + "\" is not a list");

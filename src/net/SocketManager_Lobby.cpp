@@ -109,7 +109,7 @@ JsonPtr Present(const SocketJSONObject& data, std::string_view key, bool nonEmpt
     return v;
 }
 
-std::span<const JsonPtr> Elements(const JsonPtr& list) {
+SocketJSONObject::Children Elements(const JsonPtr& list) {
     if (!list) return {};
     if (!list->IsArray()) throw RecordParseError("expected a list");
     return list->list();

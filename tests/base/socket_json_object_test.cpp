@@ -463,6 +463,64 @@ TEST_F(SocketJSONObjectTest, ParsedPartsOutliveTheirTree) {
     EXPECT_EQ(copied.GetField("l")->Count(), 1002);  // a copy holds the same children
 }
 
+// A parse's memory goes back when the last handle into it goes, wherever its parts were moved.
+TEST_F(SocketJSONObjectTest, PartsMovedBetweenTreesKeepOrFreeTheirParse) {
+    const auto parse = [] {
+        return SocketJSONObject::Create(R"({"a":{"x":[1,2]},"b":[3,{"y":4}],"c":"t"})");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Ptr& root, const Ptr& other)> move;
+        const char* printed;  // the root's text afterwards
+    };
+    const Case cases[] = {
+        {"own part added again", [](const Ptr& r, const Ptr&) { r->AddField("d", r->GetField("a")); },
+         R"({"a":{"x":[1,2]},"b":[3,{"y":4}],"c":"t","d":{"x":[1,2]}})"},
+        {"own part set elsewhere",
+         [](const Ptr& r, const Ptr&) { (*r->GetField("b"))[1]->SetField("z", r->GetField("c")); },
+         R"({"a":{"x":[1,2]},"b":[3,{"y":4,"z":"t"}],"c":"t"})"},
+        {"own list item replaced",
+         [](const Ptr& r, const Ptr&) { r->GetField("b")->SetItem(0, r->GetField("c")); },
+         R"({"a":{"x":[1,2]},"b":["t",{"y":4}],"c":"t"})"},
+        {"absorbs its own child",
+         [](const Ptr& r, const Ptr&) { r->GetField("a")->Absorb(*r->GetField("b")); },
+         R"({"a":[[1,2],3,{"y":4}],"b":[3,{"y":4}],"c":"t"})"},
+        {"merges its own child", [](const Ptr& r, const Ptr&) { r->Merge(*r->GetField("a")); },
+         R"({"a":{"x":[1,2]},"b":[3,{"y":4}],"c":"t","x":[1,2]})"},
+        {"moved into its own child",
+         [](const Ptr& r, const Ptr&) { *r->GetField("a") = std::move(*r->GetField("b")); },
+         R"({"a":[3,{"y":4}],"b":[],"c":"t"})"},
+        {"reparsed in place", [](const Ptr& r, const Ptr&) { r->GetField("a")->Parse(R"({"n":[5]})"); },
+         R"({"a":{"n":[5]},"b":[3,{"y":4}],"c":"t"})"},
+        {"other parse's part added", [](const Ptr& r, const Ptr& o) { r->AddField("o", o->GetField("a")); },
+         R"({"a":{"x":[1,2]},"b":[3,{"y":4}],"c":"t","o":{"x":[1,2]}})"},
+        {"other parse's part merged",
+         [](const Ptr& r, const Ptr& o) { r->GetField("b")->Merge(*o->GetField("b")); },
+         R"({"a":{"x":[1,2]},"b":[3,{"y":4}],"c":"t"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<SocketJSONObject> rootGone;
+        std::weak_ptr<SocketJSONObject> otherGone;
+        std::vector<Ptr> handed;
+        {
+            const Ptr root = parse();
+            const Ptr other = parse();
+            rootGone = root;
+            otherGone = other;
+            c.move(root, other);
+            EXPECT_EQ(root->Print(), c.printed);
+            for (const Ptr& child : root->list()) handed.push_back(child);
+        }
+        // The handles given out keep their parse, and only theirs.
+        EXPECT_FALSE(rootGone.expired());
+        EXPECT_EQ(handed.back()->Print(), SocketJSONObject::Create(c.printed)->list().back()->Print());
+        handed.clear();
+        EXPECT_TRUE(rootGone.expired());
+        EXPECT_TRUE(otherGone.expired());
+    }
+}
+
 TEST_F(SocketJSONObjectTest, RowsSharingKeysChangeAlone) {
     const Ptr rows = SocketJSONObject::Create(R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"b":6},{"a":7,"b":8}])");
     (*rows)[0]->AddField("c", 7);
