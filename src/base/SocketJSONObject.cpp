@@ -431,10 +431,11 @@ public:
     explicit Arena(size_t textSize) : nextBlock_(std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
+    // Values that hold nothing (borrowed children, texts and key lists of this memory) are not
+    // destroyed one by one; that is most of them.
     ~Arena() {
-        for (const Chunk& chunk : chunks_) {
-            for (size_t k = 0; k < chunk.used; ++k) chunk.values[k].~SocketJSONObject();
-        }
+        for (SocketJSONObject* value : holding_) value->~SocketJSONObject();
+        for (SocketJSONObject::KeyList* list : keyLists_) std::destroy_at(list);
     }
 
     static std::shared_ptr<Arena> Make(size_t textSize) {
@@ -455,8 +456,10 @@ public:
         if (chunks_.empty() || chunks_.back().used == chunks_.back().capacity) {
             const size_t capacity =
                 chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
-            chunks_.push_back(
-                {static_cast<SocketJSONObject*>(Bump(capacity * sizeof(SocketJSONObject))), 0, capacity});
+            // Big chunks get blocks of their own, so that the bump block's rest is not lost.
+            const size_t bytes = capacity * sizeof(SocketJSONObject);
+            void* memory = capacity < kMaxChunk ? Bump(bytes) : blocks_.emplace_back(new char[bytes]).get();
+            chunks_.push_back({static_cast<SocketJSONObject*>(memory), 0, capacity});
         }
         Chunk& chunk = chunks_.back();
         SocketJSONObject* v =
@@ -465,6 +468,29 @@ public:
         return v;
     }
     void Seal() { sealed_.store(true, std::memory_order_relaxed); }
+    // Only while the parse runs: a copy of the text in this memory.
+    const char* NewText(std::string_view text) {
+        if (text.empty()) return "";
+        char* p = cur_;
+        if (static_cast<size_t>(end_ - cur_) < text.size()) {
+            p = static_cast<char*>(Bump(text.size()));
+        } else {
+            cur_ += text.size();  // texts need no alignment
+        }
+        std::memcpy(p, text.data(), text.size());
+        return p;
+    }
+    template <class It>
+    SocketJSONObject::KeyList* NewKeyList(It first, It last) {
+        auto* list = new (Bump(sizeof(SocketJSONObject::KeyList))) SocketJSONObject::KeyList(first, last);
+        keyLists_.push_back(list);
+        return list;
+    }
+    // A value that came to hold memory of its own after the parse: destroyed with the arena.
+    void Destroys(SocketJSONObject* value) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holding_.push_back(value);
+    }
 
     Ptr Share(SocketJSONObject* v) { return Ptr(self_.lock(), v); }
     // Whether the handle counts this arena.
@@ -475,7 +501,7 @@ private:
     // Below the C library's threshold for mapping memory afresh, so freed blocks are reused.
     static constexpr size_t kMaxBlock = size_t{64} << 10;
     static constexpr size_t kFirstChunk = 8;
-    static constexpr size_t kMaxChunk = 512;
+    static constexpr size_t kMaxChunk = 1024;
 
     struct Chunk {
         SocketJSONObject* values;
@@ -483,14 +509,20 @@ private:
         size_t capacity;
     };
 
+    // Memory aligned for any value, list or key list.
     void* Bump(size_t bytes) {
         bytes = (bytes + 15) & ~size_t{15};
-        if (static_cast<size_t>(end_ - cur_) < bytes) {
+        // Big requests (long lists) get blocks of their own rather than end the current one.
+        if (bytes >= kMaxBlock / 4) return blocks_.emplace_back(new char[bytes]).get();
+        const size_t pad = (16 - reinterpret_cast<uintptr_t>(cur_) % 16) % 16;
+        if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
             const size_t size = std::max(bytes, nextBlock_);
             nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
             blocks_.emplace_back(new char[size]);
             cur_ = blocks_.back().get();
             end_ = cur_ + size;
+        } else {
+            cur_ += pad;
         }
         void* p = cur_;
         cur_ += bytes;
@@ -502,6 +534,8 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::vector<Chunk> chunks_;
+    std::vector<SocketJSONObject*> holding_;
+    std::vector<SocketJSONObject::KeyList*> keyLists_;
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
@@ -538,7 +572,7 @@ struct SocketJSONParser {
     std::vector<SocketJSONObject*> vals;  // children of the containers being read, innermost last
     std::vector<std::string_view> keys;
     // Key lists of recent objects: rows of a table share one.
-    std::array<std::shared_ptr<KeyList>, kKeyCache> keyCache;
+    std::array<KeyList*, kKeyCache> keyCache{};
     size_t nextKeyCache = 0;
     bool warnedDeep = false;
     bool warnedEnd = false;
@@ -562,29 +596,35 @@ struct SocketJSONParser {
         return arena->NewValue(t);
     }
 
-    std::shared_ptr<KeyList> SharedKeys(size_t keyMark) {
+    // A key list of the parse's memory with these keys.
+    KeyList* SharedKeys(size_t keyMark) {
         const auto first = keys.begin() + static_cast<std::ptrdiff_t>(keyMark);
         const auto count = static_cast<size_t>(keys.end() - first);
-        for (const auto& cached : keyCache) {
+        for (KeyList* cached : keyCache) {
             if (cached && cached->size() == count && std::equal(first, keys.end(), cached->begin()))
                 return cached;
         }
-        auto made = std::make_shared<KeyList>(first, keys.end());
+        KeyList* made = arena->NewKeyList(first, keys.end());
         keyCache[nextKeyCache++ % kKeyCache] = made;
         return made;
     }
 
     void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark) {
         const auto first = vals.begin() + static_cast<std::ptrdiff_t>(valMark);
-        into.list_.reserve(static_cast<size_t>(vals.end() - first));
+        SocketJSONObject::ChildList& list = into.MutableKids();
+        list.reserve(static_cast<size_t>(vals.end() - first));
         // A value outside the parse's memory (the one a text is parsed into) counts its children.
-        const bool own = into.HomeArena() != arena;
-        for (auto it = first; it != vals.end(); ++it)
-            into.list_.push_back(own ? arena->Share(*it) : Borrowed(*it));
+        const bool own = !arena || into.HomeArena() != arena;
+        for (auto it = first; it != vals.end(); ++it) list.push_back(own ? arena->Share(*it) : Borrowed(*it));
         vals.resize(valMark);
         if (into.type_ == Type::OBJECT) {
-            into.keys_ = SharedKeys(keyMark);
-            into.keysShared_ = true;
+            if (own || !arena) {
+                into.box_->keys =
+                    new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
+                into.box_->keysOwned = true;
+            } else {
+                into.box_->keys = SharedKeys(keyMark);
+            }
         }
         keys.resize(keyMark);
     }
@@ -704,7 +744,7 @@ struct SocketJSONParser {
                     vals.push_back(value ? value : Scalar(element, wholeQuote));
                 } else if (bake) {
                     SocketJSONObject* baked = New(Type::BAKED);
-                    baked->str_.assign(element);
+                    ParsedText(*baked, element);
                     if (isObject) keys.push_back(key);
                     vals.push_back(baked);
                 } else if (maxDepth != -1 && !warnedDeep) {
@@ -730,6 +770,16 @@ struct SocketJSONParser {
         SocketJSONObject* v = New();
         ReadScalar(*v, text, wholeQuote);
         return v;
+    }
+
+    // A text read by the parse: copied into the parse's memory, or the value's own copy when it
+    // is not of the parse (the value a text is parsed into).
+    static void ParsedText(SocketJSONObject& into, std::string_view text) {
+        if (socket_json_detail::Arena* home = into.HomeArena()) {
+            into.str_.View(home->NewText(text), text.size());
+        } else {
+            into.str_.Own(text);
+        }
     }
 
     // text: trimmed, not empty, not a container. wholeQuote: it is one quoted run from its first
@@ -783,7 +833,7 @@ struct SocketJSONParser {
                 return;
             }
             into.type_ = Type::STRING;
-            into.str_.assign(text.substr(1, text.size() - 2));
+            ParsedText(into, text.substr(1, text.size() - 2));
             return;
         }
         if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
@@ -843,11 +893,92 @@ struct SocketJSONParser {
 SocketJSONObject::SocketJSONObject(Type t) {
     type_ = t;
     hasList_ = t == Type::OBJECT || t == Type::ARRAY;
-    if (t == Type::OBJECT) keys_ = std::make_shared<KeyList>();
+    if (t == Type::OBJECT) MutableKeys();
 }
 
-SocketJSONObject::SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t)
-    : list_(socket_json_detail::ListAllocator<Ptr>(arena)) {
+SocketJSONObject::~SocketJSONObject() {
+    if (!box_) return;
+    if (home_) {
+        std::destroy_at(box_);  // its memory is the parse's
+    } else {
+        delete box_;
+    }
+}
+
+SocketJSONObject::Box::~Box() {
+    if (keysOwned) delete keys;
+}
+
+const SocketJSONObject::ChildList& SocketJSONObject::Kids() const {
+    static const ChildList kNone;
+    return box_ ? box_->list : kNone;
+}
+
+SocketJSONObject::ChildList& SocketJSONObject::MutableKids() {
+    if (!box_) {
+        box_ =
+            home_ ? new (socket_json_detail::ArenaAllocate(home_, sizeof(Box))) Box(home_) : new Box(nullptr);
+    }
+    return box_->list;
+}
+
+void socket_json_detail::Text::Own(std::string_view text) {
+    if (text.empty()) {
+        clear();
+        return;
+    }
+    char* copy = new char[text.size()];
+    std::memcpy(copy, text.data(), text.size());
+    Release();  // text may be this one
+    data_ = copy;
+    size_ = text.size() | kOwnedBit;
+}
+
+void SocketJSONObject::HoldsMemory() {
+    socket_json_detail::Arena* arena = HomeArena();
+    if (!arena || holdsMemory_) return;
+    holdsMemory_ = true;
+    arena->Destroys(this);
+}
+
+void SocketJSONObject::SetOwnedText(std::string_view text) {
+    str_.Own(text);
+    if (str_.owned()) HoldsMemory();
+}
+
+void SocketJSONObject::TakeText(SocketJSONObject& other) {
+    if (other.str_.owned() || (HomeArena() && other.HomeArena() == HomeArena())) {
+        str_.Take(other.str_);
+        if (str_.owned()) HoldsMemory();
+    } else {
+        SetOwnedText(other.str_.view());
+        other.str_.clear();
+    }
+}
+
+void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
+    if (&other == this) return;
+    KeyList* const theirs = other.Keys();
+    const bool theirsOwned = other.box_ && other.box_->keysOwned;
+    if (!theirs && !box_) return;
+    MutableKids();
+    KeyList* const old = box_->keysOwned ? box_->keys : nullptr;
+    if (theirsOwned || !theirs || (home_ && other.home_ == home_)) {
+        box_->keys = theirs;
+        box_->keysOwned = theirsOwned;
+    } else {
+        box_->keys = new KeyList(*theirs);
+        box_->keysOwned = true;
+    }
+    if (other.box_) {
+        other.box_->keys = nullptr;
+        other.box_->keysOwned = false;
+    }
+    delete old;
+    if (box_->keysOwned) HoldsMemory();
+}
+
+SocketJSONObject::SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t) : home_(arena) {
     type_ = t;
     hasList_ = t == Type::OBJECT || t == Type::ARRAY;
 }
@@ -869,7 +1000,7 @@ SocketJSONObject::SocketJSONObject(std::string_view text, int maxDepth, bool sto
 SocketJSONObject::SocketJSONObject(const std::vector<Ptr>& objs) {
     type_ = Type::ARRAY;
     hasList_ = true;
-    list_.assign(objs.begin(), objs.end());
+    MutableKids().assign(objs.begin(), objs.end());
 }
 
 SocketJSONObject::SocketJSONObject(const SocketJSONObject& other)
@@ -878,22 +1009,22 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other)
       hasInt_(other.hasInt_),
       hasList_(other.hasList_),
       num_(other.num_),
-      str_(other.str_),
-      keys_(other.keys_ ? std::make_shared<KeyList>(*other.keys_) : nullptr) {
-    list_.reserve(other.list_.size());
-    for (const Ptr& child : other.list_) list_.push_back(other.Out(child));
+      str_(other.str_) {
+    if (!other.box_) return;
+    ChildList& list = MutableKids();
+    if (other.Keys()) {
+        box_->keys = new KeyList(*other.Keys());
+        box_->keysOwned = true;
+    }
+    list.reserve(other.Kids().size());
+    for (const Ptr& child : other.Kids()) list.push_back(other.Out(child));
 }
 
 // Moving never takes over a list held in a parse's memory: this value might not keep it alive.
 SocketJSONObject::SocketJSONObject(SocketJSONObject&& other)
-    : type_(other.type_),
-      b_(other.b_),
-      hasInt_(other.hasInt_),
-      hasList_(other.hasList_),
-      keysShared_(other.keysShared_),
-      num_(other.num_),
-      str_(std::move(other.str_)),
-      keys_(std::move(other.keys_)) {
+    : type_(other.type_), b_(other.b_), hasInt_(other.hasInt_), hasList_(other.hasList_), num_(other.num_) {
+    TakeText(other);
+    TakeKeys(other);
     TakeChildren(other);
 }
 
@@ -908,27 +1039,31 @@ SocketJSONObject& SocketJSONObject::operator=(SocketJSONObject&& other) {
     b_ = other.b_;
     hasInt_ = other.hasInt_;
     hasList_ = other.hasList_;
-    keysShared_ = other.keysShared_;
     num_ = other.num_;
-    str_ = std::move(other.str_);
-    keys_ = std::move(other.keys_);
+    TakeText(other);
+    TakeKeys(other);
     TakeChildren(other);
     return *this;
 }
 
 void SocketJSONObject::TakeChildren(SocketJSONObject& other) {
-    ChildList taken(list_.get_allocator());
-    taken.reserve(other.list_.size());
-    for (Ptr& child : other.list_) taken.push_back(In(other.Out(std::move(child))));
-    other.list_.clear();
+    if (!other.box_ && !box_) return;
+    ChildList taken{socket_json_detail::ListAllocator<Ptr>(home_)};
+    if (other.box_) {
+        taken.reserve(other.box_->list.size());
+        for (Ptr& child : other.box_->list) taken.push_back(In(other.Out(std::move(child))));
+        other.box_->list.clear();
+    }
     // Same memory on both sides, so this takes the buffer; the old children go after the new
     // ones are held (other may have been one of them).
-    list_.swap(taken);
+    MutableKids().swap(taken);
 }
 
-Ptr SocketJSONObject::In(Ptr value) const {
+Ptr SocketJSONObject::In(Ptr value) {
     socket_json_detail::Arena* arena = HomeArena();
-    if (arena && value && arena->Owns(value)) return Borrowed(value.get());
+    if (!arena || !value) return value;
+    if (arena->Owns(value)) return Borrowed(value.get());
+    HoldsMemory();
     return value;
 }
 
@@ -942,14 +1077,14 @@ Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExce
 Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
     auto v = std::make_shared<SocketJSONObject>();
     v->type_ = Type::STRING;
-    v->str_ = Escape(text);
+    v->str_.Own(Escape(text));
     return v;
 }
 
 Ptr SocketJSONObject::CreateBakedObject(std::string_view text) {
     auto v = std::make_shared<SocketJSONObject>();
     v->type_ = Type::BAKED;
-    v->str_.assign(text);
+    v->str_.Own(text);
     return v;
 }
 
@@ -964,13 +1099,13 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 }
 
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
-    if (!keys_) {
-        keys_ = std::make_shared<KeyList>();
-    } else if (keysShared_) {
-        keys_ = std::make_shared<KeyList>(*keys_);
+    MutableKids();
+    if (!box_->keysOwned) {
+        box_->keys = box_->keys ? new KeyList(*box_->keys) : new KeyList();
+        box_->keysOwned = true;
+        HoldsMemory();
     }
-    keysShared_ = false;
-    return *keys_;
+    return *box_->keys;
 }
 
 void SocketJSONObject::SetExactInteger(int64_t v) {
@@ -982,9 +1117,9 @@ void SocketJSONObject::SetExactInteger(int64_t v) {
 // ---- reading --------------------------------------------------------------------------------
 
 int SocketJSONObject::FindKey(std::string_view escapedName) const {
-    if (type_ != Type::OBJECT || !keys_) return -1;
-    const KeyList& keys = *keys_;
-    const size_t count = std::min(keys.size(), list_.size());
+    if (type_ != Type::OBJECT || !Keys()) return -1;
+    const KeyList& keys = *Keys();
+    const size_t count = std::min(keys.size(), Kids().size());
     for (size_t k = 0; k < count; ++k) {
         if (keys[k] == escapedName) return static_cast<int>(k);
     }
@@ -999,17 +1134,17 @@ int SocketJSONObject::FindName(std::string_view name) const {
 
 Ptr SocketJSONObject::GetField(std::string_view name) const {
     const int k = FindName(name);
-    return k < 0 ? nullptr : Out(list_[static_cast<size_t>(k)]);
+    return k < 0 ? nullptr : Out(Kids()[static_cast<size_t>(k)]);
 }
 
 const SocketJSONObject* SocketJSONObject::FieldValue(std::string_view name) const {
     const int k = FindName(name);
-    return k < 0 ? nullptr : list_[static_cast<size_t>(k)].get();
+    return k < 0 ? nullptr : Kids()[static_cast<size_t>(k)].get();
 }
 
 Ptr SocketJSONObject::operator[](int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= list_.size()) return nullptr;
-    return Out(list_[static_cast<size_t>(index)]);
+    if (index < 0 || static_cast<size_t>(index) >= Kids().size()) return nullptr;
+    return Out(Kids()[static_cast<size_t>(index)]);
 }
 
 bool SocketJSONObject::HasField(std::string_view name) const {
@@ -1130,8 +1265,8 @@ std::optional<base::DateTime> SocketJSONObject::GetFieldDateTime(std::string_vie
     const SocketJSONObject* child = FieldValue(name);
     if (!child || (child->type_ != Type::STRING && child->type_ != Type::BAKED))
         return base::DateTime::MinValue();
-    auto date = ReadDateTime(child->str_);
-    if (!date) Warn(Quoted("Not a date and time: ", child->str_));
+    auto date = ReadDateTime(child->str());
+    if (!date) Warn(Quoted("Not a date and time: ", child->str()));
     return date;
 }
 
@@ -1152,7 +1287,7 @@ void SocketJSONObject::GetField(uint32_t& field, std::string_view name, const Fi
 }
 
 void SocketJSONObject::GetField(std::string& field, std::string_view name, const FieldNotFound& fail) const {
-    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.str_; });
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.str(); });
 }
 
 void SocketJSONObject::GetField(std::string_view name, const GetFieldResponse& response,
@@ -1175,15 +1310,17 @@ void SocketJSONObject::Add(Ptr value) {
         type_ = Type::ARRAY;
         hasList_ = true;
     }
-    list_.push_back(In(std::move(value)));
+    Ptr stored = In(std::move(value));
+    MutableKids().push_back(std::move(stored));
 }
 
 void SocketJSONObject::SyncKeys() {
     // An OBJECT always has one key per child; children that had none get their positions.
     KeyList& keys = MutableKeys();
-    if (keys.size() > list_.size()) keys.resize(list_.size());
-    keys.reserve(list_.size() + 1);
-    while (keys.size() < list_.size()) keys.push_back(std::to_string(keys.size()));
+    const size_t count = Kids().size();
+    if (keys.size() > count) keys.resize(count);
+    keys.reserve(count + 1);
+    while (keys.size() < count) keys.push_back(std::to_string(keys.size()));
 }
 
 void SocketJSONObject::EnsureList() {
@@ -1199,7 +1336,8 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         type_ = Type::OBJECT;
     }
     MutableKeys().push_back(std::move(name));
-    list_.push_back(In(std::move(value)));
+    Ptr stored = In(std::move(value));
+    MutableKids().push_back(std::move(stored));
 }
 
 void SocketJSONObject::AddField(std::string_view name, Ptr value) {
@@ -1214,7 +1352,7 @@ void SocketJSONObject::SetFieldEscaped(std::string_view name, Ptr value) {
     // take another member's child (one value may sit under several keys) and shift keys off
     // their values.
     if (k >= 0) {
-        list_.erase(list_.begin() + k);
+        MutableKids().erase(MutableKids().begin() + k);
         KeyList& keys = MutableKeys();
         keys.erase(keys.begin() + k);
     }
@@ -1226,14 +1364,15 @@ void SocketJSONObject::SetField(std::string_view name, Ptr value) {
 }
 
 void SocketJSONObject::SetItem(int index, Ptr value) {
-    if (index < 0 || static_cast<size_t>(index) >= list_.size()) return;
-    list_[static_cast<size_t>(index)] = In(std::move(value));
+    if (index < 0 || static_cast<size_t>(index) >= Kids().size()) return;
+    Ptr stored = In(std::move(value));
+    MutableKids()[static_cast<size_t>(index)] = std::move(stored);
 }
 
 void SocketJSONObject::RemoveField(std::string_view name) {
     const int k = FindName(name);
     if (k < 0) return;
-    list_.erase(list_.begin() + k);
+    MutableKids().erase(MutableKids().begin() + k);
     KeyList& keys = MutableKeys();
     keys.erase(keys.begin() + k);
 }
@@ -1241,15 +1380,18 @@ void SocketJSONObject::RemoveField(std::string_view name) {
 void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     // Copies first: other may be this value.
     std::vector<Ptr> otherList;
-    for (const Ptr& child : other.list_) otherList.push_back(other.Out(child));
-    const KeyList otherKeys = other.keys_ ? *other.keys_ : KeyList();
+    for (const Ptr& child : other.Kids()) otherList.push_back(other.Out(child));
+    const KeyList otherKeys = other.Keys() ? *other.Keys() : KeyList();
     const Type otherType = other.type_;
-    str_ = other.str_;
+    SetOwnedText(other.str());
     num_ = other.num_;
     hasInt_ = other.hasInt_;
     b_ = other.b_;
     if (otherType == Type::OBJECT) EnsureList();  // this value's own children need keys too
-    for (Ptr& child : otherList) list_.push_back(In(std::move(child)));
+    for (Ptr& child : otherList) {
+        Ptr stored = In(std::move(child));
+        MutableKids().push_back(std::move(stored));
+    }
     KeyList& keys = MutableKeys();
     keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
     hasList_ = true;
@@ -1266,8 +1408,8 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
     if (depth > MAX_DEPTH) return;
     if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
         std::vector<Ptr> rightList;
-        for (const Ptr& child : right.list_) rightList.push_back(right.Out(child));
-        const KeyList rightKeys = right.keys_ ? *right.keys_ : KeyList();
+        for (const Ptr& child : right.Kids()) rightList.push_back(right.Out(child));
+        const KeyList rightKeys = right.Keys() ? *right.Keys() : KeyList();
         const size_t count = std::min(rightList.size(), rightKeys.size());
         for (size_t k = 0; k < count; ++k) {
             const Ptr& child = rightList[k];
@@ -1280,28 +1422,29 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
                 } else {
                     left.AddFieldEscaped(key, child);
                 }
-            } else if (at >= 0 && left.list_[static_cast<size_t>(at)]) {
-                const Ptr target = left.Out(left.list_[static_cast<size_t>(at)]);
+            } else if (at >= 0 && left.Kids()[static_cast<size_t>(at)]) {
+                const Ptr target = left.Out(left.Kids()[static_cast<size_t>(at)]);
                 MergeRecur(*target, *child, depth + 1);
             } else {
                 left.AddFieldEscaped(key, child);
             }
         }
     } else if (left.type_ == Type::ARRAY && right.type_ == Type::ARRAY) {
-        if (right.list_.size() > left.list_.size()) {
+        if (right.Kids().size() > left.Kids().size()) {
             base::WriteLog(base::LogLevel::Error, "Cannot merge arrays when right object has more elements");
             return;
         }
         std::vector<Ptr> rightList;
-        for (const Ptr& child : right.list_) rightList.push_back(right.Out(child));
-        for (size_t k = 0; k < rightList.size() && k < left.list_.size(); ++k) {
+        for (const Ptr& child : right.Kids()) rightList.push_back(right.Out(child));
+        for (size_t k = 0; k < rightList.size() && k < left.Kids().size(); ++k) {
             const Ptr& r = rightList[k];
-            const Ptr target = left.Out(left.list_[k]);
+            const Ptr target = left.Out(left.Kids()[k]);
             if (!r || !target || r->type_ != target->type_) continue;
             if (r->isContainer()) {
                 MergeRecur(*target, *r, depth + 1);
             } else {
-                left.list_[k] = left.In(r);
+                Ptr stored = left.In(r);
+                left.MutableKids()[k] = std::move(stored);
             }
         }
     } else if (left.type_ == Type::NULL_) {
@@ -1311,8 +1454,8 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
 
 void SocketJSONObject::Clear() {
     type_ = Type::NULL_;
-    list_.clear();
-    if (keys_) MutableKeys().clear();
+    if (box_) box_->list.clear();
+    if (Keys()) MutableKeys().clear();
     b_ = false;
     str_.clear();
     num_.d = 0;
@@ -1379,14 +1522,15 @@ struct SocketJSONPrinter {
                 Put(v.b_ ? std::string_view("true") : std::string_view("false"));
                 return;
             case Type::BAKED:
-                Put(v.str_);
+                Put(v.str());
                 return;
             case Type::STRING: {
-                char* o = Room(v.str_.size() + 2);
+                const std::string_view text = v.str();
+                char* o = Room(text.size() + 2);
                 o[0] = '"';
-                std::memcpy(o + 1, v.str_.data(), v.str_.size());
-                o[v.str_.size() + 1] = '"';
-                pos += v.str_.size() + 2;
+                std::memcpy(o + 1, text.data(), text.size());
+                o[text.size() + 1] = '"';
+                pos += text.size() + 2;
                 return;
             }
             case Type::NUMBER:
@@ -1407,7 +1551,8 @@ struct SocketJSONPrinter {
         const char close = isObject ? '}' : ']';
         // Children too deep to print are left out whole, keys and commas included, so the text
         // stays valid JSON.
-        if (depth + 1 > SocketJSONObject::MAX_DEPTH && !v.list_.empty()) {
+        const SocketJSONObject::ChildList& list = v.Kids();
+        if (depth + 1 > SocketJSONObject::MAX_DEPTH && !list.empty()) {
             base::WriteLog(base::LogLevel::Log, "reached max depth!");
             Put(open);
             Put(close);
@@ -1417,9 +1562,9 @@ struct SocketJSONPrinter {
         Put(open);
         if (pretty) Put('\n');
         bool any = false;
-        const SocketJSONObject::KeyList* keys = isObject ? v.keys_.get() : nullptr;
-        for (size_t k = 0; k < v.list_.size(); ++k) {
-            const Ptr& child = v.list_[k];
+        const SocketJSONObject::KeyList* keys = isObject ? v.Keys() : nullptr;
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Ptr& child = list[k];
             if (!child) continue;
             any = true;
             if (pretty) Tabs(depth + 1);
@@ -1464,23 +1609,25 @@ size_t SocketJSONObject::PrintedSizeHint(int depth, bool pretty) const {
     if (depth > MAX_DEPTH) return 0;
     switch (type_) {
         case Type::STRING:
-            return str_.size() + 2;
+            return str().size() + 2;
         case Type::BAKED:
-            return str_.size();
+            return str().size();
         case Type::NUMBER:
             return 12;
         case Type::OBJECT:
         case Type::ARRAY: {
             // Large lists are sized from a few of their members: a table's rows look alike.
             constexpr size_t kSample = 4;
-            const size_t count = list_.size();
+            const ChildList& list = Kids();
+            const KeyList* keys = Keys();
+            const size_t count = list.size();
             const size_t sampled = count > 2 * kSample ? kSample : count;
             size_t size = 0;
             for (size_t k = 0; k < sampled; ++k) {
-                if (!list_[k]) continue;
-                size += 1 + list_[k]->PrintedSizeHint(depth + 1, pretty);
+                if (!list[k]) continue;
+                size += 1 + list[k]->PrintedSizeHint(depth + 1, pretty);
                 if (pretty) size += static_cast<size_t>(depth) + 2;
-                if (type_ == Type::OBJECT && keys_ && k < keys_->size()) size += (*keys_)[k].size() + 3;
+                if (type_ == Type::OBJECT && keys && k < keys->size()) size += (*keys)[k].size() + 3;
             }
             if (sampled < count) size = size / sampled * count;
             return size + 2 + (pretty ? static_cast<size_t>(depth) + 2 : 0);
@@ -1509,7 +1656,7 @@ Ptr SocketJSONObject::Copy() const {
 
 void SocketJSONObject::Bake() {
     if (type_ == Type::BAKED) return;
-    str_ = Print();
+    SetOwnedText(Print());
     type_ = Type::BAKED;
 }
 
@@ -1520,15 +1667,15 @@ std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() con
     }
     Dictionary result;
     const std::span<const std::string> keyList = keys();
-    for (size_t k = 0; k < list_.size() && k < keyList.size(); ++k) {
-        const Ptr& child = list_[k];
+    for (size_t k = 0; k < Kids().size() && k < keyList.size(); ++k) {
+        const Ptr& child = Kids()[k];
         const std::string& key = keyList[k];
         std::string text;
         const Type t = child ? child->type_ : Type::NULL_;
         if (t == Type::BOOL) {
             text = child->b_ ? "True" : "False";
         } else if (t == Type::STRING) {
-            text = child->str_;
+            text = child->str();
         } else if (t == Type::NUMBER) {
             const double d = child->n();
             if (!child->hasInt_ && std::isnan(d)) {

@@ -90,6 +90,45 @@ struct ListAllocator {
     Arena* arena = nullptr;
 };
 
+// The text of a STRING or BAKED value: its own copy on the heap, or a view of memory of the parse
+// that holds the value.
+class Text {
+public:
+    Text() = default;
+    Text(const Text& other) { Own(other.view()); }
+    Text& operator=(const Text&) = delete;
+    ~Text() { Release(); }
+
+    std::string_view view() const { return {data_, size_ & kSizeMask}; }
+    bool owned() const { return (size_ & kOwnedBit) != 0; }
+    // Copies the text.
+    void Own(std::string_view text);
+    // Views memory that outlives this value.
+    void View(const char* data, size_t size) {
+        Release();
+        data_ = data;
+        size_ = size;
+    }
+    // Takes other's own copy (other becomes empty).
+    void Take(Text& other) {
+        Release();
+        data_ = other.data_;
+        size_ = other.size_;
+        other.data_ = "";
+        other.size_ = 0;
+    }
+    void clear() { View("", 0); }
+
+private:
+    static constexpr size_t kOwnedBit = size_t{1} << (sizeof(size_t) * 8 - 1);
+    static constexpr size_t kSizeMask = ~kOwnedBit;
+    void Release() {
+        if (owned()) delete[] data_;
+    }
+    const char* data_ = "";
+    size_t size_ = 0;
+};
+
 // A range of (key, value) pairs whose values are texts or JSON values.
 template <class Map>
 concept MemberRange = std::ranges::input_range<Map> && requires(std::ranges::range_reference_t<Map> e) {
@@ -104,7 +143,7 @@ public:
     using Ptr = std::shared_ptr<SocketJSONObject>;
 
     // NULL is a macro in C++, hence the trailing underscore on that one member.
-    enum class Type : int32_t {
+    enum class Type : uint8_t {
         NULL_ = 0,
         STRING = 1,
         NUMBER = 2,
@@ -139,7 +178,7 @@ public:
     SocketJSONObject(SocketJSONObject&& other);
     SocketJSONObject& operator=(const SocketJSONObject& other);
     SocketJSONObject& operator=(SocketJSONObject&& other);
-    ~SocketJSONObject() = default;
+    ~SocketJSONObject();
     // OBJECT gets empty keys and list, ARRAY an empty list, other kinds no lists.
     explicit SocketJSONObject(Type t);
     explicit SocketJSONObject(bool b);
@@ -287,13 +326,13 @@ public:
 
     // The children of an OBJECT or ARRAY (empty when the value has no child list). The view is
     // valid while this value and its list are unchanged; the handles it gives stay valid.
-    Children list() const { return {list_.data(), list_.size(), HomeArena()}; }
+    Children list() const { return {Kids().data(), Kids().size(), HomeArena()}; }
     // The keys of an OBJECT, parallel to list(), in escaped form.
     std::span<const std::string> keys() const {
-        return keys_ ? std::span<const std::string>(*keys_) : std::span<const std::string>();
+        return Keys() ? std::span<const std::string>(*Keys()) : std::span<const std::string>();
     }
     // The text of a STRING (escaped form) or BAKED value; empty for other kinds.
-    const std::string& str() const { return str_; }
+    std::string_view str() const { return str_.view(); }
     double n() const { return hasInt_ ? static_cast<double>(num_.i) : num_.d; }
     bool b() const { return b_; }
     // The exact integer of a NUMBER read from integral text or added as an integer.
@@ -309,7 +348,7 @@ public:
     bool IsBool() const { return type_ == Type::BOOL; }
     bool isContainer() const { return type_ == Type::OBJECT || type_ == Type::ARRAY; }
     // Number of children; -1 when the value has no child list.
-    int Count() const { return hasList_ ? static_cast<int>(list_.size()) : -1; }
+    int Count() const { return hasList_ ? static_cast<int>(Kids().size()) : -1; }
     double f() const { return n(); }
 
     // ---- reading members (keys compared exactly, as the program writes them) --------------
@@ -430,17 +469,24 @@ public:
 private:
     KeyList& MutableKeys();
     // The parse whose memory holds this value (null for values made by the program).
-    socket_json_detail::Arena* HomeArena() const { return list_.get_allocator().arena; }
+    socket_json_detail::Arena* HomeArena() const { return home_; }
     // A stored child as an owning handle.
     Ptr Out(const Ptr& stored) const { return socket_json_detail::OwnedChild(stored, HomeArena()); }
     // A handle as this value stores it: a value of its own parse is held without a count, which
     // would keep the parse's memory alive forever.
-    Ptr In(Ptr value) const;
+    Ptr In(Ptr value);
     // The child under this key without a handle of its own.
     const SocketJSONObject* FieldValue(std::string_view name) const;
     template <class Store>
     static void GetFieldInto(const SocketJSONObject& self, std::string_view name, const FieldNotFound& fail,
                              Store store);
+    // Marks a value of a parse that now holds memory of its own (see holdsMemory_).
+    void HoldsMemory();
+    // Take over other's text or key list: its own copy, or a view when both values are of the
+    // same parse; otherwise a copy of their own.
+    void TakeText(SocketJSONObject& other);
+    void TakeKeys(SocketJSONObject& other);
+    void SetOwnedText(std::string_view text);
     // Takes over other's children (as owning handles first, then as this value stores them).
     void TakeChildren(SocketJSONObject& other);
 
@@ -459,16 +505,34 @@ private:
     bool b_ = false;
     bool hasInt_ = false;
     bool hasList_ = false;
-    // keys_ may be shared with other objects of the same parse (table rows repeat their keys):
-    // MutableKeys copies it before any change.
-    bool keysShared_ = false;
+    // A value of a parse that holds memory of its own, so the parse must destroy it (the others
+    // hold nothing and are not destroyed one by one).
+    bool holdsMemory_ = false;
     // The exact integer when hasInt_, else the double.
     union Number {
         double d;
         int64_t i;
     };
     Number num_{0.0};
-    std::string str_;
-    std::shared_ptr<KeyList> keys_;  // null when the value has no key list
-    ChildList list_;
+    socket_json_detail::Text str_;
+    socket_json_detail::Arena* home_ = nullptr;  // see HomeArena
+
+    // The key and child lists, made when first needed: most values of a table are scalars.
+    struct Box {
+        explicit Box(socket_json_detail::Arena* arena)
+            : list(socket_json_detail::ListAllocator<Ptr>(arena)) {}
+        Box(const Box&) = delete;
+        Box& operator=(const Box&) = delete;
+        ~Box();
+        // Null when the value has no key list. It belongs to this value, or to its parse and is
+        // shared with other objects of it (table rows repeat their keys): MutableKeys copies it
+        // before any change.
+        KeyList* keys = nullptr;
+        bool keysOwned = false;
+        ChildList list;
+    };
+    Box* box_ = nullptr;
+    const ChildList& Kids() const;
+    ChildList& MutableKids();
+    KeyList* Keys() const { return box_ ? box_->keys : nullptr; }
 };

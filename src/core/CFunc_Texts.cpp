@@ -103,7 +103,7 @@ std::string TwoDigits(int64_t v) {
 
 std::string TextOf(const SocketJSONObject::Ptr& v) {
     if (!v) return {};
-    if (v->IsString()) return v->str();
+    if (v->IsString()) return std::string(v->str());
     return v->ToString();
 }
 

@@ -52,7 +52,7 @@ AutoFormationData ReadFormation(const Row& r) {
         const std::string column = "pos" + std::to_string(pos);
         const SocketJSONObject& cell = TableCell::Column(r, column);
         if (!cell.IsString()) throw TableLoadError("column " + column + " is no text");
-        const std::string text = cell.str();
+        const std::string text(cell.str());
         if (text.empty() || text == "0") continue;
         std::vector<EUtil::AutoFormaionClass> kinds;
         const std::vector<std::string> parts = Pieces(text).value_or(std::vector<std::string>{});

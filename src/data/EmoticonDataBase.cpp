@@ -13,7 +13,7 @@ namespace {
 std::string Text(const Row& r, std::string_view column) {
     const SocketJSONObject& cell = TableCell::Column(r, column);
     if (!cell.IsString()) throw TableLoadError("column " + std::string(column) + " is no text");
-    return cell.str();
+    return std::string(cell.str());
 }
 
 EmoticonData ReadEmoticon(const Row& r) {

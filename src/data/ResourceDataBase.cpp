@@ -193,7 +193,7 @@ void ResourceDataBase::ResourcesDataTable(const SocketJSONObject::Ptr& jData) {
     for (size_t k = 0; k < keys.size() && k < values.size(); ++k) {
         const std::string& key = keys[k];
         if (!values[k] || !values[k]->IsString()) continue;
-        const std::string& path = values[k]->str();
+        const std::string path(values[k]->str());
         size_t first = path.find('\\');
         if (first == std::string::npos) continue;
         size_t last = path.rfind('\\');

@@ -41,7 +41,7 @@ std::string TableCell::Text(const SocketJSONObject& row, std::string_view column
     switch (cell.type()) {
         case SocketJSONObject::Type::STRING:
         case SocketJSONObject::Type::BAKED:
-            return cell.str();
+            return std::string(cell.str());
         case SocketJSONObject::Type::NULL_:
             return {};
         default:

@@ -17,7 +17,7 @@ namespace table_cells {
 // A required text column.
 inline std::string Str(const SocketJSONObject& row, std::string_view column) {
     const SocketJSONObject& cell = TableCell::Column(row, column);
-    return cell.IsString() ? cell.str() : std::string();
+    return cell.IsString() ? std::string(cell.str()) : std::string();
 }
 // Text-or-empty: the string value when the row has the column, the empty text when not.
 inline std::string StrOrEmpty(const SocketJSONObject& row, std::string_view column) {

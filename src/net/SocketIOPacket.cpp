@@ -207,7 +207,7 @@ ParseResult Parser::Parse(const SocketJSONObject& json) {
         return r;
     }
     if (count == 1) {
-        r.event.emplace(first->str());
+        r.event.emplace(std::string(first->str()));
         return r;
     }
     const auto& second = json.list()[1];
@@ -217,7 +217,7 @@ ParseResult Parser::Parse(const SocketJSONObject& json) {
                   " received while expecting OBJECT";
         return r;
     }
-    r.event.emplace(first->str(), second);
+    r.event.emplace(std::string(first->str()), second);
     return r;
 }
 

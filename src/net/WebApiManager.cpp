@@ -48,7 +48,7 @@ Json::Ptr ParseObject(const std::string& text) {
 
 std::string TextOf(const Json::Ptr& v) {
     if (!v || !v->IsString()) return {};
-    return engine::JsonText::Unescape(v->str()).value_or(v->str());
+    return engine::JsonText::Unescape(v->str()).value_or(std::string(v->str()));
 }
 
 std::string Compact(const Json& payload) {

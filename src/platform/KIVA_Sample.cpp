@@ -63,7 +63,7 @@ std::string TextOf(const SocketJSONObject::Ptr& object, std::string_view name) {
     if (!object || !object->IsObject()) return {};
     auto field = object->GetField(name);
     if (!field) return {};
-    if (field->IsString()) return field->str();
+    if (field->IsString()) return std::string(field->str());
     if (field->IsNumber()) return field->Print();
     return {};
 }

@@ -48,7 +48,7 @@ std::optional<int64_t> JsonInt64(const SocketJSONObject& o, std::string_view key
         return std::nullopt;
     }
     if (v->IsString()) {
-        const std::string& s = v->str();
+        const std::string s(v->str());
         int64_t out = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return out;

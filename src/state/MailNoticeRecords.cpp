@@ -112,7 +112,7 @@ bool HasElement(const JsonPtr& info, std::string_view key) {
 }  // namespace
 
 std::string MemberIdText(const SocketJSONObject& value) {
-    return value.IsString() ? value.str() : value.ToString();
+    return value.IsString() ? std::string(value.str()) : value.ToString();
 }
 
 std::shared_ptr<KivaAccessLoginInfo> GetKivaAccessLoginInfo(const JsonPtr& answer) {

@@ -63,7 +63,7 @@ double DoubleOf(const SocketJSONObject& value, std::string_view key) {
 }
 
 std::string TextOf(const SocketJSONObject& value) {
-    if (value.IsString() || value.type() == SocketJSONObject::Type::BAKED) return value.str();
+    if (value.IsString() || value.type() == SocketJSONObject::Type::BAKED) return std::string(value.str());
     return {};
 }
 

@@ -310,7 +310,7 @@ private:
                 auto ev = json->GetField("ev");
                 if (!ev) continue;
                 std::lock_guard lock(mutex_);
-                events_.push_back({ev->str(), json});
+                events_.push_back({std::string(ev->str()), json});
                 cv_.notify_all();
             }
         }

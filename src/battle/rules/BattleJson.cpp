@@ -84,7 +84,7 @@ double ToDouble(const Json& value, std::string_view what) {
 std::string ReadString(const Json& obj, std::string_view key) {
     const Json& value = Required(obj, key);
     if (!value.IsString()) Fail(key, "not a string");
-    return value.str();
+    return std::string(value.str());
 }
 
 }  // namespace BattleCommon::BattleJson
