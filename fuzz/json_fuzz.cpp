@@ -1,4 +1,6 @@
-// Any byte string parses to a value; printing it and parsing the print gives the same tree.
+// Any byte string parses to a value; printing it and parsing the print gives the same tree; and the
+// quick reading of plain JSON reads what the tolerant scan reads (a caller's depth limit above the
+// printable depth forces the scan).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string once = value->Print();
     auto again = SocketJSONObject::Create(once);
     if (!again || again->Print() != once) std::abort();
+    auto scanned = SocketJSONObject::Create(text, 1000);
+    if (!scanned || scanned->Print() != once) std::abort();
     return 0;
 }

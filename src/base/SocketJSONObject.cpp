@@ -14,12 +14,22 @@
 
 #include "base/BaseLog.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#define TOV_JSON_LARGE_PAGES 1
+#else
+#define TOV_JSON_LARGE_PAGES 0
+#endif
+
 using Ptr = SocketJSONObject::Ptr;
 using Type = SocketJSONObject::Type;
 
 namespace {
 
 constexpr size_t kNpos = static_cast<size_t>(-1);
+constexpr size_t kGiveUp = kNpos - 1;
 // Bad input is quoted in warnings, but a hostile text must not flood the log.
 constexpr size_t kMaxQuotedText = 200;
 
@@ -60,10 +70,6 @@ std::string Quoted(std::string_view prefix, std::string_view text) {
 
 void Warn(std::string_view text) {
     base::WriteLog(base::LogLevel::Warning, text);
-}
-
-void WarnImproper(std::string_view text) {
-    Warn(Quoted("improper JSON formatting:", text));
 }
 
 bool EqualsIgnoreCase(std::string_view text, std::string_view lower) {
@@ -417,6 +423,34 @@ constexpr std::array<bool, 256> MakeSpecial() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecial();
 
+// Whether the eight bytes at p are all digits, and their value.
+bool EightDigits(const char* p, uint64_t& value) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native != std::endian::little) return false;
+    // Every byte 0x30..0x39: high nibble 3, and adding 6 keeps it 3.
+    if ((word & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL ||
+        ((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL)
+        return false;
+    word -= 0x3030303030303030ULL;
+    // Pairs, then quadruples, then the whole (the first byte is the most significant digit).
+    word = (word * 10) + (word >> 8);
+    word = (((word & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+            (((word >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+           32;
+    value = word;
+    return true;
+}
+
+// Short keys are compared inline: a library call costs more than the comparison.
+bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (a[k] != b[k]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace socket_json_detail {
@@ -428,7 +462,13 @@ namespace socket_json_detail {
 // be handed out and dropped in any order, on any thread).
 class Arena {
 public:
-    explicit Arena(size_t textSize) : nextBlock_(std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
+    // A big text's values take several times its size: they go in large blocks that the system
+    // can back with large pages, so that fresh memory costs a few page faults rather than
+    // thousands.
+    explicit Arena(size_t textSize)
+        : large_(textSize >= kLargeText),
+          blockLimit_(large_ ? kLargeBlock : kMaxBlock),
+          nextBlock_(large_ ? kLargeBlock : std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     // Values that hold nothing (borrowed children, texts and key lists of this memory) are not
@@ -436,6 +476,9 @@ public:
     ~Arena() {
         for (SocketJSONObject* value : holding_) value->~SocketJSONObject();
         for (SocketJSONObject::KeyList* list : keyLists_) std::destroy_at(list);
+#if TOV_JSON_LARGE_PAGES
+        for (const Mapped& block : mappedBlocks_) munmap(block.start, block.size);
+#endif
     }
 
     static std::shared_ptr<Arena> Make(size_t textSize) {
@@ -453,21 +496,12 @@ public:
     }
     // Only while the parse runs.
     SocketJSONObject* NewValue(Type t) {
-        if (chunks_.empty() || chunks_.back().used == chunks_.back().capacity) {
-            const size_t capacity =
-                chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
-            // Big chunks get blocks of their own, so that the bump block's rest is not lost.
-            const size_t bytes = capacity * sizeof(SocketJSONObject);
-            void* memory = capacity < kMaxChunk ? Bump(bytes) : blocks_.emplace_back(new char[bytes]).get();
-            chunks_.push_back({static_cast<SocketJSONObject*>(memory), 0, capacity});
-        }
-        Chunk& chunk = chunks_.back();
-        SocketJSONObject* v =
-            new (chunk.values + chunk.used) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
-        ++chunk.used;
-        return v;
+        if (nextValue_ == valuesEnd_) NewChunk();
+        return new (nextValue_++) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
     }
-    void Seal() { sealed_.store(true, std::memory_order_relaxed); }
+    void Seal() {
+        sealed_.store(true, std::memory_order_relaxed);
+    }
     // Only while the parse runs: a copy of the text in this memory.
     const char* NewText(std::string_view text) {
         if (text.empty()) return "";
@@ -492,34 +526,43 @@ public:
         holding_.push_back(value);
     }
 
-    Ptr Share(SocketJSONObject* v) { return Ptr(self_.lock(), v); }
+    Ptr Share(SocketJSONObject* v) {
+        return Ptr(self_.lock(), v);
+    }
     // Whether the handle counts this arena.
-    bool Owns(const Ptr& p) const { return !p.owner_before(self_) && !self_.owner_before(p); }
+    bool Owns(const Ptr& p) const {
+        return !p.owner_before(self_) && !self_.owner_before(p);
+    }
 
 private:
     static constexpr size_t kMinBlock = 1024;
+    static constexpr size_t kLargeText = size_t{512} << 10;
+    static constexpr size_t kLargeBlock = size_t{2} << 20;
     // Below the C library's threshold for mapping memory afresh, so freed blocks are reused.
     static constexpr size_t kMaxBlock = size_t{64} << 10;
     static constexpr size_t kFirstChunk = 8;
     static constexpr size_t kMaxChunk = 1024;
 
-    struct Chunk {
-        SocketJSONObject* values;
-        size_t used;
-        size_t capacity;
-    };
+    // Values come from chunks of growing size.
+    void NewChunk() {
+        chunk_ = chunk_ == 0 ? kFirstChunk : std::min(chunk_ * 2, kMaxChunk);
+        // Big chunks get blocks of their own, so that the bump block's rest is not lost.
+        const size_t bytes = chunk_ * sizeof(SocketJSONObject);
+        void* memory = chunk_ < kMaxChunk || large_ ? Bump(bytes) : NewBlock(bytes);
+        nextValue_ = static_cast<SocketJSONObject*>(memory);
+        valuesEnd_ = nextValue_ + chunk_;
+    }
 
     // Memory aligned for any value, list or key list.
     void* Bump(size_t bytes) {
         bytes = (bytes + 15) & ~size_t{15};
         // Big requests (long lists) get blocks of their own rather than end the current one.
-        if (bytes >= kMaxBlock / 4) return blocks_.emplace_back(new char[bytes]).get();
+        if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
         const size_t pad = (16 - reinterpret_cast<uintptr_t>(cur_) % 16) % 16;
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
             const size_t size = std::max(bytes, nextBlock_);
-            nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
-            blocks_.emplace_back(new char[size]);
-            cur_ = blocks_.back().get();
+            nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
+            cur_ = static_cast<char*>(NewBlock(size));
             end_ = cur_ + size;
         } else {
             cur_ += pad;
@@ -532,8 +575,40 @@ private:
     std::weak_ptr<Arena> self_;
     std::atomic<bool> sealed_{false};
     std::mutex mutex_;
+    // Memory aligned for any value; large blocks are mapped on their own where the system can.
+    void* NewBlock(size_t size) {
+#if TOV_JSON_LARGE_PAGES
+        if (large_) {
+            // Twice the size, so that a large-page-aligned run of `size` bytes lies inside.
+            const size_t mapped = size + kLargeBlock;
+            void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                auto* base = static_cast<char*>(p);
+                const auto start = (reinterpret_cast<uintptr_t>(base) + kLargeBlock - 1) & ~(kLargeBlock - 1);
+                auto* aligned = reinterpret_cast<char*>(start);
+                const size_t head = static_cast<size_t>(aligned - base);
+                if (head > 0) munmap(base, head);
+                if (mapped - head > size) munmap(aligned + size, mapped - head - size);
+                madvise(aligned, size, MADV_HUGEPAGE);
+                mappedBlocks_.push_back({aligned, size});
+                return aligned;
+            }
+        }
+#endif
+        return blocks_.emplace_back(new char[size]).get();
+    }
+
+    const bool large_;
+    const size_t blockLimit_;
     std::vector<std::unique_ptr<char[]>> blocks_;
-    std::vector<Chunk> chunks_;
+    struct Mapped {
+        char* start;
+        size_t size;
+    };
+    std::vector<Mapped> mappedBlocks_;
+    size_t chunk_ = 0;  // values in the last chunk
+    SocketJSONObject* nextValue_ = nullptr;
+    SocketJSONObject* valuesEnd_ = nullptr;
     std::vector<SocketJSONObject*> holding_;
     std::vector<SocketJSONObject::KeyList*> keyLists_;
     char* cur_ = nullptr;
@@ -556,6 +631,27 @@ namespace {
 Ptr Borrowed(SocketJSONObject* v) {
     return Ptr(Ptr(), v);
 }
+
+// Values as borrowed children, so that a list is filled in one step.
+struct BorrowingIterator {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Ptr;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Ptr;
+    SocketJSONObject* const* at;
+    Ptr operator*() const { return Borrowed(*at); }
+    BorrowingIterator& operator++() {
+        ++at;
+        return *this;
+    }
+    BorrowingIterator operator++(int) {
+        BorrowingIterator before = *this;
+        ++at;
+        return before;
+    }
+    friend bool operator==(const BorrowingIterator& a, const BorrowingIterator& b) { return a.at == b.at; }
+};
 }  // namespace
 
 // One parse over one text. The container scan is the tolerant one of the wire format: an element
@@ -575,6 +671,10 @@ struct SocketJSONParser {
     std::array<KeyList*, kKeyCache> keyCache{};
     size_t nextKeyCache = 0;
     bool warnedDeep = false;
+    int attempts = 0;  // quick readings under way
+    // The key list of the last object read at each level.
+    std::array<KeyList*, SocketJSONObject::MAX_DEPTH + 1> lastKeys{};
+    std::vector<std::string> deferred;
     bool warnedEnd = false;
     std::shared_ptr<socket_json_detail::Arena> owner;  // made on first use
     socket_json_detail::Arena* arena = nullptr;
@@ -609,13 +709,19 @@ struct SocketJSONParser {
         return made;
     }
 
-    void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark) {
+    // known: a key list of the parse already holding exactly these keys.
+    void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark, KeyList* known = nullptr) {
         const auto first = vals.begin() + static_cast<std::ptrdiff_t>(valMark);
         SocketJSONObject::ChildList& list = into.MutableKids();
-        list.reserve(static_cast<size_t>(vals.end() - first));
         // A value outside the parse's memory (the one a text is parsed into) counts its children.
         const bool own = !arena || into.HomeArena() != arena;
-        for (auto it = first; it != vals.end(); ++it) list.push_back(own ? arena->Share(*it) : Borrowed(*it));
+        if (own) {
+            list.reserve(static_cast<size_t>(vals.end() - first));
+            for (auto it = first; it != vals.end(); ++it) list.push_back(arena->Share(*it));
+        } else {
+            list.assign(BorrowingIterator{vals.data() + valMark},
+                        BorrowingIterator{vals.data() + vals.size()});
+        }
         vals.resize(valMark);
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
@@ -623,7 +729,7 @@ struct SocketJSONParser {
                     new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
                 into.box_->keysOwned = true;
             } else {
-                into.box_->keys = SharedKeys(keyMark);
+                into.box_->keys = known ? known : SharedKeys(keyMark);
             }
         }
         keys.resize(keyMark);
@@ -633,10 +739,191 @@ struct SocketJSONParser {
     size_t Unterminated(SocketJSONObject& into, size_t valMark, size_t keyMark) {
         if (!warnedEnd) {
             warnedEnd = true;
-            Warn("improper JSON formatting: the text ends inside an unclosed container");
+            Note("improper JSON formatting: the text ends inside an unclosed container");
         }
         Finish(into, valMark, keyMark);
         return kNpos;
+    }
+
+    // Warnings wait while a quick reading may still be given up and redone (which would warn
+    // again); they are written once the outermost quick reading is done.
+    void Note(std::string_view text) {
+        if (attempts > 0) {
+            deferred.emplace_back(text);
+        } else {
+            Warn(text);
+        }
+    }
+
+    // Reads a container like Container does, first with the quick reading of well-formed JSON.
+    size_t Read(SocketJSONObject& into, size_t pos, int maxDepth, int level) {
+        if (maxDepth != -2 || level >= SocketJSONObject::MAX_DEPTH)
+            return Container(into, pos, maxDepth, level);
+        const size_t valMark = vals.size();
+        const size_t keyMark = keys.size();
+        const size_t noteMark = deferred.size();
+        const bool deep = warnedDeep;
+        const bool end = warnedEnd;
+        ++attempts;
+        size_t at = Quick(into, pos, level);
+        --attempts;
+        if (at == kGiveUp) {
+            vals.resize(valMark);
+            keys.resize(keyMark);
+            deferred.resize(noteMark);
+            warnedDeep = deep;
+            warnedEnd = end;
+            at = Container(into, pos, maxDepth, level);
+        }
+        if (attempts == 0 && !deferred.empty()) {
+            for (const std::string& note : deferred) Warn(note);
+            deferred.clear();
+        }
+        return at;
+    }
+
+    size_t SkipWhite(size_t i) const {
+        while (i < len && IsJsonWhite(s[i])) ++i;
+        return i;
+    }
+
+    // The closing quote of a quoted run whose text starts at `from`; len or more when none.
+    size_t EndQuote(size_t from) const {
+        size_t j = FindQuoteOrBackslash(s, from, len);
+        while (j < len && s[j] == '\\') j = FindQuoteOrBackslash(s, j + 2, len);
+        return j;
+    }
+
+    // A number at i the way most cells are written (an integer of at most 18 digits, or digits, a
+    // point and digits, 15 digits at most) and ending where an element can end, read as
+    // ReadScalar reads it; kNpos for anything else. Returns its end.
+    size_t PlainNumber(SocketJSONObject& into, size_t i) const {
+        const char* const text = s;
+        size_t k = i;
+        const bool negative = k < len && text[k] == '-';
+        if (negative) ++k;
+        const size_t first = k;
+        uint64_t v = 0;
+        // Eight digits at a time while they last (64-bit ids are long).
+        uint64_t eight = 0;
+        while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
+            v = v * 100000000 + eight;
+            k += 8;
+        }
+        while (k < len && k - first < 19 && IsDigit(text[k]))
+            v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+        const size_t whole = k - first;
+        if (whole == 0 || whole > 18) return kNpos;
+        const auto endsElement = [&](size_t at) {
+            return at < len &&
+                   (IsJsonWhite(text[at]) || text[at] == ',' || text[at] == ']' || text[at] == '}');
+        };
+        if (endsElement(k)) {
+            const auto magnitude = static_cast<int64_t>(v);
+            into.SetExactInteger(negative ? -magnitude : magnitude);
+            return k;
+        }
+        if (text[k] != '.' || whole > 14) return kNpos;
+        const size_t point = k++;
+        while (k < len && k - point <= 15 && IsDigit(text[k]))
+            v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+        const size_t fraction = k - point - 1;
+        if (fraction == 0 || whole + 1 + fraction > 16 || !endsElement(k)) return kNpos;
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double d = static_cast<double>(v) / kPow10[fraction];
+        into.type_ = Type::NUMBER;
+        into.num_.d = negative ? -d : d;
+        return k;
+    }
+
+    // The quick reading: a container of plain JSON (members "key": value, elements split by
+    // commas, no empty elements), read in one pass. It reads exactly what Container would, and
+    // gives up (kGiveUp) at anything else; kNpos when the text ends inside a nested container.
+    size_t Quick(SocketJSONObject& into, size_t pos, int level) {
+        const char* const text = s;
+        const size_t size = len;
+        const bool isObject = into.type_ == Type::OBJECT;
+        const size_t valMark = vals.size();
+        const size_t keyMark = keys.size();
+        // Rows of a table repeat the keys of the row before: those are checked rather than
+        // scanned, and the list is taken as it is when all of them come again.
+        KeyList* const expected = isObject ? lastKeys[static_cast<size_t>(level)] : nullptr;
+        size_t repeated = 0;
+        size_t i = SkipWhite(pos);
+        if (i < size && (text[i] == ']' || text[i] == '}')) {
+            Finish(into, valMark, keyMark);
+            return i + 1;
+        }
+        while (true) {
+            std::string_view key;
+            if (isObject) {
+                if (i >= size || text[i] != '"') return kGiveUp;
+                size_t j = kNpos;
+                const size_t k = keys.size() - keyMark;
+                if (expected && k == repeated && k < expected->size()) {
+                    // A kept key ends at an unescaped quote, so the same characters end there too.
+                    const std::string& e = (*expected)[k];
+                    if (i + 1 + e.size() < size && text[i + 1 + e.size()] == '"' &&
+                        SameBytes(text + i + 1, e.data(), e.size())) {
+                        j = i + 1 + e.size();
+                        ++repeated;
+                    }
+                }
+                if (j == kNpos) j = EndQuote(i + 1);
+                if (j >= size) return kGiveUp;
+                key = std::string_view(text + i + 1, j - i - 1);
+                i = SkipWhite(j + 1);
+                if (i >= size || text[i] != ':') return kGiveUp;
+                i = SkipWhite(i + 1);
+            }
+            if (i >= size) return kGiveUp;
+            const char c = text[i];
+            SocketJSONObject* v;
+            if (c == '"') {
+                const size_t j = EndQuote(i + 1);
+                if (j >= size) return kGiveUp;
+                v = New();
+                if (!ReadScalar(*v, std::string_view(text + i, j + 1 - i), true, true)) return kGiveUp;
+                i = j + 1;
+            } else if (c == '[' || c == '{') {
+                v = New(c == '{' ? Type::OBJECT : Type::ARRAY);
+                const size_t end = Read(*v, i + 1, -2, level + 1);
+                if (end == kNpos) return Unterminated(into, valMark, keyMark);
+                i = end;
+            } else {
+                v = New();
+                size_t e = PlainNumber(*v, i);
+                if (e == kNpos) {
+                    e = i;
+                    while (e < size && !IsJsonWhite(text[e]) &&
+                           !kSpecial[static_cast<unsigned char>(text[e])])
+                        ++e;
+                    if (e == i) return kGiveUp;  // an empty element, a colon or a backslash
+                    if (!ReadScalar(*v, std::string_view(text + i, e - i), false, true)) return kGiveUp;
+                }
+                i = e;
+            }
+            i = SkipWhite(i);
+            if (i >= size) return kGiveUp;
+            if (isObject) keys.push_back(key);
+            vals.push_back(v);
+            const char d = text[i];
+            if (d == ',') {
+                i = SkipWhite(i + 1);
+                continue;
+            }
+            // Either bracket closes, as in Container.
+            if (d == ']' || d == '}') {
+                const size_t count = keys.size() - keyMark;
+                const bool same = expected && repeated == count && count == expected->size();
+                Finish(into, valMark, keyMark, same ? expected : nullptr);
+                if (isObject && into.HomeArena() == arena)
+                    lastKeys[static_cast<size_t>(level)] = into.box_->keys;
+                return i + 1;
+            }
+            return kGiveUp;
+        }
     }
 
     // At an element start: a container there is read at once, with `value` set to it.
@@ -651,7 +938,7 @@ struct SocketJSONParser {
 
     size_t EnterContainer(size_t j, int childMaxDepth, int childLevel, SocketJSONObject*& value) {
         SocketJSONObject* child = New(s[j] == '{' ? Type::OBJECT : Type::ARRAY);
-        const size_t end = Container(*child, j + 1, childMaxDepth, childLevel);
+        const size_t end = Read(*child, j + 1, childMaxDepth, childLevel);
         if (end != kNpos) value = child;
         return end;
     }
@@ -749,7 +1036,7 @@ struct SocketJSONParser {
                     vals.push_back(baked);
                 } else if (maxDepth != -1 && !warnedDeep) {
                     warnedDeep = true;
-                    Warn("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
+                    Note("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
                 }
             }
             value = nullptr;
@@ -783,8 +1070,9 @@ struct SocketJSONParser {
     }
 
     // text: trimmed, not empty, not a container. wholeQuote: it is one quoted run from its first
-    // to its last character.
-    static void ReadScalar(SocketJSONObject& into, std::string_view text, bool wholeQuote) {
+    // to its last character. False when the text is no proper scalar or a number out of range,
+    // with a warning unless quiet.
+    bool ReadScalar(SocketJSONObject& into, std::string_view text, bool wholeQuote, bool quiet = false) {
         const char first = text[0];
         if (IsDigit(first) || first == '-') {
             // Most cells are plain integers.
@@ -795,7 +1083,7 @@ struct SocketJSONParser {
                 while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
                 if (k == text.size()) {
                     into.SetExactInteger(sign ? -v : v);
-                    return;
+                    return true;
                 }
                 // d.ddd with at most 15 digits: the digits and the power of ten are exact doubles,
                 // so one division gives the correctly rounded value.
@@ -808,12 +1096,11 @@ struct SocketJSONParser {
                         const double d = static_cast<double>(v) / kPow10[k - point - 1];
                         into.type_ = Type::NUMBER;
                         into.num_.d = sign ? -d : d;
-                        return;
+                        return true;
                     }
                 }
             }
-            ReadNumberInto(into, text);
-            return;
+            return ReadNumberInto(into, text, quiet);
         }
         if (first == '"') {
             // A string spelled like one of the quoted words is the number it stands for.
@@ -824,44 +1111,48 @@ struct SocketJSONParser {
                               : text == SocketJSONObject::INFINITY_
                                   ? std::numeric_limits<double>::infinity()
                                   : -std::numeric_limits<double>::infinity();
-                return;
+                return true;
             }
             // Only a whole quoted run is a string: anything else would hold a bare quote or a
             // trailing backslash and print as different JSON.
             if (!wholeQuote) {
-                WarnImproper(text);
-                return;
+                if (!quiet) Note(Quoted("improper JSON formatting:", text));
+                return false;
             }
             into.type_ = Type::STRING;
             ParsedText(into, text.substr(1, text.size() - 2));
-            return;
+            return true;
         }
         if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
             into.type_ = Type::BOOL;
             into.b_ = text.size() == 4;
-            return;
+            return true;
         }
-        if (EqualsIgnoreCase(text, "null")) return;
-        ReadNumberInto(into, text);
+        if (EqualsIgnoreCase(text, "null")) return true;
+        return ReadNumberInto(into, text, quiet);
     }
 
-    static void ReadNumberInto(SocketJSONObject& into, std::string_view text) {
+    bool ReadNumberInto(SocketJSONObject& into, std::string_view text, bool quiet) {
         NumberRead number;
         if (!ReadNumber(text, number)) {
-            WarnImproper(text);
-            return;
+            if (!quiet) Note(Quoted("improper JSON formatting:", text));
+            return false;
         }
         if (number.exact) {
             into.SetExactInteger(number.i);
-            return;
+            return true;
         }
         into.type_ = Type::NUMBER;
         into.num_.d = number.d;
         if (number.outOfRange) {
-            Warn(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
-                                      : "JSON number too large, read as infinity:",
-                        text));
+            if (!quiet) {
+                Note(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
+                                          : "JSON number too large, read as infinity:",
+                            text));
+            }
+            return false;
         }
+        return true;
     }
 
     // The whole text (trimmed) into `into`.
@@ -869,13 +1160,13 @@ struct SocketJSONParser {
         const std::string_view t(s, len);
         if (t.empty()) return;
         if (strict && t[0] != '[' && t[0] != '{') {
-            Warn("Improper (strict) JSON formatting.  First character must be [ or {");
+            Note("Improper (strict) JSON formatting.  First character must be [ or {");
             return;
         }
         if (t[0] == '[' || t[0] == '{') {
             into.type_ = t[0] == '{' ? Type::OBJECT : Type::ARRAY;
             into.hasList_ = true;
-            Container(into, 1, maxDepth, 0);
+            Read(into, 1, maxDepth, 0);
             return;
         }
         bool wholeQuote = false;

@@ -649,6 +649,52 @@ TEST_F(SocketJSONObjectTest, AnyTextReadsToAValueThatPrintsStably) {
     }
 }
 
+// Plain JSON is read by a quicker path than the tolerant scan; both must give the same tree and
+// the same warnings. A caller's depth limit above what printing allows reads the same values,
+// but always through the tolerant scan.
+TEST_F(SocketJSONObjectTest, QuickReadingMatchesTheTolerantScan) {
+    std::vector<std::string> texts = {
+        R"({"a":1,"b":[1,2.5,-3,"x"],"c":{"d":true,"e":null}})",
+        R"([{"id":1,"n":"a"},{"id":2,"n":"b"},{"id":3,"m":"c"},{"n":"d","id":4},{"id":5}])",
+        R"([{"k":1,"k2":2},{"k":1},{"k":1,"k2":2,"k3":3},{"k\\":1},{"k":{"k":[{"k":1}]}}])",
+        "{ \"a\" :\t1 ,\r\n\"b\" : [ ] , \"c\" : { } }",
+        R"([123456789012345678,1234567890123456789,12345678.1234567,1.12345678901234567,-0,-0.5,00012])",
+        R"([1e5,1E+300,1e400,-1e-400,.5,5.,+1,0x10,Infinity,-Infinity,NaN,TRUE,False,NULL,nul])",
+        R"(["INFINITY","NEGINFINITY","NaN","a\"b","a\\","\u00e9"])",
+        R"([1,,2],[1,],{"a":1,},{,})",
+        R"({"a" 1},{"a":1 "b":2},{"a":"x" "y"},{"a":[1] x,"b":2},["a" "b"],[1 2])",
+        R"({"a":1]}, [1,2}, {"a":{"b":1]}, [{]}])",
+        R"([1,2,{"a":[1,2)",
+        R"({"a":1,"b":"unterminated)",
+        R"([1\,2],{"a\\":1},{a:1},{"a"::1},{"a":1:2})",
+        "[1\v,2\f]",
+        R"({"k":1,"k":2,"k":{"k":3}})",
+    };
+    std::string deep;
+    for (int k = 0; k < 120; ++k) deep += "[{\"a\":";
+    deep += "1";
+    for (int k = 0; k < 120; ++k) deep += "}]";
+    texts.push_back(deep);
+    const std::string alphabet = "[]{}\",:\\ \t\n1-.eEtrunl\"ax0123456789";
+    std::mt19937 rng(7);
+    for (int round = 0; round < 3000; ++round) {
+        // Mostly plain JSON with a few damaged characters.
+        std::string text = texts[rng() % 5];
+        for (unsigned k = 0, n = rng() % 3; k < n; ++k)
+            text[rng() % text.size()] = alphabet[rng() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        lines.clear();
+        const std::string quick = SocketJSONObject::Create(text)->Print();
+        const auto quickLines = lines;
+        lines.clear();
+        const std::string scanned = SocketJSONObject::Create(text, 1000)->Print();
+        ASSERT_EQ(quick, scanned) << text;
+        ASSERT_EQ(quickLines, lines) << text;
+    }
+}
+
 std::string RandomText(std::mt19937& rng) {
     static const std::vector<std::string> pieces = {
         "a", "Z", " ", "\"", "\\", "\n",    "\t",  "\x02", "/", "\xed\x95\x9c",
