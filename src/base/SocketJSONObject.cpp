@@ -671,10 +671,23 @@ struct SocketJSONParser {
     std::array<KeyList*, kKeyCache> keyCache{};
     size_t nextKeyCache = 0;
     bool warnedDeep = false;
-    int attempts = 0;  // quick readings under way
+    // A container read by the quick reading as the value of the element it gave up in.
+    struct ReadChild {
+        size_t pos = 0;  // just after its opening bracket
+        SocketJSONObject* value = nullptr;
+        size_t end = 0;
+    };
+    // Where the quick reading of a container gave up: its elements so far stay read.
+    struct Resume {
+        size_t valMark = 0;
+        size_t keyMark = 0;
+        size_t start = 0;      // the element it gave up in
+        std::string_view key;  // the last member's key
+        ReadChild child;
+    };
+    ReadChild readChild;  // for the scan going on from a Resume
     // The key list of the last object read at each level.
     std::array<KeyList*, SocketJSONObject::MAX_DEPTH + 1> lastKeys{};
-    std::vector<std::string> deferred;
     bool warnedEnd = false;
     std::shared_ptr<socket_json_detail::Arena> owner;  // made on first use
     socket_json_detail::Arena* arena = nullptr;
@@ -739,49 +752,26 @@ struct SocketJSONParser {
     size_t Unterminated(SocketJSONObject& into, size_t valMark, size_t keyMark) {
         if (!warnedEnd) {
             warnedEnd = true;
-            Note("improper JSON formatting: the text ends inside an unclosed container");
+            Warn("improper JSON formatting: the text ends inside an unclosed container");
         }
         Finish(into, valMark, keyMark);
         return kNpos;
     }
 
-    // Warnings wait while a quick reading may still be given up and redone (which would warn
-    // again); they are written once the outermost quick reading is done.
-    void Note(std::string_view text) {
-        if (attempts > 0) {
-            deferred.emplace_back(text);
-        } else {
-            Warn(text);
-        }
-    }
-
-    // Reads a container like Container does, first with the quick reading of well-formed JSON.
+    // Reads a container like Container does, first with the quick reading of plain JSON; where
+    // that gives up, the scan goes on from the element it stopped in, so nothing is read twice
+    // (which, nested, would cost time exponential in the depth).
     size_t Read(SocketJSONObject& into, size_t pos, int maxDepth, int level) {
         if (maxDepth != -2 || level >= SocketJSONObject::MAX_DEPTH)
             return Container(into, pos, maxDepth, level);
-        const size_t valMark = vals.size();
-        const size_t keyMark = keys.size();
-        const size_t noteMark = deferred.size();
-        const bool deep = warnedDeep;
-        const bool end = warnedEnd;
-        ++attempts;
-        size_t at = Quick(into, pos, level);
-        --attempts;
-        if (at == kGiveUp) {
-            vals.resize(valMark);
-            keys.resize(keyMark);
-            deferred.resize(noteMark);
-            warnedDeep = deep;
-            warnedEnd = end;
-            at = Container(into, pos, maxDepth, level);
-        }
-        if (attempts == 0 && !deferred.empty()) {
-            for (const std::string& note : deferred) Warn(note);
-            deferred.clear();
-        }
-        return at;
+        Resume resume;
+        const size_t at = Quick(into, pos, level, resume);
+        if (at != kGiveUp) return at;
+        readChild = resume.child;
+        const size_t end = Container(into, resume.start, maxDepth, level, &resume);
+        readChild = {};
+        return end;
     }
-
     size_t SkipWhite(size_t i) const {
         while (i < len && IsJsonWhite(s[i])) ++i;
         return i;
@@ -823,7 +813,7 @@ struct SocketJSONParser {
             into.SetExactInteger(negative ? -magnitude : magnitude);
             return k;
         }
-        if (text[k] != '.' || whole > 14) return kNpos;
+        if (k >= len || text[k] != '.' || whole > 14) return kNpos;
         const size_t point = k++;
         while (k < len && k - point <= 15 && IsDigit(text[k]))
             v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
@@ -840,12 +830,15 @@ struct SocketJSONParser {
     // The quick reading: a container of plain JSON (members "key": value, elements split by
     // commas, no empty elements), read in one pass. It reads exactly what Container would, and
     // gives up (kGiveUp) at anything else; kNpos when the text ends inside a nested container.
-    size_t Quick(SocketJSONObject& into, size_t pos, int level) {
+    size_t Quick(SocketJSONObject& into, size_t pos, int level, Resume& resume) {
         const char* const text = s;
         const size_t size = len;
         const bool isObject = into.type_ == Type::OBJECT;
-        const size_t valMark = vals.size();
-        const size_t keyMark = keys.size();
+        resume.valMark = vals.size();
+        resume.keyMark = keys.size();
+        resume.start = pos;
+        const size_t valMark = resume.valMark;
+        const size_t keyMark = resume.keyMark;
         // Rows of a table repeat the keys of the row before: those are checked rather than
         // scanned, and the list is taken as it is when all of them come again.
         KeyList* const expected = isObject ? lastKeys[static_cast<size_t>(level)] : nullptr;
@@ -890,6 +883,8 @@ struct SocketJSONParser {
                 v = New(c == '{' ? Type::OBJECT : Type::ARRAY);
                 const size_t end = Read(*v, i + 1, -2, level + 1);
                 if (end == kNpos) return Unterminated(into, valMark, keyMark);
+                // The scan going on from this element takes the container as read.
+                resume.child = {i + 1, v, end};
                 i = end;
             } else {
                 v = New();
@@ -906,23 +901,23 @@ struct SocketJSONParser {
             }
             i = SkipWhite(i);
             if (i >= size) return kGiveUp;
+            const char d = text[i];
+            // Either bracket closes, as in Container.
+            if (d != ',' && d != ']' && d != '}') return kGiveUp;
             if (isObject) keys.push_back(key);
             vals.push_back(v);
-            const char d = text[i];
             if (d == ',') {
+                resume.start = i + 1;
+                resume.key = key;
+                resume.child = {};
                 i = SkipWhite(i + 1);
                 continue;
             }
-            // Either bracket closes, as in Container.
-            if (d == ']' || d == '}') {
-                const size_t count = keys.size() - keyMark;
-                const bool same = expected && repeated == count && count == expected->size();
-                Finish(into, valMark, keyMark, same ? expected : nullptr);
-                if (isObject && into.HomeArena() == arena)
-                    lastKeys[static_cast<size_t>(level)] = into.box_->keys;
-                return i + 1;
-            }
-            return kGiveUp;
+            const size_t count = keys.size() - keyMark;
+            const bool same = expected && repeated == count && count == expected->size();
+            Finish(into, valMark, keyMark, same ? expected : nullptr);
+            if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.box_->keys;
+            return i + 1;
         }
     }
 
@@ -937,6 +932,12 @@ struct SocketJSONParser {
     }
 
     size_t EnterContainer(size_t j, int childMaxDepth, int childLevel, SocketJSONObject*& value) {
+        if (readChild.value && readChild.pos == j + 1) {
+            value = readChild.value;
+            const size_t end = readChild.end;
+            readChild = {};
+            return end;
+        }
         SocketJSONObject* child = New(s[j] == '{' ? Type::OBJECT : Type::ARRAY);
         const size_t end = Read(*child, j + 1, childMaxDepth, childLevel);
         if (end != kNpos) value = child;
@@ -945,7 +946,9 @@ struct SocketJSONParser {
 
     // Reads the container whose opening bracket is just before pos, at nesting level `level`.
     // Returns the position after its closing bracket, or kNpos when the text ends first.
-    size_t Container(SocketJSONObject& into, size_t pos, int maxDepth, int level) {
+    // resume: go on from an element boundary (pos) of a container the quick reading began.
+    size_t Container(SocketJSONObject& into, size_t pos, int maxDepth, int level,
+                     const Resume* resume = nullptr) {
         const char* const text = s;
         const size_t size = len;
         const bool isObject = into.type_ == Type::OBJECT;
@@ -953,13 +956,14 @@ struct SocketJSONParser {
         const bool fill = maxDepth != -1 && level < SocketJSONObject::MAX_DEPTH;
         const bool bake = maxDepth == -1 && storeExcess;
         const int childMaxDepth = maxDepth < -1 ? -2 : maxDepth - 1;
-        const size_t valMark = vals.size();
-        const size_t keyMark = keys.size();
+        const size_t valMark = resume ? resume->valMark : vals.size();
+        const size_t keyMark = resume ? resume->keyMark : keys.size();
 
-        size_t start = pos;                 // start of the current element
-        int depth = 0;                      // brackets opened inside the current element and not yet closed
-        bool afterColon = false;            // OBJECT: the current element is a member's value
-        std::string_view key;               // OBJECT: the key the next member gets; kept across members
+        size_t start = pos;       // start of the current element
+        int depth = 0;            // brackets opened inside the current element and not yet closed
+        bool afterColon = false;  // OBJECT: the current element is a member's value
+        std::string_view key = resume ? resume->key : std::string_view();  // OBJECT: the key the next
+                                                                           // member gets; kept across members
         SocketJSONObject* value = nullptr;  // the current element when it was a container read in place
         size_t quoteOpen = kNpos;
         size_t quoteClose = kNpos;
@@ -1036,7 +1040,7 @@ struct SocketJSONParser {
                     vals.push_back(baked);
                 } else if (maxDepth != -1 && !warnedDeep) {
                     warnedDeep = true;
-                    Note("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
+                    Warn("improper JSON formatting: nesting deeper than 100 levels; deeper values dropped");
                 }
             }
             value = nullptr;
@@ -1116,7 +1120,7 @@ struct SocketJSONParser {
             // Only a whole quoted run is a string: anything else would hold a bare quote or a
             // trailing backslash and print as different JSON.
             if (!wholeQuote) {
-                if (!quiet) Note(Quoted("improper JSON formatting:", text));
+                if (!quiet) Warn(Quoted("improper JSON formatting:", text));
                 return false;
             }
             into.type_ = Type::STRING;
@@ -1135,7 +1139,7 @@ struct SocketJSONParser {
     bool ReadNumberInto(SocketJSONObject& into, std::string_view text, bool quiet) {
         NumberRead number;
         if (!ReadNumber(text, number)) {
-            if (!quiet) Note(Quoted("improper JSON formatting:", text));
+            if (!quiet) Warn(Quoted("improper JSON formatting:", text));
             return false;
         }
         if (number.exact) {
@@ -1146,7 +1150,7 @@ struct SocketJSONParser {
         into.num_.d = number.d;
         if (number.outOfRange) {
             if (!quiet) {
-                Note(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
+                Warn(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
                                           : "JSON number too large, read as infinity:",
                             text));
             }
@@ -1160,7 +1164,7 @@ struct SocketJSONParser {
         const std::string_view t(s, len);
         if (t.empty()) return;
         if (strict && t[0] != '[' && t[0] != '{') {
-            Note("Improper (strict) JSON formatting.  First character must be [ or {");
+            Warn("Improper (strict) JSON formatting.  First character must be [ or {");
             return;
         }
         if (t[0] == '[' || t[0] == '{') {

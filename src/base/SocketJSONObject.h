@@ -15,7 +15,8 @@
 //
 // Any byte string gives a value (NULL with a warning when nothing could be read): the parser never
 // throws, never reads past the text and keeps at most MAX_DEPTH levels, so what it reads prints
-// back whole and reads again as the same tree. Warnings go to base::WriteLog.
+// back whole and reads again as the same tree. Warnings go to base::WriteLog. Plain JSON is read
+// in one quicker pass that gives exactly what the tolerant scan gives.
 //
 // A value is not synchronised: one thread at a time. Parsing touches no shared state, so texts
 // may be parsed on any thread and the finished value handed over. The values of one parse share

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -675,6 +677,13 @@ TEST_F(SocketJSONObjectTest, QuickReadingMatchesTheTolerantScan) {
     deep += "1";
     for (int k = 0; k < 120; ++k) deep += "}]";
     texts.push_back(deep);
+    // Every level gives the quick reading up after its child: nothing may be read again (that
+    // would take time exponential in the depth).
+    std::string stops;
+    for (int k = 0; k < 90; ++k) stops += k % 2 ? "{\"a\":" : "[";
+    stops += "1";
+    for (int k = 89; k >= 0; --k) stops += k % 2 ? " x}" : " x]";
+    texts.push_back(stops);
     const std::string alphabet = "[]{}\",:\\ \t\n1-.eEtrunl\"ax0123456789";
     std::mt19937 rng(7);
     for (int round = 0; round < 3000; ++round) {
@@ -684,9 +693,14 @@ TEST_F(SocketJSONObjectTest, QuickReadingMatchesTheTolerantScan) {
             text[rng() % text.size()] = alphabet[rng() % alphabet.size()];
         texts.push_back(text);
     }
+    texts.insert(texts.end(), {"[3", "[-", "[1.", "[1.5", "{\"a\":12345678", "[\"a", "{\"a\""});
     for (const std::string& text : texts) {
+        // Read from memory that ends with the text, so that a read past it is caught.
+        const auto exact = std::make_unique<char[]>(text.size());
+        std::copy(text.begin(), text.end(), exact.get());
         lines.clear();
-        const std::string quick = SocketJSONObject::Create(text)->Print();
+        const std::string quick =
+            SocketJSONObject::Create(std::string_view(exact.get(), text.size()))->Print();
         const auto quickLines = lines;
         lines.clear();
         const std::string scanned = SocketJSONObject::Create(text, 1000)->Print();
