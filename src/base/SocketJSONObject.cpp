@@ -442,6 +442,51 @@ bool EightDigits(const char* p, uint64_t& value) {
     return true;
 }
 
+// A number the way most cells are written: an optional minus and an integer of at most 18 digits
+// (kept exactly), or digits, a point and digits, 15 digits at most (the digits and the power of
+// ten are exact doubles, so one division gives the correctly rounded value).
+struct PlainNumberRead {
+    bool integral = true;
+    int64_t integer = 0;
+    double decimal = 0;
+};
+
+// Reads one at text[from]; its end, or kNpos when there is none (what follows is not looked at).
+size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRead& out) {
+    size_t k = from;
+    const bool negative = k < len && text[k] == '-';
+    if (negative) ++k;
+    const size_t first = k;
+    uint64_t v = 0;
+    // Eight digits at a time while they last (64-bit ids are long).
+    uint64_t eight = 0;
+    while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
+        v = v * 100000000 + eight;
+        k += 8;
+    }
+    while (k < len && k - first < 19 && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    const size_t whole = k - first;
+    if (whole == 0 || whole > 18) return kNpos;
+    if (k >= len || text[k] != '.') {
+        const auto magnitude = static_cast<int64_t>(v);
+        out.integral = true;
+        out.integer = negative ? -magnitude : magnitude;
+        return k;
+    }
+    if (whole > 14) return kNpos;
+    const size_t point = k++;
+    while (k < len && k - point <= 15 && IsDigit(text[k]))
+        v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    const size_t fraction = k - point - 1;
+    if (fraction == 0 || whole + 1 + fraction > 16 || (k < len && IsDigit(text[k]))) return kNpos;
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double d = static_cast<double>(v) / kPow10[fraction];
+    out.integral = false;
+    out.decimal = negative ? -d : d;
+    return k;
+}
+
 // Short keys are compared inline: a library call costs more than the comparison.
 bool SameBytes(const char* a, const char* b, size_t n) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
@@ -784,46 +829,24 @@ struct SocketJSONParser {
         return j;
     }
 
-    // A number at i the way most cells are written (an integer of at most 18 digits, or digits, a
-    // point and digits, 15 digits at most) and ending where an element can end, read as
-    // ReadScalar reads it; kNpos for anything else. Returns its end.
+    static void StoreNumber(const PlainNumberRead& number, SocketJSONObject& into) {
+        if (number.integral) {
+            into.SetExactInteger(number.integer);
+        } else {
+            into.type_ = Type::NUMBER;
+            into.num_.d = number.decimal;
+        }
+    }
+
+    // A number at i the way most cells are written, ending where an element can end; kNpos for
+    // anything else. Returns its end.
     size_t PlainNumber(SocketJSONObject& into, size_t i) const {
-        const char* const text = s;
-        size_t k = i;
-        const bool negative = k < len && text[k] == '-';
-        if (negative) ++k;
-        const size_t first = k;
-        uint64_t v = 0;
-        // Eight digits at a time while they last (64-bit ids are long).
-        uint64_t eight = 0;
-        while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
-            v = v * 100000000 + eight;
-            k += 8;
-        }
-        while (k < len && k - first < 19 && IsDigit(text[k]))
-            v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
-        const size_t whole = k - first;
-        if (whole == 0 || whole > 18) return kNpos;
-        const auto endsElement = [&](size_t at) {
-            return at < len &&
-                   (IsJsonWhite(text[at]) || text[at] == ',' || text[at] == ']' || text[at] == '}');
-        };
-        if (endsElement(k)) {
-            const auto magnitude = static_cast<int64_t>(v);
-            into.SetExactInteger(negative ? -magnitude : magnitude);
-            return k;
-        }
-        if (k >= len || text[k] != '.' || whole > 14) return kNpos;
-        const size_t point = k++;
-        while (k < len && k - point <= 15 && IsDigit(text[k]))
-            v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
-        const size_t fraction = k - point - 1;
-        if (fraction == 0 || whole + 1 + fraction > 16 || !endsElement(k)) return kNpos;
-        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double d = static_cast<double>(v) / kPow10[fraction];
-        into.type_ = Type::NUMBER;
-        into.num_.d = negative ? -d : d;
+        PlainNumberRead number;
+        const size_t k = ReadPlainNumber(s, i, len, number);
+        if (k == kNpos || k >= len) return kNpos;
+        const char c = s[k];
+        if (!IsJsonWhite(c) && c != ',' && c != ']' && c != '}') return kNpos;
+        StoreNumber(number, into);
         return k;
     }
 
@@ -1079,30 +1102,11 @@ struct SocketJSONParser {
     bool ReadScalar(SocketJSONObject& into, std::string_view text, bool wholeQuote, bool quiet = false) {
         const char first = text[0];
         if (IsDigit(first) || first == '-') {
-            // Most cells are plain integers.
-            const size_t sign = first == '-' ? 1 : 0;
-            if (text.size() > sign && text.size() - sign <= 18) {
-                int64_t v = 0;
-                size_t k = sign;
-                while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
-                if (k == text.size()) {
-                    into.SetExactInteger(sign ? -v : v);
-                    return true;
-                }
-                // d.ddd with at most 15 digits: the digits and the power of ten are exact doubles,
-                // so one division gives the correctly rounded value.
-                if (text[k] == '.' && k > sign && text.size() - sign <= 16) {
-                    const size_t point = k++;
-                    while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
-                    if (k == text.size() && k > point + 1) {
-                        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-                        const double d = static_cast<double>(v) / kPow10[k - point - 1];
-                        into.type_ = Type::NUMBER;
-                        into.num_.d = sign ? -d : d;
-                        return true;
-                    }
-                }
+            // Most cells are plain numbers.
+            PlainNumberRead number;
+            if (ReadPlainNumber(text.data(), 0, text.size(), number) == text.size()) {
+                StoreNumber(number, into);
+                return true;
             }
             return ReadNumberInto(into, text, quiet);
         }
