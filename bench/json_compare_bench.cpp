@@ -5,7 +5,8 @@
 //
 // Each parser builds its whole tree and frees it inside the timing, except simdjson's DOM parser,
 // which by design reuses one parser's memory between documents. SocketJSONObject keeps strings in
-// their escaped form (it does not decode escapes); the others decode them.
+// their escaped form (it does not decode escapes); the others decode them. The Print benchmarks
+// print each library's tree of the table back as compact text.
 //
 // The other parsers are used by this program only and are optional: each is compiled in when its
 // header is present (simdjson also needs TOV_HAVE_SIMDJSON, set where the build links its library).
@@ -24,6 +25,8 @@
 #endif
 #if __has_include(<rapidjson/document.h>)
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #define TOV_BENCH_RAPIDJSON 1
 #endif
 #if __has_include(<nlohmann/json.hpp>)
@@ -92,6 +95,23 @@ void BM_SocketJSONObject(benchmark::State& state) {
 BENCHMARK(BM_SocketJSONObject<TableText>)->Name("Table/SocketJSONObject")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SocketJSONObject<ReplyText>)->Name("Reply/SocketJSONObject");
 
+// Bytes of the printed text per second.
+void SetPrinted(benchmark::State& state, size_t bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+
+void BM_SocketJSONObjectPrint(benchmark::State& state) {
+    const auto value = SocketJSONObject::Create(TableText());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string printed = value->Print();
+        bytes = printed.size();
+        benchmark::DoNotOptimize(printed.data());
+    }
+    SetPrinted(state, bytes);
+}
+BENCHMARK(BM_SocketJSONObjectPrint)->Name("Print/SocketJSONObject")->Unit(benchmark::kMillisecond);
+
 #ifdef TOV_BENCH_SIMDJSON
 template <const std::string& (*Text)()>
 void BM_Simdjson(benchmark::State& state) {
@@ -110,6 +130,24 @@ void BM_Simdjson(benchmark::State& state) {
 }
 BENCHMARK(BM_Simdjson<TableText>)->Name("Table/simdjson_dom")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Simdjson<ReplyText>)->Name("Reply/simdjson_dom");
+
+void BM_SimdjsonPrint(benchmark::State& state) {
+    const simdjson::padded_string padded(TableText());
+    simdjson::dom::parser parser;
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) {
+        state.SkipWithError("simdjson did not read the input");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string printed = simdjson::minify(doc);
+        bytes = printed.size();
+        benchmark::DoNotOptimize(printed.data());
+    }
+    SetPrinted(state, bytes);
+}
+BENCHMARK(BM_SimdjsonPrint)->Name("Print/simdjson_dom")->Unit(benchmark::kMillisecond);
 #endif
 
 #ifdef TOV_BENCH_RAPIDJSON
@@ -132,6 +170,21 @@ void BM_RapidJSON(benchmark::State& state) {
 }
 BENCHMARK(BM_RapidJSON<TableText>)->Name("Table/RapidJSON")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJSON<ReplyText>)->Name("Reply/RapidJSON");
+
+void BM_RapidJSONPrint(benchmark::State& state) {
+    rapidjson::Document doc;
+    doc.Parse(TableText().data(), TableText().size());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        doc.Accept(writer);
+        bytes = buffer.GetSize();
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    SetPrinted(state, bytes);
+}
+BENCHMARK(BM_RapidJSONPrint)->Name("Print/RapidJSON")->Unit(benchmark::kMillisecond);
 #endif
 
 #ifdef TOV_BENCH_NLOHMANN
@@ -150,6 +203,18 @@ void BM_Nlohmann(benchmark::State& state) {
 }
 BENCHMARK(BM_Nlohmann<TableText>)->Name("Table/nlohmann_json")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann<ReplyText>)->Name("Reply/nlohmann_json");
+
+void BM_NlohmannPrint(benchmark::State& state) {
+    const auto doc = nlohmann::json::parse(TableText(), nullptr, false);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string printed = doc.dump();
+        bytes = printed.size();
+        benchmark::DoNotOptimize(printed.data());
+    }
+    SetPrinted(state, bytes);
+}
+BENCHMARK(BM_NlohmannPrint)->Name("Print/nlohmann_json")->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

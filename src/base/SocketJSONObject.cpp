@@ -540,8 +540,9 @@ public:
         return Bump(bytes);
     }
     // Only while the parse runs.
-    SocketJSONObject* NewValue(Type t) {
-        if (nextValue_ == valuesEnd_) NewChunk();
+    [[gnu::always_inline]] inline SocketJSONObject* NewValue(Type t) {
+        if (nextValue_ == valuesEnd_) [[unlikely]]
+            NewChunk();
         return new (nextValue_++) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
     }
     void Seal() {
@@ -589,7 +590,7 @@ private:
     static constexpr size_t kMaxChunk = 1024;
 
     // Values come from chunks of growing size.
-    void NewChunk() {
+    [[gnu::noinline]] void NewChunk() {
         chunk_ = chunk_ == 0 ? kFirstChunk : std::min(chunk_ * 2, kMaxChunk);
         // Big chunks get blocks of their own, so that the bump block's rest is not lost.
         const size_t bytes = chunk_ * sizeof(SocketJSONObject);
@@ -746,12 +747,14 @@ struct SocketJSONParser {
     SocketJSONParser(const SocketJSONParser&) = delete;
     SocketJSONParser& operator=(const SocketJSONParser&) = delete;
 
-    SocketJSONObject* New(Type t = Type::NULL_) {
-        if (!arena) {
-            owner = socket_json_detail::Arena::Make(len);
-            arena = owner.get();
-        }
+    [[gnu::always_inline]] inline SocketJSONObject* New(Type t = Type::NULL_) {
+        if (!arena) [[unlikely]]
+            MakeArena();
         return arena->NewValue(t);
+    }
+    [[gnu::noinline]] void MakeArena() {
+        owner = socket_json_detail::Arena::Make(len);
+        arena = owner.get();
     }
 
     // A key list of the parse's memory with these keys.
