@@ -1,6 +1,7 @@
 #include "core/startload/StartLoading.h"
 
 #include <string>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -26,6 +27,16 @@
 #include "ui/framework/UINetworkPopup.h"
 
 // ---- BuiltInText ----------------------------------------------------------------------------------
+
+BuiltInText BuiltInText::Of(std::string korean, std::string japanese, std::string english,
+                            std::string chineseTraditional) {
+    BuiltInText t;
+    t.Korean = std::move(korean);
+    t.Japanese = std::move(japanese);
+    t.English = std::move(english);
+    t.ChineseTraditional = std::move(chineseTraditional);
+    return t;
+}
 
 const std::string& BuiltInText::Get(engine::SystemLanguage language) const {
     using L = engine::SystemLanguage;

@@ -32,6 +32,9 @@ struct BuiltInText {
     std::string Thai;
     std::string Indonesian;
 
+    // The four languages the start-up screens are written in.
+    static BuiltInText Of(std::string korean, std::string japanese, std::string english,
+                          std::string chineseTraditional);
     // The text of that language; English for a language the screens carry no text of, and for
     // an empty entry.
     const std::string& Get(engine::SystemLanguage language) const;

@@ -39,7 +39,6 @@ public:
     BuiltInText uEscMsg;  // not shown: the back key is silent here
     engine::SystemLanguage language = engine::SystemLanguage::Japanese;
 
-
     void OnToggle1();
     void OnToggle2();
     void OnToggle3();

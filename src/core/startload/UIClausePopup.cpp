@@ -21,15 +21,6 @@ using engine::ui::UIToggle;
 
 namespace {
 
-BuiltInText Text(std::string ko, std::string ja, std::string en, std::string tw) {
-    BuiltInText t;
-    t.Korean = std::move(ko);
-    t.Japanese = std::move(ja);
-    t.English = std::move(en);
-    t.ChineseTraditional = std::move(tw);
-    return t;
-}
-
 UIToggle* AddToggle(GameObject& root, UIClausePopup* popup, const char* name, float y,
                     void (UIClausePopup::*handler)()) {
     UIToggle* toggle = Build::Toggle(root, name);
@@ -79,12 +70,12 @@ void BuildClausePopup(GameObject& root) {
     popup->gOkDis_Btn = disabled->gameObject();
     AddButton(root, popup, "btn_AllOk", "Agree to all", {-160.0f, -220.0f, 0.0f},
               &UIClausePopup::OnClick_ALL_Ok);
-    popup->u1 = Text("{0} 푸시 알림 수신 동의 결과\n주간: {1} / 야간: {2}",
-                     "{0} プッシュ通知の受信設定\n昼間: {1} / 夜間: {2}",
-                     "{0} Push notification consent\nDaytime: {1} / Night-time: {2}",
-                     "{0} 推播通知接收設定\n日間: {1} / 夜間: {2}");
-    popup->u2 = Text("동의", "同意", "Agreed", "同意");
-    popup->u3 = Text("거부", "拒否", "Declined", "拒絕");
+    popup->u1 = BuiltInText::Of("{0} 푸시 알림 수신 동의 결과\n주간: {1} / 야간: {2}",
+                                "{0} プッシュ通知の受信設定\n昼間: {1} / 夜間: {2}",
+                                "{0} Push notification consent\nDaytime: {1} / Night-time: {2}",
+                                "{0} 推播通知接收設定\n日間: {1} / 夜間: {2}");
+    popup->u2 = BuiltInText::Of("동의", "同意", "Agreed", "同意");
+    popup->u3 = BuiltInText::Of("거부", "拒否", "Declined", "拒絕");
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UIClausePopup, std::string(UIClausePopup::kBuiltInPath), BuildClausePopup);

@@ -42,7 +42,6 @@ public:
     bool bNightPush = false;
     engine::SystemLanguage language = engine::SystemLanguage::Unknown;
 
-
     void OnClick_Clause1();
     void OnClick_Clause2();
     void OnClick_DayPush();

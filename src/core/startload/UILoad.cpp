@@ -27,15 +27,6 @@ using engine::ui::Build;
 
 namespace {
 
-BuiltInText Text(std::string ko, std::string ja, std::string en, std::string tw) {
-    BuiltInText t;
-    t.Korean = std::move(ko);
-    t.Japanese = std::move(ja);
-    t.English = std::move(en);
-    t.ChineseTraditional = std::move(tw);
-    return t;
-}
-
 void BuildUILoad(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
@@ -55,22 +46,23 @@ void BuildUILoad(GameObject& root) {
     load->label_Ver->transform()->set_localPosition({-560.0f, 340.0f, 0.0f});
     load->uVer = Build::Label(root, "uVer", "", 18);
     load->randomMsgs = {
-        Text("서버에 연결하고 있습니다.", "サーバーに接続しています。", "Connecting to the server.",
-             "正在連接伺服器。"),
-        Text("기사단이 출정을 준비하고 있습니다.", "騎士団が出撃の準備をしています。",
-             "The knights are getting ready to march.", "騎士團正在準備出征。"),
-        Text("전장의 지도를 펼치고 있습니다.", "戦場の地図を広げています。",
-             "Unrolling the map of the battlefield.", "正在展開戰場地圖。"),
-        Text("주문서를 정리하고 있습니다.", "呪文書を整理しています。", "Sorting the spell books.",
-             "正在整理咒文書。"),
-        Text("무기를 손질하고 있습니다.", "武器を手入れしています。", "Polishing the weapons.",
-             "正在保養武器。"),
-        Text("깃발을 올리고 있습니다.", "旗を掲げています。", "Raising the banners.", "正在升起旗幟。"),
-        Text("곧 모험이 시작됩니다.", "まもなく冒険が始まります。", "The adventure begins shortly.",
-             "冒險即將開始。"),
+        BuiltInText::Of("서버에 연결하고 있습니다.", "サーバーに接続しています。",
+                        "Connecting to the server.", "正在連接伺服器。"),
+        BuiltInText::Of("기사단이 출정을 준비하고 있습니다.", "騎士団が出撃の準備をしています。",
+                        "The knights are getting ready to march.", "騎士團正在準備出征。"),
+        BuiltInText::Of("전장의 지도를 펼치고 있습니다.", "戦場の地図を広げています。",
+                        "Unrolling the map of the battlefield.", "正在展開戰場地圖。"),
+        BuiltInText::Of("주문서를 정리하고 있습니다.", "呪文書を整理しています。", "Sorting the spell books.",
+                        "正在整理咒文書。"),
+        BuiltInText::Of("무기를 손질하고 있습니다.", "武器を手入れしています。", "Polishing the weapons.",
+                        "正在保養武器。"),
+        BuiltInText::Of("깃발을 올리고 있습니다.", "旗を掲げています。", "Raising the banners.",
+                        "正在升起旗幟。"),
+        BuiltInText::Of("곧 모험이 시작됩니다.", "まもなく冒険が始まります。",
+                        "The adventure begins shortly.", "冒險即將開始。"),
     };
-    load->videoMsg =
-        Text("영상을 준비하고 있습니다.", "映像を準備しています。", "Preparing the video.", "正在準備影片。");
+    load->videoMsg = BuiltInText::Of("영상을 준비하고 있습니다.", "映像を準備しています。",
+                                     "Preparing the video.", "正在準備影片。");
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UILoad, std::string(UILoad::kBuiltInPath), BuildUILoad);
