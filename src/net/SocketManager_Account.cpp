@@ -57,6 +57,16 @@ std::optional<int32_t> Code(std::string_view handler, const SocketIOEvent& e) {
     return res;
 }
 
+bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e) {
+    const auto res = Code(handler, e);
+    if (!res) return false;
+    if (*res != 0) {
+        m.ReConnectErrorCheck(e.data);
+        return false;
+    }
+    return true;
+}
+
 void BadReply(std::string_view handler, const std::exception& ex) {
     Debug::LogError(std::string(handler) + ": unreadable reply, nothing applied: " + ex.what());
     SocketHooks::LoadingPopup(false);

@@ -35,16 +35,6 @@ namespace {
 using Hooks = SocketRequestHooks;
 constexpr int32_t kNoContents = static_cast<int32_t>(EUtil::UserContents::NoContents);
 
-bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e) {
-    const auto res = Code(handler, e);
-    if (!res) return false;
-    if (*res != 0) {
-        m.ReConnectErrorCheck(e.data);
-        return false;
-    }
-    return true;
-}
-
 std::string ReviewKey() {
     return base::CsFormat::Format(LocalSettingKeys::InAppReview_Format, CFunc::PlayerObjectID());
 }

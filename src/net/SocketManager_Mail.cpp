@@ -80,17 +80,6 @@ std::vector<int32_t> ReadIds(const JsonPtr& data, std::string_view key) {
     return ids;
 }
 
-// Routes a non-zero code; answers whether the handler goes on.
-bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e) {
-    const auto res = Code(handler, e);
-    if (!res) return false;
-    if (*res != 0) {
-        m.ReConnectErrorCheck(e.data);
-        return false;
-    }
-    return true;
-}
-
 // The rewards of one or all mails into the state, their popup shown at once, and the obtained
 // units and spells presented.
 void ApplyReceived(qoTables& t, const Hooks::Items& items) {

@@ -30,16 +30,6 @@ using Hooks = SocketRequestHooks;
 using Scene = CustomEventActiveSceneType;
 using Source = EUtil::SendGetUnitSkill_Source;
 
-bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e) {
-    const auto res = Code(handler, e);
-    if (!res) return false;
-    if (*res != 0) {
-        m.ReConnectErrorCheck(e.data);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- Requests ---------------------------------------------------------------------------------------

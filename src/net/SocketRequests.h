@@ -23,6 +23,7 @@
 #include "net/SocketIOEvent.h"
 #include "screens/lobby/EventManager.h"
 
+class SocketManager;
 class qoTables;
 
 namespace qoDB {
@@ -190,6 +191,9 @@ namespace SocketRequestsDetail {
 
 // The reply's result code; none (logged, spinner hidden) when the reply carries no readable one.
 std::optional<int32_t> Code(std::string_view handler, const SocketIOEvent& e);
+// Whether the handler goes on: a readable code of 0. A non-zero code is routed by the
+// reconnection error check.
+bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e);
 // The clear log line of a reply that does not read; hides the spinner.
 void BadReply(std::string_view handler, const std::exception& ex);
 // "data", none when absent or null.
