@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "ReadLines.h"
+
 extern char** environ;
 
 class ClientProcess {
@@ -113,25 +115,13 @@ public:
 
 private:
     void ReadLoop() {
-        std::string buffer;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::read(out_, chunk, sizeof chunk);
-            if (n <= 0) break;
-            buffer.append(chunk, static_cast<size_t>(n));
-            size_t nl;
-            while ((nl = buffer.find('\n')) != std::string::npos) {
-                std::lock_guard lock(mutex_);
-                lines_.push_back(buffer.substr(0, nl));
-                times_.push_back(std::chrono::steady_clock::now());
-                buffer.erase(0, nl + 1);
-            }
-        }
-        std::lock_guard lock(mutex_);
-        if (!buffer.empty()) {
-            lines_.push_back(buffer);
+        const auto keep = [this](std::string line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::move(line));
             times_.push_back(std::chrono::steady_clock::now());
-        }
+        };
+        std::string rest = test_support::ReadLines(out_, keep);
+        if (!rest.empty()) keep(std::move(rest));
     }
 
     std::chrono::steady_clock::time_point start_;

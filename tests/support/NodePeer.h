@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "ReadLines.h"
 #include "base/SocketJSONObject.h"
 
 extern char** environ;
@@ -296,24 +297,15 @@ private:
     }
 
     void ReadLoop() {
-        std::string buffer;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::read(out_, chunk, sizeof chunk);
-            if (n <= 0) break;
-            buffer.append(chunk, static_cast<size_t>(n));
-            size_t nl;
-            while ((nl = buffer.find('\n')) != std::string::npos) {
-                std::string line = buffer.substr(0, nl);
-                buffer.erase(0, nl + 1);
-                auto json = SocketJSONObject::Create(line);
-                auto ev = json->GetField("ev");
-                if (!ev) continue;
-                std::lock_guard lock(mutex_);
-                events_.push_back({std::string(ev->str()), json});
-                cv_.notify_all();
-            }
-        }
+        // An unfinished last line is no event.
+        test_support::ReadLines(out_, [this](const std::string& line) {
+            auto json = SocketJSONObject::Create(line);
+            auto ev = json->GetField("ev");
+            if (!ev) return;
+            std::lock_guard lock(mutex_);
+            events_.push_back({std::string(ev->str()), json});
+            cv_.notify_all();
+        });
         std::lock_guard lock(mutex_);
         exited_ = true;
         cv_.notify_all();
