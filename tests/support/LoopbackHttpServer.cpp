@@ -1,5 +1,7 @@
 // The loopback server over cpp-httplib. This file includes no game header: the library's TLS
 // headers clash with names of the game code.
+#include "support/LoopbackHttpServer.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include "support/LoopbackHttpServer.h"
 
 namespace testhttp {
 
@@ -85,9 +85,13 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
+    Stop();
+}
+
+void LoopbackHttpServer::Stop() {
     Release();
     impl_->svr.stop();
-    impl_->thread.join();
+    if (impl_->thread.joinable()) impl_->thread.join();
 }
 
 void LoopbackHttpServer::On(std::string method, std::string path, Handler handler) {

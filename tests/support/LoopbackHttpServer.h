@@ -63,6 +63,9 @@ public:
     // For slow handlers: waits until Release (or the server goes), at most 10 s.
     void WaitForRelease();
     void Release();
+    // Serves nothing more; returns once no handler runs. A fixture whose handlers read its own
+    // members calls it before those members go.
+    void Stop();
 
     struct Impl;
 

@@ -59,6 +59,8 @@ protected:
 
     void TearDown() override {
         AppRootFixture::TearDown();
+        // Requests still in flight must not reach handlers of a fixture being destroyed.
+        server.Stop();
         ResetRoad();
         NetUtil::metaQaBaseUrl = savedMeta_;
         NetUtil::ResetServerAddressesForTests();
