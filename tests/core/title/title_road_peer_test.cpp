@@ -57,6 +57,8 @@ protected:
     void TearDown() override {
         if (Managers::IsInstance() && Managers::I()->Socket()) Managers::I()->SocketMgr()->SocketIODestroy();
         AppRootFixture::TearDown();
+        // Its handlers use members declared after it.
+        server_.Stop();
         VXPlugController::ResetForTests();
         WebApiManager::ResetHooksForTests();
         UITitle::links() = {};
