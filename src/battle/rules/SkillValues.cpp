@@ -154,21 +154,4 @@ int32_t GetSkillValue_RT(int64_t targetHP, int64_t targetMaxHP, int32_t targetAP
                          selectMaxHP, selectAP, selectMaxAP, changeValue);
 }
 
-int32_t DoSkillValueStat(BattleUnitInfo& target, int32_t skillValue, SK::SkillType skillType,
-                         SK::AbStateGroup abStateGroup, GameLogic_Server* server, bool isRemoveAb,
-                         DamageType* damageType) {
-    if (!server) return DoSkillValueStat(target, skillValue, skillType, abStateGroup, isRemoveAb, damageType);
-    const SK::SkillTypeStat kind = GetSkillTypeStat(skillType);
-    if (kind == SK::SkillTypeStat::HPUp) {
-        const int32_t amount = CheckCureDecrease(target, skillValue);
-        if (damageType) *damageType = DamageType::Heal;
-        return server->SetHP(target, amount, true, false);
-    }
-    if (kind == SK::SkillTypeStat::HPDown) {
-        if (damageType) *damageType = DamageType::Damage;
-        return server->SetHP(target, skillValue, false, IsIgnoreDefencePosition(abStateGroup));
-    }
-    return DoSkillValueStat(target, skillValue, skillType, abStateGroup, isRemoveAb, damageType);
-}
-
 }  // namespace BattleCommon::GameLogic_Common
