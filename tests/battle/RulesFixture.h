@@ -92,6 +92,8 @@ enum : int32_t {
     kGimmickSet = 6001,
     kConversation = 7001,
     kMagneticTuto = 77,
+    // Every unit's own skill: ready after three moves (its effect rows come with the skill rows).
+    kUnitSkill = 201,
 };
 
 inline void AddUnit(RulesTables& t, int32_t id, UnitJobType job, std::string pattern, std::string pattern2,
@@ -104,7 +106,7 @@ inline void AddUnit(RulesTables& t, int32_t id, UnitJobType job, std::string pat
     unit.MovePattern = std::move(pattern);
     unit.MovePatternP2 = pattern2.empty() ? unit.MovePattern : std::move(pattern2);
     unit.nNormalSkill = attackSkill;
-    unit.nSkill = 0;
+    unit.nSkill = kUnitSkill;
     unit.MoveJump = moveJump;
     unit.AttackJump = attackJump;
     t.units[id] = unit;
@@ -133,6 +135,7 @@ inline void AddMonster(RulesTables& t, int32_t id, int32_t attackSkill, int32_t 
     m.UnitData.MovePattern = Pattern(kCross);
     m.UnitData.MovePatternP2 = m.UnitData.MovePattern;
     m.UnitData.nNormalSkill = attackSkill;
+    m.UnitData.nSkill = kUnitSkill;
     m.UnitStatData.apBase = static_cast<float>(ap * 100);
     m.UnitStatData.hpBase = static_cast<float>(hp * 100);
     m.addActionCount = addAction;
@@ -155,6 +158,7 @@ inline void AddSkillRows(RulesTables& t);
 
 inline std::shared_ptr<RulesTables> MakeRulesTables() {
     auto t = std::make_shared<RulesTables>();
+    t->skills[kUnitSkill] = battle_test::MakeSkill(kUnitSkill, 1201, Skill::ActionType::Total_nNum_Move, 3);
     // Attack skills: 101 one ahead; 102 two ahead; 103 three ahead; 104 two ahead and the two
     // forward diagonals; 105 one all round.
     AddUnit(*t, kKnight, UnitJobType::Warrior, Pattern(kCross), "", 101, 1, 0b1, 100, 300);
@@ -320,6 +324,63 @@ inline std::shared_ptr<GameStartInfo> StandardStart(GameMode mode = GameMode::St
     return start;
 }
 
+// ---- requests ----
+inline std::shared_ptr<TS_Move> MoveReq(int64_t user, int32_t unit, int32_t block, bool checkSP = true,
+                                        bool directMoveEnd = false) {
+    auto m = std::make_shared<TS_Move>();
+    m->UserID = user;
+    m->MoveUnitID = unit;
+    m->MoveBlockID = block;
+    m->CheckSP = checkSP;
+    m->DirectMoveEnd = directMoveEnd;
+    return m;
+}
+template <class T = TS_Attack>
+std::shared_ptr<T> AttackReq(int64_t user, int32_t attacker, int32_t defender, int32_t moveBlock = 0) {
+    auto m = std::make_shared<T>();
+    m->UserID = user;
+    m->AttackID = attacker;
+    m->DefenceID = defender;
+    m->MoveBlockID = moveBlock;
+    return m;
+}
+inline std::shared_ptr<TS_CharmAttack> CharmAttackReq(int64_t user, int32_t attacker, int32_t defender,
+                                                      int32_t moveBlock = 0) {
+    return AttackReq<TS_CharmAttack>(user, attacker, defender, moveBlock);
+}
+inline std::shared_ptr<TS_MoveEnd> MoveEndReq(int64_t user, int32_t unit) {
+    auto m = std::make_shared<TS_MoveEnd>();
+    m->UserID = user;
+    m->UnitID = unit;
+    return m;
+}
+inline std::shared_ptr<TS_TurnEnd> TurnEndReq(int64_t user) {
+    auto m = std::make_shared<TS_TurnEnd>();
+    m->UserID = user;
+    return m;
+}
+inline std::shared_ptr<TS_UseCardSkill> CardReq(int64_t user, int32_t card, int32_t block) {
+    auto m = std::make_shared<TS_UseCardSkill>();
+    m->UserID = user;
+    m->SkillOriginID = card;
+    m->SelectTargetBlock = block;
+    return m;
+}
+inline std::shared_ptr<TS_UseUnitSkill> UnitSkillReq(int64_t user, int32_t unit) {
+    auto m = std::make_shared<TS_UseUnitSkill>();
+    m->UserID = user;
+    m->UseUnitID = unit;
+    return m;
+}
+inline std::shared_ptr<TS_UpdateGame> UpdateReq(int64_t user) {
+    auto m = std::make_shared<TS_UpdateGame>();
+    m->UserID = user;
+    return m;
+}
+
+// Origin ids of the standard line-up.
+enum : int32_t { kKnightID = 10, kLancerID = 11, kArcherID = 12, kSlimeID = 13, kOgreID = 14, kBossID = 15 };
+
 // A server over the rules tables with a fixed seed.
 struct RulesBattle {
     explicit RulesBattle(std::shared_ptr<RulesTables> t = MakeRulesTables(), int32_t seed = 4242)
@@ -333,6 +394,17 @@ struct RulesBattle {
     BattleInfo& Info() { return server->BattleData(); }
     GameData& Data() { return *server->BattleData().Data; }
     BattleUnitInfo& UnitAt(int32_t block) { return *Data().GetBlockInfo(block)->OnUnit(); }
+    BattleUnitInfo& UnitByID(int32_t origin) { return *Data().GetUnitInfo(origin); }
+    UnitCommonInfo& Cur(int32_t origin) { return *Data().GetUnitInfo(origin)->CurrentInfo; }
+    std::shared_ptr<ToClientBattleMessage> Send(std::shared_ptr<ToServerBattleMessage> message) {
+        return server->OnMessage(std::move(message));
+    }
+    // The full state as JSON text, taken from a copy so that no change flag is consumed.
+    std::string StateJson() {
+        auto copy = Data().Clone();
+        auto delta = ChangeGameData::GetAllChangeGameData(*copy);
+        return server->Parser.ChangeGameDataToJson(*delta)->ToString();
+    }
 
     std::shared_ptr<RulesTables> tables;
     std::shared_ptr<BattleContext> context;
