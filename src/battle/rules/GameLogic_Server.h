@@ -178,24 +178,91 @@ public:
     std::optional<ActionList> ActionGimmick(const GimmickCalInfo& info);
 
     // ---- skill side (skill use, ab-states, block effects, gimmicks: their own files) ----
+    // Skill use (SkillUse.cpp). Every effect on the board is one skill-group activation.
+    std::shared_ptr<Action_SkillGroup> UseSkillGroup(std::shared_ptr<AbStateGroupCommonData> group,
+                                                     int32_t selectBlock, TeamIndex useTeamIndex,
+                                                     std::shared_ptr<ActiveGroupOrigin> origin,
+                                                     Skill::AddOption addOption, int32_t originBlock);
     std::optional<ActionList> ActionUseCardSkill(CardSkillInfo& card, BattleUserInfo& user,
                                                  int32_t selectBlockID);
     std::optional<ActionList> ActionUseUnitSkill(int32_t unitID);
     std::shared_ptr<Action_UIShowTarget> ActionUIShow(std::shared_ptr<TargetInfo> target, bool checkState);
-    std::optional<ActionList> InitUnitPassive();
+    void AddSkillActionValue(TeamIndex teamIndex, Skill::ActionType actionType);
+    void SetUnitSkillActive(BattleUnitInfo& unit);
+    void SetUnitSkillCount(BattleUnitInfo& unit, int32_t count);
+    void Test_ActionSkill(TeamIndex teamIndex, int32_t skillID, int32_t grade, int32_t selectBlock);
+    void Test_ActionUnitSkill(TeamIndex teamIndex, int32_t skillID);
+    void Test_UnitSkillCount(TeamIndex teamIndex, int32_t count);
+
+    // Ab-states, skill values and passives (AbStates.cpp).
+    int32_t GetSkillValue(const AbStateCommonData& ab, const BattleUnitInfo* target, int32_t targetCount,
+                          const BattleUnitInfo* selectUnit, TeamIndex teamIndex, Skill::DamageType spread);
+    int32_t DoAbState(AbStateCommonData& ab, int32_t value, BattleUnitInfo* unit, BattleUnitInfo* selectUnit,
+                      TeamIndex teamIndex, DamageType& damageType);
+    int32_t DoSkillValue(BattleUnitInfo& unit, int32_t value, Skill::SkillType statType, Skill::AbStateGroup group,
+                         DamageType& damageType);
+    void DoSkillValue_NextActionPoint(TeamIndex teamIndex, int32_t value);
+    void DoSkillAddoption(Skill::AddOption addOption, BattleUnitInfo* target, BattleUnitInfo* selectUnit,
+                          TeamIndex teamIndex, int32_t applied);
+    std::shared_ptr<Action_SkillGroupEffect> AddAbstateResult(std::shared_ptr<AbStateCommonData> ab,
+                                                              BattleBlockInfo* block, BattleUnitInfo* unit,
+                                                              int32_t value, TeamIndex teamIndex,
+                                                              BattleUnitInfo* selectUnit);
+    std::shared_ptr<Action_SkillGroupEffect> AddAbstateUnit(BattleUnitInfo& unit, TeamIndex teamIndex, int32_t value,
+                                                            std::shared_ptr<AbStateCommonData> ab,
+                                                            BattleUnitInfo* selectUnit);
+    void DoSkillAddOptionBlock(Skill::AddOption addOption, BattleBlockInfo& block);
+    // The half-turn tick (the new half-turn's counters already set).
     std::optional<ActionList> GetCalSkillGroupInfoTurn();
+    std::optional<ActionList> UpdateUnitActiveAbstate(BattleUnitInfo& unit, Skill::AddOption filter);
+    void UpdateUser_UnitAbState(BattleUserInfo& user, Skill::AddOption filter);
+    std::optional<ActionList> InitUnitPassive();
     std::optional<ActionList> CalPassiveGroupUnit(BattleUnitInfo* useUnit, BattleUnitInfo* targetUnit,
                                                   Skill::AddOption addOption, bool isExclusion);
+    std::optional<ActionList> CalUnitAbStateGroupSkill(BattleUnitInfo* useUnit, BattleUnitInfo* targetUnit,
+                                                       Skill::AddOption addOption, bool isExclusion);
     std::optional<ActionList> UseImmuneEffectSkill(int32_t blockID, TeamIndex teamIndex);
+
+    // Displacement (Displacement.cpp); success: the unit moved.
+    void Charge(Skill::AddOption addOption, BattleUnitInfo& target, BattleUnitInfo* selectUnit,
+                TeamIndex teamIndex, bool& success);
+    void SwapMove(BattleUnitInfo* first, BattleUnitInfo* second, bool& success);
+    void ChangeLocation(BattleUnitInfo& unit, BattleUnitInfo* selectUnit, bool& success);
+    void PushTargetAndEnemy(BattleUnitInfo& target, BattleUnitInfo& selectUnit, bool& success);
+    void PushTarget(BattleUnitInfo& target, TeamIndex teamIndex, bool& success);
+    void Pull(BattleUnitInfo& target, BattleUnitInfo* selectUnit, TeamIndex teamIndex, bool& success);
+    void PushTargetAround(BattleUnitInfo& target, BattleUnitInfo& selectUnit, TeamIndex teamIndex, bool& success);
+    void RandomMove(BattleUnitInfo& unit, Skill::AddOption addOption, bool& success);
+    void MoveAttackRange(BattleUnitInfo& selectUnit, BattleUnitInfo& target, bool& success);
+    void MoveNearMagneticField(BattleUnitInfo& unit, Skill::AddOption addOption, bool& success);
+    void MovePortal(BattleUnitInfo& unit, TeamIndex teamIndex, bool& success);
+    BattleBlockInfo* GetPushBlock(const BattleBlockInfo& current, bool isPush, bool freeRequired);
+
+    // Block effects (BlockEffects.cpp).
+    void AddAbstateBlock(std::shared_ptr<AbStateCommonData> ab, BattleBlockInfo& block, TeamIndex teamIndex,
+                         int32_t activeTurn);
+    void SetBlockSkill(BattleBlockInfo& block, int32_t abStateID, int32_t activeTurn);
     void InitBuffBlock();
     std::optional<ActionList> CalBlock(BattleBlockInfo* leftBlock, BattleBlockInfo* enterBlock,
                                        BattleUnitInfo* unit);
     std::optional<ActionList> TileUpEvent(BattleBlockInfo& block, BattleUnitInfo& unit);
+    std::optional<ActionList> PortalUpEvent(BattleBlockInfo& block, BattleUnitInfo& unit);
     std::optional<ActionList> CalUnitOnBlockGroup(BattleUnitInfo* unit, BattleBlockInfo& block);
+    void DeleteBlockSkill(const std::vector<SkillAbStateGroupData>& rows, std::optional<TeamIndex> teamIndex);
+    std::optional<ActionList> UpdateBlockActiveAbstate(BattleBlockInfo& block);
     void AddMagneticField();
     void CheckMagneticFieldUnit();
     std::optional<ActionList> InitMagneticField();
     std::optional<ActionList> MagneticFieldUpEvent(BattleBlockInfo& block, BattleUnitInfo& unit);
+    void Tuto_ActionMageticField();
+
+    // One activation of a group fired by an ab-state (a trap, a tick, a block, a gimmick skill).
+    std::shared_ptr<Action_SkillGroup> UseAbStateGroup(std::shared_ptr<AbStateGroupCommonData> group,
+                                                       int32_t blockID, TeamIndex teamIndex,
+                                                       std::shared_ptr<AbStateCommonData> originAb);
+    static void AppendActions(ActionList& list, const std::optional<ActionList>& more);
+
+    // Gimmicks (Gimmicks.cpp).
     void InitGimmick(int32_t aiID);
     // False without a gimmick set or when no row of the set uses the condition.
     bool GimmickContainsCondition(GimmickActiveCondition condition) const;
