@@ -8,7 +8,6 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
-#include "battle/rules/SkillBoardQueries.h"
 #include "battle/rules/SkillTargeting.h"
 
 namespace BattleCommon {
@@ -150,7 +149,7 @@ void GameLogic_Server::RandomMove(BattleUnitInfo& unit, SK::AddOption addOption,
         area = own;
     else if (addOption == SK::AddOption::RandomMoveEnemyArea)
         area = GC::GetReverseTeamIndex(own);
-    auto candidates = SkillBoard::GetBlockInfos(battle, area, false);
+    auto candidates = battle.GetBlockInfos(area, false);
     if (candidates.empty()) return;
     Util::Algrorithm::Shuffle(candidates, battle.Random());
     if (!IsFree(candidates.front())) {
@@ -165,7 +164,7 @@ void GameLogic_Server::MoveAttackRange(BattleUnitInfo& selectUnit, BattleUnitInf
     BattleInfo& battle = BattleData();
     BattleBlockInfo* selectBlock = BlockOf(battle, selectUnit);
     if (!selectBlock) return;
-    auto area = SkillBoard::GetAttacPossiblekBlock(battle, selectUnit, selectBlock, false, TeamIndex::First);
+    auto area = battle.GetAttacPossiblekBlock(selectUnit, selectBlock, false, TeamIndex::First);
     std::vector<BattleBlockInfo*> candidates;
     for (BattleBlockInfo* b : area)
         if (b && (!b->OnUnit() || b->OnUnit()->IsDie())) candidates.push_back(b);
