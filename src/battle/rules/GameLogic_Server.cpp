@@ -30,10 +30,6 @@ std::shared_ptr<Reply> NewReply(int32_t& messageID, MessageType type) {
     return reply;
 }
 
-void Append(ActionList& to, const std::optional<ActionList>& from) {
-    if (from) to.insert(to.end(), from->begin(), from->end());
-}
-
 // The reply class of a message type; the bare base class for a type without one.
 std::shared_ptr<ToClientBattleMessage> ReplyOfType(MessageType type) {
     switch (type) {
@@ -211,11 +207,11 @@ std::shared_ptr<TC_GameStart> GameLogic_Server::StartBattle(
     reply->MessageType = MessageType::GameStart;
     ActionList& actions = *reply->Actions;
     actions.push_back(update);
-    Append(actions, passives);
+    AppendActions(actions, passives);
     actions.push_back(turn);
-    Append(actions, tutorial);
-    Append(actions, startEvents);
-    Append(actions, skillEvents);
+    AppendActions(actions, tutorial);
+    AppendActions(actions, startEvents);
+    AppendActions(actions, skillEvents);
     return reply;
 }
 
@@ -431,7 +427,7 @@ std::shared_ptr<TC_UseUnitSkill> GameLogic_Server::OnMessage_UseUnitSkill(const 
     reply->ErrorType = CheckRequestUser(message.UserID, message.UseUnitID);
     if (reply->ErrorType == ErrorType::NoError) reply->ErrorType = CheckUnitSkillError(message.UseUnitID);
     if (reply->ErrorType == ErrorType::NoError)
-        Append(*reply->Actions, ActionUseUnitSkill(message.UseUnitID));
+        AppendActions(*reply->Actions, ActionUseUnitSkill(message.UseUnitID));
     curTurnUseAction = true;
     return reply;
 }
@@ -442,7 +438,7 @@ std::shared_ptr<TC_UseCardSkill> GameLogic_Server::OnMessage_UseCardSkill(const 
     if (reply->ErrorType == ErrorType::NoError) {
         CardSkillInfo* card = battleData->GetCardSkillInfo(message.SkillOriginID);
         BattleUserInfo* user = battleData->GetUserInfo(message.UserID);
-        Append(*reply->Actions, ActionUseCardSkill(*card, *user, message.SelectTargetBlock));
+        AppendActions(*reply->Actions, ActionUseCardSkill(*card, *user, message.SelectTargetBlock));
     }
     curTurnUseAction = true;
     return reply;
