@@ -119,6 +119,7 @@ std::shared_ptr<TC_GameStart> GameLogic_Server::GameStart(std::shared_ptr<Battle
     if (!info) info = std::make_shared<BattleCommon::GameStartInfo>();
     pristineStart_ = GameLogic_Common::CopyStartInfo(*info);
     startRandom_ = context_->Random;
+    startCounters_ = {MessageID, OriginID_CardSkill, OriginID_AbState, OriginID_Unit};
     try {
         return StartBattle(std::move(info));
     } catch (const std::exception& e) {
@@ -684,6 +685,10 @@ void GameLogic_Server::Restore() {
     try {
         context_->Random = startRandom_;
         InitGameLogicServer();
+        MessageID = startCounters_[0];
+        OriginID_CardSkill = startCounters_[1];
+        OriginID_AbState = startCounters_[2];
+        OriginID_Unit = startCounters_[3];
         StartBattle(GameLogic_Common::CopyStartInfo(*pristine));
         for (const JournalEntry& entry : journal) {
             switch (entry.kind) {
