@@ -11,9 +11,12 @@
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
 #include "net/NetLog.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/RecordFields.h"
+
+TOV_SOCKET_EVENTS_FILE(Dual);
 
 namespace RF = qoDB::RecordFields;
 
@@ -52,6 +55,7 @@ void SocketManager::CancelDualContinue() {
     SendLobby();
 }
 
+TOV_SOCKET_EVENT("dual:check", RecvDualCheck);
 void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
     Debug::Log("RecvDualCheck  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);
