@@ -139,6 +139,7 @@ public:
     void Emit(std::string_view ev, Ack::Action action);
     void Emit(std::string_view ev, const SocketJSONObject& data);
     void Emit(std::string_view ev, const SocketJSONObject& data, Ack::Action action);
+    // Sends an array given as text (parsed, then printed as the frame's body).
     void EmitMessage(int32_t id, std::string_view raw);
     void EmitClose();
     void EmitPacket(const Packet& packet);
@@ -161,6 +162,8 @@ public:
     const std::shared_ptr<SocketReconnectCount>& reconnectCount() const { return reconnect_; }
 
 private:
+    // Sends an event frame already printed from its value (the Emit forms).
+    void SendEventFrame(const std::string& frame);
     // WebSocket callbacks.
     void OnOpen();
     void OnMessage(std::string_view text);
