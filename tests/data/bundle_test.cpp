@@ -80,8 +80,6 @@ protected:
         h.setTitleVideoOpen = [this](bool force) { titles_.push_back(force); };
         h.analytics = [this](const std::string& name, const auto&) { events_.push_back(name); };
         h.resourcesDataTable = [this](const SocketJSONObject::Ptr& doc) { catalogue_ = doc; };
-        WebApiManager::hooks().showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE, const std::string&, auto,
-                                                         auto) { listPopups_++; };
 
         auto* managers = engine::GameObject::Create("Managers");
         api_ = managers->AddComponent<WebApiManager>();
@@ -150,7 +148,6 @@ protected:
     std::vector<int64_t> sizePopups_;
     std::function<void()> sizeOk_;
     int catalogueFailures_ = 0;
-    int listPopups_ = 0;
     int clauseSteps_ = 0;
     int bundleLoadedSteps_ = 0;
     std::vector<bool> titles_;
@@ -180,10 +177,11 @@ TEST_F(BundleTest, ABadListIsRefusedWholeAndTheStepWaits) {
         R"({"name":"ui"})",
     };
     for (const auto& text : bad) {
-        listPopups_ = 0;
         api_->bundleSocketJSon = SocketJSONObject::Create(std::string_view(text));
         api_->RecvBundle();
-        EXPECT_EQ(listPopups_, 1) << text;
+        EXPECT_TRUE(UINetworkPopup::GetActive()) << text;
+        if (UINetworkPopup* box = UINetworkPopup::GetInst())
+            engine::Object::DestroyImmediate(box->gameObject());
         ASSERT_EQ(bundles_->LoadMainDateList.size(), 1u) << text;
         EXPECT_EQ(bundles_->LoadMainDateList[0].urlPath, server_.Url("/bundle/ui-aos-12")) << text;
         EXPECT_EQ(clauseSteps_, 1) << text;

@@ -175,12 +175,6 @@ void RegisterStartLoading() {
     web.gotoStartLoading = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->GotoStartLoading();
     };
-    web.showNetworkPopup = [](EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok,
-                              std::function<void()> no) {
-        UINetworkPopup::SetActive(true, std::move(ok), std::move(no), type, desc);
-    };
-    web.showLoadingPopup = [](float waitTime) { UILoadingPopup::SetActive(true, waitTime, false, 0); };
-    web.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
 
     ReadDataManager::Hooks& data = ReadDataManager::hooks();
     data.initDataUrl = [](std::string_view fileName) {
