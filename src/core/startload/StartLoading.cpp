@@ -206,7 +206,6 @@ void RegisterStartLoading() {
     bundles.openAssetPopup = [](int64_t totalBytes, std::function<void()> ok) {
         UIAssetPopup::SetActive(true, std::move(ok), static_cast<float>(totalBytes));
     };
-    bundles.showNetworkPopup = ShowNetworkNotice;
     bundles.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
     bundles.setClauseStep = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
