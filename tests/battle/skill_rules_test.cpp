@@ -110,6 +110,18 @@ TEST(SkillUse, ShowTargetsOfUnitsAndCards) {
     auto show = b.server->ActionUIShow(std::make_shared<TargetInfo>(SelectTargetType::Unit, kLancerID), true);
     ASSERT_TRUE(show->Blocks);
     EXPECT_EQ(show->Blocks->At(13), ShowBlockType::Move);
+    // The ogre on 18 is in reach from 8 and from 13: it maps to the start block.
+    EXPECT_EQ(show->Blocks->At(18), ShowBlockType::Attack);
+    EXPECT_EQ(show->MoveToAttackBlock->At(18), 8);
+    EXPECT_EQ(show->AttackToMoveBlock->At(13), std::vector<int32_t>{18});
+    // No action left: only the unit-skill mark.
+    b.Cur(kLancerID).SetActionCount(0);
+    b.Cur(kLancerID).UnitSkillActive = true;
+    show = b.server->ActionUIShow(std::make_shared<TargetInfo>(SelectTargetType::Unit, kLancerID), true);
+    EXPECT_EQ(show->Blocks->Count(), 1);
+    EXPECT_EQ(show->Blocks->At(8), ShowBlockType::UseUnitSkill);
+    b.Cur(kLancerID).SetActionCount(1);
+    b.Cur(kLancerID).UnitSkillActive = false;
     // Moves left 0: only attack blocks from the start block, which is marked MoveEnd.
     b.Info().OnBlock_(kOgreID, 13);
     b.Cur(kLancerID).SetMoveCount(0);
