@@ -174,6 +174,17 @@ TEST(AbStateStacking, ShieldKeepsMoreChargesAndSameGroupKeepsLongerState) {
     EXPECT_FALSE(buff->IsDelete());
 }
 
+TEST(AbStateStacking, SameGroupWithoutDurationRemovesTheOldState) {
+    auto tables = MakeRulesTables();
+    tables->abStates[kWeaken + 2000].Duration = 0;
+    RulesBattle b(tables);
+    b.Start();
+    Use(b, kAddAp, 3, TeamIndex::First);
+    ASSERT_EQ(CountGroup(b, kKnightID, SK::AbStateGroup::ATTACK_POWER_BUFF), 1);
+    Use(b, kWeaken, 3, TeamIndex::Second);
+    EXPECT_EQ(CountGroup(b, kKnightID, SK::AbStateGroup::ATTACK_POWER_BUFF), 0);
+}
+
 TEST(AbStateStacking, DelayedRecordLeavesNothingButItsRemovals) {
     auto tables = MakeRulesTables();
     tables->abStates[kIce + 2000].StartTurn = 1;
