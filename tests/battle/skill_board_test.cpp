@@ -288,5 +288,23 @@ TEST(BlockEffects, MagneticFieldFromTheFirstSidesFifthFullTurn) {
     EXPECT_EQ(b.Cur(kKnightID).Stat().HP(), hp - 20);
 }
 
+TEST(BlockEffects, MagneticFieldLaidByTheTurnFlow) {
+    RulesBattle b;
+    b.Start(StandardStart(GameMode::DailyDungeon, 0));
+    auto field = [&b] {
+        int n = 0;
+        for (int32_t id : GC::MageneticFieldBlockIds) n += Block(b, id).HasMagneticField();
+        return n;
+    };
+    while (b.Data().CurrentTurn < 8) {
+        const int64_t user = b.Data().CurrentTeamIndex == TeamIndex::First ? kFirstUser : kSecondUser;
+        ASSERT_EQ(b.Send(TurnEndReq(user))->ErrorType, ErrorType::NoError);
+        EXPECT_EQ(field(), 0) << b.Data().CurrentTurn;
+    }
+    b.Send(TurnEndReq(kSecondUser));
+    EXPECT_EQ(b.Data().CurrentTurn, 9);
+    EXPECT_EQ(field(), 10);
+}
+
 }  // namespace
 }  // namespace rules_test

@@ -255,6 +255,21 @@ TEST(AbStatePassives, OwnPassiveIsExcludedFromCharmedTriggers) {
     EXPECT_EQ(actions->size(), 1u);
 }
 
+TEST(AbStatePassives, AttackTriggersTheAttackersPassiveThroughTheQueue) {
+    auto tables = MakeRulesTables();
+    tables->units[kLancer].nSkill = kPassive;
+    RulesBattle b(tables);
+    b.Start();
+    b.Info().OnBlock_(kOgreID, 13);
+    auto reply = b.Send(AttackReq(kFirstUser, kLancerID, kOgreID));
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    int passives = 0;
+    for (const auto& a : *reply->Actions)
+        if (auto* g = dynamic_cast<Action_SkillGroup*>(a.get()))
+            passives += g->Group && g->Group->groupID == 2531;
+    EXPECT_EQ(passives, 1);
+}
+
 TEST(AbStatePassives, CounterStateAnswersOnceAndBossResists) {
     RulesBattle b;
     b.Start();
