@@ -193,6 +193,22 @@ TEST(BlockEffects, TrapsSpringOnEnemiesOnlyAndBeforeATileUp) {
     EXPECT_EQ(b.Cur(kLancerID).Stat().HP(), 110);
 }
 
+TEST(BlockEffects, PoisonActsWhenTheUnitIsMovedBetweenBlocks) {
+    RulesBattle b;
+    b.Start();
+    auto origin = std::make_shared<ActiveGroupOrigin>();
+    origin->Skill = b.server->DataBase->GetCommonSkillData(kPoison, 1, 1);
+    b.server->UseSkillGroup(origin->Skill->groupCommonData, 18, TeamIndex::First, origin, SK::AddOption::None,
+                            0);
+    const int64_t hp = b.Cur(kOgreID).Stat().HP();  // the poison's own hit: 7
+    auto actions = Step(b, kOgreID, 13);
+    ASSERT_TRUE(actions);
+    auto* group = dynamic_cast<Action_SkillGroup*>(actions->front().get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Group->groupID, GC::PositionEffectGroupID);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), hp - 1);  // the stock poison group's hit
+}
+
 TEST(BlockEffects, BuffBlockHoldFollowsTheSides) {
     auto info = StandardStart();
     info->RuleInfo.BuffBlockIndex = BuffBlockIndex::Use_13;
