@@ -242,6 +242,24 @@ TEST(AbStateTick, BurnFiresEverySecondHalfTurnAndExpiredStatesGo) {
     EXPECT_FALSE(b.Cur(kKnightID).ContainsAbStates(SK::AddOption::DefensePosition));
 }
 
+TEST(AbStateTick, SideWideStateCostsItsSideActionPointsAtItsHalfTurns) {
+    RulesBattle b;
+    b.Start();
+    auto group = Use(b, kSideDebuff, 18, TeamIndex::First);  // kept on the side, not the unit
+    EXPECT_FALSE(group->SkillGroupEffects.Empty());
+    UserCommonInfo& second = *b.Info().GetUserInfo(TeamIndex::Second)->CurrentUser;
+    ASSERT_EQ(second.UnitAbStates.size(), 1u);
+    EXPECT_TRUE(b.Cur(kOgreID).AbStates.empty());
+    const int32_t full = b.Data().CurrentHalfTurn();
+    const int32_t before = second.TurnActionPoint[static_cast<std::size_t>(full - 1)];
+    // Only at the half-turn of the state's own side.
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before);
+    b.Data().CurrentTeamIndex = TeamIndex::Second;
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before - 1);
+}
+
 TEST(AbStatePassives, OwnPassiveIsExcludedFromCharmedTriggers) {
     auto tables = MakeRulesTables();
     tables->units[kKnight].nSkill = kPassive;
