@@ -308,6 +308,26 @@ TEST(AbStatePassives, CounterStateAnswersOnceAndBossResists) {
     EXPECT_EQ(group->Group->groupID, 2450611);
 }
 
+TEST(SkillUse, TutorialAndDevelopmentHooksSendTheirMessages) {
+    RulesBattle b;
+    b.Start();
+    std::vector<std::shared_ptr<ToClientBattleMessage>> sent;
+    b.server->LocalClient = [&sent](std::shared_ptr<ToClientBattleMessage> m) {
+        sent.push_back(std::move(m));
+    };
+    b.server->SetUnitSkillActive(b.UnitByID(kKnightID));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->MessageType, MessageType::UpdateGame);
+    EXPECT_TRUE(b.Cur(kKnightID).UnitSkillActive);
+    b.server->Test_ActionSkill(TeamIndex::First, kStrike, 1, 18);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->MessageType, MessageType::CardSkill);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), 350 - 40);
+    b.server->Test_ActionUnitSkill(TeamIndex::First, kUnitSkill);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2]->MessageType, MessageType::UnitSkill);
+}
+
 TEST(SkillUse, FailingSkillRequestChangesNothing) {
     auto tables = MakeRulesTables();
     // A card on the stock burn group: a sample step without a starting ab-state is a fault.
