@@ -296,3 +296,23 @@ TEST(RulesServerMends, GimmickDialogueReachesTheLocalClient) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(RulesServerMends, UndoingDoesNotDependOnTheCallersRequestObjects) {
+    RulesBattle b;
+    b.Start();
+    auto move = MoveReq(kFirstUser, kKnightID, 4);
+    ASSERT_EQ(b.Send(move)->ErrorType, ErrorType::NoError);
+    move->MoveBlockID = 2;  // the caller reuses its object
+    ASSERT_EQ(b.Send(MoveReq(kFirstUser, kLancerID, 13))->ErrorType, ErrorType::NoError);
+    const std::string before = b.StateJson();
+    b.server->AddEvent(BattleEventCheckType::DestroyUnit, 999, 0, 0);
+    EXPECT_EQ(b.Send(AttackReq(kFirstUser, kLancerID, kOgreID))->ErrorType, ErrorType::ERROR_Exception);
+    EXPECT_EQ(b.StateJson(), before);
+    EXPECT_EQ(b.Cur(kKnightID).Pos(), 4);
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -282,7 +282,8 @@ std::shared_ptr<ToClientBattleMessage> GameLogic_Server::OnMessage(
     if (IsGameEnd()) return ErrorReply(type, ErrorType::ERROR_AlreadyEndGame);
     try {
         auto reply = Dispatch(message);
-        journal_.push_back({JournalEntry::Kind::Message, message, 0});
+        journal_.push_back(
+            {JournalEntry::Kind::Message, nullptr, 0, Parser.GetToServerBattleMessageToJson(*message)});
         return reply;
     } catch (const std::exception& e) {
         LogException(e.what());
@@ -692,9 +693,13 @@ void GameLogic_Server::Restore() {
         StartBattle(GameLogic_Common::CopyStartInfo(*pristine));
         for (const JournalEntry& entry : journal) {
             switch (entry.kind) {
-                case JournalEntry::Kind::Message:
-                    Dispatch(entry.message);
+                case JournalEntry::Kind::Message: {
+                    auto decoded = entry.json ? Parser.GetToServerBattleMessageToData(entry.json.get())
+                                              : DecodeResult<ToServerBattleMessage>{};
+                    if (!decoded.Message) throw BattleRuleError("journal entry without its request");
+                    Dispatch(decoded.Message);
                     break;
+                }
                 case JournalEntry::Kind::TimeOver:
                     TurnTimeOver(entry.userID);
                     break;
