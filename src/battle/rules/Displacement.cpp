@@ -25,6 +25,12 @@ BattleBlockInfo* BlockOf(BattleInfo& battle, const BattleUnitInfo& unit) {
     return unit.CurrentInfo ? battle.GetBlockInfo(unit.CurrentInfo->Pos()) : nullptr;
 }
 
+bool HasLivePortal(const BattleBlockInfo& block) {
+    for (const auto& ab : block.AbStates)
+        if (ab && !ab->IsDelete() && GC::IsPortalState(ab->Row().AddOption())) return true;
+    return false;
+}
+
 }  // namespace
 
 void GameLogic_Server::Charge(SK::AddOption addOption, BattleUnitInfo& target, BattleUnitInfo* selectUnit,
@@ -197,7 +203,7 @@ void GameLogic_Server::MovePortal(BattleUnitInfo& unit, TeamIndex /*team*/, bool
     BattleInfo& battle = BattleData();
     std::vector<BattleBlockInfo*> candidates;
     for (const auto& b : battle.Data->BlockList())
-        if (b && b->HasPortal() && IsFree(b.get()) && b->ID != unit.CurrentInfo->Pos() && !b->CantStay())
+        if (b && HasLivePortal(*b) && IsFree(b.get()) && b->ID != unit.CurrentInfo->Pos() && !b->CantStay())
             candidates.push_back(b.get());
     if (candidates.empty()) {
         success = false;
