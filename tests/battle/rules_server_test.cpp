@@ -127,6 +127,17 @@ TEST(RulesServerDispatch, CardChecksInTheirOrder) {
     EXPECT_EQ(b.Send(CardReq(99, card, 13))->ErrorType, ErrorType::ERROR_NotExistUser);
     EXPECT_EQ(b.Send(CardReq(kSecondUser, card, 13))->ErrorType, ErrorType::ERROR_NotMyTurnCard);
     EXPECT_EQ(b.Send(CardReq(kFirstUser, 999, 13))->ErrorType, ErrorType::ERROR_NotExistSkillCard);
+
+    // The waiting side's card on a valid target with points enough: refused as not its turn.
+    b.Send(TurnEndReq(kFirstUser));
+    const auto enemyHand = b.Info().GetCardSkillInfos(TeamIndex::Second);
+    ASSERT_FALSE(enemyHand.empty());
+    const int32_t enemyCard = enemyHand.front()->OriginID;
+    b.Send(TurnEndReq(kSecondUser));
+    ASSERT_GE(b.Data().CurrentActionPoint, enemyHand.front()->Skill->SkillAP());
+    EXPECT_EQ(b.Send(CardReq(kSecondUser, enemyCard, 18))->ErrorType, ErrorType::ERROR_NotMyTurn);
+    b.Data().ResetActionPoint(0);
+    EXPECT_EQ(b.Send(CardReq(kSecondUser, enemyCard, 18))->ErrorType, ErrorType::ERROR_NotEnoughActionPoint);
 }
 
 TEST(RulesServerMends, RequestsAfterTheEndAreRefused) {
