@@ -327,3 +327,36 @@ TEST(RulesServerMends, UndoingDoesNotDependOnTheCallersRequestObjects) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(RulesServerServerOps, GameServerStartMapsTheDeckModeAndTheSides) {
+    struct Case {
+        int32_t deckmode;
+        GameMode mode;
+    };
+    for (Case c :
+         {Case{80, GameMode::FairArena}, Case{90, GameMode::RealTimePvP}, Case{140, GameMode::NoSpellArena},
+          Case{22, GameMode::RelationArena}, Case{5, GameMode::RealTimePvP}}) {
+        RulesBattle b;
+        SocketJSONObject start(R"({"ticket":"room-9","players":[)"
+                               R"({"userId":7,"name":"Ann","point":1,"exp":1,"level":1,"userType":0},)"
+                               R"({"userId":9,"name":"Bob","point":1,"exp":1,"level":1,"userType":0}]})");
+        auto reply = b.server->GameStart(start, {9, 7}, c.deckmode);
+        ASSERT_EQ(reply->GetFieldInt("errorType", -1), 0) << c.deckmode;
+        EXPECT_EQ(reply->GetFieldInt("firstUser", -1), 9) << c.deckmode;
+        EXPECT_TRUE(b.server->IsGameStart());
+        EXPECT_TRUE(b.server->IsServerPVP);
+        EXPECT_TRUE(b.context->IsServerPvP);
+        EXPECT_EQ(b.server->RoomTicketID(), "room-9");
+        EXPECT_EQ(b.server->StartGameInfo->GameMode, c.mode) << c.deckmode;
+        EXPECT_EQ(b.Info().GetUserInfo(int64_t{9})->CurrentUser->TeamIndex, TeamIndex::First);
+        EXPECT_EQ(b.Info().GetUserInfo(int64_t{7})->CurrentUser->TeamIndex, TeamIndex::Second);
+        // Reconnection hands back the kept start reply.
+        EXPECT_EQ((*b.server->ReConnectData())["Start"]->GetFieldInt("firstUser", -1), 9);
+    }
+}
+
+}  // namespace
+}  // namespace rules_test
