@@ -229,3 +229,30 @@ TEST(MoveAttack, WithoutACharmSetTheFirstVictimIsAttacked) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(MoveAttack, TrapOnTheWayStopsTheAttackWithAMoveEnd) {
+    // The enemy trap's hit also stuns here, so the lancer cannot attack once it stands on it.
+    auto tables = MakeRulesTables();
+    tables->abStates[3514].AddOption = Skill::AddOption::Stun;
+    tables->abStates[3514].Duration = 2;
+    RulesBattle b(tables);
+    b.Start();
+    auto trap = b.server->DataBase->GetCommonSkillData(kStunTrap, 1, 1)->groupCommonData->abStateData.front();
+    b.server->AddAbstateBlock(trap, *b.Data().GetBlockInfo(13), TeamIndex::Second, 0);
+    const int64_t ogre = b.Cur(kOgreID).Stat().HP();
+    auto reply = b.Send(AttackReq(kFirstUser, kLancerID, kOgreID, 13));
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    EXPECT_EQ(reply->Actions->front()->ActionType, ActionType::Move);
+    EXPECT_EQ(reply->Actions->back()->ActionType, ActionType::MoveEnd);
+    for (const auto& action : *reply->Actions) EXPECT_NE(action->ActionType, ActionType::Attack);
+    EXPECT_EQ(b.Cur(kLancerID).Pos(), 13);
+    EXPECT_TRUE(b.Cur(kLancerID).IsCantAttackState());
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), ogre);
+    EXPECT_EQ(b.Data().CurrentActionPoint, 2);
+}
+
+}  // namespace
+}  // namespace rules_test
