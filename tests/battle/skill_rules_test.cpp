@@ -242,6 +242,24 @@ TEST(AbStateTick, BurnFiresEverySecondHalfTurnAndExpiredStatesGo) {
     EXPECT_FALSE(b.Cur(kKnightID).ContainsAbStates(SK::AddOption::DefensePosition));
 }
 
+TEST(AbStateTick, SideWideStateCostsItsSideActionPointsAtItsHalfTurns) {
+    RulesBattle b;
+    b.Start();
+    auto group = Use(b, kSideDebuff, 18, TeamIndex::First);  // kept on the side, not the unit
+    EXPECT_FALSE(group->SkillGroupEffects.Empty());
+    UserCommonInfo& second = *b.Info().GetUserInfo(TeamIndex::Second)->CurrentUser;
+    ASSERT_EQ(second.UnitAbStates.size(), 1u);
+    EXPECT_TRUE(b.Cur(kOgreID).AbStates.empty());
+    const int32_t full = b.Data().CurrentHalfTurn();
+    const int32_t before = second.TurnActionPoint[static_cast<std::size_t>(full - 1)];
+    // Only at the half-turn of the state's own side.
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before);
+    b.Data().CurrentTeamIndex = TeamIndex::Second;
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before - 1);
+}
+
 TEST(AbStatePassives, OwnPassiveIsExcludedFromCharmedTriggers) {
     auto tables = MakeRulesTables();
     tables->units[kKnight].nSkill = kPassive;
@@ -288,6 +306,26 @@ TEST(AbStatePassives, CounterStateAnswersOnceAndBossResists) {
     auto* group = dynamic_cast<Action_SkillGroup*>(immune->front().get());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Group->groupID, 2450611);
+}
+
+TEST(SkillUse, TutorialAndDevelopmentHooksSendTheirMessages) {
+    RulesBattle b;
+    b.Start();
+    std::vector<std::shared_ptr<ToClientBattleMessage>> sent;
+    b.server->LocalClient = [&sent](std::shared_ptr<ToClientBattleMessage> m) {
+        sent.push_back(std::move(m));
+    };
+    b.server->SetUnitSkillActive(b.UnitByID(kKnightID));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->MessageType, MessageType::UpdateGame);
+    EXPECT_TRUE(b.Cur(kKnightID).UnitSkillActive);
+    b.server->Test_ActionSkill(TeamIndex::First, kStrike, 1, 18);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->MessageType, MessageType::CardSkill);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), 350 - 40);
+    b.server->Test_ActionUnitSkill(TeamIndex::First, kUnitSkill);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2]->MessageType, MessageType::UnitSkill);
 }
 
 TEST(SkillUse, FailingSkillRequestChangesNothing) {
