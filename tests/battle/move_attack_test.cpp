@@ -212,6 +212,11 @@ TEST(MoveAttack, CharmedUnitNeverTargetsItselfOrTheOtherSide) {
     c.Start();
     c.GiveState(kKnightID, SK::AddOption::Stun);
     EXPECT_FALSE(c.server->ActionCharmAttackAI(kKnightID));
+    // Nor does a charmed unit that died before its turn to strike came.
+    RulesBattle d;
+    d.Start();
+    d.Cur(kKnightID).SetHP(0);
+    EXPECT_FALSE(d.server->ActionCharmAttackAI(kKnightID));
 }
 
 TEST(MoveAttack, WithoutACharmSetTheFirstVictimIsAttacked) {

@@ -8,10 +8,6 @@
 namespace rules_test {
 namespace {
 
-std::shared_ptr<AbStateGroupCommonData> GroupOf(RulesBattle& b, int32_t skillID) {
-    return b.server->DataBase->GetCommonSkillData(skillID, 1, 1)->groupCommonData;
-}
-
 std::shared_ptr<Action_SkillGroup> Use(RulesBattle& b, int32_t skillID, int32_t block, TeamIndex team) {
     auto origin = std::make_shared<ActiveGroupOrigin>();
     origin->Skill = b.server->DataBase->GetCommonSkillData(skillID, 1, 1);
