@@ -151,6 +151,7 @@ public:
     // Chat and the real-time battle check (SocketManager_Chat.cpp, SocketManager_Dual.cpp)
     void RecvChatJoin(const SocketIOEvent& e);
     void RecvDualCheck(const SocketIOEvent& e);
+    void RecvDualContinue(const SocketIOEvent& e);
     // ---- Requests and state of the features, one block per source file ----------------------------
     // ---- Login on the game server (SocketManager_Login.cpp) ----
     // What the login reply hands to the subsystems above the connection. Their owners set these
