@@ -103,6 +103,7 @@ public:
     // busy loop (the first attempt after a loss still goes at once).
     int32_t failedConnectPause = 100;  // ms
     bool UseNetworkReconnect = false;  // the probe is enabled (set by Start from the configuration)
+    bool IsNetworkReconnect = false;   // cleared at each scene load and by StageManager.ResetData
     // How long Delete waits for each worker before it reports it late (it still waits for it).
     std::chrono::milliseconds stopBound{3000};
 
