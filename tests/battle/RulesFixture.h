@@ -381,6 +381,19 @@ inline std::shared_ptr<TS_UpdateGame> UpdateReq(int64_t user) {
 // Origin ids of the standard line-up.
 enum : int32_t { kKnightID = 10, kLancerID = 11, kArcherID = 12, kSlimeID = 13, kOgreID = 14, kBossID = 15 };
 
+// An ab-state record carrying only an add-option (and a group), for states set by hand.
+inline std::shared_ptr<AbStateCommonData> StateRow(Skill::AddOption option, int32_t id = 8800,
+                                                   Skill::AbStateGroup group = Skill::AbStateGroup::NONE) {
+    auto row = std::make_shared<SkillAbStateData>();
+    row->ID = id;
+    row->AddOption = option;
+    row->Group = group;
+    row->Duration = 10;
+    auto common = std::make_shared<AbStateCommonData>();
+    common->data = row;
+    return common;
+}
+
 // A server over the rules tables with a fixed seed.
 struct RulesBattle {
     explicit RulesBattle(std::shared_ptr<RulesTables> t = MakeRulesTables(), int32_t seed = 4242)
@@ -396,6 +409,19 @@ struct RulesBattle {
     BattleUnitInfo& UnitAt(int32_t block) { return *Data().GetBlockInfo(block)->OnUnit(); }
     BattleUnitInfo& UnitByID(int32_t origin) { return *Data().GetUnitInfo(origin); }
     UnitCommonInfo& Cur(int32_t origin) { return *Data().GetUnitInfo(origin)->CurrentInfo; }
+    void GiveState(int32_t origin, Skill::AddOption option) {
+        auto ab = std::make_shared<UnitAbStateInfo>(900 + static_cast<int32_t>(Cur(origin).AbStates.size()),
+                                                    StateRow(option), 1, 0, TeamIndex::First, &Data(), true);
+        Cur(origin).AddAbState(ab);
+    }
+    void GiveBlockState(int32_t block, Skill::AddOption option) {
+        auto ab = std::make_shared<BlockAbStateInfo>(950, StateRow(option), 1, 0, 0, TeamIndex::First, true);
+        Data().GetBlockInfo(block)->AddAbStates(ab);
+    }
+    // Moves a unit without any rule (test set-up).
+    void Place(int32_t origin, int32_t block) {
+        server->MoveUnit(UnitByID(origin), *Data().GetBlockInfo(block), false);
+    }
     std::shared_ptr<ToClientBattleMessage> Send(std::shared_ptr<ToServerBattleMessage> message) {
         return server->OnMessage(std::move(message));
     }

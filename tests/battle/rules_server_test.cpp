@@ -264,3 +264,35 @@ TEST(RulesServerServerOps, TimeOutEndsTheHalfTurn) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+bool HasKind(const ActionList& actions, ActionType kind) {
+    for (const auto& action : actions) {
+        if (action->ActionType == kind) return true;
+        if (auto* turn = dynamic_cast<const Action_Turn*>(action.get())) {
+            if (turn->AdditionalAction && HasKind(*turn->AdditionalAction, kind)) return true;
+            if (turn->TurnGroupAction && HasKind(*turn->TurnGroupAction, kind)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(RulesServerMends, GimmickDialogueReachesTheLocalClient) {
+    RulesBattle b;
+    auto start = b.Start();
+    // The stage's start tutorial is the magnetic-field one.
+    EXPECT_TRUE(HasKind(*start->Actions, ActionType::Tutorial));
+    EXPECT_TRUE(b.server->IsFieldTuto());
+    b.server->OnMessageObjects(R"({"userId":7,"msgID":0,"msgType":8})");
+    // Half-turn 3 opens with the stage's conversation: kept in the object reply, which the
+    // JSON form cannot carry.
+    auto reply = b.server->OnMessageObjects(R"({"userId":8,"msgID":0,"msgType":8})");
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    EXPECT_EQ(b.Data().CurrentTurn, 3);
+    EXPECT_TRUE(HasKind(*reply->Actions, ActionType::Conversation));
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -123,7 +123,8 @@ void GameLogic_Server::DoSkillAddoption(SK::AddOption addOption, BattleUnitInfo*
     using O = SK::AddOption;
     if (!target || !target->CurrentInfo) return;
     UnitCommonInfo& info = *target->CurrentInfo;
-    if (GC::IsChargeState(addOption)) {
+    // The displacements: the charge set plus the push around and the portal jump.
+    if (GC::IsChargeState(addOption) || addOption == O::TargetAroundPush || addOption == O::MoveTile) {
         bool success = false;
         Charge(addOption, *target, selectUnit, team, success);
         return;

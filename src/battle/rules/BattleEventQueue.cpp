@@ -13,10 +13,6 @@ namespace {
 
 constexpr int32_t kMaxEventDepth = 10;
 
-void Append(ActionList& to, const std::optional<ActionList>& from) {
-    if (from) to.insert(to.end(), from->begin(), from->end());
-}
-
 }  // namespace
 
 void GameLogic_Server::AddEvent(BattleEventCheckType type, int32_t unitID, int32_t blockID, int32_t value,
@@ -65,38 +61,38 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 for (BattleUnitInfo* unit : battleData->Units()) {
                     const UnitCommonInfo& info = *unit->CurrentInfo;
                     if (info.TeamIndex == side && info.ContainsAbStates(SK::AddOption::MyTeamDestroyGroup))
-                        Append(result,
+                        AppendActions(result,
                                CalPassiveGroupUnit(unit, unit, SK::AddOption::MyTeamDestroyGroup, false));
                     else if (info.TeamIndex != side &&
                              info.ContainsAbStates(SK::AddOption::EnemyTeamDestroyGroup))
-                        Append(result,
+                        AppendActions(result,
                                CalPassiveGroupUnit(unit, unit, SK::AddOption::EnemyTeamDestroyGroup, false));
                 }
                 BattleBlockInfo* buff = battleData->Data->GetBuffBlockInfo();
                 if (buff && buff->IsBuffBlockActive() && destroyed.CurrentInfo->Pos() == buff->ID)
-                    Append(result, CalUnitOnBlockGroup(&destroyed, *buff));
+                    AppendActions(result, CalUnitOnBlockGroup(&destroyed, *buff));
                 break;
             }
             case BattleEventCheckType::MoveBlock: {
                 BattleUnitInfo& unit = RequireUnit(event->UnitID);
                 BattleBlockInfo& entered = RequireBlock(event->BlockID);
-                Append(result, CalBlock(battleData->GetBlockInfo(event->Value), &entered, &unit));
+                AppendActions(result, CalBlock(battleData->GetBlockInfo(event->Value), &entered, &unit));
                 break;
             }
             case BattleEventCheckType::Passive_Unit_Attack: {
                 BattleUnitInfo& attacker = RequireUnit(event->UnitID);
                 BattleUnitInfo& defender = RequireUnit(event->Value);
                 const bool exclude = event->IsCharm;
-                Append(result,
+                AppendActions(result,
                        CalPassiveGroupUnit(&attacker, &attacker, SK::AddOption::AttackGroup, exclude));
-                Append(result, CalPassiveGroupUnit(&attacker, &defender,
+                AppendActions(result, CalPassiveGroupUnit(&attacker, &defender,
                                                    SK::AddOption::AttackGroup_AttackedTarget, exclude));
-                Append(result,
+                AppendActions(result,
                        CalPassiveGroupUnit(&attacker, &defender,
                                            SK::AddOption::AttackGroup_AttackedTarget_SelectUnitFix, exclude));
-                Append(result,
+                AppendActions(result,
                        CalPassiveGroupUnit(&defender, &defender, SK::AddOption::AttackedGroup, exclude));
-                Append(result, CalPassiveGroupUnit(&defender, &attacker,
+                AppendActions(result, CalPassiveGroupUnit(&defender, &attacker,
                                                    SK::AddOption::AttackedGroup_AttackTarget, exclude));
                 break;
             }
@@ -105,7 +101,7 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 break;
             case BattleEventCheckType::Passive_Unit_Move: {
                 BattleUnitInfo& unit = RequireUnit(event->UnitID);
-                Append(result, CalPassiveGroupUnit(&unit, &unit, SK::AddOption::MoveGroup, event->IsCharm));
+                AppendActions(result, CalPassiveGroupUnit(&unit, &unit, SK::AddOption::MoveGroup, event->IsCharm));
                 break;
             }
             case BattleEventCheckType::Passive_Unit_UseSkill: {
@@ -113,11 +109,11 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 for (BattleUnitInfo* unit : battleData->Units()) {
                     const UnitCommonInfo& info = *unit->CurrentInfo;
                     if (info.TeamIndex == side && info.ContainsAbStates(SK::AddOption::MyLeaderSkillGroup))
-                        Append(result,
+                        AppendActions(result,
                                CalPassiveGroupUnit(unit, unit, SK::AddOption::MyLeaderSkillGroup, false));
                     else if (info.TeamIndex != side &&
                              info.ContainsAbStates(SK::AddOption::EnemyLeaderSkillGRoup))
-                        Append(result,
+                        AppendActions(result,
                                CalPassiveGroupUnit(unit, unit, SK::AddOption::EnemyLeaderSkillGRoup, false));
                 }
                 break;
@@ -125,11 +121,11 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
             case BattleEventCheckType::Gimmick: {
                 const auto* gimmick = dynamic_cast<const GimmickCalInfo*>(event.get());
                 if (!gimmick) throw BattleRuleError("gimmick event without its condition");
-                Append(result, ActionGimmick(*gimmick));
+                AppendActions(result, ActionGimmick(*gimmick));
                 break;
             }
             case BattleEventCheckType::TileUp_Check:
-                Append(result, TileUpEvent(RequireBlock(event->BlockID), RequireUnit(event->UnitID)));
+                AppendActions(result, TileUpEvent(RequireBlock(event->BlockID), RequireUnit(event->UnitID)));
                 break;
             case BattleEventCheckType::TargetUseSkill: {
                 BattleUnitInfo& unit = RequireUnit(event->UnitID);
@@ -137,27 +133,27 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                                                    SK::AddOption::TargetUseAbStateGroup, false);
                 if (actions && !actions->empty()) {
                     unit.CurrentInfo->RemoveAbStates(SK::AddOption::TargetUseAbStateGroup);
-                    Append(result, actions);
+                    AppendActions(result, actions);
                 }
                 break;
             }
             case BattleEventCheckType::MagneticField:
-                Append(result,
+                AppendActions(result,
                        MagneticFieldUpEvent(RequireBlock(event->BlockID), RequireUnit(event->UnitID)));
                 break;
             case BattleEventCheckType::Use_MagneticField:
-                Append(result, InitMagneticField());
+                AppendActions(result, InitMagneticField());
                 break;
             case BattleEventCheckType::ImmuneEffect:
-                Append(result, UseImmuneEffectSkill(event->BlockID,
+                AppendActions(result, UseImmuneEffectSkill(event->BlockID,
                                                     RequireUnit(event->UnitID).CurrentInfo->TeamIndex));
                 break;
             case BattleEventCheckType::CharmAttack:
-                Append(result, ActionCharmAttackAI(event->UnitID));
+                AppendActions(result, ActionCharmAttackAI(event->UnitID));
                 break;
         }
     }
-    if (!Events.empty()) Append(result, AdditionalBattleEvent(depth + 1));
+    if (!Events.empty()) AppendActions(result, AdditionalBattleEvent(depth + 1));
     return result;
 }
 

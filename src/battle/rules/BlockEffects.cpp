@@ -33,6 +33,29 @@ TeamIndex TeamOf(const BattleUnitInfo& unit) {
     return unit.CurrentInfo->TeamIndex;
 }
 
+// The first live state of the block that passes the test. A spent tile-up or portal stays
+// listed (marked deleted) until the sweep at the change of side; it must not fire again.
+template <class Pred>
+BlockAbStateInfo* LiveState(const BattleBlockInfo& block, Pred pred) {
+    for (const auto& ab : block.AbStates)
+        if (ab && !ab->IsDelete() && pred(ab->Row().AddOption())) return ab.get();
+    return nullptr;
+}
+
+BlockAbStateInfo* LiveTileUp(const BattleBlockInfo& block, TeamIndex unitTeam) {
+    return LiveState(block, [unitTeam](SK::AddOption o) {
+        return o == SK::AddOption::AllTeamUnit_TileUp ||
+               o == (unitTeam == TeamIndex::First ? SK::AddOption::MyTeamUnit_TileUp
+                                                  : SK::AddOption::EnemyTeamUnit_TileUp);
+    });
+}
+BlockAbStateInfo* LivePortal(const BattleBlockInfo& block) {
+    return LiveState(block, GC::IsPortalState);
+}
+BlockAbStateInfo* LiveField(const BattleBlockInfo& block) {
+    return LiveState(block, GC::IsMagneticFieldState);
+}
+
 }  // namespace
 
 void GameLogic_Server::AddAbstateBlock(std::shared_ptr<AbStateCommonData> ab, BattleBlockInfo& block,
@@ -110,9 +133,9 @@ std::optional<ActionList> GameLogic_Server::CalBlock(BattleBlockInfo* left, Batt
             if (record && record->addOptionAbStateGroup)
                 actions.push_back(
                     UseAbStateGroup(record->addOptionAbStateGroup, entered->ID, trapTeam, record));
-        } else if (entered->HasTileUp(team)) {
+        } else if (LiveTileUp(*entered, team)) {
             AppendActions(actions, TileUpEvent(*entered, unit));
-        } else if (entered->HasPortal()) {
+        } else if (LivePortal(*entered)) {
             AppendActions(actions, PortalUpEvent(*entered, unit));
         }
     }
@@ -124,7 +147,7 @@ std::optional<ActionList> GameLogic_Server::CalBlock(BattleBlockInfo* left, Batt
 
 std::optional<ActionList> GameLogic_Server::TileUpEvent(BattleBlockInfo& block, BattleUnitInfo& unit) {
     const TeamIndex team = TeamOf(unit);
-    BlockAbStateInfo* tileUp = block.GetTileUp(team);
+    BlockAbStateInfo* tileUp = LiveTileUp(block, team);
     if (!tileUp || !tileUp->Data) return std::nullopt;
     const auto record = tileUp->Data;
     block.SubtractTileUp(team);
@@ -133,7 +156,7 @@ std::optional<ActionList> GameLogic_Server::TileUpEvent(BattleBlockInfo& block, 
 }
 
 std::optional<ActionList> GameLogic_Server::PortalUpEvent(BattleBlockInfo& block, BattleUnitInfo& unit) {
-    BlockAbStateInfo* portal = block.GetPortalUp();
+    BlockAbStateInfo* portal = LivePortal(block);
     if (!portal || !portal->Data) return std::nullopt;
     const auto record = portal->Data;
     block.SubtractPortalUp(TeamOf(unit));
@@ -228,7 +251,7 @@ void GameLogic_Server::CheckMagneticFieldUnit() {
     for (BattleUnitInfo* u : battle.Units()) {
         if (!u || u->IsDie()) continue;
         BattleBlockInfo* block = battle.GetBlockInfo(u->CurrentInfo->Pos());
-        if (block && block->HasMagneticField())
+        if (block && LiveField(*block))
             AddEvent(BattleEventCheckType::MagneticField, u->OriginID, block->ID, 0);
     }
 }
@@ -252,7 +275,7 @@ std::optional<ActionList> GameLogic_Server::InitMagneticField() {
 
 std::optional<ActionList> GameLogic_Server::MagneticFieldUpEvent(BattleBlockInfo& block,
                                                                  BattleUnitInfo& unit) {
-    BlockAbStateInfo* field = block.GetMageticField();
+    BlockAbStateInfo* field = LiveField(block);
     if (!field || !field->Data || !field->Data->addOptionAbStateGroup) return std::nullopt;
     return ActionList{
         UseAbStateGroup(field->Data->addOptionAbStateGroup, block.ID, TeamOf(unit), field->Data)};

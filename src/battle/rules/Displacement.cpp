@@ -8,7 +8,6 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
-#include "battle/rules/SkillBoardQueries.h"
 #include "battle/rules/SkillTargeting.h"
 
 namespace BattleCommon {
@@ -24,6 +23,12 @@ bool IsFree(const BattleBlockInfo* block) {
 
 BattleBlockInfo* BlockOf(BattleInfo& battle, const BattleUnitInfo& unit) {
     return unit.CurrentInfo ? battle.GetBlockInfo(unit.CurrentInfo->Pos()) : nullptr;
+}
+
+bool HasLivePortal(const BattleBlockInfo& block) {
+    for (const auto& ab : block.AbStates)
+        if (ab && !ab->IsDelete() && GC::IsPortalState(ab->Row().AddOption())) return true;
+    return false;
 }
 
 }  // namespace
@@ -150,7 +155,7 @@ void GameLogic_Server::RandomMove(BattleUnitInfo& unit, SK::AddOption addOption,
         area = own;
     else if (addOption == SK::AddOption::RandomMoveEnemyArea)
         area = GC::GetReverseTeamIndex(own);
-    auto candidates = SkillBoard::GetBlockInfos(battle, area, false);
+    auto candidates = battle.GetBlockInfos(area, false);
     if (candidates.empty()) return;
     Util::Algrorithm::Shuffle(candidates, battle.Random());
     if (!IsFree(candidates.front())) {
@@ -165,7 +170,7 @@ void GameLogic_Server::MoveAttackRange(BattleUnitInfo& selectUnit, BattleUnitInf
     BattleInfo& battle = BattleData();
     BattleBlockInfo* selectBlock = BlockOf(battle, selectUnit);
     if (!selectBlock) return;
-    auto area = SkillBoard::GetAttacPossiblekBlock(battle, selectUnit, selectBlock, false, TeamIndex::First);
+    auto area = battle.GetAttacPossiblekBlock(selectUnit, selectBlock, false, TeamIndex::First);
     std::vector<BattleBlockInfo*> candidates;
     for (BattleBlockInfo* b : area)
         if (b && (!b->OnUnit() || b->OnUnit()->IsDie())) candidates.push_back(b);
@@ -198,7 +203,7 @@ void GameLogic_Server::MovePortal(BattleUnitInfo& unit, TeamIndex /*team*/, bool
     BattleInfo& battle = BattleData();
     std::vector<BattleBlockInfo*> candidates;
     for (const auto& b : battle.Data->BlockList())
-        if (b && b->HasPortal() && IsFree(b.get()) && b->ID != unit.CurrentInfo->Pos() && !b->CantStay())
+        if (b && HasLivePortal(*b) && IsFree(b.get()) && b->ID != unit.CurrentInfo->Pos() && !b->CantStay())
             candidates.push_back(b.get());
     if (candidates.empty()) {
         success = false;

@@ -30,10 +30,6 @@ std::shared_ptr<Reply> NewReply(int32_t& messageID, MessageType type) {
     return reply;
 }
 
-void Append(ActionList& to, const std::optional<ActionList>& from) {
-    if (from) to.insert(to.end(), from->begin(), from->end());
-}
-
 // The reply class of a message type; the bare base class for a type without one.
 std::shared_ptr<ToClientBattleMessage> ReplyOfType(MessageType type) {
     switch (type) {
@@ -123,6 +119,7 @@ std::shared_ptr<TC_GameStart> GameLogic_Server::GameStart(std::shared_ptr<Battle
     if (!info) info = std::make_shared<BattleCommon::GameStartInfo>();
     pristineStart_ = GameLogic_Common::CopyStartInfo(*info);
     startRandom_ = context_->Random;
+    startCounters_ = {MessageID, OriginID_CardSkill, OriginID_AbState, OriginID_Unit};
     try {
         return StartBattle(std::move(info));
     } catch (const std::exception& e) {
@@ -211,11 +208,11 @@ std::shared_ptr<TC_GameStart> GameLogic_Server::StartBattle(
     reply->MessageType = MessageType::GameStart;
     ActionList& actions = *reply->Actions;
     actions.push_back(update);
-    Append(actions, passives);
+    AppendActions(actions, passives);
     actions.push_back(turn);
-    Append(actions, tutorial);
-    Append(actions, startEvents);
-    Append(actions, skillEvents);
+    AppendActions(actions, tutorial);
+    AppendActions(actions, startEvents);
+    AppendActions(actions, skillEvents);
     return reply;
 }
 
@@ -431,7 +428,7 @@ std::shared_ptr<TC_UseUnitSkill> GameLogic_Server::OnMessage_UseUnitSkill(const 
     reply->ErrorType = CheckRequestUser(message.UserID, message.UseUnitID);
     if (reply->ErrorType == ErrorType::NoError) reply->ErrorType = CheckUnitSkillError(message.UseUnitID);
     if (reply->ErrorType == ErrorType::NoError)
-        Append(*reply->Actions, ActionUseUnitSkill(message.UseUnitID));
+        AppendActions(*reply->Actions, ActionUseUnitSkill(message.UseUnitID));
     curTurnUseAction = true;
     return reply;
 }
@@ -442,7 +439,7 @@ std::shared_ptr<TC_UseCardSkill> GameLogic_Server::OnMessage_UseCardSkill(const 
     if (reply->ErrorType == ErrorType::NoError) {
         CardSkillInfo* card = battleData->GetCardSkillInfo(message.SkillOriginID);
         BattleUserInfo* user = battleData->GetUserInfo(message.UserID);
-        Append(*reply->Actions, ActionUseCardSkill(*card, *user, message.SelectTargetBlock));
+        AppendActions(*reply->Actions, ActionUseCardSkill(*card, *user, message.SelectTargetBlock));
     }
     curTurnUseAction = true;
     return reply;
@@ -688,6 +685,10 @@ void GameLogic_Server::Restore() {
     try {
         context_->Random = startRandom_;
         InitGameLogicServer();
+        MessageID = startCounters_[0];
+        OriginID_CardSkill = startCounters_[1];
+        OriginID_AbState = startCounters_[2];
+        OriginID_Unit = startCounters_[3];
         StartBattle(GameLogic_Common::CopyStartInfo(*pristine));
         for (const JournalEntry& entry : journal) {
             switch (entry.kind) {

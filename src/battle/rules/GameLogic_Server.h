@@ -12,6 +12,7 @@
 // (skill use, ab-states and passives, block effects, gimmicks) lives in its own files.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -318,6 +319,8 @@ private:
     // The pristine descriptor and generator of the running battle, and what was done since.
     std::shared_ptr<BattleCommon::GameStartInfo> pristineStart_;
     BattleRandom startRandom_;
+    // The counters as the start found them (a start without InitGameLogicServer keeps them).
+    std::array<int32_t, 4> startCounters_{};
     std::vector<JournalEntry> journal_;
     bool replaying_ = false;
 };

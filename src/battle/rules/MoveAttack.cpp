@@ -11,16 +11,8 @@ namespace BattleCommon {
 
 namespace SK = Skill;
 
-namespace {
-
-void Append(ActionList& to, const std::optional<ActionList>& from) {
-    if (from) to.insert(to.end(), from->begin(), from->end());
-}
-
-}  // namespace
-
 void GameLogic_Server::AppendEvents(ActionList& list) {
-    Append(list, AdditionalBattleEvent(0));
+    AppendActions(list, AdditionalBattleEvent(0));
 }
 
 std::optional<ActionList> GameLogic_Server::Move(bool errorCheck, int32_t unitID, int32_t blockID,
@@ -94,7 +86,7 @@ ActionList GameLogic_Server::ActionAttack(int32_t attackID, int32_t defenceID, i
     BattleUnitInfo& attacker = RequireUnit(attackID);
     BattleUnitInfo& target = RequireUnit(defenceID);
     if (BattleBlockInfo* moveBlock = battleData->GetBlockInfo(moveBlockID)) {
-        Append(list, Move(false, attackID, moveBlockID, MoveType::AttackBeforeMove, false));
+        AppendActions(list, Move(false, attackID, moveBlockID, MoveType::AttackBeforeMove, false));
         const ErrorType error = CheckAttackError(attackID, defenceID, 0, false);
         if (error == ErrorType::ERROR_CantAttackState) {
             list.push_back(ActionMoveEnd(attackID, false));
@@ -112,10 +104,10 @@ ActionList GameLogic_Server::ActionAttack(int32_t attackID, int32_t defenceID, i
         }
     }
     battleData->Data->AddActionPoint(-1);
-    Append(list, AttackCal(attacker, target, false, false, false));
+    AppendActions(list, AttackCal(attacker, target, false, false, false));
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice) && !attacker.IsDie() &&
         !target.IsDie() && !attacker.CurrentInfo->IsCantReAttackState())
-        Append(list, AttackCal(attacker, target, true, false, false));
+        AppendActions(list, AttackCal(attacker, target, true, false, false));
     return list;
 }
 
@@ -124,15 +116,15 @@ ActionList GameLogic_Server::Action_CharmAttack(int32_t attackID, int32_t defenc
     BattleUnitInfo& attacker = RequireUnit(attackID);
     BattleUnitInfo& target = RequireUnit(defenceID);
     if (battleData->GetBlockInfo(moveBlockID))
-        Append(list, Move(false, attackID, moveBlockID, MoveType::AttackBeforeMove, true));
+        AppendActions(list, Move(false, attackID, moveBlockID, MoveType::AttackBeforeMove, true));
     if (CheckCharmAttackError(attackID, defenceID, 0) == ErrorType::ERROR_CantAttackState) {
         list.push_back(ActionMoveEnd(attackID, true));
         return list;
     }
-    Append(list, AttackCal(attacker, target, true, false, true));
+    AppendActions(list, AttackCal(attacker, target, true, false, true));
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice) && !attacker.IsDie() &&
         !target.IsDie())
-        Append(list, AttackCal(attacker, target, true, false, true));
+        AppendActions(list, AttackCal(attacker, target, true, false, true));
     return list;
 }
 
@@ -168,7 +160,7 @@ ActionList GameLogic_Server::AttackCal(BattleUnitInfo& attacker, BattleUnitInfo&
     if (counterAttack) return list;
     action->FollowReAttack = true;
     if (GameLogic_Common::IsReattack(target, attacker, *battleData, charmAttack))
-        Append(list, AttackCal(target, attacker, false, true, charmAttack));
+        AppendActions(list, AttackCal(target, attacker, false, true, charmAttack));
     return list;
 }
 

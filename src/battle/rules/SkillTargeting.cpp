@@ -11,7 +11,6 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
-#include "battle/rules/SkillBoardQueries.h"
 #include "battle/rules/SkillModels.h"
 
 namespace BattleCommon::GameLogic_Common {
@@ -159,7 +158,7 @@ void SetTargetHorizonVertical(BattleBlockInfo* selectBlock, BlockList& targetBlo
                               bool isVertical) {
     if (!selectBlock || !selectBlock->IsUnitOnBlock()) return;
     const TeamIndex team = TeamOf(selectBlock->OnUnit());
-    BlockList line = SkillBoard::GetBlockInfoHorizonVertical(battleData, selectBlock->Pos, isVertical);
+    BlockList line = battleData.GetBlockInfoHorizonVertical(selectBlock->Pos, isVertical);
     std::stable_sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->ID < b->ID; });
     targetBlocks.push_back(selectBlock);
     auto sameTeam = [team](const BattleBlockInfo* b) {
@@ -359,8 +358,8 @@ BlockList GetValidBlocks(BattleBlockInfo* targetBlock, const BattleUnitInfo* sel
     if (!targetBlock) return result;
     result.push_back(targetBlock);
     if (attackDirection != 360) {
-        BlockList line = SkillBoard::GetUnitAreaAttackLine(battleData, targetBlock, range, attackDirection,
-                                                           false, false, teamIndex);
+        BlockList line =
+            battleData.GetUnitAreaAttackLine(targetBlock, range, attackDirection, false, false, teamIndex);
         result.insert(result.end(), line.begin(), line.end());
         return result;
     }

@@ -11,7 +11,6 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
 #include "battle/rules/Gimmicks.h"
-#include "battle/rules/SkillBoardQueries.h"
 #include "battle/rules/SkillModels.h"
 #include "battle/rules/SkillTargeting.h"
 
@@ -201,7 +200,7 @@ std::shared_ptr<Action_UIShowTarget> GameLogic_Server::ActionUIShow(std::shared_
             auto enterAttacks = [&](BattleBlockInfo* standing) {
                 const int32_t standId = standing ? standing->ID : startId;
                 auto& list = (*result->AttackToMoveBlock)[standId];
-                for (BattleBlockInfo* b : SkillBoard::GetAttackBlock(battle, *unit, standing, checkState)) {
+                for (BattleBlockInfo* b : battle.GetAttackBlock(*unit, standing, checkState)) {
                     if (!blocks.ContainsKey(b->ID)) blocks.Add(b->ID, ShowBlockType::Attack);
                     if (!result->MoveToAttackBlock->ContainsKey(b->ID))
                         result->MoveToAttackBlock->Add(b->ID, standId);
@@ -217,7 +216,7 @@ std::shared_ptr<Action_UIShowTarget> GameLogic_Server::ActionUIShow(std::shared_
                 enterAttacks(start);
                 blocks.Set(startId, ShowBlockType::MoveEnd);
             } else {
-                const auto movable = SkillBoard::GetMovableBlock(battle, *unit, checkState);
+                const auto movable = battle.GetMovableBlock(*unit, checkState);
                 result->AttackToMoveBlock.emplace();
                 result->MoveToAttackBlock.emplace();
                 for (BattleBlockInfo* b : movable) blocks.Set(b->ID, ShowBlockType::Move);
@@ -226,7 +225,7 @@ std::shared_ptr<Action_UIShowTarget> GameLogic_Server::ActionUIShow(std::shared_
             }
             if (info.UnitSkillActive) blocks.Set(startId, ShowBlockType::UseUnitSkill);
         } else {
-            for (BattleBlockInfo* b : SkillBoard::GetMovableBlock(battle, *unit, false))
+            for (BattleBlockInfo* b : battle.GetMovableBlock(*unit, false))
                 blocks.Set(b->ID, ShowBlockType::EnemyMove);
         }
     } else if (target.SelectTarget == SelectTargetType::SkillCard) {
