@@ -1,5 +1,5 @@
-// What the fuzz targets share: quiet logs, the engine's world for targets that need one, and
-// the "name, new line, text" form of inputs that choose a receiver by name.
+// What the fuzz targets share: quiet logs and the "name, new line, text" form of inputs that
+// choose a receiver by name.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +9,6 @@
 #include <utility>
 
 #include "base/BaseLog.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 
 namespace fuzz {
 
@@ -26,13 +23,11 @@ inline std::pair<std::string_view, std::string_view> NameAndText(std::string_vie
     return {input.substr(0, end), input.substr(end + 1)};
 }
 
-// Log lines are dropped (they would be most of the time spent), and the engine runs on a manual
-// clock, as the tests have it. Once per process.
-inline void QuietWorld(bool engineWorld) {
-    static const bool once = [engineWorld] {
+// Log lines of the base library are dropped (they would be most of the time spent). Once per
+// process.
+inline void QuietLogs() {
+    static const bool once = [] {
         base::SetLogSink([](int, std::string_view) {});
-        engine::EngineLog::SetEchoToStdout(false);
-        if (engineWorld) engine::Runtime::Init(std::make_unique<engine::ManualClock>());
         return true;
     }();
     (void)once;

@@ -2,11 +2,11 @@
 // reason; a container that reads writes back to bytes that read the same.
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "engine/AssetBundleCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(false);
+    fuzz::QuietWorld();
     std::string why;
     auto container = engine::BundleContainer::Read(fuzz::Bytes(data, size), &why);
     if (!container) {

@@ -9,7 +9,7 @@
 #include "base/SocketJSONObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(false);
+    fuzz::QuietLogs();
     const auto [format, value] = fuzz::NameAndText(fuzz::Bytes(data, size));
     namespace F = base::CsFormat;
     const auto date = base::DateTime::TryCreate(2024, 2, 29, 23, 59, 58);

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "core/ClientOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(false);
+    fuzz::QuietWorld();
     std::vector<std::string> args;
     const std::string_view input = fuzz::Bytes(data, size);
     size_t from = 0;

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "battle/rules/GameStartInfo.h"
 #include "data/ReplayDownload.h"
 #include "data/SerializeManager.h"
@@ -57,7 +57,7 @@ void Read(std::span<const uint8_t> gzip) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(true);
+    fuzz::QuietWorld();
     if (size >= 2 && data[0] == 0x1f && data[1] == 0x8b) {
         Read({data, size});
     } else {

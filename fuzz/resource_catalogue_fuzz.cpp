@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "base/SocketJSONObject.h"
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(true);
+    fuzz::QuietWorld();
     const std::string_view text = fuzz::Bytes(data, size);
     SocketJSONObject::Ptr document;
     try {

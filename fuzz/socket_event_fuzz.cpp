@@ -4,7 +4,7 @@
 // Input: the event name, a line break, the payload (JSON); or a whole frame ("42[...]").
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "FuzzNetwork.h"
 #include "engine/GameObject.h"
 #include "net/SocketIOComponent.h"
@@ -25,7 +25,7 @@ std::string Quoted(std::string_view name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(true);
+    fuzz::QuietWorld();
     static SocketIO::SocketIOComponent* socket = [] {
         auto* go = engine::GameObject::Create("Managers");
         auto* manager = go->AddComponent<SocketManager>();

@@ -2,11 +2,11 @@
 // whatever is enciphered deciphers to itself. Input: a cipher text (Base64) or a plain text.
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "data/SerializeManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(false);
+    fuzz::QuietWorld();
     const std::string_view text = fuzz::Bytes(data, size);
     std::string why;
     auto plain = SerializeManager::D128(text, &why);

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "core/ClientApp.h"
 #include "data/ReadDataManager.h"
 #include "state/ItemInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(true);
+    fuzz::QuietWorld();
     static const bool registered = [] {
         ClientApp::RegisterContent();
         return true;

@@ -4,7 +4,7 @@
 // Input: the handler's name, a line break, the reply text.
 #include <string>
 
-#include "FuzzInput.h"
+#include "FuzzWorld.h"
 #include "FuzzNetwork.h"
 #include "data/BundleDownload.h"
 #include "engine/GameObject.h"
@@ -12,7 +12,7 @@
 #include "net/WebApiManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::QuietWorld(true);
+    fuzz::QuietWorld();
     static WebApiManager* api = [] {
         auto* go = engine::GameObject::Create("Managers");
         go->AddComponent<BundleDownload>();

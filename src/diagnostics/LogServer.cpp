@@ -1,6 +1,8 @@
 // g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
 // pattern compiler with the sanitizers on; the route patterns are compiled here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "diagnostics/LogServer.h"
 

@@ -3,7 +3,9 @@
 // game's own headers use too, so nothing here includes the game's UI or global state.
 // g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
 // pattern compiler with the sanitizers on; the route patterns are compiled here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <httplib.h>
 #include <sys/socket.h>
