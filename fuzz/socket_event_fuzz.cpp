@@ -4,8 +4,8 @@
 // Input: the event name, a line break, the payload (JSON); or a whole frame ("42[...]").
 #include <string>
 
-#include "FuzzWorld.h"
 #include "FuzzNetwork.h"
+#include "FuzzWorld.h"
 #include "engine/GameObject.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOPacket.h"

@@ -4,8 +4,8 @@
 // Input: the handler's name, a line break, the reply text.
 #include <string>
 
-#include "FuzzWorld.h"
 #include "FuzzNetwork.h"
+#include "FuzzWorld.h"
 #include "data/BundleDownload.h"
 #include "engine/GameObject.h"
 #include "engine/WebSocket.h"

@@ -1,4 +1,5 @@
 // What the settings store says when it cannot use its file: what happened, in its own words.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -64,7 +65,12 @@ TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyFileIsCalledReadOnlyAndNothingMore)
     bool opened = true, readable = false;
     std::thread user([&] {
         if (::geteuid() == 0) ::syscall(SYS_setfsuid, 65534);
-        readable = ::access(file_.c_str(), R_OK) == 0 && ::access(file_.c_str(), W_OK) != 0;
+        // open() checks with the thread's file-system identity (access() would use the real one).
+        const int reading = ::open(file_.c_str(), O_RDONLY);
+        const int writing = ::open(file_.c_str(), O_RDWR);
+        readable = reading >= 0 && writing < 0;
+        if (reading >= 0) ::close(reading);
+        if (writing >= 0) ::close(writing);
         if (readable) opened = PlayerPrefs::Open(file_);
     });
     user.join();
