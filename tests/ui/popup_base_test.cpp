@@ -11,6 +11,19 @@
 
 namespace {
 
+// A screen of the start-up road: it lives before the lobby, outside the popup manager.
+class StartUpTestScreen : public UIPopupBase<StartUpTestScreen> {
+public:
+    static constexpr UIPopupAttribute Attribute{"test", "StartUpTestScreen"};
+    static constexpr bool kStartUpScreen = true;
+    static inline int disables = 0;
+    static inline bool slotHeldWhenDisabled = false;
+    void OnDisableAfter() override {
+        ++disables;
+        slotHeldWhenDisabled = GetInst() != nullptr;
+    }
+};
+
 using S1 = TestScreen<1>;
 using S2 = TestScreen<2>;
 using S3 = TestScreen<3>;
@@ -169,6 +182,36 @@ TEST_F(PopupBaseTest, WithoutAPopupManagerScreensOpenAndCloseUnregistered) {
     Frame();
     EXPECT_FALSE(S1::IsInst());
     EXPECT_TRUE(CFunc::IsLobbyBattlePause);  // the lobby is not touched
+}
+
+TEST_F(PopupBaseTest, AStartUpScreenStaysOutOfTheOpenListAndTheBackKey) {
+    engine::Templates::Register("test/StartUpTestScreen", [](engine::GameObject& root) {
+        root.AddComponent<StartUpTestScreen>();
+        root.AddComponent<EscapeReceiver>()->nDepth = 5;
+    });
+    StartUpTestScreen::disables = 0;
+    CFunc::IsLobbyBattlePause = true;
+    StartUpTestScreen* s = StartUpTestScreen::Inst();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsStartUpScreen);
+    EXPECT_FALSE(S1::Inst()->IsStartUpScreen);
+    EXPECT_EQ(s->transform()->parent(), uiChild()->transform());
+    EXPECT_FALSE(InOpenList(s));
+    EXPECT_FALSE(s->m_rev);
+    EXPECT_EQ(StartUpTestScreen::Inst(), s);
+
+    // Closed: gone for callers at once (also inside its own disable hook), the lobby untouched.
+    StartUpTestScreen::SetActive(false);
+    EXPECT_EQ(StartUpTestScreen::GetInst(), nullptr);
+    EXPECT_EQ(StartUpTestScreen::disables, 1);
+    EXPECT_FALSE(StartUpTestScreen::slotHeldWhenDisabled);
+    StartUpTestScreen* again = StartUpTestScreen::Inst();
+    EXPECT_NE(again, nullptr);
+    EXPECT_NE(again, s);
+    StartUpTestScreen::SetActive(false);
+    Frame();
+    EXPECT_FALSE(StartUpTestScreen::IsInst());
+    EXPECT_TRUE(CFunc::IsLobbyBattlePause);
 }
 
 TEST_F(PopupBaseTest, DestroyAllEmptiesTheListAtOnce) {

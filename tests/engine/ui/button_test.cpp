@@ -16,6 +16,20 @@ public:
 };
 TOV_REGISTER_CALL(NamedHandlerScreen, OnOk);
 
+// A screen whose handlers are bound by method pointer, one of them inherited.
+class PointerHandlerBase : public MonoBehaviour {
+public:
+    int closes = 0;
+    void OnClose() { ++closes; }
+};
+class PointerHandlerScreen : public PointerHandlerBase {
+public:
+    int oks = 0;
+    GameObject* pressed = nullptr;
+    void OnOk() { ++oks; }
+    void OnPressed(GameObject* button) { pressed = button; }
+};
+
 namespace {
 
 class ButtonTest : public ToolkitTest {
@@ -83,6 +97,40 @@ TEST_F(ButtonTest, CurrentButtonAndNamedHandlers) {
     EXPECT_EQ(UIButton::current(), nullptr);
     EXPECT_EQ(screen->clicks, 1);
     EXPECT_TRUE(Logged(LogType::Error, "NoSuchMethod"));
+}
+
+TEST_F(ButtonTest, MethodBindingsCallTheirOwnerUntilItIsDestroyed) {
+    GameObject* owner = Build::Child(rootObject_, "Owner");
+    auto* screen = owner->AddComponent<PointerHandlerScreen>();
+    UIButton* ok = Build::At(Build::Button(rootObject_, "Ok", "OK", screen, &PointerHandlerScreen::OnOk),
+                             {-200.0f, 0.0f, 0.0f});
+    UIButton* close =
+        Build::Button(rootObject_, "Close", "X", screen, &PointerHandlerScreen::OnClose, 50, 50);
+    UIButton* which =
+        Build::At(Build::Button(rootObject_, "Which", {}, screen, &PointerHandlerScreen::OnPressed),
+                  {200.0f, 0.0f, 0.0f});
+    UIToggle* toggle = Build::At(Build::Toggle(rootObject_, "Check", screen, &PointerHandlerScreen::OnOk),
+                                 {0.0f, 200.0f, 0.0f});
+    EXPECT_TRUE(ok->transform()->localPosition() == Vector3(-200.0f, 0.0f, 0.0f));
+    EXPECT_EQ(close->GetComponent<UIWidget>()->width(), 50);
+    Frame();  // the toggle starts
+
+    const int before = screen->oks;
+    UIDriver::Click(ok->gameObject());
+    UIDriver::Click(close->gameObject());
+    UIDriver::Click(which->gameObject());
+    toggle->set_value(true);
+    EXPECT_EQ(screen->oks, before + 2);
+    EXPECT_EQ(screen->closes, 1);
+    EXPECT_EQ(screen->pressed, which->gameObject());
+
+    // Once the owner is gone the entries are skipped, not called on a dead screen.
+    Object::DestroyImmediate(owner);
+    for (UIButton* b : {ok, close, which}) {
+        EXPECT_FALSE(EventDelegate::IsValid(b->onClick));
+        UIDriver::Click(b->gameObject());
+    }
+    toggle->set_value(false);
 }
 
 TEST_F(ButtonTest, CallbackDestroyingItsOwnScreenIsSafe) {
