@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
+#include "battle/rules/BattleEnums.h"
 
 struct EUtil {
     enum class AbsorbDamageType : int32_t {
@@ -17,32 +18,7 @@ struct EUtil {
         Heal = 2,
     };
 
-    enum class AbStateGroup : int32_t {
-        NONE = 0,
-        FIRE = 1,
-        ICE = 2,
-        FIRE_BUFF = 3,
-        ICE_BUFF = 4,
-        SHIELD = 5,
-        ATTACK_POWER_BUFF = 6,
-        NONE1 = 7,
-        STUN = 8,
-        SLEEP = 9,
-        POISON = 10,
-        CHARM = 11,
-        BINDING = 12,
-        STUN_ATTACK = 13,
-        POISON_ATTACK = 14,
-        SLEEP_ATTACK = 15,
-        CONSUME_ATTACK = 16,
-        CONSUME_ATTACKED = 17,
-        MULTYATTACK = 20,
-        CURE_DECREASE = 21,
-        DAMAGE_INCREASE = 22,
-        ATTACKUP_MAYHEM = 100,
-        WORLDBOSS_GROGGY = 200,
-        WORLDBOSS_GROGGY_INCREASE = 201,
-    };
+    using AbStateGroup = BattleCommon::Skill::AbStateGroup;
 
     enum class ActionMode : int32_t {
         None = 0,
@@ -556,14 +532,7 @@ struct EUtil {
         VIEW = 2,
     };
 
-    enum class CharEmotion : int32_t {
-        none = -1,
-        idle = 0,
-        Angry = 1,
-        Happy = 2,
-        Sad = 3,
-        Surprised = 4,
-    };
+    using CharEmotion = BattleCommon::CharEmotion;
 
     enum class CharStoryDungeonType : int32_t {
         Normal = 0,
@@ -814,13 +783,7 @@ struct EUtil {
         Revert = 2,
     };
 
-    enum class DailyDungeonRewardType : int32_t {
-        None = 0,
-        Item = 1,
-        APUp = 2,
-        HPUp = 3,
-        Resurrection = 4,
-    };
+    using DailyDungeonRewardType = BattleCommon::DailyDungeonRewardType;
 
     enum class DailyShopType : int32_t {
         Always = 1,
@@ -1079,14 +1042,7 @@ struct EUtil {
         RECOVERY_UP = 1600,
     };
 
-    enum class EquipmentType : int32_t {
-        None = 0,
-        Attack = 1,
-        Defense = 2,
-        Accessory1 = 3,
-        Accessory2 = 4,
-        Etc = 5,
-    };
+    using EquipmentType = BattleCommon::EquipmentSlotType;
 
     enum class EventDataType : int32_t {
         ContractAttendance = 100,
@@ -1282,12 +1238,7 @@ struct EUtil {
         MayhemArena = 3,
     };
 
-    enum class GameResult : int32_t {
-        None = 0,
-        Win = 1,
-        Lose = 2,
-        Tie = 3,
-    };
+    using GameResult = BattleCommon::GameResult;
 
     enum class GameResultCase : int32_t {
         LeaderDestroy = 0,
@@ -1352,17 +1303,9 @@ struct EUtil {
         GameStart_Skill = 18,
     };
 
-    enum class GimmickConversationBlocking : int32_t {
-        Wait = 0,
-        NonBlocking = 1,
-        WaitTime = 2,
-        DefaultWait = 3,
-    };
+    using GimmickConversationBlocking = BattleCommon::GimmickConversationBlocking;
 
-    enum class GimmickCutSceneType : int32_t {
-        Ballon = 1,
-        SemiCutscene = 2,
-    };
+    using GimmickCutSceneType = BattleCommon::GimmickCutSceneType;
 
     enum class GimmickNoTalkUnitType : int32_t {
         SemiCut = 1,
@@ -3258,13 +3201,7 @@ struct EUtil {
         SYMBOL_TOWER = 108,
     };
 
-    enum class UiInputState : int32_t {
-        None = 0,
-        InputWait = 1,
-        Inputting = 2,
-        OrderWait = 3,
-        PopupWait = 4,
-    };
+    using UiInputState = BattleCommon::UiInputState;
 
     enum class UiPopupType : int32_t {
         UIGacha = 100,
@@ -3312,16 +3249,7 @@ struct EUtil {
         MAX = 5,
     };
 
-    enum class UnitJobType : int32_t {
-        NONE = 0,
-        Warrior = 1,
-        Berserker = 2,
-        Thief = 3,
-        Archer = 4,
-        Wizard = 5,
-        Knight = 998,
-        Leader = 999,
-    };
+    using UnitJobType = BattleCommon::UnitJobType;
 
     enum class UnitPersonalityType : int32_t {
         None = 0,
@@ -3659,37 +3587,6 @@ struct base::EnumTraits<EUtil::AbsorbDamageType> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::AbStateGroup> {
-    using E = EUtil::AbStateGroup;
-    static constexpr std::string_view typeName = "AbStateGroup";
-    static constexpr EnumMember<E> members[] = {
-        {E::NONE, "NONE"},
-        {E::FIRE, "FIRE"},
-        {E::ICE, "ICE"},
-        {E::FIRE_BUFF, "FIRE_BUFF"},
-        {E::ICE_BUFF, "ICE_BUFF"},
-        {E::SHIELD, "SHIELD"},
-        {E::ATTACK_POWER_BUFF, "ATTACK_POWER_BUFF"},
-        {E::NONE1, "NONE1"},
-        {E::STUN, "STUN"},
-        {E::SLEEP, "SLEEP"},
-        {E::POISON, "POISON"},
-        {E::CHARM, "CHARM"},
-        {E::BINDING, "BINDING"},
-        {E::STUN_ATTACK, "STUN_ATTACK"},
-        {E::POISON_ATTACK, "POISON_ATTACK"},
-        {E::SLEEP_ATTACK, "SLEEP_ATTACK"},
-        {E::CONSUME_ATTACK, "CONSUME_ATTACK"},
-        {E::CONSUME_ATTACKED, "CONSUME_ATTACKED"},
-        {E::MULTYATTACK, "MULTYATTACK"},
-        {E::CURE_DECREASE, "CURE_DECREASE"},
-        {E::DAMAGE_INCREASE, "DAMAGE_INCREASE"},
-        {E::ATTACKUP_MAYHEM, "ATTACKUP_MAYHEM"},
-        {E::WORLDBOSS_GROGGY, "WORLDBOSS_GROGGY"},
-        {E::WORLDBOSS_GROGGY_INCREASE, "WORLDBOSS_GROGGY_INCREASE"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::ActionMode> {
@@ -4483,19 +4380,6 @@ struct base::EnumTraits<EUtil::ChampionsGameViewType> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::CharEmotion> {
-    using E = EUtil::CharEmotion;
-    static constexpr std::string_view typeName = "CharEmotion";
-    static constexpr EnumMember<E> members[] = {
-        {E::none, "none"},
-        {E::idle, "idle"},
-        {E::Angry, "Angry"},
-        {E::Happy, "Happy"},
-        {E::Sad, "Sad"},
-        {E::Surprised, "Surprised"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::CharStoryDungeonType> {
@@ -4851,18 +4735,6 @@ struct base::EnumTraits<EUtil::DailyBattleResult> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::DailyDungeonRewardType> {
-    using E = EUtil::DailyDungeonRewardType;
-    static constexpr std::string_view typeName = "DailyDungeonRewardType";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::Item, "Item"},
-        {E::APUp, "APUp"},
-        {E::HPUp, "HPUp"},
-        {E::Resurrection, "Resurrection"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::DailyShopType> {
@@ -5241,19 +5113,6 @@ struct base::EnumTraits<EUtil::EquipAddStatType> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::EquipmentType> {
-    using E = EUtil::EquipmentType;
-    static constexpr std::string_view typeName = "EquipmentType";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::Attack, "Attack"},
-        {E::Defense, "Defense"},
-        {E::Accessory1, "Accessory1"},
-        {E::Accessory2, "Accessory2"},
-        {E::Etc, "Etc"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::EventDataType> {
@@ -5554,17 +5413,6 @@ struct base::EnumTraits<EUtil::GameModeRewardType> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::GameResult> {
-    using E = EUtil::GameResult;
-    static constexpr std::string_view typeName = "GameResult";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::Win, "Win"},
-        {E::Lose, "Lose"},
-        {E::Tie, "Tie"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::GameResultCase> {
@@ -5654,27 +5502,7 @@ struct base::EnumTraits<EUtil::GimmickActiveCondition> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::GimmickConversationBlocking> {
-    using E = EUtil::GimmickConversationBlocking;
-    static constexpr std::string_view typeName = "GimmickConversationBlocking";
-    static constexpr EnumMember<E> members[] = {
-        {E::Wait, "Wait"},
-        {E::NonBlocking, "NonBlocking"},
-        {E::WaitTime, "WaitTime"},
-        {E::DefaultWait, "DefaultWait"},
-    };
-};
 
-template <>
-struct base::EnumTraits<EUtil::GimmickCutSceneType> {
-    using E = EUtil::GimmickCutSceneType;
-    static constexpr std::string_view typeName = "GimmickCutSceneType";
-    static constexpr EnumMember<E> members[] = {
-        {E::Ballon, "Ballon"},
-        {E::SemiCutscene, "SemiCutscene"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::GimmickNoTalkUnitType> {
@@ -8370,18 +8198,6 @@ struct base::EnumTraits<EUtil::TutorialType> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::UiInputState> {
-    using E = EUtil::UiInputState;
-    static constexpr std::string_view typeName = "UiInputState";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::InputWait, "InputWait"},
-        {E::Inputting, "Inputting"},
-        {E::OrderWait, "OrderWait"},
-        {E::PopupWait, "PopupWait"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::UiPopupType> {
@@ -8454,21 +8270,6 @@ struct base::EnumTraits<EUtil::UnitGrade> {
     };
 };
 
-template <>
-struct base::EnumTraits<EUtil::UnitJobType> {
-    using E = EUtil::UnitJobType;
-    static constexpr std::string_view typeName = "UnitJobType";
-    static constexpr EnumMember<E> members[] = {
-        {E::NONE, "NONE"},
-        {E::Warrior, "Warrior"},
-        {E::Berserker, "Berserker"},
-        {E::Thief, "Thief"},
-        {E::Archer, "Archer"},
-        {E::Wizard, "Wizard"},
-        {E::Knight, "Knight"},
-        {E::Leader, "Leader"},
-    };
-};
 
 template <>
 struct base::EnumTraits<EUtil::UnitPersonalityType> {

@@ -96,7 +96,10 @@ public:
 };
 
 // SkillStatData comes with the skill tables.
+namespace BattleCommon {
 struct SkillStatData;
+}
+using SkillStatData = BattleCommon::SkillStatData;
 
 class qoLocalization {
 public:

@@ -167,7 +167,7 @@ BattleCommon::BattleBeginRecord ToBattleBeginRecord(const BattleBeginInfo& info)
             BattleCommon::DailyUnitInfo u;
             u.UnitID = unit->UnitID;
             for (const DailyUserBuff& buff : unit->Buffs)
-                u.Buffs.push_back({static_cast<BattleCommon::DailyDungeonRewardType>(buff.Type), buff.Value});
+                u.Buffs.push_back({buff.Type, buff.Value});
             daily.UserUnits.push_back(std::move(u));
         }
         out.DailyDungeonInfo = std::move(daily);
