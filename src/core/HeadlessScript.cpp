@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/EUtil.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"

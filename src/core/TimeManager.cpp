@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
+
 TOV_REGISTER_CALL(TimeManager, RemainTimer);
 
 TimeManager::Hooks& TimeManager::hooks() {

@@ -25,7 +25,8 @@
 
 #include "base/DotNetDictionary.h"
 #include "battle/rules/AiDataDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/WinConditionData.h"

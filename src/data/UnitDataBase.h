@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "battle/rules/BattleTables.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {

@@ -6,6 +6,8 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

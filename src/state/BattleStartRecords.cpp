@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattlePowerExtraInfo.h"

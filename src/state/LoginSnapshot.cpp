@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

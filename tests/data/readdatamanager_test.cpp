@@ -10,10 +10,11 @@
 #include <mutex>
 #include <thread>
 
+#include "core/enums/UnitEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SerializeManager.h"
-#include "support/LoopbackHttpServer.h"
 #include "engine/PlayerPrefs.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 

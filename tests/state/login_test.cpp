@@ -3,6 +3,9 @@
 
 #include "StateTestSupport.h"
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/LoginSnapshot.h"

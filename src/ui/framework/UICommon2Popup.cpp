@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

@@ -1,0 +1,65 @@
+#include "state/CustomEvents.h"
+
+#include <string>
+
+#include "base/CSharpMath.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "diagnostics/Debug.h"
+
+namespace {
+int32_t& CheckIdCounter() {
+    static int32_t counter = 0;
+    return counter;
+}
+}  // namespace
+
+// ---- AddResourceEvent ---------------------------------------------------------------------------
+
+void AddResourceEvent::AddSet(int32_t addExp, int32_t addArenaPoint, EUtil::CurrencyType currencyType,
+                              int32_t count, EUtil::UIRewardStartType startType) {
+    currencies[currencyType] += count;
+    exp += addExp;
+    arenaPoint += addArenaPoint;
+    rewardStartType = startType;
+}
+
+void AddResourceEvent::AddItemSet(int32_t itemId, int32_t count, EUtil::UIRewardStartType startType) {
+    upgradeItemId = itemId;
+    upgradeItemCount += count;
+    rewardStartType = startType;
+}
+
+void AddResourceEvent::AddEquipItemSet(const std::vector<int32_t>& equipIds,
+                                       EUtil::UIRewardStartType startType) {
+    equipItemIds.insert(equipItemIds.end(), equipIds.begin(), equipIds.end());
+    rewardStartType = startType;
+}
+
+int64_t AddResourceEvent::CurrencyCount(EUtil::CurrencyType type) const {
+    const int64_t* found = currencies.Find(type);
+    return found ? *found : 0;
+}
+
+// ---- GetCostumeEvent ------------------------------------------------------------------------------
+
+GetCostumeEvent::GetCostumeEvent(int32_t id)
+    : costumeId(id), costumeData(CostumeDataBase::I().GetCostumeData(id)) {
+    Type = CustomEventType::GetCostume;
+}
+
+// ---- CheckGetUnitAndSkillEvent ---------------------------------------------------------------------
+
+CheckGetUnitAndSkillEvent::CheckGetUnitAndSkillEvent(bool checkUnit, bool checkSkill)
+    : CheckUnit(checkUnit),
+      CheckSkill(checkSkill),
+      CheckID(CheckIdCounter() = base::WrapAdd(CheckIdCounter(), 1)) {
+    Type = CustomEventType::CheckGetUnitAndSkill;
+    Debug::Log("Unit : " + std::string(checkUnit ? "True" : "False") + " Skill : " +
+                   std::string(checkSkill ? "True" : "False") + "  ID : " + std::to_string(CheckID),
+               DLogType::Log);
+}
+
+int32_t CheckGetUnitAndSkillEvent::LastCheckIdForTests() {
+    return CheckIdCounter();
+}

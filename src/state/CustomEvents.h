@@ -1,0 +1,66 @@
+// The lobby steps that the player state queues: the add-resource fly-in that sums a reply's
+// gains, the obtained-costume presentation and the wait for the obtain reports of new units and
+// skills. Their presentations come with the lobby work; here they carry what the state puts in.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/DotNetDictionary.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "data/CostumeDataBase.h"
+#include "state/EventManager.h"
+
+// The pending gains of one group and sort value, shown as one fly-in.
+class AddResourceEvent : public CustomEvent {
+public:
+    AddResourceEvent() { Type = CustomEventType::AddResource; }
+
+    // Adds experience, arena points and one currency amount; sets the start type.
+    void AddSet(int32_t exp, int32_t arenaPoint, EUtil::CurrencyType currencyType, int32_t count,
+                EUtil::UIRewardStartType startType);
+    // Remembers the upgrade item (the last one given) and adds its count.
+    void AddItemSet(int32_t itemId, int32_t count, EUtil::UIRewardStartType startType);
+    void AddEquipItemSet(const std::vector<int32_t>& equipIds, EUtil::UIRewardStartType startType);
+
+    // The pending amount of a currency, 0 when none (64-bit: many gains may add up).
+    int64_t CurrencyCount(EUtil::CurrencyType type) const;
+
+    base::DotNetDictionary<EUtil::CurrencyType, int64_t> currencies;
+    int64_t exp = 0;
+    int64_t arenaPoint = 0;
+    int32_t upgradeItemId = 0;
+    int64_t upgradeItemCount = 0;
+    std::vector<int32_t> equipItemIds;
+    EUtil::UIRewardStartType rewardStartType = EUtil::UIRewardStartType::None;
+};
+
+// Shows a costume the player has just obtained.
+class GetCostumeEvent : public CustomEvent {
+public:
+    explicit GetCostumeEvent(int32_t costumeId);
+
+    int32_t costumeId = 0;
+    std::optional<CostumeData> costumeData;  // the costume's table row, when the table has it
+};
+
+// Waits for the obtain reports of new units and skills before the presentation goes on; a
+// check is true when there is nothing to wait for on that side.
+class CheckGetUnitAndSkillEvent : public CustomEvent {
+public:
+    // Takes the next running CheckID and logs the two checks with it.
+    CheckGetUnitAndSkillEvent(bool checkUnit, bool checkSkill);
+
+    bool CheckUnit = false;
+    bool CheckSkill = false;
+    int32_t CheckID = 0;
+    EUtil::SendGetUnitSkill_Source Source = EUtil::SendGetUnitSkill_Source::None;
+
+    // The running id of the last event made (0 before the first). Tests only.
+    static int32_t LastCheckIdForTests();
+};
