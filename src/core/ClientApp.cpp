@@ -12,6 +12,7 @@
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
 #include "data/AltarDataBase.h"
+#include "data/ContentTableList.h"
 #include "data/PveTables.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitSkillTables.h"
@@ -64,6 +65,7 @@ void ClientApp::RegisterContent() {
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
     RegisterPveTables();
+    RegisterContentTables();
     AltarDataBase::Register();
     // The development console's template; it is created only with debugging on.
     LogServer::RegisterTemplate();

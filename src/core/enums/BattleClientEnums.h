@@ -661,40 +661,14 @@ using CharEmotion = BattleCommon::CharEmotion;
 }  // namespace EUtil
 
 namespace EUtil {
-enum class CompareCondition : int32_t {
-    And = 0,
-    Or = 1,
-};
+// One definition with the battle rules; its name table is there.
+using CompareCondition = BattleCommon::CompareCondition;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::CompareCondition> {
-    using E = EUtil::CompareCondition;
-    static constexpr std::string_view typeName = "CompareCondition";
-    static constexpr EnumMember<E> members[] = {
-        {E::And, "And"},
-        {E::Or, "Or"},
-    };
-};
 
 namespace EUtil {
-enum class CountCondition : int32_t {
-    Same = 0,
-    Up = 1,
-    Down = 2,
-};
+// One definition with the battle rules; its name table is there.
+using CountCondition = BattleCommon::CountCondition;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::CountCondition> {
-    using E = EUtil::CountCondition;
-    static constexpr std::string_view typeName = "CountCondition";
-    static constexpr EnumMember<E> members[] = {
-        {E::Same, "Same"},
-        {E::Up, "Up"},
-        {E::Down, "Down"},
-    };
-};
 
 namespace EUtil {
 enum class CustomBattleWait : int32_t {
@@ -989,31 +963,9 @@ struct base::EnumTraits<EUtil::EOrder> {
 };
 
 namespace EUtil {
-enum class ExpandRuleType : int32_t {
-    None = 0,
-    SummonLimit = 1,
-    TrapLimit = 2,
-    GameEndRule = 3,
-    TutorialStart = 4,
-    AutoOff = 5,
-    SetStartTurn = 6,
-};
+// One definition with the battle rules; its name table is there.
+using ExpandRuleType = BattleCommon::ExpandRuleType;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::ExpandRuleType> {
-    using E = EUtil::ExpandRuleType;
-    static constexpr std::string_view typeName = "ExpandRuleType";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::SummonLimit, "SummonLimit"},
-        {E::TrapLimit, "TrapLimit"},
-        {E::GameEndRule, "GameEndRule"},
-        {E::TutorialStart, "TutorialStart"},
-        {E::AutoOff, "AutoOff"},
-        {E::SetStartTurn, "SetStartTurn"},
-    };
-};
 
 namespace EUtil {
 enum class FreeBattle_ColliderType : int32_t {
@@ -1229,56 +1181,14 @@ using GimmickCutSceneType = BattleCommon::GimmickCutSceneType;
 }  // namespace EUtil
 
 namespace EUtil {
-enum class GimmickNoTalkUnitType : int32_t {
-    SemiCut = 1,
-    Ignoer = 2,
-};
+// One definition with the battle rules; its name table is there.
+using GimmickNoTalkUnitType = BattleCommon::GimmickNoTalkUnitType;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::GimmickNoTalkUnitType> {
-    using E = EUtil::GimmickNoTalkUnitType;
-    static constexpr std::string_view typeName = "GimmickNoTalkUnitType";
-    static constexpr EnumMember<E> members[] = {
-        {E::SemiCut, "SemiCut"},
-        {E::Ignoer, "Ignoer"},
-    };
-};
 
 namespace EUtil {
-enum class GimmickSelectUnitType : int32_t {
-    None = 0,
-    SpecificCostumeUnit = 1,
-    SpecificUnit = 2,
-    Unit = 3,
-    BlockUnit = 4,
-    Narration = 5,
-    LowestHpUnit = 6,
-    Leader = 7,
-    Block = 8,
-    UnitOrder = 9,
-    SpecificUnitPrefab = 10,
-};
+// One definition with the battle rules; its name table is there.
+using GimmickSelectUnitType = BattleCommon::GimmickSelectUnitType;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::GimmickSelectUnitType> {
-    using E = EUtil::GimmickSelectUnitType;
-    static constexpr std::string_view typeName = "GimmickSelectUnitType";
-    static constexpr EnumMember<E> members[] = {
-        {E::None, "None"},
-        {E::SpecificCostumeUnit, "SpecificCostumeUnit"},
-        {E::SpecificUnit, "SpecificUnit"},
-        {E::Unit, "Unit"},
-        {E::BlockUnit, "BlockUnit"},
-        {E::Narration, "Narration"},
-        {E::LowestHpUnit, "LowestHpUnit"},
-        {E::Leader, "Leader"},
-        {E::Block, "Block"},
-        {E::UnitOrder, "UnitOrder"},
-        {E::SpecificUnitPrefab, "SpecificUnitPrefab"},
-    };
-};
 
 namespace EUtil {
 enum class GroggyCondition : int32_t {
