@@ -50,8 +50,8 @@
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
-#include "screens/lobby/EventManager.h"
-#include "screens/lobby/NotifyManager.h"
+#include "state/EventManager.h"
+#include "state/NotifyManager.h"
 #include "ui/framework/PopupManager.h"
 
 Managers::Hooks& Managers::hooks() {

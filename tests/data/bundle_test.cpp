@@ -7,6 +7,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/ShellCommand.h"
 #include "diagnostics/TestMode.h"
 #include "diagnostics/TovGameOption.h"

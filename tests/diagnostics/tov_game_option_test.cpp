@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "net/ChatManager.h"
 #include "net/NetTestSupport.h"

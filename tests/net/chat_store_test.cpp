@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SocialEnums.h"
 #include "engine/GameObject.h"
 #include "net/ChatManager.h"
 #include "state/LoginRecords.h"

@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/PlayerPrefs.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/OtherUsers.h"

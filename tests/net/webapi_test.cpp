@@ -7,6 +7,8 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

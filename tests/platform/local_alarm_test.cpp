@@ -7,6 +7,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 

@@ -3,7 +3,10 @@
 
 #include "StateTestSupport.h"
 #include "core/CFunc.h"
-#include "screens/lobby/EventManager.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "state/EventManager.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/LoginSnapshot.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -9,6 +9,7 @@
 
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/TovGameOption.h"
 #include "ui/UITestSupport.h"

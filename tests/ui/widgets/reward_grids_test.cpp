@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "state/EquipmentItem.h"
