@@ -31,6 +31,7 @@
 #include "data/LoadingDataBase.h"
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
+#include "data/SeasonPassDataBase.h"
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -293,7 +294,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"MonsterDataBase", &DeleteTable<::MonsterDataBase>},
         {"BoxDataBase", &DeleteTable<::BoxDataBase>},
         {"MileageDataBase", &DeleteTable<::MileageDataBase>},
-        {"SeasonPassDataBase", nullptr},
+        {"SeasonPassDataBase", &DeleteTable<::SeasonPassDataBase>},
         {"LoadingDataBase", &DeleteTable<LoadingDataBase>},
         {"GuildDataBase", &DeleteTable<::GuildDataBase>},
         {"DisPatchDatabase", &DeleteTable<::DisPatchDatabase>},

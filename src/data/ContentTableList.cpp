@@ -8,6 +8,7 @@
 #include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
 #include "data/RoadMapDataBase.h"
+#include "data/SeasonPassDataBase.h"
 
 void RegisterContentTables() {
     ArenaDataBase::Register();
@@ -15,6 +16,7 @@ void RegisterContentTables() {
     MissionDataBase::Register();
     GuildDataBase::Register();
     RoadMapDataBase::Register();
+    SeasonPassDataBase::Register();
     RegisterItemTables();
     RegisterBoxDispatchTables();
     RegisterBoardEventTables();
@@ -26,6 +28,7 @@ void ResetContentTablesForTests() {
     MissionDataBase::ResetInstanceForTests();
     GuildDataBase::ResetInstanceForTests();
     RoadMapDataBase::ResetInstanceForTests();
+    SeasonPassDataBase::ResetInstanceForTests();
     ItemDataBase::ResetInstanceForTests();
     ItemListDatabase::ResetInstanceForTests();
     ExtraItemDataBase::ResetInstanceForTests();
