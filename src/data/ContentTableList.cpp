@@ -9,6 +9,7 @@
 #include "data/MissionDataBase.h"
 #include "data/RoadMapDataBase.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/WorldRaidDataBase.h"
 
 void RegisterContentTables() {
     ArenaDataBase::Register();
@@ -17,6 +18,7 @@ void RegisterContentTables() {
     GuildDataBase::Register();
     RoadMapDataBase::Register();
     SeasonPassDataBase::Register();
+    WorldRaidDataBase::Register();
     RegisterItemTables();
     RegisterBoxDispatchTables();
     RegisterBoardEventTables();
@@ -29,6 +31,7 @@ void ResetContentTablesForTests() {
     GuildDataBase::ResetInstanceForTests();
     RoadMapDataBase::ResetInstanceForTests();
     SeasonPassDataBase::ResetInstanceForTests();
+    WorldRaidDataBase::ResetInstanceForTests();
     ItemDataBase::ResetInstanceForTests();
     ItemListDatabase::ResetInstanceForTests();
     ExtraItemDataBase::ResetInstanceForTests();
