@@ -50,22 +50,6 @@ constexpr auto kManufacture = rows::Columns(
     Col("itemId", &MD::ItemID), Col("itemAmount", &MD::ItemAmount),
     Col("materialGroupId", &MD::MaterialGroupId), Col("order", &MD::Order));
 
-// "yyyy-MM-dd HH:mm:ss" exactly, the digits taken as written.
-base::DateTime ExactDate(const Json& row, std::string_view column) {
-    const std::string text = rows::StrictTextOf(rows::Column(row, column), column);
-    static constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
-    bool fits = text.size() == shape.size();
-    for (size_t i = 0; fits && i < shape.size(); ++i)
-        fits = shape[i] == 'd' ? (text[i] >= '0' && text[i] <= '9') : text[i] == shape[i];
-    auto number = [&](size_t at, size_t n) { return std::stoi(text.substr(at, n)); };
-    std::optional<base::DateTime> date;
-    if (fits)
-        date = base::DateTime::TryCreate(number(0, 4), number(5, 2), number(8, 2), number(11, 2),
-                                         number(14, 2), number(17, 2));
-    if (!date) rows::FailCell(column, text, "no date of the form yyyy-MM-dd HH:mm:ss");
-    return *date;
-}
-
 ManufactureData ReadManufacture(const Json& row) {
     auto r = kManufacture.Read<ManufactureData>(row);
     // Without a start the recipe has no sale window and the end is not read.
