@@ -32,14 +32,14 @@ constexpr auto kEventColumns =
                   Col("info", &EventData::Info), Col("eventInfoTittle", &EventData::eventInfoTittle),
                   Col("eventInfoDesc", &EventData::eventInfoDesc));
 
-constexpr auto kMissionColumns = rows::Columns(
+const auto kMissionColumns = rows::Columns(
     Col("groupId", &EventMissionData::GroupId), Col("seq", &EventMissionData::Seq),
     Col("titleId", &EventMissionData::Title), Col("descId", &EventMissionData::Desc),
     Col("type", &EventMissionData::EventType), Col("typeValue", &EventMissionData::TypeValue),
     Col("compare", &EventMissionData::Compare), Col("compareValue", &EventMissionData::CompareValue),
     Col("rewardGroupId", &EventMissionData::RewardGroup));
 
-constexpr auto kHotTimeColumns = rows::Columns(
+const auto kHotTimeColumns = rows::Columns(
     Col("groupId", &EventHotTimeData::GroupId), Col("id", &EventHotTimeData::ID),
     Col("type", &EventHotTimeData::EventHotTimeType), Col("itemType", &EventHotTimeData::ItemType),
     Col("itemId", &EventHotTimeData::ItemId), Col("title", &EventHotTimeData::Title),
@@ -47,11 +47,11 @@ constexpr auto kHotTimeColumns = rows::Columns(
     Col("addRate", &EventHotTimeData::AddRate), Col("rewardGroupId", &EventHotTimeData::RewardGroupId),
     Col("week", &EventHotTimeData::Day));
 
-constexpr auto kSummonDisplayColumns = rows::Columns(Col("groupId", &SummonDisplayGroupData::groupId),
+const auto kSummonDisplayColumns = rows::Columns(Col("groupId", &SummonDisplayGroupData::groupId),
                                                      Col("summonType", &SummonDisplayGroupData::summonType),
                                                      Col("displayId", &SummonDisplayGroupData::displayId));
 
-constexpr auto kTimeMissionColumns = rows::Columns(
+const auto kTimeMissionColumns = rows::Columns(
     Col("groupId", &EventTimeMissionData::groupId), Col("seq", &EventTimeMissionData::seq),
     Col("type", &EventTimeMissionData::type), Col("conditionTime", &EventTimeMissionData::conditionTime),
     Col("rewardGroupId", &EventTimeMissionData::rewardGroupId));

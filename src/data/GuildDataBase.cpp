@@ -19,7 +19,7 @@ constexpr auto kLevel =
     rows::Columns(Col("level", &GuildLevelData::level), Col("minExp", &GuildLevelData::minExp),
                   Col("maxExp", &GuildLevelData::maxExp), Col("memberMax", &GuildLevelData::memberMax),
                   Col("defenseMember", &GuildLevelData::defenseMember));
-constexpr auto kAttendance = rows::Columns(Col("id", &GuildAttendanceData::id),
+const auto kAttendance = rows::Columns(Col("id", &GuildAttendanceData::id),
                                            Col("attendanceMember", &GuildAttendanceData::attendanceMember),
                                            Col("rewardGroupId", &GuildAttendanceData::rewardGroupId),
                                            Col("attendancePoint", &GuildAttendanceData::attendancePoint));
@@ -32,7 +32,7 @@ constexpr auto kAttendanceInfo =
                   Col("rewardThreeIcon", &AI::rewardThreeIcon), Col("rewardThreeName", &AI::rewardThreeName),
                   Col("rewardThreeValue", &AI::rewardThreeValue), Col("rewardFourIcon", &AI::rewardFourIcon),
                   Col("rewardFourName", &AI::rewardFourName), Col("rewardFourValue", &AI::rewardFourValue));
-constexpr auto kSlotItem = rows::Columns(Col("slotItemId", &GuildSlotItemData::itemId),
+const auto kSlotItem = rows::Columns(Col("slotItemId", &GuildSlotItemData::itemId),
                                          Col("itemType", &GuildSlotItemData::itemType));
 constexpr auto kSlotInfo =
     rows::Columns(Col("id", &GuildSlotInfoData::id), Col("leaderIcon", &GuildSlotInfoData::leaderIcon),
@@ -42,11 +42,11 @@ constexpr auto kSlotInfo =
                   Col("threeBelongIconValue", &GuildSlotInfoData::threeBelongIconValue));
 
 // ---- read by the guild raid reader ----
-constexpr auto kRaidSeason = rows::Columns(
+const auto kRaidSeason = rows::Columns(
     Col("seasonId", &GuildRaidSeasonData::seasonId), Col("seasonStart", &GuildRaidSeasonData::StartTime),
     Col("seasonEnd", &GuildRaidSeasonData::EndTime), Col("nextSeasonId", &GuildRaidSeasonData::nextSeasonId));
 using RS = GuildRaidStageData;
-constexpr auto kRaidStage = rows::Columns(
+const auto kRaidStage = rows::Columns(
     Col("stageId", &RS::stageId), Col("aiMonsterId", &RS::aiMonsterId), Col("natureId", &RS::natureId),
     Col("instantRewardGroupId", &RS::instantRewardGroupId),
     Col("guildRaidPatternId", &RS::guildRaidPatternId), Col("passiveSkillGroupId", &RS::passiveSkillGroupId),
@@ -84,7 +84,7 @@ constexpr auto kPersonalRank =
                   Col("entireRank", &GuildRaidPersonalRankData::entireRank),
                   Col("entireRewardGroupId", &GuildRaidPersonalRankData::entireRewardGroupId));
 using RN = GuildRaidNatureData;
-constexpr auto kNature = rows::Columns(
+const auto kNature = rows::Columns(
     Col("natureId", &RN::natureId), Col("natureSex", &RN::natureSex), Col("natureAge", &RN::natureAge),
     Col("natureNation", &RN::natureNation), Col("natureRace", &RN::natureRace),
     Col("naturePersonality", &RN::naturePersonality), Col("multipleDamage", &RN::multipleDamage));
@@ -97,7 +97,7 @@ constexpr auto kInstant =
     rows::Columns(Col("groupId", &IR::groupId), Col("seq", &IR::seq), Col("accDamage", &IR::accDamage),
                   Col("rewardGroupId", &IR::rewardGroupId));
 using GD = GuildDonationData;
-constexpr auto kDonation = rows::Columns(
+const auto kDonation = rows::Columns(
     Col("id", &GD::id), Col("donationStage", &GD::donationStage),
     Col("donationItemType", &GD::donationItemType), Col("donationItemId", &GD::donationItemId),
     Col("donationItemValue", &GD::donationItemValue), Col("ccumulateItemValue", &GD::ccumulateItemValue),
@@ -107,10 +107,10 @@ constexpr auto kDonation = rows::Columns(
 constexpr auto kCamp =
     rows::Columns(Col("id", &GuildWarCampData::id), Col("lifePoint", &GuildWarCampData::lifePoint),
                   Col("regenTime", &GuildWarCampData::regenTime));
-constexpr auto kWarResult = rows::Columns(
+const auto kWarResult = rows::Columns(
     Col("id", &GuildWarResultData::id), Col("rewardWinPoint", &GuildWarResultData::rewardWinPoint),
     Col("battleWinRewardGroupId", &GuildWarResultData::battleWinRewardGroupId));
-constexpr auto kWarRank = rows::Columns(
+const auto kWarRank = rows::Columns(
     Col("id", &GuildWarRankData::id), Col("minRank", &GuildWarRankData::minRank),
     Col("maxRank", &GuildWarRankData::maxRank), Col<Cell::Flag1>("isRanking", &GuildWarRankData::isRanking),
     Col("guildWarRewardGroupId", &GuildWarRankData::guildWarRewardGroupId));
