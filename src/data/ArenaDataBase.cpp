@@ -31,10 +31,10 @@ const auto kArenaTier = rows::Columns(
     Col("tierTitle", &AD::TierTitle), Col<Cell::IntAsText>("numberIcon", &AD::NumberIcon),
     Col("seasonRewardGroupId", &AD::SeasonRewardGroupID), Col("maxMatchingTimeMax", &AD::maxMatchingTimeMax));
 using DR = ArenaDailyReward;
-const auto kDailyReward = rows::Columns(
-    Col("id", &DR::Id), Col("condtion_1", &DR::Condition_1), Col("condtion_2", &DR::Condition_2),
-    Col("condtion_3", &DR::Condition_3), Col("reward_1", &DR::Reward_1), Col("reward_2", &DR::Reward_2),
-    Col("reward_3", &DR::Reward_3));
+const auto kDailyReward = rows::Columns(Col("id", &DR::Id), Col("condtion_1", &DR::Condition_1),
+                                        Col("condtion_2", &DR::Condition_2),
+                                        Col("condtion_3", &DR::Condition_3), Col("reward_1", &DR::Reward_1),
+                                        Col("reward_2", &DR::Reward_2), Col("reward_3", &DR::Reward_3));
 using CT = ColosseumTierData;
 const auto kColosseumTier = rows::Columns(
     Col("id", &CT::ID), Col("dropPoint", &CT::DropPoint), Col("minPoint", &CT::MinPoint),
@@ -55,11 +55,10 @@ const auto kFairTier = rows::Columns(
     Col("battleRewardId", &PF::battleRewardId), Col("topRank", &PF::TopRank), Col("isTopNew", &PF::IsTop),
     Col("maxMatchingTimeMax", &PF::maxMatchingTimeMax), Col("arenaDailyRewardId", &PF::arenaDailyRewardId));
 using CR = ColosseumRenewalData;
-constexpr auto kRenewal =
-    rows::Columns(Col("id", &CR::id), Col("tierId", &CR::tierId), Col("seq", &CR::seq),
-                  Col("renewalRange", &CR::renewalRange), Col("addRange", &CR::addRange));
+const auto kRenewal = rows::Columns(Col("id", &CR::id), Col("tierId", &CR::tierId), Col("seq", &CR::seq),
+                                    Col("renewalRange", &CR::renewalRange), Col("addRange", &CR::addRange));
 using CP = ColosseumArenaPointData;
-constexpr auto kArenaPoint =
+const auto kArenaPoint =
     rows::Columns(Col("id", &CP::id), Col("tierId", &CP::tierId), Col("diffPoint", &CP::diffPoint),
                   Col("atkWinAdd", &CP::atkWinAdd), Col("atkLoseAdd", &CP::atkLoseAdd),
                   Col("defWinAdd", &CP::defWinAdd), Col("defLoseAdd", &CP::defLoseAdd));
@@ -75,7 +74,7 @@ const auto kMayhemTier = rows::Columns(
     Col("tierPromotionRewardGroupId", &MT::TierPromotionRewardGroupID), Col("tierTitle", &MT::TierTitle),
     Col("tierIcon", &MT::TierIcon), Col<Cell::IntAsText>("numberIcon", &MT::NumberIcon));
 using MR = MayhemTimeRewardData;
-constexpr auto kMayhemReward =
+const auto kMayhemReward =
     rows::Columns(Col("groupId", &MR::groupId), Col("itemType", &MR::itemType), Col("itemId", &MR::itemId),
                   Col("equipmentId", &MR::equipmentId), Col("equipmentType", &MR::equipmentType),
                   Col("freeAmount", &MR::freeAmount), Col("maxCount", &MR::maxCount));
@@ -104,8 +103,8 @@ const auto kNoSpellTier = rows::Columns(
     Col("tierPromotionRewardGroupId", &NT::tierPromotionRewardGroupId), Col("tierIcon", &NT::tierIcon),
     Col("numberIcon", &NT::numberIcon), Col("maxMatchingTimeMax", &NT::maxMatchingTimeMax));
 template <class R>
-const auto kStepReward = rows::Columns(Col("id", &R::id), Col("seq", &R::seq),
-                                           Col("condtion", &R::condition), Col("reward", &R::reward));
+const auto kStepReward = rows::Columns(Col("id", &R::id), Col("seq", &R::seq), Col("condtion", &R::condition),
+                                       Col("reward", &R::reward));
 
 FairArenaUnitData ReadFairUnit(const Json& row) {
     using FU = FairArenaUnitData;
@@ -119,7 +118,7 @@ FairArenaUnitData ReadFairUnit(const Json& row) {
     return r;
 }
 using FS = FairArenaSkillSetData;
-constexpr auto kFairSkill =
+const auto kFairSkill =
     rows::Columns(Col("skillId", &FS::skillId), Col("level", &FS::level), Col("grade", &FS::grade));
 
 template <class R>

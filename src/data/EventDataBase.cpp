@@ -11,7 +11,7 @@ using rows::Col;
 
 namespace {
 
-constexpr auto kContractColumns =
+const auto kContractColumns =
     rows::Columns(Col("id", &ContractAttendanceData::ID), Col("seq", &ContractAttendanceData::Seq),
                   Col("contractCount", &ContractAttendanceData::ContractCount),
                   Col("unitId", &ContractAttendanceData::UnitID));
@@ -25,7 +25,7 @@ ContractAttendanceData ReadContract(const Json& row) {
     return r;
 }
 
-constexpr auto kEventColumns =
+const auto kEventColumns =
     rows::Columns(Col("id", &EventData::ID), Col("title", &EventData::Title), Col("desc", &EventData::Desc),
                   Col("stageId", &EventData::StageID), Col("eventType", &EventData::EventType),
                   Col("target", &EventData::Target), Col("prefabType", &EventData::EventPrefabType),
@@ -48,15 +48,15 @@ const auto kHotTimeColumns = rows::Columns(
     Col("week", &EventHotTimeData::Day));
 
 const auto kSummonDisplayColumns = rows::Columns(Col("groupId", &SummonDisplayGroupData::groupId),
-                                                     Col("summonType", &SummonDisplayGroupData::summonType),
-                                                     Col("displayId", &SummonDisplayGroupData::displayId));
+                                                 Col("summonType", &SummonDisplayGroupData::summonType),
+                                                 Col("displayId", &SummonDisplayGroupData::displayId));
 
 const auto kTimeMissionColumns = rows::Columns(
     Col("groupId", &EventTimeMissionData::groupId), Col("seq", &EventTimeMissionData::seq),
     Col("type", &EventTimeMissionData::type), Col("conditionTime", &EventTimeMissionData::conditionTime),
     Col("rewardGroupId", &EventTimeMissionData::rewardGroupId));
 
-constexpr auto kMonthlyColumns =
+const auto kMonthlyColumns =
     rows::Columns(Col("id", &MonthlyAttendance::ID), Col("groupId", &MonthlyAttendance::GroupID),
                   Col("titleId", &MonthlyAttendance::Title), Col("type", &MonthlyAttendance::EventType),
                   Col("prefabType", &MonthlyAttendance::EventPrefabType));

@@ -15,16 +15,16 @@ using rows::Lenient;
 namespace {
 
 // ---- read by the guild reader ----
-constexpr auto kLevel =
+const auto kLevel =
     rows::Columns(Col("level", &GuildLevelData::level), Col("minExp", &GuildLevelData::minExp),
                   Col("maxExp", &GuildLevelData::maxExp), Col("memberMax", &GuildLevelData::memberMax),
                   Col("defenseMember", &GuildLevelData::defenseMember));
 const auto kAttendance = rows::Columns(Col("id", &GuildAttendanceData::id),
-                                           Col("attendanceMember", &GuildAttendanceData::attendanceMember),
-                                           Col("rewardGroupId", &GuildAttendanceData::rewardGroupId),
-                                           Col("attendancePoint", &GuildAttendanceData::attendancePoint));
+                                       Col("attendanceMember", &GuildAttendanceData::attendanceMember),
+                                       Col("rewardGroupId", &GuildAttendanceData::rewardGroupId),
+                                       Col("attendancePoint", &GuildAttendanceData::attendancePoint));
 using AI = GuildAttendanceInfoData;
-constexpr auto kAttendanceInfo =
+const auto kAttendanceInfo =
     rows::Columns(Col("id", &AI::id), Col("yesterdayMember", &AI::yesterdayMember),
                   Col("rewardOneIcon", &AI::rewardOneIcon), Col("rewardOneName", &AI::rewardOneName),
                   Col("rewardOneValue", &AI::rewardOneValue), Col("rewardTwoIcon", &AI::rewardTwoIcon),
@@ -33,8 +33,8 @@ constexpr auto kAttendanceInfo =
                   Col("rewardThreeValue", &AI::rewardThreeValue), Col("rewardFourIcon", &AI::rewardFourIcon),
                   Col("rewardFourName", &AI::rewardFourName), Col("rewardFourValue", &AI::rewardFourValue));
 const auto kSlotItem = rows::Columns(Col("slotItemId", &GuildSlotItemData::itemId),
-                                         Col("itemType", &GuildSlotItemData::itemType));
-constexpr auto kSlotInfo =
+                                     Col("itemType", &GuildSlotItemData::itemType));
+const auto kSlotInfo =
     rows::Columns(Col("id", &GuildSlotInfoData::id), Col("leaderIcon", &GuildSlotInfoData::leaderIcon),
                   Col("twoBelongIcon", &GuildSlotInfoData::twoBelongIcon),
                   Col("twoBelongIconValue", &GuildSlotInfoData::twoBelongIconValue),
@@ -53,7 +53,7 @@ const auto kRaidStage = rows::Columns(
     Col("enterDirection", &RS::enterDirection), Col<Cell::NonEmpty>("skillInfo", &RS::SkillInfo),
     Col("storySpine", &RS::storySpine), Lenient("openCost", &RS::openCost),
     Lenient("openDays", &RS::openDays));
-constexpr auto kRaidPattern =
+const auto kRaidPattern =
     rows::Columns(Col("groupId", &GuildRaidPatternData::GroupID), Col("seq", &GuildRaidPatternData::Seq),
                   Col("patternCon", &GuildRaidPatternData::PatternCon),
                   Col("patternValue", &GuildRaidPatternData::PatternValue));
@@ -71,13 +71,13 @@ GuildRaidPatternData ReadPattern(const Json& row) {
     return r;
 }
 
-constexpr auto kEntireRank =
+const auto kEntireRank =
     rows::Columns(Col("id", &GuildRaidEntireRankData::id),
                   Col<Cell::FloatText>("minRank", &GuildRaidEntireRankData::minRank),
                   Col<Cell::FloatText>("maxRank", &GuildRaidEntireRankData::maxRank),
                   Col("entireRewardGroupId", &GuildRaidEntireRankData::entireRewardGroupId),
                   Col<Cell::FlagNot0>("isRanking", &GuildRaidEntireRankData::isRanking));
-constexpr auto kPersonalRank =
+const auto kPersonalRank =
     rows::Columns(Col("id", &GuildRaidPersonalRankData::id),
                   Col<Cell::IntText>("minRank", &GuildRaidPersonalRankData::minRank),
                   Col<Cell::IntText>("maxRank", &GuildRaidPersonalRankData::maxRank),
@@ -89,11 +89,11 @@ const auto kNature = rows::Columns(
     Col("natureNation", &RN::natureNation), Col("natureRace", &RN::natureRace),
     Col("naturePersonality", &RN::naturePersonality), Col("multipleDamage", &RN::multipleDamage));
 using PS = GuildRaidPassiveSkillGroupData;
-constexpr auto kPassive =
+const auto kPassive =
     rows::Columns(Col("groupId", &PS::groupId), Col("seq", &PS::seq), Col("accDamage", &PS::accDamage),
                   Col("apUpValue", &PS::apUpValue), Col("hpUpValue", &PS::hpUpValue));
 using IR = GuildRaidInstantRewardGroupData;
-constexpr auto kInstant =
+const auto kInstant =
     rows::Columns(Col("groupId", &IR::groupId), Col("seq", &IR::seq), Col("accDamage", &IR::accDamage),
                   Col("rewardGroupId", &IR::rewardGroupId));
 using GD = GuildDonationData;
@@ -104,7 +104,7 @@ const auto kDonation = rows::Columns(
     Col("rewardGroupId", &GD::rewardGroupId), Col("attendancePoint", &GD::attendancePoint));
 
 // ---- read by the guild war reader ----
-constexpr auto kCamp =
+const auto kCamp =
     rows::Columns(Col("id", &GuildWarCampData::id), Col("lifePoint", &GuildWarCampData::lifePoint),
                   Col("regenTime", &GuildWarCampData::regenTime));
 const auto kWarResult = rows::Columns(
@@ -115,11 +115,11 @@ const auto kWarRank = rows::Columns(
     Col("maxRank", &GuildWarRankData::maxRank), Col<Cell::Flag1>("isRanking", &GuildWarRankData::isRanking),
     Col("guildWarRewardGroupId", &GuildWarRankData::guildWarRewardGroupId));
 using WS = GuildWarSkillData;
-constexpr auto kWarSkill =
+const auto kWarSkill =
     rows::Columns(Col("id", &WS::id), Col("costType", &WS::costType), Col("costId", &WS::costId),
                   Col("costValue", &WS::costValue), Col("skillGroupId", &WS::skillGroupId));
 using WG = GuildWarSkillGroupData;
-constexpr auto kWarSkillGroup =
+const auto kWarSkillGroup =
     rows::Columns(Col("id", &WG::id), Col("type", &WG::type), Col("typeId", &WG::typeId),
                   Col("value", &WG::value), Col("skillId", &WG::skillId), Col("icon", &WG::icon),
                   Col("title", &WG::title), Col("desc", &WG::desc), Col("valueTxt", &WG::valueTxt));

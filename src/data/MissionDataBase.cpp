@@ -38,7 +38,7 @@ const auto kGodColumns = rows::Columns(
     Col<Cell::NameOr0>("targetValue", &MissionOfGodData::targetValue),
     Col("titleId", &MissionOfGodData::titleId));
 
-constexpr auto kRepeatBaseColumns =
+const auto kRepeatBaseColumns =
     rows::Columns(rows::Lenient("seasonId", &RepeatMissionBaseInfoData::seasonId),
                   Col("bgImage", &RepeatMissionBaseInfoData::bgImage),
                   Col("missionString", &RepeatMissionBaseInfoData::missionString),
