@@ -97,7 +97,6 @@ protected:
         CFuncStateFixture::SetUp();
         Shell::ResetForTests();
         TestMode::ResetForTests();
-        ShellCommand::hooks() = {};
         ShellCommand::hooks().sceneType = [this] { return scene_; };
         ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* {
             return withBattle_ ? &turn_ : nullptr;
@@ -107,7 +106,6 @@ protected:
         };
     }
     void TearDown() override {
-        ShellCommand::hooks() = {};
         TestMode::ResetForTests();
         CFuncStateFixture::TearDown();
     }

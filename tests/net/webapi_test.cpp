@@ -98,7 +98,6 @@ protected:
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
 
-        WebApiManager::ResetHooksForTests();
         auto& h = WebApiManager::hooks();
         h.showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE t, const std::string& d, auto ok, auto no) {
             Popups().push_back({"network", t, d, ok, no});
@@ -138,7 +137,6 @@ protected:
     void TearDown() override {
         VXPlugController::ResetForTests();
         CFuncStateFixture::TearDown();
-        WebApiManager::ResetHooksForTests();
         NetUtil::ResetServerAddressesForTests();
         NetUtil::metaQaBaseUrl = savedQa_;
         NetUtil::metaLiveBaseUrl = savedLive_;

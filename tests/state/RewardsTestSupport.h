@@ -27,8 +27,6 @@ class RewardsTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();
@@ -50,8 +48,6 @@ protected:
         LT().Userinfo->ObjectID = 777;
     }
     void TearDown() override {
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();

@@ -44,8 +44,6 @@ protected:
         SdkStandIn::Shared().Reset();
         SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         RegisterTitle();
         CFunc::loginLinks().analytics = [this](const std::string& name, const auto&) {
@@ -59,8 +57,6 @@ protected:
     void TearDown() override {
         AppRootFixture::TearDown();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;
