@@ -180,7 +180,6 @@ constexpr HookStruct kHooks10 = {"BundleDownload::Hooks", [] { BundleDownload::h
     TOV_HOOK(setTotalProgress);
     TOV_HOOK(recreateLoadingPopup);
     TOV_HOOK(openAssetPopup);
-    TOV_HOOK(showNetworkPopup);
     TOV_HOOK(hideLoadingPopup);
     TOV_HOOK(setClauseStep);
     TOV_HOOK(getLangSetting);
@@ -383,9 +382,6 @@ constexpr HookStruct kHooks21 = {"SocketRequestHooks", [] { SocketRequestHooks::
 constexpr HookStruct kHooks22 = {"WebApiManager::Hooks", [] { WebApiManager::hooks() = {}; }, [](std::vector<std::string>& out) {
     constexpr const char* kName = "WebApiManager::Hooks";
     const auto& h = WebApiManager::hooks();
-    TOV_HOOK(showNetworkPopup);
-    TOV_HOOK(showLoadingPopup);
-    TOV_HOOK(hideLoadingPopup);
     TOV_HOOK(directLocalize);
     TOV_HOOK(localize);
     TOV_HOOK(gotoStartLoading);
@@ -516,7 +512,6 @@ constexpr HookStruct kHooks30 = {"StateServices::Hooks", [] { qoDB::StateService
     TOV_HOOK(inventoryCount);
     TOV_HOOK(inventoryScreenOpen);
     TOV_HOOK(settingInvenSlot);
-    TOV_HOOK(removeLobbyTutorialEvents);
     TOV_HOOK(tutorialStartIndex);
     TOV_HOOK(localNow);
 }};
