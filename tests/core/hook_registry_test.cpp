@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/AppRootContent.h"
 #include "core/HookRegistry.h"
 #include "core/StageManager.h"
 #include "net/SocketHooks.h"
+#include "platform/AuthManager.h"
+#include "platform/SDKManager.h"
+#include "support/EngineTest.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace {
 
@@ -33,6 +38,19 @@ TEST(HookRegistryTest, NamesEveryUnsetHookAndResetsThemAll) {
     EXPECT_FALSE(SocketHooks::Get().loadingPopup);
     EXPECT_FALSE(StageManager::hooks().setUpLobby);
     EXPECT_EQ(HookRegistry::Unset(), before);
+}
+
+class StartUpWiringTest : public EngineTest {};
+
+// These had owners but nobody connected them: the rewarded ad's spinner and error box, the
+// unfinished-purchase notice, and the entry box's socket teardown.
+TEST_F(StartUpWiringTest, StartUpConnectsTheHooksWhoseOwnersExist) {
+    AppRootContent::Register();
+    const auto unset = HookRegistry::Unset();
+    for (const char* name : {"SDKManager::Hooks.showSpinner", "SDKManager::Hooks.hideSpinner",
+                             "SDKManager::Hooks.showErrorBox", "AuthManager::Hooks.showNotice",
+                             "AuthManager::Hooks.hideLoadingPopup", "UIFrameworkHooks.socketIODestroy"})
+        EXPECT_FALSE(Has(unset, name)) << name;
 }
 
 }  // namespace
