@@ -15,7 +15,6 @@ class ArenaTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         ArenaDataBase::ResetInstanceForTests();
-        qoDB::ArenaRecordServices::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

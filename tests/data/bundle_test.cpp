@@ -63,8 +63,6 @@ protected:
         engine::AssetBundleCache::SetRoot(dataFolder() / "bundles");
         engine::AssetBundle::ResetForTests();
         ResourceLoader::ResetForTests();
-        BundleDownload::ResetHooksForTests();
-        WebApiManager::ResetHooksForTests();
 
         auto& h = BundleDownload::hooks();
         h.loadingPopupOpen = [] { return true; };
@@ -96,8 +94,6 @@ protected:
         CFuncStateFixture::TearDown();
         engine::AssetBundle::ResetForTests();
         engine::AssetBundleCache::ResetForTests();
-        BundleDownload::ResetHooksForTests();
-        WebApiManager::ResetHooksForTests();
         ResourceLoader::ResetForTests();
         NetUtil::ResetServerAddressesForTests();
     }

@@ -13,8 +13,6 @@ class EventTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         EventDataBase::ResetInstanceForTests();
-        qoDB::EventTables::hooks() = {};
-        qoDB::ContentTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

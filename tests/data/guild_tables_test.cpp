@@ -12,7 +12,6 @@ class GuildTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         GuildDataBase::ResetInstanceForTests();
-        qoDB::GuildRaidServices::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

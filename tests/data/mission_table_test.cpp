@@ -17,7 +17,6 @@ class MissionTableTest : public DataWorldTest {
 protected:
     void TearDown() override {
         MissionDataBase::ResetInstanceForTests();
-        qoDB::ContentTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

@@ -87,7 +87,6 @@ protected:
         CFuncStateFixture::SetUp();
         option_ = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
         option_->debugLog = true;
-        ReplayDownload::ResetHooksForTests();
         ReadDataManager::isFirstTutorial = false;
         auto& h = ReplayDownload::hooks();
         h.showLoadingPopup = [this](float) { calls_.push_back("spinner"); };
@@ -113,7 +112,6 @@ protected:
     }
     void TearDown() override {
         CFuncStateFixture::TearDown();
-        ReplayDownload::ResetHooksForTests();
         ReadDataManager::isFirstTutorial = false;
         NetUtil::szLang.clear();
     }

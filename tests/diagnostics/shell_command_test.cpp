@@ -98,7 +98,6 @@ protected:
         CFuncStateFixture::SetUp();
         Shell::ResetForTests();
         TestMode::ResetForTests();
-        ShellCommand::hooks() = {};
         ShellCommand::hooks().sceneType = [this] { return scene_; };
         ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* {
             return withBattle_ ? &turn_ : nullptr;
@@ -108,7 +107,6 @@ protected:
         };
     }
     void TearDown() override {
-        ShellCommand::hooks() = {};
         TestMode::ResetForTests();
         CFuncStateFixture::TearDown();
     }

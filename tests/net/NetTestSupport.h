@@ -38,7 +38,6 @@ protected:
 
     void SetUp() override {
         CFuncStateFixture::SetUp();
-        SocketHooks::ResetForTests();
         savedUrl_ = NetUtil::mpUrl;
         auto* option = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
         option->debugLog = true;
@@ -104,7 +103,6 @@ protected:
     void TearDown() override {
         CloseCommon2Box();
         CFuncStateFixture::TearDown();
-        SocketHooks::ResetForTests();
         NetUtil::mpUrl = savedUrl_;
         SocketIO::SocketIOComponent::TransportSettings() = {};
     }

@@ -23,14 +23,10 @@ class ChatStoreTest : public CFuncStateFixture {
 protected:
     void SetUp() override {
         CFuncStateFixture::SetUp();
-        ChatManager::ResetHooksForTests();
         chat = engine::GameObject::Create("Managers")->AddComponent<ChatManager>();
         chat->Initialize();
     }
-    void TearDown() override {
-        ChatManager::ResetHooksForTests();
-        CFuncStateFixture::TearDown();
-    }
+    void TearDown() override { CFuncStateFixture::TearDown(); }
 
     // A lobby HUD that records what it is handed.
     void WithHud() {

@@ -39,9 +39,6 @@ protected:
         User().LastLoginTIme = now;
     }
     void TearDown() override {
-        SocketManager::lobbyHooks() = {};
-        qoDB::EventTables::hooks() = {};
-        qoDB::StateServices::hooks() = {};
         qoDB::mgr::ResetForTests();
         NetTest::TearDown();
     }

@@ -42,8 +42,6 @@ protected:
         NetUtil::mpUrl = peer->Url();
     }
     void TearDown() override {
-        SocketManager::loginHooks() = {};
-        SocketManager::lobbyHooks() = {};
         NetTest::TearDown();
         peer.reset();
         qoDB::mgr::ResetForTests();

@@ -39,8 +39,6 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
-        SocketRequestHooks::ResetForTests();
-        WebApiManager::ResetHooksForTests();
         qoDB::mgr::ResetForTests();
         qoDB::mgr::ins().InitMyData();
         t = RPro::LT();
@@ -77,8 +75,6 @@ protected:
         if (HasFailure())
             for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         qoDB::StateLinks::hooks().eventManager = nullptr;
-        SocketRequestHooks::ResetForTests();
-        WebApiManager::ResetHooksForTests();
         qoDB::mgr::ResetForTests();
         engine::PlayerPrefs::Close();
         NetTest::TearDown();

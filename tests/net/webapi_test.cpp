@@ -102,7 +102,6 @@ protected:
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
 
-        WebApiManager::ResetHooksForTests();
         auto& h = WebApiManager::hooks();
         h.directLocalize = [] { return "network failed"; };
         h.localize = [](const std::string& key) { return "L:" + key; };
@@ -137,7 +136,6 @@ protected:
     void TearDown() override {
         VXPlugController::ResetForTests();
         CFuncStateFixture::TearDown();
-        WebApiManager::ResetHooksForTests();
         NetUtil::ResetServerAddressesForTests();
         NetUtil::metaQaBaseUrl = savedQa_;
         NetUtil::metaLiveBaseUrl = savedLive_;

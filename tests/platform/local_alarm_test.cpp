@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         CFunc::UnixMillisNowSource = nullptr;
         CFunc::LocalOffsetSource = nullptr;
-        TovGameOption::hooks() = {};
         PlatformTest::TearDown();
     }
     // Local time of day (the zone is UTC here) on 2026-01-05.

@@ -29,8 +29,6 @@ class RewardsTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();
@@ -52,8 +50,6 @@ protected:
         LT().Userinfo->ObjectID = 777;
     }
     void TearDown() override {
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();

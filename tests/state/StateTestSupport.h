@@ -66,9 +66,7 @@ protected:
         SymbolDataBase::ResetInstanceForTests();
         ConfigDataBase::ResetInstanceForTests();
         ReadDataManager::ResetRegistrationsForTests();
-        qoLocalization::itemTables() = {};
         TextStore::ResetForTests();
-        qoDB::StateServices::hooks() = {};
         qoDB::mgr::ResetForTests();
     }
 

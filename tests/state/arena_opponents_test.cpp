@@ -39,7 +39,6 @@ class ArenaOpponentsTest : public StateTest {
 protected:
     void TearDown() override {
         ArenaDeckPower::hook() = nullptr;
-        ArenaRecordServices::hooks() = {};
         StateTest::TearDown();
     }
 };

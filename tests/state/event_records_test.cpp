@@ -19,10 +19,7 @@ namespace {
 
 class EventRecordsTest : public StateTest {
 protected:
-    void TearDown() override {
-        EventTables::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
     void At(base::DateTime now) {
         StateServices::hooks().localNow = [now] { return now; };
     }

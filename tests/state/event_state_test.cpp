@@ -19,10 +19,7 @@ protected:
         StateTest::SetUp();
         mgr::ins().InitMyData();
     }
-    void TearDown() override {
-        EventTables::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
     qoTables& lt() { return *RPro::LT(); }
 
     static std::shared_ptr<TreasureHuntInfo> Hunt(int season, const std::string& opens) {

@@ -112,10 +112,7 @@ protected:
         RPro::LT()->Userinfo->ObjectID = 77;
         RPro::LT()->Userinfo->NickName = "me";
     }
-    void TearDown() override {
-        GuildRaidServices::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
 };
 
 TEST_F(GuildRaidDataTest, RaidInfoFillsBossesRankingAndDecksOrNothing) {

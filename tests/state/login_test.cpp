@@ -33,7 +33,6 @@ protected:
         StateLinks::hooks().eventManager = [this] { return events_; };
     }
     void TearDown() override {
-        StateLinks::hooks() = {};
         StateTest::TearDown();
     }
 

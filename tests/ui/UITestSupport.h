@@ -93,13 +93,6 @@ protected:
     }
 
     static void ResetStatics() {
-        UIFrameworkHooks::ResetForTests();
-        EscapeSender::neighbours() = {};
-        EscapeSender::checks() = {};
-        PopupManager::neighbours() = {};
-        UI::neighbours() = {};
-        UIGameEndAskPopup::neighbours() = {};
-        UICommon2Popup::neighbours() = {};
         UI::KoFont.reset();
         UI::ThaiFont.reset();
         UI::JpFont.reset();

@@ -47,8 +47,6 @@ protected:
         engine::SdkStandIn::Shared().Reset();
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         RegisterTitle();
         RegisterAccountScreens();
@@ -61,8 +59,6 @@ protected:
         // Its handlers use members declared after it.
         server_.Stop();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;

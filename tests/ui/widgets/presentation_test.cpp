@@ -27,8 +27,6 @@ using engine::ui::Build;
 class PresentationTest : public WidgetTest {
 protected:
     void TearDown() override {
-        UIRenderTargetManager::neighbours() = {};
-        UI::neighbours() = {};
         engine::Screen::ResetForTests();
         WidgetTest::TearDown();
     }

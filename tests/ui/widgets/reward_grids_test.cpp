@@ -44,10 +44,7 @@ protected:
         };
         grid = Build::Grid(rootObject_, "Grid", 100, 100);
     }
-    void TearDown() override {
-        UICommon::neighbours() = {};
-        WidgetTest::TearDown();
-    }
+    void TearDown() override { WidgetTest::TearDown(); }
     std::vector<std::string> Icons() const {
         std::vector<std::string> out;
         for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
