@@ -72,7 +72,7 @@ inline std::shared_ptr<GameStartInfo> GimmickStage() {
     start->RuleInfo.BuffBlockIndex = BuffBlockIndex::Use_13;
     start->UserInfo[0]->UnitDeck = {Unit(kKnight, 3), Unit(kLancer, 8), Unit(kArcher, 2), Unit(kWizard, 4),
                                     Unit(kBerserker, 7)};
-    start->UserInfo[1]->UnitDeck = {Unit(kSlime, 3, true), Unit(kOgre, 8, true), Unit(kBoss, 2, true),
+    start->UserInfo[1]->UnitDeck = {Unit(kSlime, 3, true), Unit(kOgre, 8, true), Unit(kSlime, 2, true),
                                     Unit(kSlime, 4, true)};
     start->UserInfo[0]->SkillDeck =
         Deck({kStunTrap, kTileUp, kPortal, kLinger, kBurn, kPoison, kPushCard, kBuffCut, kAddAp, kTimeBomb});

@@ -23,8 +23,8 @@ void ApplyActions(const std::optional<ActionList>& actions, GameData& data, Batt
     if (!actions) return;
     for (const auto& action : *actions) {
         if (!action) continue;
-        data.SetChangeBattleInfo(action->FinalGameData.get(), db);
         if (action->GameEnd || action->ActionType == ActionType::GameEnd) ended = true;
+        // A turn carries the state at its start, then its steps, then the change after them.
         if (const auto* turn = dynamic_cast<const Action_Turn*>(action.get())) {
             data.SetChangeBattleInfo(turn->FirstChange.get(), db);
             ApplyActions(turn->TurnGroupAction, data, db, ended);
@@ -33,6 +33,7 @@ void ApplyActions(const std::optional<ActionList>& actions, GameData& data, Batt
         if (const auto* group = dynamic_cast<const Action_SkillGroup*>(action.get()))
             for (const auto& [seq, effects] : group->SkillGroupEffects)
                 for (const auto& effect : effects) data.SetChangeBattleInfo(effect->FinalGameData.get(), db);
+        data.SetChangeBattleInfo(action->FinalGameData.get(), db);
     }
 }
 
