@@ -2,6 +2,7 @@
 // the AI's choices on hand-set boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -231,6 +232,37 @@ TEST_F(AiBoard, DeadUnitKeepsItsMaximumInTheSideQuotient) {
     use = false;
     AICommand::SkillTimingConAndValueCheck(battle.Info(), knight, use);
     EXPECT_FALSE(use);
+}
+
+// The AI log and the point overlay appear only while the AI log switch is on, and never change
+// the choice.
+TEST_F(AiBoard, AiLogAndOverlayOnlyWithTheSwitch) {
+    struct Overlay : IAiPointOverlay {
+        int resets = 0, finals = 0;
+        void ResetBlockPoint() override { ++resets; }
+        void ShowCommandUnit(int32_t) override {}
+        void ShowMoveBlockPoint(int32_t, float, int32_t) override {}
+        void ShowSkillBlockPoint(int32_t, float, int32_t) override {}
+        void ShowAtkBlockPoint(int32_t, float, int32_t, int32_t, int32_t) override {}
+        void ShowFinBlockPoint(const AICommand* c) override { finals += c ? 1 : 0; }
+    } overlay;
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view text) { lines.emplace_back(text); });
+    ai.Overlay = &overlay;
+    ai.SetAiCommands();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(overlay.resets, 0);
+    battle.context->AiCommandLog = true;
+    ai.doCommandList.clear();
+    ai.Random = BattleRandom(3);
+    ai.SetAiCommands();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "---------------------------");
+    EXPECT_EQ(lines[1], "현재 액션 포인트 : 3, AI 계산 시작");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AI 계산 끝"), lines.end());
+    EXPECT_EQ(overlay.resets, 1);
+    EXPECT_EQ(overlay.finals, ai.doCommandList.empty() ? 0 : 1);
+    base::SetLogSink([](int, std::string_view) {});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/BaseLog.h"
+#include "battle/rules/BattleContext.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
@@ -289,6 +290,91 @@ void AICommand::SkillTimingConAndValueCheck(BattleInfo& state, BattleUnitInfo& u
 
 // ---- controller ----
 
+namespace {
+
+std::string UnitName(const BattleUnitInfo* unit) {
+    if (!unit || !unit->CurrentInfo) return "";
+    const std::string& name = unit->CurrentInfo->UnitData.NameID;
+    return name.empty() ? std::to_string(unit->CurrentInfo->UnitData.ID) : name;
+}
+
+std::string Point(float point) {
+    return std::to_string(point);
+}
+
+void AiLog(const std::string& text) {
+    base::WriteLog(base::LogLevel::Log, text);
+}
+
+}  // namespace
+
+bool BattleAIController::AiLogOn() const {
+    return battleInfo && battleInfo->Data && battleInfo->Data->Context &&
+           battleInfo->Data->Context->AiCommandLog;
+}
+
+bool BattleAIController::IsAiSimulation() const {
+    return AiLogOn() || (client_.IsAiPlaying() && Simulation);
+}
+
+std::string BattleAIController::Describe(const AICommand& command) const {
+    BattleInfo& state = *battleInfo;
+    auto blockOf = [&](const BattleUnitInfo* u) { return u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0; };
+    if (const auto* move = dynamic_cast<const AIMoveCommand*>(&command);
+        move && move->moveUnit && move->moveBlock)
+        return "(" + std::to_string(blockOf(move->moveUnit)) + ")에 잇는 (" + UnitName(move->moveUnit) +
+               ") ->  (" + std::to_string(move->moveBlock->ID) +
+               ")로 이동 계산 시작, 점수 : " + Point(command.PriorityPoint());
+    if (const auto* attack = dynamic_cast<const AIAttackCommand*>(&command);
+        attack && attack->commandUnit && attack->attackedUnit && attack->moveBlock)
+        return "(" + std::to_string(blockOf(attack->commandUnit)) + ")에 잇는 (" +
+               UnitName(attack->commandUnit) + ") ->  (" + std::to_string(attack->moveBlock->ID) +
+               ")로 이동해서 (" + std::to_string(blockOf(attack->attackedUnit)) + ")에 있는 (" +
+               UnitName(attack->attackedUnit) +
+               ")을 공격 계산 시작, 점수 : " + Point(command.PriorityPoint());
+    if (const auto* card = dynamic_cast<const AIUserSkillCommand*>(&command);
+        card && card->useSkill && card->useSkill->Skill && card->targetBlock) {
+        const std::string& name = card->useSkill->Skill->Data().NameID;
+        BattleUnitInfo* on = card->targetBlock->OnUnit();
+        (void)state;
+        return "(" + (name.empty() ? std::to_string(card->useSkill->Skill->skillID) : name) + ") ->  (" +
+               std::to_string(card->targetBlock->ID) + ") " +
+               (on ? "에 잇는 (" + UnitName(on) + ") 에게 스킬 사용" : std::string("에 스킬 사용")) +
+               ", 점수 : " + Point(command.PriorityPoint());
+    }
+    return "";
+}
+
+namespace {
+const char* KindName(CommandType type) {
+    switch (type) {
+        case CommandType::UnitAttack:
+            return "UnitAttack";
+        case CommandType::UnitCharmAttack:
+            return "UnitCharmAttack";
+        case CommandType::UserSkill:
+            return "UserSkill";
+        case CommandType::UnitMove:
+            return "UnitMove";
+        case CommandType::Wait:
+            return "Wait";
+        case CommandType::TurnEnd:
+            return "TurnEnd";
+    }
+    return "";
+}
+}  // namespace
+
+void BattleAIController::ShowTestBestSkillCommand(CardSkillInfo& cardSkill, bool testAllShow) {
+    if (!testAllShow || !Overlay || !cardSkill.Skill || !battleInfo) return;
+    const auto blocks = GameLogic_Common::GetSkillTargetBlock(
+        *cardSkill.Skill, battleInfo->Data->CurrentTeamIndex, *battleInfo);
+    if (!blocks) return;
+    int32_t index = 0;
+    for (BattleBlockInfo* block : *blocks)
+        Overlay->ShowSkillBlockPoint(index++, CardPoint(*cardSkill.Skill, *block), block->ID);
+}
+
 BattleAIController::BattleAIController(IBattleAIClient& client, int32_t seed)
     : Random(seed), client_(client) {}
 
@@ -374,6 +460,12 @@ void BattleAIController::AiEndAaction() {
 void BattleAIController::SetAiCommands() {
     Simulation = true;
     const int32_t ap = client_.CurrentActionPoint();
+    const bool log = AiLogOn();
+    if (log) {
+        AiLog("---------------------------");
+        AiLog("현재 액션 포인트 : " + std::to_string(ap) + ", AI 계산 시작");
+        if (Overlay) Overlay->ResetBlockPoint();
+    }
     std::shared_ptr<AICommand> cleanse = GetAiSkillCommand(AiSkillType::DeleteDebuff, ap, nullptr);
     if (!cleanse) cleanse = GetAiSkillCommand(AiSkillType::DeleteBuff, ap, nullptr);
     if (cleanse) {
@@ -382,7 +474,15 @@ void BattleAIController::SetAiCommands() {
     }
     AIUnitSkillCheckAndUse();
     std::vector<std::shared_ptr<AICommand>> pair{GetBestUnitCommand(), GetBestNormalSkillCommand()};
-    if (auto best = AiUtil::GetBestCommand(pair, Random, true)) doCommandList.push_back(best);
+    auto best = AiUtil::GetBestCommand(pair, Random, true);
+    if (best) doCommandList.push_back(best);
+    if (log) {
+        AiLog("AI 계산 끝");
+        if (best) {
+            AiLog(std::string("[BestCommand][") + KindName(best->CommandType()) + "] : " + Describe(*best));
+            if (Overlay) Overlay->ShowFinBlockPoint(best.get());
+        }
+    }
     if (!doCommandList.empty()) AddCommand();
     Simulation = false;
 }
@@ -460,7 +560,10 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand() {
     return AiUtil::GetBestCommand(found, Random, true);
 }
 
-std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo& unit, bool) {
+std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo& unit, bool testAllShow) {
+    const bool log = AiLogOn();
+    const bool show = testAllShow && Overlay && log;
+    int32_t shown = 0;
     BattleInfo& state = *battleInfo;
     const UnitCommonInfo& info = *unit.CurrentInfo;
     BattleBlockInfo* own = state.GetBlockInfo(info.Pos());
@@ -486,6 +589,8 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
         float s = 0;
         if (block != own) {
             s = MovePoint(unit, *block);
+            if (log) AiLog("[UnitMove] " + Describe(*AIMoveCommand::MakeCommand(&unit, block, s)));
+            if (show) Overlay->ShowMoveBlockPoint(shown++, s, block->ID);
             // Without a target in reach the unit is drawn toward the enemy front line; the AI
             // formation rows that weigh this are not part of the battle tables, so no rate is added.
             (void)front;
@@ -500,6 +605,9 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
             BattleUnitInfo* victim = attackBlock->OnUnit();
             if (!Alive(victim) || victim->CurrentInfo->TeamIndex == info.TeamIndex) continue;
             const float point = AttackPoint(unit, *block, *victim, s);
+            if (log)
+                AiLog("[UnitAttack] " + Describe(*AIAttackCommand::MakeCommand(&unit, victim, block, point)));
+            if (show) Overlay->ShowAtkBlockPoint(shown++, point, attackBlock->ID, block->ID, attackBlock->ID);
             if (point > best) {
                 best = point;
                 bestBlock = block;
@@ -507,9 +615,13 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
             }
         }
     }
-    if (target) return AIAttackCommand::MakeCommand(&unit, target, bestBlock, best);
-    if (bestBlock && bestBlock != own) return AIMoveCommand::MakeCommand(&unit, bestBlock, best);
-    return nullptr;
+    std::shared_ptr<AICommand> result;
+    if (target)
+        result = AIAttackCommand::MakeCommand(&unit, target, bestBlock, best);
+    else if (bestBlock && bestBlock != own)
+        result = AIMoveCommand::MakeCommand(&unit, bestBlock, best);
+    if (show && result) Overlay->ShowFinBlockPoint(result.get());
+    return result;
 }
 
 std::shared_ptr<AICommand> BattleAIController::GetBestNormalSkillCommand() {
@@ -527,6 +639,8 @@ std::shared_ptr<AICommand> BattleAIController::GetBestNormalSkillCommand() {
         if (!blocks) continue;
         for (BattleBlockInfo* block : *blocks) {
             const float point = CardPoint(*card->Skill, *block);
+            if (AiLogOn())
+                AiLog("[UserSkill] " + Describe(*AIUserSkillCommand::MakeCommand(card, block, point)));
             AiCommandResetAction();
             if (point > best) {
                 best = point;

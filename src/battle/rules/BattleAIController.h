@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/rules/AiDataDictionary.h"
@@ -53,6 +54,21 @@ public:
     virtual void SetUnitSkill(int32_t unitOriginID, bool aiUse) = 0;
     virtual void SetMove(int32_t unitOriginID, int32_t blockID, bool directMoveEnd) = 0;
     virtual void SetTurnEnd() = 0;
+};
+
+// The point labels of the board (a development overlay of the battle HUD); every operation
+// names blocks by id and does nothing for a block without a label.
+class IAiPointOverlay {
+public:
+    virtual ~IAiPointOverlay() = default;
+    virtual void ResetBlockPoint() = 0;
+    virtual void ShowCommandUnit(int32_t blockID) = 0;
+    virtual void ShowMoveBlockPoint(int32_t index, float point, int32_t blockID) = 0;
+    virtual void ShowSkillBlockPoint(int32_t index, float point, int32_t blockID) = 0;
+    virtual void ShowAtkBlockPoint(int32_t index, float point, int32_t attackBlockID, int32_t moveBlockID,
+                                   int32_t targetBlockID) = 0;
+    // Marks the chosen command (a move, a card or an attack); anything else marks nothing.
+    virtual void ShowFinBlockPoint(const class AICommand* command) = 0;
 };
 
 enum class AiSkillType : int32_t {
@@ -179,7 +195,15 @@ public:
     bool UnitSkillActive(AiSkillTimingCon timingCon, int32_t timingValue, BattleUnitInfo& unit);
     void AllUnitSkillActive(AiSkillTimingCon timingCon, int32_t timingValue);
     void AIUnitSkillCheckAndUse();
-    bool IsAiSimulation() const { return Simulation; }
+    bool IsAiSimulation() const;
+    // The AI log and the point overlay are on while the battle's AI log switch is.
+    bool AiLogOn() const;
+    // Shows the card's point on each of its target blocks (test mode's touch on a card).
+    void ShowTestBestSkillCommand(CardSkillInfo& cardSkill, bool testAllShow);
+    // The evaluation line of a command, as the AI log writes it.
+    std::string Describe(const AICommand& command) const;
+    // The development overlay; may be null.
+    IAiPointOverlay* Overlay = nullptr;
     void UseAiEmoticon(AIEmoticonTiming) {}
     void AiCommandResetAction() {}
 
