@@ -381,18 +381,16 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
                 for (std::size_t i = 0; i < keys.size(); ++i)
                     AddUnique(*a->Blocks, keys[i], static_cast<ShowBlockType>(values[i]), "blockkey");
             }
-            // The maps stay absent when the message has none, so that the action encodes back
-            // to the same text.
+            a->MoveToAttackBlock.emplace();
             if (const auto mtakey = Optional(json, "mtakey")) {
-                a->MoveToAttackBlock.emplace();
                 const std::vector<int32_t> keys = ReadIntArray(*mtakey, "mtakey");
                 const std::vector<int32_t> values = ReadIntArray(Required(json, "mtaVal"), "mtaVal");
                 if (values.size() < keys.size()) throw BattleDecodeError("mtaVal: fewer values than keys");
                 for (std::size_t i = 0; i < keys.size(); ++i)
                     AddUnique(*a->MoveToAttackBlock, keys[i], values[i], "mtakey");
             }
+            a->AttackToMoveBlock.emplace();
             if (const auto atmkey = Optional(json, "atmkey")) {
-                a->AttackToMoveBlock.emplace();
                 const std::vector<int32_t> keys = ReadIntArray(*atmkey, "atmkey");
                 const SocketJSONObject& vals = Required(json, "atmVals");
                 if (!vals.isContainer()) throw BattleDecodeError("atmVals: not an object");

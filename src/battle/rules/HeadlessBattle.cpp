@@ -75,6 +75,16 @@ std::string StateText(GameData& data, const BattleMessageParser& codec) {
     return codec.ChangeGameDataToJson(*ChangeGameData::GetAllChangeGameData(*copy))->ToString();
 }
 
+// A decoded show-target action always has its two move/attack maps, where the server leaves them
+// out when it computed none; an empty pair of them is the only difference a round trip may make.
+std::string WithoutEmptyShowMaps(std::string text) {
+    for (std::string_view pair :
+         {std::string_view(R"(,"mtakey":[],"mtaVal":[])"), std::string_view(R"(,"atmkey":[],"atmVals":[])")})
+        for (std::size_t at = text.find(pair); at != std::string::npos; at = text.find(pair, at))
+            text.erase(at, pair.size());
+    return text;
+}
+
 struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -219,7 +229,11 @@ private:
         if (!decoded.Ok() || !decoded.Message) throw Stop("reply does not decode: " + decoded.Error);
         if (options_.CheckCodec) {
             const std::string again = clientCodec_.EncodeToClient(*decoded.Message);
-            if (again != reply) throw Stop("reply does not encode back: " + reply + "\nagain: " + again);
+            if (WithoutEmptyShowMaps(again) != WithoutEmptyShowMaps(reply))
+                throw Stop("reply does not encode back: " + reply + "\nagain: " + again);
+            auto twice = clientCodec_.DecodeToClient(again);
+            if (!twice.Ok() || clientCodec_.EncodeToClient(*twice.Message) != again)
+                throw Stop("reply does not encode back twice: " + again);
         }
         return decoded.Message;
     }
