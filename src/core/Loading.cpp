@@ -17,32 +17,3 @@ void Loading::Create() {
     go->transform()->set_localScale({1.0f, 1.0f, 1.0f});
     if (!go->GetComponent<Loading>()) go->AddComponent<Loading>();
 }
-
-void Loading::SetActive(bool bActive) {
-    if (bActive) {
-        if (!s_inst) Create();
-        return;
-    }
-    if (Loading* inst = s_inst.get()) {
-        inst->gameObject()->SetActive(false);
-        engine::Object::Destroy(inst->gameObject());
-    }
-}
-
-bool Loading::GetActive() {
-    Loading* inst = s_inst.get();
-    return inst && inst->gameObject()->activeSelf();
-}
-
-Loading* Loading::Inst() {
-    if (!s_inst) Create();
-    return s_inst.get();
-}
-
-void Loading::OnEnable() {
-    s_inst = this;
-}
-
-void Loading::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
-}

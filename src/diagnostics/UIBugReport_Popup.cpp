@@ -30,15 +30,12 @@ void BuildScreen(engine::GameObject& root) {
     screen->uDimension = Build::Label(*main, "Dimension", "Default", 20);
     screen->uCategory = Build::Label(*main, "Category", "Bug", 20);
     screen->uSum = Build::Texture(*main, "Thumbnail", 128, 128);
-    auto bind = [screen](engine::ui::UIButton* button, void (UIBugReport_Popup::*handler)()) {
-        button->onClick.push_back({screen, [screen, handler] { (screen->*handler)(); }});
-    };
-    bind(Build::Button(*main, "Btn_Send", "Send"), &UIBugReport_Popup::Send_Click);
-    bind(Build::Button(*main, "Btn_Close", "Close"), &UIBugReport_Popup::Close_Click);
-    bind(Build::Button(*main, "Btn_Cancel", "Cancel"), &UIBugReport_Popup::Cancel_Click);
-    bind(Build::Button(*main, "Btn_Info", "?"), &UIBugReport_Popup::UNoti_Click);
-    bind(Build::Button(*main, "Btn_SaveLog", "Log"), &UIBugReport_Popup::SetClientNoti_Click);
-    bind(Build::Button(*main, "Btn_SendLog", "FTP"), &UIBugReport_Popup::In_Click);
+    Build::Button(*main, "Btn_Send", "Send", screen, &UIBugReport_Popup::Send_Click);
+    Build::Button(*main, "Btn_Close", "Close", screen, &UIBugReport_Popup::Close_Click);
+    Build::Button(*main, "Btn_Cancel", "Cancel", screen, &UIBugReport_Popup::Cancel_Click);
+    Build::Button(*main, "Btn_Info", "?", screen, &UIBugReport_Popup::UNoti_Click);
+    Build::Button(*main, "Btn_SaveLog", "Log", screen, &UIBugReport_Popup::SetClientNoti_Click);
+    Build::Button(*main, "Btn_SendLog", "FTP", screen, &UIBugReport_Popup::In_Click);
     engine::GameObject* info = Build::Child(root, "Info");
     info->SetActive(false);
     screen->gInfo = info;

@@ -18,8 +18,7 @@ void Build(engine::GameObject& root) {
     Build::Panel(root, 900);
     auto* popup = root.AddComponent<UILogPopup>();
     popup->uList = Build::Label(root, "List", {}, 18, 1200);
-    auto* exit = Build::Button(root, "Btn_Exit", "X", 80, 80);
-    exit->onClick.push_back({popup, [popup] { popup->OnClick_Exit(); }});
+    Build::Button(root, "Btn_Exit", "X", popup, &UILogPopup::OnClick_Exit, 80, 80);
 }
 
 }  // namespace

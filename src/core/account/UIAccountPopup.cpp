@@ -26,13 +26,10 @@ void BuildAccountPopup(GameObject& root) {
     auto* popup = root.AddComponent<UIAccountPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 600, 0));
-    Ref<UIAccountPopup> self(popup);
     popup->buttons.Build(&root, popup);
     auto* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
     close->transform()->set_localPosition(engine::Vector3(410.0f, 260.0f, 0.0f));
-    close->onClick.emplace_back(popup, [self] {
-        if (UIAccountPopup* p = self.get()) p->OnClick_Close();
-    });
+    close->onClick.push_back({popup, &UIAccountPopup::OnClick_Close});
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
     auto* popup = root.AddComponent<UIAccountRemoveCheckPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
-    Ref<UIAccountRemoveCheckPopup> self(popup);
 
     engine::ui::UIScrollView* scroll = Build::ScrollView(
         root, "scrollView", 460, 360, engine::ui::UIScrollView::Movement::Vertical, kPopupDepth + 1);
@@ -40,16 +39,12 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
 
     engine::ui::UIToggle* check = Build::Toggle(root, "toggleRemove", 0, false, 50, 50, 2);
     check->transform()->set_localPosition(engine::Vector3(-200.0f, -170.0f, 0.0f));
-    check->onChange.emplace_back(popup, [self] {
-        if (UIAccountRemoveCheckPopup* p = self.get()) p->CheckCompare();
-    });
+    check->onChange.push_back({popup, &UIAccountRemoveCheckPopup::CheckCompare});
     popup->toggleRemove = check;
 
     UIButton* ok = Build::Button(root, "buttonOK", "OK", 220, 70, 3);
     ok->transform()->set_localPosition(engine::Vector3(0.0f, -250.0f, 0.0f));
-    ok->onClick.emplace_back(popup, [self] {
-        if (UIAccountRemoveCheckPopup* p = self.get()) p->OnClickRemove();
-    });
+    ok->onClick.push_back({popup, &UIAccountRemoveCheckPopup::OnClickRemove});
     popup->buttonOK = ok->gameObject();
     GameObject* dis = Build::Sprite(root, "buttonOKDis", "btn_gray", 220, 70, 3)->gameObject();
     dis->transform()->set_localPosition(engine::Vector3(0.0f, -250.0f, 0.0f));
@@ -57,9 +52,7 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
 
     UIButton* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
     close->transform()->set_localPosition(engine::Vector3(410.0f, 280.0f, 0.0f));
-    close->onClick.emplace_back(popup, [self] {
-        if (UIAccountRemoveCheckPopup* p = self.get()) p->OnClickClose();
-    });
+    close->onClick.push_back({popup, &UIAccountRemoveCheckPopup::OnClickClose});
 }
 
 }  // namespace

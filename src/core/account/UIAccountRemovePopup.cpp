@@ -29,19 +29,14 @@ void BuildAccountRemovePopup(GameObject& root) {
     Build::Label(root, "label_Desc", "", 24, 800)
         ->transform()
         ->set_localPosition(engine::Vector3(0.0f, 120.0f, 0.0f));
-    Ref<UIAccountRemovePopup> self(popup);
 
     engine::ui::UIInput* input = Build::Input(root, "inputRemove", 500, 70, 2);
-    input->onChange.emplace_back(popup, [self] {
-        if (UIAccountRemovePopup* p = self.get()) p->CheckCompare();
-    });
+    input->onChange.push_back({popup, &UIAccountRemovePopup::CheckCompare});
     popup->inputRemove = input;
 
     UIButton* ok = Build::Button(root, "buttonOK", "OK", 220, 70, 3);
     ok->transform()->set_localPosition(engine::Vector3(0.0f, -180.0f, 0.0f));
-    ok->onClick.emplace_back(popup, [self] {
-        if (UIAccountRemovePopup* p = self.get()) p->OnClickRemove();
-    });
+    ok->onClick.push_back({popup, &UIAccountRemovePopup::OnClickRemove});
     popup->buttonOK = ok->gameObject();
     // The greyed twin answers nothing.
     GameObject* dis = Build::Sprite(root, "buttonOKDis", "btn_gray", 220, 70, 3)->gameObject();
@@ -50,9 +45,7 @@ void BuildAccountRemovePopup(GameObject& root) {
 
     UIButton* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
     close->transform()->set_localPosition(engine::Vector3(410.0f, 240.0f, 0.0f));
-    close->onClick.emplace_back(popup, [self] {
-        if (UIAccountRemovePopup* p = self.get()) p->OnClickClose();
-    });
+    close->onClick.push_back({popup, &UIAccountRemovePopup::OnClickClose});
 }
 
 }  // namespace

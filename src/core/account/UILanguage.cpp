@@ -54,10 +54,7 @@ void BuildLanguageScreen(GameObject& root) {
     ok->transform()->set_localPosition(engine::Vector3(0.0f, -290.0f, 0.0f));
     if (engine::Transform* caption = ok->transform()->Find("Label"))
         screen->uOkBtn = caption->gameObject()->GetComponent<engine::ui::UILabel>();
-    Ref<UILanguage> self(screen);
-    ok->onClick.emplace_back(screen, [self] {
-        if (UILanguage* s = self.get()) s->OnBtnClick();
-    });
+    ok->onClick.push_back({screen, &UILanguage::OnBtnClick});
 }
 
 std::vector<UIListItem_Language*> Rows(const UILanguage& screen) {

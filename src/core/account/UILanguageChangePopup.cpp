@@ -40,11 +40,8 @@ UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, float y, 
     UIToggle* toggle = Build::Toggle(root, name, kLanguageGroup, false, 360, 70, 2);
     toggle->transform()->set_localPosition(engine::Vector3(-100.0f, y, 0.0f));
     Build::Label(toggle, "Label", name, 20)->set_depth(4);
-    Ref<P> self(popup);
     if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
-        button->onClick.emplace_back(popup, [self, handler] {
-            if (P* p = self.get()) (p->*handler)();
-        });
+        button->onClick.push_back({popup, handler});
     return toggle;
 }
 
@@ -70,17 +67,12 @@ void BuildLanguageChangePopup(GameObject& root) {
     popup->label_En = SizeLabel(root, "label_En", 90.0f);
     popup->label_Chtw = SizeLabel(root, "label_Chtw", 0.0f);
     popup->label_Jp = SizeLabel(root, "label_Jp", -90.0f);
-    Ref<P> self(popup);
     auto* change = Build::Button(root, "btn_Change", "OK", 220, 70, 3);
     change->transform()->set_localPosition(engine::Vector3(0.0f, -240.0f, 0.0f));
-    change->onClick.emplace_back(popup, [self] {
-        if (P* p = self.get()) p->OnClick_Change();
-    });
+    change->onClick.push_back({popup, &P::OnClick_Change});
     auto* exit = Build::Button(root, "btn_Exit", "X", 70, 70, 3);
     exit->transform()->set_localPosition(engine::Vector3(410.0f, 280.0f, 0.0f));
-    exit->onClick.emplace_back(popup, [self] {
-        if (P* p = self.get()) p->OnClick_Exit();
-    });
+    exit->onClick.push_back({popup, &P::OnClick_Exit});
 }
 
 }  // namespace

@@ -49,11 +49,8 @@ UIToggle* BindToggle(GameObject& root, UILanguagePopup* popup, const char* name,
     toggle->transform()->set_localPosition(pos);
     if (group != 0) toggle->optionCanBeNone = false;
     Build::Label(toggle, "Label", name, 20)->set_depth(4);
-    Ref<UILanguagePopup> self(popup);
     if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
-        button->onClick.emplace_back(popup, [self, handler] {
-            if (UILanguagePopup* p = self.get()) (p->*handler)();
-        });
+        button->onClick.push_back({popup, handler});
     return toggle;
 }
 
@@ -80,10 +77,7 @@ void BuildLanguagePopup(GameObject& root) {
     popup->uJpMem->transform()->set_localPosition(engine::Vector3(0.0f, -60.0f, 0.0f));
     engine::ui::UIButton* ok = Build::Button(root, "OkBtn", "OK", 240, 80, 3);
     ok->transform()->set_localPosition(engine::Vector3(0.0f, -270.0f, 0.0f));
-    Ref<UILanguagePopup> self(popup);
-    ok->onClick.emplace_back(popup, [self] {
-        if (UILanguagePopup* p = self.get()) p->OnClick_Ok();
-    });
+    ok->onClick.push_back({popup, &UILanguagePopup::OnClick_Ok});
 }
 
 void TitleVfx(bool on) {

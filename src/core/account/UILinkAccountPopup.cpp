@@ -65,17 +65,6 @@ UIScrollView3* AccountList(GameObject& root, const char* name, float x) {
     return list;
 }
 
-template <class F>
-void Bind(GameObject& root, UILinkAccountPopup* popup, const char* name, const char* caption,
-          engine::Vector3 pos, F handler) {
-    UIButton* btn = Build::Button(root, name, caption, 220, 70, 3);
-    btn->transform()->set_localPosition(pos);
-    Ref<UILinkAccountPopup> self(popup);
-    btn->onClick.emplace_back(popup, [self, handler] {
-        if (UILinkAccountPopup* p = self.get()) (p->*handler)();
-    });
-}
-
 void BuildLinkAccountPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kPopupDepth);
@@ -92,9 +81,13 @@ void BuildLinkAccountPopup(GameObject& root) {
     popup->label_Last = Build::Label(summary, "label_Last", "", 22);
     popup->label_LastLoginDate = Build::Label(summary, "label_LastLoginDate", "", 20);
 
-    Bind(root, popup, "btn_Current", "Keep", {-240.0f, -280.0f, 0.0f}, &UILinkAccountPopup::OnClick_Current);
-    Bind(root, popup, "btn_Load", "Load", {240.0f, -280.0f, 0.0f}, &UILinkAccountPopup::OnClick_Load);
-    Bind(root, popup, "btn_Exit", "X", {460.0f, 310.0f, 0.0f}, &UILinkAccountPopup::OnClick_Exit);
+    Build::At(
+        Build::Button(root, "btn_Current", "Keep", popup, &UILinkAccountPopup::OnClick_Current, 220, 70, 3),
+        {-240.0f, -280.0f, 0.0f});
+    Build::At(Build::Button(root, "btn_Load", "Load", popup, &UILinkAccountPopup::OnClick_Load, 220, 70, 3),
+              {240.0f, -280.0f, 0.0f});
+    Build::At(Build::Button(root, "btn_Exit", "X", popup, &UILinkAccountPopup::OnClick_Exit, 220, 70, 3),
+              {460.0f, 310.0f, 0.0f});
 }
 
 void FillRow(UIScrollView3Item* item, const UILinkAccountPopup::WorldList& list) {

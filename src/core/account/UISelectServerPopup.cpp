@@ -43,10 +43,7 @@ void BuildServerRow(GameObject& root) {
     auto* row = root.AddComponent<UIListItem_ServerList>();
     UIButton* btn = Build::Button(root, "btn_Server", "", static_cast<int32_t>(kRowWidth),
                                   static_cast<int32_t>(kRowHeight), 1);
-    Ref<UIListItem_ServerList> self(row);
-    btn->onClick.emplace_back(row, [self] {
-        if (UIListItem_ServerList* r = self.get()) r->OnClickServer();
-    });
+    btn->onClick.push_back({row, &UIListItem_ServerList::OnClickServer});
 
     GameObject* user = Build::Child(root, "userInfo");
     row->userInfo = user;
@@ -92,10 +89,7 @@ void BuildSelectServerPopup(GameObject& root) {
 
     UIButton* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
     close->transform()->set_localPosition(engine::Vector3(460.0f, 310.0f, 0.0f));
-    Ref<UISelectServerPopup> self(popup);
-    close->onClick.emplace_back(popup, [self] {
-        if (UISelectServerPopup* p = self.get()) p->OnClickClose();
-    });
+    close->onClick.push_back({popup, &UISelectServerPopup::OnClickClose});
 }
 
 // Makes entry the chosen world, as a row's SelectServer does.

@@ -37,14 +37,11 @@ void BuildVoiceChangePopup(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 560, 0));
     using P = UIVoiceChangePopup;
-    Ref<P> self(popup);
     auto voice = [&](const char* name, float x, void (P::*handler)()) {
         UIToggle* toggle = Build::Toggle(root, name, 0, false, 200, 70, 2);
         toggle->transform()->set_localPosition(engine::Vector3(x, 60.0f, 0.0f));
         if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
-            button->onClick.emplace_back(popup, [self, handler] {
-                if (P* p = self.get()) (p->*handler)();
-            });
+            button->onClick.push_back({popup, handler});
         return toggle;
     };
     popup->ToggleKr = voice("ToggleKr", -150.0f, &P::OnClick_Kr);
@@ -55,14 +52,10 @@ void BuildVoiceChangePopup(GameObject& root) {
     popup->uJpMem->transform()->set_localPosition(engine::Vector3(150.0f, 0.0f, 0.0f));
     auto* ok = Build::Button(root, "btn_Ok", "OK", 220, 70, 3);
     ok->transform()->set_localPosition(engine::Vector3(0.0f, -200.0f, 0.0f));
-    ok->onClick.emplace_back(popup, [self] {
-        if (P* p = self.get()) p->OnClick_Ok();
-    });
+    ok->onClick.push_back({popup, &P::OnClick_Ok});
     auto* exit = Build::Button(root, "btn_Exit", "X", 70, 70, 3);
     exit->transform()->set_localPosition(engine::Vector3(410.0f, 240.0f, 0.0f));
-    exit->onClick.emplace_back(popup, [self] {
-        if (P* p = self.get()) p->OnClick_Exit();
-    });
+    exit->onClick.push_back({popup, &P::OnClick_Exit});
 }
 
 }  // namespace

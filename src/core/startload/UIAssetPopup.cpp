@@ -29,18 +29,13 @@ void BuildAssetPopup(GameObject& root) {
     popup->Desc1 = Build::Label(root, "Desc1", "Game data must be downloaded to play.", 22, 700);
     popup->Desc2 = Build::Label(root, "Desc2", "A Wi-Fi connection is recommended.", 22, 700);
     popup->Desc3 = Build::Label(root, "Desc3", "Quitting now ends the game.", 22, 700);
-    engine::Ref<UIAssetPopup> self(popup);
     engine::ui::UIButton* yes = Build::Button(root, "btn_Yes", "Download");
     yes->transform()->set_localPosition({120.0f, -180.0f, 0.0f});
     popup->TextYes = yes->GetComponentInChildren<engine::ui::UILabel>();
-    yes->onClick.emplace_back(popup, [self] {
-        if (UIAssetPopup* p = self.get()) p->OnBtnClick();
-    });
+    yes->onClick.push_back({popup, &UIAssetPopup::OnBtnClick});
     engine::ui::UIButton* exit = Build::Button(root, "btn_Exit", "Quit");
     exit->transform()->set_localPosition({-120.0f, -180.0f, 0.0f});
-    exit->onClick.emplace_back(popup, [self] {
-        if (UIAssetPopup* p = self.get()) p->OnClick_GameExit();
-    });
+    exit->onClick.push_back({popup, &UIAssetPopup::OnClick_GameExit});
     popup->directLocalize.Korean = "추가 데이터 다운로드 ({0})";
     popup->directLocalize.Japanese = "追加データのダウンロード ({0})";
     popup->directLocalize.English = "Download additional data ({0})";
@@ -65,7 +60,7 @@ void UIAssetPopup::Create() {
 
 void UIAssetPopup::SetActive(bool bActive, std::function<void()> callback, float size) {
     if (!bActive) {
-        Close();
+        UIPopupBase::SetActive(false);
         return;
     }
     UIAssetPopup* popup = Inst();
@@ -112,16 +107,11 @@ void UIAssetPopup::OnClick_GameExit() {
     engine::Application::Quit();
 }
 
-void UIAssetPopup::OnEnable() {
-    FillSlot();
-}
-
-void UIAssetPopup::OnDisable() {
-    ClearSlot();
+void UIAssetPopup::OnDisableAfter() {
     TitleVfx(true);
 }
 
-void UIAssetPopup::Start() {
+void UIAssetPopup::OnStartAfter() {
     started_ = true;
     TitleVfx(false);
     ApplyTexts();

@@ -12,16 +12,17 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
-#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine::ui {
 class UILabel;
 }
 
-class UIAssetPopup : public StartScreen<UIAssetPopup> {
+class UIAssetPopup : public UIPopupBase<UIAssetPopup> {
 public:
+    static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UIAssetPopup";
 
     float downloadMb = 0.0f;  // the size to download in bytes, as the caller passes it
@@ -48,12 +49,11 @@ public:
     // Fills the size and title texts from downloadMb.
     void ApplyTexts();
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnDisableAfter() override;
+    void OnStartAfter() override;
 
 private:
-    friend StartScreen<UIAssetPopup>;
+    friend UIPopupBase<UIAssetPopup>;
     static void Create();
     bool started_ = false;
 };

@@ -35,12 +35,9 @@ void BuildBundlePopup(GameObject& root) {
     popup->progressFore_Total->set_value(0.0f);
     popup->progressCount = Build::Label(download, "progressCount", "", 22);
     popup->progressPercent = Build::Label(download, "progressPercent", "", 22);
-    engine::Ref<UIBundlePopup> self(popup);
     engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
     skip->transform()->set_localPosition({540.0f, 300.0f, 0.0f});
-    skip->onClick.emplace_back(popup, [self] {
-        if (UIBundlePopup* p = self.get()) p->OnClick_SkipBtn();
-    });
+    skip->onClick.push_back({popup, &UIBundlePopup::OnClick_SkipBtn});
     popup->skipBtn = skip->gameObject();
 }
 
@@ -65,7 +62,7 @@ void UIBundlePopup::SetEnable(bool bEnable) {
 }
 
 void UIBundlePopup::SetProgressTextValue(int32_t current, int32_t max) {
-    UIBundlePopup* popup = s_inst.get();
+    UIBundlePopup* popup = GetInst();
     if (!popup) return;
     const int32_t shown = current > 1 ? current : 1;
     // No bundle count yet reads as nothing done rather than a division by zero.
@@ -76,7 +73,7 @@ void UIBundlePopup::SetProgressTextValue(int32_t current, int32_t max) {
 }
 
 void UIBundlePopup::SetProgressValue_Total(float fraction) {
-    UIBundlePopup* popup = s_inst.get();
+    UIBundlePopup* popup = GetInst();
     if (!popup) return;
     if (auto* bar = popup->progressFore_Total.get()) bar->set_value(fraction / 0.8f);
 }
@@ -109,15 +106,9 @@ void UIBundlePopup::OnClick_SkipBtn() {
     if (stage) stage->GotoTitle();
 }
 
-void UIBundlePopup::OnEnable() {
-    FillSlot();
-}
+void UIBundlePopup::OnDisableAfter() {}
 
-void UIBundlePopup::OnDisable() {
-    ClearSlot();
-}
-
-void UIBundlePopup::Start() {
+void UIBundlePopup::OnStartAfter() {
     IsBundleCheck = false;
     StartLoading::ClearStepFlags();
     StageManager* stage = StartLoading::Stage();

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +23,9 @@ class UISlider;
 }  // namespace ui
 }  // namespace engine
 
-class UIBundlePopup : public StartScreen<UIBundlePopup> {
+class UIBundlePopup : public UIPopupBase<UIBundlePopup> {
 public:
+    static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "Tutorial/UIBundlePopup";
 
     engine::Ref<engine::GameObject> downLoad;
@@ -47,12 +48,11 @@ public:
     void tLoadFlagReset();
     void OnClick_SkipBtn();
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnDisableAfter() override;
+    void OnStartAfter() override;
     void LateUpdate() override;
 
 private:
-    friend StartScreen<UIBundlePopup>;
+    friend UIPopupBase<UIBundlePopup>;
     static void Create();
 };

@@ -27,27 +27,6 @@ engine::ui::UILabel* AddLabel(GameObject& root, const char* name, const char* te
     return label;
 }
 
-UIToggle* AddToggle(GameObject& root, UIClause* screen, const char* name, float y,
-                    void (UIClause::*handler)()) {
-    UIToggle* toggle = Build::Toggle(root, name);
-    toggle->transform()->set_localPosition({-420.0f, y, 0.0f});
-    engine::Ref<UIClause> self(screen);
-    toggle->onChange.emplace_back(screen, [self, handler] {
-        if (UIClause* s = self.get()) (s->*handler)();
-    });
-    return toggle;
-}
-
-void AddButton(GameObject& root, UIClause* screen, const char* name, const char* caption, engine::Vector3 at,
-               std::function<void(UIClause&)> action) {
-    engine::ui::UIButton* button = Build::Button(root, name, caption);
-    button->transform()->set_localPosition(at);
-    engine::Ref<UIClause> self(screen);
-    button->onClick.emplace_back(screen, [self, action] {
-        if (UIClause* s = self.get()) action(*s);
-    });
-}
-
 void BuildClause(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
@@ -55,20 +34,23 @@ void BuildClause(GameObject& root) {
     Build::Sprite(root, "BG", "popup_bg", 1100, 680, 0);
     screen->uTitle = AddLabel(root, "uTitle", "Terms of service", 260.0f);
     screen->uDesc1 = AddLabel(root, "uDesc1", "Terms of service", 190.0f);
-    screen->toggle1 = AddToggle(root, screen, "toggle1", 140.0f, &UIClause::OnToggle1);
+    screen->toggle1 =
+        Build::At(Build::Toggle(root, "toggle1", screen, &UIClause::OnToggle1), {-420.0f, 140.0f, 0.0f});
     screen->uCheckLabel1 = AddLabel(root, "uCheckLabel1", "I agree. (required)", 140.0f);
-    AddButton(root, screen, "btn_Confirm1", "View", {380.0f, 140.0f, 0.0f},
-              [](UIClause& s) { s.Confirm_OnClick("btn_Confirm1"); });
+    Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f})
+        ->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm1"); }});
     screen->uDesc2 = AddLabel(root, "uDesc2", "Privacy policy", 70.0f);
-    screen->toggle2 = AddToggle(root, screen, "toggle2", 20.0f, &UIClause::OnToggle2);
+    screen->toggle2 =
+        Build::At(Build::Toggle(root, "toggle2", screen, &UIClause::OnToggle2), {-420.0f, 20.0f, 0.0f});
     screen->uCheckLabel2 = AddLabel(root, "uCheckLabel2", "I agree. (required)", 20.0f);
-    AddButton(root, screen, "btn_Confirm2", "View", {380.0f, 20.0f, 0.0f},
-              [](UIClause& s) { s.Confirm_OnClick("btn_Confirm2"); });
+    Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f})
+        ->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm2"); }});
     screen->uPushDesc = AddLabel(root, "uPushDesc", "Night-time notifications (21:00-08:00)", -50.0f);
-    screen->toggle3 = AddToggle(root, screen, "toggle3", -100.0f, &UIClause::OnToggle3);
+    screen->toggle3 =
+        Build::At(Build::Toggle(root, "toggle3", screen, &UIClause::OnToggle3), {-420.0f, -100.0f, 0.0f});
     screen->uCheckLabel3 = AddLabel(root, "uCheckLabel3", "I agree to receive them. (optional)", -100.0f);
-    AddButton(root, screen, "btn_Ok", "OK", {160.0f, -260.0f, 0.0f}, [](UIClause& s) { s.OnOKClick(); });
-    AddButton(root, screen, "btn_Skip", "Skip", {-160.0f, -260.0f, 0.0f}, [](UIClause& s) { s.OnSkip(); });
+    Build::At(Build::Button(root, "btn_Ok", "OK", screen, &UIClause::OnOKClick), {160.0f, -260.0f, 0.0f});
+    Build::At(Build::Button(root, "btn_Skip", "Skip", screen, &UIClause::OnSkip), {-160.0f, -260.0f, 0.0f});
     screen->uOkMsg.Korean = "필수 약관에 모두 동의해 주세요.";
     screen->uOkMsg.Japanese = "必須の規約にすべて同意してください。";
     screen->uOkMsg.English = "Please agree to both required terms.";
@@ -132,11 +114,8 @@ void UIClause::OnSkip() {
     SetActive(false);
 }
 
-void UIClause::OnEnable() {
-    FillSlot();
+void UIClause::OnEnbleAfter() {
     language = StartLoading::UserLanguage();
 }
 
-void UIClause::OnDisable() {
-    ClearSlot();
-}
+void UIClause::OnDisableAfter() {}

@@ -10,18 +10,19 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
-#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine::ui {
 class UILabel;
 class UIToggle;
 }  // namespace engine::ui
 
-class UIClause : public StartScreen<UIClause> {
+class UIClause : public UIPopupBase<UIClause> {
 public:
+    static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "UI/Login/UIClause";
     // The community articles of the terms and of the privacy policy (deployment settings).
     static inline int32_t TermsArticleId = 1;
@@ -48,10 +49,10 @@ public:
     void OnSkip();
     void OnESCKeySkip() {}
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnbleAfter() override;
+    void OnDisableAfter() override;
 
 private:
-    friend StartScreen<UIClause>;
+    friend UIPopupBase<UIClause>;
     static void Create();
 };

@@ -21,55 +21,37 @@ using engine::ui::UIToggle;
 
 namespace {
 
-UIToggle* AddToggle(GameObject& root, UIClausePopup* popup, const char* name, float y,
-                    void (UIClausePopup::*handler)()) {
-    UIToggle* toggle = Build::Toggle(root, name);
-    toggle->transform()->set_localPosition({-300.0f, y, 0.0f});
-    engine::Ref<UIClausePopup> self(popup);
-    toggle->onChange.emplace_back(popup, [self, handler] {
-        if (UIClausePopup* p = self.get()) (p->*handler)();
-    });
-    return toggle;
-}
-
-engine::ui::UIButton* AddButton(GameObject& root, UIClausePopup* popup, const char* name, const char* caption,
-                                engine::Vector3 at, void (UIClausePopup::*handler)()) {
-    engine::ui::UIButton* button = Build::Button(root, name, caption);
-    button->transform()->set_localPosition(at);
-    if (handler) {
-        engine::Ref<UIClausePopup> self(popup);
-        button->onClick.emplace_back(popup, [self, handler] {
-            if (UIClausePopup* p = self.get()) (p->*handler)();
-        });
-    }
-    return button;
-}
-
 void BuildClausePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
     auto* popup = root.AddComponent<UIClausePopup>();
     Build::Sprite(root, "BG", "popup_bg", 1000, 620, 0);
     Build::Label(root, "Title", "Terms of service", 30);
-    popup->Clause1 = AddToggle(root, popup, "Clause1", 180.0f, &UIClausePopup::OnClick_Clause1);
+    popup->Clause1 = Build::At(Build::Toggle(root, "Clause1", popup, &UIClausePopup::OnClick_Clause1),
+                               {-300.0f, 180.0f, 0.0f});
     Build::Label(root, "Clause1Label", "I agree to the terms of service. (required)", 22);
-    AddButton(root, popup, "btn_Clause1", "View", {300.0f, 180.0f, 0.0f}, &UIClausePopup::OnClick_Clause1Btn);
-    popup->Clause2 = AddToggle(root, popup, "Clause2", 100.0f, &UIClausePopup::OnClick_Clause2);
+    Build::At(Build::Button(root, "btn_Clause1", "View", popup, &UIClausePopup::OnClick_Clause1Btn),
+              {300.0f, 180.0f, 0.0f});
+    popup->Clause2 = Build::At(Build::Toggle(root, "Clause2", popup, &UIClausePopup::OnClick_Clause2),
+                               {-300.0f, 100.0f, 0.0f});
     Build::Label(root, "Clause2Label", "I agree to the privacy policy. (required)", 22);
-    AddButton(root, popup, "btn_Clause2", "View", {300.0f, 100.0f, 0.0f}, &UIClausePopup::OnClick_Clause2Btn);
-    popup->DayPush = AddToggle(root, popup, "DayPush", 20.0f, &UIClausePopup::OnClick_DayPush);
+    Build::At(Build::Button(root, "btn_Clause2", "View", popup, &UIClausePopup::OnClick_Clause2Btn),
+              {300.0f, 100.0f, 0.0f});
+    popup->DayPush = Build::At(Build::Toggle(root, "DayPush", popup, &UIClausePopup::OnClick_DayPush),
+                               {-300.0f, 20.0f, 0.0f});
     Build::Label(root, "DayPushLabel", "Receive game notifications. (optional)", 22);
-    popup->NightPush = AddToggle(root, popup, "NightPush", -60.0f, &UIClausePopup::OnClick_NightPush);
+    popup->NightPush = Build::At(Build::Toggle(root, "NightPush", popup, &UIClausePopup::OnClick_NightPush),
+                                 {-300.0f, -60.0f, 0.0f});
     Build::Label(root, "NightPushLabel", "Receive notifications at night (21:00-08:00). (optional)", 22);
-    popup->gOk_Btn =
-        AddButton(root, popup, "gOk_Btn", "OK", {160.0f, -220.0f, 0.0f}, &UIClausePopup::OnClick_Ok)
-            ->gameObject();
+    popup->gOk_Btn = Build::At(Build::Button(root, "gOk_Btn", "OK", popup, &UIClausePopup::OnClick_Ok),
+                               {160.0f, -220.0f, 0.0f})
+                         ->gameObject();
     engine::ui::UIButton* disabled =
-        AddButton(root, popup, "gOkDis_Btn", "OK", {160.0f, -220.0f, 0.0f}, nullptr);
+        Build::At(Build::Button(root, "gOkDis_Btn", "OK"), {160.0f, -220.0f, 0.0f});
     disabled->set_isEnabled(false);
     popup->gOkDis_Btn = disabled->gameObject();
-    AddButton(root, popup, "btn_AllOk", "Agree to all", {-160.0f, -220.0f, 0.0f},
-              &UIClausePopup::OnClick_ALL_Ok);
+    Build::At(Build::Button(root, "btn_AllOk", "Agree to all", popup, &UIClausePopup::OnClick_ALL_Ok),
+              {-160.0f, -220.0f, 0.0f});
     popup->u1 = BuiltInText::Of("{0} 푸시 알림 수신 동의 결과\n주간: {1} / 야간: {2}",
                                 "{0} プッシュ通知の受信設定\n昼間: {1} / 夜間: {2}",
                                 "{0} Push notification consent\nDaytime: {1} / Night-time: {2}",
@@ -187,16 +169,11 @@ void UIClausePopup::OnClick_ALL_Ok() {
 
 // ---- life -------------------------------------------------------------------------------------------------
 
-void UIClausePopup::OnEnable() {
-    FillSlot();
-}
-
-void UIClausePopup::OnDisable() {
-    ClearSlot();
+void UIClausePopup::OnDisableAfter() {
     TitleVfx(true);
 }
 
-void UIClausePopup::Start() {
+void UIClausePopup::OnStartAfter() {
     TitleVfx(false);
     for (UIToggle* t : {Clause1.get(), Clause2.get(), DayPush.get(), NightPush.get()})
         if (t) t->Set(false);

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "core/startload/StartLoading.h"
-#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +23,9 @@ class UIToggle;
 }
 }  // namespace engine
 
-class UIClausePopup : public StartScreen<UIClausePopup> {
+class UIClausePopup : public UIPopupBase<UIClausePopup> {
 public:
+    static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UIClausePopup";
 
     engine::Ref<engine::ui::UIToggle> Clause1;
@@ -54,12 +55,11 @@ public:
     // The confirmation toast's text for these choices, dated today (UTC).
     std::string ConfirmText(bool dayPush, bool nightPush) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnDisableAfter() override;
+    void OnStartAfter() override;
 
 private:
-    friend StartScreen<UIClausePopup>;
+    friend UIPopupBase<UIClausePopup>;
     static void Create();
     void RefreshOk();
     void Confirm(bool dayPush, bool nightPush);

@@ -87,7 +87,7 @@ void UILoad::SetEnable(bool bEnable) {
 
 void UILoad::tLoadFlagReset() {
     StartLoading::ClearStepFlags();
-    if (UILoad* inst = s_inst.get()) {
+    if (UILoad* inst = GetInst()) {
         inst->IsBundleCheck = false;
         inst->IsServerInfoCheck = false;
         inst->IsClauseCheck = false;
@@ -122,15 +122,9 @@ void UILoad::SetVideoMessage() {
 
 // ---- life -------------------------------------------------------------------------------------------------
 
-void UILoad::OnEnable() {
-    FillSlot();
-}
+void UILoad::OnDisableAfter() {}
 
-void UILoad::OnDisable() {
-    ClearSlot();
-}
-
-void UILoad::Start() {
+void UILoad::OnStartAfter() {
     IsServerInfoCheck = false;
     IsClauseCheck = false;
     IsBundleCheck = false;

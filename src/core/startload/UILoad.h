@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/startload/StartLoading.h"
-#include "core/startload/StartScreen.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine {
 class GameObject;
@@ -28,8 +28,9 @@ class UISlider;
 }  // namespace ui
 }  // namespace engine
 
-class UILoad : public StartScreen<UILoad> {
+class UILoad : public UIPopupBase<UILoad> {
 public:
+    static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UILoad";
 
     engine::Ref<engine::GameObject> progressBar;
@@ -62,14 +63,13 @@ public:
     void SetProgressTextValue(int32_t loadingType, float current, float max);
     void SetVideoMessage();
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnDisableAfter() override;
+    void OnStartAfter() override;
     // The step machine, after every frame's updates.
     void LateUpdate() override;
 
 private:
-    friend StartScreen<UILoad>;
+    friend UIPopupBase<UILoad>;
     static void Create();
     const BuiltInText* Message(size_t index) const;
 };

@@ -16,12 +16,9 @@ void BuildVersionPopup(GameObject& root) {
     auto* popup = root.AddComponent<UIVersionPopup>();
     Build::Sprite(root, "BG", "popup_bg", 800, 450, 0);
     popup->desc = Build::Label(root, "desc", "", 24, 700);
-    engine::Ref<UIVersionPopup> self(popup);
     engine::ui::UIButton* ok = Build::Button(root, "btn_Ok", "OK");
     ok->transform()->set_localPosition({0.0f, -150.0f, 0.0f});
-    ok->onClick.emplace_back(popup, [self] {
-        if (UIVersionPopup* p = self.get()) p->OnBtnClick();
-    });
+    ok->onClick.push_back({popup, &UIVersionPopup::OnBtnClick});
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UIVersionPopup, std::string(UIVersionPopup::kBuiltInPath), BuildVersionPopup);

@@ -77,17 +77,6 @@ WebApiManager* Web() {
     return Managers::IsInstance() ? Managers::I()->WebMgr() : nullptr;
 }
 
-UIButton* TitleButton(GameObject* parent, std::string name, std::string caption, int32_t w, int32_t h,
-                      int32_t depth, engine::Vector3 pos, UITitle* title, void (UITitle::*handler)()) {
-    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), w, h, depth);
-    btn->transform()->set_localPosition(pos);
-    Ref<UITitle> self(title);
-    btn->onClick.emplace_back(title, [self, handler] {
-        if (UITitle* t = self.get()) (t->*handler)();
-    });
-    return btn;
-}
-
 }  // namespace
 
 // =====================================================================================
@@ -117,8 +106,9 @@ void BuildUITitle(GameObject& root) {
     t->tSound = sound->AddComponent<qoVoiceSound>();
 
     // The touch button covers the screen below the other buttons.
-    t->gTouchBtn = TitleButton(&root, "gTouchBtn", "Touch to Start", 1920, 1080, 3, {0.0f, 0.0f, 0.0f}, t,
-                               &UITitle::OnTouchMyServerStart)
+    t->gTouchBtn = Build::At(Build::Button(root, "gTouchBtn", "Touch to Start", t,
+                                           &UITitle::OnTouchMyServerStart, 1920, 1080, 3),
+                             {0.0f, 0.0f, 0.0f})
                        ->gameObject();
     UILabel* id = Build::Label(root, "gObjID", "", 22);
     id->transform()->set_localPosition(engine::Vector3(-800.0f, -500.0f, 0.0f));
@@ -129,8 +119,9 @@ void BuildUITitle(GameObject& root) {
     version->set_depth(6);
     t->gVersion = version;
 
-    UIButton* server = TitleButton(&root, "obj_BtnServer", "", 360, 70, 6, {0.0f, -330.0f, 0.0f}, t,
-                                   &UITitle::OnClick_Server);
+    UIButton* server =
+        Build::At(Build::Button(root, "obj_BtnServer", "", t, &UITitle::OnClick_Server, 360, 70, 6),
+                  {0.0f, -330.0f, 0.0f});
     t->obj_BtnServer = server->gameObject();
     engine::ui::UISprite* check = Build::Sprite(server, "serverCheck", "title_server", 360, 70, 7);
     t->serverCheck = check;
@@ -138,10 +129,12 @@ void BuildUITitle(GameObject& root) {
     name->set_depth(8);
     t->serverName = name;
 
-    t->obj_BtnAccount = TitleButton(&root, "obj_BtnAccount", "Account", 160, 70, 6, {840.0f, 480.0f, 0.0f}, t,
-                                    &UITitle::AccountBtn)
-                            ->gameObject();
-    TitleButton(&root, "EmailBtn", "Support", 160, 70, 6, {660.0f, 480.0f, 0.0f}, t, &UITitle::EmailClick);
+    t->obj_BtnAccount =
+        Build::At(Build::Button(root, "obj_BtnAccount", "Account", t, &UITitle::AccountBtn, 160, 70, 6),
+                  {840.0f, 480.0f, 0.0f})
+            ->gameObject();
+    Build::At(Build::Button(root, "EmailBtn", "Support", t, &UITitle::EmailClick, 160, 70, 6),
+              {660.0f, 480.0f, 0.0f});
 
     // The account-type panel above everything else of the screen; its owner fills it.
     GameObject* panel = Build::Child(root, "UIPopup_Account");
@@ -151,7 +144,7 @@ void BuildUITitle(GameObject& root) {
     if (const auto& build = UITitle::links().buildAccountPanel) build(*panel);
 }
 
-TOV_UI_BUILTIN_TEMPLATE(UITitle, "login/UITitle", BuildUITitle);
+TOV_UI_POPUP_TEMPLATE(UITitle, BuildUITitle);  // "login/UITitle"
 
 // =====================================================================================
 // Static operations
@@ -162,50 +155,11 @@ UITitle::Links& UITitle::links() {
     return l;
 }
 
-UITitle* UITitle::Inst() {
-    if (UITitle* cur = s_inst.get()) return cur;
-    GameObject* go = UIPopupBase_::CreateFromTemplate(kBundle, kTemplate, "UITitle");
-    if (!go) return nullptr;
-    if (!s_inst.get()) {
-        if (UITitle* t = go->GetComponent<UITitle>()) s_inst = t;
-    }
-    return s_inst.get();
-}
-
-void UITitle::SetActive(bool bActive) {
-    if (bActive) {
-        (void)Inst();
-        return;
-    }
-    if (UITitle* cur = s_inst.get()) {
-        GameObject* go = cur->gameObject();
-        go->SetActive(false);
-        engine::Object::Destroy(go);
-    }
-}
-
-bool UITitle::GetActive() {
-    UITitle* cur = s_inst.get();
-    return cur && cur->gameObject()->activeSelf();
-}
-
-void UITitle::SetEnable(bool bEnable) {
-    if (UITitle* cur = Inst()) cur->set_enabled(bEnable);
-}
-
-void UITitle::OnEnable() {
-    s_inst = this;
-}
-
-void UITitle::OnDisable() {
-    if (s_inst.get() == this) s_inst.reset();
-}
-
 // =====================================================================================
 // Start
 // =====================================================================================
 
-void UITitle::Start() {
+void UITitle::OnStartAfter() {
     Initialize();
     std::optional<CM_SOUND> music;
     if (IsBGM_Origin)

@@ -4,9 +4,8 @@
 // connects to the game server and logs in there. When the game login succeeds it plays a short
 // title sequence with a unit's voice and hands over to the steps that lead into the lobby.
 //
-// A component of its own, not a popup of the popup framework: it writes the same open, close
-// and instance operations by hand over the template "UITitle" of the bundle "login", which is
-// built in code (BuildUITitle) and registered under "login/UITitle".
+// A start-up screen of the popup framework over the template "UITitle" of the bundle "login",
+// which is built in code (BuildUITitle) and registered under "login/UITitle".
 //
 // Objects a headless script clicks (names below the screen object "UITitle"):
 //   "gTouchBtn"        the full-screen touch button ("touch to start")
@@ -27,6 +26,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "net/SocketIOEvent.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace engine {
 class GameObject;
@@ -37,10 +37,12 @@ class UISprite;
 }  // namespace engine
 class qoVoiceSound;
 
-class UITitle : public engine::MonoBehaviour {
+class UITitle : public UIPopupBase<UITitle> {
 public:
     static constexpr std::string_view kBundle = "login";
     static constexpr std::string_view kTemplate = "UITitle";
+    static constexpr UIPopupAttribute Attribute{kBundle, kTemplate};
+    static constexpr bool kStartUpScreen = true;
     // The support mail's address: a deployment value.
     static inline std::string SupportMailAddress = "support@example.invalid";
 
@@ -78,13 +80,6 @@ public:
     std::string szMemID;
     std::string dModel;
     engine::SystemLanguage language = engine::SystemLanguage::Unknown;
-
-    // ---- static operations --------------------------------------------------------------------
-    static UITitle* Inst();
-    static UITitle* GetInst() { return s_inst.get(); }
-    static void SetActive(bool bActive);
-    static bool GetActive();
-    static void SetEnable(bool bEnable);
 
     // ---- start ------------------------------------------------------------------------------------
     void Initialize();
@@ -126,12 +121,9 @@ public:
     // Whether the touch button is showing.
     bool TouchShown() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnStartAfter() override;
 
 private:
-    static inline engine::Ref<UITitle> s_inst;
     engine::Routine TestModeTouch();
 };
 

@@ -2,9 +2,10 @@
 // onFinished, ...). An entry is either a function, optionally guarded by an object (the
 // entry is skipped once that object is destroyed), or a method of a behaviour called by
 // name through NamedCalls (templates bind buttons by handler name, as authored content
-// does). Executing a list is safe against the list's owner, the targets or the list
-// itself being destroyed or changed by a callback: it runs a snapshot and checks the
-// owner after each callback.
+// does), or a method of an owner given by pointer (guarded by that owner, the usual binding of
+// a screen's button to its handler: onClick.push_back({screen, &UIScreen::OnOk})). Executing a list is safe
+// against the list's owner, the targets or the list itself being destroyed or changed by a callback: it runs
+// a snapshot and checks the owner after each callback.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,11 @@ public:
         : EventDelegate(Callback(std::forward<F>(f)), false) {}
     // Runs callback only while guard lives.
     EventDelegate(Object* guard, Callback callback, bool oneShot = false);
+    // Calls owner's method (its own or a base class's) while owner lives.
+    template <class T, class C>
+    requires(std::is_base_of_v<Object, T>&& std::is_base_of_v<C, T>)
+        EventDelegate(T* owner, void (C::*method)(), bool oneShot = false)
+        : EventDelegate(owner, Callback([owner, method] { (owner->*method)(); }), oneShot) {}
     // Calls target's method registered by name (a routine method is started).
     EventDelegate(Behaviour* target, std::string methodName, bool oneShot = false);
 

@@ -5,8 +5,8 @@
 //       Build::Panel(root, 10);                          // the screen's own panel
 //       Build::Sprite(root, "BG", "popup_bg", 800, 500);
 //       auto* desc = Build::Label(root, "desc", "", 24);
-//       auto* ok = Build::Button(root, "btn_Ok", "OK");
-//       ok->onClick.push_back({root.GetComponent<UICommonPopup>(), "OnBtnClick"});
+//       auto* popup = root.GetComponent<UICommonPopup>();
+//       Build::Button(root, "btn_Ok", "OK", popup, &UICommonPopup::OnBtnClick);
 //   });
 //
 // Every object made here is a child of `parent` on its layer, at local zero, scale one.
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -71,11 +72,39 @@ public:
     // label "Label" (depth + 1).
     static UIButton* Button(BuildParent parent, std::string name, std::string caption = {},
                             int32_t width = 160, int32_t height = 60, int32_t depth = 1);
+    // The same, its onClick bound to owner's method (skipped once owner is destroyed).
+    template <class T, class C>
+    static UIButton* Button(BuildParent parent, std::string name, std::string caption, T* owner,
+                            void (C::*onClick)(), int32_t width = 160, int32_t height = 60,
+                            int32_t depth = 1) {
+        UIButton* button = Button(parent, std::move(name), std::move(caption), width, height, depth);
+        button->onClick.push_back({owner, onClick});
+        return button;
+    }
+    // The same for a handler that is told which button was pressed (its object).
+    template <class T, class C>
+    static UIButton* Button(BuildParent parent, std::string name, std::string caption, T* owner,
+                            void (C::*onClick)(GameObject* pressed), int32_t width = 160, int32_t height = 60,
+                            int32_t depth = 1) {
+        UIButton* button = Button(parent, std::move(name), std::move(caption), width, height, depth);
+        Ref<GameObject> pressed(button->gameObject());
+        button->onClick.push_back({owner, [owner, onClick, pressed] { (owner->*onClick)(pressed.get()); }});
+        return button;
+    }
     // A background sprite with a collider, a UIButton and a UIToggle whose activeSprite is
     // the child sprite "Checkmark" (depth + 1).
     static UIToggle* Toggle(BuildParent parent, std::string name, int32_t group = 0,
                             bool startsActive = false, int32_t width = 60, int32_t height = 60,
                             int32_t depth = 1);
+    // The same, its onChange bound to owner's method.
+    template <class T, class C>
+    static UIToggle* Toggle(BuildParent parent, std::string name, T* owner, void (C::*onChange)(),
+                            int32_t group = 0, bool startsActive = false, int32_t width = 60,
+                            int32_t height = 60, int32_t depth = 1) {
+        UIToggle* toggle = Toggle(parent, std::move(name), group, startsActive, width, height, depth);
+        toggle->onChange.push_back({owner, onChange});
+        return toggle;
+    }
     // A background sprite with a collider and a UIInput whose label is the child "Label"
     // (depth + 1, ResizeHeight at the field's width).
     static UIInput* Input(BuildParent parent, std::string name, int32_t width = 300, int32_t height = 60,
@@ -95,6 +124,13 @@ public:
     // A progress bar with a collider and a child sprite "Thumb" (depth + 2), as a UISlider.
     static UISlider* Slider(BuildParent parent, std::string name, int32_t width = 300, int32_t height = 30,
                             int32_t depth = 1);
+
+    // Sets c's local position and answers c, so a control is made and placed in one line.
+    template <class C>
+    static C* At(C* c, Vector3 localPosition) {
+        if (c) c->transform()->set_localPosition(localPosition);
+        return c;
+    }
 
     // A BoxCollider that follows the widget on go (sized to 100 x 100 when there is none).
     static BoxCollider* Collider(BuildParent go);

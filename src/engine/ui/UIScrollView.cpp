@@ -347,7 +347,7 @@ void UIScrollView::Start() {
     Ref<UIScrollView> self(this);
     for (UIProgressBar* bar : {horizontalScrollBar.get(), verticalScrollBar.get()}) {
         if (!bar) continue;
-        EventDelegate::Add(bar->onChange, EventDelegate(this, [this] { OnScrollBar(); }));
+        EventDelegate::Add(bar->onChange, EventDelegate(this, &UIScrollView::OnScrollBar));
         if (auto* sb = dynamic_cast<UISlider*>(bar)) {
             EventDelegate::Add(sb->onDragFinished, EventDelegate(this, [this] {
                                    if (!onDragFinished.empty()) EventDelegate::Execute(onDragFinished, this);

@@ -132,7 +132,7 @@ Component* UIToggledObjects::CloneTo(GameObject& target) const {
 void UIToggledObjects::Awake() {
     if (hooked_) return;
     if (UIToggle* t = GetComponent<UIToggle>()) {
-        EventDelegate::Add(t->onChange, EventDelegate(this, [this] { Toggle(); }));
+        EventDelegate::Add(t->onChange, EventDelegate(this, &UIToggledObjects::Toggle));
         hooked_ = true;
     }
 }

@@ -21,17 +21,6 @@ using engine::ui::UIButton;
 
 namespace {
 
-UIButton* Button(GameObject& root, UICommon2Popup* box, std::string name, std::string caption,
-                 engine::Vector3 pos, void (UICommon2Popup::*handler)()) {
-    UIButton* btn = Build::Button(root, std::move(name), std::move(caption), 220, 70, 2);
-    btn->transform()->set_localPosition(pos);
-    Ref<UICommon2Popup> self(box);
-    btn->onClick.emplace_back(box, [self, handler] {
-        if (UICommon2Popup* b = self.get()) (b->*handler)();
-    });
-    return btn;
-}
-
 void BuildCommon2(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
@@ -49,12 +38,15 @@ void BuildCommon2(GameObject& root) {
     box->label_Currency->transform()->set_localPosition(engine::Vector3(20.0f, -40.0f, 0.0f));
     box->ComHaveGoods = Build::Child(root, "ComHaveGoods");
     box->ComHaveGoods->transform()->set_localPosition(engine::Vector3(250.0f, 200.0f, 0.0f));
-    box->btn_Ok = Button(root, box, "btn_Ok", "OK", {-130.0f, -170.0f, 0.0f}, &UICommon2Popup::OnClick_OK)
+    box->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", box, &UICommon2Popup::OnClick_OK, 220, 70, 2),
+                            {-130.0f, -170.0f, 0.0f})
                       ->gameObject();
     box->btn_OK_Paid =
-        Button(root, box, "btn_OK_Paid", "OK", {-130.0f, -170.0f, 0.0f}, &UICommon2Popup::OnClick_Confirm)
+        Build::At(Build::Button(root, "btn_OK_Paid", "OK", box, &UICommon2Popup::OnClick_Confirm, 220, 70, 2),
+                  {-130.0f, -170.0f, 0.0f})
             ->gameObject();
-    Button(root, box, "btn_Cancel", "Cancel", {130.0f, -170.0f, 0.0f}, &UICommon2Popup::OnClick_Exit);
+    Build::At(Build::Button(root, "btn_Cancel", "Cancel", box, &UICommon2Popup::OnClick_Exit, 220, 70, 2),
+              {130.0f, -170.0f, 0.0f});
 }
 
 TOV_UI_POPUP_TEMPLATE(UICommon2Popup, BuildCommon2);

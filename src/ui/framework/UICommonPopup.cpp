@@ -56,40 +56,12 @@ T* BuildBoxFrame(GameObject& root, int32_t width, int32_t height) {
     T* box = root.AddComponent<T>();
     root.AddComponent<EscapeReceiver>()->nDepth = kBoxBackDepth;
     UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);
-    Ref<T> self(box);
     if constexpr (requires(T & t) { t.OnClickOut(); }) {
-        bg->onClick.emplace_back(box, [self] {
-            if (T* b = self.get()) b->OnClickOut();
-        });
+        bg->onClick.push_back({box, &T::OnClickOut});
     }
     engine::ui::UISprite* window = Build::Sprite(root, "Window", "popup_window", width, height, 1);
     Build::Collider(window);
     return box;
-}
-
-template <class T>
-UIButton* BindButton(GameObject* parent, T* box, std::string name, std::string caption, engine::Vector3 pos,
-                     void (T::*handler)(GameObject*)) {
-    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), 200, 70, 2);
-    btn->transform()->set_localPosition(pos);
-    Ref<T> self(box);
-    Ref<GameObject> button(btn->gameObject());
-    btn->onClick.emplace_back(box, [self, button, handler] {
-        if (T* b = self.get()) (b->*handler)(button.get());
-    });
-    return btn;
-}
-
-template <class T>
-UIButton* BindButton(GameObject* parent, T* box, std::string name, std::string caption, engine::Vector3 pos,
-                     void (T::*handler)()) {
-    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), 200, 70, 2);
-    btn->transform()->set_localPosition(pos);
-    Ref<T> self(box);
-    btn->onClick.emplace_back(box, [self, handler] {
-        if (T* b = self.get()) (b->*handler)();
-    });
-    return btn;
 }
 
 GameObject* Caption(UIButton* btn) {
@@ -105,17 +77,21 @@ void BuildCommonBox(GameObject& root) {
     box->desc->set_depth(2);
 
     GameObject* one = Build::Child(root, "oneConfirm");
-    UIButton* ok = BindButton<T>(one, box, "btn_Ok", "OK", {0.0f, -150.0f, 0.0f}, &T::OnBtnClick);
+    UIButton* ok =
+        Build::At(Build::Button(one, "btn_Ok", "OK", box, &T::OnBtnClick, 200, 70, 2), {0.0f, -150.0f, 0.0f});
     if (GameObject* cap = Caption(ok)) box->label_Ok = cap->GetComponent<UILabel>();
 
     GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 = BindButton<T>(two, box, "btn_Ok", "OK", {-130.0f, -150.0f, 0.0f}, &T::OnBtnClick);
-    BindButton<T>(two, box, "btn_No", "Cancel", {130.0f, -150.0f, 0.0f}, &T::OnBtnClick);
+    UIButton* ok2 = Build::At(Build::Button(two, "btn_Ok", "OK", box, &T::OnBtnClick, 200, 70, 2),
+                              {-130.0f, -150.0f, 0.0f});
+    Build::At(Build::Button(two, "btn_No", "Cancel", box, &T::OnBtnClick, 200, 70, 2),
+              {130.0f, -150.0f, 0.0f});
     box->oneConfirm = one;
     box->twoConfirm = two;
     box->twoConfirmOkBtn = ok2->gameObject();
 
-    BindButton<T>(&root, box, "btn_Close", "X", {360.0f, 190.0f, 0.0f}, &T::OnClick_Exit);
+    Build::At(Build::Button(&root, "btn_Close", "X", box, &T::OnClick_Exit, 200, 70, 2),
+              {360.0f, 190.0f, 0.0f});
 }
 
 void BuildCommon5(GameObject& root) {
@@ -124,13 +100,16 @@ void BuildCommon5(GameObject& root) {
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 180.0f, 0.0f));
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 700);
     UIButton* yes =
-        BindButton(&root, box, "btn_OK", "", {-130.0f, -170.0f, 0.0f}, &UICommon5Popup::OnBtnClick);
-    UIButton* no = BindButton(&root, box, "btn_No", "", {130.0f, -170.0f, 0.0f}, &UICommon5Popup::OnBtnClick);
+        Build::At(Build::Button(&root, "btn_OK", "", box, &UICommon5Popup::OnBtnClick, 200, 70, 2),
+                  {-130.0f, -170.0f, 0.0f});
+    UIButton* no = Build::At(Build::Button(&root, "btn_No", "", box, &UICommon5Popup::OnBtnClick, 200, 70, 2),
+                             {130.0f, -170.0f, 0.0f});
     box->btn_Yes = yes->gameObject();
     box->btn_No = no->gameObject();
     box->label_Yes = Build::Label(yes, "Label", "", 22);
     box->label_No = Build::Label(no, "Label", "", 22);
-    BindButton(&root, box, "btn_Close", "X", {360.0f, 210.0f, 0.0f}, &UICommon5Popup::OnClick_Exit);
+    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon5Popup::OnClick_Exit, 200, 70, 2),
+              {360.0f, 210.0f, 0.0f});
 }
 
 void BuildTitleDesc(GameObject& root) {
@@ -138,7 +117,8 @@ void BuildTitleDesc(GameObject& root) {
     box->label_Title = Build::Label(root, "label_Title", "", 30, 800);
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 240.0f, 0.0f));
     box->label_Desc = Build::Label(root, "label_Desc", "", 24, 800);
-    BindButton(&root, box, "btn_Close", "X", {410.0f, 260.0f, 0.0f}, &UICommon_TitleDescPopup::OnClick_Exit);
+    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon_TitleDescPopup::OnClick_Exit, 200, 70, 2),
+              {410.0f, 260.0f, 0.0f});
 }
 
 void BuildCommon3(GameObject& root) {
@@ -146,17 +126,22 @@ void BuildCommon3(GameObject& root) {
     box->desc = Build::Label(root, "desc", "", 26, 800);
     box->desc->transform()->set_localPosition(engine::Vector3(0.0f, 40.0f, 0.0f));
     UIButton* yes =
-        BindButton(&root, box, "btn_Confirm", "Yes", {-250.0f, -150.0f, 0.0f}, &UICommon3Popup::OnBtnClick);
-    UIButton* no = BindButton(&root, box, "btn_No", "No", {0.0f, -150.0f, 0.0f}, &UICommon3Popup::OnBtnClick);
+        Build::At(Build::Button(&root, "btn_Confirm", "Yes", box, &UICommon3Popup::OnBtnClick, 200, 70, 2),
+                  {-250.0f, -150.0f, 0.0f});
+    UIButton* no =
+        Build::At(Build::Button(&root, "btn_No", "No", box, &UICommon3Popup::OnBtnClick, 200, 70, 2),
+                  {0.0f, -150.0f, 0.0f});
     UIButton* ok =
-        BindButton(&root, box, "btn_Ok", "OK", {250.0f, -150.0f, 0.0f}, &UICommon3Popup::OnBtnClick);
+        Build::At(Build::Button(&root, "btn_Ok", "OK", box, &UICommon3Popup::OnBtnClick, 200, 70, 2),
+                  {250.0f, -150.0f, 0.0f});
     box->btn_Yes = yes->gameObject();
     box->btn_No = no->gameObject();
     box->btn_Ok = ok->gameObject();
     if (GameObject* c = Caption(yes)) box->label_Yes = c->GetComponent<UILabel>();
     if (GameObject* c = Caption(no)) box->label_No = c->GetComponent<UILabel>();
     if (GameObject* c = Caption(ok)) box->label_Ok = c->GetComponent<UILabel>();
-    BindButton(&root, box, "btn_Close", "X", {410.0f, 190.0f, 0.0f}, &UICommon3Popup::OnClick_Exit);
+    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon3Popup::OnClick_Exit, 200, 70, 2),
+              {410.0f, 190.0f, 0.0f});
 }
 
 void BuildCommon4(GameObject& root) {
@@ -166,8 +151,10 @@ void BuildCommon4(GameObject& root) {
     engine::ui::UIToggle* check = Build::Toggle(root, "toggleCheck", 0, false, 50, 50, 2);
     check->transform()->set_localPosition(engine::Vector3(-200.0f, -60.0f, 0.0f));
     box->toggleCheck = check;
-    BindButton(&root, box, "btn_Yes", "OK", {-130.0f, -160.0f, 0.0f}, &UICommon4Popup::OnClick_Yes);
-    BindButton(&root, box, "btn_No", "Cancel", {130.0f, -160.0f, 0.0f}, &UICommon4Popup::OnClick_No);
+    Build::At(Build::Button(&root, "btn_Yes", "OK", box, &UICommon4Popup::OnClick_Yes, 200, 70, 2),
+              {-130.0f, -160.0f, 0.0f});
+    Build::At(Build::Button(&root, "btn_No", "Cancel", box, &UICommon4Popup::OnClick_No, 200, 70, 2),
+              {130.0f, -160.0f, 0.0f});
 }
 
 TOV_UI_POPUP_TEMPLATE(UICommonPopup, BuildCommonBox<UICommonPopup>);

@@ -23,36 +23,25 @@ void Show(const Ref<GameObject>& go, bool on) {
     if (GameObject* g = go.get()) g->SetActive(on);
 }
 
-UIButton* Button(GameObject* parent, UICommonPopup1* box, std::string name, std::string caption,
-                 engine::Vector3 pos) {
-    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), 200, 70, 2);
-    btn->transform()->set_localPosition(pos);
-    Ref<UICommonPopup1> self(box);
-    Ref<GameObject> button(btn->gameObject());
-    btn->onClick.emplace_back(box, [self, button] {
-        if (UICommonPopup1* b = self.get()) b->OnBtnClick(button.get());
-    });
-    return btn;
-}
-
 void BuildCommonPopup1(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
     auto* box = root.AddComponent<UICommonPopup1>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
-    Ref<UICommonPopup1> self(box);
     UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);
-    bg->onClick.emplace_back(box, [self] {
-        if (UICommonPopup1* b = self.get()) b->OnClickOut();
-    });
+    bg->onClick.push_back({box, &UICommonPopup1::OnClickOut});
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 460, 1));
     box->desc = Build::Label(root, "desc", "", 26, 700);
     box->desc->set_depth(2);
     GameObject* one = Build::Child(root, "oneConfirm");
-    Button(one, box, "btn_Ok", "OK", {0.0f, -150.0f, 0.0f});
+    Build::At(Build::Button(one, "btn_Ok", "OK", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
+              {0.0f, -150.0f, 0.0f});
     GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 = Button(two, box, "btn_Ok", "OK", {-130.0f, -150.0f, 0.0f});
-    Button(two, box, "btn_No", "Cancel", {130.0f, -150.0f, 0.0f});
+    UIButton* ok2 =
+        Build::At(Build::Button(two, "btn_Ok", "OK", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
+                  {-130.0f, -150.0f, 0.0f});
+    Build::At(Build::Button(two, "btn_No", "Cancel", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
+              {130.0f, -150.0f, 0.0f});
     box->oneConfirm = one;
     box->twoConfirm = two;
     box->twoConfirmOkBtn = ok2->gameObject();

@@ -19,17 +19,6 @@ using engine::ui::UIButton;
 
 namespace {
 
-UIButton* Button(GameObject& root, UIGameEndAskPopup* box, std::string name, std::string caption,
-                 engine::Vector3 pos, void (UIGameEndAskPopup::*handler)()) {
-    UIButton* btn = Build::Button(root, std::move(name), std::move(caption), 200, 70, 3);
-    btn->transform()->set_localPosition(pos);
-    Ref<UIGameEndAskPopup> self(box);
-    btn->onClick.emplace_back(box, [self, handler] {
-        if (UIGameEndAskPopup* b = self.get()) (b->*handler)();
-    });
-    return btn;
-}
-
 void BuildGameEndAsk(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 110);
@@ -42,8 +31,11 @@ void BuildGameEndAsk(GameObject& root) {
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 600);
     box->label_Desc->set_depth(2);
     box->label_Desc->transform()->set_localPosition(engine::Vector3(200.0f, 60.0f, 0.0f));
-    Button(root, box, "btn_Confirm", "Quit", {80.0f, -200.0f, 0.0f}, &UIGameEndAskPopup::OnClick_Confirm);
-    Button(root, box, "btn_Exit", "Cancel", {330.0f, -200.0f, 0.0f}, &UIGameEndAskPopup::OnClick_Exit);
+    Build::At(
+        Build::Button(root, "btn_Confirm", "Quit", box, &UIGameEndAskPopup::OnClick_Confirm, 200, 70, 3),
+        {80.0f, -200.0f, 0.0f});
+    Build::At(Build::Button(root, "btn_Exit", "Cancel", box, &UIGameEndAskPopup::OnClick_Exit, 200, 70, 3),
+              {330.0f, -200.0f, 0.0f});
     box->AskInfos = {
         {"Char_Sai", "happy", "Bg_GameEnd_01", {"Txt_GameEnd_Ask_Sai_1", "Txt_GameEnd_Ask_Sai_2"}},
         {"Char_Leah", "sad", "Bg_GameEnd_02", {"Txt_GameEnd_Ask_Leah_1", "Txt_GameEnd_Ask_Leah_2"}},

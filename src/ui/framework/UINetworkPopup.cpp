@@ -67,18 +67,6 @@ T* Frame(GameObject& root, int32_t depth, int32_t backDepth) {
     return popup;
 }
 
-UIButton* NetworkButton(GameObject* parent, UINetworkPopup* box, std::string name, std::string caption,
-                        engine::Vector3 pos) {
-    UIButton* btn = Build::Button(parent, std::move(name), std::move(caption), 200, 70, 2);
-    btn->transform()->set_localPosition(pos);
-    Ref<UINetworkPopup> self(box);
-    Ref<GameObject> button(btn->gameObject());
-    btn->onClick.emplace_back(box, [self, button] {
-        if (UINetworkPopup* b = self.get()) b->OnBtnClick(button.get());
-    });
-    return btn;
-}
-
 void BuildNetworkPopup(GameObject& root) {
     auto* box = Frame<UINetworkPopup>(root, 950, 0);
     box->desc = Build::Label(root, "desc",
@@ -88,10 +76,14 @@ void BuildNetworkPopup(GameObject& root) {
                              26, 700);
     box->desc->set_depth(2);
     GameObject* one = Build::Child(root, "oneConfirm");
-    NetworkButton(one, box, "btn_Ok", "OK", {0.0f, -130.0f, 0.0f});
+    Build::At(Build::Button(one, "btn_Ok", "OK", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
+              {0.0f, -130.0f, 0.0f});
     GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 = NetworkButton(two, box, "btn_Ok", "OK", {-130.0f, -130.0f, 0.0f});
-    NetworkButton(two, box, "btn_No", "Cancel", {130.0f, -130.0f, 0.0f});
+    UIButton* ok2 =
+        Build::At(Build::Button(two, "btn_Ok", "OK", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
+                  {-130.0f, -130.0f, 0.0f});
+    Build::At(Build::Button(two, "btn_No", "Cancel", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
+              {130.0f, -130.0f, 0.0f});
     box->oneConfirm = one;
     box->twoConfirm = two;
     box->twoConfirmOkBtn = ok2->gameObject();
@@ -119,10 +111,7 @@ void BuildEnter(GameObject& root) {
     box->desc->set_depth(2);
     UIButton* btn = Build::Button(root, "btn_Ok", "OK", 200, 70, 2);
     btn->transform()->set_localPosition(engine::Vector3(0.0f, -130.0f, 0.0f));
-    Ref<UIEnterPopup> self(box);
-    btn->onClick.emplace_back(box, [self] {
-        if (UIEnterPopup* b = self.get()) b->OnBtnClick();
-    });
+    btn->onClick.push_back({box, &UIEnterPopup::OnBtnClick});
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UINetworkPopup, std::string(UINetworkPopup::kBuiltInPath), BuildNetworkPopup);

@@ -93,11 +93,8 @@ void BuildNoti(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 1000);
     auto* noti = root.AddComponent<UINoti_Popup>();
-    Ref<UINoti_Popup> self(noti);
     engine::ui::UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);
-    bg->onClick.emplace_back(noti, [self] {
-        if (UINoti_Popup* n = self.get()) n->OnClickOut();
-    });
+    bg->onClick.push_back({noti, &UINoti_Popup::OnClickOut});
     noti->BackSprite = Build::Sprite(root, "BackSprite", "noti_bar", 900, 60, 1);
     noti->label_Noti = Build::Label(root, "label_Noti", "", 24, 860);
     noti->label_Noti->set_depth(2);
@@ -105,9 +102,7 @@ void BuildNoti(GameObject& root) {
     TweenAlpha* fade = AddTween<TweenAlpha>(&root, 0, 1.5f, 0.5f);
     fade->from = 1.0f;
     fade->to = 0.0f;
-    fade->onFinished.emplace_back(noti, [self] {
-        if (UINoti_Popup* n = self.get()) n->OnFinishAni();
-    });
+    fade->onFinished.push_back({noti, &UINoti_Popup::OnFinishAni});
     noti->tAlpha = fade;
 }
 

@@ -38,6 +38,7 @@ void UIPopupBase_::RegisterBeforeUIContentsGo() {
 
 void UIPopupBase_::RegisterOpen() {
     FillSlot();
+    if (IsStartUpScreen) return;
     if (AddBase) {
         if (PopupManager* pm = PopupManager::Live()) pm->AddPopup(this);
     }
@@ -48,6 +49,7 @@ void UIPopupBase_::RegisterOpen() {
 void UIPopupBase_::UnregisterOpen() {
     EscapeSender::DeleteReceiver(m_rev.get());
     ClearSlot();
+    if (IsStartUpScreen) return;
     if (AddBase) {
         if (PopupManager* pm = PopupManager::Live()) pm->RemovePopup(this);
     }
@@ -69,12 +71,15 @@ void UIPopupBase_::FixedUpdate() {
 
 void UIPopupBase_::OnDisable() {
     if (isHide) return;
+    // A start-up screen is gone for its callers from the moment it is disabled.
+    if (IsStartUpScreen) ClearSlot();
     OnDisableAfter();
 }
 
 void UIPopupBase_::OnDestroy() {
     UnregisterOpen();
     OnDestroyAfter();
+    if (IsStartUpScreen) return;
     if (PopupManager* pm = PopupManager::Live()) {
         if (!pm->IsCheckFullScreenPopup()) CFunc::SetLobbyBattlePause(false);
     }

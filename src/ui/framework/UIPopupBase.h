@@ -20,6 +20,12 @@
 // A screen with its own creation (the start-up screens over built-in templates) defines a
 // static `Create()` instead, which the base's Inst calls; it usually ends in CreateFromBuiltIn.
 //
+// The start-up screens (start loading, terms, downloads, title) live before Managers and the
+// lobby exist. They declare `static constexpr bool kStartUpScreen = true;`: such a screen stays
+// out of the popup manager's open list and the back-key dispatcher, its slot is cleared as soon
+// as it is disabled, and its destruction leaves the lobby's 3D scene alone. Its hooks run as
+// any screen's.
+//
 // Opening builds the object from the template under the UI root's "UIChild" node; the
 // screen's enable step runs inside that instantiation and fills the slot. Closing deactivates
 // the object and destroys it at the end of the frame. A screen being closed is never handed
@@ -54,6 +60,8 @@ public:
     engine::Ref<EscapeReceiver> m_rev;
     // Whether the screen registers in the popup manager's open list.
     bool AddBase = true;
+    // A start-up screen (see above); set from the class's kStartUpScreen.
+    bool IsStartUpScreen = false;
 
     // Destroys the screen's object (at the end of the frame).
     void Destroy();
@@ -112,6 +120,10 @@ private:
 template <class T>
 class UIPopupBase : public UIPopupBase_ {
 public:
+    UIPopupBase() {
+        if constexpr (requires { T::kStartUpScreen; }) IsStartUpScreen = T::kStartUpScreen;
+    }
+
     // The live instance; creates the screen when there is none (null when it cannot be made).
     static T* Inst();
     static T* GetInst() { return s_inst.get(); }

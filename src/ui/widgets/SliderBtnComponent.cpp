@@ -9,14 +9,14 @@ void SliderBtnComponent::Awake() {
     if (Slider) {
         Slider->onChange.clear();
         engine::ui::EventDelegate::Add(Slider->onChange,
-                                       engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
+                                       engine::ui::EventDelegate(this, &SliderBtnComponent::OnValueChange));
     }
     if (addButton)
-        engine::ui::EventDelegate::Add(addButton->onClick,
-                                       engine::ui::EventDelegate(this, [this] { OnClick_AddButton(); }));
+        engine::ui::EventDelegate::Add(
+            addButton->onClick, engine::ui::EventDelegate(this, &SliderBtnComponent::OnClick_AddButton));
     if (minusButton)
-        engine::ui::EventDelegate::Add(minusButton->onClick,
-                                       engine::ui::EventDelegate(this, [this] { onClick_MinusButton(); }));
+        engine::ui::EventDelegate::Add(
+            minusButton->onClick, engine::ui::EventDelegate(this, &SliderBtnComponent::onClick_MinusButton));
 }
 
 void SliderBtnComponent::InitSlider(std::function<void()> _callBack, int32_t _maxCount, int32_t _minCount,
@@ -72,7 +72,7 @@ void SliderColorComponent::Awake() {
     if (!Slider) return;
     Slider->onChange.clear();
     engine::ui::EventDelegate::Add(Slider->onChange,
-                                   engine::ui::EventDelegate(this, [this] { OnValueChange(); }));
+                                   engine::ui::EventDelegate(this, &SliderColorComponent::OnValueChange));
 }
 
 void SliderColorComponent::OnValueChange() {

@@ -9,8 +9,8 @@ void ToggleSetComponent::Start() {
         auto* button = toggle->GetComponent<engine::ui::UIButton>();
         // Toggles whose buttons were given callbacks in the template keep them.
         if (button && button->onClick.empty())
-            engine::ui::EventDelegate::Add(button->onClick,
-                                           engine::ui::EventDelegate(this, [this] { OnClick_Toggle(); }));
+            engine::ui::EventDelegate::Add(
+                button->onClick, engine::ui::EventDelegate(this, &ToggleSetComponent::OnClick_Toggle));
     }
 }
 

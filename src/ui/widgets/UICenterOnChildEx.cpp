@@ -61,11 +61,13 @@ bool UICenterOnChildEx::FindScrollView() {
     if (!hooked_) {
         hooked_ = true;
         engine::ui::EventDelegate::Add(
-            sv->onDragFinished, engine::ui::EventDelegate(this, [this] { OnScrollViewDragFinished(); }));
+            sv->onDragFinished,
+            engine::ui::EventDelegate(this, &UICenterOnChildEx::OnScrollViewDragFinished));
         for (engine::ui::UIProgressBar* bar : {sv->horizontalScrollBar.get(), sv->verticalScrollBar.get()}) {
             if (auto* slider = dynamic_cast<engine::ui::UISlider*>(bar))
-                engine::ui::EventDelegate::Add(slider->onDragFinished,
-                                               engine::ui::EventDelegate(this, [this] { OnDragFinished(); }));
+                engine::ui::EventDelegate::Add(
+                    slider->onDragFinished,
+                    engine::ui::EventDelegate(this, &UICenterOnChildEx::OnDragFinished));
         }
     }
     return true;

@@ -19,12 +19,9 @@ void BuildVideoPopup(engine::GameObject& root) {
     auto* player = screen->gameObject()->AddComponent<engine::VideoPlayer>();
     player->playOnAwake = false;
     popup->videoPlayer = player;
-    auto* ok = Build::Button(root, "btn_Ok", "OK");
-    ok->transform()->set_localPosition({0.0f, -310.0f, 0.0f});
-    ok->onClick.push_back({popup, [popup] { popup->OnOkClick(); }});
-    auto* close = Build::Button(root, "btn_Close", "X", 60, 60);
-    close->transform()->set_localPosition({500.0f, 290.0f, 0.0f});
-    close->onClick.push_back({popup, [popup] { popup->OnCloseClick(); }});
+    Build::At(Build::Button(root, "btn_Ok", "OK", popup, &UIVideoPopup::OnOkClick), {0.0f, -310.0f, 0.0f});
+    Build::At(Build::Button(root, "btn_Close", "X", popup, &UIVideoPopup::OnCloseClick, 60, 60),
+              {500.0f, 290.0f, 0.0f});
 }
 
 void BuildWebPopup(engine::GameObject& root) {
@@ -33,9 +30,8 @@ void BuildWebPopup(engine::GameObject& root) {
     auto* popup = root.AddComponent<UIWebPopup>();
     Build::Panel(root, 50);
     Build::Sprite(root, "BG", "popup_bg", 1000, 600);
-    auto* close = Build::Button(root, "btn_Close", "X", 60, 60);
-    close->transform()->set_localPosition({500.0f, 290.0f, 0.0f});
-    close->onClick.push_back({popup, [popup] { popup->OnCloseWebView(); }});
+    Build::At(Build::Button(root, "btn_Close", "X", popup, &UIWebPopup::OnCloseWebView, 60, 60),
+              {500.0f, 290.0f, 0.0f});
 }
 
 }  // namespace
