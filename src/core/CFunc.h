@@ -23,7 +23,7 @@
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/EnumDecls.h"
 #include "engine/Color.h"
 #include "engine/Device.h"
 #include "engine/Math.h"

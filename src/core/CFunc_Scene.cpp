@@ -6,6 +6,7 @@
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
+#include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"

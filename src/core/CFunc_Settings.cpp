@@ -11,6 +11,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/PlayerPrefs.h"
 

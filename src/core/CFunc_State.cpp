@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/SystemEnums.h"
 
 // Field, initial value. Handles and records start as null, lists empty.
 #define CFUNC_STATE_FIELDS(X)                            \

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Camera.h"

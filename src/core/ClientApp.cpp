@@ -4,17 +4,18 @@
 
 #include "base/BaseLog.h"
 #include "core/AppRootContent.h"
-#include "core/SceneFade.h"
-#include "core/sFade.h"
-#include "data/ResourceLoader.h"
-#include "engine/Templates.h"
 #include "core/HeadlessScript.h"
+#include "core/HookRegistry.h"
+#include "core/SceneFade.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/SystemEnums.h"
+#include "core/sFade.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
 #include "data/AltarDataBase.h"
 #include "data/ContentTableList.h"
 #include "data/PveTables.h"
+#include "data/ResourceLoader.h"
 #include "data/UnitSkillTables.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/LogServer.h"
@@ -26,6 +27,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "engine/host/SdkStandIn.h"
 #include "net/NetUtil.h"
 #include "platform/LocalAlarm.h"
@@ -58,7 +60,8 @@ void ClientApp::RegisterContent() {
             return std::make_shared<const GameAsset>(std::move(a));
         }
         if (path == SceneFade::kFadeTexturePath || path == sFade::kBlackTexture)
-            return std::make_shared<const GameAsset>(GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
+            return std::make_shared<const GameAsset>(
+                GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
         return nullptr;
     });
     // Table files find their databases by name when the pipeline dispatches them.
@@ -108,6 +111,8 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     }
 
     RegisterContent();
+    // A debug run names the hooks that start-up left unset.
+    if (options.launch.present && options.launch.debugLog == 1) HookRegistry::LogUnset();
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
     engine::SceneManager::LoadScene(kFirstScene);

@@ -1,5 +1,7 @@
 #include "core/EUtilFunc.h"
 
+#include "core/enums/UnitEnums.h"
+
 int32_t EUtilFunc::GetCompareValueJob(EUtil::UnitJobType job) {
     switch (job) {
         case EUtil::UnitJobType::Warrior:

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/EUtil.h"
+#include "core/enums/UnitEnums.h"
 
 class EUtilFunc {
 public:

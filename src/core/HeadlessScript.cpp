@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "core/EUtil.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "diagnostics/Debug.h"
 #include "engine/Log.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"

@@ -31,6 +31,9 @@
 #include "data/LoadingDataBase.h"
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
+#include "data/RoadMapDataBase.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/WorldRaidDataBase.h"
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -50,8 +53,8 @@
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
-#include "screens/lobby/EventManager.h"
-#include "screens/lobby/NotifyManager.h"
+#include "state/EventManager.h"
+#include "state/NotifyManager.h"
 #include "ui/framework/PopupManager.h"
 
 Managers::Hooks& Managers::hooks() {
@@ -293,7 +296,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"MonsterDataBase", &DeleteTable<::MonsterDataBase>},
         {"BoxDataBase", &DeleteTable<::BoxDataBase>},
         {"MileageDataBase", &DeleteTable<::MileageDataBase>},
-        {"SeasonPassDataBase", nullptr},
+        {"SeasonPassDataBase", &DeleteTable<::SeasonPassDataBase>},
         {"LoadingDataBase", &DeleteTable<LoadingDataBase>},
         {"GuildDataBase", &DeleteTable<::GuildDataBase>},
         {"DisPatchDatabase", &DeleteTable<::DisPatchDatabase>},
@@ -308,13 +311,14 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"TreasureHuntDataBase", nullptr},
         {"BlueMarbleDataBase", &DeleteTable<::BlueMarbleDataBase>},
         {"AcquisitionRouteDataBase", &DeleteTable<::AcquisitionRouteDataBase>},
-        {"WorldRaidDataBase", nullptr},
+        {"WorldRaidDataBase", &DeleteTable<::WorldRaidDataBase>},
         {"RelicDataBase", &DeleteTable<::RelicDataBase>},
         {"AchieveDatabase", &DeleteTable<::AchieveDatabase>},
         {"EmoticonDataBase", &DeleteTable<::EmoticonDataBase>},
         {"ItemListDatabase", &DeleteTable<::ItemListDatabase>},
         {"SlimeDataBase", nullptr},
         {"BingoDatabase", &DeleteTable<::BingoDatabase>},
+        {"RoadMapDataBase", &DeleteTable<::RoadMapDataBase>},
     };
     return order;
 }

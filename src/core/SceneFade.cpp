@@ -5,6 +5,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "core/sFade.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
-#include "core/EUtil.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

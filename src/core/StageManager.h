@@ -20,7 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"

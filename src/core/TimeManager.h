@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 
 class TimeManager : public engine::MonoBehaviour {

@@ -4,6 +4,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"

@@ -1,5 +1,6 @@
 #include "data/AltarDataBase.h"
 
+#include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/PveBattleTables.h"
 #include "data/ReadDataManager.h"
@@ -21,7 +22,7 @@ using rows::Col;
 namespace {
 
 using AD = ArenaData;
-constexpr auto kArenaTier = rows::Columns(
+const auto kArenaTier = rows::Columns(
     Col("id", &AD::ID), Col("minPoint", &AD::MinPoint), Col("maxPoint", &AD::MaxPoint),
     Col("dropPoint", &AD::DropPoint), Col("topRank", &AD::TopRank), Col("isTopNew", &AD::IsTop),
     Col("rewardWinPoint", &AD::RewardWinPoint), Col("rewardLosePoint", &AD::RewardLosePoint),
@@ -31,12 +32,12 @@ constexpr auto kArenaTier = rows::Columns(
     Col("tierTitle", &AD::TierTitle), Col<Cell::IntAsText>("numberIcon", &AD::NumberIcon),
     Col("seasonRewardGroupId", &AD::SeasonRewardGroupID), Col("maxMatchingTimeMax", &AD::maxMatchingTimeMax));
 using DR = ArenaDailyReward;
-constexpr auto kDailyReward = rows::Columns(
-    Col("id", &DR::Id), Col("condtion_1", &DR::Condition_1), Col("condtion_2", &DR::Condition_2),
-    Col("condtion_3", &DR::Condition_3), Col("reward_1", &DR::Reward_1), Col("reward_2", &DR::Reward_2),
-    Col("reward_3", &DR::Reward_3));
+const auto kDailyReward = rows::Columns(Col("id", &DR::Id), Col("condtion_1", &DR::Condition_1),
+                                        Col("condtion_2", &DR::Condition_2),
+                                        Col("condtion_3", &DR::Condition_3), Col("reward_1", &DR::Reward_1),
+                                        Col("reward_2", &DR::Reward_2), Col("reward_3", &DR::Reward_3));
 using CT = ColosseumTierData;
-constexpr auto kColosseumTier = rows::Columns(
+const auto kColosseumTier = rows::Columns(
     Col("id", &CT::ID), Col("dropPoint", &CT::DropPoint), Col("minPoint", &CT::MinPoint),
     Col("maxPoint", &CT::MaxPoint), Col("winRewardGroupId", &CT::WinRewardGroupID),
     Col("loseRewardGroupId", &CT::LoseRewardGroupID), Col("rewardWinPoint", &CT::RewardWinPoint),
@@ -45,7 +46,7 @@ constexpr auto kColosseumTier = rows::Columns(
     Col("tierIcon", &CT::TierIcon), Col<Cell::IntAsText>("numberIcon", &CT::NumberIcon),
     Col("topRank", &CT::TopRank), Col("isTopNew", &CT::IsTop));
 using PF = PvpFairData;
-constexpr auto kFairTier = rows::Columns(
+const auto kFairTier = rows::Columns(
     Col("id", &PF::ID), Col("dropPoint", &PF::DropPoint), Col("minPoint", &PF::MinPoint),
     Col("maxPoint", &PF::MaxPoint), Col("rewardWinPoint", &PF::RewardWinPoint),
     Col("rewardLosePoint", &PF::RewardLosePoint), Col("waitTime", &PF::WaitTime),
@@ -55,16 +56,15 @@ constexpr auto kFairTier = rows::Columns(
     Col("battleRewardId", &PF::battleRewardId), Col("topRank", &PF::TopRank), Col("isTopNew", &PF::IsTop),
     Col("maxMatchingTimeMax", &PF::maxMatchingTimeMax), Col("arenaDailyRewardId", &PF::arenaDailyRewardId));
 using CR = ColosseumRenewalData;
-constexpr auto kRenewal =
-    rows::Columns(Col("id", &CR::id), Col("tierId", &CR::tierId), Col("seq", &CR::seq),
-                  Col("renewalRange", &CR::renewalRange), Col("addRange", &CR::addRange));
+const auto kRenewal = rows::Columns(Col("id", &CR::id), Col("tierId", &CR::tierId), Col("seq", &CR::seq),
+                                    Col("renewalRange", &CR::renewalRange), Col("addRange", &CR::addRange));
 using CP = ColosseumArenaPointData;
-constexpr auto kArenaPoint =
+const auto kArenaPoint =
     rows::Columns(Col("id", &CP::id), Col("tierId", &CP::tierId), Col("diffPoint", &CP::diffPoint),
                   Col("atkWinAdd", &CP::atkWinAdd), Col("atkLoseAdd", &CP::atkLoseAdd),
                   Col("defWinAdd", &CP::defWinAdd), Col("defLoseAdd", &CP::defLoseAdd));
 using MT = MayhemTierData;
-constexpr auto kMayhemTier = rows::Columns(
+const auto kMayhemTier = rows::Columns(
     Col("id", &MT::ID), Col("dropPoint", &MT::DropPoint), Col("minPoint", &MT::MinPoint),
     Col("maxPoint", &MT::MaxPoint), Col("seasonResetPoint", &MT::SeasonResetPoint),
     Col("comebackResetPoint", &MT::CombackResetPoint), Col("topRank", &MT::TopRank),
@@ -75,7 +75,7 @@ constexpr auto kMayhemTier = rows::Columns(
     Col("tierPromotionRewardGroupId", &MT::TierPromotionRewardGroupID), Col("tierTitle", &MT::TierTitle),
     Col("tierIcon", &MT::TierIcon), Col<Cell::IntAsText>("numberIcon", &MT::NumberIcon));
 using MR = MayhemTimeRewardData;
-constexpr auto kMayhemReward =
+const auto kMayhemReward =
     rows::Columns(Col("groupId", &MR::groupId), Col("itemType", &MR::itemType), Col("itemId", &MR::itemId),
                   Col("equipmentId", &MR::equipmentId), Col("equipmentType", &MR::equipmentType),
                   Col("freeAmount", &MR::freeAmount), Col("maxCount", &MR::maxCount));
@@ -95,7 +95,7 @@ MayhemSeasonData ReadMayhemSeason(const Json& row) {
 }
 
 using NT = NoSpellArenaTierData;
-constexpr auto kNoSpellTier = rows::Columns(
+const auto kNoSpellTier = rows::Columns(
     Col("id", &NT::id), Col("minPoint", &NT::minPoint), Col("maxPoint", &NT::maxPoint),
     Col("dropPoint", &NT::dropPoint), Col("topRank", &NT::topRank), Col("isTop", &NT::isTop),
     Col("rewardWinPoint", &NT::rewardWinPoint), Col("rewardLosePoint", &NT::rewardLosePoint),
@@ -104,8 +104,8 @@ constexpr auto kNoSpellTier = rows::Columns(
     Col("tierPromotionRewardGroupId", &NT::tierPromotionRewardGroupId), Col("tierIcon", &NT::tierIcon),
     Col("numberIcon", &NT::numberIcon), Col("maxMatchingTimeMax", &NT::maxMatchingTimeMax));
 template <class R>
-constexpr auto kStepReward = rows::Columns(Col("id", &R::id), Col("seq", &R::seq),
-                                           Col("condtion", &R::condition), Col("reward", &R::reward));
+const auto kStepReward = rows::Columns(Col("id", &R::id), Col("seq", &R::seq), Col("condtion", &R::condition),
+                                       Col("reward", &R::reward));
 
 FairArenaUnitData ReadFairUnit(const Json& row) {
     using FU = FairArenaUnitData;
@@ -119,7 +119,7 @@ FairArenaUnitData ReadFairUnit(const Json& row) {
     return r;
 }
 using FS = FairArenaSkillSetData;
-constexpr auto kFairSkill =
+const auto kFairSkill =
     rows::Columns(Col("skillId", &FS::skillId), Col("level", &FS::level), Col("grade", &FS::grade));
 
 template <class R>

@@ -4,6 +4,9 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "data/UnitDataBase.h"
@@ -16,14 +19,14 @@ namespace {
 
 using base::rows::Col;
 
-constexpr auto kStepColumns =
+const auto kStepColumns =
     base::rows::Columns(Col("id", &AutoBattleData::ID), Col("time", &AutoBattleData::Time),
                         Col("resource", &AutoBattleData::Res));
-constexpr auto kRewardColumns = base::rows::Columns(
+const auto kRewardColumns = base::rows::Columns(
     Col("groupId", &AutoBattleRewardData::groupID), Col("itemType", &AutoBattleRewardData::itemType),
     Col("itemId", &AutoBattleRewardData::itemId), Col("freeAmount", &AutoBattleRewardData::freeAmount),
     Col("maxCount", &AutoBattleRewardData::maxCount));
-constexpr auto kLevelColumns =
+const auto kLevelColumns =
     base::rows::Columns(Col("groupId", &AutoBattleLvData::groupID), Col("seq", &AutoBattleLvData::seq),
                         Col("condition", &AutoBattleLvData::condition),
                         Col("value", &AutoBattleLvData::value), Col("count", &AutoBattleLvData::count));

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {

@@ -15,44 +15,44 @@ using rows::Col;
 namespace {
 
 using BC = BingoCostData;
-constexpr auto kCost =
+const auto kCost =
     rows::Columns(Col("seasonId", &BC::seasonId), Col("seq", &BC::seq), Col("costType", &BC::costType),
                   Col("costId", &BC::costId), Col("costExpense", &BC::costExpense),
                   Col("slotAmount", &BC::slotAmount), Col("bingoGaugeid", &BC::bingoGaugeId));
 using BS = BingoStageTypeData;
-constexpr auto kStageType = rows::Columns(
+const auto kStageType = rows::Columns(
     Col("seasonId", &BS::seasonId), Col("stageId", &BS::stageId), Col("stageType", &BS::stageType),
     Col("defaultStageId", &BS::defaultStageId), Col("bingoListId", &BS::bingoListId),
     Col("nextCondition", &BS::nextCondition), Col("stageColor", &BS::stageColor));
-constexpr auto kDefault =
+const auto kDefault =
     rows::Columns(Col("defaultId", &DefaultStageData::defaultId), Col("seq", &DefaultStageData::seq),
                   Col("rewardId", &DefaultStageData::rewardId));
-constexpr auto kLine =
+const auto kLine =
     rows::Columns(Col("bingoListId", &BingoLineListData::bingoListId), Col("seq", &BingoLineListData::seq),
                   Col("rewardId", &BingoLineListData::rewardId));
-constexpr auto kGauge = rows::Columns(
+const auto kGauge = rows::Columns(
     Col("bingoGaugeId", &BingoGaugeData::bingoGaugeId), Col("seq", &BingoGaugeData::seq),
     Col("gaugeQuantity", &BingoGaugeData::gaugeQuantity), Col("rewardId", &BingoGaugeData::rewardId));
 using BB = BlueMarbleBlockGroup;
-constexpr auto kBlock = rows::Columns(
+const auto kBlock = rows::Columns(
     Col("seasonId", &BB::seasonId), Col("groupId", &BB::groupId), Col("seq", &BB::seq),
     Col("blockId", &BB::blockId), Col("blockType", &BB::blockType), Col("rewardId", &BB::rewardId),
     Col("blockImage", &BB::blockImage), Col("blockObjectIcon", &BB::blockObjectIcon),
     Col("blockRewardIcon", &BB::blockRewardIcon), Col("blockText", &BB::blockText));
 using BF = BlueMarbleFinishGroup;
-constexpr auto kFinish = rows::Columns(Col("seasonId", &BF::seasonId), Col("count", &BF::count),
-                                       Col("rewardId", &BF::rewardId), Col("stageColor", &BF::stageColor));
+const auto kFinish = rows::Columns(Col("seasonId", &BF::seasonId), Col("count", &BF::count),
+                                   Col("rewardId", &BF::rewardId), Col("stageColor", &BF::stageColor));
 using BCC = BlueMarbleCollectCost;
-constexpr auto kCollect = rows::Columns(Col("seasonId", &BCC::seasonId), Col("costType", &BCC::costType),
-                                        Col("costId", &BCC::costId), Col("costAmount", &BCC::costAmount));
-constexpr auto kWalkSeason = rows::Columns(Col("seasonId", &WalkTimeSeasonData::seasonId),
-                                           Col("ticketId", &WalkTimeSeasonData::ticketId),
-                                           Col("groupId", &WalkTimeSeasonData::groupId));
-constexpr auto kWalkMission = rows::Columns(
+const auto kCollect = rows::Columns(Col("seasonId", &BCC::seasonId), Col("costType", &BCC::costType),
+                                    Col("costId", &BCC::costId), Col("costAmount", &BCC::costAmount));
+const auto kWalkSeason = rows::Columns(Col("seasonId", &WalkTimeSeasonData::seasonId),
+                                       Col("ticketId", &WalkTimeSeasonData::ticketId),
+                                       Col("groupId", &WalkTimeSeasonData::groupId));
+const auto kWalkMission = rows::Columns(
     Col("groupId", &WalkTimeMissionData::groupId), Col("seq", &WalkTimeMissionData::seq),
     Col("count", &WalkTimeMissionData::count), Col("rewardGroupId", &WalkTimeMissionData::rewardGroupId));
 using WP = WalkTimePhaseData;
-constexpr auto kPhase =
+const auto kPhase =
     rows::Columns(Col("phaseId", &WP::phaseId), Col("value", &WP::value),
                   Col<Cell::NonEmpty>("pattern", &WP::pattern), Col("coinScore1", &WP::coinScore1),
                   Col("coinScore2", &WP::coinScore2), Col("coinScore3", &WP::coinScore3));

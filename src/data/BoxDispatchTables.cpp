@@ -15,28 +15,28 @@ using rows::Col;
 namespace {
 
 using BD = BoxData;
-constexpr auto kBox = rows::Columns(
-    Col("id", &BD::id), Col("name", &BD::name), Col("desc", &BD::desc), Col("rarity", &BD::rarity),
-    Col("openType", &BD::openType), Col("cutSceneType", &BD::cutSceneType),
-    Col("resultType", &BD::resultType), Col("randomBoxRewardId", &BD::randomBoxRewardId),
-    Col("ratioOpen", &BD::ratioOpen), Col("icon", &BD::icon), rows::OptOr("iconInfo", &BD::iconInfo, ""),
-    Col("ratioInfo", &BD::ratioInfo));
+const auto kBox = rows::Columns(Col("id", &BD::id), Col("name", &BD::name), Col("desc", &BD::desc),
+                                Col("rarity", &BD::rarity), Col("openType", &BD::openType),
+                                Col("cutSceneType", &BD::cutSceneType), Col("resultType", &BD::resultType),
+                                Col("randomBoxRewardId", &BD::randomBoxRewardId),
+                                Col("ratioOpen", &BD::ratioOpen), Col("icon", &BD::icon),
+                                rows::OptOr("iconInfo", &BD::iconInfo, ""), Col("ratioInfo", &BD::ratioInfo));
 using TB = TimeBoxData;
-constexpr auto kTimeBox = rows::Columns(
+const auto kTimeBox = rows::Columns(
     Col("id", &TB::id), Col("stageId", &TB::stageId), Col("name", &TB::name), Col("desc", &TB::desc),
     Col("rarity", &TB::rarity), Col("icon", &TB::icon),
     Col<Cell::NonEmpty>("rewardItemType", &TB::rewardItemTypes),
     Col<Cell::NonEmpty>("rewardItemId", &TB::rewardItemIds), Col("rewardItemTime", &TB::rewardItemTime));
 using CB = ConfirmBoxData;
-constexpr auto kConfirmBox = rows::Columns(Col("id", &CB::id), Col("name", &CB::name), Col("desc", &CB::desc),
-                                           Col("rarity", &CB::rarity), Col("icon", &CB::icon),
-                                           Col("rewardGroupId", &CB::rewardGroupId));
+const auto kConfirmBox = rows::Columns(Col("id", &CB::id), Col("name", &CB::name), Col("desc", &CB::desc),
+                                       Col("rarity", &CB::rarity), Col("icon", &CB::icon),
+                                       Col("rewardGroupId", &CB::rewardGroupId));
 using DT = DisPatchTierData;
-constexpr auto kTier =
+const auto kTier =
     rows::Columns(Col("id", &DT::id), Col("seq", &DT::seq), Col("dispatchGroupId", &DT::dispatchGroupId),
                   Col("guideUnit", &DT::guideUnit), Col("guideTxt", &DT::guideTxt));
 using DG = DisPatchGroupData;
-constexpr auto kGroup =
+const auto kGroup =
     rows::Columns(Col("dispatchGroupId", &DG::dispatchGroupId), Col("dispatchId", &DG::dispatchId),
                   Col("nameId", &DG::nameId), Col("descId", &DG::descId), Col("guideUnit", &DG::guideUnit),
                   Col("guideTxt", &DG::guideTxt), Col<Cell::NonEmpty>("unitLevel", &DG::unitLevel),
@@ -44,27 +44,11 @@ constexpr auto kGroup =
                   Col("reward", &DG::reward), Col("specialReward", &DG::specialReward),
                   Col("iconType", &DG::iconType), Col("icon", &DG::icon), Col("rate", &DG::rate));
 using MD = ManufactureData;
-constexpr auto kManufacture = rows::Columns(
+const auto kManufacture = rows::Columns(
     Col("id", &MD::ID), Col("category", &MD::Category), Col("class", &MD::Class), Col("tag", &MD::Tag),
     Col<Cell::Flag1>("multi", &MD::Multi), Col("maxCount", &MD::MaxCount), Col("itemType", &MD::ItemType),
     Col("itemId", &MD::ItemID), Col("itemAmount", &MD::ItemAmount),
     Col("materialGroupId", &MD::MaterialGroupId), Col("order", &MD::Order));
-
-// "yyyy-MM-dd HH:mm:ss" exactly, the digits taken as written.
-base::DateTime ExactDate(const Json& row, std::string_view column) {
-    const std::string text = rows::StrictTextOf(rows::Column(row, column), column);
-    static constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
-    bool fits = text.size() == shape.size();
-    for (size_t i = 0; fits && i < shape.size(); ++i)
-        fits = shape[i] == 'd' ? (text[i] >= '0' && text[i] <= '9') : text[i] == shape[i];
-    auto number = [&](size_t at, size_t n) { return std::stoi(text.substr(at, n)); };
-    std::optional<base::DateTime> date;
-    if (fits)
-        date = base::DateTime::TryCreate(number(0, 4), number(5, 2), number(8, 2), number(11, 2),
-                                         number(14, 2), number(17, 2));
-    if (!date) rows::FailCell(column, text, "no date of the form yyyy-MM-dd HH:mm:ss");
-    return *date;
-}
 
 ManufactureData ReadManufacture(const Json& row) {
     auto r = kManufacture.Read<ManufactureData>(row);
@@ -77,12 +61,12 @@ ManufactureData ReadManufacture(const Json& row) {
     return r;
 }
 using MM = ManufactureMaterialData;
-constexpr auto kMaterial =
+const auto kMaterial =
     rows::Columns(Col("groupId", &MM::GroupID), Col("seq", &MM::Seq), Col("itemType", &MM::ItemType),
                   Col("itemId", &MM::ItemID), Col("itemAmount", &MM::ItemAmount));
 using ML = MileageData;
-constexpr auto kMileage = rows::Columns(Col("id", &ML::id), Col("limitCount", &ML::limitCount),
-                                        Col("changeAmount", &ML::changeAmount));
+const auto kMileage = rows::Columns(Col("id", &ML::id), Col("limitCount", &ML::limitCount),
+                                    Col("changeAmount", &ML::changeAmount));
 
 template <class R>
 std::optional<qoLocalization::ItemTextKeys> Names(const std::optional<R>& row) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"

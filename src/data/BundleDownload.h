@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/UiEnums.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/Component.h"
 #include "engine/Http.h"

@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
+
 namespace {
 
 std::vector<int32_t> Ascending(int32_t first, int32_t count) {

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 // One row of the sheet "configClient".

@@ -8,6 +8,8 @@
 #include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
 #include "data/RoadMapDataBase.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/WorldRaidDataBase.h"
 
 void RegisterContentTables() {
     ArenaDataBase::Register();
@@ -15,6 +17,8 @@ void RegisterContentTables() {
     MissionDataBase::Register();
     GuildDataBase::Register();
     RoadMapDataBase::Register();
+    SeasonPassDataBase::Register();
+    WorldRaidDataBase::Register();
     RegisterItemTables();
     RegisterBoxDispatchTables();
     RegisterBoardEventTables();
@@ -26,6 +30,8 @@ void ResetContentTablesForTests() {
     MissionDataBase::ResetInstanceForTests();
     GuildDataBase::ResetInstanceForTests();
     RoadMapDataBase::ResetInstanceForTests();
+    SeasonPassDataBase::ResetInstanceForTests();
+    WorldRaidDataBase::ResetInstanceForTests();
     ItemDataBase::ResetInstanceForTests();
     ItemListDatabase::ResetInstanceForTests();
     ExtraItemDataBase::ResetInstanceForTests();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 #include "data/qoLocalization.h"
@@ -14,19 +15,19 @@ namespace {
 
 using base::rows::Col;
 
-constexpr auto kCostumeColumns = base::rows::Columns(
+const auto kCostumeColumns = base::rows::Columns(
     Col("id", &CostumeData::ID), Col("unitId", &CostumeData::UnitID), Col("nameId", &CostumeData::NameID),
     Col("desc", &CostumeData::Desc), Col("meshName", &CostumeData::MeshName), Col("icon", &CostumeData::Icon),
     Col("storyId", &CostumeData::StoryID));
-constexpr auto kKnightsBondColumns =
+const auto kKnightsBondColumns =
     base::rows::Columns(Col("slotId", &KnightsBondData::slotId), Col("slotType", &KnightsBondData::slotType),
                         Col("unlockCondition", &KnightsBondData::unlockCondition),
                         Col("unlockConditionValue", &KnightsBondData::unlockConditionValue),
                         Col("priceType", &KnightsBondData::priceType), Col("price", &KnightsBondData::price));
-constexpr auto kRelicColumns =
+const auto kRelicColumns =
     base::rows::Columns(Col("relicId", &RelicInfoData::relicId), Col("descKey", &RelicInfoData::descKey),
                         Col("skillId", &RelicInfoData::skillId));
-constexpr auto kSymbolColumns = base::rows::Columns(
+const auto kSymbolColumns = base::rows::Columns(
     Col("id", &SymbolData::ID), Col("name", &SymbolData::name), Col("desc", &SymbolData::desc),
     Col("iconName", &SymbolData::icon), Col("openLevel", &SymbolData::openLevel));
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/rules/BattleEnums.h"
+
 struct SkillAbStateGroupData;
 struct SkillConditionSet;
 struct SkillOptionSet;
@@ -47,22 +49,10 @@ enum class Target : int32_t {
     MyLeader_SP = 8,
     EnemyLeader_SP = 9,
 };
-enum class DamageType : int32_t { None = 0, AllSameDamage = 1, DivideSameDamange = 2 };
+using DamageType = BattleCommon::Skill::DamageType;
 enum class SkllTypeTarget : int32_t { HP = 0, RP = 1, DamageStack = 2, AP = 3, DP = 4, SP = 5, Card = 6 };
-enum class SkillTypeStat : int32_t {
-    None = 0,
-    HPDown = 1,
-    HPUp = 2,
-    AP = 3,
-    DP = 4,
-    RP = 5,
-    DamageStack = 6,
-    SP = 7,
-    SkillCard = 8,
-    Summon = 10,
-    ETC = 11,
-};
-enum class BuffType : int32_t { Buff = 0, Debuff = 1, Etc = 2, SystemBuff = 3, Passive = 4, BlockBuff = 11 };
+using SkillTypeStat = BattleCommon::Skill::SkillTypeStat;
+using BuffType = BattleCommon::Skill::BuffType;
 enum class AiSkillType : int32_t {
     Attack = 1,
     Stun = 2,
@@ -126,22 +116,7 @@ enum class LogType : int32_t {
     TurnEndLog = 98,
     AttackLog = 99,
 };
-enum class SelectType : int32_t {
-    None = 0,
-    Enemy = 1,
-    MyTeam = 2,
-    Block = 3,
-    EnemyLeader = 4,
-    MyLeader = 5,
-    MyTrap = 6,
-    EnemyExceptLeader = 7,
-    MyExpectLeaer = 8,
-    AllExpectLeader = 9,
-    EnemyExpectLeaderAndSummoner = 10,
-    MyExpectLeaderAndSummoner = 11,
-    AllExpectLeaderAndSummoner = 12,
-    MyTeamNoneAction = 13,
-};
+using SelectType = BattleCommon::Skill::SelectType;
 enum class CheckSkillState : int32_t {
     TurnChange = 0,
     Move = 1,
@@ -194,7 +169,7 @@ enum class GradeCondition : int32_t {
     ValueOverActive = 4,
     Value1OverValue2UnderActive = 5,
 };
-enum class UpgradeOption : int32_t { Plus = 1 };
+using UpgradeOption = BattleCommon::Skill::UpgradeOption;
 
 // Whether a step applies at a level value.
 bool IsContainGroup(const SkillConditionSet& set, int32_t value);

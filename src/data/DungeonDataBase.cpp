@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"

@@ -12,7 +12,7 @@ namespace {
 using base::rows::Cell;
 using base::rows::Col;
 
-constexpr auto kEmoticonColumns = base::rows::Columns(
+const auto kEmoticonColumns = base::rows::Columns(
     Col("id", &EmoticonData::id), Col("seq", &EmoticonData::seq), Col("type", &EmoticonData::type),
     Col("time", &EmoticonData::showSec), Col("coolTime", &EmoticonData::cooltimeSec),
     Col<Cell::StrictText>("text", &EmoticonData::textKey),

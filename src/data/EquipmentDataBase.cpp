@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 #include "state/BattleMode.h"
 

@@ -11,7 +11,7 @@ using rows::Col;
 
 namespace {
 
-constexpr auto kContractColumns =
+const auto kContractColumns =
     rows::Columns(Col("id", &ContractAttendanceData::ID), Col("seq", &ContractAttendanceData::Seq),
                   Col("contractCount", &ContractAttendanceData::ContractCount),
                   Col("unitId", &ContractAttendanceData::UnitID));
@@ -25,21 +25,21 @@ ContractAttendanceData ReadContract(const Json& row) {
     return r;
 }
 
-constexpr auto kEventColumns =
+const auto kEventColumns =
     rows::Columns(Col("id", &EventData::ID), Col("title", &EventData::Title), Col("desc", &EventData::Desc),
                   Col("stageId", &EventData::StageID), Col("eventType", &EventData::EventType),
                   Col("target", &EventData::Target), Col("prefabType", &EventData::EventPrefabType),
                   Col("info", &EventData::Info), Col("eventInfoTittle", &EventData::eventInfoTittle),
                   Col("eventInfoDesc", &EventData::eventInfoDesc));
 
-constexpr auto kMissionColumns = rows::Columns(
+const auto kMissionColumns = rows::Columns(
     Col("groupId", &EventMissionData::GroupId), Col("seq", &EventMissionData::Seq),
     Col("titleId", &EventMissionData::Title), Col("descId", &EventMissionData::Desc),
     Col("type", &EventMissionData::EventType), Col("typeValue", &EventMissionData::TypeValue),
     Col("compare", &EventMissionData::Compare), Col("compareValue", &EventMissionData::CompareValue),
     Col("rewardGroupId", &EventMissionData::RewardGroup));
 
-constexpr auto kHotTimeColumns = rows::Columns(
+const auto kHotTimeColumns = rows::Columns(
     Col("groupId", &EventHotTimeData::GroupId), Col("id", &EventHotTimeData::ID),
     Col("type", &EventHotTimeData::EventHotTimeType), Col("itemType", &EventHotTimeData::ItemType),
     Col("itemId", &EventHotTimeData::ItemId), Col("title", &EventHotTimeData::Title),
@@ -47,16 +47,16 @@ constexpr auto kHotTimeColumns = rows::Columns(
     Col("addRate", &EventHotTimeData::AddRate), Col("rewardGroupId", &EventHotTimeData::RewardGroupId),
     Col("week", &EventHotTimeData::Day));
 
-constexpr auto kSummonDisplayColumns = rows::Columns(Col("groupId", &SummonDisplayGroupData::groupId),
-                                                     Col("summonType", &SummonDisplayGroupData::summonType),
-                                                     Col("displayId", &SummonDisplayGroupData::displayId));
+const auto kSummonDisplayColumns = rows::Columns(Col("groupId", &SummonDisplayGroupData::groupId),
+                                                 Col("summonType", &SummonDisplayGroupData::summonType),
+                                                 Col("displayId", &SummonDisplayGroupData::displayId));
 
-constexpr auto kTimeMissionColumns = rows::Columns(
+const auto kTimeMissionColumns = rows::Columns(
     Col("groupId", &EventTimeMissionData::groupId), Col("seq", &EventTimeMissionData::seq),
     Col("type", &EventTimeMissionData::type), Col("conditionTime", &EventTimeMissionData::conditionTime),
     Col("rewardGroupId", &EventTimeMissionData::rewardGroupId));
 
-constexpr auto kMonthlyColumns =
+const auto kMonthlyColumns =
     rows::Columns(Col("id", &MonthlyAttendance::ID), Col("groupId", &MonthlyAttendance::GroupID),
                   Col("titleId", &MonthlyAttendance::Title), Col("type", &MonthlyAttendance::EventType),
                   Col("prefabType", &MonthlyAttendance::EventPrefabType));

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "data/SSDataBase.h"
 
 struct ContractAttendanceData {

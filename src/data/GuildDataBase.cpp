@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "state/RaidRankingRecords.h"
@@ -15,16 +16,16 @@ using rows::Lenient;
 namespace {
 
 // ---- read by the guild reader ----
-constexpr auto kLevel =
+const auto kLevel =
     rows::Columns(Col("level", &GuildLevelData::level), Col("minExp", &GuildLevelData::minExp),
                   Col("maxExp", &GuildLevelData::maxExp), Col("memberMax", &GuildLevelData::memberMax),
                   Col("defenseMember", &GuildLevelData::defenseMember));
-constexpr auto kAttendance = rows::Columns(Col("id", &GuildAttendanceData::id),
-                                           Col("attendanceMember", &GuildAttendanceData::attendanceMember),
-                                           Col("rewardGroupId", &GuildAttendanceData::rewardGroupId),
-                                           Col("attendancePoint", &GuildAttendanceData::attendancePoint));
+const auto kAttendance = rows::Columns(Col("id", &GuildAttendanceData::id),
+                                       Col("attendanceMember", &GuildAttendanceData::attendanceMember),
+                                       Col("rewardGroupId", &GuildAttendanceData::rewardGroupId),
+                                       Col("attendancePoint", &GuildAttendanceData::attendancePoint));
 using AI = GuildAttendanceInfoData;
-constexpr auto kAttendanceInfo =
+const auto kAttendanceInfo =
     rows::Columns(Col("id", &AI::id), Col("yesterdayMember", &AI::yesterdayMember),
                   Col("rewardOneIcon", &AI::rewardOneIcon), Col("rewardOneName", &AI::rewardOneName),
                   Col("rewardOneValue", &AI::rewardOneValue), Col("rewardTwoIcon", &AI::rewardTwoIcon),
@@ -32,9 +33,9 @@ constexpr auto kAttendanceInfo =
                   Col("rewardThreeIcon", &AI::rewardThreeIcon), Col("rewardThreeName", &AI::rewardThreeName),
                   Col("rewardThreeValue", &AI::rewardThreeValue), Col("rewardFourIcon", &AI::rewardFourIcon),
                   Col("rewardFourName", &AI::rewardFourName), Col("rewardFourValue", &AI::rewardFourValue));
-constexpr auto kSlotItem = rows::Columns(Col("slotItemId", &GuildSlotItemData::itemId),
-                                         Col("itemType", &GuildSlotItemData::itemType));
-constexpr auto kSlotInfo =
+const auto kSlotItem = rows::Columns(Col("slotItemId", &GuildSlotItemData::itemId),
+                                     Col("itemType", &GuildSlotItemData::itemType));
+const auto kSlotInfo =
     rows::Columns(Col("id", &GuildSlotInfoData::id), Col("leaderIcon", &GuildSlotInfoData::leaderIcon),
                   Col("twoBelongIcon", &GuildSlotInfoData::twoBelongIcon),
                   Col("twoBelongIconValue", &GuildSlotInfoData::twoBelongIconValue),
@@ -42,18 +43,18 @@ constexpr auto kSlotInfo =
                   Col("threeBelongIconValue", &GuildSlotInfoData::threeBelongIconValue));
 
 // ---- read by the guild raid reader ----
-constexpr auto kRaidSeason = rows::Columns(
+const auto kRaidSeason = rows::Columns(
     Col("seasonId", &GuildRaidSeasonData::seasonId), Col("seasonStart", &GuildRaidSeasonData::StartTime),
     Col("seasonEnd", &GuildRaidSeasonData::EndTime), Col("nextSeasonId", &GuildRaidSeasonData::nextSeasonId));
 using RS = GuildRaidStageData;
-constexpr auto kRaidStage = rows::Columns(
+const auto kRaidStage = rows::Columns(
     Col("stageId", &RS::stageId), Col("aiMonsterId", &RS::aiMonsterId), Col("natureId", &RS::natureId),
     Col("instantRewardGroupId", &RS::instantRewardGroupId),
     Col("guildRaidPatternId", &RS::guildRaidPatternId), Col("passiveSkillGroupId", &RS::passiveSkillGroupId),
     Col("enterDirection", &RS::enterDirection), Col<Cell::NonEmpty>("skillInfo", &RS::SkillInfo),
     Col("storySpine", &RS::storySpine), Lenient("openCost", &RS::openCost),
     Lenient("openDays", &RS::openDays));
-constexpr auto kRaidPattern =
+const auto kRaidPattern =
     rows::Columns(Col("groupId", &GuildRaidPatternData::GroupID), Col("seq", &GuildRaidPatternData::Seq),
                   Col("patternCon", &GuildRaidPatternData::PatternCon),
                   Col("patternValue", &GuildRaidPatternData::PatternValue));
@@ -71,55 +72,55 @@ GuildRaidPatternData ReadPattern(const Json& row) {
     return r;
 }
 
-constexpr auto kEntireRank =
+const auto kEntireRank =
     rows::Columns(Col("id", &GuildRaidEntireRankData::id),
                   Col<Cell::FloatText>("minRank", &GuildRaidEntireRankData::minRank),
                   Col<Cell::FloatText>("maxRank", &GuildRaidEntireRankData::maxRank),
                   Col("entireRewardGroupId", &GuildRaidEntireRankData::entireRewardGroupId),
                   Col<Cell::FlagNot0>("isRanking", &GuildRaidEntireRankData::isRanking));
-constexpr auto kPersonalRank =
+const auto kPersonalRank =
     rows::Columns(Col("id", &GuildRaidPersonalRankData::id),
                   Col<Cell::IntText>("minRank", &GuildRaidPersonalRankData::minRank),
                   Col<Cell::IntText>("maxRank", &GuildRaidPersonalRankData::maxRank),
                   Col("entireRank", &GuildRaidPersonalRankData::entireRank),
                   Col("entireRewardGroupId", &GuildRaidPersonalRankData::entireRewardGroupId));
 using RN = GuildRaidNatureData;
-constexpr auto kNature = rows::Columns(
+const auto kNature = rows::Columns(
     Col("natureId", &RN::natureId), Col("natureSex", &RN::natureSex), Col("natureAge", &RN::natureAge),
     Col("natureNation", &RN::natureNation), Col("natureRace", &RN::natureRace),
     Col("naturePersonality", &RN::naturePersonality), Col("multipleDamage", &RN::multipleDamage));
 using PS = GuildRaidPassiveSkillGroupData;
-constexpr auto kPassive =
+const auto kPassive =
     rows::Columns(Col("groupId", &PS::groupId), Col("seq", &PS::seq), Col("accDamage", &PS::accDamage),
                   Col("apUpValue", &PS::apUpValue), Col("hpUpValue", &PS::hpUpValue));
 using IR = GuildRaidInstantRewardGroupData;
-constexpr auto kInstant =
+const auto kInstant =
     rows::Columns(Col("groupId", &IR::groupId), Col("seq", &IR::seq), Col("accDamage", &IR::accDamage),
                   Col("rewardGroupId", &IR::rewardGroupId));
 using GD = GuildDonationData;
-constexpr auto kDonation = rows::Columns(
+const auto kDonation = rows::Columns(
     Col("id", &GD::id), Col("donationStage", &GD::donationStage),
     Col("donationItemType", &GD::donationItemType), Col("donationItemId", &GD::donationItemId),
     Col("donationItemValue", &GD::donationItemValue), Col("ccumulateItemValue", &GD::ccumulateItemValue),
     Col("rewardGroupId", &GD::rewardGroupId), Col("attendancePoint", &GD::attendancePoint));
 
 // ---- read by the guild war reader ----
-constexpr auto kCamp =
+const auto kCamp =
     rows::Columns(Col("id", &GuildWarCampData::id), Col("lifePoint", &GuildWarCampData::lifePoint),
                   Col("regenTime", &GuildWarCampData::regenTime));
-constexpr auto kWarResult = rows::Columns(
+const auto kWarResult = rows::Columns(
     Col("id", &GuildWarResultData::id), Col("rewardWinPoint", &GuildWarResultData::rewardWinPoint),
     Col("battleWinRewardGroupId", &GuildWarResultData::battleWinRewardGroupId));
-constexpr auto kWarRank = rows::Columns(
+const auto kWarRank = rows::Columns(
     Col("id", &GuildWarRankData::id), Col("minRank", &GuildWarRankData::minRank),
     Col("maxRank", &GuildWarRankData::maxRank), Col<Cell::Flag1>("isRanking", &GuildWarRankData::isRanking),
     Col("guildWarRewardGroupId", &GuildWarRankData::guildWarRewardGroupId));
 using WS = GuildWarSkillData;
-constexpr auto kWarSkill =
+const auto kWarSkill =
     rows::Columns(Col("id", &WS::id), Col("costType", &WS::costType), Col("costId", &WS::costId),
                   Col("costValue", &WS::costValue), Col("skillGroupId", &WS::skillGroupId));
 using WG = GuildWarSkillGroupData;
-constexpr auto kWarSkillGroup =
+const auto kWarSkillGroup =
     rows::Columns(Col("id", &WG::id), Col("type", &WG::type), Col("typeId", &WG::typeId),
                   Col("value", &WG::value), Col("skillId", &WG::skillId), Col("icon", &WG::icon),
                   Col("title", &WG::title), Col("desc", &WG::desc), Col("valueTxt", &WG::valueTxt));

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct GuildLevelData {

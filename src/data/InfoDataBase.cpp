@@ -1,5 +1,8 @@
 #include "data/InfoDataBase.h"
 
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
+
 std::vector<RatioInfoData> InfoDataBase::GetRatioInfoDatas(int32_t id) const {
     std::vector<RatioInfoData> out;
     auto list = GetDataList<RatioInfoData>();

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 struct RatioInfoData {

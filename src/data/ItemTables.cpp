@@ -25,41 +25,41 @@ ItemData ReadItem(const Json& row) {
     return r;
 }
 using RP = RewardPreviewItemData;
-constexpr auto kPreview =
+const auto kPreview =
     rows::Columns(Col("itemType", &RP::ItemType), Col("id", &RP::ItemID), Col("gradeType", &RP::Grade),
                   Col("icon", &RP::Icon), rows::OptOr("iconInfo", &RP::IconInfo, ""), Col("name", &RP::Name),
                   Col("desc", &RP::Desc));
 using TD = TicketData;
-constexpr auto kTicket = rows::Columns(
+const auto kTicket = rows::Columns(
     Col("itemType", &TD::itemType), Col("itemId", &TD::itemId), Col("ticketType", &TD::ticketType),
     Col("buyLimit", &TD::buyLimit), Col("currencyType", &TD::currencyType),
     Col<Cell::NonEmpty>("buyValue", &TD::buyValue), Col("limitAmount", &TD::limitAmount),
     Col("exchangeId", &TD::exchangeId), Col("exchangeAmount", &TD::exchangeAmount),
     Col("resetType", &TD::resetType), Col("resetValue", &TD::resetValue), Col("resetTime", &TD::resetTime));
-constexpr auto kExtend =
+const auto kExtend =
     rows::Columns(Col("id", &InventoryExtendData::id), Col("cost", &InventoryExtendData::cost));
 using GP = GlobalPieceData;
-constexpr auto kGlobalPiece =
+const auto kGlobalPiece =
     rows::Columns(Col("itemType", &GP::itemType), Col("itemId", &GP::itemId),
                   Col("pieceType", &GP::pieceType), Col("rarity", &GP::rarity), Col("nameId", &GP::nameId),
                   Col("descId", &GP::descId), Col("icon", &GP::icon));
 using EC = EventCurrencyShop;
-constexpr auto kEventCurrency =
+const auto kEventCurrency =
     rows::Columns(Col("seasonId", &EC::seasonId), Col("currencyId", &EC::currencyId),
                   Col("buyLimit", &EC::buyLimit), Col("buyResetDurationDay", &EC::buyResetDurationDay),
                   Col("costId", &EC::costId), Col("costValue", &EC::costValue));
 using EX = ExtraItemData;
-constexpr auto kExtra = rows::Columns(Col("id", &EX::Id), Col("nameKey", &EX::nameKey),
-                                      Col("descKey", &EX::descKey), Col("spriteName", &EX::spriteName),
-                                      Col("textureName", &EX::textureName), Col("rarity", &EX::rarity));
-constexpr auto kAchieve = rows::Columns(
+const auto kExtra = rows::Columns(Col("id", &EX::Id), Col("nameKey", &EX::nameKey),
+                                  Col("descKey", &EX::descKey), Col("spriteName", &EX::spriteName),
+                                  Col("textureName", &EX::textureName), Col("rarity", &EX::rarity));
+const auto kAchieve = rows::Columns(
     Col("id", &AchieveData::id), Col("type", &AchieveData::type), Col("itemId", &AchieveData::itemId),
     Col("achieveIcon", &AchieveData::achieveIcon), Col("achieveItemText", &AchieveData::achieveItemText));
 using AR = AcquisitionRouteInfo;
-constexpr auto kRoute = rows::Columns(
-    Col("itemType", &AR::itemType), Col("id", &AR::id), Col("seq", &AR::seq),
-    Col("limitLevel", &AR::limitLevel), Col("valueName", &AR::valueName),
-    Col<Cell::Name>("targetUi", &AR::targetUi), Col<Cell::Name>("targetValue", &AR::targetValue));
+const auto kRoute = rows::Columns(Col("itemType", &AR::itemType), Col("id", &AR::id), Col("seq", &AR::seq),
+                                  Col("limitLevel", &AR::limitLevel), Col("valueName", &AR::valueName),
+                                  Col<Cell::Name>("targetUi", &AR::targetUi),
+                                  Col<Cell::Name>("targetValue", &AR::targetValue));
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CSharpMath.h"
+#include "core/enums/ContentEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
@@ -15,7 +16,7 @@ using rows::Col;
 
 namespace {
 
-constexpr auto kMissionColumns = rows::Columns(
+const auto kMissionColumns = rows::Columns(
     Col("type", &MissionData::type), Col("uiCategory", &MissionData::uiCategory),
     Col("dayCategory", &MissionData::dayCategory), Col("guideCategory", &MissionData::guideCategory),
     Col("missionGroupid", &MissionData::missionGroupid), Col("contents", &MissionData::contents),
@@ -23,13 +24,13 @@ constexpr auto kMissionColumns = rows::Columns(
     Col("endDate", &MissionData::endDate), Col<Cell::NameOr0>("targetUi", &MissionData::targetUi),
     Col<Cell::NameOr0>("targetValue", &MissionData::targetValue));
 
-constexpr auto kGroupColumns = rows::Columns(
+const auto kGroupColumns = rows::Columns(
     Col("groupid", &MissionGroupData::groupid), Col("id", &MissionGroupData::id),
     Col("category", &MissionGroupData::category), Col("seq", &MissionGroupData::seq),
     Col("count", &MissionGroupData::count), Col("rewardGroupId", &MissionGroupData::rewardGroupId),
     Col("titleId", &MissionGroupData::titleId), Col("descId", &MissionGroupData::descId));
 
-constexpr auto kGodColumns = rows::Columns(
+const auto kGodColumns = rows::Columns(
     Col("id", &MissionOfGodData::id), Col("chapter", &MissionOfGodData::chapter),
     Col<Cell::Flag1>("chapterEnd", &MissionOfGodData::chapterEnd), Col("type", &MissionOfGodData::type),
     Col("param", &MissionOfGodData::param), Col("count", &MissionOfGodData::count),
@@ -38,14 +39,14 @@ constexpr auto kGodColumns = rows::Columns(
     Col<Cell::NameOr0>("targetValue", &MissionOfGodData::targetValue),
     Col("titleId", &MissionOfGodData::titleId));
 
-constexpr auto kRepeatBaseColumns =
+const auto kRepeatBaseColumns =
     rows::Columns(rows::Lenient("seasonId", &RepeatMissionBaseInfoData::seasonId),
                   Col("bgImage", &RepeatMissionBaseInfoData::bgImage),
                   Col("missionString", &RepeatMissionBaseInfoData::missionString),
                   Col<Cell::NameOr0>("targetUi", &RepeatMissionBaseInfoData::targetUi),
                   Col<Cell::NameOr0>("targetValue", &RepeatMissionBaseInfoData::targetValue));
 
-constexpr auto kRepeatColumns = rows::Columns(
+const auto kRepeatColumns = rows::Columns(
     rows::Lenient("seasonId", &RepeatMissionData::seasonId), rows::Lenient("seq", &RepeatMissionData::seq),
     rows::Lenient("type", &RepeatMissionData::type), rows::Lenient("param", &RepeatMissionData::param),
     rows::Lenient("count", &RepeatMissionData::count), rows::Lenient("rewards", &RepeatMissionData::rewards));

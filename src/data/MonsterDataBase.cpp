@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"

@@ -25,7 +25,8 @@
 
 #include "base/DotNetDictionary.h"
 #include "battle/rules/AiDataDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/WinConditionData.h"
@@ -103,22 +104,9 @@ struct AIMonsterData {
 };
 
 // One AI value set (sheet "AI"): the set's phases and options.
-struct AiDataSet {
-    static constexpr std::string_view TypeName = "AiDataSet";
-    int32_t ID = 0;
-    BattleCommon::AiUtil::AiDataDictionary AiDataDictionary;
-};
+using AiDataSet = BattleCommon::AiDataSet;
 
-struct AiRangeRateData {
-    static constexpr std::string_view TypeName = "AiRangeRateData";
-    int32_t Count = 0;
-    float AttackCardRangeRate = 0;
-    float SturnCardRangeRate = 0;
-    float HealCardRangeRate = 0;
-    float BuffCardRangeRate = 0;
-    float DebuffCardRangeRate = 0;
-    float DefenceCardRangeRate = 0;
-};
+using AiRangeRateData = BattleCommon::AiRangeRateData;
 
 struct AiPVPRangeData {
     static constexpr std::string_view TypeName = "AiPVPRangeData";

@@ -15,7 +15,7 @@ int32_t N(E value) {
 std::shared_ptr<const B::AiDataSet> PveBattleTables::GetAiSetData(int32_t id) const {
     auto row = MonsterDataBase::I().GetAiSetData(id);
     if (!row) return nullptr;
-    return std::make_shared<B::AiDataSet>(B::AiDataSet{row->ID, row->AiDataDictionary});
+    return std::make_shared<B::AiDataSet>(*row);
 }
 
 std::shared_ptr<const B::AIMonsterData> PveBattleTables::GetAIUnitData(int32_t aiId) const {
@@ -60,15 +60,7 @@ std::vector<B::AiWinConditionGroup> PveBattleTables::GetAiWinConditionGroups(int
 std::shared_ptr<const B::AiRangeRateData> PveBattleTables::GetAiRangeData(int32_t count) const {
     auto row = MonsterDataBase::I().GetAiRangeData(count);
     if (!row) return nullptr;
-    auto out = std::make_shared<B::AiRangeRateData>();
-    out->Count = row->Count;
-    out->AttackCardRangeRate = row->AttackCardRangeRate;
-    out->SturnCardRangeRate = row->SturnCardRangeRate;
-    out->HealCardRangeRate = row->HealCardRangeRate;
-    out->BuffCardRangeRate = row->BuffCardRangeRate;
-    out->DebuffCardRangeRate = row->DebuffCardRangeRate;
-    out->DefenceCardRangeRate = row->DefenceCardRangeRate;
-    return out;
+    return std::make_shared<B::AiRangeRateData>(*row);
 }
 
 std::shared_ptr<const B::AIMonsterStatData> PveBattleTables::GetAIUnitStatData(int32_t monsterId) const {
@@ -171,7 +163,7 @@ std::shared_ptr<const B::EquipmentData> PveBattleTables::GetEquipmentData(int32_
     if (!row) return nullptr;
     auto out = std::make_shared<B::EquipmentData>();
     out->ID = row->ID;
-    out->Type = static_cast<B::EquipmentSlotType>(row->Type);
+    out->Type = row->Type;
     out->UnitCondition = row->UnitCondition;
     out->SetSkillInfoID = row->SetSkillInfoID;
     out->AP = static_cast<float>(row->AP);

@@ -11,6 +11,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/SerializeManager.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

@@ -13,7 +13,7 @@ using rows::Col;
 
 namespace {
 
-constexpr auto kMapStageColumns =
+const auto kMapStageColumns =
     rows::Columns(Col("seasonId", &MapStageData::seasonId), Col("mapId", &MapStageData::mapId),
                   Col<Cell::NonEmpty>("mapCondition", &MapStageData::mapCondition),
                   Col("costType", &MapStageData::costType), Col("costId", &MapStageData::costId),

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/SkillCommonData.h"
 #include "data/TableCellRules.h"

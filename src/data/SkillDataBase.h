@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/EUtil.h"
+#include "battle/rules/BattleTables.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {
@@ -56,15 +58,7 @@ struct SkillData {
     bool combineOn = false;
 };
 
-struct SkillStatData {
-    static constexpr std::string_view TypeName = "SkillStatData";
-    int32_t ID = 0;
-    BattleCommon::Skill::SkillType Type = BattleCommon::Skill::SkillType::None;
-    float Value = 0;
-    int32_t DescType = 0;  // StatDescType: NoSignal 0, Calculation 1, LobbyCalculation 2
-    std::string DescID;
-    int32_t DescOrder = 0;
-};
+using SkillStatData = BattleCommon::SkillStatData;
 
 struct SkillAbStateData {
     static constexpr std::string_view TypeName = "SkillAbStateData";
@@ -182,12 +176,7 @@ struct SkillPowerData {
     int32_t power = 0;
 };
 
-struct PVPSkillRevisionData {
-    static constexpr std::string_view TypeName = "PVPSkillRevisionData";
-    int32_t ID = 0;
-    BattleCommon::Skill::SkillType Type = BattleCommon::Skill::SkillType::None;
-    int32_t Rev = 0;  // ten-thousandths
-};
+using PVPSkillRevisionData = BattleCommon::PVPSkillRevisionData;
 
 struct SkillEngraveData {
     static constexpr std::string_view TypeName = "SkillEngraveData";

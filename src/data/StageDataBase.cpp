@@ -13,7 +13,7 @@ constexpr std::string_view kTable = "StageDataBase";
 
 using base::rows::Col;
 
-constexpr auto kUnitColumns = base::rows::Columns(
+const auto kUnitColumns = base::rows::Columns(
     Col("id", &AIUnitData::ID), Col("pointMin", &AIUnitData::PointMin),
     Col("pointMax", &AIUnitData::PointMax), Col("rate", &AIUnitData::Rate), Col("unit1", &AIUnitData::Unit1),
     Col("unit2", &AIUnitData::Unit2), Col("unit3", &AIUnitData::Unit3), Col("unit4", &AIUnitData::Unit4),
@@ -24,11 +24,11 @@ constexpr auto kUnitColumns = base::rows::Columns(
     Col("reward", &AIUnitData::Reward), Col("rewardExp", &AIUnitData::RewardExp),
     Col("skillSetId", &AIUnitData::SkillSetId), Col("aiLevel", &AIUnitData::AILevel),
     Col("map", &AIUnitData::Map), Col("block", &AIUnitData::Block), Col("enemyName", &AIUnitData::EnemyName));
-constexpr auto kSkillSetColumns =
+const auto kSkillSetColumns =
     base::rows::Columns(Col("id", &AISkillSetData::ID), Col("leader", &AISkillSetData::Leader),
                         Col("leaderGrade", &AISkillSetData::LeaderGrade),
                         Col("userSkillGroupId", &AISkillSetData::UserSkillGroupID));
-constexpr auto kSkillGroupColumns =
+const auto kSkillGroupColumns =
     base::rows::Columns(Col("id", &AISkillGroupData::ID), Col("seq", &AISkillGroupData::Seq),
                         Col("skill", &AISkillGroupData::SkillID));
 

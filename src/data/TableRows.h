@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,6 +63,22 @@ std::vector<R> AllRows(const DB& db, Pred pred) {
         for (const R& row : *list)
             if (pred(row)) out.push_back(row);
     return out;
+}
+
+// "yyyy-MM-dd HH:mm:ss" exactly, the digits taken as written.
+inline base::DateTime ExactDate(const Json& row, std::string_view column) {
+    const std::string text = rows::StrictTextOf(rows::Column(row, column), column);
+    static constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
+    bool fits = text.size() == shape.size();
+    for (size_t i = 0; fits && i < shape.size(); ++i)
+        fits = shape[i] == 'd' ? (text[i] >= '0' && text[i] <= '9') : text[i] == shape[i];
+    auto number = [&](size_t at, size_t n) { return std::stoi(text.substr(at, n)); };
+    std::optional<base::DateTime> date;
+    if (fits)
+        date = base::DateTime::TryCreate(number(0, 4), number(5, 2), number(8, 2), number(11, 2),
+                                         number(14, 2), number(17, 2));
+    if (!date) rows::FailCell(column, text, "no date of the form yyyy-MM-dd HH:mm:ss");
+    return *date;
 }
 
 // Hands the file of that name to DB::I().InitDataTable when the pipeline parses it.

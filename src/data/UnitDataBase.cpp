@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 #include "data/qoLocalization.h"

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "battle/rules/BattleTables.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {
@@ -174,13 +176,7 @@ struct UnitPowerConstantData {
 };
 
 // PvP revisions in ten-thousandths, by level.
-struct PVPStatRevisionData {
-    static constexpr std::string_view TypeName = "PVPStatRevisionData";
-    int32_t ID = 0;
-    int32_t Level = 0;
-    int32_t ApRev = 0;
-    int32_t HpRev = 0;
-};
+using PVPStatRevisionData = BattleCommon::PVPStatRevisionData;
 
 struct RTStatRevisionData {
     static constexpr std::string_view TypeName = "RTStatRevisionData";

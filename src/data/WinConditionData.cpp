@@ -1,5 +1,6 @@
 #include "data/WinConditionData.h"
 
+#include "core/enums/BattleClientEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTableCells.h"
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/LocalSettingKeys.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"

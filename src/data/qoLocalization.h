@@ -20,7 +20,8 @@
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/Device.h"
 
 // One text row: the key and its text in each language (Thai and Indonesian may be absent).
@@ -96,7 +97,10 @@ public:
 };
 
 // SkillStatData comes with the skill tables.
+namespace BattleCommon {
 struct SkillStatData;
+}
+using SkillStatData = BattleCommon::SkillStatData;
 
 class qoLocalization {
 public:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/TOVFtp.h"

@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"

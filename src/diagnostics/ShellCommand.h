@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Shell.h"
 
 // Team arguments: 1 is the player's team, any other number the other team.

@@ -7,6 +7,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/CFunc.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/Component.h"
 
 class TovGameOption : public engine::MonoBehaviour {

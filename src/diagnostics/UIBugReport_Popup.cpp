@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CsFormat.h"
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ScreenLog.h"

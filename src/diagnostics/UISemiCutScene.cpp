@@ -27,13 +27,13 @@ std::string_view EmotionName(BattleCommon::CharEmotion emotion) {
             return "none";
         case BattleCommon::CharEmotion::idle:
             return "idle";
-        case BattleCommon::CharEmotion::angry:
+        case BattleCommon::CharEmotion::Angry:
             return "angry";
-        case BattleCommon::CharEmotion::happy:
+        case BattleCommon::CharEmotion::Happy:
             return "happy";
-        case BattleCommon::CharEmotion::sad:
+        case BattleCommon::CharEmotion::Sad:
             return "sad";
-        case BattleCommon::CharEmotion::surprise:
+        case BattleCommon::CharEmotion::Surprised:
             return "surprise";
     }
     return "none";

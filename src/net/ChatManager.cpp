@@ -8,6 +8,8 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/LoginRecords.h"
 #include "state/RecordFields.h"

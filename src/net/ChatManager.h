@@ -21,7 +21,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/DataPaths.h"
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/TovGameOption.h"
 
 std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"

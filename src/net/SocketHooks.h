@@ -14,7 +14,8 @@
 #include <string>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 
 struct SocketHooks {
     using Callback = std::function<void()>;

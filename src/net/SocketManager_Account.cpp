@@ -12,6 +12,10 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/ShopRecords.h"

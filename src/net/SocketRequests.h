@@ -19,9 +19,12 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "net/SocketIOEvent.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 
 class SocketManager;
 class qoTables;

@@ -8,6 +8,8 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

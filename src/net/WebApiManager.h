@@ -33,7 +33,8 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/WorkerPool.h"
 

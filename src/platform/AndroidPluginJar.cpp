@@ -4,6 +4,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/host/PushMessaging.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 
 class LocalAlarm {
 public:

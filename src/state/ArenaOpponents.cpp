@@ -2,6 +2,8 @@
 
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
 #include "state/GuildRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"

@@ -12,7 +12,8 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/GameStartInfo.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/RecordFields.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+
 namespace qoDB {
 
 using namespace RecordFields;

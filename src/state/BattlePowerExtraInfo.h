@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/ContentEnums.h"
 
 class SocketJSONObject;
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattlePowerExtraInfo.h"
@@ -167,7 +170,7 @@ BattleCommon::BattleBeginRecord ToBattleBeginRecord(const BattleBeginInfo& info)
             BattleCommon::DailyUnitInfo u;
             u.UnitID = unit->UnitID;
             for (const DailyUserBuff& buff : unit->Buffs)
-                u.Buffs.push_back({static_cast<BattleCommon::DailyDungeonRewardType>(buff.Type), buff.Value});
+                u.Buffs.push_back({buff.Type, buff.Value});
             daily.UserUnits.push_back(std::move(u));
         }
         out.DailyDungeonInfo = std::move(daily);

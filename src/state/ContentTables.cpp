@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/CSharpMath.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 
 namespace qoDB {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "base/CSharpMath.h"
+#include "core/enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "diagnostics/Debug.h"
-#include "screens/units/UnitStat.h"
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/RealTimeBattleRecords.h"
 #include "state/Skill.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"

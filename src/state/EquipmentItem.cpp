@@ -1,8 +1,9 @@
 #include "state/EquipmentItem.h"
 
+#include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
-#include "screens/units/UnitStat.h"
 #include "state/StateServices.h"
+#include "state/UnitStat.h"
 
 namespace qoDB {
 

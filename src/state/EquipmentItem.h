@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/UnitEnums.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/NetUtil.h"
 #include "state/ItemInfo.h"

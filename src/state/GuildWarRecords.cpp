@@ -1,5 +1,6 @@
 #include "state/GuildWarRecords.h"
 
+#include "core/enums/BattleClientEnums.h"
 #include "data/CData.h"
 #include "state/StateServices.h"
 

@@ -17,7 +17,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 
 namespace qoDB {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
 

@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "state/ContentTables.h"
 #include "state/LoginRecords.h"
 #include "state/PassAttendanceRecords.h"

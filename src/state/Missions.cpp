@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "screens/lobby/NotifyManager.h"
+#include "core/enums/ContentEnums.h"
 #include "state/ContentTables.h"
+#include "state/NotifyManager.h"
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
 #include "state/User.h"

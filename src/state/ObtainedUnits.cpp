@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
-#include "screens/lobby/EventManager.h"
-#include "screens/lobby/NotifyManager.h"
 #include "state/ContentTables.h"
 #include "state/DungeonRecords.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 

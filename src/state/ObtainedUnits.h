@@ -12,7 +12,7 @@
 // milestones that have a condition package waiting (HistoryConditions), so each offer shows once.
 #pragma once
 
-#include "screens/lobby/CustomEvents.h"
+#include "state/CustomEvents.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateLinks.h"
 #include "state/qoTables.h"

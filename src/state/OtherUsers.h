@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "state/LoginRecords.h"

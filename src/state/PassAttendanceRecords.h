@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

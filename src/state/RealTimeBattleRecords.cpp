@@ -4,15 +4,17 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillCommonData.h"
 #include "diagnostics/Debug.h"
-#include "screens/units/UnitStat.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
+#include "state/UnitStat.h"
 
 namespace qoDB {
 

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "state/LoginRecords.h"
 #include "state/RecordFields.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "state/ItemInfo.h"
 
 namespace qoDB {

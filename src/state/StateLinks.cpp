@@ -1,8 +1,9 @@
 #include "state/StateLinks.h"
 
 #include "core/Managers.h"
+#include "core/enums/SystemEnums.h"
 #include "platform/LocalAlarm.h"
-#include "screens/lobby/NotifyManager.h"
+#include "state/NotifyManager.h"
 
 namespace qoDB {
 

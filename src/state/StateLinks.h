@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 
 class EventManager;
 class NotifyManager;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/enums/UnitEnums.h"
 #include "diagnostics/TovGameOption.h"
 
 namespace qoDB {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/UnitEnums.h"
 
 namespace qoDB {
 

@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "base/CsFormat.h"
+#include "core/enums/ItemEnums.h"
 #include "data/UnitDataBase.h"
-#include "screens/units/UnitStat.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 

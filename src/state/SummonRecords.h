@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {

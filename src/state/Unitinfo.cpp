@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
-#include "screens/units/UnitStat.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/UnitStat.h"
 #include "state/qoTables.h"
 
 namespace qoDB {

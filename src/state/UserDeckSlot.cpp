@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/CData.h"
-#include "screens/units/UnitStat.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"

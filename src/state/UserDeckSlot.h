@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/BattleMode.h"
 #include "state/RecordFields.h"
 

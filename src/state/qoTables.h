@@ -17,13 +17,19 @@
 
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/MailNoticeRecords.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RecordFields.h"
 #include "state/StateLinks.h"
 
-// The lobby step kinds and groups (screens/lobby/EventManager.h).
+// The lobby step kinds and groups (state/EventManager.h).
 enum class CustomEventType : int32_t;
 enum class CustomEventActiveSceneType : int32_t;
 class CheckGetUnitAndSkillEvent;

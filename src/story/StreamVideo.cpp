@@ -1,9 +1,9 @@
 #include "story/StreamVideo.h"
 
 #include "core/CFunc.h"
-#include "core/EUtil.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "core/startload/UILoad.h"
 #include "core/title/UITitle.h"

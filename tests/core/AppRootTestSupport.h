@@ -14,11 +14,13 @@
 #include "base/SocketJSONObject.h"
 #include "core/AppRootContent.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
+#include "core/enums/SystemEnums.h"
 #include "core/qoPlaySound.h"
 #include "core/sFade.h"
 #include "data/ResourceDataBase.h"
@@ -84,16 +86,9 @@ inline void ResetAppRootState() {
     CFunc::LobbyUIBackgroundSink = nullptr;
     CFunc::sw.reset();
     CFunc::swStart.reset();
-    Managers::hooks() = {};
-    StageManager::hooks() = {};
-    TimeManager::hooks() = {};
-    SoundManager::hooks() = {};
-    SceneFade::hooks() = {};
-    sFade::hooks() = {};
+    HookRegistry::ResetAll();
     qoVoiceSound::ResetVolumeCacheForTests();
     qoPlayBgmSound::ResetVolumeCacheForTests();
-    UIFrameworkHooks::ResetForTests();
-    SocketHooks::ResetForTests();
     ResourceLoader::ResetForTests();
     TextStore::ResetForTests();
     engine::AssetBundle::ResetForTests();

@@ -5,6 +5,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SocialEnums.h"
 #include "engine/PlayerPrefs.h"
 #include "support/CFuncStateFixture.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "support/CFuncStateFixture.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EUtilFunc.h"
+#include "core/enums/UnitEnums.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "core/EUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,6 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "data/LoadingDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

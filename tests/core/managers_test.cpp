@@ -3,6 +3,7 @@
 #include "AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/SceneLoading.h"
+#include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,7 @@
 #include "net/ChatManager.h"
 #include "net/SocketIOComponent.h"
 #include "platform/AuthManager.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"

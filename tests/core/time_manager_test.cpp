@@ -2,6 +2,8 @@
 
 #include "AppRootTestSupport.h"
 #include "core/TimeManager.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
 
 namespace {

@@ -29,8 +29,8 @@ inline std::string ReadFixture(const char* name) {
 // A table file of the local test servers (tests/peers/fixtures/tables), the same file the
 // start-up road loads.
 inline SocketJSONObject::Ptr ReadTableFixture(const char* fileName) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "peers" / "fixtures" / "tables" /
-                         (std::string(fileName) + ".json"),
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "peers" / "fixtures" /
+                         "tables" / (std::string(fileName) + ".json"),
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -75,7 +75,6 @@ protected:
         LoadingDataBase::ResetInstanceForTests();
         LocalDataBase::ResetInstanceForTests();
         TextStore::ResetForTests();
-        qoLocalization::itemTables() = {};
         qoLocalization::languageNameSink() = nullptr;
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/enums/UnitEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/ReadDataManager.h"
@@ -14,7 +15,6 @@ class ArenaTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         ArenaDataBase::ResetInstanceForTests();
-        qoDB::ArenaRecordServices::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

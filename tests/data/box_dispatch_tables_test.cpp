@@ -15,7 +15,6 @@ protected:
     }
     void TearDown() override {
         Reset();
-        qoDB::ContentTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

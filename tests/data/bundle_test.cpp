@@ -7,6 +7,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
@@ -62,8 +63,6 @@ protected:
         engine::AssetBundleCache::SetRoot(dataFolder() / "bundles");
         engine::AssetBundle::ResetForTests();
         ResourceLoader::ResetForTests();
-        BundleDownload::ResetHooksForTests();
-        WebApiManager::ResetHooksForTests();
 
         auto& h = BundleDownload::hooks();
         h.loadingPopupOpen = [] { return true; };
@@ -95,8 +94,6 @@ protected:
         CFuncStateFixture::TearDown();
         engine::AssetBundle::ResetForTests();
         engine::AssetBundleCache::ResetForTests();
-        BundleDownload::ResetHooksForTests();
-        WebApiManager::ResetHooksForTests();
         ResourceLoader::ResetForTests();
         NetUtil::ResetServerAddressesForTests();
     }

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UnitEnums.h"
+
 namespace {
 
 using Strings = std::vector<std::string>;

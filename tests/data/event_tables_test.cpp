@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/ReadDataManager.h"
@@ -11,8 +13,6 @@ class EventTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         EventDataBase::ResetInstanceForTests();
-        qoDB::EventTables::hooks() = {};
-        qoDB::ContentTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/GuildDataBase.h"
 #include "data/ReadDataManager.h"
@@ -11,7 +12,6 @@ class GuildTablesTest : public DataWorldTest {
 protected:
     void TearDown() override {
         GuildDataBase::ResetInstanceForTests();
-        qoDB::GuildRaidServices::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/MissionDataBase.h"
 #include "data/ReadDataManager.h"
@@ -15,7 +17,6 @@ class MissionTableTest : public DataWorldTest {
 protected:
     void TearDown() override {
         MissionDataBase::ResetInstanceForTests();
-        qoDB::ContentTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SSDataBase.h"
 #include "engine/PlayerPrefs.h"

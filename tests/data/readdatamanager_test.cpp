@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/enums/UnitEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SerializeManager.h"
 #include "engine/PlayerPrefs.h"

@@ -13,6 +13,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
@@ -86,7 +87,6 @@ protected:
         CFuncStateFixture::SetUp();
         option_ = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
         option_->debugLog = true;
-        ReplayDownload::ResetHooksForTests();
         ReadDataManager::isFirstTutorial = false;
         auto& h = ReplayDownload::hooks();
         h.showLoadingPopup = [this](float) { calls_.push_back("spinner"); };
@@ -112,7 +112,6 @@ protected:
     }
     void TearDown() override {
         CFuncStateFixture::TearDown();
-        ReplayDownload::ResetHooksForTests();
         ReadDataManager::isFirstTutorial = false;
         NetUtil::szLang.clear();
     }

@@ -11,7 +11,6 @@ class RoadMapTableTest : public DataWorldTest {
 protected:
     void TearDown() override {
         RoadMapDataBase::ResetInstanceForTests();
-        qoDB::EventTables::hooks() = {};
         ReadDataManager::ResetRegistrationsForTests();
         DataWorldTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/BattleClientEnums.h"
 #include "diagnostics/AnimationLoop.h"
 #include "diagnostics/CrashTest.h"
 #include "diagnostics/EditorCamera.h"

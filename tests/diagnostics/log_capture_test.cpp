@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ScreenLog.h"
 #include "diagnostics/TovQueue.h"

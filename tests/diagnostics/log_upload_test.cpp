@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/FtpPeer.h"
 #include "diagnostics/ScreenLog.h"

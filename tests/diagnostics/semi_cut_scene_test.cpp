@@ -17,7 +17,6 @@ class SemiCutSceneTest : public CFuncStateFixture {
 protected:
     void SetUp() override {
         CFuncStateFixture::SetUp();
-        UISemiCutScene::hooks() = {};
         // Text keys read as themselves, so a line's key is its text.
         engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>()->IsTextKeyMode = true;
         engine::GameObject* go = engine::GameObject::Create("UISemiCutScene");
@@ -28,10 +27,7 @@ protected:
         screen_->MoveObj = Build::Child(go, "Move");
         Frame();
     }
-    void TearDown() override {
-        UISemiCutScene::hooks() = {};
-        CFuncStateFixture::TearDown();
-    }
+    void TearDown() override { CFuncStateFixture::TearDown(); }
 
     static UISemiCutScene::UnitConversation Line(std::string text, float wait = 0.0f) {
         UISemiCutScene::UnitConversation line;

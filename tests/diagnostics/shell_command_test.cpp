@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/ShellCommand.h"
 #include "diagnostics/TestMode.h"
 #include "diagnostics/TovGameOption.h"
@@ -97,7 +98,6 @@ protected:
         CFuncStateFixture::SetUp();
         Shell::ResetForTests();
         TestMode::ResetForTests();
-        ShellCommand::hooks() = {};
         ShellCommand::hooks().sceneType = [this] { return scene_; };
         ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* {
             return withBattle_ ? &turn_ : nullptr;
@@ -107,7 +107,6 @@ protected:
         };
     }
     void TearDown() override {
-        ShellCommand::hooks() = {};
         TestMode::ResetForTests();
         CFuncStateFixture::TearDown();
     }

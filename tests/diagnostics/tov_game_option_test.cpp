@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"
@@ -25,13 +26,11 @@ protected:
         CFuncSettingsFixture::SetUp();
         engine::LaunchParameters::Current() = {};
         NetUtil::ServerVersion = NetUtil::DefaultServerVersion;
-        TovGameOption::hooks() = {};
     }
     void TearDown() override {
         CFuncSettingsFixture::TearDown();  // destroys the option object first
         engine::LaunchParameters::Current() = {};
         NetUtil::ServerVersion = NetUtil::DefaultServerVersion;
-        TovGameOption::hooks() = {};
     }
 
     // The first scene's "GameOption" object, started (its first frame run).

@@ -14,6 +14,8 @@
 
 #include "base/CsDateTime.h"
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
@@ -36,7 +38,6 @@ protected:
 
     void SetUp() override {
         CFuncStateFixture::SetUp();
-        SocketHooks::ResetForTests();
         savedUrl_ = NetUtil::mpUrl;
         auto* option = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
         option->debugLog = true;
@@ -102,7 +103,6 @@ protected:
     void TearDown() override {
         CloseCommon2Box();
         CFuncStateFixture::TearDown();
-        SocketHooks::ResetForTests();
         NetUtil::mpUrl = savedUrl_;
         SocketIO::SocketIOComponent::TransportSettings() = {};
     }

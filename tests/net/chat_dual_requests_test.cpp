@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/SocialEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "net/ChatManager.h"
 #include "net/NetTestSupport.h"
@@ -27,7 +29,6 @@ protected:
 
     void SetUp() override {
         NetTest::SetUp();
-        ChatManager::ResetHooksForTests();
         userId = kUser;
         chat = managers->AddComponent<ChatManager>();
         chat->Initialize();
@@ -37,10 +38,7 @@ protected:
             questions.push_back({type, noti, desc, ok, no});
         };
     }
-    void TearDown() override {
-        ChatManager::ResetHooksForTests();
-        NetTest::TearDown();
-    }
+    void TearDown() override { NetTest::TearDown(); }
 
     // The requests emitted, in order (the link is down, so they are kept for resending).
     std::vector<std::string> Emits() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SocialEnums.h"
 #include "engine/GameObject.h"
 #include "net/ChatManager.h"
 #include "state/LoginRecords.h"
@@ -22,14 +23,10 @@ class ChatStoreTest : public CFuncStateFixture {
 protected:
     void SetUp() override {
         CFuncStateFixture::SetUp();
-        ChatManager::ResetHooksForTests();
         chat = engine::GameObject::Create("Managers")->AddComponent<ChatManager>();
         chat->Initialize();
     }
-    void TearDown() override {
-        ChatManager::ResetHooksForTests();
-        CFuncStateFixture::TearDown();
-    }
+    void TearDown() override { CFuncStateFixture::TearDown(); }
 
     // A lobby HUD that records what it is handed.
     void WithHud() {

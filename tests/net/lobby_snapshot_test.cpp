@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "net/NetTestSupport.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -36,9 +39,6 @@ protected:
         User().LastLoginTIme = now;
     }
     void TearDown() override {
-        SocketManager::lobbyHooks() = {};
-        qoDB::EventTables::hooks() = {};
-        qoDB::StateServices::hooks() = {};
         qoDB::mgr::ResetForTests();
         NetTest::TearDown();
     }

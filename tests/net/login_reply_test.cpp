@@ -47,8 +47,6 @@ protected:
         h.backupUserData = [this](const SocketIOEvent&) { calls.push_back("backup"); };
     }
     void TearDown() override {
-        SocketManager::loginHooks() = {};
-        qoDB::StateLinks::hooks() = {};
         VarroplexSettings::AndroidMarket(savedMarket_);
         qoDB::mgr::ResetForTests();
         NetTest::TearDown();

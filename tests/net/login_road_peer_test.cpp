@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/ItemEnums.h"
 #include "net/NetTestSupport.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -41,8 +42,6 @@ protected:
         NetUtil::mpUrl = peer->Url();
     }
     void TearDown() override {
-        SocketManager::loginHooks() = {};
-        SocketManager::lobbyHooks() = {};
         NetTest::TearDown();
         peer.reset();
         qoDB::mgr::ResetForTests();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"

@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/PlayerPrefs.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/OtherUsers.h"
@@ -33,8 +39,6 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
-        SocketRequestHooks::ResetForTests();
-        WebApiManager::ResetHooksForTests();
         qoDB::mgr::ResetForTests();
         qoDB::mgr::ins().InitMyData();
         t = RPro::LT();
@@ -71,8 +75,6 @@ protected:
         if (HasFailure())
             for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         qoDB::StateLinks::hooks().eventManager = nullptr;
-        SocketRequestHooks::ResetForTests();
-        WebApiManager::ResetHooksForTests();
         qoDB::mgr::ResetForTests();
         engine::PlayerPrefs::Close();
         NetTest::TearDown();

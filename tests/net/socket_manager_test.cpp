@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "net/NetTestSupport.h"
 
 // ---- Result codes ---------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -100,7 +102,6 @@ protected:
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
 
-        WebApiManager::ResetHooksForTests();
         auto& h = WebApiManager::hooks();
         h.directLocalize = [] { return "network failed"; };
         h.localize = [](const std::string& key) { return "L:" + key; };
@@ -135,7 +136,6 @@ protected:
     void TearDown() override {
         VXPlugController::ResetForTests();
         CFuncStateFixture::TearDown();
-        WebApiManager::ResetHooksForTests();
         NetUtil::ResetServerAddressesForTests();
         NetUtil::metaQaBaseUrl = savedQa_;
         NetUtil::metaLiveBaseUrl = savedLive_;

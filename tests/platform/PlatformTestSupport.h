@@ -39,7 +39,6 @@ protected:
         engine::SdkStandIn::Install();
         engine::PushMessaging::ResetForTests();
         VarroplexSettings::ResetForTests();
-        AuthManager::hooks() = {};
     }
     static engine::SdkStandIn& sdk() { return engine::SdkStandIn::Shared(); }
     static VXPlugController& bridge() { return *VXPlugController::Instance(); }

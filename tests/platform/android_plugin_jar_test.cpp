@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/LaunchParameters.h"
 #include "platform/AndroidPluginJar.h"
 

@@ -7,6 +7,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 
@@ -31,7 +32,6 @@ protected:
     void TearDown() override {
         CFunc::UnixMillisNowSource = nullptr;
         CFunc::LocalOffsetSource = nullptr;
-        TovGameOption::hooks() = {};
         PlatformTest::TearDown();
     }
     // Local time of day (the zone is UTC here) on 2026-01-05.

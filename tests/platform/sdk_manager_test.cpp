@@ -37,7 +37,6 @@ protected:
         Frame();
     }
     void TearDown() override {
-        SDKManager::hooks() = {};
         ads().Reset();
         PlatformTest::TearDown();
     }

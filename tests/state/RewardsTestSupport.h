@@ -11,14 +11,16 @@
 
 #include "StateTestSupport.h"
 #include "base/CsDateTime.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "data/DungeonDataBase.h"
-#include "screens/lobby/CustomEvents.h"
-#include "screens/lobby/EventManager.h"
-#include "screens/lobby/NotifyManager.h"
 #include "state/ContentTables.h"
+#include "state/CustomEvents.h"
 #include "state/EquipmentItem.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/LocalRewards.h"
+#include "state/NotifyManager.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -27,8 +29,6 @@ class RewardsTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();
@@ -50,8 +50,6 @@ protected:
         LT().Userinfo->ObjectID = 777;
     }
     void TearDown() override {
-        qoDB::ContentTables::hooks() = {};
-        qoDB::StateLinks::hooks() = {};
         NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();

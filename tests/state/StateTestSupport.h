@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/SocketJSONObject.h"
+#include "core/enums/UnitEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/ReadDataManager.h"
@@ -65,9 +66,7 @@ protected:
         SymbolDataBase::ResetInstanceForTests();
         ConfigDataBase::ResetInstanceForTests();
         ReadDataManager::ResetRegistrationsForTests();
-        qoLocalization::itemTables() = {};
         TextStore::ResetForTests();
-        qoDB::StateServices::hooks() = {};
         qoDB::mgr::ResetForTests();
     }
 

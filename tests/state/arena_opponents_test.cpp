@@ -4,6 +4,8 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
 #include "data/PveBattleTables.h"
 #include "state/ArenaOpponents.h"
 #include "state/GuildRecords.h"
@@ -37,7 +39,6 @@ class ArenaOpponentsTest : public StateTest {
 protected:
     void TearDown() override {
         ArenaDeckPower::hook() = nullptr;
-        ArenaRecordServices::hooks() = {};
         StateTest::TearDown();
     }
 };

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "state/ArenaRecords.h"
 
 using namespace qoDB;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "net/NetUtil.h"
 #include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -17,10 +19,7 @@ namespace {
 
 class EventRecordsTest : public StateTest {
 protected:
-    void TearDown() override {
-        EventTables::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
     void At(base::DateTime now) {
         StateServices::hooks().localNow = [now] { return now; };
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StateTestSupport.h"
+#include "core/enums/SystemEnums.h"
 #include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
@@ -18,10 +19,7 @@ protected:
         StateTest::SetUp();
         mgr::ins().InitMyData();
     }
-    void TearDown() override {
-        EventTables::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
     qoTables& lt() { return *RPro::LT(); }
 
     static std::shared_ptr<TreasureHuntInfo> Hunt(int season, const std::string& opens) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/SystemEnums.h"
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
@@ -111,10 +112,7 @@ protected:
         RPro::LT()->Userinfo->ObjectID = 77;
         RPro::LT()->Userinfo->NickName = "me";
     }
-    void TearDown() override {
-        GuildRaidServices::hooks() = {};
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
 };
 
 TEST_F(GuildRaidDataTest, RaidInfoFillsBossesRankingAndDecksOrNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/SocialEnums.h"
 #include "state/GuildRecords.h"
 
 using namespace qoDB;

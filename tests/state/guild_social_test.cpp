@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "state/SocialRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"

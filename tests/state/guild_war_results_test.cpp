@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/SocialEnums.h"
 #include "state/GuildWarRecords.h"
 
 using namespace qoDB;

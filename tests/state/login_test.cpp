@@ -3,7 +3,10 @@
 
 #include "StateTestSupport.h"
 #include "core/CFunc.h"
-#include "screens/lobby/EventManager.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "state/EventManager.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/LoginSnapshot.h"
@@ -30,7 +33,6 @@ protected:
         StateLinks::hooks().eventManager = [this] { return events_; };
     }
     void TearDown() override {
-        StateLinks::hooks() = {};
         StateTest::TearDown();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/ItemEnums.h"
 #include "state/RecordFields.h"
 
 using namespace qoDB;

@@ -1,6 +1,7 @@
 // Light unit and skill references that resolve from the player's records and the tables, and the
 // profile and content summaries of users.
 #include "RewardsTestSupport.h"
+#include "core/enums/BattleClientEnums.h"
 #include "data/SkillCommonData.h"
 #include "state/OtherUsers.h"
 #include "state/PassAttendanceRecords.h"

@@ -2,6 +2,12 @@
 // list, the shop, dispatch, manufacture and summon results.
 #include "RewardsTestSupport.h"
 #include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SocialEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/DispatchRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/PassAttendanceRecords.h"

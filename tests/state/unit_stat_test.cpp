@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "screens/units/UnitStat.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/Skill.h"
+#include "state/UnitStat.h"
 
 using namespace qoDB;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "core/enums/ItemEnums.h"
 #include "state/Unitinfo.h"
 
 using namespace qoDB;

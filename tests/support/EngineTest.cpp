@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "core/HookRegistry.h"
 #include "engine/DataPaths.h"
 #include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
@@ -9,6 +10,8 @@
 
 void EngineTest::ResetEngineState() {
     engine::Runtime::ResetForTests();
+    // Every hook unset, after the objects (their teardown may still call them).
+    HookRegistry::ResetAll();
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::DeleteAll();
     engine::DataPaths::ResetForTests();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -92,13 +93,6 @@ protected:
     }
 
     static void ResetStatics() {
-        UIFrameworkHooks::ResetForTests();
-        EscapeSender::neighbours() = {};
-        EscapeSender::checks() = {};
-        PopupManager::neighbours() = {};
-        UI::neighbours() = {};
-        UIGameEndAskPopup::neighbours() = {};
-        UICommon2Popup::neighbours() = {};
         UI::KoFont.reset();
         UI::ThaiFont.reset();
         UI::JpFont.reset();

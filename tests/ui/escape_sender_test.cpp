@@ -2,6 +2,8 @@
 
 #include "UITestSupport.h"
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Runtime.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"

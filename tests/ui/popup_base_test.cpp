@@ -4,6 +4,8 @@
 
 #include "UITestSupport.h"
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"

@@ -6,6 +6,9 @@
 
 #include "UITestSupport.h"
 #include "core/CFunc.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/ui/UILabel.h"

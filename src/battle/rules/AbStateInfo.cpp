@@ -99,6 +99,8 @@ UnitAbStateInfo::UnitAbStateInfo(int32_t originID, std::shared_ptr<AbStateCommon
 
 UnitAbStateInfo::UnitAbStateInfo(const ChangeNewAbStateInfo& record, BattleDataBase& database) {
     InitChangeBase(record, database);
+    // The record carries it; a copy built from deltas must match the server's state.
+    AlreadyStart = record.AlreadyStart;
 }
 
 std::shared_ptr<UnitAbStateInfo> UnitAbStateInfo::Clone() const {

@@ -123,11 +123,13 @@ float GetAiRangeData(const IBattleTables& tables, int32_t count, AiRangeMagicNum
 }  // namespace AiUtil
 
 struct AiDataSet {
+    static constexpr std::string_view TypeName = "AiDataSet";
     int32_t ID = 0;
     AiUtil::AiDataDictionary AiDataDictionary;
 };
 
 struct AiRangeRateData {
+    static constexpr std::string_view TypeName = "AiRangeRateData";
     int32_t Count = 0;
     float AttackCardRangeRate = 0;
     float SturnCardRangeRate = 0;

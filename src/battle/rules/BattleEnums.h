@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "base/EnumNames.h"
 
 // The mode of a battle. It lives at global scope because the client's global state keeps a value
 // of it (declared there without members); the battle rules give the members and use it as
@@ -48,7 +51,15 @@ enum class BattleArea : int32_t { My = 0, Enemy = 1, Away = 2 };
 // The kind of an equipped item of a battle unit.
 enum class EquipmentType : int32_t { Attack = 0, Defence = 1 };
 // The slot kind of an item in the player's equipment list.
-enum class EquipmentSlotType : int32_t { None = 0, Attack = 1, Defense = 2, Accessory1 = 3, Accessory2 = 4 };
+// The client knows it as EUtil::EquipmentType (Etc: no battle item has it).
+enum class EquipmentSlotType : int32_t {
+    None = 0,
+    Attack = 1,
+    Defense = 2,
+    Accessory1 = 3,
+    Accessory2 = 4,
+    Etc = 5
+};
 
 enum class BuffBlockIndex : int32_t {
     NoUse = -1,
@@ -62,7 +73,7 @@ enum class BuffBlockIndex : int32_t {
 enum class SetIngameAuto : int32_t { NoUse = 0, OnlyOn = 1, OnlyOff = 2 };
 
 enum class ConversationType : int32_t { Balloon = 0, CutScene = 1 };
-enum class CharEmotion : int32_t { none = -1, idle = 0, angry = 1, happy = 2, sad = 3, surprise = 4 };
+enum class CharEmotion : int32_t { none = -1, idle = 0, Angry = 1, Happy = 2, Sad = 3, Surprised = 4 };
 enum class GimmickCutSceneType : int32_t { Ballon = 1, SemiCutscene = 2 };
 enum class GimmickConversationBlocking : int32_t { Wait = 0, NonBlocking = 1, WaitTime = 2, DefaultWait = 3 };
 
@@ -93,7 +104,17 @@ enum class GimmickSelectUnitType : int32_t {
 enum class GimmickNoTalkUnitType : int32_t { None = 0, SemiCut = 1, Ignoer = 2 };
 enum class CountCondition : int32_t { Same = 0, Up = 1, Down = 2 };
 
-enum class UnitJobType : int32_t { None = 0, Warrior = 1, Berserker = 2, Thief = 3, Archer = 4, Wizard = 5 };
+// Knight and Leader are the client's own kinds (the leader card, the knight filter); no battle unit has them.
+enum class UnitJobType : int32_t {
+    NONE = 0,
+    Warrior = 1,
+    Berserker = 2,
+    Thief = 3,
+    Archer = 4,
+    Wizard = 5,
+    Knight = 998,
+    Leader = 999,
+};
 enum class DailyDungeonRewardType : int32_t { None = 0, Item = 1, APUp = 2, HPUp = 3, Resurrection = 4 };
 enum class SkillGroupType : int32_t { Stat = 1, InGameSkill = 2 };
 enum class SkillGroupTypeId : int32_t { MaxAtkUp = 1, MaxHpUp = 2, DefenceBuff = 3 };
@@ -545,7 +566,15 @@ enum class DamageType : int32_t {
 };
 
 // Bits of a group step's TargetType.
-enum class TargetType : int32_t { None = 0, Enemy = 1, MyTeam = 2, Block = 4, Self = 8, MyTrap = 16, PitBlock = 32 };
+enum class TargetType : int32_t {
+    None = 0,
+    Enemy = 1,
+    MyTeam = 2,
+    Block = 4,
+    Self = 8,
+    MyTrap = 16,
+    PitBlock = 32
+};
 
 // How a group step chooses among the blocks in reach.
 enum class TargetAI : int32_t {
@@ -593,3 +622,202 @@ enum class UpgradeOption : int32_t { None = 0, Plus = 1 };
 
 }  // namespace Skill
 }  // namespace BattleCommon
+
+// Name tables of the enumerations the client prints and parses by name.
+// clang-format off
+template <>
+struct base::EnumTraits<BattleCommon::Skill::AbStateGroup> {
+    using E = BattleCommon::Skill::AbStateGroup;
+    static constexpr std::string_view typeName = "AbStateGroup";
+    static constexpr EnumMember<E> members[] = {
+        {E::NONE, "NONE"},
+        {E::FIRE, "FIRE"},
+        {E::ICE, "ICE"},
+        {E::FIRE_BUFF, "FIRE_BUFF"},
+        {E::ICE_BUFF, "ICE_BUFF"},
+        {E::SHIELD, "SHIELD"},
+        {E::ATTACK_POWER_BUFF, "ATTACK_POWER_BUFF"},
+        {E::NONE1, "NONE1"},
+        {E::STUN, "STUN"},
+        {E::SLEEP, "SLEEP"},
+        {E::POISON, "POISON"},
+        {E::CHARM, "CHARM"},
+        {E::BINDING, "BINDING"},
+        {E::STUN_ATTACK, "STUN_ATTACK"},
+        {E::POISON_ATTACK, "POISON_ATTACK"},
+        {E::SLEEP_ATTACK, "SLEEP_ATTACK"},
+        {E::CONSUME_ATTACK, "CONSUME_ATTACK"},
+        {E::CONSUME_ATTACKED, "CONSUME_ATTACKED"},
+        {E::MULTYATTACK, "MULTYATTACK"},
+        {E::CURE_DECREASE, "CURE_DECREASE"},
+        {E::DAMAGE_INCREASE, "DAMAGE_INCREASE"},
+        {E::ATTACKUP_MAYHEM, "ATTACKUP_MAYHEM"},
+        {E::WORLDBOSS_GROGGY, "WORLDBOSS_GROGGY"},
+        {E::WORLDBOSS_GROGGY_INCREASE, "WORLDBOSS_GROGGY_INCREASE"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::CharEmotion> {
+    using E = BattleCommon::CharEmotion;
+    static constexpr std::string_view typeName = "CharEmotion";
+    static constexpr EnumMember<E> members[] = {
+        {E::none, "none"},
+        {E::idle, "idle"},
+        {E::Angry, "Angry"},
+        {E::Happy, "Happy"},
+        {E::Sad, "Sad"},
+        {E::Surprised, "Surprised"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::DailyDungeonRewardType> {
+    using E = BattleCommon::DailyDungeonRewardType;
+    static constexpr std::string_view typeName = "DailyDungeonRewardType";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::Item, "Item"},
+        {E::APUp, "APUp"},
+        {E::HPUp, "HPUp"},
+        {E::Resurrection, "Resurrection"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::GameResult> {
+    using E = BattleCommon::GameResult;
+    static constexpr std::string_view typeName = "GameResult";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::Win, "Win"},
+        {E::Lose, "Lose"},
+        {E::Tie, "Tie"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::GimmickConversationBlocking> {
+    using E = BattleCommon::GimmickConversationBlocking;
+    static constexpr std::string_view typeName = "GimmickConversationBlocking";
+    static constexpr EnumMember<E> members[] = {
+        {E::Wait, "Wait"},
+        {E::NonBlocking, "NonBlocking"},
+        {E::WaitTime, "WaitTime"},
+        {E::DefaultWait, "DefaultWait"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::GimmickCutSceneType> {
+    using E = BattleCommon::GimmickCutSceneType;
+    static constexpr std::string_view typeName = "GimmickCutSceneType";
+    static constexpr EnumMember<E> members[] = {
+        {E::Ballon, "Ballon"},
+        {E::SemiCutscene, "SemiCutscene"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::UiInputState> {
+    using E = BattleCommon::UiInputState;
+    static constexpr std::string_view typeName = "UiInputState";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::InputWait, "InputWait"},
+        {E::Inputting, "Inputting"},
+        {E::OrderWait, "OrderWait"},
+        {E::PopupWait, "PopupWait"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::UnitJobType> {
+    using E = BattleCommon::UnitJobType;
+    static constexpr std::string_view typeName = "UnitJobType";
+    static constexpr EnumMember<E> members[] = {
+        {E::NONE, "NONE"},
+        {E::Warrior, "Warrior"},
+        {E::Berserker, "Berserker"},
+        {E::Thief, "Thief"},
+        {E::Archer, "Archer"},
+        {E::Wizard, "Wizard"},
+        {E::Knight, "Knight"},
+        {E::Leader, "Leader"},
+    };
+};
+template <>
+struct base::EnumTraits<BattleCommon::EquipmentSlotType> {
+    using E = BattleCommon::EquipmentSlotType;
+    static constexpr std::string_view typeName = "EquipmentType";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::Attack, "Attack"},
+        {E::Defense, "Defense"},
+        {E::Accessory1, "Accessory1"},
+        {E::Accessory2, "Accessory2"},
+        {E::Etc, "Etc"},
+    };
+};
+template <>
+struct base::EnumTraits<BattleCommon::CompareCondition> {
+    using E = BattleCommon::CompareCondition;
+    static constexpr std::string_view typeName = "CompareCondition";
+    static constexpr EnumMember<E> members[] = {
+        {E::And, "And"},
+        {E::Or, "Or"},
+    };
+};
+template <>
+struct base::EnumTraits<BattleCommon::CountCondition> {
+    using E = BattleCommon::CountCondition;
+    static constexpr std::string_view typeName = "CountCondition";
+    static constexpr EnumMember<E> members[] = {
+        {E::Same, "Same"},
+        {E::Up, "Up"},
+        {E::Down, "Down"},
+    };
+};
+template <>
+struct base::EnumTraits<BattleCommon::ExpandRuleType> {
+    using E = BattleCommon::ExpandRuleType;
+    static constexpr std::string_view typeName = "ExpandRuleType";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::SummonLimit, "SummonLimit"},
+        {E::TrapLimit, "TrapLimit"},
+        {E::GameEndRule, "GameEndRule"},
+        {E::TutorialStart, "TutorialStart"},
+        {E::AutoOff, "AutoOff"},
+        {E::SetStartTurn, "SetStartTurn"},
+    };
+};
+template <>
+struct base::EnumTraits<BattleCommon::GimmickSelectUnitType> {
+    using E = BattleCommon::GimmickSelectUnitType;
+    static constexpr std::string_view typeName = "GimmickSelectUnitType";
+    static constexpr EnumMember<E> members[] = {
+        {E::None, "None"},
+        {E::SpecificCostumeUnit, "SpecificCostumeUnit"},
+        {E::SpecificUnit, "SpecificUnit"},
+        {E::Unit, "Unit"},
+        {E::BlockUnit, "BlockUnit"},
+        {E::Narration, "Narration"},
+        {E::LowestHpUnit, "LowestHpUnit"},
+        {E::Leader, "Leader"},
+        {E::Block, "Block"},
+        {E::UnitOrder, "UnitOrder"},
+        {E::SpecificUnitPrefab, "SpecificUnitPrefab"},
+    };
+};
+// The client names only SemiCut and Ignoer, as its tables do.
+template <>
+struct base::EnumTraits<BattleCommon::GimmickNoTalkUnitType> {
+    using E = BattleCommon::GimmickNoTalkUnitType;
+    static constexpr std::string_view typeName = "GimmickNoTalkUnitType";
+    static constexpr EnumMember<E> members[] = {
+        {E::SemiCut, "SemiCut"},
+        {E::Ignoer, "Ignoer"},
+    };
+};
+// clang-format on

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
@@ -34,7 +35,7 @@ struct UnitMetaData {
     int32_t ID = 0;
     int32_t StatID = 0;
     int32_t ElevateId = 0;
-    UnitJobType JobType = UnitJobType::None;
+    UnitJobType JobType = UnitJobType::NONE;
     std::string NameID;
     // 7 x 7 pictures of 49 characters, "m" marking a reachable cell.
     std::string MovePattern;
@@ -148,6 +149,7 @@ struct SkillAbStateData {
 };
 
 struct SkillStatData {
+    static constexpr std::string_view TypeName = "SkillStatData";
     int32_t ID = 0;
     Skill::SkillType Type = Skill::SkillType::None;
     float Value = 0;
@@ -158,6 +160,7 @@ struct SkillStatData {
 
 // PvP revision of a skill type's number, in ten-thousandths.
 struct PVPSkillRevisionData {
+    static constexpr std::string_view TypeName = "PVPSkillRevisionData";
     int32_t ID = 0;
     Skill::SkillType Type = Skill::SkillType::None;
     int32_t Rev = 0;
@@ -165,6 +168,7 @@ struct PVPSkillRevisionData {
 
 // PvP revision of the stats of a level, in ten-thousandths.
 struct PVPStatRevisionData {
+    static constexpr std::string_view TypeName = "PVPStatRevisionData";
     int32_t ID = 0;
     int32_t Level = 0;
     int32_t ApRev = 0;

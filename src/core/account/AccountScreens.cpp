@@ -12,6 +12,7 @@
 #include "core/account/UILinkAccountPopup.h"
 #include "core/account/UIPopup_Account.h"
 #include "core/account/UISelectServerPopup.h"
+#include "core/enums/SystemEnums.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -2,6 +2,7 @@
 
 #include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"

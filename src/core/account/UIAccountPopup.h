@@ -4,8 +4,8 @@
 // Object names: as UIPopup_Account's buttons, plus the close button "btn_Close".
 #pragma once
 
-#include "core/EUtil.h"
 #include "core/account/UIPopup_Account.h"
+#include "core/enums/SystemEnums.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIAccountPopup : public UIPopupBase<UIAccountPopup> {

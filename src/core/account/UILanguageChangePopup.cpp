@@ -5,6 +5,7 @@
 #include "core/CFunc.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/UiEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

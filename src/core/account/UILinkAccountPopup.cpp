@@ -6,6 +6,8 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "core/title/UITitle.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"

@@ -5,6 +5,7 @@
 
 #include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/UiEnums.h"
 #include "core/title/UITitle.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

@@ -9,6 +9,8 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/UILanguagePopup.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "core/startload/UIAssetPopup.h"
 #include "core/startload/UIBundlePopup.h"
 #include "core/startload/UIClause.h"

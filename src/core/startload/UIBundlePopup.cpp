@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"

@@ -12,6 +12,8 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "core/qoPlaySound.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/Component.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

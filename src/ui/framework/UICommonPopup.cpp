@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -1,5 +1,6 @@
 #include "ui/framework/UIFrameworkHooks.h"
 
+#include "core/enums/SystemEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
 

@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/EUtil.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 
 namespace engine {
 class GameObject;

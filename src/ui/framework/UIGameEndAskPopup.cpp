@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

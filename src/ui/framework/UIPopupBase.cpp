@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

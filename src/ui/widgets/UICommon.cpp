@@ -2,6 +2,8 @@
 
 #include "base/CSharpMath.h"
 #include "base/EnumNames.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "state/EquipmentItem.h"

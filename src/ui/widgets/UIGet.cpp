@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Curves.h"
 #include "engine/GameObject.h"

@@ -5,6 +5,7 @@
 #include "base/CSharpMath.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "core/EUtil.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

@@ -27,14 +27,7 @@ protected:
         UIFrameworkTest::TearDown();
         ResetHooks();
     }
-    static void ResetHooks() {
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
-        CFunc::loginLinks() = {};
-        StartLoadingHooks::ResetForTests();
-        AccountScreenHooks::ResetForTests();
-        qoDB::StateServices::hooks().userLevel = nullptr;
-    }
+    static void ResetHooks() { qoDB::StateServices::hooks().userLevel = nullptr; }
 
     // One world entry of the world list's JSON; user "null" for a world without a character.
     static std::string World(int id, bool recommand, const std::string& user, int banner = -1) {

@@ -67,13 +67,8 @@ protected:
     }
 
     static void ResetRoad() {
-        WebApiManager::ResetHooksForTests();
         ReadDataManager::ResetRegistrationsForTests();
         ReadDataManager::isFirstTutorial = false;
-        BundleDownload::ResetHooksForTests();
-        ReplayDownload::ResetHooksForTests();
-        EscapeSender::neighbours() = {};
-        StartLoadingHooks::ResetForTests();
         qoDB::mgr::ResetForTests();
     }
 

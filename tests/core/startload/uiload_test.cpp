@@ -7,6 +7,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILanguagePopup.h"
+#include "core/enums/SystemEnums.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Templates.h"

@@ -9,6 +9,7 @@
 
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/SystemEnums.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -44,8 +45,6 @@ protected:
         SdkStandIn::Shared().Reset();
         SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         RegisterTitle();
         CFunc::loginLinks().analytics = [this](const std::string& name, const auto&) {
@@ -59,8 +58,6 @@ protected:
     void TearDown() override {
         AppRootFixture::TearDown();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;

@@ -13,6 +13,7 @@
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
+#include "core/enums/SystemEnums.h"
 #include "core/title/UITitle.h"
 #include "engine/GameObject.h"
 #include "engine/host/HostBridge.h"
@@ -46,8 +47,6 @@ protected:
         engine::SdkStandIn::Shared().Reset();
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         RegisterTitle();
         RegisterAccountScreens();
@@ -60,8 +59,6 @@ protected:
         // Its handlers use members declared after it.
         server_.Stop();
         VXPlugController::ResetForTests();
-        WebApiManager::ResetHooksForTests();
-        UITitle::links() = {};
         CFunc::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "ui/framework/UI.h"
@@ -31,7 +32,6 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         UIRandom::Seed(3);
-        UIGet2::neighbours() = {};
         lobby = Build::Child(rootObject_, "UILobby");
         for (const char* name :
              {"BoxPoint", "CoinPoint", "ExpPoint", "GemPoint", "ChUpgradePoint", "InvenPoint"}) {
@@ -45,11 +45,7 @@ protected:
         n.lobbyPoint = [this](std::string_view name) { return Point(name); };
         n.updateGoldCurrency = [this](bool play) { events.push_back(play ? "gold:count" : "gold"); };
     }
-    void TearDown() override {
-        UIGet2::neighbours() = {};
-        UI::neighbours() = {};
-        WidgetTest::TearDown();
-    }
+    void TearDown() override { WidgetTest::TearDown(); }
     GameObject* Point(std::string_view name) const {
         for (const auto& p : points)
             if (p && p->name() == name) return p.get();

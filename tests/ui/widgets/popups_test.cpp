@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/TovGameOption.h"
 #include "ui/UITestSupport.h"
@@ -21,12 +22,8 @@ protected:
         UIFrameworkTest::SetUp();
         auto* option = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
         option->debugLog = true;
-        UIVideoPopup::neighbours() = {};
     }
-    void TearDown() override {
-        UIVideoPopup::neighbours() = {};
-        UIFrameworkTest::TearDown();
-    }
+    void TearDown() override { UIFrameworkTest::TearDown(); }
 };
 
 TEST_F(PopupsTest, TheVideoPopupPlaysTheTestClipsInTurn) {

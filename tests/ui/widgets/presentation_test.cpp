@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,8 +27,6 @@ using engine::ui::Build;
 class PresentationTest : public WidgetTest {
 protected:
     void TearDown() override {
-        UIRenderTargetManager::neighbours() = {};
-        UI::neighbours() = {};
         engine::Screen::ResetForTests();
         WidgetTest::TearDown();
     }

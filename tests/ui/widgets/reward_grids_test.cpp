@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "state/EquipmentItem.h"
@@ -42,10 +44,7 @@ protected:
         };
         grid = Build::Grid(rootObject_, "Grid", 100, 100);
     }
-    void TearDown() override {
-        UICommon::neighbours() = {};
-        WidgetTest::TearDown();
-    }
+    void TearDown() override { WidgetTest::TearDown(); }
     std::vector<std::string> Icons() const {
         std::vector<std::string> out;
         for (int32_t i = 0; i < grid->transform()->childCount(); ++i)

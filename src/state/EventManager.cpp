@@ -1,11 +1,14 @@
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/EnumNames.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
-#include "screens/lobby/CustomEvents.h"
+#include "state/CustomEvents.h"
 
 void EventManager::StartEvent(bool checkNext, EUtil::SceneType sceneType) {
     ++startEventCount;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
-#include "screens/lobby/EventManager.h"
+#include "state/EventManager.h"
 
 // The pending gains of one group and sort value, shown as one fly-in.
 class AddResourceEvent : public CustomEvent {

@@ -1,7 +1,8 @@
-#include "screens/lobby/NotifyManager.h"
+#include "state/NotifyManager.h"
 
 #include <algorithm>
 
+#include "core/enums/ItemEnums.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"

@@ -1,8 +1,10 @@
-#include "screens/lobby/CustomEvents.h"
+#include "state/CustomEvents.h"
 
 #include <string>
 
 #include "base/CSharpMath.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/StateServices.h"

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/EUtil.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 
 class AddResourceEvent;

@@ -1,4 +1,4 @@
-#include "screens/units/UnitStat.h"
+#include "state/UnitStat.h"
 
 #include <cmath>
 #include <limits>
@@ -6,6 +6,8 @@
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
 #include "state/EquipmentItem.h"

@@ -1,0 +1,246 @@
+// The battle AI: it plays one side of a turn battle by scoring candidate commands (moves,
+// attacks, card skills) on the state it reads and issuing the best one through the same
+// request operations the player's input uses. It never changes the battle state itself.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/rules/AiDataDictionary.h"
+#include "battle/rules/BattleEnums.h"
+#include "battle/rules/BattleRandom.h"
+#include "battle/rules/CharmAI.h"
+
+namespace BattleCommon {
+
+class BattleBlockInfo;
+class BattleInfo;
+class BattleUnitInfo;
+class CardSkillInfo;
+class AbStateCommonData;
+class AbStateGroupCommonData;
+class SkillCommonData;
+class IBattleTables;
+
+// What the AI needs of the battle client: its flags and its request operations. Block ids are
+// in the rules server's (unmirrored) frame.
+class IBattleAIClient {
+public:
+    virtual ~IBattleAIClient() = default;
+    virtual bool IsMyTurn() const = 0;
+    // The AI plays the side to move on the animated state (C) and on the immediate state.
+    virtual bool IsAiPlayingC() const = 0;
+    virtual bool IsAiPlaying() const = 0;
+    // The side to move of the client's animated state.
+    virtual TeamIndex AnimatedTeamIndex() const = 0;
+    virtual bool IsGameEnd() const = 0;
+    virtual bool IsEndReportSent() const = 0;
+    // Nothing affordable or able to act is left for the side to move.
+    virtual bool IsTurnEndState(bool includeSkills) const = 0;
+    virtual int32_t CurrentActionPoint() const = 0;
+    // The configuration value "AI_DEBUFF_SKILL" is 1.
+    virtual bool DebuffSkillCheck() const = 0;
+    virtual TeamIndex PlayerTeamIndex() const = 0;
+
+    // The attack (with its attack line when the client shows one); afterAttack runs once the
+    // attack has been answered.
+    virtual void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+                           const std::function<void()>& afterAttack) = 0;
+    virtual void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID) = 0;
+    virtual void SetUnitSkill(int32_t unitOriginID, bool aiUse) = 0;
+    virtual void SetMove(int32_t unitOriginID, int32_t blockID, bool directMoveEnd) = 0;
+    virtual void SetTurnEnd() = 0;
+};
+
+// The point labels of the board (a development overlay of the battle HUD); every operation
+// names blocks by id and does nothing for a block without a label.
+class IAiPointOverlay {
+public:
+    virtual ~IAiPointOverlay() = default;
+    virtual void ResetBlockPoint() = 0;
+    virtual void ShowCommandUnit(int32_t blockID) = 0;
+    virtual void ShowMoveBlockPoint(int32_t index, float point, int32_t blockID) = 0;
+    virtual void ShowSkillBlockPoint(int32_t index, float point, int32_t blockID) = 0;
+    virtual void ShowAtkBlockPoint(int32_t index, float point, int32_t attackBlockID, int32_t moveBlockID,
+                                   int32_t targetBlockID) = 0;
+    // Marks the chosen command (a move, a card or an attack); anything else marks nothing.
+    virtual void ShowFinBlockPoint(const class AICommand* command) = 0;
+};
+
+enum class AiSkillType : int32_t {
+    None = 0,
+    Attack = 1,
+    Stun = 2,
+    Recover = 4,
+    Shield = 8,
+    DeleteDebuff = 16,
+    AttackBuff = 32,
+    DeleteBuff = 64,
+    ChangePositionMy = 128,
+    ChangePositionEnemy = 256,
+};
+
+enum class AiSkillTimingCon : int32_t {
+    Turn = 0,
+    Phase = 1,
+    AdvantageCheck = 2,
+    AttackRangeCheck = 3,
+    SkillRangeCheck = 4,
+    UnitCurrentHP_High = 10,
+    UnitCurrentHP_Low = 11,
+    MyTeam_CurrentHP_High = 20,
+    MyTeam_CurrentHP_Low = 21,
+    EnemyTeam_CurrentHP_High = 30,
+    EnemyTeam_CurrentHP_Low = 31,
+    MyTeamUnitCount_High = 50,
+    MyTeamUnitCount_Low = 51,
+    EnemyTeamUnitCount_High = 60,
+    EnemyTeamUnitCount_Low = 61,
+    Unit_BuffAndDebuff = 100,
+    MyTeam_BuffAndDebuff = 101,
+    EnemyTeam_BuffAndDebuff = 102,
+    Unit_SpecificEffect = 110,
+    MyTeam_SpecificEffect = 111,
+    EnemyTeam_SpecificEffect = 112,
+};
+
+enum class AIEmoticonTiming : int32_t {
+    GameStart = 0,
+    GetAiBuffBlock = 1,
+    GetPlayerBuffBlock = 2,
+    DestroyAiUnit = 3,
+    DestroyPlayerUnit = 4
+};
+
+class AICommand {
+public:
+    virtual ~AICommand() = default;
+    float PriorityPoint() const { return priorityPoint; }
+    void SetPriorityPoint(float value) { priorityPoint = value; }
+    BattleCommon::CommandType CommandType() const { return commandType; }
+    int32_t UseAP() const { return useAP; }
+
+    // The unit's own unit-skill timing condition holds on the state (Turn kinds included).
+    static void SkillTimingConAndValueCheck(BattleInfo& state, BattleUnitInfo& unit, bool& UnitSkillAction);
+
+    float priorityPoint = 0;
+    BattleCommon::CommandType commandType = BattleCommon::CommandType::Wait;
+    int32_t useAP = 1;
+};
+
+class AIMoveCommand : public AICommand {
+public:
+    static std::shared_ptr<AIMoveCommand> MakeCommand(BattleUnitInfo* unit, BattleBlockInfo* block,
+                                                      float point);
+    BattleUnitInfo* moveUnit = nullptr;
+    BattleBlockInfo* moveBlock = nullptr;
+};
+
+class AIAttackCommand : public AICommand {
+public:
+    static std::shared_ptr<AIAttackCommand> MakeCommand(BattleUnitInfo* attacker, BattleUnitInfo* target,
+                                                        BattleBlockInfo* block, float point);
+    BattleUnitInfo* commandUnit = nullptr;
+    BattleUnitInfo* attackedUnit = nullptr;
+    BattleBlockInfo* moveBlock = nullptr;
+};
+
+class AIUserSkillCommand : public AICommand {
+public:
+    static std::shared_ptr<AIUserSkillCommand> MakeCommand(CardSkillInfo* card, BattleBlockInfo* block,
+                                                           float point);
+    BattleBlockInfo* targetBlock = nullptr;
+    CardSkillInfo* useSkill = nullptr;
+};
+
+class AITurnEndCommand : public AICommand {
+public:
+    AITurnEndCommand() { commandType = BattleCommon::CommandType::TurnEnd; }
+};
+
+namespace AiUtil {
+// The greatest point above or at 0; equal points are settled by a coin from the generator.
+std::shared_ptr<AICommand> GetBestCommand(const std::vector<std::shared_ptr<AICommand>>& commands,
+                                          BattleRandom& random);
+std::shared_ptr<AICommand> GetBestCommand(std::vector<std::shared_ptr<AICommand>>& commands,
+                                          BattleRandom& random, bool clear);
+}  // namespace AiUtil
+
+class BattleAIController {
+public:
+    BattleAIController(IBattleAIClient& client, int32_t seed);
+
+    // The state the AI reads; set by the battle client after the start message.
+    BattleInfo* battleInfo = nullptr;
+
+    void SetEnemyAiData(const IBattleTables& tables, int32_t enemyAiID);
+    void SetMyAiData(const IBattleTables& tables, int32_t myAiID);
+    const AiUtil::AiDataDictionary* CurrentAiDataDictionary() const;
+
+    void AiStart();
+    void AiNextAction();
+    void DoAiCommand(const std::shared_ptr<AICommand>& command);
+    std::shared_ptr<AICommand> GetBestUnitCommand();
+    std::shared_ptr<AICommand> GetBestUnitCommand(BattleUnitInfo& unit, bool testAllShow);
+    std::shared_ptr<AICommand> GetBestNormalSkillCommand();
+    std::shared_ptr<AIUserSkillCommand> GetAiSkillCommand(AiSkillType skillType, int32_t restAP,
+                                                          BattleBlockInfo* targetBlock);
+    bool CheckAiSkillType(BattleUnitInfo* unit, AiSkillType skillType);
+    void SetAiCommands();
+    void AiEndAaction();
+    bool UnitSkillActive(AiSkillTimingCon timingCon, int32_t timingValue, BattleUnitInfo& unit);
+    void AllUnitSkillActive(AiSkillTimingCon timingCon, int32_t timingValue);
+    void AIUnitSkillCheckAndUse();
+    bool IsAiSimulation() const;
+    // The AI log and the point overlay are on while the battle's AI log switch is.
+    bool AiLogOn() const;
+    // Shows the card's point on each of its target blocks (test mode's touch on a card).
+    void ShowTestBestSkillCommand(CardSkillInfo& cardSkill, bool testAllShow);
+    // The evaluation line of a command, as the AI log writes it.
+    std::string Describe(const AICommand& command) const;
+    // The development overlay; may be null.
+    IAiPointOverlay* Overlay = nullptr;
+    void UseAiEmoticon(AIEmoticonTiming) {}
+    void AiCommandResetAction() {}
+
+    // ---- scoring (the weights of CurrentAiDataDictionary) ----
+    float V(AiUtil::AiMagicNumber number) const;
+    float MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block) const;
+    float AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& target,
+                      float s0) const;
+    float ExchangePoint(BattleUnitInfo& target, BattleUnitInfo& attacker, bool counter, float s0) const;
+    float CardPoint(const SkillCommonData& skill, BattleBlockInfo& block) const;
+    float GroupPoint(const AbStateGroupCommonData& group, BattleBlockInfo& select, int32_t ap) const;
+    float UnitPoint(BattleBlockInfo* block, BattleUnitInfo* target, BattleBlockInfo& select,
+                    const AbStateCommonData& ab, int32_t count, int32_t ap) const;
+    float TrapPoint(BattleBlockInfo& block) const;
+    float UnitAbStatePriority(BattleUnitInfo& unit, BattleBlockInfo* block, Skill::AddOption option) const;
+
+    std::vector<int32_t> cantUseSkillIds;
+    std::vector<std::shared_ptr<AICommand>> doCommandList;
+    bool myTeam = false;
+    bool aiAutoEnd = false;
+    bool Simulation = false;
+    bool aiStopValue = false;
+    std::deque<std::shared_ptr<AICommand>> customCommand;
+    // Chance a buff-removing card is skipped for a unit (a constant of the client's data).
+    float AiDeleteBuffPercent = 0.5f;
+    // Draws of the AI (coin flips, the buff-removal chance).
+    BattleRandom Random;
+
+private:
+    const std::shared_ptr<AITurnEndCommand>& TurnEndCommand();
+    void AddCommand();
+    void AfterAttack(int32_t attackerID);
+
+    IBattleAIClient& client_;
+    std::shared_ptr<AITurnEndCommand> turnEndCommand;
+    std::shared_ptr<const AiDataSet> enemyAiDataDictionary;
+    std::shared_ptr<const AiDataSet> myAiDataDictionary;
+};
+
+}  // namespace BattleCommon

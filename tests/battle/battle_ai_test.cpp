@@ -1,0 +1,269 @@
+// The battle AI and the headless battle: whole battles AI against AI on the fixture stages, and
+// the AI's choices on hand-set boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "BattleSimStages.h"
+#include "base/BaseLog.h"
+#include "battle/rules/BattleAIController.h"
+#include "battle/rules/HeadlessBattle.h"
+
+namespace rules_test {
+namespace {
+
+struct QuietLog {
+    QuietLog() {
+        base::SetLogSink([](int, std::string_view) {});
+    }
+    ~QuietLog() { base::SetLogSink({}); }
+};
+
+HeadlessBattleResult Play(const std::shared_ptr<GameStartInfo>& start, int32_t seed, bool checks) {
+    HeadlessBattleOptions options;
+    options.CheckClientCopy = checks;
+    options.CheckCodec = checks;
+    return RunHeadlessBattle(MakeSimTables(), *start, seed, options);
+}
+
+// Every seed ends with a winner inside the message cap, the client copy equal to the server
+// state after every reply and every message encoding back to its own text.
+TEST(HeadlessBattle, HundredSeedsOfEachStageEndWithAWinner) {
+    QuietLog quiet;
+    for (const auto& [name, stage] : std::map<std::string, std::shared_ptr<GameStartInfo> (*)()>{
+             {"small", &SmallStage}, {"gimmick", &GimmickStage}}) {
+        std::set<uint64_t> hashes;
+        for (int32_t seed = 1; seed <= 100; ++seed) {
+            const auto r = Play(stage(), seed, true);
+            ASSERT_TRUE(r.Failure.empty()) << name << " seed " << seed << ": " << r.Failure;
+            EXPECT_TRUE(r.Ended) << name << " seed " << seed;
+            EXPECT_NE(r.Winner, TeamIndex::NoUse) << name << " seed " << seed << " result "
+                                                  << static_cast<int>(r.Result) << " turns " << r.Turns;
+            EXPECT_LE(r.Messages, 3000);
+            hashes.insert(r.TranscriptHash);
+        }
+        // The seed reaches the battle: the transcripts are not all one.
+        EXPECT_GT(hashes.size(), 1u) << name;
+    }
+}
+
+TEST(HeadlessBattle, TranscriptHashOfASeedIsStable) {
+    QuietLog quiet;
+    for (auto* stage : {&SmallStage, &GimmickStage}) {
+        const auto a = Play(stage(), 7, false);
+        const auto b = Play(stage(), 7, true);
+        EXPECT_EQ(a.TranscriptHash, b.TranscriptHash);
+        EXPECT_EQ(a.Turns, b.Turns);
+        EXPECT_EQ(a.Winner, b.Winner);
+    }
+}
+
+TEST(HeadlessBattle, MessageCapCountsAsFailure) {
+    QuietLog quiet;
+    HeadlessBattleOptions options;
+    options.MessageCap = 5;
+    const auto r = RunHeadlessBattle(MakeSimTables(), *SmallStage(), 1, options);
+    EXPECT_FALSE(r.Ended);
+    EXPECT_EQ(r.Failure, "message cap reached");
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+// A client stand-in that records the AI's requests without sending them.
+struct RecordingClient : IBattleAIClient {
+    BattleInfo* info = nullptr;
+    std::vector<std::string> requests;
+    int32_t ap = 3;
+    bool IsMyTurn() const override { return info->Data->CurrentTeamIndex == TeamIndex::First; }
+    bool IsAiPlayingC() const override { return true; }
+    bool IsAiPlaying() const override { return true; }
+    TeamIndex AnimatedTeamIndex() const override { return info->Data->CurrentTeamIndex; }
+    bool IsGameEnd() const override { return false; }
+    bool IsEndReportSent() const override { return false; }
+    bool IsTurnEndState(bool) const override { return false; }
+    int32_t CurrentActionPoint() const override { return ap; }
+    bool DebuffSkillCheck() const override { return false; }
+    TeamIndex PlayerTeamIndex() const override { return TeamIndex::First; }
+    void SetAttack(int32_t a, int32_t t, int32_t b, const std::function<void()>&) override {
+        requests.push_back("attack " + std::to_string(a) + " " + std::to_string(t) + " " + std::to_string(b));
+    }
+    void SetCardSkill(int32_t c, int32_t b) override {
+        requests.push_back("card " + std::to_string(c) + " " + std::to_string(b));
+    }
+    void SetUnitSkill(int32_t u, bool) override { requests.push_back("skill " + std::to_string(u)); }
+    void SetMove(int32_t u, int32_t b, bool) override {
+        requests.push_back("move " + std::to_string(u) + " " + std::to_string(b));
+    }
+    void SetTurnEnd() override { requests.push_back("end"); }
+};
+
+struct AiBoard : ::testing::Test {
+    AiBoard() : battle(MakeSimTables()), ai(client, 3) {
+        battle.Start(SmallStage());
+        client.info = &battle.Info();
+        ai.battleInfo = &battle.Info();
+        ai.SetEnemyAiData(*battle.tables, kPlainAi);
+        ai.SetMyAiData(*battle.tables, kPlainAi);
+    }
+    QuietLog quiet;
+    RulesBattle battle;
+    RecordingClient client;
+    BattleAIController ai;
+};
+
+TEST(AiBestCommand, NegativeNeverAndZeroByCoin) {
+    BattleRandom random(11);
+    auto minus = std::make_shared<AITurnEndCommand>();
+    minus->priorityPoint = -5;
+    auto zero = std::make_shared<AITurnEndCommand>();
+    int32_t zeroChosen = 0;
+    for (int32_t i = 0; i < 400; ++i) {
+        const auto chosen = AiUtil::GetBestCommand({minus, zero}, random);
+        EXPECT_NE(chosen, minus);
+        zeroChosen += chosen == zero ? 1 : 0;
+    }
+    EXPECT_GT(zeroChosen, 120);
+    EXPECT_LT(zeroChosen, 280);
+    auto one = std::make_shared<AITurnEndCommand>();
+    one->priorityPoint = 1;
+    EXPECT_EQ(AiUtil::GetBestCommand({zero, one, minus}, random), one);
+}
+
+// A unit that can kill from where it stands attacks rather than moving away.
+TEST_F(AiBoard, KillInReachIsTaken) {
+    // The knight on 3 strikes one row ahead: a nearly dead slime on 8.
+    battle.Place(kLancerID, 9);
+    battle.Place(kSlimeID, 8);
+    battle.Cur(kSlimeID).Stat().SetHP(10);
+    auto command = ai.GetBestUnitCommand(battle.UnitByID(kKnightID), false);
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->CommandType(), CommandType::UnitAttack);
+    EXPECT_EQ(static_cast<AIAttackCommand&>(*command).attackedUnit->OriginID, kSlimeID);
+}
+
+// A card that removes debuffs and fits is the only command of the step.
+TEST_F(AiBoard, CleansingCardIsTheOnlyCommand) {
+    battle.tables->skills[kMend].AISkillType = static_cast<int32_t>(AiSkillType::DeleteDebuff);
+    auto start = SmallStage();
+    RulesBattle b(battle.tables);
+    b.Start(start);
+    client.info = &b.Info();
+    BattleAIController cleanser(client, 3);
+    cleanser.battleInfo = &b.Info();
+    cleanser.SetEnemyAiData(*b.tables, kPlainAi);
+    cleanser.SetMyAiData(*b.tables, kPlainAi);
+    // A hurt knight with a debuff, and a mend card in hand.
+    b.Cur(kKnightID).Stat().SetHP(50);
+    auto row = std::make_shared<SkillAbStateData>();
+    row->ID = 8801;
+    row->BuffType = Skill::BuffType::Debuff;
+    row->Duration = 10;
+    auto common = std::make_shared<AbStateCommonData>();
+    common->data = row;
+    b.Cur(kKnightID).AddAbState(
+        std::make_shared<UnitAbStateInfo>(990, common, 1, 0, TeamIndex::Second, &b.Data(), true));
+    bool hasMend = false;
+    for (CardSkillInfo* card : b.Data().GetCardSkillInfos(TeamIndex::First))
+        hasMend = hasMend || card->Skill->skillID == kMend;
+    if (!hasMend) GTEST_SKIP() << "no mend card drawn";
+    cleanser.SetAiCommands();
+    ASSERT_EQ(cleanser.doCommandList.size(), 1u);
+    EXPECT_EQ(cleanser.doCommandList[0]->CommandType(), CommandType::UserSkill);
+}
+
+// The timing conditions on a hand-set board (the knight's own skill row is changed per case).
+TEST_F(AiBoard, UnitSkillTimingConditions) {
+    struct Case {
+        AiSkillTimingCon con;
+        int32_t value;
+        bool fullHp;
+        bool holds;
+    };
+    const Case cases[] = {
+        {AiSkillTimingCon::Turn, 3, true, true},
+        {AiSkillTimingCon::Turn, 1, true, false},
+        {AiSkillTimingCon::Phase, 1, true, true},
+        {AiSkillTimingCon::Phase, 4, true, false},
+        {AiSkillTimingCon::UnitCurrentHP_High, 1, true, true},
+        {AiSkillTimingCon::UnitCurrentHP_High, 1, false, false},
+        {AiSkillTimingCon::UnitCurrentHP_Low, 0, false, true},
+        {AiSkillTimingCon::UnitCurrentHP_Low, 0, true, false},
+        {AiSkillTimingCon::UnitCurrentHP_High, 2, true, false},
+        {AiSkillTimingCon::UnitCurrentHP_Low, 2, true, true},
+        {AiSkillTimingCon::MyTeamUnitCount_High, 3, true, true},
+        {AiSkillTimingCon::EnemyTeamUnitCount_Low, 2, true, false},
+        {AiSkillTimingCon::AttackRangeCheck, 0, true, false},
+        {AiSkillTimingCon::SkillRangeCheck, 0, true, false},
+        {AiSkillTimingCon::AdvantageCheck, 1, true, true},
+        {AiSkillTimingCon::AdvantageCheck, 3, true, false},
+    };
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    const auto& skill = knight.CurrentInfo->UnitSkill->Skill;
+    for (const Case& c : cases) {
+        auto row = std::make_shared<SkillData>(skill->Data());
+        row->AISkillTimingCon = static_cast<int32_t>(c.con);
+        row->AISkillTimingConValue = c.value;
+        skill->skillData = row;
+        knight.CurrentInfo->Stat().SetHP(c.fullHp ? knight.CurrentInfo->Stat().MaxHP() : 1);
+        bool use = false;
+        AICommand::SkillTimingConAndValueCheck(battle.Info(), knight, use);
+        EXPECT_EQ(use, c.holds) << static_cast<int>(c.con) << " v " << c.value;
+    }
+}
+
+// A side with a dead unit has an HP quotient of 0.
+TEST_F(AiBoard, DeadUnitKeepsItsMaximumInTheSideQuotient) {
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    const auto& skill = knight.CurrentInfo->UnitSkill->Skill;
+    auto row = std::make_shared<SkillData>(skill->Data());
+    row->AISkillTimingCon = static_cast<int32_t>(AiSkillTimingCon::MyTeam_CurrentHP_High);
+    row->AISkillTimingConValue = 1;
+    skill->skillData = row;
+    bool use = false;
+    AICommand::SkillTimingConAndValueCheck(battle.Info(), knight, use);
+    EXPECT_TRUE(use);
+    battle.Cur(kArcherID).Stat().SetHP(0);
+    use = false;
+    AICommand::SkillTimingConAndValueCheck(battle.Info(), knight, use);
+    EXPECT_FALSE(use);
+}
+
+// The AI log and the point overlay appear only while the AI log switch is on, and never change
+// the choice.
+TEST_F(AiBoard, AiLogAndOverlayOnlyWithTheSwitch) {
+    struct Overlay : IAiPointOverlay {
+        int resets = 0, finals = 0;
+        void ResetBlockPoint() override { ++resets; }
+        void ShowCommandUnit(int32_t) override {}
+        void ShowMoveBlockPoint(int32_t, float, int32_t) override {}
+        void ShowSkillBlockPoint(int32_t, float, int32_t) override {}
+        void ShowAtkBlockPoint(int32_t, float, int32_t, int32_t, int32_t) override {}
+        void ShowFinBlockPoint(const AICommand* c) override { finals += c ? 1 : 0; }
+    } overlay;
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view text) { lines.emplace_back(text); });
+    ai.Overlay = &overlay;
+    ai.SetAiCommands();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(overlay.resets, 0);
+    battle.context->AiCommandLog = true;
+    ai.doCommandList.clear();
+    ai.Random = BattleRandom(3);
+    ai.SetAiCommands();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "---------------------------");
+    EXPECT_EQ(lines[1], "현재 액션 포인트 : 3, AI 계산 시작");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AI 계산 끝"), lines.end());
+    EXPECT_EQ(overlay.resets, 1);
+    EXPECT_EQ(overlay.finals, ai.doCommandList.empty() ? 0 : 1);
+    base::SetLogSink([](int, std::string_view) {});
+}
+
+}  // namespace
+}  // namespace rules_test

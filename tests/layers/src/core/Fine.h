@@ -1,0 +1,4 @@
+// The client may include every layer.
+#pragma once
+
+#include "screens/Screen.h"
