@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace {
 

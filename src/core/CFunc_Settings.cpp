@@ -12,7 +12,7 @@
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "diagnostics/Debug.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
 

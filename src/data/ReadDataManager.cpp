@@ -17,11 +17,11 @@
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/DataPaths.h"
 #include "engine/Device.h"
-#include "engine/Http.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/Http.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Ref.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "diagnostics/Debug.h"
-#include "engine/Crypto.h"
-#include "engine/Gzip.h"
+#include "engine/device/Crypto.h"
+#include "engine/device/Gzip.h"
 
 namespace {
 

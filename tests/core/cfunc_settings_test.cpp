@@ -5,7 +5,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "support/CFuncStateFixture.h"
 
 using engine::PlayerPrefs;

@@ -3,7 +3,7 @@
 #include "AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
 

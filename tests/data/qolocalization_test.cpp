@@ -4,7 +4,7 @@
 
 #include "data/DataTestSupport.h"
 #include "data/SSDataBase.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace {
 

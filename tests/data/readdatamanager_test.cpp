@@ -13,7 +13,7 @@
 #include "data/DataTestSupport.h"
 #include "data/SerializeManager.h"
 #include "support/LoopbackHttpServer.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"

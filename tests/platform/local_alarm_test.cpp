@@ -7,7 +7,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 
 using engine::PlayerPrefs;

@@ -4,7 +4,7 @@
 
 #include "engine/DataPaths.h"
 #include "engine/Device.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 
 void EngineTest::ResetEngineState() {

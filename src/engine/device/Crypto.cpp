@@ -1,4 +1,4 @@
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "engine/WebSocket.h"
+#include "engine/device/WebSocket.h"
 
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>

@@ -1,4 +1,4 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 #include <sqlite3.h>
 
