@@ -1,34 +1,12 @@
 #include "engine/device/WebSocket.h"
 
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-
-#include <atomic>
-#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <thread>
-#include <type_traits>
 
-#include "engine/Log.h"
+#include "engine/device/WebSocketConnection.h"
 
 namespace engine {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
+using websocket_detail::SafeCall;
 
 namespace {
 
@@ -42,21 +20,6 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
         if (Lower(s[i]) != prefix[i]) return false;
     }
     return true;
-}
-
-// A callback that throws must not end the connection's thread (an exception out of a thread
-// ends the process); it is logged and the connection goes on.
-template <class F, class... Args>
-void SafeCall(const F& f, const char* what, Args&&... args) {
-    if (!f) return;
-    try {
-        f(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        EngineLog::Write(LogType::Exception,
-                         std::string("WebSocket ") + what + " callback failed: " + e.what());
-    } catch (...) {
-        EngineLog::Write(LogType::Exception, std::string("WebSocket ") + what + " callback failed");
-    }
 }
 
 }  // namespace
@@ -110,7 +73,7 @@ std::optional<WebSocketUrl> ParseWebSocketUrl(std::string_view url) {
     }
     u.host = std::string(host);
     boost::system::error_code ec;
-    asio::ip::make_address(u.host, ec);
+    boost::asio::ip::make_address(u.host, ec);
     u.hostIsAddress = !ec;
     if (target.empty()) {
         u.target = "/";
@@ -122,305 +85,7 @@ std::optional<WebSocketUrl> ParseWebSocketUrl(std::string_view url) {
     return u;
 }
 
-// One connection: its own io_context, run first by the thread that connects (until the
-// handshake ends) and then by the connection's reader thread (until the connection is gone).
-// Other threads reach it only through asio::post, so its streams are touched by one thread at
-// a time.
-class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
-public:
-    Connection(Handlers handlers, WebSocketUrl url, const WebSocketSettings& settings,
-               std::string subprotocols)
-        : handlers(std::move(handlers)),
-          url(std::move(url)),
-          settings(settings),
-          subprotocols(std::move(subprotocols)),
-          deadline(ioc) {}
-    virtual ~Connection() = default;
-
-    // Runs the handshake on the calling thread. True when the connection is open.
-    bool RunConnect() {
-        deadline.expires_after(settings.connectTimeout);
-        deadline.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
-            if (ec == asio::error::operation_aborted || self->connectDone) return;
-            self->timedOut = true;
-            self->Abort();
-        });
-        StartConnect();
-        while (!connectDone && ioc.run_one() > 0) {
-        }
-        if (!connectOk) {
-            if (!connectDone) connectError = "connection ended during the handshake";
-            // Every operation is aborted; running the rest drops the handlers (they hold this).
-            Abort();
-            DropStream();
-            ioc.restart();
-            ioc.run();
-        }
-        return connectOk;
-    }
-
-    // The reader thread: open callback, then messages until the connection is gone.
-    void StartReader() {
-        reader = std::thread([self = shared_from_this()] {
-            SafeCall(self->handlers.open, "open");
-            asio::post(self->ioc, [self] { self->Read(); });
-            self->ioc.run();
-            self->open = false;
-            {
-                std::lock_guard lock(self->finishMutex);
-                self->finished = true;
-            }
-            self->finishCv.notify_all();
-        });
-    }
-
-    bool WaitFinished(std::chrono::milliseconds bound) {
-        std::unique_lock lock(finishMutex);
-        return finishCv.wait_for(lock, bound, [this] { return finished; });
-    }
-    bool IsFinished() {
-        std::lock_guard lock(finishMutex);
-        return finished;
-    }
-
-    void Post(std::function<void()> f) { asio::post(ioc, std::move(f)); }
-
-    virtual void DoSend(std::string text) = 0;
-    virtual void DoClose() = 0;
-    virtual void Abort() = 0;
-    // Ends the stream for good (on the thread that runs the io_context, outside its handlers).
-    virtual void DropStream() = 0;
-
-    asio::io_context ioc;
-    const Handlers handlers;
-    const WebSocketUrl url;
-    const WebSocketSettings settings;
-    const std::string subprotocols;
-    std::atomic<bool> open{false};
-    std::thread reader;
-
-protected:
-    virtual void StartConnect() = 0;
-    virtual void Read() = 0;
-
-    void ConnectFailed(std::string_view step, const boost::system::error_code& ec) {
-        if (connectDone) return;
-        connectDone = true;
-        connectOk = false;
-        connectError = std::string(step) + ": " + (timedOut ? std::string("timed out") : ec.message());
-        deadline.cancel();
-    }
-    void ConnectSucceeded() {
-        connectDone = true;
-        connectOk = true;
-        deadline.cancel();
-    }
-
-    asio::steady_timer deadline;
-    bool connectDone = false;
-    bool connectOk = false;
-    bool timedOut = false;
-    bool closeRequested = false;
-
-public:
-    std::string connectError;
-
-private:
-    std::mutex finishMutex;
-    std::condition_variable finishCv;
-    bool finished = false;
-};
-
 namespace {
-
-template <bool Tls>
-class ConnectionImpl final : public WebSocket::Connection {
-    using Layer = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
-
-public:
-    ConnectionImpl(WebSocket::Handlers handlers, WebSocketUrl url, const WebSocketSettings& settings,
-                   std::string subprotocols, std::unique_ptr<ssl::context> tls)
-        : Connection(std::move(handlers), std::move(url), settings, std::move(subprotocols)),
-          tls_(std::move(tls)),
-          resolver_(ioc) {
-        if constexpr (Tls) {
-            ws_.emplace(ioc, *tls_);
-        } else {
-            ws_.emplace(ioc);
-        }
-    }
-
-    // Frames handed over before a Close leave before the closing frame.
-    void DoSend(std::string text) override {
-        if (!ws_ || closing_ || finished_ || !connectDone) return;
-        writes_.push_back(std::move(text));
-        if (!writing_) WriteNext();
-    }
-
-    void DoClose() override {
-        closeRequested = true;
-        if (!connectDone) {
-            Abort();
-            return;
-        }
-        if (!ws_ || closing_ || finished_) return;
-        closing_ = true;
-        open = false;
-        if (!writing_) StartClose();
-    }
-
-    void Abort() override {
-        boost::system::error_code ignored;
-        resolver_.cancel();
-        deadline.cancel();
-        if (ws_) beast::get_lowest_layer(*ws_).socket().close(ignored);
-    }
-
-    void DropStream() override {
-        Abort();
-        ws_.reset();
-    }
-
-protected:
-    void StartConnect() override {
-        resolver_.async_resolve(
-            url.host, url.port,
-            [self = Self()](const boost::system::error_code& ec, tcp::resolver::results_type r) {
-                self->OnResolve(ec, std::move(r));
-            });
-    }
-
-    void Read() override {
-        if (!ws_) return;
-        ws_->async_read(buffer_,
-                        [self = Self()](const boost::system::error_code& ec, size_t) { self->OnRead(ec); });
-    }
-
-private:
-    std::shared_ptr<ConnectionImpl> Self() {
-        return std::static_pointer_cast<ConnectionImpl>(shared_from_this());
-    }
-
-    void OnResolve(const boost::system::error_code& ec, tcp::resolver::results_type results) {
-        if (ec) return ConnectFailed("resolve", ec);
-        beast::get_lowest_layer(*ws_).async_connect(
-            results,
-            [self = Self()](const boost::system::error_code& e, const tcp::endpoint&) { self->OnTcp(e); });
-    }
-
-    void OnTcp(const boost::system::error_code& ec) {
-        if (ec) return ConnectFailed("connect", ec);
-        boost::system::error_code ignored;
-        beast::get_lowest_layer(*ws_).socket().set_option(tcp::no_delay(true), ignored);
-        if constexpr (Tls) {
-            SSL* native = ws_->next_layer().native_handle();
-            if (!url.hostIsAddress) SSL_set_tlsext_host_name(native, url.host.c_str());
-            X509_VERIFY_PARAM* param = SSL_get0_param(native);
-            int ok = 0;
-            if (url.hostIsAddress) {
-                ok = X509_VERIFY_PARAM_set1_ip_asc(param, url.host.c_str());
-            } else {
-                X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-                ok = X509_VERIFY_PARAM_set1_host(param, url.host.c_str(), url.host.size());
-            }
-            if (ok != 1) return ConnectFailed("tls", asio::error::invalid_argument);
-            ws_->next_layer().set_verify_mode(ssl::verify_peer);
-            ws_->next_layer().async_handshake(ssl::stream_base::client,
-                                              [self = Self()](const boost::system::error_code& e) {
-                                                  if (e) return self->ConnectFailed("tls", e);
-                                                  self->Upgrade();
-                                              });
-        } else {
-            Upgrade();
-        }
-    }
-
-    void Upgrade() {
-        // The WebSocket layer keeps its own time-outs; the overall deadline still runs.
-        beast::get_lowest_layer(*ws_).expires_never();
-        websocket::stream_base::timeout t{};
-        t.handshake_timeout = settings.connectTimeout;
-        t.idle_timeout = websocket::stream_base::none();
-        t.keep_alive_pings = false;
-        ws_->set_option(t);
-        const std::string protocols = subprotocols;
-        ws_->set_option(websocket::stream_base::decorator([protocols](websocket::request_type& req) {
-            if (!protocols.empty()) req.set(beast::http::field::sec_websocket_protocol, protocols);
-        }));
-        ws_->read_message_max(settings.maxMessageBytes);
-        const bool defaultPort = url.port == (url.secure ? "443" : "80");
-        std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
-        if (!defaultPort) host += ":" + url.port;
-        ws_->async_handshake(host, url.target, [self = Self()](const boost::system::error_code& ec) {
-            if (ec) return self->ConnectFailed("handshake", ec);
-            self->ConnectSucceeded();
-        });
-    }
-
-    void OnRead(const boost::system::error_code& ec) {
-        if (ec) return Finish(ec);
-        const std::string text = beast::buffers_to_string(buffer_.data());
-        buffer_.consume(buffer_.size());
-        SafeCall(handlers.message, "message", std::string_view(text));
-        Read();
-    }
-
-    void StartClose() {
-        if (!ws_) return;
-        ws_->async_close(websocket::close_code::normal, [self = Self()](const boost::system::error_code& ec) {
-            if (ec) self->Abort();
-        });
-    }
-
-    void WriteNext() {
-        if (!ws_) return;
-        writing_ = true;
-        ws_->text(true);
-        ws_->async_write(asio::buffer(writes_.front()),
-                         [self = Self()](const boost::system::error_code& ec, size_t) { self->OnWrite(ec); });
-    }
-
-    void OnWrite(const boost::system::error_code& ec) {
-        if (!writes_.empty()) writes_.pop_front();
-        if (ec) {
-            // The read side sees the broken connection and reports it.
-            writes_.clear();
-            writing_ = false;
-            return;
-        }
-        if (!writes_.empty()) {
-            WriteNext();
-            return;
-        }
-        writing_ = false;
-        if (closing_ && !finished_) StartClose();
-    }
-
-    void Finish(const boost::system::error_code& ec) {
-        if (finished_) return;
-        finished_ = true;
-        open = false;
-        writes_.clear();
-        const bool normal = ec == websocket::error::closed;
-        if (!normal && !closeRequested) SafeCall(handlers.error, "error", ec.message());
-        const auto& reason = ws_->reason();
-        SafeCall(handlers.close, "close", static_cast<uint16_t>(reason.code),
-                 std::string(reason.reason.c_str()));
-        // Not from inside the stream's own completion: posted, it runs once the read has unwound.
-        Post([self = Self()] { self->DropStream(); });
-    }
-
-    std::unique_ptr<ssl::context> tls_;  // before ws_: the stream uses it
-    tcp::resolver resolver_;
-    // Dropped when the connection is over: its destruction ends the stream's own timers, so
-    // the connection's io_context runs out of work and its thread ends.
-    std::optional<websocket::stream<Layer>> ws_;
-    beast::flat_buffer buffer_;
-    std::deque<std::string> writes_;
-    bool writing_ = false;
-    bool closing_ = false;
-    bool finished_ = false;
-};
 
 // How long Shutdown lets an open connection finish its closing handshake before cutting it.
 constexpr std::chrono::milliseconds kCloseGrace{1000};
@@ -484,19 +149,10 @@ bool WebSocket::Connect() {
             std::string protocols;
             for (const auto& p : subprotocols_) protocols += (protocols.empty() ? "" : ", ") + p;
             if (parsed->secure) {
-                auto tls = std::make_unique<ssl::context>(ssl::context::tls_client);
-                boost::system::error_code ec;
-                tls->set_default_verify_paths(ec);
-                if (!ec && !settings_.extraCaFile.empty()) tls->load_verify_file(settings_.extraCaFile, ec);
-                if (ec) {
-                    setupError = "tls set-up: " + ec.message();
-                } else {
-                    conn = std::make_shared<ConnectionImpl<true>>(handlers, *parsed, settings_, protocols,
-                                                                  std::move(tls));
-                }
-            } else {
                 conn =
-                    std::make_shared<ConnectionImpl<false>>(handlers, *parsed, settings_, protocols, nullptr);
+                    websocket_detail::MakeTlsConnection(handlers, *parsed, settings_, protocols, &setupError);
+            } else {
+                conn = websocket_detail::MakePlainConnection(handlers, *parsed, settings_, protocols);
             }
             current_ = conn;
         }
