@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -28,18 +29,82 @@ void SetError(std::string* error, std::string_view text) {
     if (error) *error = std::string(text);
 }
 
-// -1 for a character outside the standard alphabet.
-int Base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// The value of each character of the standard alphabet; kNotBase64 for any other.
+constexpr uint8_t kNotBase64 = 0xFF;
+constexpr std::array<uint8_t, 256> kBase64Values = [] {
+    std::array<uint8_t, 256> t{};
+    t.fill(kNotBase64);
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (uint8_t i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = i;
+    return t;
+}();
 
 bool IsBase64Blank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Decodes text without blanks into out, which has room for text.size() / 4 * 3 bytes;
+// answers the number of bytes written, or nothing with the reason in *error.
+std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, std::string* error) {
+    if (text.size() % 4 != 0) {
+        SetError(error, "Base64 length is not a multiple of 4");
+        return std::nullopt;
+    }
+    size_t padding = 0;
+    while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=') ++padding;
+    if (padding > 2) {
+        SetError(error, "Base64 text has more than two padding characters");
+        return std::nullopt;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t groups = text.size() / 4 - (padding > 0 ? 1 : 0);
+    uint8_t* o = out;
+    uint32_t bad = 0;
+    for (size_t g = 0; g < groups; ++g, in += 4, o += 3) {
+        const uint32_t a = kBase64Values[in[0]], b = kBase64Values[in[1]], c = kBase64Values[in[2]],
+                       d = kBase64Values[in[3]];
+        bad |= a | b | c | d;
+        const uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        o[0] = static_cast<uint8_t>(v >> 16);
+        o[1] = static_cast<uint8_t>(v >> 8);
+        o[2] = static_cast<uint8_t>(v);
+    }
+    if (padding > 0) {
+        // The last group: two or three characters, the bits beyond the last byte dropped.
+        const uint32_t a = kBase64Values[in[0]], b = kBase64Values[in[1]];
+        const uint32_t c = padding == 1 ? kBase64Values[in[2]] : 0;
+        bad |= a | b | c;
+        const uint32_t v = (a << 18) | (b << 12) | (c << 6);
+        *o++ = static_cast<uint8_t>(v >> 16);
+        if (padding == 1) *o++ = static_cast<uint8_t>(v >> 8);
+    }
+    // Any character outside the alphabet sets the high bits of its value.
+    if (bad & 0x80u) {
+        SetError(error, "Base64 text holds a character outside its alphabet");
+        return std::nullopt;
+    }
+    return static_cast<size_t>(o - out);
+}
+
+// Decodes Base64 text into a buffer of byte type T (blanks, which the game's own texts never
+// hold, are dropped first). The buffer is sized once and filled in place.
+template <class Buffer>
+std::optional<Buffer> DecodeBase64(std::string_view text, std::string* error) {
+    std::string withoutBlanks;
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+        withoutBlanks.reserve(text.size());
+        for (char c : text) {
+            if (!IsBase64Blank(static_cast<unsigned char>(c))) withoutBlanks.push_back(c);
+        }
+        text = withoutBlanks;
+    }
+    Buffer out;
+    out.resize(text.size() / 4 * 3);
+    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), error);
+    if (!size) return std::nullopt;
+    out.resize(*size);
+    return out;
 }
 
 }  // namespace
@@ -141,41 +206,35 @@ std::string Crypto::Base64Encode(std::span<const uint8_t> data) {
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view text, std::string* error) {
-    // Collect the significant characters first: blanks may sit anywhere.
-    std::string chars;
-    chars.reserve(text.size());
-    for (unsigned char c : text) {
-        if (!IsBase64Blank(c)) chars.push_back(static_cast<char>(c));
-    }
-    if (chars.size() % 4 != 0) {
-        SetError(error, "Base64 length is not a multiple of 4");
+    return DecodeBase64<Bytes>(text, error);
+}
+
+std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> key, std::string_view base64,
+                                                       std::string* error) {
+    const EVP_CIPHER* cipher = CipherFor(key);
+    auto buffer = DecodeBase64<std::string>(base64, error);
+    if (!buffer) return std::nullopt;
+    if (buffer->empty() || buffer->size() % 16 != 0) {
+        SetError(error, "cipher text length is not a positive multiple of 16");
         return std::nullopt;
     }
-    size_t padding = 0;
-    while (padding < chars.size() && padding < 3 && chars[chars.size() - 1 - padding] == '=') ++padding;
-    if (padding > 2) {
-        SetError(error, "Base64 text has more than two padding characters");
+    // Deciphered in place: the library writes each block at or before the one it reads.
+    auto* data = reinterpret_cast<uint8_t*>(buffer->data());
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    int len1 = 0;
+    int len2 = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), data, &len1, data, static_cast<int>(buffer->size())) != 1) {
+        SetError(error, "the AES library could not decipher");
         return std::nullopt;
     }
-    Bytes out;
-    out.reserve(chars.size() / 4 * 3);
-    size_t significant = chars.size() - padding;
-    uint32_t acc = 0;
-    int bits = 0;
-    for (size_t i = 0; i < significant; ++i) {
-        int v = Base64Value(static_cast<unsigned char>(chars[i]));
-        if (v < 0) {
-            SetError(error, "Base64 text holds a character outside its alphabet");
-            return std::nullopt;
-        }
-        acc = (acc << 6) | static_cast<uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<uint8_t>((acc >> bits) & 0xff));
-        }
+    if (EVP_DecryptFinal_ex(ctx.get(), data + len1, &len2) != 1) {
+        SetError(error, "padding is invalid after decipherment");
+        return std::nullopt;
     }
-    return out;
+    buffer->resize(static_cast<size_t>(len1 + len2));
+    return buffer;
 }
 
 }  // namespace engine
