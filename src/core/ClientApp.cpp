@@ -13,6 +13,7 @@
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
 #include "data/AltarDataBase.h"
+#include "data/ContentTableList.h"
 #include "data/PveTables.h"
 #include "data/UnitSkillTables.h"
 #include "diagnostics/Debug.h"
@@ -63,6 +64,7 @@ void ClientApp::RegisterContent() {
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
     RegisterPveTables();
+    RegisterContentTables();
     AltarDataBase::Register();
     // The development console's template; it is created only with debugging on.
     LogServer::RegisterTemplate();

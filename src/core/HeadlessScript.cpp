@@ -6,15 +6,26 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 namespace {
+
+// A message still open on arrival is answered first, so that the log shows what it said.
+bool MessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive() ||
+           UIEnterPopup::GetActive();
+}
 
 bool InLobby() {
     Managers* managers = Managers::I();
     StageManager* stage = managers ? managers->StageMgr() : nullptr;
-    return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading();
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading() &&
+           !MessageOpen();
 }
 
 HeadlessScript::Script GuestLogin() {
@@ -28,14 +39,37 @@ HeadlessScript::Script GuestLogin() {
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
         {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
-        {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 1},
+        {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
+        {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
     return s;
+}
+
+bool Touchable(engine::GameObject* target) {
+    engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
+    return hit && hit->transform()->IsChildOf(target->transform());
+}
+
+// What the screen says, for the road's log: the texts of its title and message labels, each
+// quoted, line breaks as "\n".
+std::string ScreenTexts(const std::string& screenName) {
+    engine::GameObject* screen = engine::ui::UIDriver::FindShowing(screenName);
+    if (!screen) return {};
+    std::string out;
+    for (const char* name : {"label_Title", "desc", "label_Desc"}) {
+        engine::GameObject* go = engine::ui::UIDriver::Find(screen, name);
+        auto* label = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (!label || label->text().empty()) continue;
+        std::string text;
+        for (char c : label->text()) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+        out += (out.empty() ? "\"" : " \"") + text + "\"";
+    }
+    return out;
 }
 
 }  // namespace
@@ -75,18 +109,18 @@ bool HeadlessScript::Tick() {
             continue;
         }
         if (++seenFrames_[i] < kSettleFrames) continue;
+        // Only what a player could touch: the topmost object under the button's centre must be
+        // the button or a part of it. A covered button (a popup or a spinner over it) waits.
+        if (!Touchable(target)) continue;
         seenFrames_[i] = 0;
-        // What the screen says, for the road's log: its "desc" label, when it has one.
-        std::string says;
-        if (engine::GameObject* screen = engine::ui::UIDriver::FindShowing(path.substr(0, path.find('/'))))
-            if (engine::GameObject* desc = engine::ui::UIDriver::Find(screen, "desc"))
-                if (auto* label = desc->GetComponent<engine::ui::UILabel>()) says = label->text();
-        // A covered button (a spinner or a toast over it) is tried again once it settles.
-        if (!engine::ui::UIDriver::Click(target)) continue;
+        const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
         Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")" +
-                       (says.empty() ? "" : " \"" + says + "\""),
+                       (says.empty() ? "" : " " + says),
                    DLogType::Log);
+        if (!engine::ui::UIDriver::Click(target))
+            Debug::Log("script " + script_.name + ": the touch of " + path + " reached something else",
+                       DLogType::Log);
         // One click a frame: the screens answer before the next look.
         break;
     }

@@ -1,9 +1,10 @@
 // A scripted player for headless runs. A script is a set of rules, each naming buttons that
 // may show at some point of the road (the terms popup, the language choice, the title's
 // guest login, the title touch), and a goal. Every frame the runner looks at the screens and
-// clicks the first rule's button that has been showing for a few frames; a rule fires at most
-// its count of times, and a click that something covers does not count. The run ends when the
-// goal holds.
+// clicks the first rule's button that has been showing for a few frames and that a player could
+// touch (the UI input's hit test reaches it: a button under a popup or a spinner waits); a rule
+// fires at most its count of times. Every click is logged with the rule, the button's path and
+// the texts of the screen it belongs to. The run ends when the goal holds.
 //
 // Targets are "Name" or "Name/child/path": the first active object called Name anywhere in
 // the loaded scenes, then the path below it. Main thread only.

@@ -9,11 +9,16 @@
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
 #include "data/AltarDataBase.h"
+#include "data/ArenaDataBase.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/EmoticonDataBase.h"
 #include "data/EquipmentDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/GuildDataBase.h"
+#include "data/RoadMapDataBase.h"
+#include "data/MissionDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/StageDataBase.h"
@@ -265,7 +270,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
     // One list, in the game's order. A table subsystem that arrives fills in its step.
     static const std::vector<DataDeleteStep> order = {
         {"UnitDataBase", &DeleteTable<::UnitDataBase>},
-        {"ArenaDataBase", nullptr},
+        {"ArenaDataBase", &DeleteTable<::ArenaDataBase>},
         {"StageDataBase", &DeleteTable<::StageDataBase>},
         {"SkillDataBase", &DeleteTable<::SkillDataBase>},
         {"LocalDataBase", [] { LocalDataBase::Delete(); }},
@@ -279,8 +284,8 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"CostumeDataBase", &DeleteTable<::CostumeDataBase>},
         {"CollectionDataBase", nullptr},
         {"ManufactureDataBase", nullptr},
-        {"MissionDataBase", nullptr},
-        {"EventDataBase", nullptr},
+        {"MissionDataBase", &DeleteTable<::MissionDataBase>},
+        {"EventDataBase", &DeleteTable<::EventDataBase>},
         {"ConfigDataBase", &DeleteTable<ConfigDataBase>},
         {"AutoBattleDataBase", &DeleteTable<::AutoBattleDataBase>},
         {"MonsterDataBase", &DeleteTable<::MonsterDataBase>},
@@ -288,7 +293,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"MileageDataBase", nullptr},
         {"SeasonPassDataBase", nullptr},
         {"LoadingDataBase", &DeleteTable<LoadingDataBase>},
-        {"GuildDataBase", nullptr},
+        {"GuildDataBase", &DeleteTable<::GuildDataBase>},
         {"DisPatchDatabase", nullptr},
         {"AltarDataBase", &DeleteTable<::AltarDataBase>},
         {"InfoDataBase", &DeleteTable<InfoDataBase>},
@@ -308,6 +313,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"ItemListDatabase", nullptr},
         {"SlimeDataBase", nullptr},
         {"BingoDatabase", nullptr},
+        {"RoadMapDataBase", &DeleteTable<::RoadMapDataBase>},
     };
     return order;
 }

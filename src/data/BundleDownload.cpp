@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "core/CFunc.h"
@@ -15,6 +17,8 @@
 #include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/framework/UINetworkPopup.h"
 
 TOV_REGISTER_CALL(BundleDownload, TotalDownloadAndCache);
 
@@ -177,6 +181,50 @@ bool BundleDownload::BannerExcluded(const std::string& name) {
     return false;
 }
 
+bool BundleDownload::CachedIntact(const AssetDataInfo& info) {
+    const engine::Hash128 version = VersionOf(info.urlPath);
+    const std::filesystem::path file = engine::AssetBundleCache::BundleFile(info.urlPath, version);
+    if (file.empty()) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec || !std::filesystem::exists(status)) return false;
+    std::string why;
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "it is not a regular file";
+    } else if (const auto size = std::filesystem::file_size(file, ec);
+               ec || size != static_cast<uintmax_t>(info.fileSize)) {
+        why =
+            ec ? "its size cannot be read"
+               : "it has " + std::to_string(size) + " bytes, the list says " + std::to_string(info.fileSize);
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) {
+            why = "it cannot be read";
+        } else if (std::string error; !engine::BundleContainer::Read(bytes.str(), &error)) {
+            why = error;
+        }
+    }
+    if (why.empty()) return true;
+    Debug::LogWarning("Cached bundle " + info.szType + " is damaged (" + why + "); it is fetched again");
+    // The whole version folder goes: whatever stands there (a folder, a FIFO) is not the bundle.
+    std::filesystem::remove_all(file.parent_path(), ec);
+    if (ec) Debug::LogError("Cannot delete the damaged bundle " + file.string() + " : " + ec.message());
+    return false;
+}
+
+std::string BundleDownload::CheckFetchedSize(const AssetDataInfo& info) {
+    const engine::Hash128 version = VersionOf(info.urlPath);
+    const std::filesystem::path file = engine::AssetBundleCache::BundleFile(info.urlPath, version);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size == static_cast<uintmax_t>(info.fileSize)) return {};
+    std::filesystem::remove_all(file.parent_path(), ec);
+    return "the download has " + std::to_string(size) + " bytes, the list says " +
+           std::to_string(info.fileSize);
+}
+
 bool BundleDownload::Wanted(const AssetDataInfo& info, bool logVoice) const {
     if (VoiceExcluded(info.szType)) {
         if (logVoice && CFunc::SelectVoice != "none")
@@ -191,7 +239,7 @@ int64_t BundleDownload::CheckAsset() {
     DownLoadCnt = 0;
     int64_t total = 0;
     for (const auto& info : LoadMainDateList) {
-        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        if (CachedIntact(info)) continue;
         if (!Wanted(info, true)) continue;
         ++DownLoadCnt;
         total += info.fileSize;
@@ -203,7 +251,7 @@ int64_t BundleDownload::CheckAsset(const std::string& szType) const {
     int64_t total = 0;
     for (const auto& info : LoadMainDateList) {
         if (info.szType.find(szType) == std::string::npos) continue;
-        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        if (CachedIntact(info)) continue;
         total += info.fileSize;
     }
     return total;
@@ -268,7 +316,7 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
     std::vector<AssetDataInfo> list;
     for (const auto& info : LoadMainDateList) {
         if (!Wanted(info, true)) continue;
-        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath))) continue;
+        if (CachedIntact(info)) continue;
         list.push_back(info);
     }
     nDown = DownLoadCnt - static_cast<int32_t>(list.size());
@@ -277,7 +325,7 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
         if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().setProgressTextValue)
             hooks().setProgressTextValue(nDown + 1, DownLoadCnt);
         const engine::Hash128 version = VersionOf(info.urlPath);
-        if (engine::AssetBundleCache::IsVersionCached(info.urlPath, version)) continue;
+        if (CachedIntact(info)) continue;
         DeletePreviousVersion(info.szType);
 
         auto fetch = std::make_shared<FetchResult>();
@@ -295,15 +343,11 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
             co_await engine::NextFrame{};
         }
         currentOp_.reset();
+        if (fetch->error.empty()) fetch->error = CheckFetchedSize(info);
         if (!fetch->error.empty()) {
             Debug::LogError("urlPath : " + info.urlPath);
             Debug::LogError("oP.webRequest Error !!! : " + fetch->error);
-            if (!(hooks().networkPopupOpen && hooks().networkPopupOpen()) && hooks().showNetworkPopup) {
-                engine::Ref<BundleDownload> self(this);
-                hooks().showNetworkPopup("", [self] {
-                    if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
-                });
-            }
+            OfferRestart();
             co_return;
         }
         ++nDown;
@@ -316,6 +360,24 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
                           {{"af_param_1", hooks().eventParam ? hooks().eventParam() : ""}});
     if (hooks().releaseMemory) hooks().releaseMemory();
     LoadingAfterDataApply();
+}
+
+void BundleDownload::OfferRestart() {
+    if (UINetworkPopup::GetActive()) return;
+    engine::Ref<BundleDownload> self(this);
+    UINetworkPopup::SetActive(
+        true,
+        [self] {
+            if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "");
+    // The download goes on under the intro video and the title, behind the loading overlay: the
+    // restart must stay above the overlay and survive the change to the title scene, so it joins
+    // the overlay's layer, on top of it.
+    UINetworkPopup* box = UINetworkPopup::GetInst();
+    if (!box) return;
+    CFunc::UITutorialAttach(box->gameObject());
+    if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kRestartPopupDepth);
 }
 
 void BundleDownload::LoadingAfterDataApply() {

@@ -9,6 +9,10 @@
 // during the first download offers the same after the resume. At run time it opens cached
 // bundles by name, loads an asset from one, unloads them, and keeps the icon-texture cache.
 //
+// A cached copy counts only when it is sound (a regular file of the listed size that reads as a
+// container); a damaged one is deleted and fetched again. A download of another size than the
+// listed one fails like a transfer error (its popup offers the restart).
+//
 // Before a new version of a bundle is fetched, the cache folder of its previous version (the
 // first folder named "<name>-aos-...") is deleted; a folder of another bundle whose name merely
 // contains the name is never touched.
@@ -97,9 +101,8 @@ public:
         // ---- other popups ------------------------------------------------------------------------
         // UIAssetPopup with the total size in bytes; ok starts the download.
         std::function<void(int64_t totalBytes, std::function<void()> ok)> openAssetPopup;
-        // UINetworkPopup as a notice; an empty text keeps the template's own.
+        // UINetworkPopup as a notice for the catalogue's failure.
         std::function<void(const std::string& desc, std::function<void()> ok)> showNetworkPopup;
-        std::function<bool()> networkPopupOpen;
         std::function<void()> hideLoadingPopup;  // UILoadingPopup.SetActive(false)
         // ---- the start-up flow -----------------------------------------------------------------
         std::function<void()> setClauseStep;   // StageManager.bClauseStep = true
@@ -185,7 +188,18 @@ public:
 private:
     engine::Routine DownloadResourceData(std::string path);
     bool Wanted(const AssetDataInfo& info, bool logVoice) const;
+    // Whether the cache holds the entry's version as a sound copy: a regular file of the listed
+    // size that reads as a bundle container. A damaged copy is deleted (so it is counted and
+    // fetched again) and answers false.
+    static bool CachedIntact(const AssetDataInfo& info);
+    // After a fetch: the stored copy must have the listed size; a copy of another size is
+    // deleted and the reason returned.
+    static std::string CheckFetchedSize(const AssetDataInfo& info);
     void DeletePreviousVersion(const std::string& name);
+    // The network popup of a failed bundle (none when one is open already); OK restarts the run.
+    void OfferRestart();
+    // Above the loading overlay (UIBundlePopup, 950) in the tutorial layer.
+    static constexpr int32_t kRestartPopupDepth = 955;
     std::string Localize(const std::string& key) const;
 
     bool isBundleDownloadFirst_ = false;

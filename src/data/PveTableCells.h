@@ -15,6 +15,7 @@
 #include "base/CsFormat.h"
 #include "data/SSDataBase.h"
 #include "data/TableCellRules.h"
+#include "data/TableRows.h"
 #include "diagnostics/Debug.h"
 
 namespace pve_cells {
@@ -113,24 +114,7 @@ void AddSheet(std::string_view table, SSDataSheets& sheets, const SocketJSONObje
     sheets.Add<R>(std::move(*list));
 }
 
-// The first row of a database's sheet that satisfies pred, copied; no value when none.
-template <class R, class DB, class Pred>
-std::optional<R> FirstRow(const DB& db, Pred pred) {
-    auto list = db.template GetDataList<R>();
-    if (list)
-        for (const R& row : *list)
-            if (pred(row)) return row;
-    return std::nullopt;
-}
-// Every row of the sheet that satisfies pred, in table order.
-template <class R, class DB, class Pred>
-std::vector<R> AllRows(const DB& db, Pred pred) {
-    std::vector<R> out;
-    auto list = db.template GetDataList<R>();
-    if (list)
-        for (const R& row : *list)
-            if (pred(row)) out.push_back(row);
-    return out;
-}
+using table_rows::AllRows;
+using table_rows::FirstRow;
 
 }  // namespace pve_cells

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "base/EnumNames.h"
+#include "base/RowReader.h"
 #include "base/SocketJSONObject.h"
 
 // ---- errors -------------------------------------------------------------------------------------
@@ -52,11 +53,9 @@ class DuplicateKeyError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
-// A table file whose cell, row or sheet cannot be read; the message names where.
-class TableLoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A table file whose cell, row or sheet cannot be read; the message names where. The row
+// reader's error, so the databases and the battle rules fail their loads the same way.
+using TableLoadError = base::rows::CellError;
 
 // ---- row type names -------------------------------------------------------------------------------
 

@@ -305,9 +305,13 @@ void Device::SetClipboardText(std::string_view text) {
 }
 
 void Device::OpenURL(std::string_view url) {
-    DeviceState& s = TheState();
-    std::lock_guard lock(s.mutex);
-    Record(s, "OpenURL", url);
+    {
+        DeviceState& s = TheState();
+        std::lock_guard lock(s.mutex);
+        Record(s, "OpenURL", url);
+    }
+    // The run's log shows what would have opened; the query (a mail body, parameters) stays out.
+    EngineLog::Write(LogType::Log, "Device.OpenURL : " + std::string(url.substr(0, url.find('?'))));
 }
 
 std::vector<DeviceCall> Device::RecordedCalls() {

@@ -124,7 +124,7 @@ public:
     static std::string clipboardText();
     static void SetClipboardText(std::string_view text);
 
-    // Recorded, never opened.
+    // Recorded and logged (without its query), never opened.
     static void OpenURL(std::string_view url);
 
     // The service calls since start or the last clear, oldest first.

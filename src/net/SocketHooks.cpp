@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -91,9 +90,4 @@ void SocketHooks::CommonPopup(bool show, Callback ok, Callback no, EUtil::COMMON
                               const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE notiType) {
     if (auto& h = Get().commonPopup) return h(show, std::move(ok), std::move(no), type, desc, notiType);
     UICommonPopup::SetActive(show, std::move(ok), std::move(no), type, desc, notiType);
-}
-
-void SocketHooks::Common2Popup(Callback ok, const std::string& title, const std::string& desc,
-                               Callback close) {
-    if (auto& h = Get().common2Popup) h(std::move(ok), title, desc, std::move(close));
 }

@@ -61,9 +61,6 @@ struct SocketHooks {
                        const std::string& desc,
                        EUtil::COMMONPOPUP_NOTI_TYPE notiType)>
         commonPopup;  // UICommonPopup.SetActive
-    // UICommon2Popup.InitUI(ok, title, desc, CurrencyType.None, 0, close)
-    std::function<void(Callback ok, const std::string& title, const std::string& desc, Callback close)>
-        common2Popup;
 
     static SocketHooks& Get();
     // Every hook unset. Tests only.
@@ -91,5 +88,4 @@ struct SocketHooks {
     static void LoadingPopup(bool show, float waitTime = 30.0f);
     static void CommonPopup(bool show, Callback ok, Callback no, EUtil::COMMONPOPUP_TYPE type,
                             const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE notiType);
-    static void Common2Popup(Callback ok, const std::string& title, const std::string& desc, Callback close);
 };

@@ -2,6 +2,7 @@
 // player is still running on the server. None: the lobby snapshot is requested. One: the player
 // is asked whether to return to it ("dual:continue") or to give it up ("dual:surrender", then the
 // lobby snapshot). Entering the resumed battle is the resume reply's work.
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -10,12 +11,26 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "net/NetLog.h"
+#include "net/NetUtil.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/RecordFields.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace RF = qoDB::RecordFields;
+
+namespace {
+
+// The lobby request once the refusal's notice is answered: the lobby's scene change would take
+// the notice away before the player read it.
+engine::Routine LobbyWhenAnswered(engine::Ref<SocketManager> self) {
+    while (UICommonPopup::GetActive()) co_await engine::NextFrame{};
+    if (SocketManager* m = self.get()) m->SendLobby();
+}
+
+}  // namespace
 
 void SocketManager::SendDualCheck() {
     auto obj = SocketJSONObject::obj();
@@ -101,4 +116,33 @@ void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
         },
         EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Arena_Reconnect_Popup"),
         EUtil::COMMONPOPUP_NOTI_TYPE::RECONNECT_PVP);
+}
+
+void SocketManager::RecvDualContinue(const SocketIOEvent& e) {
+    Debug::Log("RecvDualContinue  : " + e.ToString(), DLogType::NETWORK);
+    const auto res = ResultCode(e);
+    if (!res) {
+        Debug::LogError("RecvDualContinue: the reply has no result code; going to the lobby");
+        SocketHooks::LoadingPopup(false);
+        SendLobby();
+        return;
+    }
+    if (*res == 0) {
+        // Re-entering the running battle belongs to the real-time battle client, which is not
+        // part of this build yet: the player goes on to the lobby instead of waiting.
+        SocketHooks::LoadingPopup(false);
+        Debug::LogWarning(
+            "RecvDualContinue: resuming a real-time battle is not available; going to the lobby");
+        SendLobby();
+        return;
+    }
+    ReConnectErrorCheck(e.data);
+    // A code that leads back to the title ends the road there; any other refusal of the resume
+    // goes on to the lobby, as declining it would.
+    const auto printed = e.data && e.data->GetField("res") ? e.data->GetField("res")->Print() : std::string();
+    auto listed = [&](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), printed) != list.end();
+    };
+    if (listed(NetUtil::ErrEnterPopupList) || listed(NetUtil::ErrGoToTitleList)) return;
+    StartCoroutine(LobbyWhenAnswered(engine::Ref<SocketManager>(this)));
 }

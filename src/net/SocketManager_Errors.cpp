@@ -11,6 +11,7 @@
 #include "net/NetUtil.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "ui/framework/UICommon2Popup.h"
 
 namespace {
 
@@ -50,8 +51,11 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
         return;
     }
     if (Contains(NetUtil::ErrGoToTitleList, code)) {
-        SocketHooks::Common2Popup([] { SocketHooks::GotoTitle(); }, qoLocalization::Get("Txt_warning"),
-                                  KickReson(envelope), nullptr);
+        // The sanction ends the game-server connection: closing the box leads to the title too,
+        // or the player would be left on a screen with no way on.
+        UICommon2Popup::InitUI([] { SocketHooks::GotoTitle(); }, qoLocalization::Get("Txt_warning"),
+                               KickReson(envelope), EUtil::CurrencyType::None, 0,
+                               [] { SocketHooks::GotoTitle(); });
         return;
     }
     std::function<void()> callback;

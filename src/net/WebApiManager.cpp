@@ -6,6 +6,8 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "data/BundleDownload.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -17,6 +19,7 @@
 #include "net/NetUtil.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
+#include "ui/framework/UICommonPopup.h"
 
 using PacketType = EUtil::PacketType;
 using Json = SocketJSONObject;
@@ -340,8 +343,9 @@ void WebApiManager::RecvInitInfos(const std::string& text) {
     if (!bundles || !bundles->IsArray()) return fail("the reply has no \"bundles\" list");
     const std::string version = TextOf(reply->GetField("version"));
 
-    // Numbers on the wire and in tables are always read and printed in the invariant culture, so
-    // the reply's "culture" switch has nothing left to change.
+    InvariantNumberFormat = ReadsInvariantCulture(reply.get());
+    Debug::Log(std::string("Number format : ") + (InvariantNumberFormat ? "invariant" : "device"),
+               DLogType::Log);
 
     NetUtil::szCDNUrl = addresses["cdn"] + "/";
     NetUtil::szCDNDataUrl = addresses["data"];
@@ -372,6 +376,24 @@ void WebApiManager::RecvInitInfos(const std::string& text) {
     if (hooks().setVideoReady) hooks().setVideoReady("Title.mp4");
     SendBuildSave();
     if (hooks().recvInit) hooks().recvInit(files);
+}
+
+bool WebApiManager::ReadsInvariantCulture(const Json* reply) {
+    auto culture = reply ? reply->GetField("culture") : nullptr;
+    if (!culture) return true;
+    // The printed text read as a boolean: a quoted "true" prints with its quotes.
+    const std::string text = culture->Print();
+    return text == "true" || text == "True";
+}
+
+std::string WebApiManager::CollapseDoubledBackslashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') ++i;
+    }
+    return out;
 }
 
 void WebApiManager::SetMpUrl(EUtil::ServerType type) {
@@ -432,8 +454,8 @@ void WebApiManager::RecvWorldList(const std::string& text) {
                 if (!status) return FailRequest(PacketType::WorldList, "RecvWorldList: unreadable status");
                 CFunc::Maintenance_Status = *status;
                 MaintenanceServerCheck(*status, data);
-            } else if (hooks().showCommonPopup) {
-                hooks().showCommonPopup(kNotice, Localize(std::to_string(*code)), nullptr);
+            } else {
+                ShowCommonPopup(kNotice, Localize(std::to_string(*code)), nullptr);
             }
             return;
         }
@@ -505,12 +527,11 @@ void WebApiManager::MaintenanceServerCheck(int32_t status, const Json::Ptr& data
             CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(CFunc::GetLocalMemoryInt(
                 LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::SystemLanguage::Unknown))));
         const size_t index = language == engine::SystemLanguage::Korean ? 0 : 1;
-        // The texts are decoded from their JSON form, so escaped backslashes arrive as one each.
-        desc = index < texts.size() ? texts[index] : std::string();
+        desc = index < texts.size() ? CollapseDoubledBackslashes(texts[index]) : std::string();
     } else {
         return;
     }
-    if (hooks().showCommonPopup) hooks().showCommonPopup(EUtil::COMMONPOPUP_TYPE::YES, desc, ok);
+    ShowCommonPopup(EUtil::COMMONPOPUP_TYPE::YES, desc, ok);
     if (hooks().titleActive && hooks().titleActive() && hooks().titleLoginProcessFail)
         hooks().titleLoginProcessFail();
 }
@@ -538,8 +559,23 @@ void WebApiManager::RecvMaintenance(const std::string& text) {
 // Login server
 // =====================================================================================
 
+void WebApiManager::ShowCommonPopup(EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
+                                    std::function<void()> ok) {
+    UICommonPopup::SetActive(true, std::move(ok), nullptr, type, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
 void WebApiManager::CommonFail(int32_t code) {
-    if (hooks().showCommonPopup) hooks().showCommonPopup(kNotice, Localize(std::to_string(code)), nullptr);
+    // On the title the refused login leaves nothing to touch (the touch area waits for the
+    // login): the box's OK opens the title again, which runs the login anew. Elsewhere (the
+    // options screen's account link) the screen stays usable and the box only informs.
+    std::function<void()> ok;
+    if (hooks().titleActive && hooks().titleActive()) {
+        ok = [] {
+            if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr)
+                stage->GotoTitle();
+        };
+    }
+    ShowCommonPopup(kNotice, Localize(std::to_string(code)), ok);
     HideSpinner();
     if (hooks().loginInfoReset) hooks().loginInfoReset();
 }

@@ -56,9 +56,6 @@ public:
         std::function<void(EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok,
                            std::function<void()> no)>
             showNetworkPopup;
-        // UICommonPopup.SetActive(true, ok, null, type, desc, NONE).
-        std::function<void(EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok)>
-            showCommonPopup;
         std::function<void(float waitTime)> showLoadingPopup;  // UILoadingPopup.SetActive(true, 30)
         std::function<void()> hideLoadingPopup;                // UILoadingPopup.SetActive(false)
         // The network failure text (the root template's UIDirectLocalize label).
@@ -127,6 +124,16 @@ public:
     std::string szResourceFile;
     // The last maintenance reply (CFunc.Maintenance_Socket).
     SocketJSONObject::Ptr Maintenance_Socket;
+    // The number format the last information reply chose: true for the invariant one, false for
+    // the device's. Every number on the wire, in tables and in settings is invariant either way;
+    // only texts made for the player would follow the device's.
+    static inline bool InvariantNumberFormat = true;
+    // The "culture" member of an information reply read as the number format's choice: absent or
+    // the boolean true is the invariant format; false or anything that is no boolean (a quoted
+    // "true", a number) keeps the device's.
+    static bool ReadsInvariantCulture(const SocketJSONObject* reply);
+    // Every pair of backslashes of a maintenance text made one.
+    static std::string CollapseDoubledBackslashes(std::string_view text);
 
     // Limits of every request (no limit would leave a request hanging until the spinner's own limit).
     std::chrono::milliseconds connectTimeout{10000};
@@ -200,6 +207,9 @@ private:
               const std::vector<std::pair<std::string, std::string>>& fields);
     void FailRequest(EUtil::PacketType type, const std::string& why);
     void CommonFail(int32_t code);
+    // The message box (UICommonPopup) with no notice subtype.
+    static void ShowCommonPopup(EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
+                                std::function<void()> ok);
     void LoginAgain();
     std::string Localize(const std::string& key) const;
     void HideSpinner();

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,7 +93,8 @@ struct SeasonPassRow {
 };
 
 struct ContractAttendanceRow {
-    int32_t ID = 0, GroupID = 0, Seq = 0, ContractCount = 0, UnitID = 0, Day_RewardGroupID = 0;
+    int32_t ID = 0, GroupID = 0, Seq = 0, ContractCount = 0, UnitID = 0;
+    std::array<int32_t, 14> Day_RewardGroupID{};  // element k: day k + 1
 };
 
 // A chaptered quest mission.

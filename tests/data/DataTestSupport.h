@@ -26,6 +26,36 @@ inline std::string ReadFixture(const char* name) {
     return text.str();
 }
 
+// A table file of the local test servers (tests/peers/fixtures/tables), the same file the
+// start-up road loads.
+inline SocketJSONObject::Ptr ReadTableFixture(const char* fileName) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "peers" / "fixtures" / "tables" /
+                         (std::string(fileName) + ".json"),
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+// The document with one cell replaced (value is JSON text) or, for an empty value, removed.
+inline SocketJSONObject::Ptr WithCell(const SocketJSONObject::Ptr& doc, std::string_view sheet, int row,
+                                      std::string_view column, std::string_view value) {
+    auto copy = SocketJSONObject::Create(doc->ToString());
+    auto target = (*copy->GetField(sheet))[row];
+    if (value.empty())
+        target->RemoveField(column);
+    else
+        target->SetField(column, SocketJSONObject::Create(value));
+    return copy;
+}
+
+// The document without one sheet.
+inline SocketJSONObject::Ptr WithoutSheet(const SocketJSONObject::Ptr& doc, std::string_view sheet) {
+    auto copy = SocketJSONObject::Create(doc->ToString());
+    copy->RemoveField(sheet);
+    return copy;
+}
+
 class DataWorldTest : public EngineTest {
 protected:
     void SetUp() override {

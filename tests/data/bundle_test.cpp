@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "base/SocketJSONObject.h"
@@ -13,10 +14,12 @@
 #include "engine/AssetBundleCache.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/UIDriver.h"
 #include "net/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "ui/framework/UINetworkPopup.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -30,6 +33,20 @@ std::string Bundle(const std::string& name, const std::string& version) {
     c.assets.push_back({engine::BundleAsset::Kind::Template, "HUD_Lobby", "UI/HUD_Lobby", ""});
     c.assets.push_back({engine::BundleAsset::Kind::Text, "greeting.txt", "", "hello " + name});
     return c.Write();
+}
+
+// The listed size of that bundle: the length of its container.
+int Size(const std::string& name, const std::string& version) {
+    return static_cast<int>(Bundle(name, version).size());
+}
+
+// Presses the OK of the open network popup.
+void PressNetworkOk() {
+    UINetworkPopup* box = UINetworkPopup::GetInst();
+    ASSERT_NE(box, nullptr);
+    engine::GameObject* ok = engine::ui::UIDriver::Find(box->gameObject(), "oneConfirm/btn_Ok");
+    ASSERT_NE(ok, nullptr);
+    box->OnBtnClick(ok);
 }
 
 }  // namespace
@@ -57,11 +74,7 @@ protected:
             sizePopups_.push_back(total);
             sizeOk_ = std::move(ok);
         };
-        h.showNetworkPopup = [this](const std::string&, std::function<void()> ok) {
-            networkPopups_++;
-            networkOk_ = std::move(ok);
-        };
-        h.networkPopupOpen = [this] { return networkOpen_; };
+        h.showNetworkPopup = [this](const std::string&, std::function<void()>) { catalogueFailures_++; };
         h.setClauseStep = [this] { clauseSteps_++; };
         h.getLangSetting = [this] { bundleLoadedSteps_++; };
         h.setTitleVideoOpen = [this](bool force) { titles_.push_back(force); };
@@ -136,9 +149,7 @@ protected:
     std::vector<std::string> progress_;
     std::vector<int64_t> sizePopups_;
     std::function<void()> sizeOk_;
-    int networkPopups_ = 0;
-    bool networkOpen_ = false;
-    std::function<void()> networkOk_;
+    int catalogueFailures_ = 0;
     int listPopups_ = 0;
     int clauseSteps_ = 0;
     int bundleLoadedSteps_ = 0;
@@ -200,13 +211,13 @@ TEST_F(BundleTest, VoiceAndBannerChoicesDecideWhatIsCounted) {
 
 TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet) {
     CFunc::SelectVoice = "none";
-    List({{"ui", "12", 100}, {"lobby", "5", 20}, {"voicekr_1", "1", 10}});
+    List({{"ui", "12", Size("ui", "12")}, {"lobby", "5", Size("lobby", "5")}, {"voicekr_1", "1", 10}});
     Serve("ui-aos-12", Bundle("ui", "12"));
     Serve("lobby-aos-5", Bundle("lobby", "5"));
     StartStep();
     RunUntil([&] { return !sizePopups_.empty(); });
     ASSERT_TRUE(catalogue_);
-    EXPECT_EQ(sizePopups_, std::vector<int64_t>{120});
+    EXPECT_EQ(sizePopups_, std::vector<int64_t>{Size("ui", "12") + Size("lobby", "5")});
     EXPECT_TRUE(titles_.empty());
     sizeOk_();
     EXPECT_EQ(titles_, std::vector<bool>{true});
@@ -225,7 +236,7 @@ TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet
 }
 
 TEST_F(BundleTest, AllCachedSkipsTheSizePopupAndStillSetsTheStep) {
-    List({{"ui", "12", 100}});
+    List({{"ui", "12", Size("ui", "12")}});
     ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + "ui-aos-12",
                                                 engine::Hash128::Parse("ui-aos-12"), Bundle("ui", "12"),
                                                 nullptr));
@@ -237,13 +248,13 @@ TEST_F(BundleTest, AllCachedSkipsTheSizePopupAndStillSetsTheStep) {
 }
 
 TEST_F(BundleTest, AnErrorOffersOneRestartThatFetchesOnlyWhatIsMissing) {
-    List({{"a", "1", 1}, {"b", "1", 1}, {"c", "1", 1}});
+    List({{"a", "1", Size("a", "1")}, {"b", "1", Size("b", "1")}, {"c", "1", Size("c", "1")}});
     Serve("a-aos-1", Bundle("a", "1"));
     Serve("c-aos-1", Bundle("c", "1"));
     server_.Get("/bundle/b-aos-1", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(404, "gone"); });
     bundles_->CheckAsset();
     bundles_->TotalAssetBundleLoad();
-    RunUntil([&] { return networkPopups_ == 1; });
+    RunUntil([&] { return UINetworkPopup::GetActive(); });
     EXPECT_TRUE(Logged(engine::LogType::Error, "urlPath : " + server_.Url("/bundle/b-aos-1")));
     EXPECT_TRUE(Logged(engine::LogType::Error, "oP.webRequest Error !!! : "));
     EXPECT_TRUE(bundles_->IsBundleDownloadFirst());
@@ -251,23 +262,87 @@ TEST_F(BundleTest, AnErrorOffersOneRestartThatFetchesOnlyWhatIsMissing) {
 
     Serve("b-aos-1", Bundle("b", "1"));
     progress_.clear();
-    networkOk_();
+    PressNetworkOk();
     RunUntil([&] { return bundleLoadedSteps_ == 1; });
     EXPECT_EQ(server_.Hits("/bundle/a-aos-1"), 1);
     EXPECT_EQ(progress_, (std::vector<std::string>{"2/3", "3/3"}));  // goes on from what was fetched
 }
 
+// A cached copy is trusted only when it is sound: the listed size and a readable container.
+TEST_F(BundleTest, ADamagedCachedCopyIsDeletedCountedAndFetchedAgain) {
+    const std::string good = Bundle("ui", "12");
+    const std::string segment = "ui-aos-12";
+    const fs::path file =
+        dataFolder() / "bundles" / segment / engine::Hash128::Parse(segment).ToString() / "__data";
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const std::vector<Case> cases = {
+        {"truncated",
+         [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << good.substr(0, good.size() / 2); }},
+        {"random bytes of the right size",
+         [&] {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(good.size(), '\x5a');
+         }},
+        {"a sound container of another size",
+         [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << Bundle("ui", "12-other"); }},
+        {"a folder in its place",
+         [&] {
+             fs::remove(file);
+             fs::create_directories(file / "inner");
+         }},
+    };
+    List({{"ui", "12", Size("ui", "12")}});
+    Serve(segment, good);
+    int fetches = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + segment,
+                                                    engine::Hash128::Parse(segment), good, nullptr));
+        EXPECT_EQ(bundles_->CheckAsset(), 0);  // a sound copy is not fetched
+        c.damage();
+        EXPECT_EQ(bundles_->CheckAsset(), Size("ui", "12"));
+        EXPECT_TRUE(Logged(engine::LogType::Warning, "Cached bundle ui is damaged"));
+        EXPECT_FALSE(fs::exists(file));
+        const int before = bundleLoadedSteps_;
+        bundles_->TotalAssetBundleLoad();
+        RunUntil([&] { return bundleLoadedSteps_ == before + 1; });
+        EXPECT_EQ(server_.Hits("/bundle/" + segment), ++fetches);
+        EXPECT_EQ(fs::file_size(file), good.size());
+    }
+}
+
+TEST_F(BundleTest, ADownloadOfAnotherSizeThanListedFailsAndTheRestartFetchesItRight) {
+    List({{"ui", "12", Size("ui", "12")}});
+    Serve("ui-aos-12", Bundle("ui", "12-longer-version"));
+    bundles_->TotalAssetBundleLoad();
+    RunUntil([&] { return UINetworkPopup::GetActive(); });
+    EXPECT_TRUE(Logged(engine::LogType::Error, "the list says " + std::to_string(Size("ui", "12"))));
+    EXPECT_FALSE(Cached("ui-aos-12"));
+    EXPECT_EQ(bundleLoadedSteps_, 0);
+
+    Serve("ui-aos-12", Bundle("ui", "12"));
+    PressNetworkOk();
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_TRUE(Cached("ui-aos-12"));
+}
+
 TEST_F(BundleTest, NoSecondNetworkPopupWhileOneIsOpen) {
-    List({{"b", "1", 1}});
+    List({{"b", "1", Size("b", "1")}});
     server_.Get("/bundle/b-aos-1", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(500, "x"); });
-    networkOpen_ = true;
+    int otherAnswers = 0;
+    UINetworkPopup::SetActive(
+        true, [&] { ++otherAnswers; }, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "other");
     bundles_->TotalAssetBundleLoad();
     RunUntil([&] { return Logged(engine::LogType::Error, "oP.webRequest Error"); });
-    EXPECT_EQ(networkPopups_, 0);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<UINetworkPopup>().size(), 1u);
+    PressNetworkOk();
+    EXPECT_EQ(otherAnswers, 1);  // the open popup kept its own answer
 }
 
 TEST_F(BundleTest, ANewVersionReplacesOnlyItsOwnOldFolder) {
-    List({{"ui", "12", 1}});
+    List({{"ui", "12", Size("ui", "12")}});
     Serve("ui-aos-12", Bundle("ui", "12"));
     for (std::string seg : {"ui-aos-11", "bigui-aos-3", "uix-aos-2"}) {
         ASSERT_TRUE(engine::AssetBundleCache::Store(NetUtil::szCDNBundleUrl + seg,
@@ -286,14 +361,14 @@ TEST_F(BundleTest, AForeignDownloadIsNotCached) {
     List({{"ui", "12", 1}});
     Serve("ui-aos-12", "<html>captive portal</html>");
     bundles_->TotalAssetBundleLoad();
-    RunUntil([&] { return networkPopups_ == 1; });
+    RunUntil([&] { return UINetworkPopup::GetActive(); });
     EXPECT_FALSE(Cached("ui-aos-12"));
     EXPECT_FALSE(fs::exists(dataFolder() / "bundles" / "ui-aos-12" /
                             engine::Hash128::Parse("ui-aos-12").ToString() / "__data.part"));
 }
 
 TEST_F(BundleTest, PauseDuringTheFirstDownloadOffersARestartOnResume) {
-    List({{"a", "1", 1}});
+    List({{"a", "1", Size("a", "1")}});
     Serve("a-aos-1", Bundle("a", "1"));
     server_.Get("/bundle/a-aos-1", [this](const testhttp::Request&, testhttp::Reply& r) {
         server_.WaitForRelease();

@@ -1,7 +1,9 @@
 // The start-up road end to end: the client executable, headless, against the local meta, login,
 // content and game servers, driven by its built-in guest-login script.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -71,6 +73,12 @@ protected:
         return at == steps.size();
     }
 
+    static size_t Count(const std::vector<std::string>& road, const std::string& step) {
+        return static_cast<size_t>(std::count_if(road.begin(), road.end(), [&](const std::string& r) {
+            return r.find(step) != std::string::npos;
+        }));
+    }
+
     static std::string RoadText(const RoadRun& run) {
         std::string t;
         for (const auto& r : run.road) t += r + " ";
@@ -88,6 +96,7 @@ TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFir
                                      "account:loginRe", "chat:join", "dual:check", "lobby:setlobby"}))
         << RoadText(first);
     EXPECT_NE(first.output.find("terms: agree to all"), std::string::npos);
+    EXPECT_NE(first.output.find("Number format : invariant"), std::string::npos);  // "culture": true
     // The login reply carries the session and the user token: only its name and code are logged.
     EXPECT_EQ(first.output.find("fake-user-token-1"), std::string::npos);
     EXPECT_EQ(first.output.find("fake-game-session-1"), std::string::npos);
@@ -124,6 +133,92 @@ TEST_F(StartupRoadTest, TheRoadRecoversFromBadServerAnswers) {
         EXPECT_NE(run.output.find(c.shown), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("script guest-login: reached the lobby"), std::string::npos);
     }
+}
+
+// Each failure answer of the road: its message shows (the script's log line of the click carries
+// the screen's texts), and the road goes on to the lobby once the servers answer right again.
+TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> switches;
+        std::vector<std::string> shown;  // lines of the client's output, in any order
+        std::string fetchedTwice;        // a request of the road that the retry repeats
+        const char* locale = nullptr;    // the device's language, when not the default
+        std::vector<std::string> order;  // steps of the road in this order
+    };
+    const std::vector<Case> cases = {
+        {"sanction",
+         {"--login-refuse", "1014", "--login-refuse-times", "1", "--culture", "false"},
+         {R"(warning: ok (UICommon2Popup/btn_Ok) "Warning" "Sanction ends: 2024-12-31 23:59:59\n)"
+          R"(Network tampering was found.\nContact: support@example.invalid")",
+          "Number format : device"},
+         "account:loginRe"},
+        {"auth refused",
+         {"--auth-refuse", "9101", "--auth-refuse-times", "1", "--culture", R"("true")"},
+         {"notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The login server refused the login.[-]\"",
+          "Number format : device"},
+         "v1/auth"},
+        {"maintenance, English",
+         {"--worldlist-status", "-1", "--worldlist-status-times", "1", "--culture", "absent"},
+         {R"("[2e2825]The servers are under maintenance. See \notes\today[-]")", "Number format : invariant"},
+         "v2/worldList"},
+        {"maintenance, Korean",
+         {"--worldlist-status", "-1", "--worldlist-status-times", "1"},
+         {R"(안내: \점검\공지[-]")"},
+         "v2/worldList",
+         "ko_KR.UTF-8"},
+        {"update required",
+         {"--worldlist-status", "2", "--worldlist-status-times", "1"},
+         {"Device.OpenURL : https://store.invalid/tov"},
+         "v2/worldList"},
+        {"corrupt bundle, then a refused battle resume",
+         {"--bad-bundle", "ui", "--bad-bundle-mode", "corrupt", "--dual-running", "--dual-continue-refuse",
+          "2101"},
+         {"not a bundle container", "network popup: retry (UINetworkPopup/oneConfirm/btn_Ok)",
+          "notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The battle is over already.[-]\""},
+         "/bundle/ui-aos-",
+         nullptr,
+         {"dual:check", "dual:continue", "lobby:setlobby"}},
+        {"truncated bundle",
+         {"--bad-bundle", "login", "--bad-bundle-mode", "truncate"},
+         {"the manifest line is not terminated", "network popup: retry (UINetworkPopup/oneConfirm/btn_Ok)"},
+         "/bundle/login-aos-"},
+        {"bundle of the wrong size",
+         {"--bad-bundle", "popup", "--bad-bundle-mode", "size"},
+         {"bytes, the list says", "network popup: retry (UINetworkPopup/oneConfirm/btn_Ok)"},
+         "/bundle/popup-aos-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir_);
+        fs::create_directories(dataDir_);
+        if (c.locale) setenv("LC_ALL", c.locale, 1);
+        const RoadRun run = Run(c.switches);
+        if (c.locale) unsetenv("LC_ALL");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (const std::string& line : c.shown) EXPECT_NE(run.output.find(line), std::string::npos) << line;
+        EXPECT_EQ(Count(run.road, c.fetchedTwice), 2u) << RoadText(run);
+        if (!c.order.empty()) EXPECT_TRUE(InOrder(run.road, c.order)) << RoadText(run);
+        EXPECT_NE(run.output.find("script guest-login: reached the lobby"), std::string::npos);
+    }
+}
+
+// A damaged cached bundle is not trusted: the next launch deletes it and fetches it again.
+TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
+    const RoadRun first = Run({});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::vector<fs::path> cached;
+    for (const auto& e : fs::recursive_directory_iterator(dataDir_))
+        if (e.path().filename() == "__data" && e.path().string().find("/login-aos-") != std::string::npos)
+            cached.push_back(e.path());
+    ASSERT_EQ(cached.size(), 1u);
+    fs::resize_file(cached[0], fs::file_size(cached[0]) / 2);
+
+    const RoadRun second = Run({});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Cached bundle login is damaged"), std::string::npos) << second.output;
+    EXPECT_EQ(Count(second.road, "/bundle/login-aos-"), 1u) << RoadText(second);
+    EXPECT_EQ(Count(second.road, "/bundle/ui-aos-"), 0u) << RoadText(second);
 }
 
 }  // namespace

@@ -22,11 +22,12 @@
 #include "net/SocketIOComponent.h"
 #include "net/SocketManager.h"
 #include "support/CFuncStateFixture.h"
+#include "ui/framework/UICommon2Popup.h"
 
 class NetTest : public CFuncStateFixture {
 protected:
     struct Popup {
-        std::string kind;  // "notice", "yes", "common2"
+        std::string kind;  // "notice", "yes" (Common2Box: "common2")
         std::string title;
         std::string desc;
         std::function<void()> ok;
@@ -80,15 +81,26 @@ protected:
                                EUtil::COMMONPOPUP_NOTI_TYPE) {
             popups.push_back({type == EUtil::COMMONPOPUP_TYPE::NOTICE ? "notice" : "yes", "", desc, ok, no});
         };
-        h.common2Popup = [this](std::function<void()> ok, const std::string& title, const std::string& desc,
-                                std::function<void()> close) {
-            popups.push_back({"common2", title, desc, ok, close});
-        };
         managers = engine::GameObject::Create("Managers");
         manager = managers->AddComponent<SocketManager>();
     }
 
+    // The open two-line confirm box (UICommon2Popup) as a popup record: its title, its text, its
+    // confirm and its close answers.
+    static std::optional<Popup> Common2Box() {
+        UICommon2Popup* box = UICommon2Popup::GetInst();
+        if (!box) return std::nullopt;
+        auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };
+        return Popup{"common2", text(box->label_Title), text(box->label_Desc), box->callback_Yes,
+                     box->callback_Close};
+    }
+    static void CloseCommon2Box() {
+        if (UICommon2Popup* box = UICommon2Popup::GetInst())
+            engine::Object::DestroyImmediate(box->gameObject());
+    }
+
     void TearDown() override {
+        CloseCommon2Box();
         CFuncStateFixture::TearDown();
         SocketHooks::ResetForTests();
         NetUtil::mpUrl = savedUrl_;

@@ -119,8 +119,9 @@ TEST_F(ChatDualTest, FailedJoinReachesTheErrorHandlingFor1014OrOnTheTitle) {
         Join(R"({"res":)" + std::to_string(c.code) + R"(,"data":{"channels":[],"privates":[]}})");
         // 1014 returns to the title (its own box); other codes show their text.
         if (c.code == 1014) {
-            ASSERT_EQ(popups.size(), 1u);
-            EXPECT_EQ(popups[0].kind, "common2");
+            EXPECT_TRUE(popups.empty());
+            EXPECT_TRUE(Common2Box());
+            CloseCommon2Box();
             EXPECT_TRUE(questions.empty());
         } else {
             EXPECT_TRUE(popups.empty());

@@ -44,19 +44,25 @@ TEST_F(SocketErrorRoutingTest, SanctionBuildsTheKickTextAndGoesToTheTitle) {
     Route(
         R"({"res":1014,"data":{"reason":3,"endDtm":"2024-12-31 23:59:59","startDtm":"2024-12-01 00:00:00"}})");
     ExpectDisplaysClosedFirst();
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].kind, "common2");
-    EXPECT_EQ(popups[0].title, "Txt_warning");
-    EXPECT_EQ(popups[0].desc,
+    EXPECT_TRUE(popups.empty());
+    auto box = Common2Box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, "Txt_warning");
+    EXPECT_EQ(box->desc,
               "Txt_Kick_Time 2024-12-31 23:59:59\nTxt_Kick_Network_Tampering\nTxt_Ban_Error_Message_Email");
-    EXPECT_FALSE(popups[0].no);
-    ASSERT_TRUE(popups[0].ok);
-    popups[0].ok();
-    EXPECT_TRUE(Called("gotoTitle"));
+    // Confirming and closing both lead to the title: the sanction leaves no other way on.
+    ASSERT_TRUE(box->ok);
+    ASSERT_TRUE(box->no);
+    box->ok();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gotoTitle"), 1);
+    box->no();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gotoTitle"), 2);
+    CloseCommon2Box();
 
     Route(R"({"res":1014,"data":{"reason":9,"endDtm":"2024-12-31 23:59:59"}})");
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].desc, "Txt_Kick_Time 2024-12-31 23:59:59\n\nTxt_Ban_Error_Message_Email");
+    box = Common2Box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->desc, "Txt_Kick_Time 2024-12-31 23:59:59\n\nTxt_Ban_Error_Message_Email");
 }
 
 TEST_F(SocketErrorRoutingTest, KickReasonsTable) {

@@ -357,12 +357,14 @@ TEST_F(SocketPeerTest, ResultCodesOfTheReconnectionReplyAreRouted) {
     EXPECT_EQ(CountLines("ErrDuplicateList  : -2", DLogType::NETWORK), 1);
 
     lose(R"({"res":1014,"data":{"reason":1,"endDtm":"2030-05-06 07:08:09"}})");
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].kind, "common2");
-    EXPECT_EQ(popups[0].desc,
+    EXPECT_TRUE(popups.empty());
+    auto box = Common2Box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->desc,
               "Txt_Kick_Time 2030-05-06 07:08:09\nTxt_Kick_Illegal_Program\nTxt_Ban_Error_Message_Email");
-    popups[0].ok();
+    box->ok();
     EXPECT_TRUE(Called("gotoTitle"));
+    CloseCommon2Box();
 
     lose(R"({"res":2003})");
     ASSERT_EQ(popups.size(), 1u);

@@ -18,6 +18,7 @@
 #include "state/LoginRecords.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "ui/framework/UICommonPopup.h"
 
 using namespace std::chrono_literals;
 
@@ -100,10 +101,7 @@ protected:
         WebApiManager::ResetHooksForTests();
         auto& h = WebApiManager::hooks();
         h.showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE t, const std::string& d, auto ok, auto no) {
-            popups_.push_back({"network", t, d, ok, no});
-        };
-        h.showCommonPopup = [this](EUtil::COMMONPOPUP_TYPE t, const std::string& d, auto ok) {
-            popups_.push_back({"common", t, d, ok, nullptr});
+            Popups().push_back({"network", t, d, ok, no});
         };
         h.hideLoadingPopup = [this] { calls_.push_back("hideSpinner"); };
         h.showLoadingPopup = [this](float) { calls_.push_back("showSpinner"); };
@@ -173,6 +171,23 @@ protected:
     bool Called(const std::string& c) const {
         return std::find(calls_.begin(), calls_.end(), c) != calls_.end();
     }
+    // The popups opened so far: the network popups through their hook, the message box
+    // (UICommonPopup) as the box shows it, taken (and closed) when looked at.
+    std::vector<Popup>& Popups() {
+        if (UICommonPopup* box = UICommonPopup::GetInst()) {
+            // The box shows its text in its default colour: the record keeps the plain text.
+            std::string desc = box->popupDesc;
+            if (desc.size() > 11 && desc.rfind("[-]") == desc.size() - 3 && desc[0] == '[')
+                desc = desc.substr(8, desc.size() - 11);
+            popups_.push_back({"common", box->popupType, desc, box->callback_Yes, box->callback_No});
+            engine::Object::DestroyImmediate(box->gameObject());
+        }
+        return popups_;
+    }
+    void ClearPopups() {
+        Popups();
+        popups_.clear();
+    }
     bool LogHas(std::string_view part) const {
         for (const auto& m : logs())
             if (m.condition.find(part) != std::string::npos) return true;
@@ -227,7 +242,7 @@ TEST_F(WebApiTest, InformationReplySetsTheAddressesAndStartsTheTables) {
     EXPECT_TRUE(Called("videoReady:Title.mp4"));
     EXPECT_TRUE(api_->IsDone);
     EXPECT_EQ(api_->CurrentSendType, EUtil::PacketType::None);
-    EXPECT_TRUE(popups_.empty());
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(WebApiTest, CustomServerOptionTakesTheGameServerOfItsType) {
@@ -246,17 +261,17 @@ TEST_F(WebApiTest, ProductionServersMustReportSecureAddresses) {
     EXPECT_TRUE(NetUtil::szAuthUrl.empty());
     EXPECT_TRUE(NetUtil::szCDNUrl.empty());
     EXPECT_EQ(files_, nullptr);
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].kind, "network");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].kind, "network");
 
-    popups_.clear();
+    ClearPopups();
     api_->RecvInitInfos(InfoReply("https", "ws"));
     EXPECT_TRUE(NetUtil::mpUrl.empty());
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(Popups().size(), 1u);
 
-    popups_.clear();
+    ClearPopups();
     api_->RecvInitInfos(InfoReply("https", "wss"));
-    EXPECT_TRUE(popups_.empty());
+    EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(NetUtil::szAuthUrl.rfind("https://", 0), 0u);
 }
 
@@ -270,10 +285,10 @@ TEST_F(WebApiTest, AnInformationReplyWithMissingMembersIsRefusedWhole) {
         R"({"url":{"cdn":"http://a","data":"http://a","game":"ws://a","login":"http://a/","bundle":"http://a"},"bundles":[]})",
     };
     for (const auto& text : cases) {
-        popups_.clear();
+        ClearPopups();
         calls_.clear();
         api_->RecvInitInfos(text);
-        EXPECT_EQ(popups_.size(), 1u) << text;
+        EXPECT_EQ(Popups().size(), 1u) << text;
         EXPECT_TRUE(NetUtil::szAuthUrl.empty()) << text;
         EXPECT_TRUE(NetUtil::szCDNUrl.empty()) << text;
         EXPECT_EQ(files_, nullptr) << text;
@@ -287,14 +302,14 @@ TEST_F(WebApiTest, AnInformationReplyWithMissingMembersIsRefusedWhole) {
 TEST_F(WebApiTest, AFailedRequestOpensTheNetworkPopupWhoseButtonsReturnToStartLoading) {
     ServePost("/meta/v2/info", 500, "oops");
     api_->InitInfoPost();
-    RunUntil([&] { return !popups_.empty(); });
-    EXPECT_EQ(popups_[0].kind, "network");
-    EXPECT_EQ(popups_[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
-    EXPECT_EQ(popups_[0].desc, "network failed");
+    RunUntil([&] { return !Popups().empty(); });
+    EXPECT_EQ(Popups()[0].kind, "network");
+    EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
+    EXPECT_EQ(Popups()[0].desc, "network failed");
     EXPECT_TRUE(Called("hideSpinner"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "HTTP/1.1 500"));
-    popups_[0].ok();
-    popups_[0].no();
+    Popups()[0].ok();
+    Popups()[0].no();
     EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "gotoStartLoading"), 2);
     EXPECT_TRUE(api_->IsDone);
 }
@@ -307,8 +322,8 @@ TEST_F(WebApiTest, ARequestThatNeverCompletesEndsAtItsTimeOut) {
     api_->requestTimeout = 300ms;
     api_->InitInfoPost();
     EXPECT_FALSE(api_->IsDone);
-    RunUntil([&] { return !popups_.empty(); });
-    EXPECT_EQ(popups_[0].kind, "network");
+    RunUntil([&] { return !Popups().empty(); });
+    EXPECT_EQ(Popups()[0].kind, "network");
     EXPECT_TRUE(api_->IsDone);
     server_.Release();
 }
@@ -320,7 +335,7 @@ TEST_F(WebApiTest, AFailedBuildRecordOpensNoPopup) {
     api_->SendBuildSave();
     RunUntil([&] { return api_->IsDone; });
     for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_TRUE(popups_.empty());
+    EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(LastPost("/meta/v1/buildSave").size(), 4u);
 }
 
@@ -328,7 +343,7 @@ TEST_F(WebApiTest, RepliesOfKindsWithoutAHandlerAreDropped) {
     api_->Recevier(EUtil::PacketType::InitData, InfoReply(), "");
     api_->Recevier(EUtil::PacketType::BuildSave, "{}", "");
     EXPECT_EQ(files_, nullptr);
-    EXPECT_TRUE(popups_.empty());
+    EXPECT_TRUE(Popups().empty());
 }
 
 // ---- world list ------------------------------------------------------------------------------------------
@@ -394,34 +409,34 @@ TEST_F(WebApiTest, WorldChoiceFollowsTheUsersAndTheFirstSelection) {
 TEST_F(WebApiTest, MaintenanceStatusesShowTheirMessages) {
     engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage,
                                 static_cast<int32_t>(engine::SystemLanguage::Korean));
-    // The second text holds an escaped backslash pair: it arrives as one backslash.
-    const std::string down = R"({"res":1,"data":{"status":-1,"desc":["ko text","C:\\dir"]}})";
+    // The second text holds a doubled backslash (two escaped ones): it shows as one.
+    const std::string down = R"({"res":1,"data":{"status":-1,"desc":["ko text","C:\\\\dir\\x"]}})";
     api_->RecvWorldList(down);
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].type, EUtil::COMMONPOPUP_TYPE::YES);
-    EXPECT_EQ(popups_[0].desc, "ko text");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::YES);
+    EXPECT_EQ(Popups()[0].desc, "ko text");
     EXPECT_EQ(CFunc::Maintenance_Status, -1);
     EXPECT_TRUE(Called("loginProcessFail"));
 
     engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage,
                                 static_cast<int32_t>(engine::SystemLanguage::English));
-    popups_.clear();
+    ClearPopups();
     api_->RecvWorldList(down);
-    EXPECT_EQ(popups_.at(0).desc, "C:\\dir");
+    EXPECT_EQ(Popups().at(0).desc, "C:\\dir\\x");
 
-    popups_.clear();
+    ClearPopups();
     engine::Device::ClearRecordedCalls();
     api_->RecvWorldList(R"({"res":1,"data":{"status":2}})");
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].desc, "L:Err_Popup_Ver_Update");
-    popups_[0].ok();
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].desc, "L:Err_Popup_Ver_Update");
+    Popups()[0].ok();
     const std::vector<engine::DeviceCall> opened{{"OpenURL", "L:AOS_GOOGLE_PLAY_URL"}};
     EXPECT_EQ(engine::Device::RecordedCalls(), opened);
 
-    popups_.clear();
+    ClearPopups();
     api_->RecvWorldList(R"({"res":7,"data":{}})");
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].desc, "L:7");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].desc, "L:7");
 }
 
 TEST_F(WebApiTest, AWorldListOfNeitherFormChangesNothing) {
@@ -430,9 +445,9 @@ TEST_F(WebApiTest, AWorldListOfNeitherFormChangesNothing) {
     for (std::string bad :
          {std::string(R"({"worlds":[]})"), std::string("42"), std::string(R"([{"uuid":"x"}])"),
           "[" + World(2, true, R"({"name":"no id"})") + "]"}) {
-        popups_.clear();
+        ClearPopups();
         api_->RecvWorldList(bad);
-        EXPECT_EQ(popups_.size(), 1u) << bad;
+        EXPECT_EQ(Popups().size(), 1u) << bad;
         ASSERT_EQ(CFunc::WorldInfoUsers.size(), 1u) << bad;
         EXPECT_EQ(CFunc::WorldInfoUsers[0]->World->WID, "w1") << bad;
     }
@@ -446,9 +461,9 @@ TEST_F(WebApiTest, TheAccessTokenGoesOnlyToAConfirmedLoginAddress) {
     api_->Auth(CFunc::AccessLoginInfo);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(server_.Hits("/login/v1/auth"), 0);
-    ASSERT_EQ(popups_.size(), 1u);
+    ASSERT_EQ(Popups().size(), 1u);
 
-    popups_.clear();
+    ClearPopups();
     AcceptInfo();
     api_->Auth(CFunc::AccessLoginInfo);
     RunUntil([&] { return Called("afterAuth:SESSION-1"); });
@@ -460,10 +475,10 @@ TEST_F(WebApiTest, TheAccessTokenGoesOnlyToAConfirmedLoginAddress) {
 
 TEST_F(WebApiTest, LoginServerCodesShowTheirTextAndRestoreTheLogin) {
     api_->RecvAuth(R"({"res":1204,"data":{}})");
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].kind, "common");
-    EXPECT_EQ(popups_[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
-    EXPECT_EQ(popups_[0].desc, "L:1204");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].kind, "common");
+    EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
+    EXPECT_EQ(Popups()[0].desc, "L:1204");
     EXPECT_TRUE(Called("hideSpinner"));
     EXPECT_TRUE(Called("loginInfoReset"));
 
@@ -537,4 +552,39 @@ TEST_F(WebApiTest, LeaveReplyWithoutResultCodeIsASuccess) {
     api_->RecvDeleteMember(R"({"res":9})");
     EXPECT_TRUE(Called("loginInfoReset"));
     EXPECT_FALSE(Called("memberOutApple"));
+}
+
+TEST_F(WebApiTest, TheCultureMemberChoosesTheNumberFormat) {
+    struct Case {
+        const char* member;  // the member's JSON text, or nullptr for none
+        bool invariant;
+    };
+    const Case cases[] = {
+        {nullptr, true}, {"true", true}, {"false", false}, {R"("true")", false}, {"1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member ? c.member : "absent");
+        std::string reply = InfoReply();
+        if (c.member) reply.insert(1, std::string(R"("culture":)") + c.member + ",");
+        WebApiManager::InvariantNumberFormat = !c.invariant;
+        files_ = nullptr;
+        api_->RecvInitInfos(reply);
+        ASSERT_TRUE(files_);  // the reply was accepted
+        EXPECT_EQ(WebApiManager::InvariantNumberFormat, c.invariant);
+        EXPECT_TRUE(LogHas(c.invariant ? "Number format : invariant" : "Number format : device"));
+    }
+    WebApiManager::InvariantNumberFormat = true;
+}
+
+TEST_F(WebApiTest, ALoginRefusedOnTheTitleLeadsBackToTheTitle) {
+    titleActive_ = true;
+    api_->RecvAuth(R"({"res":9101,"data":{}})");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0].desc, "L:9101");
+    EXPECT_TRUE(Popups()[0].ok);  // opens the title again, whose login runs anew
+
+    ClearPopups();
+    titleActive_ = false;  // elsewhere (the options' account link) the box only informs
+    api_->RecvAuth(R"({"res":9101,"data":{}})");
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_FALSE(Popups()[0].ok);
 }

@@ -159,8 +159,23 @@ function worldListStatusReply(data, status) {
     return expand(data.worldListStatus, {$STATUS: status});
 }
 
+// A damaged copy of a bundle container: "corrupt" is random bytes of the same length, "truncate"
+// the first half, "size" a sound container of a different length (its manifest carries padding).
+function damagedBundle(bytes, mode) {
+    if (mode === 'truncate') return bytes.subarray(0, Math.floor(bytes.length / 2));
+    if (mode === 'size') {
+        const text = bytes.toString('latin1');
+        const start = BUNDLE_MAGIC.length + 1;
+        const end = text.indexOf('\n', start);
+        const manifest = JSON.parse(bytes.subarray(start, end).toString('utf8'));
+        manifest.padding = 'x'.repeat(16);
+        return Buffer.concat([Buffer.from(`${BUNDLE_MAGIC}\n${JSON.stringify(manifest)}\n`, 'utf8'), bytes.subarray(end + 1)]);
+    }
+    return crypto.randomBytes(bytes.length);
+}
+
 function reply(data, name) {
     return expand(data.replies[name], {});
 }
 
-module.exports = {load, infoReply, worldListReply, worldListStatusReply, reply, buildContainer, expand};
+module.exports = {load, infoReply, worldListReply, worldListStatusReply, reply, buildContainer, expand, damagedBundle};

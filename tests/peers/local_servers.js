@@ -23,10 +23,23 @@
 //                           fail: HTTP 503 (--meta-down-mode status, the default) or the connection
 //                           is cut without an answer (--meta-down-mode reset); then all is well.
 //   --bad-table NAME        the first download of table file NAME is cut in half (not JSON).
-//   --auth-refuse CODE      "v1/auth" answers {"res":CODE,"data":{}}.
+//   --auth-refuse CODE      "v1/auth" answers {"res":CODE,"data":{}} ...
+//   --auth-refuse-times N   ... for the first N requests only (default: every one).
 //   --worldlist-status S    "v2/worldList" answers {"res":1,"data":{"status":S,"desc":[ko, en]}}
-//                           (2: a newer client is needed, -1: maintenance).
-//   --login-refuse CODE     "account:loginRe" answers {"res":CODE,"data":{}} ...
+//                           (2: a newer client is needed, -1: maintenance; the texts hold doubled
+//                           backslashes) ...
+//   --worldlist-status-times N  ... for the first N requests only (default: every one).
+//   --culture JSON          the information reply's "culture" member is this JSON text (true,
+//                           false, "\"true\"", 1); "absent" leaves the member out. Default: the
+//                           fixture's (true).
+//   --bad-bundle NAME       the first download(s) of bundle NAME are damaged, by --bad-bundle-mode:
+//                           corrupt (random bytes of the listed size, the default), truncate (the
+//                           container cut in half) or size (a sound container of another size than
+//                           the list says) ...
+//   --bad-bundle-times N    ... for the first N downloads (default 1); then it is served right.
+//   --login-refuse CODE     "account:loginRe" answers {"res":CODE,"data":{}} (code 1014, the
+//                           sanction, carries "reason" 3 and "startDtm"/"endDtm", see
+//                           --sanction-end) ...
 //   --login-refuse-times N  ... for the first N logins only (default: every login).
 //   --drop-once EVENT       the first time EVENT arrives (say chat:join), the client's TCP
 //                           connection is cut instead of an answer. Once per run.
@@ -37,11 +50,15 @@
 //                           know, no character); the game server knows no such world and refuses a
 //                           login to it with --unknown-world-code (default 1000).
 //   --dual-running          "dual:check" reports an unfinished real-time battle (mtype 0).
+//   --dual-continue-refuse CODE  "dual:continue" answers {"res":CODE,"data":{}}.
+//   --sanction-end TEXT     the "endDtm" of a 1014 refusal (default "2024-12-31 23:59:59"; the
+//                           start is "2024-12-01 00:00:00").
 //
 // Reports on stdout, one JSON object a line:
 //   {"ev":"listening","meta":"http://127.0.0.1:P/","game":"ws://127.0.0.1:Q/socket.io/?EIO=3&transport=websocket","port":Q,"metaPort":P}
 //   {"ev":"request","method":M,"path":P,"fields":{...},"status":S}   every HTTP request (status 0:
-//                                                                    cut; "broken": a cut table)
+//                                                                    cut; "broken": a cut table, or
+//                                                                    the damage of a bundle)
 //   {"ev":"connection","sid":S}  {"ev":"disconnect","sid":S,"reason":R}
 //   {"ev":"event","name":N,"fields":{...},"res":R}   every socket.io event ("unanswered": true when
 //                                                    a drop was pending; "sessionKnown" for the
@@ -77,7 +94,13 @@ const SWITCHES = {
     '--meta-down-mode': ['metaDownMode', ['status', 'reset'], 'status'],
     '--bad-table': ['badTable', 'text', undefined],
     '--auth-refuse': ['authRefuse', 'number', 0],
+    '--auth-refuse-times': ['authRefuseTimes', 'number', Infinity],
     '--worldlist-status': ['worldListStatus', 'number', 0],
+    '--worldlist-status-times': ['worldListStatusTimes', 'number', Infinity],
+    '--culture': ['culture', 'text', undefined],
+    '--bad-bundle': ['badBundle', 'text', undefined],
+    '--bad-bundle-mode': ['badBundleMode', ['corrupt', 'truncate', 'size'], 'corrupt'],
+    '--bad-bundle-times': ['badBundleTimes', 'number', 1],
     '--login-refuse': ['loginRefuse', 'number', 0],
     '--login-refuse-times': ['loginRefuseTimes', 'number', Infinity],
     '--drop-once': ['dropOnce', 'text', undefined],
@@ -85,6 +108,8 @@ const SWITCHES = {
     '--unknown-world': ['unknownWorld', 'flag', false],
     '--unknown-world-code': ['unknownWorldCode', 'number', 1000],
     '--dual-running': ['dualRunning', 'flag', false],
+    '--dual-continue-refuse': ['dualContinueRefuse', 'number', 0],
+    '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
 };
 // Switches that only make sense before the servers start.
 const START_ONLY = new Set(['--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
@@ -125,6 +150,14 @@ for (let i = 2; i < process.argv.length; i++) {
     }
 }
 options.fixtures = path.resolve(options.fixtures);
+if (options.culture !== undefined && options.culture !== 'absent') {
+    try {
+        JSON.parse(options.culture);
+    } catch (e) {
+        process.stderr.write('local_servers: --culture needs a JSON text or "absent"\n');
+        process.exit(2);
+    }
+}
 
 function report(obj) {
     process.stdout.write(JSON.stringify(obj) + '\n');
@@ -156,6 +189,9 @@ const tableDownloads = new Map();  // file name -> downloads so far
 const issuedSessions = new Set();
 let sessionCounter = 0;
 let loginCount = 0;
+let authCount = 0;
+let worldListCount = 0;
+const bundleDownloads = new Map();  // URL segment -> downloads so far
 let dropped = false;
 
 // A switch set on stdin counts from then on: "the first N" means the next N.
@@ -163,6 +199,9 @@ function restartCounts(name) {
     if (name === '--meta-down') metaRequests = 0;
     if (name === '--bad-table') tableDownloads.delete(options.badTable);
     if (name === '--login-refuse' || name === '--login-refuse-times') loginCount = 0;
+    if (name === '--auth-refuse' || name === '--auth-refuse-times') authCount = 0;
+    if (name === '--worldlist-status' || name === '--worldlist-status-times') worldListCount = 0;
+    if (name === '--bad-bundle' || name === '--bad-bundle-times') bundleDownloads.clear();
     if (name === '--drop-once' || name === '--drop-once-after') dropped = false;
 }
 
@@ -197,10 +236,15 @@ function json(res, obj) {
 
 function handleMeta(p, form, res) {
     switch (p) {
-        case '/v2/info':
-            return json(res, fixtures.infoReply(data, metaBase, gameUrl));
+        case '/v2/info': {
+            const info = fixtures.infoReply(data, metaBase, gameUrl);
+            if (options.culture === 'absent') delete info.culture;
+            else if (options.culture !== undefined) info.culture = JSON.parse(options.culture);
+            return json(res, info);
+        }
         case '/v2/worldList':
-            if (options.worldListStatus) return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
+            if (options.worldListStatus && worldListCount++ < options.worldListStatusTimes)
+                return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
             return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
         case '/v1/maintenance':
             return json(res, {status: 1});
@@ -214,7 +258,8 @@ function handleMeta(p, form, res) {
 function handleLogin(p, form, res) {
     switch (p) {
         case '/login/v1/auth': {
-            if (options.authRefuse) return json(res, {res: options.authRefuse, data: {}});
+            if (options.authRefuse && authCount++ < options.authRefuseTimes)
+                return json(res, {res: options.authRefuse, data: {}});
             if (!form.token) return json(res, {res: 401, data: {}});
             const sessionId = `fake-session-${++sessionCounter}`;
             issuedSessions.add(sessionId);
@@ -254,6 +299,13 @@ function handleContent(p, res, line) {
         const segment = p.slice('/bundle/'.length);
         const bundle = data.bundleFiles.get(segment);
         if (!bundle) return 404;
+        const n = (bundleDownloads.get(segment) || 0) + 1;
+        bundleDownloads.set(segment, n);
+        if (options.badBundle && segment.startsWith(options.badBundle + '-') && n <= options.badBundleTimes) {
+            line.broken = options.badBundleMode;
+            send(res, 200, fixtures.damagedBundle(bundle.bytes, options.badBundleMode), bundle.type);
+            return 200;
+        }
         send(res, 200, bundle.bytes, bundle.type);
         return 200;
     }
@@ -314,8 +366,11 @@ function replyTo(name, payload) {
     switch (name) {
         case 'account:loginRe': {
             loginCount++;
-            if (options.loginRefuse && loginCount <= options.loginRefuseTimes)
+            if (options.loginRefuse && loginCount <= options.loginRefuseTimes) {
+                if (options.loginRefuse === 1014)
+                    return {res: 1014, data: {reason: 3, startDtm: '2024-12-01 00:00:00', endDtm: options.sanctionEnd}};
                 return {res: options.loginRefuse, data: {}};
+            }
             if (!knownWorld(payload && payload.wid)) return {res: options.unknownWorldCode, data: {}};
             const body = fixtures.reply(data, 'login');
             // The game's own session id, which "account:reConnect" sends back.
@@ -326,6 +381,9 @@ function replyTo(name, payload) {
             return fixtures.reply(data, 'chatJoin');
         case 'dual:check':
             return fixtures.reply(data, options.dualRunning ? 'dualCheckRunning' : 'dualCheck');
+        case 'dual:continue':
+            if (options.dualContinueRefuse) return {res: options.dualContinueRefuse, data: {}};
+            return {res: 0, data: {}};
         case 'lobby:setlobby':
             return fixtures.reply(data, 'lobby');
         default:

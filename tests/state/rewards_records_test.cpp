@@ -156,7 +156,7 @@ TEST_F(RewardRecordsTest, AContractAttendanceReadsItsStepAndFindsItsRow) {
         return std::optional<qoDB::ContractAttendanceRow>(
             qoDB::ContractAttendanceRow{id, 1, seq, 30, 1001, 77});
     };
-    EXPECT_EQ(c->Data().Day_RewardGroupID, 77);
+    EXPECT_EQ(c->Data().Day_RewardGroupID[0], 77);
 }
 
 // ---- mail, alerts, tickets and the account service ------------------------------------------------------

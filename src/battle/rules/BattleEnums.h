@@ -66,6 +66,33 @@ enum class CharEmotion : int32_t { none = -1, idle = 0, angry = 1, happy = 2, sa
 enum class GimmickCutSceneType : int32_t { Ballon = 1, SemiCutscene = 2 };
 enum class GimmickConversationBlocking : int32_t { Wait = 0, NonBlocking = 1, WaitTime = 2, DefaultWait = 3 };
 
+// ---- gimmicks ----
+enum class CompareCondition : int32_t { And = 0, Or = 1 };
+enum class ExpandRuleType : int32_t {
+    None = 0,
+    SummonLimit = 1,
+    TrapLimit = 2,
+    GameEndRule = 3,
+    TutorialStart = 4,
+    AutoOff = 5,
+    SetStartTurn = 6,
+};
+enum class GimmickSelectUnitType : int32_t {
+    None = 0,
+    SpecificCostumeUnit = 1,
+    SpecificUnit = 2,
+    Unit = 3,
+    BlockUnit = 4,
+    Narration = 5,
+    LowestHpUnit = 6,
+    Leader = 7,
+    Block = 8,
+    UnitOrder = 9,
+    SpecificUnitPrefab = 10,
+};
+enum class GimmickNoTalkUnitType : int32_t { None = 0, SemiCut = 1, Ignoer = 2 };
+enum class CountCondition : int32_t { Same = 0, Up = 1, Down = 2 };
+
 enum class UnitJobType : int32_t { None = 0, Warrior = 1, Berserker = 2, Thief = 3, Archer = 4, Wizard = 5 };
 enum class DailyDungeonRewardType : int32_t { None = 0, Item = 1, APUp = 2, HPUp = 3, Resurrection = 4 };
 enum class SkillGroupType : int32_t { Stat = 1, InGameSkill = 2 };
@@ -509,7 +536,57 @@ enum class ActionTypeComponent : int32_t {
 };
 
 // How a skill-group entry spreads its value over its targets.
-enum class DamageType : int32_t { None = 0, AllSameDamage = 1, DivideSameDamange = 2 };
+enum class DamageType : int32_t {
+    None = 0,
+    AllSameDamage = 1,
+    DivideSameDamange = 2,
+    SameTargetSeqeunceDamage = 3,
+    Immune = 4,
+};
+
+// Bits of a group step's TargetType.
+enum class TargetType : int32_t { None = 0, Enemy = 1, MyTeam = 2, Block = 4, Self = 8, MyTrap = 16, PitBlock = 32 };
+
+// How a group step chooses among the blocks in reach.
+enum class TargetAI : int32_t {
+    None = 0,
+    TargetOneByRange = 1,
+    TargetAllByRange = 2,
+    TargetOneLowHealthByRange = 3,
+    TargetRandomByTargetValue = 4,
+    TargetLeader = 5,
+    TargetAll = 6,
+    TargetOneCounterClockWiseFirst = 7,
+    TargetOneLowHealthAllRange = 8,
+    TargetOneHighHealthByRange = 9,
+    TargetOneHighHealthAllRange = 10,
+    FarAwayTargets = 11,
+    TargetAndBehind = 12,
+    TargetOneHighAttackPointAllRange = 13,
+    PrevTarget = 14,
+    PrevScopeTarget = 15,
+    ColliderTarget = 16,
+    CloserTarget = 17,
+    TargetOneHighAPByRange = 18,
+    TargetOneLowApByRange = 19,
+    TargetOneRowAttackPointAllRange = 20,
+    TargetOneAttackTarget = 21,
+    TargetAllVertical = 22,
+    TargetAllHorizon = 23,
+    TargetOneHighDamageAllRange = 24,
+};
+
+enum class TargetAICon : int32_t {
+    AllRandom = 0,
+    RemovePrevTarget = 1,
+    PreSetTarget = 2,
+    Target_AllJob = 100,
+    Target_Warrior = 101,
+    Target_Berserker = 102,
+    Target_Thief = 103,
+    Target_Archer = 104,
+    Target_Wizard = 105,
+};
 
 // The upgrade-option kind of a group step's option set.
 enum class UpgradeOption : int32_t { None = 0, Plus = 1 };

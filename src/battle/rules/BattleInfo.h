@@ -74,10 +74,39 @@ public:
     void RemoveCardSkill(int32_t skillOriginID);
     std::unique_ptr<BattleInfo> Clone() const;
 
+    // ---- board geometry (BoardQueries.cpp); new lists of shared blocks ----
+    int32_t GetExistActiveUnitCount() const;
+    int32_t GetExistSkillActiveUnitCount() const;
+    bool IsFinishAction(BattleUnitInfo& unit) const;
+    // The blocks of a side's area (any other side: the whole board) that are not closed;
+    // without containUnitOnBlock also none with a living unit.
+    std::vector<BattleBlockInfo*> GetBlockInfos(TeamIndex teamIndex, bool containUnitOnBlock) const;
+    // The open blocks of pos's row (isVertical) or column.
+    std::vector<BattleBlockInfo*> GetBlockInfoHorizonVertical(std::pair<float, float> pos,
+                                                              bool isVertical) const;
+    std::vector<BattleBlockInfo*> GetMovableBlock(BattleUnitInfo& unit, bool checkMoveEnableState) const;
+    // A null start block is the unit's own block.
+    std::vector<BattleBlockInfo*> GetAttackBlock(BattleUnitInfo& unit, BattleBlockInfo* startBlock,
+                                                 bool checkCantAttackState) const;
+    std::vector<BattleBlockInfo*> GetCharmAttackBlock(BattleUnitInfo& unit, BattleBlockInfo* startBlock,
+                                                      bool checkCantAttackState) const;
+    std::vector<BattleBlockInfo*> GetAttacPossiblekBlock(BattleUnitInfo& unit, BattleBlockInfo* startBlock,
+                                                         bool checkCantAttackState,
+                                                         TeamIndex myTeamIndex) const;
+    std::vector<BattleBlockInfo*> GetUnitAreaAttackLine(BattleBlockInfo* curBlock, int32_t Distance,
+                                                        int32_t AttBitFlag, bool reverse,
+                                                        bool filterUnitLocated, TeamIndex teamIndex) const;
+    void GetValidArea_line_dfs(std::vector<BattleBlockInfo*>& area_list, BattleBlockInfo* CurBlock,
+                               int32_t Distance, bool FilterUnitLocatedBlocks,
+                               std::pair<int32_t, int32_t> movepos, TeamIndex teamIndex) const;
+
     // The battle's random generator (held by its context).
     BattleRandom& Random() const;
 
 private:
+    // The attack line of the unit's normal attack from the start block.
+    std::vector<BattleBlockInfo*> AttackLine(BattleUnitInfo& unit, BattleBlockInfo* startBlock,
+                                             bool reverse) const;
     int32_t PhaseAt(int64_t index) const;
     int32_t HalfTurn() const;
 };

@@ -213,7 +213,6 @@ void RegisterStartLoading() {
         UIAssetPopup::SetActive(true, std::move(ok), static_cast<float>(totalBytes));
     };
     bundles.showNetworkPopup = ShowNetworkNotice;
-    bundles.networkPopupOpen = [] { return UINetworkPopup::GetActive(); };
     bundles.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
     bundles.setClauseStep = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;

@@ -1,0 +1,66 @@
+// TableRows: how a table database turns its file's sheets into stored lists with the row
+// reader (base/RowReader.h), and the scans its lookups share.
+//
+//     SSDataSheets sheets;
+//     table_rows::AddSheet<EventData>(sheets, jData, "event", kEventColumns);
+//     ReplaceDataTable(std::move(sheets));
+//
+// A sheet the document lacks stores nothing (its lookups answer from an empty list); a cell
+// that does not read throws TableLoadError before anything reaches the database.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/RowReader.h"
+#include "data/SSDataBase.h"
+
+namespace table_rows {
+
+namespace rows = base::rows;
+using Json = SocketJSONObject;
+
+// Reads the sheet (by a column list or a function of the row) and stores it under Row's name;
+// none stored when the document lacks the sheet. Gives the stored list (null when absent).
+template <class Row, class Reader>
+SSDataSheets::List<Row> AddSheet(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc,
+                                 std::string_view sheet, const Reader& reader) {
+    auto rows = rows::ReadSheet<Row>(doc, sheet, reader);
+    if (!rows) return nullptr;
+    auto list = std::make_shared<std::vector<Row>>(std::move(*rows));
+    sheets.Add<Row>(list);
+    return list;
+}
+
+// The first row of a database's sheet that satisfies pred, copied; none when none does.
+template <class R, class DB, class Pred>
+std::optional<R> FirstRow(const DB& db, Pred pred) {
+    auto list = db.template GetDataList<R>();
+    if (list)
+        for (const R& row : *list)
+            if (pred(row)) return row;
+    return std::nullopt;
+}
+
+// The first match, or the all-zero row when none matches (lookups that always give a row).
+template <class R, class DB, class Pred>
+R FirstOrZero(const DB& db, Pred pred) {
+    auto row = FirstRow<R>(db, pred);
+    return row ? std::move(*row) : R{};
+}
+
+// Every row of the sheet that satisfies pred, in table order.
+template <class R, class DB, class Pred>
+std::vector<R> AllRows(const DB& db, Pred pred) {
+    std::vector<R> out;
+    auto list = db.template GetDataList<R>();
+    if (list)
+        for (const R& row : *list)
+            if (pred(row)) out.push_back(row);
+    return out;
+}
+
+}  // namespace table_rows
