@@ -130,7 +130,9 @@ TEST(CryptoBase64, DecipherInOneBufferMatchesTheTwoSteps) {
                                    good.substr(0, good.size() - 4)}) {
         std::string twoSteps;
         auto bytes = Crypto::Base64Decode(bad, &twoSteps);
-        if (bytes) EXPECT_FALSE(Crypto::AesEcbDecrypt(key, *bytes, &twoSteps)) << bad;
+        if (bytes) {
+            EXPECT_FALSE(Crypto::AesEcbDecrypt(key, *bytes, &twoSteps)) << bad;
+        }
         std::string oneBuffer;
         EXPECT_FALSE(Crypto::AesEcbDecryptBase64(key, bad, &oneBuffer)) << bad;
         EXPECT_EQ(oneBuffer, twoSteps) << bad;

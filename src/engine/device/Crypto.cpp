@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/Log.h"
@@ -29,15 +30,26 @@ void SetError(std::string* error, std::string_view text) {
     if (error) *error = std::string(text);
 }
 
-// The value of each character of the standard alphabet; kNotBase64 for any other.
-constexpr uint8_t kNotBase64 = 0xFF;
-constexpr std::array<uint8_t, 256> kBase64Values = [] {
-    std::array<uint8_t, 256> t{};
-    t.fill(kNotBase64);
+// Each character's six bits already in place for its position in a group of four, so a group
+// is four loads and three ors; a character outside the standard alphabet sets bit 24.
+constexpr uint32_t kNotBase64 = 1u << 24;
+struct Base64Tables {
+    std::array<uint32_t, 256> at[4];
+};
+constexpr Base64Tables kBase64 = [] {
+    Base64Tables t{};
+    for (auto& table : t.at) table.fill(kNotBase64);
     constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (uint8_t i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = i;
+    for (uint32_t i = 0; i < 64; ++i) {
+        const auto c = static_cast<unsigned char>(kAlphabet[i]);
+        for (int position = 0; position < 4; ++position) t.at[position][c] = i << (18 - 6 * position);
+    }
     return t;
 }();
+
+uint32_t Base64Group(const unsigned char* in) {
+    return kBase64.at[0][in[0]] | kBase64.at[1][in[1]] | kBase64.at[2][in[2]] | kBase64.at[3][in[3]];
+}
 
 bool IsBase64Blank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -60,26 +72,32 @@ std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, st
     const size_t groups = text.size() / 4 - (padding > 0 ? 1 : 0);
     uint8_t* o = out;
     uint32_t bad = 0;
-    for (size_t g = 0; g < groups; ++g, in += 4, o += 3) {
-        const uint32_t a = kBase64Values[in[0]], b = kBase64Values[in[1]], c = kBase64Values[in[2]],
-                       d = kBase64Values[in[3]];
-        bad |= a | b | c | d;
-        const uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+    size_t g = 0;
+    // Four bytes stored per group (the fourth overwritten by the next group) while one more
+    // group follows.
+    for (; g + 1 < groups; ++g, in += 4, o += 3) {
+        const uint32_t v = Base64Group(in);
+        bad |= v;
+        const uint32_t bytes = __builtin_bswap32(v << 8);
+        std::memcpy(o, &bytes, 4);
+    }
+    for (; g < groups; ++g, in += 4, o += 3) {
+        const uint32_t v = Base64Group(in);
+        bad |= v;
         o[0] = static_cast<uint8_t>(v >> 16);
         o[1] = static_cast<uint8_t>(v >> 8);
         o[2] = static_cast<uint8_t>(v);
     }
     if (padding > 0) {
         // The last group: two or three characters, the bits beyond the last byte dropped.
-        const uint32_t a = kBase64Values[in[0]], b = kBase64Values[in[1]];
-        const uint32_t c = padding == 1 ? kBase64Values[in[2]] : 0;
-        bad |= a | b | c;
-        const uint32_t v = (a << 18) | (b << 12) | (c << 6);
+        const unsigned char last[4] = {in[0], in[1], padding == 1 ? in[2] : static_cast<unsigned char>('A'),
+                                       static_cast<unsigned char>('A')};
+        const uint32_t v = Base64Group(last);
+        bad |= v;
         *o++ = static_cast<uint8_t>(v >> 16);
         if (padding == 1) *o++ = static_cast<uint8_t>(v >> 8);
     }
-    // Any character outside the alphabet sets the high bits of its value.
-    if (bad & 0x80u) {
+    if (bad & kNotBase64) {
         SetError(error, "Base64 text holds a character outside its alphabet");
         return std::nullopt;
     }
