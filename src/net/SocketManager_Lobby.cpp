@@ -19,6 +19,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
 #include "net/NetLog.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/EventManager.h"
@@ -38,6 +39,8 @@
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Lobby);
 
 namespace {
 
@@ -504,6 +507,7 @@ void SocketManager::SetLog(int32_t lastDay) {
     }
 }
 
+TOV_SOCKET_EVENT("lobby:setlobby", RecvLobby);
 void SocketManager::RecvLobby(const SocketIOEvent& e) {
     Debug::Log("RecvLobby  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);
@@ -549,6 +553,7 @@ void SocketManager::RecvLobby(const SocketIOEvent& e) {
     GotoLobby();
 }
 
+TOV_SOCKET_EVENT("lobby:refreshDayNfy", RecvRefreshDayNfy);
 void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
     Debug::Log("RecvRefreshDayNfy  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);

@@ -17,6 +17,7 @@
 #include "data/ReadDataManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "platform/VarroplexSettings.h"
@@ -30,6 +31,8 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Login);
 
 namespace {
 
@@ -191,10 +194,12 @@ void SocketManager::SendGameLoginRe(const std::string& userId, const std::string
     Emit("account:loginRe", obj, nullptr, true);
 }
 
+TOV_SOCKET_EVENT("account:loginRe", RecvLoginRe);
 void SocketManager::RecvLoginRe(const SocketIOEvent& e) {
     RecvLoginCommon(e, false);
 }
 
+TOV_SOCKET_EVENT("account:login", RecvLogin);
 void SocketManager::RecvLogin(const SocketIOEvent& e) {
     RecvLoginCommon(e, false);
 }
