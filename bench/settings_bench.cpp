@@ -1,5 +1,6 @@
 // The local settings store as the game uses it: reads served from memory, every write
-// durable on a real file.
+// durable on a real file. BM_SetIntDurable (the caller's cost) against BM_SetIntCommitted
+// (waiting for the synced commit) in the same run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace {
 
@@ -60,18 +61,33 @@ void BM_GetStringCached(benchmark::State& state) {
 }
 BENCHMARK(BM_GetStringCached);
 
-// Each set changes the value, so each is a committed, synced write.
+// Each set changes the value: what the calling (main) thread pays for a set that survives the
+// process being killed (one append to the pending file; the worker commits it).
 void BM_SetIntDurable(benchmark::State& state) {
     Store();
     int32_t value = 0;
     for (auto _ : state) engine::PlayerPrefs::SetInt("Option_7", ++value);
+    engine::PlayerPrefs::Save();
 }
 BENCHMARK(BM_SetIntDurable)->Unit(benchmark::kMicrosecond);
+
+// The reference: a set that waits for its synced commit, the cost a set had on the caller
+// when it committed there.
+void BM_SetIntCommitted(benchmark::State& state) {
+    Store();
+    int32_t value = 0;
+    for (auto _ : state) {
+        engine::PlayerPrefs::SetInt("Option_9", ++value);
+        engine::PlayerPrefs::Save();
+    }
+}
+BENCHMARK(BM_SetIntCommitted)->Unit(benchmark::kMicrosecond);
 
 void BM_SetFloatDurable(benchmark::State& state) {
     Store();
     float value = 0.0f;
     for (auto _ : state) engine::PlayerPrefs::SetFloat("BGMVolume", value += 0.001f);
+    engine::PlayerPrefs::Save();
 }
 BENCHMARK(BM_SetFloatDurable)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 #include "FuzzWorld.h"
 #include "data/BundleDownload.h"
 #include "engine/GameObject.h"
-#include "engine/WebSocket.h"
+#include "engine/device/WebSocket.h"
 #include "net/WebApiManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

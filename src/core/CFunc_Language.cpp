@@ -18,7 +18,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/SceneManager.h"
 #include "state/LoginRecords.h"
 

@@ -10,7 +10,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Component.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "ui/framework/UI.h"
 
 std::string CFunc::SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp) {

@@ -12,7 +12,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/Camera.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

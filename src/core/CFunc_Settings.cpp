@@ -13,7 +13,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
 

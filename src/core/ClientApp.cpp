@@ -24,7 +24,7 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"

@@ -42,7 +42,7 @@
 #include "engine/Device.h"
 #include "engine/ImmediateGui.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/RenderSettings.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"

@@ -4,7 +4,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 SceneLoading::SceneLoading() : PauseTime(CFunc::Now()) {}
 

@@ -10,7 +10,7 @@
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Time.h"
 
 namespace {

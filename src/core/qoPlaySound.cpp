@@ -6,7 +6,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITools.h"
 

@@ -32,7 +32,7 @@
 #include "core/enums/UiEnums.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/Component.h"
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"

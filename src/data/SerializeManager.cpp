@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "diagnostics/Debug.h"
-#include "engine/Crypto.h"
-#include "engine/Gzip.h"
+#include "engine/device/Crypto.h"
+#include "engine/device/Gzip.h"
 
 namespace {
 
@@ -48,11 +48,7 @@ std::string Encrypt(std::span<const uint8_t> key, std::string_view text) {
 }
 
 std::optional<std::string> Decrypt(std::span<const uint8_t> key, std::string_view text, std::string* error) {
-    auto cipher = engine::Crypto::Base64Decode(text, error);
-    if (!cipher) return std::nullopt;
-    auto plain = engine::Crypto::AesEcbDecrypt(key, *cipher, error);
-    if (!plain) return std::nullopt;
-    return engine::Crypto::ToText(*plain);
+    return engine::Crypto::AesEcbDecryptBase64(key, text, error);
 }
 
 }  // namespace

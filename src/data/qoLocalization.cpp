@@ -9,7 +9,7 @@
 #include "data/SSDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 // ---- LocalDataBase ---------------------------------------------------------------------------
 

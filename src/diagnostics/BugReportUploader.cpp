@@ -1,6 +1,6 @@
 #include "diagnostics/BugReportUploader.h"
 
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/Device.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "diagnostics/Debug.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
-#include "engine/Http.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/Http.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/NetUtil.h"
 #include "platform/AndroidPluginJar.h"
 

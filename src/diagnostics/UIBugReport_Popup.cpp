@@ -8,7 +8,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ScreenLog.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"

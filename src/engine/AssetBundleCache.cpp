@@ -8,7 +8,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "engine/AssetBundle.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "engine/host/JsonText.h"

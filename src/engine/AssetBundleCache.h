@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 #include "engine/WorkerPool.h"
 
 namespace engine {

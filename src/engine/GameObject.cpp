@@ -196,23 +196,44 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int32_t>(SiblingList(go).size()) - 1);
 }
 
+const Transform::World& Transform::world() const {
+    if (!worldChanged_) return world_;
+    if (const Transform* p = parent()) {
+        const World& pw = p->world();
+        world_.position = pw.position + pw.rotation * Vector3::Scale(pw.lossyScale, localPosition_);
+        world_.rotation = pw.rotation * localRotation_;
+        world_.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
+    }
+    world_.inverseRotation = Quaternion::Inverse(world_.rotation);
+    worldChanged_ = false;
+    return world_;
+}
+
+void Transform::MarkSubtreeChanged() {
+    worldChanged_ = true;
+    for (const auto& child : gameObject()->children_) child->transform_->MarkWorldChanged();
+}
+
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    return world().lossyScale;
 }
 
 Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    return world().rotation;
 }
 
 void Transform::set_rotation(Quaternion q) {
     Transform* p = parent();
-    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * q : q;
+    set_localRotation(p ? p->world().inverseRotation * q : q);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const World& w = world();
+    return w.position + w.rotation * Vector3::Scale(w.lossyScale, local);
 }
 
 namespace {
@@ -225,17 +246,17 @@ Vector3 DivideScale(Vector3 a, Vector3 b) {
 }  // namespace
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return DivideScale(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+    const World& w = this->world();
+    return DivideScale(w.inverseRotation * (world - w.position), w.lossyScale);
 }
 
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return world().position;
 }
 
 void Transform::set_position(Vector3 v) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(v) : v;
+    set_localPosition(p ? p->InverseTransformPoint(v) : v);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -259,11 +280,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         TOV_ENGINE_ASSERT(scene, "an object without a scene");
         Lifecycle::AttachRoot(std::move(self), *scene);
     }
+    MarkWorldChanged();
     if (worldPositionStays) {
         set_position(pos);
         set_rotation(rot);
         Transform* p = parent();
-        localScale_ = p ? DivideScale(scale, p->lossyScale()) : scale;
+        set_localScale(p ? DivideScale(scale, p->lossyScale()) : scale);
     }
     Lifecycle::Propagate(go);
 }
@@ -308,6 +330,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject* go) {
     std::unique_ptr<GameObject> self = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     go->parent_ = nullptr;
+    go->transform_->MarkWorldChanged();
     return self;
 }
 

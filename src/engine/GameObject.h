@@ -40,13 +40,22 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 v) { localPosition_ = v; }
+    void set_localPosition(Vector3 v) {
+        localPosition_ = v;
+        MarkWorldChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q; }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q;
+        MarkWorldChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 v) { localScale_ = v; }
+    void set_localScale(Vector3 v) {
+        localScale_ = v;
+        MarkWorldChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(Vector3 v);
@@ -65,9 +74,26 @@ private:
     friend struct detail::Lifecycle;
     Transform() = default;
 
+    // The world values, worked out when first asked and kept until this transform or an
+    // ancestor changes. A changed transform marks its subtree; a marked transform's
+    // descendants are all marked, so marking stops at the first one already marked.
+    struct World {
+        Vector3 position;
+        Quaternion rotation;
+        Quaternion inverseRotation;
+        Vector3 lossyScale;
+    };
+    const World& world() const;
+    void MarkWorldChanged() {
+        if (!worldChanged_) MarkSubtreeChanged();
+    }
+    void MarkSubtreeChanged();
+
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
+    mutable World world_{};
+    mutable bool worldChanged_ = true;
 };
 
 class GameObject final : public Object {

@@ -78,7 +78,12 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     // ray (the mapping is affine), so the slab test gives world distances directly.
     const Transform* t = transform();
     Vector3 o = t->InverseTransformPoint(ray.origin);
-    Vector3 d = t->InverseTransformPoint(ray.origin + ray.direction) - o;
+    // The direction through the linear part only (rotation and scale): the same as mapping
+    // origin + direction and subtracting, with one rotation less per collider.
+    const Vector3 scale = t->lossyScale();
+    const Vector3 turned = Quaternion::Inverse(t->rotation()) * ray.direction;
+    Vector3 d{scale.x == 0.0f ? 0.0f : turned.x / scale.x, scale.y == 0.0f ? 0.0f : turned.y / scale.y,
+              scale.z == 0.0f ? 0.0f : turned.z / scale.z};
     constexpr float kEdge = 1e-4f;  // edges count as inside
     Vector3 mn = center - Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)} * 0.5f;
     Vector3 mx = center + Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)} * 0.5f;

@@ -40,7 +40,7 @@
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
 #include "engine/Component.h"
-#include "engine/WebSocket.h"
+#include "engine/device/WebSocket.h"
 #include "net/SocketIOEvent.h"
 #include "net/SocketIOPacket.h"
 

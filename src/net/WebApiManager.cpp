@@ -16,7 +16,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 #include "engine/host/JsonText.h"
 #include "net/NetUtil.h"
 #include "platform/VXPlugController.h"

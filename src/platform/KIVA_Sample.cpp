@@ -8,7 +8,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "diagnostics/Debug.h"
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 #include "engine/ImmediateGui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -11,7 +11,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "platform/VXPlugController.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "state/LoginRecords.h"
 

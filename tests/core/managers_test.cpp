@@ -7,7 +7,7 @@
 #include "data/ConfigDataBase.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "net/ChatManager.h"

@@ -4,7 +4,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
 

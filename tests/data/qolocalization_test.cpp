@@ -6,7 +6,7 @@
 #include "core/enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SSDataBase.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace {
 

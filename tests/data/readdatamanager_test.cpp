@@ -14,7 +14,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SerializeManager.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include "data/DataTestSupport.h"
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 
 namespace {
 

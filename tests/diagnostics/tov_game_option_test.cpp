@@ -10,7 +10,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "net/NetUtil.h"
 #include "support/CFuncStateFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,33 @@ TEST(CryptoBase64, IgnoresBlanksAndRefusesMalformedText) {
         std::string why;
         EXPECT_FALSE(Crypto::Base64Decode(text, &why)) << text;
         EXPECT_FALSE(why.empty()) << text;
+    }
+}
+
+// The one-buffer path of a table load answers what Base64Decode then AesEcbDecrypt answer.
+TEST(CryptoBase64, DecipherInOneBufferMatchesTheTwoSteps) {
+    const Bytes key(16, 0x42);
+    for (size_t n = 0; n <= 70; ++n) {
+        Bytes plain(n);
+        for (size_t i = 0; i < n; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 1);
+        const std::string sealed = Crypto::Base64Encode(Crypto::AesEcbEncrypt(key, plain));
+        auto text = Crypto::AesEcbDecryptBase64(key, sealed);
+        ASSERT_TRUE(text) << n;
+        EXPECT_EQ(*text, Crypto::ToText(plain)) << n;
+    }
+    const std::string good = Crypto::Base64Encode(Crypto::AesEcbEncrypt(key, Crypto::AsBytes("text")));
+    const std::string otherKey =
+        Crypto::Base64Encode(Crypto::AesEcbEncrypt(Bytes(16, 1), Crypto::AsBytes("text")));
+    for (const std::string& bad : {std::string("Zm9v!"), std::string("Zm9vYmFy"), std::string(""), otherKey,
+                                   good.substr(0, good.size() - 4)}) {
+        std::string twoSteps;
+        auto bytes = Crypto::Base64Decode(bad, &twoSteps);
+        if (bytes) {
+            EXPECT_FALSE(Crypto::AesEcbDecrypt(key, *bytes, &twoSteps)) << bad;
+        }
+        std::string oneBuffer;
+        EXPECT_FALSE(Crypto::AesEcbDecryptBase64(key, bad, &oneBuffer)) << bad;
+        EXPECT_EQ(oneBuffer, twoSteps) << bad;
     }
 }
 

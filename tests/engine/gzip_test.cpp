@@ -1,4 +1,4 @@
-#include "engine/Gzip.h"
+#include "engine/device/Gzip.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

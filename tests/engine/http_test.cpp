@@ -1,5 +1,5 @@
 // The HTTP service against a real server on loopback, in this process.
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 
 #include <gtest/gtest.h>
 

@@ -372,6 +372,40 @@ TEST_F(LifecycleTest, WorldTransformComposesParentScaleRotationAndPosition) {
     EXPECT_EQ(parent->transform()->parent(), nullptr);
 }
 
+// World values are kept between reads: every change above an object must still reach it.
+TEST_F(LifecycleTest, WorldValuesFollowChangesAnywhereAbove) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    leaf->transform()->set_localPosition({1, 0, 0});
+    ExpectNear(leaf->transform()->position(), {1, 0, 0});
+
+    top->transform()->set_localPosition({0, 3, 0});
+    ExpectNear(leaf->transform()->position(), {1, 3, 0});
+    mid->transform()->set_localScale({2, 2, 2});
+    ExpectNear(leaf->transform()->position(), {2, 3, 0});
+    ExpectNear(leaf->transform()->lossyScale(), {2, 2, 2});
+    top->transform()->set_localEulerAngles({0, 0, 90});
+    ExpectNear(leaf->transform()->position(), {0, 5, 0});
+    ExpectNear(leaf->transform()->TransformPoint({0, 0, 0}), {0, 5, 0});
+    ExpectNear(leaf->transform()->InverseTransformPoint({0, 5, 0}), {0, 0, 0});
+    top->transform()->set_localEulerAngles({0, 0, 0});
+
+    // A child made after its parent was read, and a subtree moved under another parent.
+    GameObject* late = GameObject::Create("Late", leaf->transform());
+    ExpectNear(late->transform()->position(), {2, 3, 0});
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->set_localPosition({100, 0, 0});
+    mid->transform()->SetParent(other->transform(), false);
+    ExpectNear(late->transform()->position(), {102, 0, 0});
+    other->transform()->set_position({0, 0, 0});
+    ExpectNear(leaf->transform()->position(), {2, 0, 0});
+    mid->transform()->SetParent(nullptr, false);
+    ExpectNear(late->transform()->position(), {2, 0, 0});
+    leaf->transform()->set_rotation(Quaternion::Euler(0, 0, 90));
+    ExpectNear(late->transform()->TransformPoint({1, 0, 0}), {2, 2, 0});
+}
+
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisablesAndSiblingOrderMoves) {
     GameObject* off = GameObject::Create("Off");
     off->SetActive(false);

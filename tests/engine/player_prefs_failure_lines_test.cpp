@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -356,6 +356,39 @@ TEST_F(PlayerPrefsTest, ThreadsWriteAndReadTogether) {
         for (int i = 0; i < kWrites; ++i)
             EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1),
                       t * 1000 + i);
+}
+
+// Sets reach the database file from the store's worker; Save waits for them.
+TEST_F(PlayerPrefsTest, SaveCommitsEverySetToTheFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt("n" + std::to_string(i), i);
+    PlayerPrefs::DeleteKey("n0");
+    PlayerPrefs::SetString("last", "written");
+    PlayerPrefs::Save();
+    EXPECT_EQ(Query(file_, "SELECT count(*) FROM prefs"), "50");
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'last'"), "written");
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'n49'"), "49");
+    PlayerPrefs::Close();
+    EXPECT_FALSE(fs::exists(fs::path(file_.string() + "-pending")));
+    EXPECT_TRUE(Lines(LogType::Error).empty());
+}
+
+// Bytes that are not whole records (a write cut short by a kill) are dropped; the rest stays.
+TEST_F(PlayerPrefsTest, DamagedPendingChangesAreDropped) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::SetInt("kept", 7);
+    PlayerPrefs::Close();
+    for (const std::string& junk :
+         {std::string("\x05"), std::string(64, '\xA5'), std::string("\x10\0\0\0short", 9)}) {
+        WriteBytes(fs::path(file_.string() + "-pending"), junk);
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+        EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+        PlayerPrefs::SetInt("after", 8);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("after"), 8);
+        PlayerPrefs::Close();
+    }
+    EXPECT_TRUE(Lines(LogType::Error).empty());
 }
 
 // A child process sets keys one by one and reports each completed set; it is killed at a

@@ -15,7 +15,7 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"

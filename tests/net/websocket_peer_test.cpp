@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/WebSocket.h"
+#include "engine/device/WebSocket.h"
 #include "support/NodePeer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 
 using engine::PlayerPrefs;

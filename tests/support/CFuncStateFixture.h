@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/CFunc.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "support/EngineTest.h"
 
 // A fresh engine world (EngineTest) with CFunc's fields at their initial values and no

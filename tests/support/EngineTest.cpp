@@ -5,7 +5,7 @@
 #include "core/HookRegistry.h"
 #include "engine/DataPaths.h"
 #include "engine/Device.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 
 void EngineTest::ResetEngineState() {

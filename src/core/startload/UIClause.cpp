@@ -8,7 +8,7 @@
 #include "core/StageManager.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"

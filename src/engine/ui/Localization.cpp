@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 
 namespace engine::ui {

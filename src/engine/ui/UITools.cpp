@@ -6,7 +6,7 @@
 #include "base/CSharpMath.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICamera.h"

@@ -9,7 +9,7 @@
 #include "core/account/UILanguagePopup.h"
 #include "core/account/UIVoiceChangePopup.h"
 #include "engine/Device.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"

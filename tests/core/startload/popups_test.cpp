@@ -5,7 +5,7 @@
 #include "StartLoadTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/framework/UINotice_Popup.h"

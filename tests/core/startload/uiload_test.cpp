@@ -9,7 +9,7 @@
 #include "core/account/UILanguagePopup.h"
 #include "core/enums/SystemEnums.h"
 #include "engine/AssetBundleCache.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/ToolkitFixture.h"
 
 namespace engine::ui {

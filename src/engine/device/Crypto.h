@@ -44,6 +44,11 @@ public:
     // Accepts what .NET's Convert.FromBase64String accepts: the standard alphabet in groups of
     // four with at most two '=' at the end, blanks, tabs and line breaks anywhere ignored.
     static std::optional<Bytes> Base64Decode(std::string_view text, std::string* error = nullptr);
+    // Base64 text of AES-ECB cipher text, deciphered: Base64Decode then AesEcbDecrypt, with the
+    // same errors, in one buffer.
+    static std::optional<std::string> AesEcbDecryptBase64(std::span<const uint8_t> key,
+                                                          std::string_view base64,
+                                                          std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Crypto.h"
+#include "engine/device/Crypto.h"
 
 namespace engine {
 

@@ -1,10 +1,16 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -64,8 +70,10 @@ public:
     PendingLog() = default;
     PendingLog(const PendingLog&) = delete;
     PendingLog& operator=(const PendingLog&) = delete;
-    ~PendingLog() {
+    ~PendingLog() { Flush(); }
+    void Flush() {
         for (const auto& [type, text] : lines_) EngineLog::Write(type, text);
+        lines_.clear();
     }
     void Add(LogType type, std::string text) { lines_.emplace_back(type, std::move(text)); }
 
@@ -94,30 +102,152 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
     return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
+// One change for the file, in the order the sets were made.
+struct Change {
+    enum class Type : uint8_t { Put = 0, Remove = 1, RemoveAll = 2 };
+    Type type = Type::Put;
+    std::string key;
+    Value value;
+};
+
+// The pending file ("<store>-pending") makes a set durable before the worker has committed it:
+// each change is appended with one write, which the system keeps when the process is killed.
+// Records are [u32 length][payload][u32 check]; a torn last record fails its check and is
+// dropped. Replaying records already committed is harmless: they are applied in order.
+namespace pending {
+
+uint32_t Check(std::string_view bytes) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    char b[4];
+    std::memcpy(b, &v, 4);
+    out.append(b, 4);
+}
+
+bool GetU32(std::string_view& in, uint32_t& v) {
+    if (in.size() < 4) return false;
+    std::memcpy(&v, in.data(), 4);
+    in.remove_prefix(4);
+    return true;
+}
+
+std::string Encode(const Change& c) {
+    std::string payload;
+    payload.push_back(static_cast<char>(c.type));
+    payload.push_back(static_cast<char>(c.value.kind));
+    PutU32(payload, static_cast<uint32_t>(c.key.size()));
+    payload += c.key;
+    if (c.type == Change::Type::Put) {
+        switch (c.value.kind) {
+            case Kind::Int:
+                PutU32(payload, static_cast<uint32_t>(c.value.intValue));
+                break;
+            case Kind::Float:
+                PutU32(payload, std::bit_cast<uint32_t>(c.value.floatValue));
+                break;
+            case Kind::String:
+                payload += c.value.text;
+                break;
+        }
+    }
+    std::string record;
+    record.reserve(payload.size() + 8);
+    PutU32(record, static_cast<uint32_t>(payload.size()));
+    record += payload;
+    PutU32(record, Check(payload));
+    return record;
+}
+
+// The changes of whole, valid records, up to the first that is not.
+std::vector<Change> Decode(std::string_view in) {
+    std::vector<Change> out;
+    while (!in.empty()) {
+        uint32_t size = 0;
+        uint32_t check = 0;
+        if (!GetU32(in, size) || in.size() < size + size_t{4}) break;
+        std::string_view payload = in.substr(0, size);
+        in.remove_prefix(size);
+        GetU32(in, check);
+        if (check != Check(payload) || payload.size() < 6) break;
+        Change c;
+        c.type = static_cast<Change::Type>(payload[0]);
+        c.value.kind = static_cast<Kind>(payload[1]);
+        payload.remove_prefix(2);
+        uint32_t keySize = 0;
+        GetU32(payload, keySize);
+        if (payload.size() < keySize || static_cast<uint8_t>(c.type) > 2 ||
+            static_cast<int32_t>(c.value.kind) > 2)
+            break;
+        c.key = std::string(payload.substr(0, keySize));
+        payload.remove_prefix(keySize);
+        if (c.type == Change::Type::Put) {
+            if (c.value.kind == Kind::String) {
+                c.value.text = std::string(payload);
+            } else {
+                uint32_t bits = 0;
+                if (!GetU32(payload, bits)) break;
+                if (c.value.kind == Kind::Int)
+                    c.value.intValue = static_cast<int32_t>(bits);
+                else
+                    c.value.floatValue = std::bit_cast<float>(bits);
+            }
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace pending
+
+// Sets update the memory copy and the pending file on the calling thread; a worker commits them
+// to SQLite in order, in batches, each commit synced. The worker alone touches the database
+// while the store is open; Open and Close run with no worker.
 class Store {
 public:
     std::mutex mutex;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
 
     bool OpenLocked(const std::filesystem::path& file, PendingLog& log);
-    void CloseLocked();
+    void CloseLocked(std::unique_lock<std::mutex>& lock);
     void Put(std::string_view key, Value value, PendingLog& log);
     void Remove(std::string_view key, PendingLog& log);
     void RemoveAll(PendingLog& log);
+    // Returns once every change made so far is committed.
+    void WaitCommitted(std::unique_lock<std::mutex>& lock);
 
 private:
     bool Fail(const std::filesystem::path& file, std::string_view why, PendingLog& log);
     bool Exec(const char* sql);
     bool LoadAll(const std::filesystem::path& file, PendingLog& log);
+    bool ReplayPending(PendingLog& log);
+    void CloseDatabase();
+    void Queue(Change change, PendingLog& log);
+    // The step of one change; SQLITE_DONE when it went in.
+    int Write(const Change& c);
+    void RunWorker();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+
+    std::string pendingPath_;
+    int pendingFd_ = -1;
+    std::deque<Change> queue_;
+    bool writing_ = false;  // the worker holds a batch
+    bool stop_ = false;
+    std::condition_variable wake_;
+    std::condition_variable committed_;
+    std::thread worker_;
 };
 
 // Never destroyed: a log line or a setting read from another static's destructor or a
-// late thread must still find the store. Every write is already on disk.
+// late thread must still find the store. Every completed set is in the pending file or the
+// database already.
 Store& TheStore() {
     static Store* store = new Store();
     return *store;
@@ -133,7 +263,7 @@ bool Store::Fail(const std::filesystem::path& file, std::string_view why, Pendin
     }
     text += "; the file is left as it is and settings are kept in memory only";
     log.Add(LogType::Error, std::move(text));
-    CloseLocked();
+    CloseDatabase();
     values.clear();
     return false;
 }
@@ -143,7 +273,6 @@ bool Store::Exec(const char* sql) {
 }
 
 bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
-    CloseLocked();
     values.clear();
 
     if (std::error_code ec; std::filesystem::is_directory(file, ec)) return Fail(file, "it is a folder", log);
@@ -211,7 +340,56 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
         return Fail(file, "it does not hold a settings table", log);
 
     if (!LoadAll(file, log)) return Fail(file, "its settings cannot be read", log);
+
+    pendingPath_ = file.string() + "-pending";
+    if (!ReplayPending(log)) return Fail(file, "its pending changes cannot be committed", log);
+    pendingFd_ = ::open(pendingPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (pendingFd_ < 0) return Fail(file, "its pending-changes file cannot be made", log);
+    stop_ = false;
+    worker_ = std::thread([this] { RunWorker(); });
     return true;
+}
+
+// Changes a killed process left in the pending file go into the database before anything else.
+bool Store::ReplayPending(PendingLog& log) {
+    std::string bytes;
+    {
+        int fd = ::open(pendingPath_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return true;  // nothing pending
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        if (n < 0) return false;
+    }
+    std::vector<Change> changes = pending::Decode(bytes);
+    if (!changes.empty()) {
+        if (!Exec("BEGIN IMMEDIATE")) return false;
+        for (const Change& c : changes) {
+            if (Write(c) != SQLITE_DONE) {
+                Exec("ROLLBACK");
+                return false;
+            }
+            switch (c.type) {
+                case Change::Type::Put:
+                    values.insert_or_assign(c.key, c.value);
+                    break;
+                case Change::Type::Remove:
+                    values.erase(c.key);
+                    break;
+                case Change::Type::RemoveAll:
+                    values.clear();
+                    break;
+            }
+        }
+        if (!Exec("COMMIT")) {
+            Exec("ROLLBACK");
+            return false;
+        }
+        log.Add(LogType::Log,
+                "PlayerPrefs: " + std::to_string(changes.size()) + " changes of the last run were committed");
+    }
+    return ::truncate(pendingPath_.c_str(), 0) == 0;
 }
 
 bool Store::LoadAll(const std::filesystem::path& file, PendingLog& log) {
@@ -254,7 +432,7 @@ bool Store::LoadAll(const std::filesystem::path& file, PendingLog& log) {
     return rc == SQLITE_DONE;
 }
 
-void Store::CloseLocked() {
+void Store::CloseDatabase() {
     for (sqlite3_stmt** stmt : {&upsert_, &remove_, &removeAll_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -265,6 +443,117 @@ void Store::CloseLocked() {
     }
 }
 
+void Store::CloseLocked(std::unique_lock<std::mutex>& lock) {
+    if (worker_.joinable()) {
+        stop_ = true;
+        wake_.notify_all();
+        lock.unlock();
+        worker_.join();
+        lock.lock();
+    }
+    if (pendingFd_ >= 0) {
+        ::close(pendingFd_);
+        pendingFd_ = -1;
+        // The worker committed every change before it ended.
+        if (queue_.empty()) ::unlink(pendingPath_.c_str());
+    }
+    queue_.clear();
+    CloseDatabase();
+}
+
+void Store::WaitCommitted(std::unique_lock<std::mutex>& lock) {
+    committed_.wait(lock, [this] { return (queue_.empty() && !writing_) || !worker_.joinable(); });
+}
+
+void Store::Queue(Change change, PendingLog& log) {
+    const std::string record = pending::Encode(change);
+    if (::write(pendingFd_, record.data(), record.size()) != static_cast<ssize_t>(record.size()))
+        log.Add(LogType::Warning, "PlayerPrefs: a change could not be put in the pending file (" +
+                                      std::string(std::strerror(errno)) + "); it is committed shortly");
+    queue_.push_back(std::move(change));
+    if (!writing_) wake_.notify_one();
+}
+
+int Store::Write(const Change& c) {
+    sqlite3_stmt* stmt = c.type == Change::Type::Put      ? upsert_
+                         : c.type == Change::Type::Remove ? remove_
+                                                          : removeAll_;
+    if (c.type != Change::Type::RemoveAll)
+        sqlite3_bind_text(stmt, 1, BytesOf(c.key), static_cast<int>(c.key.size()), SQLITE_TRANSIENT);
+    if (c.type == Change::Type::Put) {
+        const Value& v = c.value;
+        sqlite3_bind_int(stmt, 2, static_cast<int>(v.kind));
+        switch (v.kind) {
+            case Kind::Int:
+                sqlite3_bind_int(stmt, 3, v.intValue);
+                break;
+            // The bit pattern keeps every float exact, NaN and negative zero included.
+            case Kind::Float:
+                sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(v.floatValue));
+                break;
+            case Kind::String:
+                sqlite3_bind_text(stmt, 3, BytesOf(v.text), static_cast<int>(v.text.size()),
+                                  SQLITE_TRANSIENT);
+                break;
+        }
+    }
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc;
+}
+
+void Store::RunWorker() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) break;  // stopping with everything committed
+        std::deque<Change> batch;
+        batch.swap(queue_);
+        writing_ = true;
+        lock.unlock();
+
+        // One synced commit for everything that came in meanwhile.
+        std::vector<std::pair<const Change*, std::string>> failed;
+        const bool inTransaction = batch.size() > 1 && Exec("BEGIN IMMEDIATE");
+        for (const Change& c : batch) {
+            if (Write(c) != SQLITE_DONE) failed.emplace_back(&c, sqlite3_errmsg(db_));
+        }
+        if (inTransaction && !Exec("COMMIT")) {
+            const std::string why = sqlite3_errmsg(db_);
+            Exec("ROLLBACK");
+            failed.clear();
+            for (const Change& c : batch) failed.emplace_back(&c, why);
+        }
+
+        PendingLog log;
+        lock.lock();
+        for (const auto& [c, why] : failed) {
+            if (c->type == Change::Type::Put) {
+                // A repeated set of the same value then retries.
+                if (auto it = values.find(c->key); it != values.end() && it->second.SameAs(c->value))
+                    it->second.saved = false;
+                log.Add(LogType::Error, "PlayerPrefs: key " + Quoted(c->key) + " could not be saved (" + why +
+                                            "); it is kept in memory for this run");
+            } else if (c->type == Change::Type::Remove) {
+                log.Add(LogType::Error,
+                        "PlayerPrefs: key " + Quoted(c->key) + " could not be deleted (" + why + ")");
+            } else {
+                log.Add(LogType::Error, "PlayerPrefs: the settings could not be deleted (" + why + ")");
+            }
+        }
+        writing_ = false;
+        // Everything written to the pending file is committed: it starts again empty.
+        if (queue_.empty() && failed.empty() && ::ftruncate(pendingFd_, 0) != 0)
+            log.Add(LogType::Warning, "PlayerPrefs: the pending file could not be emptied");
+        committed_.notify_all();
+        lock.unlock();
+        log.Flush();
+        lock.lock();
+    }
+    committed_.notify_all();
+}
+
 void Store::Put(std::string_view key, Value value, PendingLog& log) {
     auto it = values.find(key);
     if (it != values.end() && it->second.saved && it->second.SameAs(value)) return;
@@ -272,52 +561,19 @@ void Store::Put(std::string_view key, Value value, PendingLog& log) {
     it->second = std::move(value);
     it->second.saved = true;
     if (db_ == nullptr) return;
-
-    const Value& v = it->second;
-    sqlite3_bind_text(upsert_, 1, BytesOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(v.kind));
-    switch (v.kind) {
-        case Kind::Int:
-            sqlite3_bind_int(upsert_, 3, v.intValue);
-            break;
-        // The bit pattern keeps every float exact, NaN and negative zero included.
-        case Kind::Float:
-            sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(v.floatValue));
-            break;
-        case Kind::String:
-            sqlite3_bind_text(upsert_, 3, BytesOf(v.text), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
-            break;
-    }
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) {
-        it->second.saved = false;
-        log.Add(LogType::Error, "PlayerPrefs: key " + Quoted(key) + " could not be saved (" +
-                                    sqlite3_errmsg(db_) + "); it is kept in memory for this run");
-    }
+    Queue(Change{Change::Type::Put, std::string(key), it->second}, log);
 }
 
 void Store::Remove(std::string_view key, PendingLog& log) {
     if (auto it = values.find(key); it != values.end()) values.erase(it);
     if (db_ == nullptr) return;
-    sqlite3_bind_text(remove_, 1, BytesOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(remove_);
-    sqlite3_reset(remove_);
-    sqlite3_clear_bindings(remove_);
-    if (rc != SQLITE_DONE)
-        log.Add(LogType::Error,
-                "PlayerPrefs: key " + Quoted(key) + " could not be deleted (" + sqlite3_errmsg(db_) + ")");
+    Queue(Change{Change::Type::Remove, std::string(key), {}}, log);
 }
 
 void Store::RemoveAll(PendingLog& log) {
     values.clear();
     if (db_ == nullptr) return;
-    int rc = sqlite3_step(removeAll_);
-    sqlite3_reset(removeAll_);
-    if (rc != SQLITE_DONE)
-        log.Add(LogType::Error,
-                std::string("PlayerPrefs: the settings could not be deleted (") + sqlite3_errmsg(db_) + ")");
+    Queue(Change{Change::Type::RemoveAll, {}, {}}, log);
 }
 
 // The stored value of key when it has the asked kind; logs and answers null otherwise.
@@ -409,19 +665,24 @@ void PlayerPrefs::DeleteAll() {
     store.RemoveAll(log);
 }
 
-void PlayerPrefs::Save() {}
+void PlayerPrefs::Save() {
+    Store& store = TheStore();
+    std::unique_lock lock(store.mutex);
+    store.WaitCommitted(lock);
+}
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {
     PendingLog log;
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
+    std::unique_lock lock(store.mutex);
+    store.CloseLocked(lock);
     return store.OpenLocked(file, log);
 }
 
 void PlayerPrefs::Close() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    store.CloseLocked();
+    std::unique_lock lock(store.mutex);
+    store.CloseLocked(lock);
     store.values.clear();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/Http.h"
+#include "engine/device/Http.h"
 
 #include <curl/curl.h>
 

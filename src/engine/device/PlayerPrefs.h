@@ -1,7 +1,9 @@
 // The engine's key-value store for local settings. Values are 32-bit ints, floats or
 // texts; a key holds one kind at a time. Backed by SQLite in the persistent data
-// folder once Open is called; every completed set is on disk, so a process killed at
-// any moment keeps it. Main thread in the game, but safe from any thread.
+// folder once Open is called. A set returns once its change is in the store's pending file
+// (one append), so a process killed at any moment keeps every completed set; a worker then
+// commits the changes to SQLite in order, each commit synced, and empties the pending file.
+// Save waits for that commit. Main thread in the game, but safe from any thread.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes are already durable; Save exists because callers ask for it and is cheap.
+    // Returns once every change made so far is committed to the database file and synced
+    // (a completed set already survives the process being killed).
     static void Save();
 
     // Opens (creating when absent) the store file. Before Open, and after Close, an

@@ -1,0 +1,258 @@
+#include "engine/device/Crypto.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct CipherContextFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+const EVP_CIPHER* CipherFor(std::span<const uint8_t> key) {
+    if (key.size() == 16) return EVP_aes_128_ecb();
+    if (key.size() == 32) return EVP_aes_256_ecb();
+    // A key of another length is the program's mistake, never the data's.
+    EngineLog::Write(LogType::Assert, "Crypto: an AES key must be 16 or 32 bytes");
+    std::abort();
+}
+
+void SetError(std::string* error, std::string_view text) {
+    if (error) *error = std::string(text);
+}
+
+// Each character's six bits already in place for its position in a group of four, so a group
+// is four loads and three ors; a character outside the standard alphabet sets bit 24.
+constexpr uint32_t kNotBase64 = 1u << 24;
+struct Base64Tables {
+    std::array<uint32_t, 256> at[4];
+};
+constexpr Base64Tables kBase64 = [] {
+    Base64Tables t{};
+    for (auto& table : t.at) table.fill(kNotBase64);
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (uint32_t i = 0; i < 64; ++i) {
+        const auto c = static_cast<unsigned char>(kAlphabet[i]);
+        for (int position = 0; position < 4; ++position) t.at[position][c] = i << (18 - 6 * position);
+    }
+    return t;
+}();
+
+uint32_t Base64Group(const unsigned char* in) {
+    return kBase64.at[0][in[0]] | kBase64.at[1][in[1]] | kBase64.at[2][in[2]] | kBase64.at[3][in[3]];
+}
+
+bool IsBase64Blank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Decodes text without blanks into out, which has room for text.size() / 4 * 3 bytes;
+// answers the number of bytes written, or nothing with the reason in *error.
+std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, std::string* error) {
+    if (text.size() % 4 != 0) {
+        SetError(error, "Base64 length is not a multiple of 4");
+        return std::nullopt;
+    }
+    size_t padding = 0;
+    while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=') ++padding;
+    if (padding > 2) {
+        SetError(error, "Base64 text has more than two padding characters");
+        return std::nullopt;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t groups = text.size() / 4 - (padding > 0 ? 1 : 0);
+    uint8_t* o = out;
+    uint32_t bad = 0;
+    size_t g = 0;
+    // Four bytes stored per group (the fourth overwritten by the next group) while one more
+    // group follows.
+    for (; g + 1 < groups; ++g, in += 4, o += 3) {
+        const uint32_t v = Base64Group(in);
+        bad |= v;
+        const uint32_t bytes = __builtin_bswap32(v << 8);
+        std::memcpy(o, &bytes, 4);
+    }
+    for (; g < groups; ++g, in += 4, o += 3) {
+        const uint32_t v = Base64Group(in);
+        bad |= v;
+        o[0] = static_cast<uint8_t>(v >> 16);
+        o[1] = static_cast<uint8_t>(v >> 8);
+        o[2] = static_cast<uint8_t>(v);
+    }
+    if (padding > 0) {
+        // The last group: two or three characters, the bits beyond the last byte dropped.
+        const unsigned char last[4] = {in[0], in[1], padding == 1 ? in[2] : static_cast<unsigned char>('A'),
+                                       static_cast<unsigned char>('A')};
+        const uint32_t v = Base64Group(last);
+        bad |= v;
+        *o++ = static_cast<uint8_t>(v >> 16);
+        if (padding == 1) *o++ = static_cast<uint8_t>(v >> 8);
+    }
+    if (bad & kNotBase64) {
+        SetError(error, "Base64 text holds a character outside its alphabet");
+        return std::nullopt;
+    }
+    return static_cast<size_t>(o - out);
+}
+
+// Decodes Base64 text into a buffer of byte type T (blanks, which the game's own texts never
+// hold, are dropped first). The buffer is sized once and filled in place.
+template <class Buffer>
+std::optional<Buffer> DecodeBase64(std::string_view text, std::string* error) {
+    std::string withoutBlanks;
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+        withoutBlanks.reserve(text.size());
+        for (char c : text) {
+            if (!IsBase64Blank(static_cast<unsigned char>(c))) withoutBlanks.push_back(c);
+        }
+        text = withoutBlanks;
+    }
+    Buffer out;
+    out.resize(text.size() / 4 * 3);
+    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), error);
+    if (!size) return std::nullopt;
+    out.resize(*size);
+    return out;
+}
+
+}  // namespace
+
+Bytes Crypto::AesEcbEncrypt(std::span<const uint8_t> key, std::span<const uint8_t> plain) {
+    const EVP_CIPHER* cipher = CipherFor(key);
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    Bytes out(plain.size() + 16);
+    int len1 = 0;
+    int len2 = 0;
+    bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) == 1 &&
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 1) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), out.data(), &len1, plain.data(), static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + len1, &len2) == 1;
+    if (!ok) {
+        // Enciphering well-formed input only fails when the library itself cannot work.
+        EngineLog::Write(LogType::Assert, "Crypto: the AES library failed to encipher");
+        std::abort();
+    }
+    out.resize(static_cast<size_t>(len1 + len2));
+    return out;
+}
+
+std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const uint8_t> key, std::span<const uint8_t> cipherText,
+                                           std::string* error) {
+    const EVP_CIPHER* cipher = CipherFor(key);
+    if (cipherText.empty() || cipherText.size() % 16 != 0) {
+        SetError(error, "cipher text length is not a positive multiple of 16");
+        return std::nullopt;
+    }
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    Bytes out(cipherText.size() + 16);
+    int len1 = 0;
+    int len2 = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out.data(), &len1, cipherText.data(),
+                          static_cast<int>(cipherText.size())) != 1) {
+        SetError(error, "the AES library could not decipher");
+        return std::nullopt;
+    }
+    if (EVP_DecryptFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) {
+        SetError(error, "padding is invalid after decipherment");
+        return std::nullopt;
+    }
+    out.resize(static_cast<size_t>(len1 + len2));
+    return out;
+}
+
+std::array<uint8_t, 16> Crypto::Md5(std::span<const uint8_t> data) {
+    std::array<uint8_t, 16> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 || size != 16) {
+        EngineLog::Write(LogType::Assert, "Crypto: the MD5 digest failed");
+        std::abort();
+    }
+    return digest;
+}
+
+std::string Crypto::Md5Hex(std::span<const uint8_t> data) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto digest = Md5(data);
+    std::string out;
+    out.reserve(32);
+    for (uint8_t b : digest) {
+        out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0x0f]);
+    }
+    return out;
+}
+
+std::string Crypto::Base64Encode(std::span<const uint8_t> data) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= data.size(); i += 3) {
+        uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2];
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(kAlphabet[(v >> 6) & 63]);
+        out.push_back(kAlphabet[v & 63]);
+    }
+    size_t rest = data.size() - i;
+    if (rest == 1) {
+        uint32_t v = uint32_t{data[i]} << 16;
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.append("==");
+    } else if (rest == 2) {
+        uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8);
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(kAlphabet[(v >> 6) & 63]);
+        out.push_back('=');
+    }
+    return out;
+}
+
+std::optional<Bytes> Crypto::Base64Decode(std::string_view text, std::string* error) {
+    return DecodeBase64<Bytes>(text, error);
+}
+
+std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> key, std::string_view base64,
+                                                       std::string* error) {
+    const EVP_CIPHER* cipher = CipherFor(key);
+    auto buffer = DecodeBase64<std::string>(base64, error);
+    if (!buffer) return std::nullopt;
+    if (buffer->empty() || buffer->size() % 16 != 0) {
+        SetError(error, "cipher text length is not a positive multiple of 16");
+        return std::nullopt;
+    }
+    // Deciphered in place: the library writes each block at or before the one it reads.
+    auto* data = reinterpret_cast<uint8_t*>(buffer->data());
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    int len1 = 0;
+    int len2 = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), data, &len1, data, static_cast<int>(buffer->size())) != 1) {
+        SetError(error, "the AES library could not decipher");
+        return std::nullopt;
+    }
+    if (EVP_DecryptFinal_ex(ctx.get(), data + len1, &len2) != 1) {
+        SetError(error, "padding is invalid after decipherment");
+        return std::nullopt;
+    }
+    buffer->resize(static_cast<size_t>(len1 + len2));
+    return buffer;
+}
+
+}  // namespace engine
