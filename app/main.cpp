@@ -10,6 +10,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> problems;
     ClientOptions options = ClientOptions::Parse(args, problems);
+    // A command line that cannot be taken as given is not run: a mistyped limit would otherwise
+    // run without one.
+    if (!problems.empty()) {
+        std::cerr << ClientOptions::UsageError(problems);
+        return ClientOptions::kUsageExitCode;
+    }
     if (options.help) {
         std::cout << ClientOptions::HelpText();
         return 0;

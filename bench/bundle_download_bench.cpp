@@ -77,7 +77,9 @@ void BM_BundleDownload(benchmark::State& state) {
     std::vector<std::string> names;
     for (int i = 0; i < kBundles; ++i) {
         const std::string name = "b" + std::to_string(i);
-        list.push_back({name, base + name + "-aos-1", 2048});
+        // The listed size is the served one: a download of another size is refused as damaged.
+        const auto& body = loopback.bodies["/bundle/" + name + "-aos-1"];
+        list.push_back({name, base + name + "-aos-1", static_cast<int32_t>(body.size())});
         names.push_back(name);
     }
     component->SetBundleList(list, names);

@@ -78,6 +78,18 @@ void BM_ScriptedBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptedBattle)->Unit(benchmark::kMillisecond);
 
+// The start alone (tables read into a new battle's cache, units built, the first half-turn).
+void BM_BattleStart(benchmark::State& state) {
+    base::SetLogSink([](int, std::string_view) {});
+    const auto tables = ThirtyTurnTables();
+    for (auto _ : state) {
+        RulesBattle b(tables, 7);
+        benchmark::DoNotOptimize(b.Start(BenchStart()));
+    }
+    base::SetLogSink(nullptr);
+}
+BENCHMARK(BM_BattleStart)->Unit(benchmark::kMicrosecond);
+
 // Heap bytes held by one started battle, and by the same battle after its thirty turns.
 void BM_BattleMemory(benchmark::State& state) {
     base::SetLogSink([](int, std::string_view) {});

@@ -28,16 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RulesBattle b(tables, 1);
     b.Start();
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    // The state after one request is the state before the next.
+    std::string state = State(b);
     for (int lines = 0; !input.empty() && lines < 48; ++lines) {
         const std::size_t end = input.find('\n');
         std::string_view line = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         if (line.rfind("> ", 0) == 0) line.remove_prefix(2);
-        const std::string before = State(b);
         SocketJSONObject reply(b.server->OnMessageText(line));
         const int32_t error = reply.GetFieldInt("errorType", -1);
         if (error < 0 || !reply.HasField("msgID")) std::abort();
-        if (error != 0 && State(b) != before) std::abort();
+        std::string after = State(b);
+        if (error != 0 && after != state) std::abort();
+        state = std::move(after);
     }
     return 0;
 }

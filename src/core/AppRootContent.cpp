@@ -9,6 +9,7 @@
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
 #include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "core/sFade.h"
 #include "data/BundleDownload.h"
 #include "data/ReadDataManager.h"
@@ -35,7 +36,9 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UILoadingPopup.h"
 
 namespace {
 
@@ -78,6 +81,25 @@ void WireHooks() {
         return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
     };
     ui.volumeReset = [] { CFunc::VolumeReset(); };
+    ui.socketIODestroy = [] {
+        if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+            m->SocketIODestroy();
+    };
+
+    // The rewarded ad's spinner and error box, and the unfinished-purchase retry's notice.
+    SDKManager::Hooks& sdk = SDKManager::hooks();
+    sdk.showSpinner = [](float limitSeconds) { UILoadingPopup::SetActive(true, limitSeconds, false, 0); };
+    sdk.hideSpinner = [] { UILoadingPopup::SetActive(false, 0.0f, false, 0); };
+    sdk.showErrorBox = [](const std::string& text) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text,
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    };
+    AuthManager::Hooks& auth = AuthManager::hooks();
+    auth.showNotice = [](const std::string& desc, std::function<void()> ok) {
+        UICommonPopup::SetActive(true, ok, ok, EUtil::COMMONPOPUP_TYPE::NOTICE, desc,
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    };
+    auth.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, false, 0); };
 
     SocketHooks& socket = SocketHooks::Get();
     socket.currentSceneType = ui.currentSceneType;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/HeadlessScript.h"
+
 namespace {
 
 template <class T>
@@ -11,6 +13,17 @@ std::optional<T> ParseNumber(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+// An http(s) address with something after the scheme that can be a host.
+bool IsHttpAddress(const std::string& text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (text.rfind(scheme, 0) != 0) continue;
+        const std::string_view rest = std::string_view(text).substr(scheme.size());
+        return !rest.empty() && rest.front() != '/' &&
+               rest.find_first_of(" \t\r\n") == std::string_view::npos;
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,16 +60,30 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
                     problems.push_back("--frames takes a whole number, not '" + *v + "'");
             }
         } else if (a == "--data-dir") {
-            if (auto v = takeValue(i, a)) o.dataDir = *v;
+            if (auto v = takeValue(i, a)) {
+                if (!v->empty())
+                    o.dataDir = *v;
+                else
+                    problems.push_back("--data-dir takes a folder, not an empty text");
+            }
         } else if (a == "--local-servers") {
             if (auto v = takeValue(i, a)) {
-                if (v->rfind("http://", 0) == 0 || v->rfind("https://", 0) == 0)
+                if (IsHttpAddress(*v))
                     o.localServers = *v;
                 else
                     problems.push_back("--local-servers takes an http(s) address, not '" + *v + "'");
             }
         } else if (a == "--script") {
-            if (auto v = takeValue(i, a)) o.script = *v;
+            if (auto v = takeValue(i, a)) {
+                if (HeadlessScript::BuiltIn(*v)) {
+                    o.script = *v;
+                } else {
+                    std::string names;
+                    for (const std::string& n : HeadlessScript::BuiltInNames())
+                        names += (names.empty() ? "" : ", ") + n;
+                    problems.push_back("--script takes a built-in script (" + names + "), not '" + *v + "'");
+                }
+            }
         } else if (a == "--server-type") {
             if (auto v = takeValue(i, a)) {
                 auto n = ParseNumber<int32_t>(*v);
@@ -88,6 +115,12 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
         }
     }
     return o;
+}
+
+std::string ClientOptions::UsageError(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& p : problems) text += "client: " + p + "\n";
+    return text + HelpText();
 }
 
 std::string ClientOptions::HelpText() {

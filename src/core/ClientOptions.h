@@ -21,8 +21,12 @@ struct ClientOptions {
     std::string script;  // a built-in input script (HeadlessScript); the run ends at its goal
     engine::LaunchParameters launch;
 
-    // Parses argv. Malformed or unknown options are reported in `problems` and
-    // leave their defaults; parsing never fails as a whole.
+    // Parses argv. Each malformed or unknown option adds one line to `problems` (and keeps its
+    // default); a command line with problems is not run (see Exit).
     static ClientOptions Parse(const std::vector<std::string>& args, std::vector<std::string>& problems);
     static std::string HelpText();
+    // The exit code of a command line that cannot be run.
+    static constexpr int kUsageExitCode = 2;
+    // The text written to standard error for such a command line: each problem, then the usage.
+    static std::string UsageError(const std::vector<std::string>& problems);
 };

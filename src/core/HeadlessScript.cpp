@@ -5,7 +5,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/Debug.h"
+#include "engine/Log.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -50,6 +50,11 @@ HeadlessScript::Script GuestLogin() {
     return s;
 }
 
+// The script's lines are written whatever the debug-log setting: they are the run's record.
+void Say(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "script " + line);
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -90,7 +95,7 @@ bool HeadlessScript::Tick() {
     if (reached_) return true;
     if (script_.goal && script_.goal()) {
         reached_ = true;
-        Debug::Log("script " + script_.name + ": " + script_.goalText, DLogType::Log);
+        Say(script_.name + ": " + script_.goalText);
         return true;
     }
     for (size_t i = 0; i < script_.rules.size(); ++i) {
@@ -115,12 +120,9 @@ bool HeadlessScript::Tick() {
         seenFrames_[i] = 0;
         const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
-        Debug::Log("script " + script_.name + ": " + rule.name + " (" + path + ")" +
-                       (says.empty() ? "" : " " + says),
-                   DLogType::Log);
+        Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         if (!engine::ui::UIDriver::Click(target))
-            Debug::Log("script " + script_.name + ": the touch of " + path + " reached something else",
-                       DLogType::Log);
+            Say(script_.name + ": the touch of " + path + " reached something else");
         // One click a frame: the screens answer before the next look.
         break;
     }

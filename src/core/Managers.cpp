@@ -11,13 +11,15 @@
 #include "data/AltarDataBase.h"
 #include "data/ArenaDataBase.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/BoardEventTables.h"
+#include "data/BoxDispatchTables.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/EmoticonDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/EventDataBase.h"
 #include "data/GuildDataBase.h"
-#include "data/RoadMapDataBase.h"
+#include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -280,40 +282,39 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"ResourceDataBase", [] { ResourceDataBase::Delete(); }},
         {"SymbolDataBase", &DeleteTable<::SymbolDataBase>},
         {"BattleDataBase", &DeleteTable<::BattleDataBase>},
-        {"ItemDataBase", nullptr},
+        {"ItemDataBase", &DeleteTable<::ItemDataBase>},
         {"CostumeDataBase", &DeleteTable<::CostumeDataBase>},
         {"CollectionDataBase", nullptr},
-        {"ManufactureDataBase", nullptr},
+        {"ManufactureDataBase", &DeleteTable<::ManufactureDataBase>},
         {"MissionDataBase", &DeleteTable<::MissionDataBase>},
         {"EventDataBase", &DeleteTable<::EventDataBase>},
         {"ConfigDataBase", &DeleteTable<ConfigDataBase>},
         {"AutoBattleDataBase", &DeleteTable<::AutoBattleDataBase>},
         {"MonsterDataBase", &DeleteTable<::MonsterDataBase>},
-        {"BoxDataBase", nullptr},
-        {"MileageDataBase", nullptr},
+        {"BoxDataBase", &DeleteTable<::BoxDataBase>},
+        {"MileageDataBase", &DeleteTable<::MileageDataBase>},
         {"SeasonPassDataBase", nullptr},
         {"LoadingDataBase", &DeleteTable<LoadingDataBase>},
         {"GuildDataBase", &DeleteTable<::GuildDataBase>},
-        {"DisPatchDatabase", nullptr},
+        {"DisPatchDatabase", &DeleteTable<::DisPatchDatabase>},
         {"AltarDataBase", &DeleteTable<::AltarDataBase>},
         {"InfoDataBase", &DeleteTable<InfoDataBase>},
         {"ShopDataBase", nullptr},
         {"CollectExchangeDataBase", nullptr},
         {"AutoFormationDataBase", &DeleteTable<::AutoFormationDataBase>},
-        {"ExtraItemDataBase", nullptr},
+        {"ExtraItemDataBase", &DeleteTable<::ExtraItemDataBase>},
         {"KnightsBondDataBase", &DeleteTable<::KnightsBondDataBase>},
         {"RouletteDataBase", nullptr},
         {"TreasureHuntDataBase", nullptr},
-        {"BlueMarbleDataBase", nullptr},
-        {"AcquisitionRouteDataBase", nullptr},
+        {"BlueMarbleDataBase", &DeleteTable<::BlueMarbleDataBase>},
+        {"AcquisitionRouteDataBase", &DeleteTable<::AcquisitionRouteDataBase>},
         {"WorldRaidDataBase", nullptr},
         {"RelicDataBase", &DeleteTable<::RelicDataBase>},
-        {"AchieveDatabase", nullptr},
+        {"AchieveDatabase", &DeleteTable<::AchieveDatabase>},
         {"EmoticonDataBase", &DeleteTable<::EmoticonDataBase>},
-        {"ItemListDatabase", nullptr},
+        {"ItemListDatabase", &DeleteTable<::ItemListDatabase>},
         {"SlimeDataBase", nullptr},
-        {"BingoDatabase", nullptr},
-        {"RoadMapDataBase", &DeleteTable<::RoadMapDataBase>},
+        {"BingoDatabase", &DeleteTable<::BingoDatabase>},
     };
     return order;
 }

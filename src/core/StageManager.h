@@ -46,9 +46,7 @@ public:
         // The socket manager's battle packets received ahead of the battle scene are dropped.
         std::function<void()> clearPreloadPackets;
         // ---- during a load ----
-        std::function<void()> clearNetworkReconnect;    // the socket client's IsNetworkReconnect
         std::function<bool()> isTutorial;               // a tutorial group runs
-        std::function<bool()> isFirstTutorial;          // the first tutorial runs on built-in assets
         std::function<void()> destroyFreeBattleUI;      // the real-time battle UI, when it exists
         std::function<void()> destroyTutorialDialogue;  // when the tutorial overlay is open
         // The UI root's unit tags and the icon texture cache.

@@ -11,6 +11,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "core/sFade.h"
+#include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIPanel.h"
+#include "net/SocketIOComponent.h"
 #include "state/EventManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
@@ -189,7 +191,8 @@ void StageManager::EndLoad() {
 engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::string sceneName) {
     const Hooks& h = hooks();
     if (eType == ST::BattleZone) BattleSceneLoading = true;
-    if (h.clearNetworkReconnect) h.clearNetworkReconnect();
+    if (Managers::IsInstance())
+        if (SocketIO::SocketIOComponent* socket = Managers::I()->Socket()) socket->IsNetworkReconnect = false;
     OpenSpinner(30.0f);
     Debug::Log("NStart Map Name =>" + sceneName, DLogType::Log);
     Debug::Log("NStart StartTime =>" + LocalTimeText(), DLogType::Log);
@@ -208,7 +211,8 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     if (IsTutorial() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
     if (h.clearSceneCaches) h.clearSceneCaches();
     UnloadSceneBundles();
-    if (!(h.isFirstTutorial && h.isFirstTutorial()) && h.preloadBundles) h.preloadBundles(IsTutorial());
+    // The first tutorial runs on built-in assets.
+    if (!ReadDataManager::isFirstTutorial && h.preloadBundles) h.preloadBundles(IsTutorial());
 
     Debug::Log("MapLoading Start ! name : " + sceneName, DLogType::Log);
     std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);

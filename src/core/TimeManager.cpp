@@ -4,6 +4,9 @@
 
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
+#include "state/DispatchRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 TOV_REGISTER_CALL(TimeManager, RemainTimer);
 
@@ -71,8 +74,12 @@ void TimeManager::RemainTimer() {
 void TimeManager::RemainCheck(EUtil::RemainTimerType type) {
     if (type != EUtil::RemainTimerType::Dispatch) return;
     const Hooks& h = hooks();
-    if (!h.dispatchComplete) return;
-    std::optional<bool> complete = h.dispatchComplete();
+    std::optional<bool> complete;
+    if (h.dispatchComplete) {
+        complete = h.dispatchComplete();
+    } else if (const qoTables* lt = RPro::LT(); lt && lt->UserDispatchSimpleInfo) {
+        complete = lt->UserDispatchSimpleInfo->IsComplete();
+    }
     if (!complete || !*complete) return;
     RemoveRemainTimer(EUtil::RemainTimerType::Dispatch);
     if (h.showDispatchReddot) h.showDispatchReddot();

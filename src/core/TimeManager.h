@@ -19,7 +19,7 @@ public:
     // What the dispatch check reads of later subsystems; set by their owners.
     struct Hooks {
         // Whether every dispatch of the player state is complete; nothing while the player
-        // state holds no dispatch summary.
+        // state holds no dispatch summary. Unset: the player state's UserDispatchSimpleInfo.
         std::function<std::optional<bool>()> dispatchComplete;
         // Switches the lobby HUD's dispatch timer red dot on (when the HUD exists).
         std::function<void()> showDispatchReddot;

@@ -17,45 +17,38 @@ using namespace pve_cells;
 
 namespace {
 
+using base::rows::Col;
+
+constexpr auto kStepColumns =
+    base::rows::Columns(Col("id", &AutoBattleData::ID), Col("time", &AutoBattleData::Time),
+                        Col("resource", &AutoBattleData::Res));
+constexpr auto kRewardColumns = base::rows::Columns(
+    Col("groupId", &AutoBattleRewardData::groupID), Col("itemType", &AutoBattleRewardData::itemType),
+    Col("itemId", &AutoBattleRewardData::itemId), Col("freeAmount", &AutoBattleRewardData::freeAmount),
+    Col("maxCount", &AutoBattleRewardData::maxCount));
+constexpr auto kLevelColumns =
+    base::rows::Columns(Col("groupId", &AutoBattleLvData::groupID), Col("seq", &AutoBattleLvData::seq),
+                        Col("condition", &AutoBattleLvData::condition),
+                        Col("value", &AutoBattleLvData::value), Col("count", &AutoBattleLvData::count));
+
 AutoBattleData ReadStep(const Row& r) {
-    AutoBattleData d;
-    d.ID = Int(r, "id");
-    d.Time = Int(r, "time");
-    d.Res = Str(r, "resource");
-    return d;
+    return kStepColumns.Read<AutoBattleData>(r);
 }
-
 AutoBattleRewardData ReadReward(const Row& r) {
-    AutoBattleRewardData d;
-    d.groupID = Int(r, "groupId");
-    d.itemType = EnumInt<EUtil::ItemType>(r, "itemType");
-    d.itemId = Int(r, "itemId");
-    d.freeAmount = Float(r, "freeAmount");
-    d.maxCount = Int(r, "maxCount");
-    return d;
+    return kRewardColumns.Read<AutoBattleRewardData>(r);
 }
-
 AutoBattleLvData ReadLevel(const Row& r) {
-    AutoBattleLvData d;
-    d.groupID = Int(r, "groupId");
-    d.seq = Int(r, "seq");
-    d.condition = EnumInt<EUtil::AutoBattleLvCon>(r, "condition");
-    d.value = Int(r, "value");
-    d.count = Int(r, "count");
-    return d;
+    return kLevelColumns.Read<AutoBattleLvData>(r);
 }
 
 AutoFormationData ReadFormation(const Row& r) {
     AutoFormationData d;
-    d.groupId = Int(r, "groupId");
-    d.seq = Int(r, "seq");
-    d.classShort = Int(r, "classA");
-    d.classLong = Int(r, "classB");
+    base::rows::ReadRow(r, d, Col("groupId", &AutoFormationData::groupId),
+                        Col("seq", &AutoFormationData::seq), Col("classA", &AutoFormationData::classShort),
+                        Col("classB", &AutoFormationData::classLong));
     for (int32_t pos = 1; pos <= 10; ++pos) {
         const std::string column = "pos" + std::to_string(pos);
-        const SocketJSONObject& cell = TableCell::Column(r, column);
-        if (!cell.IsString()) throw TableLoadError("column " + column + " is no text");
-        const std::string text(cell.str());
+        const std::string text = base::rows::StrictTextOf(base::rows::Column(r, column), column);
         if (text.empty() || text == "0") continue;
         std::vector<EUtil::AutoFormaionClass> kinds;
         const std::vector<std::string> parts = Pieces(text).value_or(std::vector<std::string>{});

@@ -133,10 +133,12 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
 
     const engine::HttpResponse& r = result->response;
     auto offerReload = [this] {
-        if (hooks().showNetworkPopup)
-            hooks().showNetworkPopup(Localize(Localize_FailLoadGameInfo), [] {
+        UINetworkPopup::SetActive(
+            true,
+            [] {
                 if (hooks().onReloadInitData) hooks().onReloadInitData();
-            });
+            },
+            nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, Localize(Localize_FailLoadGameInfo));
     };
     if (!r.ok()) {
         Debug::LogError("DownloadResourceData Down Error-> " + path + ".." + r.error);

@@ -101,8 +101,6 @@ public:
         // ---- other popups ------------------------------------------------------------------------
         // UIAssetPopup with the total size in bytes; ok starts the download.
         std::function<void(int64_t totalBytes, std::function<void()> ok)> openAssetPopup;
-        // UINetworkPopup as a notice for the catalogue's failure.
-        std::function<void(const std::string& desc, std::function<void()> ok)> showNetworkPopup;
         std::function<void()> hideLoadingPopup;  // UILoadingPopup.SetActive(false)
         // ---- the start-up flow -----------------------------------------------------------------
         std::function<void()> setClauseStep;   // StageManager.bClauseStep = true

@@ -13,36 +13,35 @@ using namespace table_cells;
 
 namespace {
 
+using base::rows::Col;
+
+constexpr auto kCostumeColumns = base::rows::Columns(
+    Col("id", &CostumeData::ID), Col("unitId", &CostumeData::UnitID), Col("nameId", &CostumeData::NameID),
+    Col("desc", &CostumeData::Desc), Col("meshName", &CostumeData::MeshName), Col("icon", &CostumeData::Icon),
+    Col("storyId", &CostumeData::StoryID));
+constexpr auto kKnightsBondColumns =
+    base::rows::Columns(Col("slotId", &KnightsBondData::slotId), Col("slotType", &KnightsBondData::slotType),
+                        Col("unlockCondition", &KnightsBondData::unlockCondition),
+                        Col("unlockConditionValue", &KnightsBondData::unlockConditionValue),
+                        Col("priceType", &KnightsBondData::priceType), Col("price", &KnightsBondData::price));
+constexpr auto kRelicColumns =
+    base::rows::Columns(Col("relicId", &RelicInfoData::relicId), Col("descKey", &RelicInfoData::descKey),
+                        Col("skillId", &RelicInfoData::skillId));
+constexpr auto kSymbolColumns = base::rows::Columns(
+    Col("id", &SymbolData::ID), Col("name", &SymbolData::name), Col("desc", &SymbolData::desc),
+    Col("iconName", &SymbolData::icon), Col("openLevel", &SymbolData::openLevel));
+
 CostumeData ReadCostume(const SocketJSONObject& r) {
-    CostumeData d;
-    d.ID = TableCell::Int(r, "id");
-    d.UnitID = TableCell::Int(r, "unitId");
-    d.NameID = Str(r, "nameId");
-    d.Desc = Str(r, "desc");
-    d.MeshName = Str(r, "meshName");
-    d.Icon = Str(r, "icon");
-    d.StoryID = TableCell::Int(r, "storyId");
-    return d;
+    return kCostumeColumns.Read<CostumeData>(r);
 }
-
 KnightsBondData ReadKnightsBond(const SocketJSONObject& r) {
-    KnightsBondData d;
-    d.slotId = TableCell::Int(r, "slotId");
-    d.slotType = TableCell::Int(r, "slotType");
-    d.unlockCondition = static_cast<KnightBondUnLock>(TableCell::Int(r, "unlockCondition"));
-    d.unlockConditionValue = TableCell::Int(r, "unlockConditionValue");
-    d.priceType = TableCell::Int(r, "priceType");
-    d.price = TableCell::Int(r, "price");
-    return d;
+    return kKnightsBondColumns.Read<KnightsBondData>(r);
 }
-
 RelicInfoData ReadRelic(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "relicId"), Str(r, "descKey"), TableCell::Int(r, "skillId")};
+    return kRelicColumns.Read<RelicInfoData>(r);
 }
-
 SymbolData ReadSymbol(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "id"), Str(r, "name"), Str(r, "desc"), Str(r, "iconName"),
-            TableCell::Int(r, "openLevel")};
+    return kSymbolColumns.Read<SymbolData>(r);
 }
 
 // One sheet per file: the whole load reads it, then replaces the store.

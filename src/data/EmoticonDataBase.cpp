@@ -9,24 +9,18 @@ using namespace pve_cells;
 
 namespace {
 
-// A text cell that must be present.
-std::string Text(const Row& r, std::string_view column) {
-    const SocketJSONObject& cell = TableCell::Column(r, column);
-    if (!cell.IsString()) throw TableLoadError("column " + std::string(column) + " is no text");
-    return std::string(cell.str());
-}
+using base::rows::Cell;
+using base::rows::Col;
+
+constexpr auto kEmoticonColumns = base::rows::Columns(
+    Col("id", &EmoticonData::id), Col("seq", &EmoticonData::seq), Col("type", &EmoticonData::type),
+    Col("time", &EmoticonData::showSec), Col("coolTime", &EmoticonData::cooltimeSec),
+    Col<Cell::StrictText>("text", &EmoticonData::textKey),
+    Col<Cell::StrictText>("image", &EmoticonData::imageName),
+    Col<Cell::StrictText>("aniName", &EmoticonData::aniName));
 
 EmoticonData ReadEmoticon(const Row& r) {
-    EmoticonData d;
-    d.id = Int(r, "id");
-    d.seq = Int(r, "seq");
-    d.type = EnumInt<BattleEmoticonShowType>(r, "type");
-    d.showSec = Int(r, "time");
-    d.cooltimeSec = Int(r, "coolTime");
-    d.textKey = Text(r, "text");
-    d.imageName = Text(r, "image");
-    d.aniName = Text(r, "aniName");
-    return d;
+    return kEmoticonColumns.Read<EmoticonData>(r);
 }
 
 }  // namespace

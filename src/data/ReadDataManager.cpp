@@ -23,6 +23,7 @@
 #include "engine/Http.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ref.h"
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -62,18 +63,19 @@ std::string SettingKey(std::string_view fileName) {
 
 // ---- files ----------------------------------------------------------------------------------------
 
+// Only a plain file is read, without blocking: a folder or a FIFO in place of a copy is a read
+// error like any other, and takes the same road as a copy that fails to decipher.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "the file cannot be opened";
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "the file cannot be read";
-        return std::nullopt;
-    }
-    return text;
+    return engine::ReadRegularFile(path, error);
+}
+
+// Drops whatever stands at a device copy's place; false with a reason when something stays.
+bool DropCopy(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (!ec) return true;
+    if (error) *error = ec.message();
+    return false;
 }
 
 // Writes beside the target and renames over it, so a copy is never half written.
@@ -254,6 +256,18 @@ void ReadDataManager::RegisterDeltaReceiver(std::string fileName, DeltaReceiver 
     Registrations().deltas[std::move(fileName)] = std::move(receiver);
 }
 
+const ReadDataManager::TableReceiver* ReadDataManager::TableReceiverOf(std::string_view fileName) {
+    const Registry& r = Registrations();
+    auto it = r.tables.find(fileName);
+    return it != r.tables.end() && it->second ? &it->second : nullptr;
+}
+
+const ReadDataManager::DeltaReceiver* ReadDataManager::DeltaReceiverOf(std::string_view fileName) {
+    const Registry& r = Registrations();
+    auto it = r.deltas.find(fileName);
+    return it != r.deltas.end() && it->second ? &it->second : nullptr;
+}
+
 void ReadDataManager::ResetRegistrationsForTests() {
     Registrations() = BuiltInRegistry();
     hooks() = Hooks();
@@ -417,8 +431,8 @@ void ReadDataManager::StoreDownloaded(const InitDataInfo& info, const std::strin
             engine::PlayerPrefs::SetString(key, info.ETag);
             return;
         }
-        std::filesystem::remove(path, ec);
-        if (ec) Debug::LogError(info.fileName + "  InitData Save Error :" + ec.message());
+        std::string why;
+        if (!DropCopy(path, &why)) Debug::LogError(info.fileName + "  InitData Save Error :" + why);
     }
     std::string why;
     if (WriteWholeFile(path, enciphered, &why)) {
@@ -453,9 +467,7 @@ void ReadDataManager::IniserInitDataTable(std::string fileName, std::string res)
 }
 
 void ReadDataManager::Dispatch(const std::string& fileName, const SocketJSONObject::Ptr& document) {
-    Registry& r = Registrations();
-    auto it = r.tables.find(fileName);
-    if (it != r.tables.end() && it->second) it->second(document);
+    if (const TableReceiver* receiver = TableReceiverOf(fileName)) (*receiver)(document);
 }
 
 void ReadDataManager::OnParsed(const std::string& fileName, const SocketJSONObject::Ptr& document) {
@@ -508,8 +520,9 @@ void ReadDataManager::LangSettting() {
 void ReadDataManager::FailFile(const std::string& fileName, const std::string& reason, bool dropCopy) {
     Debug::LogError("InitData Load Error-> " + fileName + ".." + reason);
     if (dropCopy) {
-        std::error_code ec;
-        std::filesystem::remove(DeviceCopyPath(fileName), ec);
+        std::string why;
+        if (!DropCopy(DeviceCopyPath(fileName), &why))
+            Debug::LogError(fileName + "  InitData Save Error :" + why);
         engine::PlayerPrefs::DeleteKey(SettingKey(fileName));
     }
     failed_.insert(fileName);
@@ -538,9 +551,8 @@ void ReadDataManager::OnReloadInitData() {
 // ---- delta files ------------------------------------------------------------------------------------
 
 void ReadDataManager::IniserInitDataTable(std::string_view fileName, const ActiveTargets& targetDatas) {
-    Registry& r = Registrations();
-    auto receiver = r.deltas.find(fileName);
-    if (receiver == r.deltas.end() || !receiver->second) return;
+    const DeltaReceiver* receiver = DeltaReceiverOf(fileName);
+    if (!receiver) return;
     const std::filesystem::path path = DeviceCopyPath(fileName);
     std::error_code ec;
     if (!IsValidFileName(fileName) || !std::filesystem::exists(path, ec)) return;
@@ -548,11 +560,14 @@ void ReadDataManager::IniserInitDataTable(std::string_view fileName, const Activ
     auto copy = ReadWholeFile(path, &why);
     std::optional<std::string> text = copy ? SerializeManager::D128(*copy, &why) : std::nullopt;
     if (!text) {
+        // The copy is of no use: the next start downloads the file again.
         Debug::LogError("InitData Update Error-> " + std::string(fileName) + ".." + why);
+        DropCopy(path, nullptr);
+        engine::PlayerPrefs::DeleteKey(SettingKey(fileName));
         return;
     }
     try {
-        receiver->second(ParseTable(std::move(*text)), targetDatas);
+        (*receiver)(ParseTable(std::move(*text)), targetDatas);
     } catch (const std::exception& e) {
         Debug::LogError("InitData Update Error-> " + std::string(fileName) + ".." + e.what());
     }

@@ -78,6 +78,9 @@ public:
     // name without a receiver is parsed and counted and handed to nobody.
     static void RegisterTableReceiver(std::string fileName, TableReceiver receiver);
     static void RegisterDeltaReceiver(std::string fileName, DeltaReceiver receiver);
+    // The receiver registered for a file name, or null.
+    static const TableReceiver* TableReceiverOf(std::string_view fileName);
+    static const DeltaReceiver* DeltaReceiverOf(std::string_view fileName);
     // Back to the five built-in receivers and no delta receivers; hooks emptied. Tests only.
     static void ResetRegistrationsForTests();
 

@@ -14,12 +14,13 @@
 #include "core/enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
+#include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/AssetBundleCache.h"
+#include "engine/Crypto.h"
 #include "engine/DataPaths.h"
-#include "engine/Gzip.h"
 #include "engine/Http.h"
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
@@ -220,14 +221,14 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
         co_return;
     }
     std::string why;
-    auto bytes =
-        engine::Gzip::Decompress(engine::Crypto::AsBytes(r.body), engine::Gzip::kDefaultMaxOutput, &why);
-    if (!bytes || !startInfo) {
-        ReplayFailed("ReplayData Down Error-> " + url + ".." + (bytes ? "no start info" : why));
+    // The gzip reader also honours a byte-order mark (UTF-8, UTF-16 or UTF-32) at the start.
+    auto decompressed = GZipReader::DecompressGZipString(engine::Crypto::AsBytes(r.body), &why);
+    if (!decompressed || !startInfo) {
+        ReplayFailed("ReplayData Down Error-> " + url + ".." + (decompressed ? "no start info" : why));
         if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
         co_return;
     }
-    const std::string text = engine::Crypto::ToText(*bytes);
+    const std::string text = std::move(*decompressed);
     Debug::Log("ReplayData : " + text, DLogType::Log);
     auto messages = ReplayMessages(text, startInfo->IsDummyMatch(), &why);
     if (messages) {

@@ -11,34 +11,35 @@ namespace {
 
 constexpr std::string_view kTable = "StageDataBase";
 
+using base::rows::Col;
+
+constexpr auto kUnitColumns = base::rows::Columns(
+    Col("id", &AIUnitData::ID), Col("pointMin", &AIUnitData::PointMin),
+    Col("pointMax", &AIUnitData::PointMax), Col("rate", &AIUnitData::Rate), Col("unit1", &AIUnitData::Unit1),
+    Col("unit2", &AIUnitData::Unit2), Col("unit3", &AIUnitData::Unit3), Col("unit4", &AIUnitData::Unit4),
+    Col("unit5", &AIUnitData::Unit5), Col("grade1", &AIUnitData::Grade1), Col("grade2", &AIUnitData::Grade2),
+    Col("grade3", &AIUnitData::Grade3), Col("grade4", &AIUnitData::Grade4),
+    Col("grade5", &AIUnitData::Grade5), Col("pos1", &AIUnitData::Pos1), Col("pos2", &AIUnitData::Pos2),
+    Col("pos3", &AIUnitData::Pos3), Col("pos4", &AIUnitData::Pos4), Col("pos5", &AIUnitData::Pos5),
+    Col("reward", &AIUnitData::Reward), Col("rewardExp", &AIUnitData::RewardExp),
+    Col("skillSetId", &AIUnitData::SkillSetId), Col("aiLevel", &AIUnitData::AILevel),
+    Col("map", &AIUnitData::Map), Col("block", &AIUnitData::Block), Col("enemyName", &AIUnitData::EnemyName));
+constexpr auto kSkillSetColumns =
+    base::rows::Columns(Col("id", &AISkillSetData::ID), Col("leader", &AISkillSetData::Leader),
+                        Col("leaderGrade", &AISkillSetData::LeaderGrade),
+                        Col("userSkillGroupId", &AISkillSetData::UserSkillGroupID));
+constexpr auto kSkillGroupColumns =
+    base::rows::Columns(Col("id", &AISkillGroupData::ID), Col("seq", &AISkillGroupData::Seq),
+                        Col("skill", &AISkillGroupData::SkillID));
+
 AIUnitData ReadUnit(const Row& r) {
-    AIUnitData d;
-    d.ID = Int(r, "id");
-    d.PointMin = Int(r, "pointMin");
-    d.PointMax = Int(r, "pointMax");
-    d.Rate = Double(r, "rate");
-    int32_t* units[] = {&d.Unit1, &d.Unit2, &d.Unit3, &d.Unit4, &d.Unit5};
-    int32_t* grades[] = {&d.Grade1, &d.Grade2, &d.Grade3, &d.Grade4, &d.Grade5};
-    int32_t* poses[] = {&d.Pos1, &d.Pos2, &d.Pos3, &d.Pos4, &d.Pos5};
-    for (int i = 0; i < 5; ++i) *units[i] = Int(r, "unit" + std::to_string(i + 1));
-    for (int i = 0; i < 5; ++i) *grades[i] = Int(r, "grade" + std::to_string(i + 1));
-    for (int i = 0; i < 5; ++i) *poses[i] = Int(r, "pos" + std::to_string(i + 1));
-    d.Reward = Int(r, "reward");
-    d.RewardExp = Int(r, "rewardExp");
-    d.SkillSetId = Int(r, "skillSetId");
-    d.AILevel = Int(r, "aiLevel");
-    d.Map = Int(r, "map");
-    d.Block = Int(r, "block");
-    d.EnemyName = Str(r, "enemyName");
-    return d;
+    return kUnitColumns.Read<AIUnitData>(r);
 }
-
 AISkillSetData ReadSkillSet(const Row& r) {
-    return AISkillSetData{Int(r, "id"), Int(r, "leader"), Int(r, "leaderGrade"), Int(r, "userSkillGroupId")};
+    return kSkillSetColumns.Read<AISkillSetData>(r);
 }
-
 AISkillGroupData ReadSkillGroup(const Row& r) {
-    return AISkillGroupData{Int(r, "id"), Int(r, "seq"), Int(r, "skill")};
+    return kSkillGroupColumns.Read<AISkillGroupData>(r);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/RowReader.h"
+#include "data/ReadDataManager.h"
 #include "data/SSDataBase.h"
 
 namespace table_rows {
@@ -61,6 +62,13 @@ std::vector<R> AllRows(const DB& db, Pred pred) {
         for (const R& row : *list)
             if (pred(row)) out.push_back(row);
     return out;
+}
+
+// Hands the file of that name to DB::I().InitDataTable when the pipeline parses it.
+template <class DB>
+void RegisterFile(const char* fileName) {
+    ReadDataManager::RegisterTableReceiver(fileName,
+                                           [](const SocketJSONObject::Ptr& d) { DB::I().InitDataTable(d); });
 }
 
 }  // namespace table_rows

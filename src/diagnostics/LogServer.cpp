@@ -1,6 +1,8 @@
 // g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
 // pattern compiler with the sanitizers on; the route patterns are compiled here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "diagnostics/LogServer.h"
 
@@ -31,6 +33,7 @@
 #include "engine/ImmediateGui.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/RegularFile.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 
@@ -200,16 +203,32 @@ void LogServer::FileHandler(RequestContext& context, bool download) {
     std::filesystem::path path;
     std::string contentType;
     FindFileType(context, download, path, contentType);
-    // Only files inside the web-files folder: a name that climbs out of it is not there.
     const std::string name = context.match.size() > 1 ? context.match[1] : std::string();
-    const std::filesystem::path relative(name);
-    const bool climbs =
-        relative.is_absolute() || name.find('\\') != std::string::npos ||
-        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    const std::optional<std::filesystem::path> file = FileInsideRoot(context.fileRoot, name);
+    if (!file || !context.WriteFile(*file, contentType, download)) context.pass = true;
+}
+
+std::optional<std::filesystem::path> LogServer::FileInsideRoot(const std::filesystem::path& root,
+                                                               std::string_view name) {
+    // Control characters (a NUL above all, which would cut the name short when the file is
+    // opened and so dodge the extension the route matched) belong in no web file's name.
+    if (name.empty() || name.find('\\') != std::string_view::npos ||
+        std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return std::nullopt;
+    const std::filesystem::path relative{std::string(name)};
+    if (relative.is_absolute()) return std::nullopt;
+    // Links are resolved, and only a plain file whose real place lies inside the real web folder
+    // is served: a link inside the folder must not reach a file outside it.
     std::error_code ec;
-    if (climbs || !std::filesystem::is_regular_file(path, ec) ||
-        !context.WriteFile(path, contentType, download))
-        context.pass = true;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+    if (ec) return std::nullopt;
+    const std::filesystem::path real = std::filesystem::canonical(realRoot / relative, ec);
+    if (ec) return std::nullopt;
+    auto [rootEnd, at] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (rootEnd != realRoot.end() || at == real.end()) return std::nullopt;
+    if (!engine::IsRegularFile(real)) return std::nullopt;
+    return real;
 }
 
 // ---- Lifecycle ------------------------------------------------------------------------------------------
@@ -235,7 +254,15 @@ void LogServer::Awake() {
             Debug::LogFormat("Cannot use Port {0}, use next port", port);
             continue;
         }
-        Debug::Log("Starting Logger Server on " + Host() + ":" + std::to_string(port), DLogType::Log);
+        if (listenAll) {
+            const std::string host = Host();
+            Debug::Log("Starting Logger Server on every address (0.0.0.0):" + std::to_string(port) +
+                           (host.empty() ? std::string() : ", this device " + host),
+                       DLogType::Log);
+        } else {
+            Debug::Log("Starting Logger Server on 127.0.0.1:" + std::to_string(port) + " (this device only)",
+                       DLogType::Log);
+        }
         if (listenAll) std::fprintf(stderr, "Development console token: %s\n", Token().c_str());
         _port = port;
         StartCoroutine(HandleRequests());

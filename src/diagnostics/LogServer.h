@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,11 @@ public:
     static void FindFileType(const RequestContext& context, bool download, std::filesystem::path& path,
                              std::string& contentType);
     static void FileHandler(RequestContext& context, bool download);
+    // The real path of the web file name (the route's match) when it is a plain file whose real
+    // place, links resolved, lies inside the real web folder; none otherwise, and for names with
+    // control characters or backslashes.
+    static std::optional<std::filesystem::path> FileInsideRoot(const std::filesystem::path& root,
+                                                               std::string_view name);
 
     // ---- Lifecycle ---------------------------------------------------------------------------
     void Awake() override;

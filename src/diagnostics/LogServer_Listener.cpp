@@ -3,11 +3,14 @@
 // game's own headers use too, so nothing here includes the game's UI or global state.
 // g++ 12 reports a false "may be used uninitialized" inside <regex> when it inlines the
 // pattern compiler with the sanitizers on; the route patterns are compiled here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -145,6 +148,13 @@ void Serve(const httplib::Request& req, httplib::Response& res, const std::share
     if (needsToken && !TokenAccepted(req)) {
         res.status = 403;
         res.set_content("Forbidden", "text/plain");
+        return;
+    }
+    // The decoded path: a NUL or another control character in it is a malformed request.
+    if (std::any_of(req.path.begin(), req.path.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+        res.status = 400;
+        res.set_content("Bad Request", "text/plain");
         return;
     }
     ConsoleRequest request;

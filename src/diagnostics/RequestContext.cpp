@@ -1,8 +1,8 @@
 #include "diagnostics/RequestContext.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "engine/RegularFile.h"
 
 namespace {
 
@@ -47,11 +47,10 @@ void RequestContext::WriteBytes(std::string bytes, std::string_view contentType)
 
 bool RequestContext::WriteFile(const std::filesystem::path& file, std::string_view contentType,
                                bool download) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    WriteBytes(std::move(bytes), contentType);
+    // A plain file only, read without blocking (a FIFO would hold the listener thread).
+    auto bytes = engine::ReadRegularFile(file);
+    if (!bytes) return false;
+    WriteBytes(std::move(*bytes), contentType);
     if (download)
         response.headers.emplace_back("Content-disposition",
                                       "attachment; filename=" + file.filename().string());

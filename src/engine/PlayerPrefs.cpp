@@ -125,7 +125,8 @@ Store& TheStore() {
 
 bool Store::Fail(const std::filesystem::path& file, std::string_view why, PendingLog& log) {
     std::string text = "PlayerPrefs: cannot use " + file.string() + ": " + std::string(why);
-    if (db_ != nullptr) {
+    // The library's own words only when it reported something ("not an error" says nothing).
+    if (db_ != nullptr && sqlite3_errcode(db_) != SQLITE_OK) {
         text += " (";
         text += sqlite3_errmsg(db_);
         text += ')';
@@ -165,7 +166,16 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
             if (code == SQLITE_CORRUPT) return Fail(file, "it is damaged", log);
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 return Fail(file, "another process holds it", log);
-            return Fail(file, "it is not a settings database", log);
+            if (code == SQLITE_IOERR || code == SQLITE_FULL) {
+                std::error_code ec;
+                const auto space = std::filesystem::space(file.parent_path(), ec);
+                return Fail(
+                    file,
+                    !ec && space.available == 0 ? "the disk is full" : "the disk cannot be read or written",
+                    log);
+            }
+            if (code == SQLITE_NOTADB) return Fail(file, "it is not a settings database", log);
+            return Fail(file, "it cannot be read", log);
         }
         if (verdict != "ok") return Fail(file, "it is damaged", log);
     }

@@ -37,18 +37,18 @@ std::string Clip(std::string_view text) {
     return std::string(text.substr(0, kLoggedFrameChars)) + "...";
 }
 
-std::string EventFrame(std::string_view ev) {
-    std::string s = "[\"";
+// The text frame of an event, printed once from its value: "42", the acknowledgement id when one
+// is asked for (id >= 0), then ["name"] or ["name",body]. The name goes between the quotes as it is.
+std::string EventFrame(int32_t id, std::string_view ev, const SocketJSONObject* data) {
+    std::string s =
+        Encoder::Encode(Packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, 0, "/", id, nullptr));
+    s += "[\"";
     s.append(ev);
-    s += "\"]";
-    return s;
-}
-
-std::string EventFrame(std::string_view ev, const SocketJSONObject& data) {
-    std::string s = "[\"";
-    s.append(ev);
-    s += "\",";
-    s += data.Print();
+    s += '"';
+    if (data) {
+        s += ',';
+        s += data->Print();
+    }
     s += ']';
     return s;
 }
@@ -353,7 +353,7 @@ void SocketIOComponent::EmitEvent(const SocketIOEvent& ev) {
 // ---- Sending --------------------------------------------------------------------------------------
 
 void SocketIOComponent::Emit(std::string_view ev) {
-    EmitMessage(-1, EventFrame(ev));
+    SendEventFrame(EventFrame(-1, ev, nullptr));
 }
 
 void SocketIOComponent::Emit(std::string_view ev, Ack::Action action) {
@@ -363,11 +363,11 @@ void SocketIOComponent::Emit(std::string_view ev, Ack::Action action) {
         std::lock_guard lock(ackListMutex_);
         ackList_.emplace_back(id, std::move(action));
     }
-    EmitMessage(id, EventFrame(ev));
+    SendEventFrame(EventFrame(id, ev, nullptr));
 }
 
 void SocketIOComponent::Emit(std::string_view ev, const SocketJSONObject& data) {
-    EmitMessage(-1, EventFrame(ev, data));
+    SendEventFrame(EventFrame(-1, ev, &data));
 }
 
 void SocketIOComponent::Emit(std::string_view ev, const SocketJSONObject& data, Ack::Action action) {
@@ -376,7 +376,7 @@ void SocketIOComponent::Emit(std::string_view ev, const SocketJSONObject& data, 
         std::lock_guard lock(ackListMutex_);
         ackList_.emplace_back(id, std::move(action));
     }
-    EmitMessage(id, EventFrame(ev, data));
+    SendEventFrame(EventFrame(id, ev, &data));
 }
 
 void SocketIOComponent::EmitMessage(int32_t id, std::string_view raw) {
@@ -384,6 +384,16 @@ void SocketIOComponent::EmitMessage(int32_t id, std::string_view raw) {
     isEmitMessage_ = true;
     EmitPacket(Packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, 0, "/", id,
                       SocketJSONObject::Create(raw)));
+}
+
+void SocketIOComponent::SendEventFrame(const std::string& frame) {
+    emitStartMicros_ = NowMicros();
+    isEmitMessage_ = true;
+    // As EmitPacket: an emit never fails towards its caller.
+    try {
+        if (ws_) ws_->Send(frame);
+    } catch (const std::exception&) {
+    }
 }
 
 void SocketIOComponent::EmitClose() {

@@ -103,6 +103,7 @@ public:
     // busy loop (the first attempt after a loss still goes at once).
     int32_t failedConnectPause = 100;  // ms
     bool UseNetworkReconnect = false;  // the probe is enabled (set by Start from the configuration)
+    bool IsNetworkReconnect = false;   // cleared at each scene load and by StageManager.ResetData
     // How long Delete waits for each worker before it reports it late (it still waits for it).
     std::chrono::milliseconds stopBound{3000};
 
@@ -139,6 +140,7 @@ public:
     void Emit(std::string_view ev, Ack::Action action);
     void Emit(std::string_view ev, const SocketJSONObject& data);
     void Emit(std::string_view ev, const SocketJSONObject& data, Ack::Action action);
+    // Sends an array given as text (parsed, then printed as the frame's body).
     void EmitMessage(int32_t id, std::string_view raw);
     void EmitClose();
     void EmitPacket(const Packet& packet);
@@ -161,6 +163,8 @@ public:
     const std::shared_ptr<SocketReconnectCount>& reconnectCount() const { return reconnect_; }
 
 private:
+    // Sends an event frame already printed from its value (the Emit forms).
+    void SendEventFrame(const std::string& frame);
     // WebSocket callbacks.
     void OnOpen();
     void OnMessage(std::string_view text);

@@ -1,16 +1,17 @@
 // SocketManager: the one manager through which the client talks to the game server. It is a
-// long-lived component of the managers object, split by feature: each feature has its request
-// operations (Send...), its reply handlers (Recv..., Notify...) and one binding family
-// (SockWebOn_...). This part holds the core:
+// long-lived component of the managers object, split by feature: each feature file has its
+// request operations (Send...) and its reply handlers (Recv..., Notify...), which it registers
+// for their server events itself (TOV_SOCKET_EVENT, net/SocketEvents.h). This part holds the core:
 // - Emit, the one road by which every request leaves, and the requests kept while the link is
 //   down (sent again, in order, once "account:reConnect" succeeds);
 // - the handlers of the client-raised "connect", "disconnect" and "error" and of the
 //   reconnection reply, and the teardown of the socket client (SocketManager_Core.cpp);
-// - SockWebOn and the table of every server event and its handler (SocketManager_Bindings.cpp);
+// - SockWebOn, which binds every server event of the fixed binding order (SocketEventOrder.cpp)
+//   to its registered handler (SocketManager_Bindings.cpp);
 // - ReConnectErrorCheck, the shared routing of non-zero result codes (SocketManager_Errors.cpp).
 //
-// No request carries an id: a reply is a server event of the request's name, matched through the
-// binding table alone.
+// No request carries an id: a reply is a server event of the request's name, matched by that name
+// alone.
 //
 // Main thread only (SocketError, bound to "error", runs on a WebSocket thread and touches
 // nothing). The reconnection count is shared with the socket client's keeper thread.
@@ -28,6 +29,7 @@
 #include "base/SocketJSONObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "net/SocketEvents.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOEvent.h"
 
@@ -35,14 +37,6 @@ class SocketManager : public engine::MonoBehaviour {
 public:
     using BattleEndCallback = std::function<void(const SocketIOEvent&)>;
     using Handler = void (SocketManager::*)(const SocketIOEvent&);
-
-    // One entry of the binding table.
-    struct EventBinding {
-        std::string_view family;  // the SockWebOn_ operation that binds it
-        std::string_view event;
-        std::string_view handlerName;
-        Handler handler;
-    };
 
     // A request emitted while the link was down, kept to be sent again.
     struct SavedEmit {
@@ -110,70 +104,18 @@ public:
     // Stops the battle scene and queues the return to the lobby; made once, reused.
     const std::function<void()>& LobbyReturnCallback() const { return lobbyReturn_; }
 
-    // ---- Bindings (SocketManager_Bindings.cpp) --------------------------------------------------
+    // ---- Bindings (SocketManager_Bindings.cpp, the order in SocketEventOrder.cpp) -------------
+    // Binds the connection events, then every server event of the binding order to its
+    // feature's registered handler (net/SocketEvents.h) or to the logging fallback.
     void SockWebOn();
-    // Every family binding in binding order (the five connection events are not in it).
-    static std::span<const EventBinding> EventBindings();
+    // Runs the handler bound to the event's name, as the binding does; an unbound name does nothing.
+    void Deliver(const SocketIOEvent& e);
+    // The name of the handler a binding is running ("RecvMailList"), given to the reply helpers;
+    // empty outside one.
+    std::string_view ReplyHandler() const { return replyHandler_; }
 
-    // ---- Event families: each binds its feature's events, in order (SocketManager_Bindings.cpp) ----
-    void SockWebOn_Account(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Lobby(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Gacha(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Notice(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Attendance(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Guild(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_WeeklyBattle(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Mail(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_SeasonPass(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_GuildBattle(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_GuildRaid(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Mission(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Shop(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Chat(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Collection(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_DailyBattle(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Item(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Slot(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Upgrade(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Charstory(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Friend(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Dual(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_ConfirmGacha(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Colosseum(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Manufacture(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_FairArena(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_PremiumArena(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_TowerBattle(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Ticket(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_MainStory(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Costume(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Album(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Box(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_LobbyBattleReward(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Ranking(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Altar(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_AltarSpell(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Popup(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Event(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Dispatch(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_CharRanking(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_KingdomReward(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Exchange(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_KngithsBond(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_MayhemArena(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_NoSpellArena(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_RelationArena(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_WorldRaid(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_SymbolDungeon(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_WithOru(SocketIO::SocketIOComponent* socket);
-    void SockWebOn_Test(SocketIO::SocketIOComponent* socket);
-
-    // ---- Reply and push handlers of the features, by family ------------------------------------
-    // Each feature writes its handlers in its own source file; until then the handler in
-    // SocketManager_Pending.cpp logs the event and does nothing else.
-    // Account (server connection and lobby sync)
-    void RecvLogin(const SocketIOEvent& e);
-    void RecvLoginRe(const SocketIOEvent& e);
+    // ---- Reply and push handlers written so far, each registered in its file ----------------------
+    // Account (SocketManager_Account.cpp)
     void RecvLeaveMember(const SocketIOEvent& e);
     void RecvGetProfile(const SocketIOEvent& e);
     void RecvPortraitChange(const SocketIOEvent& e);
@@ -181,438 +123,35 @@ public:
     void RecvSaveTuto(const SocketIOEvent& e);
     void RecvSaveTutoByNicknameChange(const SocketIOEvent& e);
     void RecvSaveOptionPush(const SocketIOEvent& e);
-    // Lobby (server connection and lobby sync)
+    void RecvReqRandomNickName(const SocketIOEvent& e);
+    void RecvAlbumInfo(const SocketIOEvent& e);
+    void RecvAlbumUpdateNfy(const SocketIOEvent& e);
+    // Login (SocketManager_Login.cpp)
+    void RecvLogin(const SocketIOEvent& e);
+    void RecvLoginRe(const SocketIOEvent& e);
+    // Lobby (SocketManager_Lobby.cpp)
     void RecvLobby(const SocketIOEvent& e);
     void RecvRefreshDayNfy(const SocketIOEvent& e);
-    void RecvContentsInfo(const SocketIOEvent& e);
-    void RecvContentsArena(const SocketIOEvent& e);
+    // Contents (SocketManager_Contents.cpp)
     void NotifyAlertUpdate(const SocketIOEvent& e);
-    void RecvReqRandomNickName(const SocketIOEvent& e);
     void RecvReviewInfo(const SocketIOEvent& e);
     void RecvReviewSave(const SocketIOEvent& e);
-    // Gacha (growth, economy, event and mission requests)
-    void RecvGetSummonList(const SocketIOEvent& e);
-    void RecvGetSummon(const SocketIOEvent& e);
-    void RecvConfrimedGacha(const SocketIOEvent& e);
-    void RecvConfrimedGachaGet(const SocketIOEvent& e);
-    void RecvExchangeSummonPoint(const SocketIOEvent& e);
-    // Notice (server connection and lobby sync)
+    // Notice (SocketManager_Notice.cpp)
     void RecvNotice(const SocketIOEvent& e);
-    // Attendance (growth, economy, event and mission requests)
-    void RecvAttendance(const SocketIOEvent& e);
-    // Guild (growth and economy requests; guild requests)
-    void RecvGuildNameCheck(const SocketIOEvent& e);
-    void RecvGuildSearchByName(const SocketIOEvent& e);
-    void RecvGuildSearchByMasterName(const SocketIOEvent& e);
-    void RecvGuildCreate(const SocketIOEvent& e);
-    void RecvGuildInfo(const SocketIOEvent& e);
-    void RecvGuildRecommend(const SocketIOEvent& e);
-    void RecvGuideJoin(const SocketIOEvent& e);
-    void RecvGuildJoinAccept(const SocketIOEvent& e);
-    void RecvGuildJoinReject(const SocketIOEvent& e);
-    void RecvGuildJoinCancel(const SocketIOEvent& e);
-    void RecvGuildMarkChange(const SocketIOEvent& e);
-    void RecvGuildSettingChange(const SocketIOEvent& e);
-    void RecvGuildLeave(const SocketIOEvent& e);
-    void RecvGuildDismiss(const SocketIOEvent& e);
-    void RecvGuildDismissNfy(const SocketIOEvent& e);
-    void RecvGuildMemberTypeChange(const SocketIOEvent& e);
-    void RecvMyGuildJoinWaiting(const SocketIOEvent& e);
-    void RecvGuildAttendance(const SocketIOEvent& e);
-    void RecvUserSearchByName(const SocketIOEvent& e);
-    void RecvGuildUserRecommend(const SocketIOEvent& e);
-    void RecvGuildInvite(const SocketIOEvent& e);
-    void RecvGuildInviteList(const SocketIOEvent& e);
-    void RecvGuildInviteDelete(const SocketIOEvent& e);
-    void RecvGuildInviteMailAccept(const SocketIOEvent& e);
-    void RecvGuildInviteMailReject(const SocketIOEvent& e);
-    void RecvGuildHistory(const SocketIOEvent& e);
-    void RecvJoinAcceptNfy(const SocketIOEvent& e);
-    void RecvAttendanceExtraInfo(const SocketIOEvent& e);
-    void RecvAttendanceExtraReward(const SocketIOEvent& e);
-    void RecvAttendanceExtraConfirm(const SocketIOEvent& e);
-    void RecvSlotMachineStart(const SocketIOEvent& e);
-    void RecvGuildDonation(const SocketIOEvent& e);
-    void RecvGuildDonationReset(const SocketIOEvent& e);
-    void RecvGuildInfoView(const SocketIOEvent& e);
-    // WeeklyBattle (battle, arena and ranking requests)
-    void RecvWeeklyBattleInfo(const SocketIOEvent& e);
-    void RecvWeeklyBattleStart(const SocketIOEvent& e);
-    void RecvWeeklyBattleEnd(const SocketIOEvent& e);
-    void RecvWeeklyBattleStarReward(const SocketIOEvent& e);
-    void RecvWeeklyBattleSweep(const SocketIOEvent& e);
-    // Mail (server connection and lobby sync)
+    void RecvConditionPopupAdd(const SocketIOEvent& e);
+    void RecvConditionPopupList(const SocketIOEvent& e);
+    // Mail (SocketManager_Mail.cpp)
     void RecvMailList(const SocketIOEvent& e);
     void RecvGetMail(const SocketIOEvent& e);
     void RecvGetMails(const SocketIOEvent& e);
     void RecvDeleteMail(const SocketIOEvent& e);
     void RecvDeleteAllMail(const SocketIOEvent& e);
-    void NotifyMail(const SocketIOEvent& e);
     void RecvMailGetAd(const SocketIOEvent& e);
-    // SeasonPass (growth, economy, event and mission requests)
-    void RecvBattlePointNfy(const SocketIOEvent& e);
-    void RecvRoaylPointNfy(const SocketIOEvent& e);
-    void RecvSeasonNfy(const SocketIOEvent& e);
-    void RecvBuyBattlePoint(const SocketIOEvent& e);
-    void RecvBuyRoyalPoint(const SocketIOEvent& e);
-    void RecvBattleReward(const SocketIOEvent& e);
-    void RecvRoyalReward(const SocketIOEvent& e);
-    void RecvBattleRewardAll(const SocketIOEvent& e);
-    void RecvRoyalRewardAll(const SocketIOEvent& e);
-    void RecvBattleBoxAll(const SocketIOEvent& e);
-    void RecvRoyalBoxAll(const SocketIOEvent& e);
-    void RecvLevelPassReward(const SocketIOEvent& e);
-    void RecvLevelPassRewardAll(const SocketIOEvent& e);
-    // GuildBattle (guild, friend and chat requests)
-    void RecvGuildBattleInfo(const SocketIOEvent& e);
-    void RecvGuildBattleRanking(const SocketIOEvent& e);
-    void RecvGuildBattlePreRanking(const SocketIOEvent& e);
-    void RecvGuildBattleBuyBuff(const SocketIOEvent& e);
-    void RecvGuildBattleCampList(const SocketIOEvent& e);
-    void RecvGuildBattleCampSet(const SocketIOEvent& e);
-    void RecvGuildBattleCampSetAuto(const SocketIOEvent& e);
-    void RecvGuildBattleJoin(const SocketIOEvent& e);
-    void RecvGuildBattleMemberJoin(const SocketIOEvent& e);
-    void RecvGuildBattleMemberDeckDetail(const SocketIOEvent& e);
-    void RecvGuildBattleCombatStatus(const SocketIOEvent& e);
-    void RecvGuildBattleCombatStatusHistory(const SocketIOEvent& e);
-    void RecvGuildBattleCombatStatusMemberHistory(const SocketIOEvent& e);
-    void RecvGuildBattleCombatEnter(const SocketIOEvent& e);
-    void RecvGuildBattleCombatDetail(const SocketIOEvent& e);
-    void RecvGuildBattleCombatSetFocus(const SocketIOEvent& e);
-    void RecvGuildBattleStart(const SocketIOEvent& e);
-    void RecvGuildBattleEnd(const SocketIOEvent& e);
-    void RecvGuildBattleAttackStartNfy(const SocketIOEvent& e);
-    void RecvGuildBattleAttackEndNfy(const SocketIOEvent& e);
-    void RecvGuildBattleSetFocusNfy(const SocketIOEvent& e);
-    void RecvGuildBattleAllRegenNfy(const SocketIOEvent& e);
-    void RecvGuildBattleCampUpdateNfy(const SocketIOEvent& e);
-    // GuildRaid (guild, friend and chat requests)
-    void RecvGuildRaidStart(const SocketIOEvent& e);
-    void RecvGuildRaidEnd(const SocketIOEvent& e);
-    void RecvGuildRaidRanking(const SocketIOEvent& e);
-    void RecvGuildRaidMemberRanking(const SocketIOEvent& e);
-    void RecvGuildRaidInfo(const SocketIOEvent& e);
-    void RecvGuildRaidSeasonInfo(const SocketIOEvent& e);
-    void RecvGuildTotalReward(const SocketIOEvent& e);
-    void RecvGuildRaidMemberReward(const SocketIOEvent& e);
-    void RecvGuildRaidDonationOpen(const SocketIOEvent& e);
-    // Mission (growth, economy, event and mission requests)
-    void NotifyResetNfy(const SocketIOEvent& e);
-    void NotifyUpdate(const SocketIOEvent& e);
-    void RecvDailyMissionReward(const SocketIOEvent& e);
-    void RecvDailyMissionAllReward(const SocketIOEvent& e);
-    void RecvDailyMissionPointReward(const SocketIOEvent& e);
-    void NotifyWeeklyResetNfy(const SocketIOEvent& e);
-    void NotifyWeeklyUpdate(const SocketIOEvent& e);
-    void RecvWeeklyMissionReward(const SocketIOEvent& e);
-    void RecvWeeklyMissionAllReward(const SocketIOEvent& e);
-    void RecvWeeklyMissionPointReward(const SocketIOEvent& e);
-    void NotifyMonthlyResetNfy(const SocketIOEvent& e);
-    void NotifyGemMissionUpdate(const SocketIOEvent& e);
-    void RecvGemMissionReward(const SocketIOEvent& e);
-    void RecvGemMissionAllReward(const SocketIOEvent& e);
-    void NotifyAchievementUpdate(const SocketIOEvent& e);
-    void RecvAchievementMissionReward(const SocketIOEvent& e);
-    void RecvAchievementAllReward(const SocketIOEvent& e);
-    void NotifyGuideMissionUpdate(const SocketIOEvent& e);
-    void RecvGuideMissionReward(const SocketIOEvent& e);
-    void RecvGuideMissionRewardAll(const SocketIOEvent& e);
-    void RecvGuideMissionDayChangeNfy(const SocketIOEvent& e);
-    void NotifyQuestUpdate(const SocketIOEvent& e);
-    void NotifyQuestChapterUpdate(const SocketIOEvent& e);
-    void RecvQuestMissionReward(const SocketIOEvent& e);
-    // Shop (growth, economy, event and mission requests)
-    void RecvShopList(const SocketIOEvent& e);
-    void RecvShopBuy(const SocketIOEvent& e);
-    void RecvShopReset(const SocketIOEvent& e);
-    void RecvMonthlyPackageReward(const SocketIOEvent& e);
-    void RecvGrowthPackageReward(const SocketIOEvent& e);
-    void RecvInappPayload(const SocketIOEvent& e);
-    void RecvInappEffectuate(const SocketIOEvent& e);
-    // Chat (guild, friend and chat requests)
+    void NotifyMail(const SocketIOEvent& e);
+    // Chat and the real-time battle check (SocketManager_Chat.cpp, SocketManager_Dual.cpp)
     void RecvChatJoin(const SocketIOEvent& e);
-    void RecvChaShare(const SocketIOEvent& e);
-    void RecvChatMove(const SocketIOEvent& e);
-    void RecvChatMessage(const SocketIOEvent& e);
-    void RecvMaintenanceNfy(const SocketIOEvent& e);
-    void RecvChatBlockList(const SocketIOEvent& e);
-    void RecvChatBlockUserAdd(const SocketIOEvent& e);
-    void RecvChatBlockUserDelete(const SocketIOEvent& e);
-    void RecvPrivateChatInfo(const SocketIOEvent& e);
-    void RecvPrivateChatSearch(const SocketIOEvent& e);
-    void RecvPrivateChatRemove(const SocketIOEvent& e);
-    // Collection (growth, economy, event and mission requests)
-    void RecvCollectionInfo(const SocketIOEvent& e);
-    void RecvCheckCollection(const SocketIOEvent& e);
-    void RecvCollectBattleEnd(const SocketIOEvent& e);
-    void RecvCollectionClearInfo(const SocketIOEvent& e);
-    void RecvCollectionReward(const SocketIOEvent& e);
-    void RecvCollectionBattleEnd(const SocketIOEvent& e);
-    // DailyBattle (battle, arena and ranking requests)
-    void RecvDailyInfo(const SocketIOEvent& e);
-    void RecvDailyBattleEnd(const SocketIOEvent& e);
-    void RecvDailyBattleBoxReward(const SocketIOEvent& e);
-    void RecvDailyBattleProgressReward(const SocketIOEvent& e);
-    void RecvDailyBattleResurrection(const SocketIOEvent& e);
-    void RecvDailyBattleSweep(const SocketIOEvent& e);
-    // Item (growth, economy, event and mission requests)
-    void RecvInventory(const SocketIOEvent& e);
-    void RecvSetEquip(const SocketIOEvent& e);
-    void RecvSwapEquip(const SocketIOEvent& e);
-    void RecvSetEquipMulti(const SocketIOEvent& e);
-    void RecvEquipList(const SocketIOEvent& e);
-    void RecvBreakEquip(const SocketIOEvent& e);
-    void RecvInvenExtend(const SocketIOEvent& e);
-    // Slot (growth, economy, event and mission requests)
-    void RecvChangeSlot(const SocketIOEvent& e);
-    void RecvSaveUnitDeck_New(const SocketIOEvent& e);
-    void RecvDeckList(const SocketIOEvent& e);
-    void RecvDeckSave(const SocketIOEvent& e);
-    // Upgrade (growth, economy, event and mission requests)
-    void RecvEquipUpgrade(const SocketIOEvent& e);
-    void RecvUnitUpgrade(const SocketIOEvent& e);
-    void RecvSkillUpGrade(const SocketIOEvent& e);
-    void RecvEquipReinforce(const SocketIOEvent& e);
-    void RecvUnitReinforce(const SocketIOEvent& e);
-    void RecvSkillReinforce(const SocketIOEvent& e);
-    void RecvGlobalPieceExchange(const SocketIOEvent& e);
-    void RecvEquipCompose(const SocketIOEvent& e);
-    // Charstory (growth, economy, event and mission requests)
-    void RecvCharStoryInfo(const SocketIOEvent& e);
-    void RecvCharStoryUnsetNew(const SocketIOEvent& e);
-    void RecvCharStoryBattleEnd(const SocketIOEvent& e);
-    void RecvCharStoryReward(const SocketIOEvent& e);
-    // Friend (guild, friend and chat requests)
-    void RecvFriendMemberList(const SocketIOEvent& e);
-    void RecvFriendHopeList(const SocketIOEvent& e);
-    void RecvFriendInvateList(const SocketIOEvent& e);
-    void RecvFriendConfirm(const SocketIOEvent& e);
-    void RecvFriendDelete(const SocketIOEvent& e);
-    void RecvFriendPointSend(const SocketIOEvent& e);
-    void RecvFriendPointReceive(const SocketIOEvent& e);
-    void RecvFriendRequest(const SocketIOEvent& e);
-    void RecvFriendSearch(const SocketIOEvent& e);
-    void RecvFriendConfirmAllDeny(const SocketIOEvent& e);
-    void RecvFriendPointAll(const SocketIOEvent& e);
-    // Dual (battle, arena and ranking requests)
-    void RecvDualJoin(const SocketIOEvent& e);
-    void RecvDualMatch(const SocketIOEvent& e);
-    void RecvDualStart(const SocketIOEvent& e);
-    void RecvDualCancel(const SocketIOEvent& e);
-    void RecvDualReady(const SocketIOEvent& e);
-    void RecvDualPause(const SocketIOEvent& e);
-    void RecvDualMessage(const SocketIOEvent& e);
-    void RecvDualSurrender(const SocketIOEvent& e);
-    void RecvDualFinish(const SocketIOEvent& e);
-    void RecvDualResult(const SocketIOEvent& e);
     void RecvDualCheck(const SocketIOEvent& e);
     void RecvDualContinue(const SocketIOEvent& e);
-    void RecvDualBattleSync(const SocketIOEvent& e);
-    void RecvDualBattleStatus(const SocketIOEvent& e);
-    void RecvDualBattleChat(const SocketIOEvent& e);
-    // ConfirmGacha (growth, economy, event and mission requests)
-    void RecvContractAttendanceStart(const SocketIOEvent& e);
-    void RecvContractAttendanceRestore(const SocketIOEvent& e);
-    void RecvContractAttendanceCancel(const SocketIOEvent& e);
-    // Colosseum (battle, arena and ranking requests)
-    void RecvColosseumInfoRe(const SocketIOEvent& e);
-    void RecvRefreshBattleUserRe(const SocketIOEvent& e);
-    void RecvAsyncPvPRankSlotInfo(const SocketIOEvent& e);
-    void RecvColloseumRecord(const SocketIOEvent& e);
-    void RecvAsyncpvpBattleStart(const SocketIOEvent& e);
-    void RecvAsyncpvpBattleEndRe(const SocketIOEvent& e);
-    // Manufacture (growth, economy, event and mission requests)
-    void RecvManufactureInfo(const SocketIOEvent& e);
-    void RecvSetmanufacture(const SocketIOEvent& e);
-    // FairArena (battle, arena and ranking requests)
-    void RecvFairArenaInfo(const SocketIOEvent& e);
-    void RecvFairArenaReward(const SocketIOEvent& e);
-    void RecvFairArenaStart(const SocketIOEvent& e);
-    void RecvFairArenaRecord(const SocketIOEvent& e);
-    // PremiumArena (battle, arena and ranking requests)
-    void RecvPremiumArenaInfo(const SocketIOEvent& e);
-    void RecvPremiumArenaRanking(const SocketIOEvent& e);
-    void RecvPremiumArenaReward(const SocketIOEvent& e);
-    void RecvPremiumArenaRecord(const SocketIOEvent& e);
-    void RecvPremiumArenaRecordBest(const SocketIOEvent& e);
-    void RecvPremiumArenaRecord_Custom(const SocketIOEvent& e);
-    // TowerBattle (battle, arena and ranking requests)
-    void RecvTowerBattleInfo(const SocketIOEvent& e);
-    void RecvTowerBattleEnd(const SocketIOEvent& e);
-    // Ticket (battle, arena and ranking requests)
-    void RecvTicketList(const SocketIOEvent& e);
-    void RecvTicketCharge(const SocketIOEvent& e);
-    // MainStory (battle, arena and ranking requests)
-    void RecvBattleEnd(const SocketIOEvent& e);
-    void RecvBattleEndRepeat(const SocketIOEvent& e);
-    void RecvBattleEndSweep(const SocketIOEvent& e);
-    void RecvHardBattleInfo(const SocketIOEvent& e);
-    void RecvHardBattleGetReward(const SocketIOEvent& e);
-    void RecvHardBattleEndRepeat(const SocketIOEvent& e);
-    void RecvHardBattleSweep(const SocketIOEvent& e);
-    void RecvHardBattleEnd(const SocketIOEvent& e);
-    // Costume (growth, economy, event and mission requests)
-    void RecvSetCostume(const SocketIOEvent& e);
-    // Album (server connection and lobby sync)
-    void RecvAlbumInfo(const SocketIOEvent& e);
-    void RecvAlbumUpdateNfy(const SocketIOEvent& e);
-    // Box (growth, economy, event and mission requests)
-    void RecvBoxOpen(const SocketIOEvent& e);
-    void RecvTimeBoxOpen(const SocketIOEvent& e);
-    void RecvConfirmBoxOpen(const SocketIOEvent& e);
-    // LobbyBattleReward (growth, economy, event and mission requests)
-    void RecvAutoBattleRewardList(const SocketIOEvent& e);
-    void RecvAutoBattleRewardGoods(const SocketIOEvent& e);
-    void RecvAutoBattleLevelUp(const SocketIOEvent& e);
-    // Ranking (battle, arena and ranking requests)
-    void RecvRankingInfo(const SocketIOEvent& e);
-    void RecvGuildRanking(const SocketIOEvent& e);
-    void RecvGuildBattleWorldRanking(const SocketIOEvent& e);
-    void RecvNormalBattlePower(const SocketIOEvent& e);
-    void RecvNormalReward(const SocketIOEvent& e);
-    void RecvNormalStage(const SocketIOEvent& e);
-    void RecvNormalStageAchieve(const SocketIOEvent& e);
-    void RecvTowerBattlePower(const SocketIOEvent& e);
-    void RecvTowerReward(const SocketIOEvent& e);
-    void RecvTowerStage(const SocketIOEvent& e);
-    void RecvTowerStageAchieve(const SocketIOEvent& e);
-    void RecvAchieveList(const SocketIOEvent& e);
-    void RecvArenaList(const SocketIOEvent& e);
-    void RecvWorldRaidList(const SocketIOEvent& e);
-    void RecvGuildBattleList(const SocketIOEvent& e);
-    void RecvColosseumRankList(const SocketIOEvent& e);
-    void RecvPremiumArenaRankList(const SocketIOEvent& e);
-    void RecvMayhemArenaRankList(const SocketIOEvent& e);
-    void RecvWorldRaidRankList(const SocketIOEvent& e);
-    void RecvRankReward(const SocketIOEvent& e);
-    void RecvSymbolDungeonRanking(const SocketIOEvent& e);
-    void RecvSymbolDungeonAchieve(const SocketIOEvent& e);
-    void RecvSymbolDungeonReward(const SocketIOEvent& e);
-    // Altar (growth, economy, event and mission requests)
-    void RecvUnitSyntheticRe(const SocketIOEvent& e);
-    void RecvUnitChange(const SocketIOEvent& e);
-    void RecvUnitExtract(const SocketIOEvent& e);
-    void RecvUnitAlchemy(const SocketIOEvent& e);
-    void RecvUnitSynthetic_Tutorial(const SocketIOEvent& e);
-    void RecvUnitAlchemy_Tutorial(const SocketIOEvent& e);
-    // AltarSpell (growth, economy, event and mission requests)
-    void RecvSkillSyntheticRe(const SocketIOEvent& e);
-    void RecvSkillDisassemble(const SocketIOEvent& e);
-    void RecvSkillExtract(const SocketIOEvent& e);
-    // Popup (server connection and lobby sync)
-    void RecvConditionPopupAdd(const SocketIOEvent& e);
-    void RecvConditionPopupList(const SocketIOEvent& e);
-    // Event (growth, economy, event and mission requests)
-    void RecvEventInfo(const SocketIOEvent& e);
-    void RecvFirstPaymentNfy(const SocketIOEvent& e);
-    void RecvFirstPaymentGet(const SocketIOEvent& e);
-    void RecvOnTimeGet(const SocketIOEvent& e);
-    void RecvOnTimeRefresh(const SocketIOEvent& e);
-    void RecvGetMissionEvent(const SocketIOEvent& e);
-    void RecvGetSpecialTimeMissionEvent(const SocketIOEvent& e);
-    void RecvRepeatMissionUpdateNfy(const SocketIOEvent& e);
-    void RecvGetRepeatMissionReward(const SocketIOEvent& e);
-    void RecvBlueMarbleInfo(const SocketIOEvent& e);
-    void RecvBlueMarbleMove(const SocketIOEvent& e);
-    void RecvBlueMarbleBonus(const SocketIOEvent& e);
-    void RecvBlueMarbleRefresh(const SocketIOEvent& e);
-    void RecvSlimeTowerInfo(const SocketIOEvent& e);
-    void RecvSlimeTowerEnd(const SocketIOEvent& e);
-    void RecvSlimeTowerReward(const SocketIOEvent& e);
-    void RecvSlimeTowerRanking(const SocketIOEvent& e);
-    void RecvEventCurrencyList(const SocketIOEvent& e);
-    void RecvEventCurrencyBuy(const SocketIOEvent& e);
-    void RecvBingoInfo(const SocketIOEvent& e);
-    void RecvBingoOpenAuto(const SocketIOEvent& e);
-    void RecvBingoNextStage(const SocketIOEvent& e);
-    void RecvBingoGaugeReward(const SocketIOEvent& e);
-    void RecvRoadMapOpen(const SocketIOEvent& e);
-    void RecvRoadMapInfo(const SocketIOEvent& e);
-    // Dispatch (growth, economy, event and mission requests)
-    void RecvDispatchInfo(const SocketIOEvent& e);
-    void RecvDispatchRefresh(const SocketIOEvent& e);
-    void RecvDispatchStart(const SocketIOEvent& e);
-    void RecvDispatchFinish(const SocketIOEvent& e);
-    void RecvDispatchUnits(const SocketIOEvent& e);
-    void RecvDispatchFinishAll(const SocketIOEvent& e);
-    void RecvDispatchCancel(const SocketIOEvent& e);
-    void RecvDispatchFinishPay(const SocketIOEvent& e);
-    // CharRanking (growth, economy, event and mission requests)
-    void RecvCharRankingList(const SocketIOEvent& e);
-    void RecvCharRankingRank(const SocketIOEvent& e);
-    void RecvCharRankingStar(const SocketIOEvent& e);
-    void RecvCharRankingAdd(const SocketIOEvent& e);
-    void RecvCharRankingLike(const SocketIOEvent& e);
-    void RecvCharRankingUnLike(const SocketIOEvent& e);
-    // KingdomReward (growth, economy, event and mission requests)
-    void RecvGetKingdomRewardList(const SocketIOEvent& e);
-    void RecvGetKingdomReward(const SocketIOEvent& e);
-    // Exchange (growth, economy, event and mission requests)
-    void RecvExchangeUpdateNfy(const SocketIOEvent& e);
-    void RecvExchangeReward(const SocketIOEvent& e);
-    void RecvExchangeRewardAll(const SocketIOEvent& e);
-    void RecvExchangeStackReward(const SocketIOEvent& e);
-    void RecvExchangeShopBuy(const SocketIOEvent& e);
-    void RecvExchangeShopSell(const SocketIOEvent& e);
-    void RecvRouletteReward(const SocketIOEvent& e);
-    void RecvRouletteProgressReward(const SocketIOEvent& e);
-    void RecvSetReward(const SocketIOEvent& e);
-    void RecvOpenSlot(const SocketIOEvent& e);
-    void RecvOpenSlotsAuto(const SocketIOEvent& e);
-    void RecvTreasureReset(const SocketIOEvent& e);
-    void RecvNextStage(const SocketIOEvent& e);
-    // KngithsBond (growth, economy, event and mission requests)
-    void RecvKBBuySlot(const SocketIOEvent& e);
-    void RecvKBInfo(const SocketIOEvent& e);
-    void RecvKBSetSlot(const SocketIOEvent& e);
-    void RecvKBUnSetSlot(const SocketIOEvent& e);
-    void RecvKBUnLockSlot(const SocketIOEvent& e);
-    void RecvKBUpdate(const SocketIOEvent& e);
-    // MayhemArena (battle, arena and ranking requests)
-    void RecvMayhemArenaInfo(const SocketIOEvent& e);
-    void RecvMayhemRankInfo(const SocketIOEvent& e);
-    void RecvMayhemBattleRecord(const SocketIOEvent& e);
-    void RecvMayhemTimeReward(const SocketIOEvent& e);
-    void RecvMayhemBattleStart(const SocketIOEvent& e);
-    void RecvMayhemBattleEnd(const SocketIOEvent& e);
-    // NoSpellArena (battle, arena and ranking requests)
-    void RecvNoSpellArenaInfo(const SocketIOEvent& e);
-    void RecvNoSpellArenaReward(const SocketIOEvent& e);
-    void RecvNoSpellArenaStart(const SocketIOEvent& e);
-    // RelationArena (battle, arena and ranking requests)
-    void RecvRelationMakeRoom(const SocketIOEvent& e);
-    void RecvRelationJoinRoom(const SocketIOEvent& e);
-    void RecvRelationCancelRoom(const SocketIOEvent& e);
-    void RecvRelationRefreshMember(const SocketIOEvent& e);
-    void RecvRelationInvite(const SocketIOEvent& e);
-    void RecvRelationInviteAccept(const SocketIOEvent& e);
-    void RecvRelationInviteNfy(const SocketIOEvent& e);
-    void RecvRelationEnter(const SocketIOEvent& e);
-    void RecvRelationReadyNfy(const SocketIOEvent& e);
-    void RecvRelationEnterConfirm(const SocketIOEvent& e);
-    void RecvRelationBlockAdd(const SocketIOEvent& e);
-    void RecvRelationMatchReadyCancel(const SocketIOEvent& e);
-    void RecvRelationMatchReadyCancelNfy(const SocketIOEvent& e);
-    // WorldRaid (battle, arena and ranking requests)
-    void RecvWorldRaidInfo(const SocketIOEvent& e);
-    void RecvWorldRaidRanking(const SocketIOEvent& e);
-    void RecvWorldRaidReward(const SocketIOEvent& e);
-    void RecvWorldRaidStart(const SocketIOEvent& e);
-    void RecvWorldRaidEnd(const SocketIOEvent& e);
-    void RecvWorldRaidKillNotify(const SocketIOEvent& e);
-    // SymbolDungeon (battle, arena and ranking requests)
-    void RecvSymbolDungeonStart(const SocketIOEvent& e);
-    void RecvSymbolDungeonEnd(const SocketIOEvent& e);
-    // WithOru (battle, arena and ranking requests)
-    void RecvOruCancel(const SocketIOEvent& e);
-    void RecvOruCreate(const SocketIOEvent& e);
-    void RecvOruInfo(const SocketIOEvent& e);
-    void RecvOruRanking(const SocketIOEvent& e);
-    void RecvOruSearch(const SocketIOEvent& e);
-    // Test (battle, arena and ranking requests)
-    void RecvTestReward(const SocketIOEvent& e);
-
     // ---- Requests and state of the features, one block per source file ----------------------------
     // ---- Login on the game server (SocketManager_Login.cpp) ----
     // What the login reply hands to the subsystems above the connection. Their owners set these
@@ -764,12 +303,13 @@ public:
     // ---- end ChatDual ----
 
 private:
-    void BindFamily(SocketIO::SocketIOComponent* socket, std::string_view family);
     void Bind(SocketIO::SocketIOComponent* socket, std::string_view ev, Handler handler);
-    // The body of a handler whose feature is not written yet: logs the event.
-    void PendingHandler(std::string_view handler, const SocketIOEvent& e);
+    // One delivery of a bound event: its registered handler, or the log line when it has none.
+    void Run(const SocketEvents::Event& bound, const SocketEvents::Registration* handler,
+             const SocketIOEvent& e);
     void ShowNotice(const std::string& code, std::function<void()> callback);
 
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;
+    std::string_view replyHandler_;
 };

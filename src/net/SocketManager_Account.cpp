@@ -20,6 +20,7 @@
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "net/NetLog.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -35,6 +36,8 @@
 #include "state/qoTables.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+
+TOV_SOCKET_EVENTS_FILE(Account);
 
 using qoDB::JsonPtr;
 namespace RF = qoDB::RecordFields;
@@ -52,17 +55,29 @@ void SocketRequestHooks::ResetForTests() {
 
 namespace SocketRequestsDetail {
 
-std::optional<int32_t> Code(std::string_view handler, const SocketIOEvent& e) {
+std::string HandlerName(const SocketManager& m, const SocketIOEvent& e) {
+    return std::string(m.ReplyHandler().empty() ? std::string_view(e.name) : m.ReplyHandler());
+}
+
+namespace {
+
+std::string HandlerName(const SocketManager& m) {
+    return m.ReplyHandler().empty() ? std::string("reply") : std::string(m.ReplyHandler());
+}
+
+}  // namespace
+
+std::optional<int32_t> Code(const SocketManager& m, const SocketIOEvent& e) {
     const auto res = SocketManager::ResultCode(e);
     if (!res) {
-        Debug::LogError(std::string(handler) + ": the reply has no readable result code; nothing applied");
+        Debug::LogError(HandlerName(m, e) + ": the reply has no readable result code; nothing applied");
         SocketHooks::LoadingPopup(false);
     }
     return res;
 }
 
-bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e) {
-    const auto res = Code(handler, e);
+bool Succeeded(SocketManager& m, const SocketIOEvent& e) {
+    const auto res = Code(m, e);
     if (!res) return false;
     if (*res != 0) {
         m.ReConnectErrorCheck(e.data);
@@ -71,8 +86,8 @@ bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& 
     return true;
 }
 
-void BadReply(std::string_view handler, const std::exception& ex) {
-    Debug::LogError(std::string(handler) + ": unreadable reply, nothing applied: " + ex.what());
+void BadReply(const SocketManager& m, const std::exception& ex) {
+    Debug::LogError(HandlerName(m) + ": unreadable reply, nothing applied: " + ex.what());
     SocketHooks::LoadingPopup(false);
 }
 
@@ -94,18 +109,22 @@ JsonPtr Array(const JsonPtr& o, std::string_view key) {
     return v;
 }
 
-qoTables* State(std::string_view handler) {
+qoTables* State(std::string_view who) {
     qoTables* t = RPro::LT();
-    if (!t || !t->Userinfo) Debug::LogError(std::string(handler) + ": no player state; reply ignored");
+    if (!t || !t->Userinfo) Debug::LogError(std::string(who) + ": no player state; reply ignored");
     return t && t->Userinfo ? t : nullptr;
+}
+
+qoTables* State(const SocketManager& m) {
+    return State(HandlerName(m));
 }
 
 void LogRequest(std::string_view name, const SocketJSONObject::Ptr& payload) {
     Debug::Log(std::string(name) + " !!!!!" + NetLog::Redacted(payload), DLogType::NETWORK);
 }
 
-void LogReply(std::string_view name, const SocketIOEvent& e) {
-    Debug::Log(std::string(name) + "  : " + e.ToString(), DLogType::NETWORK);
+void LogReply(const SocketManager& m, const SocketIOEvent& e) {
+    Debug::Log(HandlerName(m, e) + "  : " + e.ToString(), DLogType::NETWORK);
 }
 
 SocketJSONObject::Ptr UserPayload() {
@@ -233,17 +252,20 @@ void SocketManager::SendAlbumInfo(GuideTabType tType) {
 
 // ---- Replies ----------------------------------------------------------------------------------------
 
+TOV_SOCKET_EVENT("lobby:saveOptionPush", RecvSaveOptionPush);
 void SocketManager::RecvSaveOptionPush(const SocketIOEvent& e) {
-    LogReply("RecvSaveOptionPush", e);
+    LogReply(*this, e);
 }
 
+TOV_SOCKET_EVENT("account:leave", RecvLeaveMember);
 void SocketManager::RecvLeaveMember(const SocketIOEvent& e) {
     // The answer of an account removal is logged by its code only.
     const auto res = ResultCode(e);
-    Debug::Log("RecvLeaveMember  : res " + (res ? std::to_string(*res) : std::string("none")),
+    Debug::Log(HandlerName(*this, e) + "  : res " + (res ? std::to_string(*res) : std::string("none")),
                DLogType::NETWORK);
     if (!res) {
-        Debug::LogError("RecvLeaveMember: the reply has no readable result code; the account is kept");
+        Debug::LogError(HandlerName(*this, e) +
+                        ": the reply has no readable result code; the account is kept");
         SocketHooks::LoadingPopup(false);
         if (const auto& h = WebApiManager::hooks().loginInfoReset) h();
         return;
@@ -268,9 +290,10 @@ void SocketManager::RecvLeaveMember(const SocketIOEvent& e) {
     SocketHooks::LoadingPopup(false);
 }
 
+TOV_SOCKET_EVENT("lobby:getProfile", RecvGetProfile);
 void SocketManager::RecvGetProfile(const SocketIOEvent& e) {
-    LogReply("RecvGetProfile", e);
-    const auto res = Code("RecvGetProfile", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -313,13 +336,14 @@ void SocketManager::RecvGetProfile(const SocketIOEvent& e) {
             }
         }
     } catch (const std::exception& ex) {
-        BadReply("RecvGetProfile", ex);
+        BadReply(*this, ex);
     }
 }
 
+TOV_SOCKET_EVENT("lobby:portraitChange", RecvPortraitChange);
 void SocketManager::RecvPortraitChange(const SocketIOEvent& e) {
-    LogReply("RecvPortraitChange", e);
-    const auto res = Code("RecvPortraitChange", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -329,11 +353,11 @@ void SocketManager::RecvPortraitChange(const SocketIOEvent& e) {
         const JsonPtr data = Data(e);
         if (!data) throw qoDB::RecordParseError("no \"data\"");
         const int32_t portrait = RF::Int(*data, "portrait");
-        qoTables* t = State("RecvPortraitChange");
+        qoTables* t = State(*this);
         if (!t) return SocketHooks::LoadingPopup(false);
         t->Userinfo->Portrait = portrait;
     } catch (const std::exception& ex) {
-        return BadReply("RecvPortraitChange", ex);
+        return BadReply(*this, ex);
     }
     SocketHooks::LoadingPopup(false);
     Toast(qoLocalization::Get("Txt_MainIcon_Change"));
@@ -342,9 +366,10 @@ void SocketManager::RecvPortraitChange(const SocketIOEvent& e) {
     Call(h.userInfoPhotoChange);
 }
 
+TOV_SOCKET_EVENT("nickname:change", RecvNicknameChange);
 void SocketManager::RecvNicknameChange(const SocketIOEvent& e) {
-    LogReply("RecvNicknameChange", e);
-    const auto res = Code("RecvNicknameChange", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -362,9 +387,9 @@ void SocketManager::RecvNicknameChange(const SocketIOEvent& e) {
         costPrice = RF::Int(*data, "costPrice");
         changePrice = RF::Int(*data, "changePrice");
     } catch (const std::exception& ex) {
-        return BadReply("RecvNicknameChange", ex);
+        return BadReply(*this, ex);
     }
-    qoTables* t = State("RecvNicknameChange");
+    qoTables* t = State(*this);
     if (!t) return SocketHooks::LoadingPopup(false);
     auto& h = Hooks::Get();
     WaitAction(Hooks::kWaitChangeNickName);
@@ -387,9 +412,10 @@ void SocketManager::RecvNicknameChange(const SocketIOEvent& e) {
     }
 }
 
+TOV_SOCKET_EVENT("nickname:req", RecvReqRandomNickName);
 void SocketManager::RecvReqRandomNickName(const SocketIOEvent& e) {
-    LogReply("RecvReqRandomNickName", e);
-    const auto res = Code("RecvReqRandomNickName", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -401,15 +427,16 @@ void SocketManager::RecvReqRandomNickName(const SocketIOEvent& e) {
         if (!data) throw qoDB::RecordParseError("no \"data\"");
         name = RF::Text(*data, "nickName");
     } catch (const std::exception& ex) {
-        return BadReply("RecvReqRandomNickName", ex);
+        return BadReply(*this, ex);
     }
     if (const auto& h = Hooks::Get().nicknamePopupOnName) h(name);
     WaitAction(Hooks::kWaitProfileDice);
 }
 
+TOV_SOCKET_EVENT("game:savetuto", RecvSaveTuto);
 void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
-    LogReply("RecvSaveTuto", e);
-    const auto res = Code("RecvSaveTuto", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return NextSequence(Hooks::kSaveTutorial);
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -426,10 +453,10 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
             if (JsonPtr list = Array(data, "items")) items = qoDB::ItemInfo::GetItemInfos(list, false);
         }
     } catch (const std::exception& ex) {
-        BadReply("RecvSaveTuto", ex);
+        BadReply(*this, ex);
         return NextSequence(Hooks::kSaveTutorial);
     }
-    qoTables* t = State("RecvSaveTuto");
+    qoTables* t = State(*this);
     if (!t) {
         SocketHooks::LoadingPopup(false);
         return NextSequence(Hooks::kSaveTutorial);
@@ -454,9 +481,10 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
     SocketHooks::LoadingPopup(false);
 }
 
+TOV_SOCKET_EVENT("game:savetutoByNicknameChange", RecvSaveTutoByNicknameChange);
 void SocketManager::RecvSaveTutoByNicknameChange(const SocketIOEvent& e) {
-    LogReply("RecvSaveTutoByNicknameChange", e);
-    const auto res = Code("RecvSaveTutoByNicknameChange", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return NextSequence(Hooks::kSaveTutorial);
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -471,10 +499,10 @@ void SocketManager::RecvSaveTutoByNicknameChange(const SocketIOEvent& e) {
             }
         }
     } catch (const std::exception& ex) {
-        BadReply("RecvSaveTutoByNicknameChange", ex);
+        BadReply(*this, ex);
         return NextSequence(Hooks::kSaveTutorial);
     }
-    qoTables* t = State("RecvSaveTutoByNicknameChange");
+    qoTables* t = State(*this);
     if (!t) {
         SocketHooks::LoadingPopup(false);
         return NextSequence(Hooks::kSaveTutorial);
@@ -504,9 +532,10 @@ void SocketManager::RecvSaveTutoByNicknameChange(const SocketIOEvent& e) {
     SocketHooks::LoadingPopup(false);
 }
 
+TOV_SOCKET_EVENT("lobby:albuminfo", RecvAlbumInfo);
 void SocketManager::RecvAlbumInfo(const SocketIOEvent& e) {
-    LogReply("RecvAlbumInfo", e);
-    const auto res = Code("RecvAlbumInfo", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
@@ -519,17 +548,18 @@ void SocketManager::RecvAlbumInfo(const SocketIOEvent& e) {
         if (!list) throw qoDB::RecordParseError("no \"albums\"");
         for (const auto& a : list->list()) albums.push_back(std::make_shared<qoDB::AlbumHistoryInfo>(a));
     } catch (const std::exception& ex) {
-        return BadReply("RecvAlbumInfo", ex);
+        return BadReply(*this, ex);
     }
-    qoTables* t = State("RecvAlbumInfo");
+    qoTables* t = State(*this);
     if (!t) return SocketHooks::LoadingPopup(false);
     for (const auto& a : albums) t->AddAlbumHistoryData(a, false);
     if (const auto& h = Hooks::Get().openGuideBook) h(static_cast<int32_t>(cType));
     SocketHooks::LoadingPopup(false);
 }
 
+TOV_SOCKET_EVENT("lobby:albumUpdateNfy", RecvAlbumUpdateNfy);
 void SocketManager::RecvAlbumUpdateNfy(const SocketIOEvent& e) {
-    LogReply("RecvAlbumUpdateNfy", e);
+    LogReply(*this, e);
     const auto res = ResultCode(e);
     const JsonPtr data = Data(e);
     if (!res || *res != 0 || !data) return;
@@ -538,10 +568,10 @@ void SocketManager::RecvAlbumUpdateNfy(const SocketIOEvent& e) {
         if (!data->IsArray()) throw qoDB::RecordParseError("\"data\" is not an array");
         for (const auto& a : data->list()) updates.push_back(std::make_shared<qoDB::AlbumHistoryInfo>(a));
     } catch (const std::exception& ex) {
-        Debug::LogError(std::string("RecvAlbumUpdateNfy: unreadable push, nothing applied: ") + ex.what());
+        Debug::LogError(HandlerName(*this, e) + ": unreadable push, nothing applied: " + ex.what());
         return;
     }
-    qoTables* t = State("RecvAlbumUpdateNfy");
+    qoTables* t = State(*this);
     if (!t) return;
     for (const auto& a : updates) t->AddAlbumHistoryData(a, true);
     if (const auto& h = Hooks::Get().collectionInfoUpdate) h(updates);

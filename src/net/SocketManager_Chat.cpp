@@ -7,8 +7,11 @@
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
 #include "net/NetLog.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+
+TOV_SOCKET_EVENTS_FILE(Chat);
 
 namespace {
 
@@ -24,6 +27,7 @@ void SocketManager::SendChatJoin(bool afterCheck) {
     Emit("chat:join", obj, nullptr, true);
 }
 
+TOV_SOCKET_EVENT("chat:join", RecvChatJoin);
 void SocketManager::RecvChatJoin(const SocketIOEvent& e) {
     Debug::Log("RecvChatJoin  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);

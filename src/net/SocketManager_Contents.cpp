@@ -17,6 +17,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -27,6 +28,8 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Contents);
 
 using qoDB::JsonPtr;
 using namespace SocketRequestsDetail;
@@ -143,16 +146,15 @@ void SocketManager::SetInAppRevieStageStep() {
 namespace {
 
 void ContentsReply(SocketManager& m, const SocketIOEvent& e, bool pvp) {
-    const std::string_view name = pvp ? "RecvContentsArena" : "RecvContentsInfo";
-    LogReply(name, e);
-    if (!Succeeded(m, name, e)) return;
+    LogReply(m, e);
+    if (!Succeeded(m, e)) return;
     std::shared_ptr<qoDB::UserContentsInfo> info;
     try {
         const JsonPtr data = Data(e);
         if (!data) throw qoDB::RecordParseError("no \"data\"");
         info = qoDB::UserContentsInfo::GetUserContentsInfo(data);
     } catch (const std::exception& ex) {
-        return BadReply(name, ex);
+        return BadReply(m, ex);
     }
     auto& h = Hooks::Get();
     WaitAction(pvp ? Hooks::kWaitOutDoor_PVPEnter : Hooks::kWaitOutDoorEnter);
@@ -167,19 +169,23 @@ void ContentsReply(SocketManager& m, const SocketIOEvent& e, bool pvp) {
     }
 }
 
+void RecvContentsInfo(SocketManager& m, const SocketIOEvent& e) {
+    ContentsReply(m, e, false);
+}
+
+void RecvContentsArena(SocketManager& m, const SocketIOEvent& e) {
+    ContentsReply(m, e, true);
+}
+
 }  // namespace
 
-void SocketManager::RecvContentsInfo(const SocketIOEvent& e) {
-    ContentsReply(*this, e, false);
-}
+TOV_SOCKET_EVENT_FN("contents:info", RecvContentsInfo);
+TOV_SOCKET_EVENT_FN("contents:arena", RecvContentsArena);
 
-void SocketManager::RecvContentsArena(const SocketIOEvent& e) {
-    ContentsReply(*this, e, true);
-}
-
+TOV_SOCKET_EVENT("lobby:alertNfy", NotifyAlertUpdate);
 void SocketManager::NotifyAlertUpdate(const SocketIOEvent& e) {
-    LogReply("NotifyAlertUpdate", e);
-    const auto res = Code("NotifyAlertUpdate", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         SocketHooks::LoadingPopup(false);
@@ -191,12 +197,12 @@ void SocketManager::NotifyAlertUpdate(const SocketIOEvent& e) {
         if (data && !data->IsArray()) throw qoDB::RecordParseError("\"data\" is not an array");
         update = std::make_shared<qoDB::AlertInfos>(data);
     } catch (const std::exception& ex) {
-        Debug::LogError(std::string("NotifyAlertUpdate: unreadable push, red dots unchanged: ") + ex.what());
+        Debug::LogError(HandlerName(*this, e) + ": unreadable push, red dots unchanged: " + ex.what());
         return;
     }
     qoTables* t = RPro::LT();
     if (!t) {
-        Debug::LogError("NotifyAlertUpdate: no player state; push ignored");
+        Debug::LogError(HandlerName(*this, e) + ": no player state; push ignored");
         return;
     }
     if (!t->Alerts) {
@@ -216,9 +222,10 @@ void SocketManager::NotifyAlertUpdate(const SocketIOEvent& e) {
     Call(h.communityOtherRequestNotiCheck);
 }
 
+TOV_SOCKET_EVENT("lobby:reviewInfo", RecvReviewInfo);
 void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
-    LogReply("RecvReviewInfo", e);
-    if (!Succeeded(*this, "RecvReviewInfo", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     int32_t review = 0;
     try {
         const JsonPtr data = Data(e);
@@ -226,9 +233,9 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
         review = RF::Int(*data, "review");
     } catch (const std::exception& ex) {
         // Nothing is stored, so the next won story battle asks again.
-        return BadReply("RecvReviewInfo", ex);
+        return BadReply(*this, ex);
     }
-    if (qoTables* t = State("RecvReviewInfo")) {
+    if (qoTables* t = State(*this)) {
         t->Userinfo->IsInAppReview = review == 1;
         CFunc::SetLocalMemoryInt(ReviewKey(), review);
         SetInAppRevieStageStep();
@@ -241,9 +248,10 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
     }
 }
 
+TOV_SOCKET_EVENT("lobby:reviewSave", RecvReviewSave);
 void SocketManager::RecvReviewSave(const SocketIOEvent& e) {
-    LogReply("RecvReviewSave", e);
-    if (!Succeeded(*this, "RecvReviewSave", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     CFunc::SetLocalMemoryInt(ReviewKey(), 1);
     if (const auto& h = Hooks::Get().storeReview) h();
 }

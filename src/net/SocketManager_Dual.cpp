@@ -15,10 +15,13 @@
 #include "engine/Routine.h"
 #include "net/NetLog.h"
 #include "net/NetUtil.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/RecordFields.h"
 #include "ui/framework/UICommonPopup.h"
+
+TOV_SOCKET_EVENTS_FILE(Dual);
 
 namespace RF = qoDB::RecordFields;
 
@@ -68,6 +71,7 @@ void SocketManager::CancelDualContinue() {
     SendLobby();
 }
 
+TOV_SOCKET_EVENT("dual:check", RecvDualCheck);
 void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
     Debug::Log("RecvDualCheck  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);
@@ -119,6 +123,7 @@ void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
         EUtil::COMMONPOPUP_NOTI_TYPE::RECONNECT_PVP);
 }
 
+TOV_SOCKET_EVENT("dual:continue", RecvDualContinue);
 void SocketManager::RecvDualContinue(const SocketIOEvent& e) {
     Debug::Log("RecvDualContinue  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);

@@ -22,6 +22,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
 #include "net/NetLog.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/ContentTables.h"
@@ -41,6 +42,8 @@
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Lobby);
 
 namespace {
 
@@ -507,6 +510,7 @@ void SocketManager::SetLog(int32_t lastDay) {
     }
 }
 
+TOV_SOCKET_EVENT("lobby:setlobby", RecvLobby);
 void SocketManager::RecvLobby(const SocketIOEvent& e) {
     Debug::Log("RecvLobby  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);
@@ -552,6 +556,7 @@ void SocketManager::RecvLobby(const SocketIOEvent& e) {
     GotoLobby();
 }
 
+TOV_SOCKET_EVENT("lobby:refreshDayNfy", RecvRefreshDayNfy);
 void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
     Debug::Log("RecvRefreshDayNfy  : " + e.ToString(), DLogType::NETWORK);
     const auto res = ResultCode(e);

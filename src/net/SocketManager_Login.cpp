@@ -19,6 +19,7 @@
 #include "data/ReadDataManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "platform/VarroplexSettings.h"
@@ -32,6 +33,8 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Login);
 
 namespace {
 
@@ -193,10 +196,12 @@ void SocketManager::SendGameLoginRe(const std::string& userId, const std::string
     Emit("account:loginRe", obj, nullptr, true);
 }
 
+TOV_SOCKET_EVENT("account:loginRe", RecvLoginRe);
 void SocketManager::RecvLoginRe(const SocketIOEvent& e) {
     RecvLoginCommon(e, false);
 }
 
+TOV_SOCKET_EVENT("account:login", RecvLogin);
 void SocketManager::RecvLogin(const SocketIOEvent& e) {
     RecvLoginCommon(e, false);
 }

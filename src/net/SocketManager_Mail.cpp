@@ -16,6 +16,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -24,6 +25,8 @@
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Mail);
 
 using qoDB::JsonPtr;
 using namespace SocketRequestsDetail;
@@ -145,9 +148,10 @@ void SocketManager::SendMailGetAd(int32_t adsId) {
 
 // ---- Replies ----------------------------------------------------------------------------------------
 
+TOV_SOCKET_EVENT("mail:list", RecvMailList);
 void SocketManager::RecvMailList(const SocketIOEvent& e) {
-    LogReply("RecvMailList", e);
-    if (!Succeeded(*this, "RecvMailList", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     const JsonPtr data = Data(e);
     if (!data) return;
@@ -161,24 +165,25 @@ void SocketManager::RecvMailList(const SocketIOEvent& e) {
         }
         ads = ReadAds(data);
     } catch (const std::exception& ex) {
-        return BadReply("RecvMailList", ex);
+        return BadReply(*this, ex);
     }
     ApplyAds(ads);
     if (const auto& h = Hooks::Get().openMailBox) h(mails);
 }
 
+TOV_SOCKET_EVENT("mail:get", RecvGetMail);
 void SocketManager::RecvGetMail(const SocketIOEvent& e) {
-    LogReply("RecvGetMail", e);
-    if (!Succeeded(*this, "RecvGetMail", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     std::optional<Hooks::Rewards> rewards;
     try {
         if (const JsonPtr data = Data(e))
             rewards = qoDB::InGameReward::GetInGameRewards(Field(data, "items"));
     } catch (const std::exception& ex) {
-        return BadReply("RecvGetMail", ex);
+        return BadReply(*this, ex);
     }
-    qoTables* t = State("RecvGetMail");
+    qoTables* t = State(*this);
     if (!t) return;
     auto& h = Hooks::Get();
     ApplyReceived(*t, qoDB::InGameReward::GetItemInfos(rewards));
@@ -187,9 +192,10 @@ void SocketManager::RecvGetMail(const SocketIOEvent& e) {
     sendGetMail.reset();
 }
 
+TOV_SOCKET_EVENT("mail:gets", RecvGetMails);
 void SocketManager::RecvGetMails(const SocketIOEvent& e) {
-    LogReply("RecvGetMails", e);
-    const auto res = Code("RecvGetMails", e);
+    LogReply(*this, e);
+    const auto res = Code(*this, e);
     if (!res) return;
     if (*res != 0) {
         if (*res == kAlreadyReceived) {
@@ -206,9 +212,9 @@ void SocketManager::RecvGetMails(const SocketIOEvent& e) {
     try {
         if (JsonPtr list = Array(Data(e), "items")) items = qoDB::ItemInfo::GetItemInfos(list, false);
     } catch (const std::exception& ex) {
-        return BadReply("RecvGetMails", ex);
+        return BadReply(*this, ex);
     }
-    qoTables* t = State("RecvGetMails");
+    qoTables* t = State(*this);
     if (!t) return SocketHooks::LoadingPopup(false);
     auto& h = Hooks::Get();
     ApplyReceived(*t, items);
@@ -217,30 +223,33 @@ void SocketManager::RecvGetMails(const SocketIOEvent& e) {
     if (h.mailBoxAllReceive) h.mailBoxAllReceive();
 }
 
+TOV_SOCKET_EVENT("mail:delete", RecvDeleteMail);
 void SocketManager::RecvDeleteMail(const SocketIOEvent& e) {
-    LogReply("RecvDeleteMail", e);
-    if (!Succeeded(*this, "RecvDeleteMail", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     if (const auto& h = Hooks::Get().mailBoxDelete) h(sendMailID);
     sendMailID = 0;
 }
 
+TOV_SOCKET_EVENT("mail:deleteAll", RecvDeleteAllMail);
 void SocketManager::RecvDeleteAllMail(const SocketIOEvent& e) {
-    LogReply("RecvDeleteAllMail", e);
-    if (!Succeeded(*this, "RecvDeleteAllMail", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     std::vector<int32_t> ids;
     try {
         ids = ReadIds(Data(e), "deleteids");
     } catch (const std::exception& ex) {
-        return BadReply("RecvDeleteAllMail", ex);
+        return BadReply(*this, ex);
     }
     if (const auto& h = Hooks::Get().mailBoxAllDelete) h(ids);
 }
 
+TOV_SOCKET_EVENT("mail:getAd", RecvMailGetAd);
 void SocketManager::RecvMailGetAd(const SocketIOEvent& e) {
-    LogReply("RecvMailGetAd", e);
-    if (!Succeeded(*this, "RecvMailGetAd", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     std::vector<AdRecord> ads;
     std::optional<Hooks::Rewards> rewards;
@@ -249,13 +258,13 @@ void SocketManager::RecvMailGetAd(const SocketIOEvent& e) {
         ads = ReadAds(data);
         if (JsonPtr r = Field(data, "rewards")) rewards = qoDB::InGameReward::GetInGameRewards(r);
     } catch (const std::exception& ex) {
-        return BadReply("RecvMailGetAd", ex);
+        return BadReply(*this, ex);
     }
     auto& h = Hooks::Get();
     ApplyAds(ads);
     if (rewards) {
         if (h.openStoreResultRewards) h.openStoreResultRewards(*rewards);
-        if (qoTables* t = State("RecvMailGetAd")) {
+        if (qoTables* t = State(*this)) {
             const auto items = qoDB::InGameReward::GetItemInfos(rewards);
             t->LocalGetRewardsNone(0, 0, items, EUtil::UIRewardStartType::None);
             t->CheckGetUnitsAndSkillsCustom(items, 0, true, false, EUtil::SendGetUnitSkill_Source::None);
@@ -265,13 +274,14 @@ void SocketManager::RecvMailGetAd(const SocketIOEvent& e) {
     if (h.mailBoxRecvAdsMail) h.mailBoxRecvAdsMail(SendMailget_AdId);
 }
 
+TOV_SOCKET_EVENT("mail:nfy", NotifyMail);
 void SocketManager::NotifyMail(const SocketIOEvent& e) {
-    LogReply("NotifyMail", e);
-    if (!Succeeded(*this, "NotifyMail", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     // Only read: the mail red dot comes from the alert push.
     try {
         qoDB::Mail::GetMail(Field(Data(e), "mail"));
     } catch (const std::exception& ex) {
-        Debug::LogError(std::string("NotifyMail: unreadable mail record: ") + ex.what());
+        Debug::LogError(HandlerName(*this, e) + ": unreadable mail record: " + ex.what());
     }
 }

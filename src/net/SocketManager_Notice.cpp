@@ -11,6 +11,7 @@
 #include "core/CFunc.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
+#include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -20,6 +21,8 @@
 #include "state/ShopRecords.h"
 #include "state/StateLinks.h"
 #include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Notice);
 
 using qoDB::JsonPtr;
 using namespace SocketRequestsDetail;
@@ -61,9 +64,10 @@ void SocketManager::SendConditionPopupList() {
 
 // ---- Replies ----------------------------------------------------------------------------------------
 
+TOV_SOCKET_EVENT("lobby:setNotice", RecvNotice);
 void SocketManager::RecvNotice(const SocketIOEvent& e) {
-    LogReply("RecvNotice", e);
-    if (!Succeeded(*this, "RecvNotice", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     // Field() also drops a JSON null; the server's "null" text means no notice too.
     const JsonPtr list = Field(Data(e), "notice");
@@ -75,15 +79,16 @@ void SocketManager::RecvNotice(const SocketIOEvent& e) {
             if (auto notice = qoDB::Notice::GetNotice(n)) notices.push_back(std::move(notice));
         }
     } catch (const std::exception& ex) {
-        return BadReply("RecvNotice", ex);
+        return BadReply(*this, ex);
     }
     if (notices.empty()) return;
     if (const auto& h = Hooks::Get().openNoticePopup) h(notices);
 }
 
+TOV_SOCKET_EVENT("popup:add", RecvConditionPopupAdd);
 void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
-    LogReply("RecvConditionPopupAdd", e);
-    if (!Succeeded(*this, "RecvConditionPopupAdd", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     const JsonPtr package = Field(Data(e), "package");
     if (!package) return;
@@ -92,7 +97,7 @@ void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
         info = qoDB::ConditionPopupInfo::GetConditionPopupInfo(package);
         if (!info) throw qoDB::RecordParseError("no offer in \"package\"");
     } catch (const std::exception& ex) {
-        return BadReply("RecvConditionPopupAdd", ex);
+        return BadReply(*this, ex);
     }
     auto& h = Hooks::Get();
     auto ev = std::make_shared<ConditionCompletePopupEvent>(info);
@@ -127,7 +132,7 @@ void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
             } else if (ev->Source == Source::BattleEnd) {
                 queue();
             } else {
-                Debug::Log("RecvConditionPopupAdd: offer " + std::to_string(info->ID) + " not queued",
+                Debug::Log(HandlerName(*this, e) + ": offer " + std::to_string(info->ID) + " not queued",
                            DLogType::NETWORK);
             }
             break;
@@ -142,9 +147,10 @@ void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
     }
 }
 
+TOV_SOCKET_EVENT("shop:popUpList", RecvConditionPopupList);
 void SocketManager::RecvConditionPopupList(const SocketIOEvent& e) {
-    LogReply("RecvConditionPopupList", e);
-    if (!Succeeded(*this, "RecvConditionPopupList", e)) return;
+    LogReply(*this, e);
+    if (!Succeeded(*this, e)) return;
     int32_t count = 0;
     base::DateTime endTime;
     std::vector<std::shared_ptr<qoDB::ConditionPopupInfo>> offers;
@@ -162,12 +168,12 @@ void SocketManager::RecvConditionPopupList(const SocketIOEvent& e) {
                     if (auto info = qoDB::ConditionPopupInfo::GetConditionPopupInfo(p))
                         offers.push_back(std::move(info));
                 } catch (const std::exception& ex) {
-                    Debug::LogError(std::string("RecvConditionPopupList: offer skipped: ") + ex.what());
+                    Debug::LogError(HandlerName(*this, e) + ": offer skipped: " + ex.what());
                 }
             }
         }
     } catch (const std::exception& ex) {
-        return BadReply("RecvConditionPopupList", ex);
+        return BadReply(*this, ex);
     }
     EventManager* events = qoDB::StateLinks::Events();
     if (events) {

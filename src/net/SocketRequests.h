@@ -192,13 +192,16 @@ struct SocketRequestHooks {
 
 namespace SocketRequestsDetail {
 
+// The reply helpers below name the handler the binding is running (SocketManager::ReplyHandler);
+// outside a binding they name the event.
+std::string HandlerName(const SocketManager& m, const SocketIOEvent& e);
 // The reply's result code; none (logged, spinner hidden) when the reply carries no readable one.
-std::optional<int32_t> Code(std::string_view handler, const SocketIOEvent& e);
+std::optional<int32_t> Code(const SocketManager& m, const SocketIOEvent& e);
 // Whether the handler goes on: a readable code of 0. A non-zero code is routed by the
 // reconnection error check.
-bool Succeeded(SocketManager& m, std::string_view handler, const SocketIOEvent& e);
+bool Succeeded(SocketManager& m, const SocketIOEvent& e);
 // The clear log line of a reply that does not read; hides the spinner.
-void BadReply(std::string_view handler, const std::exception& ex);
+void BadReply(const SocketManager& m, const std::exception& ex);
 // "data", none when absent or null.
 SocketJSONObject::Ptr Data(const SocketIOEvent& e);
 // A member of o, none when o or the member is absent or null.
@@ -206,9 +209,10 @@ SocketJSONObject::Ptr Field(const SocketJSONObject::Ptr& o, std::string_view key
 // The same for an array member; RecordParseError when present but no array.
 SocketJSONObject::Ptr Array(const SocketJSONObject::Ptr& o, std::string_view key);
 // The player state with its user record; none (logged) before login.
-qoTables* State(std::string_view handler);
+qoTables* State(std::string_view who);
+qoTables* State(const SocketManager& m);
 void LogRequest(std::string_view name, const SocketJSONObject::Ptr& payload);
-void LogReply(std::string_view name, const SocketIOEvent& e);
+void LogReply(const SocketManager& m, const SocketIOEvent& e);
 // {"userId": the player's ObjectID}.
 SocketJSONObject::Ptr UserPayload();
 void Toast(const std::string& text);

@@ -22,6 +22,8 @@
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 using PacketType = EUtil::PacketType;
 using Json = SocketJSONObject;
@@ -77,7 +79,7 @@ std::string WebApiManager::Localize(const std::string& key) const {
 }
 
 void WebApiManager::HideSpinner() {
-    if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+    UILoadingPopup::SetActive(false, 0.0f, true, 0);
 }
 
 bool WebApiManager::DevelopmentServer() {
@@ -169,7 +171,7 @@ void WebApiManager::Maintenance() {
 }
 
 void WebApiManager::Auth(const std::shared_ptr<qoDB::KivaAccessLoginInfo>& loginInfo) {
-    if (hooks().showLoadingPopup) hooks().showLoadingPopup(30.0f);
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
     Debug::Log("Auth", DLogType::NETWORK);
     // The access token goes only to the login server an accepted information reply named.
     if (checkedAuthUrl_.empty() || NetUtil::szAuthUrl != checkedAuthUrl_) {
@@ -261,13 +263,11 @@ void WebApiManager::FailRequest(PacketType type, const std::string& why) {
     Debug::LogError(why);
     if (type == PacketType::BuildSave) return;
     HideSpinner();
-    if (hooks().showNetworkPopup) {
-        std::string desc = hooks().directLocalize ? hooks().directLocalize() : std::string();
-        auto back = [] {
-            if (hooks().gotoStartLoading) hooks().gotoStartLoading();
-        };
-        hooks().showNetworkPopup(kNotice, desc, back, back);
-    }
+    std::string desc = hooks().directLocalize ? hooks().directLocalize() : std::string();
+    auto back = [] {
+        if (hooks().gotoStartLoading) hooks().gotoStartLoading();
+    };
+    UINetworkPopup::SetActive(true, back, back, kNotice, desc);
 }
 
 void WebApiManager::Recevier(PacketType type, const std::string& text, const std::string&) {

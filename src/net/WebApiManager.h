@@ -52,13 +52,7 @@ public:
     // What the handlers call in the screens and the login flow (subsystems above this one); each
     // is set by its owner at start-up. An unset hook answers the neutral value or does nothing.
     struct Hooks {
-        // ---- common popups ---------------------------------------------------------------
-        // UINetworkPopup.SetActive(true, ok, no, type, desc).
-        std::function<void(EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok,
-                           std::function<void()> no)>
-            showNetworkPopup;
-        std::function<void(float waitTime)> showLoadingPopup;  // UILoadingPopup.SetActive(true, 30)
-        std::function<void()> hideLoadingPopup;                // UILoadingPopup.SetActive(false)
+        // ---- common popups (the message boxes and the spinner are called directly) -------------
         // The network failure text (the root template's UIDirectLocalize label).
         std::function<std::string()> directLocalize;
         std::function<std::string(const std::string& key)> localize;  // qoLocalization.Get when unset

@@ -9,6 +9,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/host/JsonText.h"
 #include "engine/host/PushMessaging.h"
+#include "net/NetLog.h"
 #include "platform/VarroplexSettings.h"
 
 using engine::JavaValue;
@@ -56,12 +57,123 @@ std::string NewGuid() {
            "-" + hex.substr(20, 12);
 }
 
-// The part of an answer that may be logged when it cannot be read: its id, never its body.
-std::string AnswerHead(std::string_view msg) {
-    auto bar = msg.find('|');
-    std::string_view head =
-        msg.substr(0, std::min<size_t>(bar == std::string_view::npos ? msg.size() : bar, 64));
-    return std::string(head) + " (" + std::to_string(msg.size()) + " characters)";
+// A member of an SDK answer whose value never reaches a log: the network log's secrets, the
+// SDK's own property secrets and its snake-case tokens ("access_token", "purchase_token").
+bool IsSecretAnswerKey(std::string_view key) {
+    if (NetLog::IsSecretKey(key)) return true;
+    for (auto k : kSecretProperties)
+        if (key == k) return true;
+    return key.ends_with("_token") || key.ends_with("_secret");
+}
+
+// Where the secret values of an answer's text lie, read as JSON text that may be cut anywhere.
+// insideString: the text starts within a string (its first quote closes it). unknownKey: the
+// first value met before any member name belongs to a member cut off before the text.
+class SecretSpans {
+public:
+    using Span = std::pair<size_t, size_t>;
+
+    static void Find(std::string_view t, bool insideString, bool unknownKey, std::vector<Span>& spans) {
+        size_t i = 0;
+        bool secretNext = unknownKey;
+        if (insideString) {
+            const size_t end = StringEnd(t, 0);
+            if (end > 0) spans.emplace_back(0, end);  // the rest of a string whose member is cut off
+            i = end < t.size() ? end + 1 : end;
+            secretNext = NextIs(t, i, ':');
+        }
+        while (i < t.size()) {
+            const char c = t[i];
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ':' || c == '}' ||
+                c == ']') {
+                ++i;
+            } else if (c == '"') {
+                const size_t end = StringEnd(t, i + 1);
+                const size_t after = end < t.size() ? end + 1 : end;
+                if (NextIs(t, after, ':')) {
+                    secretNext = IsSecretAnswerKey(t.substr(i + 1, end - i - 1));
+                } else {
+                    if (secretNext) spans.emplace_back(i + 1, end);
+                    secretNext = false;
+                }
+                i = after;
+            } else if (c == '{' || c == '[') {
+                if (secretNext) {
+                    const size_t end = ContainerEnd(t, i);
+                    spans.emplace_back(i, end);
+                    i = end;
+                } else {
+                    ++i;
+                }
+                secretNext = false;
+            } else {
+                size_t end = i;
+                while (end < t.size() &&
+                       std::string_view(" \t\r\n,:}]\"{[").find(t[end]) == std::string_view::npos)
+                    ++end;
+                if (secretNext) spans.emplace_back(i, end);
+                secretNext = false;
+                i = end;
+            }
+        }
+    }
+
+private:
+    // The index of the quote that closes a string whose text starts at from (or the end).
+    static size_t StringEnd(std::string_view t, size_t from) {
+        for (size_t i = from; i < t.size(); ++i) {
+            if (t[i] == '\\') {
+                ++i;
+            } else if (t[i] == '"') {
+                return i;
+            }
+        }
+        return t.size();
+    }
+    static bool NextIs(std::string_view t, size_t i, char wanted) {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) ++i;
+        return i < t.size() && t[i] == wanted;
+    }
+    // One past the bracket that closes the object or array opening at from (or the end).
+    static size_t ContainerEnd(std::string_view t, size_t from) {
+        int depth = 0;
+        for (size_t i = from; i < t.size(); ++i) {
+            if (t[i] == '"') {
+                i = StringEnd(t, i + 1);
+            } else if (t[i] == '{' || t[i] == '[') {
+                ++depth;
+            } else if ((t[i] == '}' || t[i] == ']') && --depth == 0) {
+                return i + 1;
+            }
+        }
+        return t.size();
+    }
+};
+
+// The text of an answer (or of a part of one) for an error line: whole, except the values of
+// secret members, which print as "***". A part that is not the first of its answer may begin
+// anywhere inside the answer, so both ways of reading its start are masked.
+std::string RedactedAnswerText(std::string_view text, bool mayStartMidway) {
+    std::vector<SecretSpans::Span> spans;
+    SecretSpans::Find(text, false, mayStartMidway, spans);
+    if (mayStartMidway) SecretSpans::Find(text, true, false, spans);
+    std::sort(spans.begin(), spans.end());
+    std::vector<SecretSpans::Span> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, span.second);
+        else
+            merged.push_back(span);
+    }
+    std::string out;
+    size_t at = 0;
+    for (const auto& [begin, end] : merged) {
+        out.append(text.substr(at, begin - at));
+        out.append(NetLog::Mask);
+        at = end;
+    }
+    out.append(text.substr(at));
+    return out;
 }
 
 }  // namespace
@@ -159,7 +271,10 @@ std::string VXUtils::ArrangeJSON(std::string_view jsonStr) {
 
 std::string JSON::ToJson(const Map& obj) {
     auto o = SocketJSONObject::obj();
-    for (const auto& [key, value] : obj) {
+    for (const auto& member : obj) {
+        // A named reference: clang 14 cannot capture a structured binding in a lambda.
+        const auto& key = member.first;
+        const auto& value = member.second;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -253,7 +368,7 @@ void VXPlugController::OnEvent(std::string msg) {
     const size_t p1 = msg.find('|');
     const size_t p2 = p1 == std::string::npos ? std::string::npos : msg.find('|', p1 + 1);
     if (p2 == std::string::npos) {
-        VXUtils::LogError("OnEvent1 VXListener parse error. source:" + AnswerHead(msg) +
+        VXUtils::LogError("OnEvent1 VXListener parse error. source:" + RedactedAnswerText(msg, false) +
                           ",e:the answer has fewer than two '|'");
         return;
     }
@@ -337,7 +452,8 @@ void VXPlugController::OnEvent2(std::string msg) {
     for (size_t& b : bars) {
         b = msg.find('|', from);
         if (b == std::string::npos) {
-            VXUtils::LogError("OnEveent2 VXListener parse error. source:" + AnswerHead(msg) +
+            // Without four '|' there is no part text after the header.
+            VXUtils::LogError("OnEveent2 VXListener parse error. source:" + RedactedAnswerText(msg, false) +
                               ",e:the part has fewer than four '|'");
             return;
         }
@@ -351,22 +467,25 @@ void VXPlugController::OnEvent2(std::string msg) {
 
     auto index = ParseDecimal(indexText);
     auto count = ParseDecimal(countText);
-    std::string header = id + "|" + method + "|" + indexText + "|" + countText;
+    const std::string header = id + "|" + method + "|" + indexText + "|" + countText;
+    // The part for an error line: a part other than the first may begin inside a secret value.
+    const std::string source =
+        header + "|" + RedactedAnswerText(std::string_view(msg).substr(bars[3] + 1), index != 1);
     if (!index || !count) {
-        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + header +
+        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + source +
                           ",e:index or count is not a number");
         return;
     }
     // A part outside 1..count could never complete the answer, or would complete it with a hole.
     if (*count < 1 || *index < 1 || *index > *count) {
-        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + header + ",e:index outside 1.." +
+        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + source + ",e:index outside 1.." +
                           countText);
         return;
     }
     const std::string key = id + method;
     auto& parts = splitMsgsMap[key];
     if (!parts.emplace(*index - 1, msg.substr(bars[3] + 1)).second) {
-        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + header +
+        VXUtils::LogError("OnEveent2 VXListener parse error. source:" + source +
                           ",e:an item with the same key has already been added");
         return;
     }

@@ -51,6 +51,12 @@ void EventManager::AddEvent(std::shared_ptr<CustomEvent> ev) {
     totalEventList.push_back(std::move(ev));
 }
 
+void EventManager::RemoveEvent(CustomEventType type) {
+    std::erase_if(totalEventList, [type](const std::shared_ptr<CustomEvent>& queued) {
+        return queued && queued->Type == type;
+    });
+}
+
 std::shared_ptr<CustomEvent> EventManager::GetEvent(CustomEventType type) const {
     for (const auto& ev : totalEventList)
         if (ev && ev->Type == type) return ev;

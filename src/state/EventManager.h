@@ -169,6 +169,9 @@ public:
     // Logs and appends the step to the total pool; a go-to step (negative type) first removes
     // every queued go-to step except CheckGetUnitAndSkill. An absent step logs "EventShow is null".
     void AddEvent(std::shared_ptr<CustomEvent> ev);
+    // Removes every step of that type from the total pool (the step now playing and the
+    // deferred ones stay).
+    void RemoveEvent(CustomEventType type);
     // The first step of the total pool of that type, or none.
     std::shared_ptr<CustomEvent> GetEvent(CustomEventType type) const;
     // The step now playing, or none.

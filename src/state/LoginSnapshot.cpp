@@ -6,9 +6,11 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/StateLinks.h"
 #include "state/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
@@ -236,7 +238,8 @@ void LoginSnapshot::ApplyTo(qoTables& t) const {
             int32_t last = done.empty() ? 1 : done.back();
             const int32_t start = StateServices::TutorialStartIndex();
             if (start < 1 || last > start) {
-                if (auto& hook = StateServices::hooks().removeLobbyTutorialEvents) hook();
+                if (EventManager* events = StateLinks::Events())
+                    events->RemoveEvent(CustomEventType::LobbyTutorial);
             } else {
                 last = start;
             }

@@ -118,8 +118,6 @@ struct StateServices {
         std::function<bool()> inventoryScreenOpen;
         // CFunc.SettingInvenSlot: the inventory size from the user's extension count.
         std::function<void(User& user)> settingInvenSlot;
-        // Removes every queued lobby tutorial step (EventManager.RemoveEvent of LobbyTutorial).
-        std::function<void()> removeLobbyTutorialEvents;
         // The development tutorial start index; unset: the option set's, or -1 without one.
         std::function<int32_t()> tutorialStartIndex;
 

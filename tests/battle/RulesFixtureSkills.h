@@ -52,6 +52,7 @@ enum : int32_t {
     kPassive = 1431,       // a passive unit skill: lays an AttackGroup state (heal 5 on attack)
     kBossImmune = 1432,    // boss immunity
     kAddAp = 1433,         // AP +10 (a buff)
+    kSideDebuff = 1434,    // the target's side loses 1 action point at each of its half-turns
 };
 
 inline constexpr int32_t kImmuneAbState = 2450611 + 2000;
@@ -205,6 +206,13 @@ inline void AddSkillRows(RulesTables& t) {
     AddFixtureSkill(
         t, kAddAp, S::MyTeam, self,
         {.group = G::ATTACK_POWER_BUFF, .duration = 4, .stat = T::TargetUnit_AP_ValueVary, .value = 10});
+    AddFixtureSkill(t, kSideDebuff, S::Enemy, self,
+                    {.option = O::LeaderSpDebuff,
+                     .duration = 4,
+                     .cycle = 1,
+                     .stat = T::TargetUnitTeam_SP_Vary,
+                     .value = -1,
+                     .buff = SK::BuffType::Debuff});
     AddFixtureSkill(t, kBossImmune, S::MyTeam, self, {.option = O::BossImmune, .duration = 99});
     AddFixtureSkill(t, kCounter, S::MyTeam, self,
                     {.option = O::TargetUseAbStateGroup, .duration = 4, .optionGroup = 2520});

@@ -65,3 +65,34 @@ TEST(EventQueue, MissingUnitIsAFault) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(EventQueue, DestroyedHolderReleasesTheBuffBlockInTheSameDrain) {
+    RulesBattle b;
+    auto info = StandardStart();
+    info->RuleInfo.BuffBlockIndex = static_cast<BuffBlockIndex>(13);
+    b.Start(info);
+    BattleBlockInfo* buff = b.Data().GetBuffBlockInfo();
+    ASSERT_NE(buff, nullptr);
+    ASSERT_EQ(buff->ID, 13);
+    b.Data().CurrentTurn = 9;  // full turn 5: the block holds from here
+    b.server->UpdateBlockActiveAbstate(*buff);
+    b.server->MoveUnit(b.UnitByID(kLancerID), *buff, true);
+    b.server->AdditionalBattleEvent(0);
+    auto holdOf = [&] {
+        for (const auto& ab : buff->AbStates)
+            if (ab->IsBuffBlock && !ab->IsDelete()) return ab->OnUnitGameID;
+        return -1;
+    };
+    ASSERT_EQ(holdOf(), kLancerID);
+    b.server->SetHP(b.UnitByID(kLancerID), -10000, false, false);
+    auto actions = b.server->AdditionalBattleEvent(0);
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(holdOf(), 0);
+    EXPECT_TRUE(b.server->Events.empty());
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -212,6 +212,11 @@ TEST(MoveAttack, CharmedUnitNeverTargetsItselfOrTheOtherSide) {
     c.Start();
     c.GiveState(kKnightID, SK::AddOption::Stun);
     EXPECT_FALSE(c.server->ActionCharmAttackAI(kKnightID));
+    // Nor does a charmed unit that died before its turn to strike came.
+    RulesBattle d;
+    d.Start();
+    d.Cur(kKnightID).SetHP(0);
+    EXPECT_FALSE(d.server->ActionCharmAttackAI(kKnightID));
 }
 
 TEST(MoveAttack, WithoutACharmSetTheFirstVictimIsAttacked) {
@@ -225,6 +230,33 @@ TEST(MoveAttack, WithoutACharmSetTheFirstVictimIsAttacked) {
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->attackedUnit, &b.UnitByID(kLancerID));
     EXPECT_FLOAT_EQ(attack->PriorityPoint(), 0);
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(MoveAttack, TrapOnTheWayStopsTheAttackWithAMoveEnd) {
+    // The enemy trap's hit also stuns here, so the lancer cannot attack once it stands on it.
+    auto tables = MakeRulesTables();
+    tables->abStates[3514].AddOption = Skill::AddOption::Stun;
+    tables->abStates[3514].Duration = 2;
+    RulesBattle b(tables);
+    b.Start();
+    auto trap = b.server->DataBase->GetCommonSkillData(kStunTrap, 1, 1)->groupCommonData->abStateData.front();
+    b.server->AddAbstateBlock(trap, *b.Data().GetBlockInfo(13), TeamIndex::Second, 0);
+    const int64_t ogre = b.Cur(kOgreID).Stat().HP();
+    auto reply = b.Send(AttackReq(kFirstUser, kLancerID, kOgreID, 13));
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    EXPECT_EQ(reply->Actions->front()->ActionType, ActionType::Move);
+    EXPECT_EQ(reply->Actions->back()->ActionType, ActionType::MoveEnd);
+    for (const auto& action : *reply->Actions) EXPECT_NE(action->ActionType, ActionType::Attack);
+    EXPECT_EQ(b.Cur(kLancerID).Pos(), 13);
+    EXPECT_TRUE(b.Cur(kLancerID).IsCantAttackState());
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), ogre);
+    EXPECT_EQ(b.Data().CurrentActionPoint, 2);
 }
 
 }  // namespace

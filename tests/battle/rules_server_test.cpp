@@ -127,6 +127,17 @@ TEST(RulesServerDispatch, CardChecksInTheirOrder) {
     EXPECT_EQ(b.Send(CardReq(99, card, 13))->ErrorType, ErrorType::ERROR_NotExistUser);
     EXPECT_EQ(b.Send(CardReq(kSecondUser, card, 13))->ErrorType, ErrorType::ERROR_NotMyTurnCard);
     EXPECT_EQ(b.Send(CardReq(kFirstUser, 999, 13))->ErrorType, ErrorType::ERROR_NotExistSkillCard);
+
+    // The waiting side's card on a valid target with points enough: refused as not its turn.
+    b.Send(TurnEndReq(kFirstUser));
+    const auto enemyHand = b.Info().GetCardSkillInfos(TeamIndex::Second);
+    ASSERT_FALSE(enemyHand.empty());
+    const int32_t enemyCard = enemyHand.front()->OriginID;
+    b.Send(TurnEndReq(kSecondUser));
+    ASSERT_GE(b.Data().CurrentActionPoint, enemyHand.front()->Skill->SkillAP());
+    EXPECT_EQ(b.Send(CardReq(kSecondUser, enemyCard, 18))->ErrorType, ErrorType::ERROR_NotMyTurn);
+    b.Data().ResetActionPoint(0);
+    EXPECT_EQ(b.Send(CardReq(kSecondUser, enemyCard, 18))->ErrorType, ErrorType::ERROR_NotEnoughActionPoint);
 }
 
 TEST(RulesServerMends, RequestsAfterTheEndAreRefused) {
@@ -292,6 +303,59 @@ TEST(RulesServerMends, GimmickDialogueReachesTheLocalClient) {
     ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
     EXPECT_EQ(b.Data().CurrentTurn, 3);
     EXPECT_TRUE(HasKind(*reply->Actions, ActionType::Conversation));
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(RulesServerMends, UndoingDoesNotDependOnTheCallersRequestObjects) {
+    RulesBattle b;
+    b.Start();
+    auto move = MoveReq(kFirstUser, kKnightID, 4);
+    ASSERT_EQ(b.Send(move)->ErrorType, ErrorType::NoError);
+    move->MoveBlockID = 2;  // the caller reuses its object
+    ASSERT_EQ(b.Send(MoveReq(kFirstUser, kLancerID, 13))->ErrorType, ErrorType::NoError);
+    const std::string before = b.StateJson();
+    b.server->AddEvent(BattleEventCheckType::DestroyUnit, 999, 0, 0);
+    EXPECT_EQ(b.Send(AttackReq(kFirstUser, kLancerID, kOgreID))->ErrorType, ErrorType::ERROR_Exception);
+    EXPECT_EQ(b.StateJson(), before);
+    EXPECT_EQ(b.Cur(kKnightID).Pos(), 4);
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST(RulesServerServerOps, GameServerStartMapsTheDeckModeAndTheSides) {
+    struct Case {
+        int32_t deckmode;
+        GameMode mode;
+    };
+    for (Case c :
+         {Case{80, GameMode::FairArena}, Case{90, GameMode::RealTimePvP}, Case{140, GameMode::NoSpellArena},
+          Case{22, GameMode::RelationArena}, Case{5, GameMode::RealTimePvP}}) {
+        RulesBattle b;
+        SocketJSONObject start(R"({"ticket":"room-9","players":[)"
+                               R"({"userId":7,"name":"Ann","point":1,"exp":1,"level":1,"userType":0},)"
+                               R"({"userId":9,"name":"Bob","point":1,"exp":1,"level":1,"userType":0}]})");
+        auto reply = b.server->GameStart(start, {9, 7}, c.deckmode);
+        ASSERT_EQ(reply->GetFieldInt("errorType", -1), 0) << c.deckmode;
+        EXPECT_EQ(reply->GetFieldInt("firstUser", -1), 9) << c.deckmode;
+        EXPECT_TRUE(b.server->IsGameStart());
+        EXPECT_TRUE(b.server->IsServerPVP);
+        EXPECT_TRUE(b.context->IsServerPvP);
+        EXPECT_EQ(b.server->RoomTicketID(), "room-9");
+        EXPECT_EQ(b.server->StartGameInfo->GameMode, c.mode) << c.deckmode;
+        EXPECT_EQ(b.Info().GetUserInfo(int64_t{9})->CurrentUser->TeamIndex, TeamIndex::First);
+        EXPECT_EQ(b.Info().GetUserInfo(int64_t{7})->CurrentUser->TeamIndex, TeamIndex::Second);
+        // Reconnection hands back the kept start reply.
+        EXPECT_EQ((*b.server->ReConnectData())["Start"]->GetFieldInt("firstUser", -1), 9);
+    }
 }
 
 }  // namespace

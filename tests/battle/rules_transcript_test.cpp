@@ -1,7 +1,8 @@
 // Golden transcripts: scripted request sequences played through the JSON entry of a fresh
 // server, each reply checked byte for byte against the one recorded in the transcript.
 //
-// A transcript holds "start <story|special|pvp> <ai id> <start turn>", then request lines
+// A transcript holds "start <story|special|pvp> <ai id> <start turn>", optionally
+// "deck <first|second> <skill id>,<skill id>,..." (that side's card deck), then request lines
 // ("> json") each followed by its reply ("< json"); "= json" is the start reply. Run with
 // TOV_REGENERATE_TRANSCRIPTS=1 to record the replies anew (only on purpose, after a change of
 // the rules that is meant to change them).
@@ -26,6 +27,7 @@ fs::path TranscriptDir() {
 struct Transcript {
     std::vector<std::string> comments;
     std::string startLine;
+    std::vector<std::string> deckLines;
     std::string startReply;
     std::vector<std::string> requests;
     std::vector<std::string> replies;
@@ -41,6 +43,8 @@ Transcript Read(const fs::path& path) {
             t.comments.push_back(line);
         else if (line.rfind("start ", 0) == 0)
             t.startLine = line;
+        else if (line.rfind("deck ", 0) == 0)
+            t.deckLines.push_back(line);
         else if (line.rfind("= ", 0) == 0)
             t.startReply = line.substr(2);
         else if (line.rfind("> ", 0) == 0)
@@ -60,6 +64,16 @@ std::vector<std::string> Play(const Transcript& t) {
     const GameMode mode = kind == "pvp" ? GameMode::RealTimePvP : GameMode::StoryPvE;
     auto info = StandardStart(mode, aiId);
     info->StartInfo->StartTurn = startTurn;
+    for (const std::string& deckLine : t.deckLines) {
+        std::istringstream deckWords(deckLine);
+        std::string deck, side, ids;
+        deckWords >> deck >> side >> ids;
+        std::vector<std::shared_ptr<BattleSkillCardStartInfo>> cards;
+        std::istringstream idList(ids);
+        for (std::string id; std::getline(idList, id, ',');) cards.push_back(Deck({std::stoi(id)}).front());
+        for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->Index = static_cast<int32_t>(i);
+        info->UserInfo[side == "first" ? 0 : 1]->SkillDeck = cards;
+    }
     RulesBattle b;
     std::vector<std::string> out;
     out.push_back(b.server->Parser.EncodeToClient(*b.Start(info)));
@@ -70,7 +84,9 @@ std::vector<std::string> Play(const Transcript& t) {
 void Write(const fs::path& path, const Transcript& t, const std::vector<std::string>& replies) {
     std::ofstream out(path, std::ios::trunc);
     for (const std::string& comment : t.comments) out << comment << '\n';
-    out << t.startLine << '\n' << "= " << replies[0] << '\n';
+    out << t.startLine << '\n';
+    for (const std::string& deckLine : t.deckLines) out << deckLine << '\n';
+    out << "= " << replies[0] << '\n';
     for (std::size_t i = 0; i < t.requests.size(); ++i)
         out << "> " << t.requests[i] << '\n' << "< " << replies[i + 1] << '\n';
 }

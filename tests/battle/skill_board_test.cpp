@@ -193,6 +193,22 @@ TEST(BlockEffects, TrapsSpringOnEnemiesOnlyAndBeforeATileUp) {
     EXPECT_EQ(b.Cur(kLancerID).Stat().HP(), 110);
 }
 
+TEST(BlockEffects, PoisonActsWhenTheUnitIsMovedBetweenBlocks) {
+    RulesBattle b;
+    b.Start();
+    auto origin = std::make_shared<ActiveGroupOrigin>();
+    origin->Skill = b.server->DataBase->GetCommonSkillData(kPoison, 1, 1);
+    b.server->UseSkillGroup(origin->Skill->groupCommonData, 18, TeamIndex::First, origin, SK::AddOption::None,
+                            0);
+    const int64_t hp = b.Cur(kOgreID).Stat().HP();  // the poison's own hit: 7
+    auto actions = Step(b, kOgreID, 13);
+    ASSERT_TRUE(actions);
+    auto* group = dynamic_cast<Action_SkillGroup*>(actions->front().get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Group->groupID, GC::PositionEffectGroupID);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), hp - 1);  // the stock poison group's hit
+}
+
 TEST(BlockEffects, BuffBlockHoldFollowsTheSides) {
     auto info = StandardStart();
     info->RuleInfo.BuffBlockIndex = BuffBlockIndex::Use_13;
@@ -286,6 +302,24 @@ TEST(BlockEffects, MagneticFieldFromTheFirstSidesFifthFullTurn) {
     const int64_t hp = b.Cur(kKnightID).Stat().HP();
     b.server->AdditionalBattleEvent(0);
     EXPECT_EQ(b.Cur(kKnightID).Stat().HP(), hp - 20);
+}
+
+TEST(BlockEffects, MagneticFieldLaidByTheTurnFlow) {
+    RulesBattle b;
+    b.Start(StandardStart(GameMode::DailyDungeon, 0));
+    auto field = [&b] {
+        int n = 0;
+        for (int32_t id : GC::MageneticFieldBlockIds) n += Block(b, id).HasMagneticField();
+        return n;
+    };
+    while (b.Data().CurrentTurn < 8) {
+        const int64_t user = b.Data().CurrentTeamIndex == TeamIndex::First ? kFirstUser : kSecondUser;
+        ASSERT_EQ(b.Send(TurnEndReq(user))->ErrorType, ErrorType::NoError);
+        EXPECT_EQ(field(), 0) << b.Data().CurrentTurn;
+    }
+    b.Send(TurnEndReq(kSecondUser));
+    EXPECT_EQ(b.Data().CurrentTurn, 9);
+    EXPECT_EQ(field(), 10);
 }
 
 }  // namespace

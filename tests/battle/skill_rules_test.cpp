@@ -8,10 +8,6 @@
 namespace rules_test {
 namespace {
 
-std::shared_ptr<AbStateGroupCommonData> GroupOf(RulesBattle& b, int32_t skillID) {
-    return b.server->DataBase->GetCommonSkillData(skillID, 1, 1)->groupCommonData;
-}
-
 std::shared_ptr<Action_SkillGroup> Use(RulesBattle& b, int32_t skillID, int32_t block, TeamIndex team) {
     auto origin = std::make_shared<ActiveGroupOrigin>();
     origin->Skill = b.server->DataBase->GetCommonSkillData(skillID, 1, 1);
@@ -110,6 +106,18 @@ TEST(SkillUse, ShowTargetsOfUnitsAndCards) {
     auto show = b.server->ActionUIShow(std::make_shared<TargetInfo>(SelectTargetType::Unit, kLancerID), true);
     ASSERT_TRUE(show->Blocks);
     EXPECT_EQ(show->Blocks->At(13), ShowBlockType::Move);
+    // The ogre on 18 is in reach from 8 and from 13: it maps to the start block.
+    EXPECT_EQ(show->Blocks->At(18), ShowBlockType::Attack);
+    EXPECT_EQ(show->MoveToAttackBlock->At(18), 8);
+    EXPECT_EQ(show->AttackToMoveBlock->At(13), std::vector<int32_t>{18});
+    // No action left: only the unit-skill mark.
+    b.Cur(kLancerID).SetActionCount(0);
+    b.Cur(kLancerID).UnitSkillActive = true;
+    show = b.server->ActionUIShow(std::make_shared<TargetInfo>(SelectTargetType::Unit, kLancerID), true);
+    EXPECT_EQ(show->Blocks->Count(), 1);
+    EXPECT_EQ(show->Blocks->At(8), ShowBlockType::UseUnitSkill);
+    b.Cur(kLancerID).SetActionCount(1);
+    b.Cur(kLancerID).UnitSkillActive = false;
     // Moves left 0: only attack blocks from the start block, which is marked MoveEnd.
     b.Info().OnBlock_(kOgreID, 13);
     b.Cur(kLancerID).SetMoveCount(0);
@@ -160,6 +168,17 @@ TEST(AbStateStacking, ShieldKeepsMoreChargesAndSameGroupKeepsLongerState) {
     Use(b, kWeaken, 3, TeamIndex::Second);  // 1 is below 2: the old state stays
     EXPECT_EQ(b.Cur(kKnightID).GetAbStates(SK::AbStateGroup::ATTACK_POWER_BUFF), buff);
     EXPECT_FALSE(buff->IsDelete());
+}
+
+TEST(AbStateStacking, SameGroupWithoutDurationRemovesTheOldState) {
+    auto tables = MakeRulesTables();
+    tables->abStates[kWeaken + 2000].Duration = 0;
+    RulesBattle b(tables);
+    b.Start();
+    Use(b, kAddAp, 3, TeamIndex::First);
+    ASSERT_EQ(CountGroup(b, kKnightID, SK::AbStateGroup::ATTACK_POWER_BUFF), 1);
+    Use(b, kWeaken, 3, TeamIndex::Second);
+    EXPECT_EQ(CountGroup(b, kKnightID, SK::AbStateGroup::ATTACK_POWER_BUFF), 0);
 }
 
 TEST(AbStateStacking, DelayedRecordLeavesNothingButItsRemovals) {
@@ -219,6 +238,24 @@ TEST(AbStateTick, BurnFiresEverySecondHalfTurnAndExpiredStatesGo) {
     EXPECT_FALSE(b.Cur(kKnightID).ContainsAbStates(SK::AddOption::DefensePosition));
 }
 
+TEST(AbStateTick, SideWideStateCostsItsSideActionPointsAtItsHalfTurns) {
+    RulesBattle b;
+    b.Start();
+    auto group = Use(b, kSideDebuff, 18, TeamIndex::First);  // kept on the side, not the unit
+    EXPECT_FALSE(group->SkillGroupEffects.Empty());
+    UserCommonInfo& second = *b.Info().GetUserInfo(TeamIndex::Second)->CurrentUser;
+    ASSERT_EQ(second.UnitAbStates.size(), 1u);
+    EXPECT_TRUE(b.Cur(kOgreID).AbStates.empty());
+    const int32_t full = b.Data().CurrentHalfTurn();
+    const int32_t before = second.TurnActionPoint[static_cast<std::size_t>(full - 1)];
+    // Only at the half-turn of the state's own side.
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before);
+    b.Data().CurrentTeamIndex = TeamIndex::Second;
+    b.server->GetCalSkillGroupInfoTurn();
+    EXPECT_EQ(second.TurnActionPoint[static_cast<std::size_t>(full - 1)], before - 1);
+}
+
 TEST(AbStatePassives, OwnPassiveIsExcludedFromCharmedTriggers) {
     auto tables = MakeRulesTables();
     tables->units[kKnight].nSkill = kPassive;
@@ -230,6 +267,21 @@ TEST(AbStatePassives, OwnPassiveIsExcludedFromCharmedTriggers) {
     auto actions = b.server->CalPassiveGroupUnit(&knight, &knight, SK::AddOption::AttackGroup, false);
     ASSERT_TRUE(actions);
     EXPECT_EQ(actions->size(), 1u);
+}
+
+TEST(AbStatePassives, AttackTriggersTheAttackersPassiveThroughTheQueue) {
+    auto tables = MakeRulesTables();
+    tables->units[kLancer].nSkill = kPassive;
+    RulesBattle b(tables);
+    b.Start();
+    b.Info().OnBlock_(kOgreID, 13);
+    auto reply = b.Send(AttackReq(kFirstUser, kLancerID, kOgreID));
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    int passives = 0;
+    for (const auto& a : *reply->Actions)
+        if (auto* g = dynamic_cast<Action_SkillGroup*>(a.get()))
+            passives += g->Group && g->Group->groupID == 2531;
+    EXPECT_EQ(passives, 1);
 }
 
 TEST(AbStatePassives, CounterStateAnswersOnceAndBossResists) {
@@ -250,6 +302,26 @@ TEST(AbStatePassives, CounterStateAnswersOnceAndBossResists) {
     auto* group = dynamic_cast<Action_SkillGroup*>(immune->front().get());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Group->groupID, 2450611);
+}
+
+TEST(SkillUse, TutorialAndDevelopmentHooksSendTheirMessages) {
+    RulesBattle b;
+    b.Start();
+    std::vector<std::shared_ptr<ToClientBattleMessage>> sent;
+    b.server->LocalClient = [&sent](std::shared_ptr<ToClientBattleMessage> m) {
+        sent.push_back(std::move(m));
+    };
+    b.server->SetUnitSkillActive(b.UnitByID(kKnightID));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->MessageType, MessageType::UpdateGame);
+    EXPECT_TRUE(b.Cur(kKnightID).UnitSkillActive);
+    b.server->Test_ActionSkill(TeamIndex::First, kStrike, 1, 18);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->MessageType, MessageType::CardSkill);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), 350 - 40);
+    b.server->Test_ActionUnitSkill(TeamIndex::First, kUnitSkill);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2]->MessageType, MessageType::UnitSkill);
 }
 
 TEST(SkillUse, FailingSkillRequestChangesNothing) {

@@ -1,4 +1,4 @@
-// The end of a battle: the normal rule's outcomes, the special rule's conditions, medals and
+// The end of a battle: the normal rule's outcomes, a stage's own win conditions, medals and
 // scores.
 #include <gtest/gtest.h>
 

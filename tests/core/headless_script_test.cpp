@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/HeadlessScript.h"
 #include "engine/ui/ToolkitFixture.h"
 
@@ -64,6 +66,45 @@ TEST_F(HeadlessScriptTest, AnInactiveParentHidesItsButtons) {
     outer->SetActive(true);
     EXPECT_NE(engine::ui::UIDriver::FindShowing("UITitle/TouchStart"), nullptr);
     EXPECT_EQ(engine::ui::UIDriver::FindShowing("UITitle/Nothing"), nullptr);
+}
+
+// The script touches only what a player could: a button under a popup waits, the popup's own
+// button is answered first, and every click is logged with what the screen says.
+TEST_F(HeadlessScriptTest, ACoveredButtonWaitsUntilWhatCoversItCloses) {
+    int started = 0, answered = 0;
+    engine::GameObject* title = Build::Child(rootObject_, "UITitle");
+    Build::Button(title, "TouchStart")->onClick.push_back(EventDelegate([&started] { ++started; }));
+    engine::GameObject* popup = Build::Child(rootObject_, "UICommonPopup");
+    Build::Panel(popup, 50);
+    Build::Collider(Build::Sprite(popup, "BG", "blank", 4000, 4000, 0));
+    Build::Label(popup, "desc", "Under maintenance", 20);
+    engine::GameObject* ok = Build::Button(popup, "btn_Ok", "OK")->gameObject();
+    ok->transform()->set_localPosition(engine::Vector3(0.0f, -300.0f, 0.0f));
+    ok->GetComponent<engine::ui::UIButton>()->onClick.push_back(EventDelegate([&answered, popup] {
+        ++answered;
+        popup->SetActive(false);
+    }));
+
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"start", {"UITitle/TouchStart"}, 1}, {"notice", {"UICommonPopup/btn_Ok"}, 1}};
+    s.goal = [&started] { return started == 1; };
+    HeadlessScript script(std::move(s));
+    EXPECT_GE(Play(script, 30), 0);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(script.firedCounts(), (std::vector<int32_t>{1, 1}));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Log, R"(script t: notice (UICommonPopup/btn_Ok) "Under maintenance")"));
+    EXPECT_TRUE(Logged(engine::LogType::Log, "script t: start (UITitle/TouchStart)"));
+    // The popup was answered before the title was touched: no touch went through it.
+    const auto lines = logs();
+    size_t notice = lines.size(), start = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].condition.find("script t: notice") != std::string::npos) notice = std::min(notice, i);
+        if (lines[i].condition.find("script t: start") != std::string::npos) start = std::min(start, i);
+    }
+    EXPECT_LT(notice, start);
 }
 
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {

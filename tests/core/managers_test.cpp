@@ -114,10 +114,12 @@ TEST_F(ManagersTest, QuitSavesTheSettingsAndEmptiesTheTablesInOrder) {
     ReopenStore();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("QuitProbe"), 7);
     const auto& order = Managers::DataDeleteOrder();
-    ASSERT_EQ(order.size(), 44u);
+    // The game's 44 steps, then the road-map table, which the game never emptied.
+    ASSERT_EQ(order.size(), 45u);
     EXPECT_EQ(order.front().database, "UnitDataBase");
     EXPECT_EQ(order[17].database, "ConfigDataBase");
-    EXPECT_EQ(order.back().database, "BingoDatabase");
+    EXPECT_EQ(order[43].database, "BingoDatabase");
+    EXPECT_EQ(order.back().database, "RoadMapDataBase");
 }
 
 // The socket client goes first: while it is torn down the stage manager still stands (the

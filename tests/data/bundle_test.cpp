@@ -10,6 +10,7 @@
 #include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleCache.h"
@@ -75,14 +76,12 @@ protected:
             sizePopups_.push_back(total);
             sizeOk_ = std::move(ok);
         };
-        h.showNetworkPopup = [this](const std::string&, std::function<void()>) { catalogueFailures_++; };
+        h.onReloadInitData = [this] { reloads_++; };
         h.setClauseStep = [this] { clauseSteps_++; };
         h.getLangSetting = [this] { bundleLoadedSteps_++; };
         h.setTitleVideoOpen = [this](bool force) { titles_.push_back(force); };
         h.analytics = [this](const std::string& name, const auto&) { events_.push_back(name); };
         h.resourcesDataTable = [this](const SocketJSONObject::Ptr& doc) { catalogue_ = doc; };
-        WebApiManager::hooks().showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE, const std::string&, auto,
-                                                         auto) { listPopups_++; };
 
         auto* managers = engine::GameObject::Create("Managers");
         api_ = managers->AddComponent<WebApiManager>();
@@ -150,8 +149,7 @@ protected:
     std::vector<std::string> progress_;
     std::vector<int64_t> sizePopups_;
     std::function<void()> sizeOk_;
-    int catalogueFailures_ = 0;
-    int listPopups_ = 0;
+    int reloads_ = 0;
     int clauseSteps_ = 0;
     int bundleLoadedSteps_ = 0;
     std::vector<bool> titles_;
@@ -181,10 +179,11 @@ TEST_F(BundleTest, ABadListIsRefusedWholeAndTheStepWaits) {
         R"({"name":"ui"})",
     };
     for (const auto& text : bad) {
-        listPopups_ = 0;
         api_->bundleSocketJSon = SocketJSONObject::Create(std::string_view(text));
         api_->RecvBundle();
-        EXPECT_EQ(listPopups_, 1) << text;
+        EXPECT_TRUE(UINetworkPopup::GetActive()) << text;
+        if (UINetworkPopup* box = UINetworkPopup::GetInst())
+            engine::Object::DestroyImmediate(box->gameObject());
         ASSERT_EQ(bundles_->LoadMainDateList.size(), 1u) << text;
         EXPECT_EQ(bundles_->LoadMainDateList[0].urlPath, server_.Url("/bundle/ui-aos-12")) << text;
         EXPECT_EQ(clauseSteps_, 1) << text;
@@ -234,6 +233,18 @@ TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet
     EXPECT_TRUE(bundles_->_loadedBundleDataDic["ui"]);
     EXPECT_FALSE(bundles_->IsBundleDownloadFirst());
     EXPECT_EQ(events_, (std::vector<std::string>{"af_resourcedownload_start", "af_resourcedownload_finish"}));
+}
+
+TEST_F(BundleTest, AFailedCatalogueOffersTheReloadAndTheStepGoesOnWithoutIt) {
+    List({{"ui", "12", Size("ui", "12")}});
+    api_->szResourceFile = server_.Url("/res/missing");
+    api_->SetBundleDownLoad();
+    RunUntil([&] { return !sizePopups_.empty(); });  // on to the size check all the same
+    EXPECT_FALSE(catalogue_);
+    ASSERT_TRUE(UINetworkPopup::GetActive());
+    EXPECT_EQ(UINetworkPopup::GetInst()->popupDesc, qoLocalization::Get("Txt_FailLoadGameInfo"));
+    PressNetworkOk();
+    EXPECT_EQ(reloads_, 1);
 }
 
 TEST_F(BundleTest, AllCachedSkipsTheSizePopupAndStillSetsTheStep) {

@@ -2,6 +2,7 @@
 #include "data/ReadDataManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -291,6 +292,70 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         EXPECT_EQ(Tag("configClient"), "c1");
         ClearLogs();
     }
+}
+
+TEST_F(PipelineTest, SomethingElseInPlaceOfACopyTakesTheDropAndDownloadRoad) {
+    LoadStandard();
+    const fs::path copy = ReadDataManager::DeviceCopyPath("configClient");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+        bool canDrop;  // a folder with files in it is left alone
+    };
+    const Case cases[] = {
+        {"empty folder", [&] { fs::create_directory(copy); }, "a folder stands in place of the file", true},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }, "not a regular file", true},
+        {"folder with a file",
+         [&] {
+             fs::create_directory(copy);
+             std::ofstream(copy / "keep") << "x";
+         },
+         "a folder stands in place of the file", false},
+    };
+    int hits = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(copy);
+        c.make();
+        ConfigDataBase::ResetInstanceForTests();
+        popups_.clear();
+        ClearLogs();
+        NewManager();
+        manager_->RecvInit(StandardList());  // neither throws nor blocks
+        RunUntil([&] { return !popups_.empty(); });
+        EXPECT_TRUE(Logged(engine::LogType::Error, "InitData Load Error-> configClient.."));
+        EXPECT_TRUE(Logged(engine::LogType::Error, c.reason));
+        EXPECT_EQ(Tag("configClient"), "<none>");
+        EXPECT_EQ(fs::exists(copy), !c.canDrop);
+        EXPECT_EQ(bundleSteps_, hits);  // the start waits for the file
+
+        retry_();
+        RunUntil([&] { return AllLoaded(); });
+        EXPECT_EQ(server_.Hits("/data/configClient"), ++hits);
+        EXPECT_EQ(ConfigDataBase::I().GetConfigData("ONETIME_BOX_OPEN_MAX"), 5.0f);
+        if (c.canDrop) {
+            EXPECT_EQ(SerializeManager::D128(ReadCopy("configClient")), kConfig);
+            EXPECT_EQ(Tag("configClient"), "c1");
+        } else {
+            // No copy could be written: the next start downloads again instead of trusting one.
+            EXPECT_TRUE(Logged(engine::LogType::Error, "configClient  InitData Save Error :"));
+            EXPECT_EQ(Tag("configClient"), "<none>");
+        }
+    }
+    fs::remove_all(copy);
+
+    // A delta file's copy: dropped with its tag, the others still apply.
+    ReadDataManager::RegisterDeltaReceiver(
+        "unitUpdate", [](const SocketJSONObject::Ptr&, const ReadDataManager::ActiveTargets&) { FAIL(); });
+    const fs::path delta = ReadDataManager::DeviceCopyPath("unitUpdate");
+    ASSERT_EQ(::mkfifo(delta.c_str(), 0600), 0);
+    engine::PlayerPrefs::SetString("initData_unitUpdate", "d1");
+    manager_->IniserInitDataTable(std::string_view("unitUpdate"), {});
+    EXPECT_TRUE(
+        Logged(engine::LogType::Error, "InitData Update Error-> unitUpdate..the file is not a regular file"));
+    EXPECT_FALSE(fs::exists(delta));
+    EXPECT_EQ(Tag("unitUpdate"), "<none>");
 }
 
 TEST_F(PipelineTest, ADownloadThatFailsToLoadKeepsThePreviousTable) {

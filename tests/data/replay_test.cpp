@@ -158,6 +158,26 @@ TEST_F(ReplayTest, AReplayFileStartsTheBattleWithTheTeamsOfItsGameStart) {
     EXPECT_TRUE(popups_.empty());
 }
 
+TEST_F(ReplayTest, AReplayFileWithAByteOrderMarkReadsInTheEncodingItNames) {
+    const std::string text = AsJsonString(MessagesText(20, TeamIndex::Second, 10, TeamIndex::First));
+    std::string utf16 = "\xFF\xFE";  // UTF-16, little end first; the text is ASCII
+    for (char c : text) utf16 += std::string{c, '\0'};
+    const std::pair<const char*, std::string> files[] = {{"utf8", "\xEF\xBB\xBF" + text}, {"utf16", utf16}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string body = Gzip(bytes);
+        server_.Get(std::string("/cdn/replay/arena/") + name,
+                    [body](const testhttp::Request&, testhttp::Reply& r) { r.Send(200, body); });
+        started_ = nullptr;
+        auto info = StartInfo(10, 20);
+        replay_->DownLoadReplayData(server_.Url(std::string("/cdn/replay/arena/") + name), info, nullptr);
+        RunUntil([&] { return started_ != nullptr || !popups_.empty(); });
+        EXPECT_TRUE(popups_.empty());
+        ASSERT_TRUE(info->ReplayData);
+        EXPECT_EQ(info->ReplayData->Messages.size(), 2u);
+    }
+}
+
 TEST_F(ReplayTest, TeamIndexesFollowTheGameStartWhateverTheyStartedAs) {
     auto messages =
         SocketJSONObject::Create(std::string_view(MessagesText(10, TeamIndex::Second, 20, TeamIndex::First)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -265,6 +266,51 @@ TEST_F(ConsoleServerTest, WebFilesAreServedAndNothingOutsideTheirFolder) {
     EXPECT_EQ(posted.status, 404);
     EXPECT_EQ(posted.body, "Not Found");
     EXPECT_EQ(Shell::Instance().Output(), "");
+}
+
+TEST_F(ConsoleServerTest, ControlCharactersLinksOutOfTheFolderAndNonFilesAreRefused) {
+    std::ofstream(web_ / "Logger/notes.txt") << "notes";
+    std::ofstream(web_ / "Logger/page.css") << "body{}";
+    fs::create_directory_symlink(web_, web_ / "Logger/up");
+    fs::create_symlink(web_ / "secret.js", web_ / "Logger/link.js");
+    fs::create_symlink(web_ / "Logger/page.css", web_ / "Logger/inside.css");
+    fs::create_directory(web_ / "Logger/folder.js");
+    ASSERT_EQ(::mkfifo((web_ / "Logger/pipe.js").c_str(), 0600), 0);
+    Option();
+    LogServer* server = StartConsole();
+    const struct {
+        const char* path;
+        int status;
+    } refused[] = {
+        {"/notes.txt%00.js", 400},
+        {"/download/notes.txt%00.js", 400},
+        {"/page.css%0a.js", 400},
+        {"/page%01.css", 400},
+        {"/link.js", 404},
+        {"/up/secret.js", 404},
+        {"/folder.js", 404},
+        {"/pipe.js", 404},
+        {"/download/up/secret.js", 404},
+    };
+    for (const auto& c : refused) {
+        ConsoleReply r = Get(server, c.path);
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_EQ(r.body.find("outside"), std::string::npos) << c.path;
+        EXPECT_EQ(r.body.find("notes"), std::string::npos) << c.path;
+    }
+    // A link that stays inside the folder is served as the file it names.
+    EXPECT_EQ(Get(server, "/inside.css").body, "body{}");
+    EXPECT_EQ(Get(server, "/page.css").body, "body{}");
+}
+
+TEST_F(ConsoleServerTest, TheStartLineSaysWhereTheConsoleListens) {
+    Option();
+    DiagnosticsSettings::Get().consoleListenAll = true;
+    LogServer* server = StartConsole();
+    ASSERT_GT(server->Port(), 0);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on every address (0.0.0.0):" +
+                                                 std::to_string(server->Port())));
+    EXPECT_FALSE(Logged(engine::LogType::Log, "Starting Logger Server on 127.0.0.1"));
 }
 
 TEST_F(ConsoleServerTest, ShellRoutesRunOnTheMainThreadAndAFailingHandlerAnswers500) {

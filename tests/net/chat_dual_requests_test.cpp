@@ -11,6 +11,7 @@
 #include "net/ChatManager.h"
 #include "net/NetTestSupport.h"
 #include "state/LoginRecords.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace {
 
@@ -187,6 +188,33 @@ TEST_F(ChatDualTest, RunningBattleAsksToResumeOrGiveUp) {
     q.no();
     EXPECT_EQ(Emits(), (std::vector<std::string>{"dual:surrender {}",
                                                  "lobby:setlobby {\"userId\":9007199254740993}"}));
+}
+
+// A refused resume shows its code; the lobby follows once the notice is answered (the lobby's
+// scene change would take the notice away). A code that leads to the title goes no further.
+TEST_F(ChatDualTest, ARefusedResumeShowsItsCodeThenGoesOnToTheLobby) {
+    const std::string lobby = "lobby:setlobby {\"userId\":9007199254740993}";
+    SocketHooks::Get().commonPopup = nullptr;  // the real message box
+    manager->RecvDualContinue(Reply("dual:continue", R"({"res":2101,"data":{}})"));
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_EQ(UICommonPopup::GetInst()->popupDesc, CommonPopupColorText(qoLocalization::Get("2101")));
+    Frame();
+    Frame();
+    EXPECT_TRUE(Emits().empty());
+    UICommonPopup::GetInst()->OnBtnNo();  // answered
+    Frame();
+    Frame();
+    EXPECT_EQ(Emits(), std::vector<std::string>{lobby});
+
+    manager->savedEmits.clear();
+    manager->RecvDualContinue(Reply("dual:continue", R"({"res":1014,"data":{"reason":1}})"));
+    EXPECT_TRUE(Common2Box());
+    Frame();
+    Frame();
+    EXPECT_TRUE(Emits().empty());
+
+    manager->RecvDualContinue(Reply("dual:continue", R"({"data":{}})"));  // no code: on to the lobby
+    EXPECT_EQ(Emits(), std::vector<std::string>{lobby});
 }
 
 TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {

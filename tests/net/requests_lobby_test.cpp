@@ -90,10 +90,8 @@ protected:
         const auto& s = manager->savedEmits.back();
         return s.ev + " " + (s.data ? s.data->Print() : "null");
     }
-    void Recv(void (SocketManager::*handler)(const SocketIOEvent&), std::string_view json) {
-        const SocketIOEvent e = Reply("ev", json);
-        std::invoke(handler, manager, e);
-    }
+    // Delivers a reply as the binding does, so the handler's own name is in its log lines.
+    void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
     std::vector<std::shared_ptr<CustomEvent>> Queued(CustomEventType type) const {
         std::vector<std::shared_ptr<CustomEvent>> out;
         for (const auto& e : events->totalEventList)
@@ -174,7 +172,7 @@ TEST_F(ReviewTest, AStoryWinAsksTheServerOnlyWithoutALocalAnswer) {
 
 TEST_F(ReviewTest, TheServersAnswerIsStoredThenThePromptAndTheLobbyFollow) {
     t->Userinfo->clearNormalStoryPvEId = 20;
-    Recv(&SocketManager::RecvReviewInfo, R"({"res":0,"data":{"review":0}})");
+    Recv("lobby:reviewInfo", R"({"res":0,"data":{"review":0}})");
     EXPECT_EQ(CFunc::GetLocalMemoryInt(AnswerKey(), -1), 0);
     EXPECT_FALSE(t->Userinfo->IsInAppReview);
     EXPECT_EQ(Queued(CustomEventType::Custom).size(), 1u);
@@ -184,8 +182,8 @@ TEST_F(ReviewTest, TheServersAnswerIsStoredThenThePromptAndTheLobbyFollow) {
     // A failed or unreadable answer stores nothing, so the next win asks again.
     engine::PlayerPrefs::DeleteKey(AnswerKey());
     calls.clear();
-    Recv(&SocketManager::RecvReviewInfo, R"({"res":7777})");
-    Recv(&SocketManager::RecvReviewInfo, R"({"res":0,"data":{"review":"yes"}})");
+    Recv("lobby:reviewInfo", R"({"res":7777})");
+    Recv("lobby:reviewInfo", R"({"res":0,"data":{"review":"yes"}})");
     EXPECT_EQ(CFunc::GetLocalMemoryInt(AnswerKey(), -1), -1);
     EXPECT_FALSE(Called("gotoLobby"));
     EXPECT_TRUE(LogContains("RecvReviewInfo: unreadable reply"));
@@ -203,7 +201,7 @@ TEST_F(ReviewTest, ThePromptAsksOnceAndYesIsSavedOnTheServerAndLocally) {
 
     manager->SendReviewSave();
     EXPECT_EQ(LastEmit(), R"(lobby:reviewSave {"review":1})");
-    Recv(&SocketManager::RecvReviewSave, R"({"res":0})");
+    Recv("lobby:reviewSave", R"({"res":0})");
     EXPECT_EQ(CFunc::GetLocalMemoryInt(AnswerKey(), -1), 1);
     EXPECT_TRUE(Called("storeReview"));
 }
@@ -215,8 +213,7 @@ TEST_F(RequestsTest, AlertPushMergesIntoTheStoredAlerts) {
         SocketJSONObject::Create(R"([{"id":10201,"value":0},{"id":10001,"value":4}])"));
     int refreshed = 0;
     SocketRequestHooks::Get().hudRefreshAlertReddots = [&] { ++refreshed; };
-    Recv(&SocketManager::NotifyAlertUpdate,
-         R"({"res":0,"data":[{"id":10201,"value":3},{"id":21101,"value":2}]})");
+    Recv("lobby:alertNfy", R"({"res":0,"data":[{"id":10201,"value":3},{"id":21101,"value":2}]})");
     ASSERT_EQ(t->Alerts->Infos.size(), 3u);
     EXPECT_EQ(t->Alerts->GetAlertInfoValue(EUtil::ALERT_TYPE::MAIL), 3);
     EXPECT_EQ(t->Alerts->GetAlertInfoValue(EUtil::ALERT_TYPE::PROFILE), 4);
@@ -226,16 +223,16 @@ TEST_F(RequestsTest, AlertPushMergesIntoTheStoredAlerts) {
 
     // A failed push only closes the spinner; an unreadable one changes nothing.
     calls.clear();
-    Recv(&SocketManager::NotifyAlertUpdate, R"({"res":5})");
+    Recv("lobby:alertNfy", R"({"res":5})");
     EXPECT_EQ(calls, std::vector<std::string>{"loading:0"});
     EXPECT_TRUE(popups.empty());
-    Recv(&SocketManager::NotifyAlertUpdate, R"({"res":0,"data":[{"id":10201,"value":9},{"id":10001}]})");
+    Recv("lobby:alertNfy", R"({"res":0,"data":[{"id":10201,"value":9},{"id":10001}]})");
     EXPECT_EQ(t->Alerts->GetAlertInfoValue(EUtil::ALERT_TYPE::MAIL), 3);
     EXPECT_EQ(refreshed, 1);
 
     // No stored set yet: the push becomes it.
     t->Alerts.reset();
-    Recv(&SocketManager::NotifyAlertUpdate, R"({"res":0,"data":[{"id":10201,"value":1}]})");
+    Recv("lobby:alertNfy", R"({"res":0,"data":[{"id":10201,"value":1}]})");
     ASSERT_TRUE(t->Alerts);
     EXPECT_EQ(t->Alerts->GetAlertInfoValue(EUtil::ALERT_TYPE::MAIL), 1);
 }
@@ -255,19 +252,19 @@ TEST_F(RequestsTest, ContentsListsOpenAndMayPressOneContent) {
 
     manager->SendContentsInfo(1000, 1000);
     EXPECT_EQ(LastEmit(), "contents:info {}");
-    Recv(&SocketManager::RecvContentsInfo, R"({"res":0,"data":{}})");
+    Recv("contents:info", R"({"res":0,"data":{}})");
     EXPECT_EQ(screen, std::vector<std::string>{"pve:info"});
     EXPECT_TRUE(t->ContentsInfo);
     EXPECT_TRUE(Called("wait:400"));
 
     screen.clear();
     manager->SendContentsArena(7, 2);
-    Recv(&SocketManager::RecvContentsArena, R"({"res":0,"data":{}})");
+    Recv("contents:arena", R"({"res":0,"data":{}})");
     EXPECT_EQ(screen, (std::vector<std::string>{"pvp:info", "press:7", "before:2"}));
     EXPECT_TRUE(Called("wait:405"));
 
     screen.clear();
-    Recv(&SocketManager::RecvContentsInfo, R"({"res":1234})");
+    Recv("contents:info", R"({"res":1234})");
     EXPECT_TRUE(screen.empty());
 }
 
@@ -279,18 +276,18 @@ TEST_F(RequestsTest, NoticeReplyOpensThePopupOnlyWithNotices) {
     manager->SendNotice();
     EXPECT_EQ(LastEmit(), "lobby:setNotice {\"userId\":9007199254740993}");
 
-    Recv(&SocketManager::RecvNotice, R"({"res":0,"data":{"notice":"null"}})");
-    Recv(&SocketManager::RecvNotice, R"({"res":0,"data":{"notice":null}})");
-    Recv(&SocketManager::RecvNotice, R"({"res":0,"data":{"notice":[null]}})");
+    Recv("lobby:setNotice", R"({"res":0,"data":{"notice":"null"}})");
+    Recv("lobby:setNotice", R"({"res":0,"data":{"notice":null}})");
+    Recv("lobby:setNotice", R"({"res":0,"data":{"notice":[null]}})");
     EXPECT_EQ(shown, 0u);
 
     const std::string notice =
         R"({"id":1,"title":"t","szdesc":"d","imgurl":"u","target":"x","startdtm":"2020-01-01 00:00:00","enddtm":"2030-01-01 00:00:00"})";
-    Recv(&SocketManager::RecvNotice, R"({"res":0,"data":{"notice":[)" + notice + "," + notice + "]}}");
+    Recv("lobby:setNotice", R"({"res":0,"data":{"notice":[)" + notice + "," + notice + "]}}");
     EXPECT_EQ(shown, 2u);
 
     shown = 0;
-    Recv(&SocketManager::RecvNotice, R"({"res":0,"data":{"notice":[)" + notice + R"(,{"id":2}]}})");
+    Recv("lobby:setNotice", R"({"res":0,"data":{"notice":[)" + notice + R"(,{"id":2}]}})");
     EXPECT_EQ(shown, 0u);
     EXPECT_TRUE(LogContains("RecvNotice: unreadable reply"));
 }
@@ -323,7 +320,7 @@ TEST_F(RequestsTest, OfferRepliesQueueByTheirSource) {
         tpl->ActiveSceneType = c.scene;
         manager->SendConditionPopupAdd(42, tpl, std::nullopt);
         EXPECT_EQ(LastEmit(), R"(popup:add {"id":42})");
-        Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(42) + "}}");
+        Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(42) + "}}");
         std::shared_ptr<CustomEvent> ev;
         if (!events->totalEventList.empty()) ev = events->totalEventList.front();
         if (c.shownAtOnce) ev = events->currentEvent;
@@ -346,18 +343,18 @@ TEST_F(RequestsTest, OfferSetsTheIconWhenUnlockedAndRemovesItsHistoryEntry) {
     t->AddHistoryConditon(CustomEventType::GetUnit, 7, 3);
     manager->SendConditionPopupAdd(5, std::make_shared<ConditionCompletePopupEvent>(),
                                    SocketManager::ConditionHistoryEntry{20, 7, 3});
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(5) + "}}");
+    Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(5) + "}}");
     EXPECT_EQ(CountCalls("shopIcon:"), 0);  // the content is still locked
     EXPECT_FALSE(t->GetHistoryCondition(CustomEventType::GetUnit, 7, 3));
 
     unlocked = true;
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(5) + "}}");
+    Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(5) + "}}");
     EXPECT_TRUE(Called("shopIcon:1:2030-01-02 03:04:05"));
 
     // Without a package, or with an offer lacking its end time, only the spinner closes.
     calls.clear();
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{}})");
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(5, "") + "}}");
+    Recv("popup:add", R"({"res":0,"data":{}})");
+    Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(5, "") + "}}");
     EXPECT_EQ(CountCalls("shopIcon:"), 0);
     EXPECT_GE(CountCalls("loading:0"), 2);
     EXPECT_TRUE(LogContains("RecvConditionPopupAdd: unreadable reply"));
@@ -372,12 +369,12 @@ TEST_F(RequestsTest, SummonOffersWaitBehindThePlayViewsStep) {
     tpl->Source = EUtil::SendGetUnitSkill_Source::Gacha;
     tpl->ActiveSceneType = CustomEventActiveSceneType::Custom;
     manager->SendConditionPopupAdd(1, tpl, std::nullopt);
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(1) + "}}");
+    Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(1) + "}}");
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->ActiveSceneType, CustomEventActiveSceneType::Custom);
 
     pending->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
-    Recv(&SocketManager::RecvConditionPopupAdd, R"({"res":0,"data":{"package":)" + Offer(1) + "}}");
+    Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(1) + "}}");
     auto queued = Queued(CustomEventType::ConditionCompletePopup);
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(queued[1]->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
@@ -386,17 +383,15 @@ TEST_F(RequestsTest, SummonOffersWaitBehindThePlayViewsStep) {
 TEST_F(RequestsTest, OfferListQueuesEveryReadableOfferAndStartsTheLobbySteps) {
     manager->SendConditionPopupList();
     EXPECT_EQ(LastEmit(), "shop:popUpList {}");
-    Recv(&SocketManager::RecvConditionPopupList,
-         R"({"res":0,"data":{"count":2,"endTime":"2030-05-06 07:08:09","popups":[)" + Offer(1) + "," +
-             Offer(2, "") + "," + Offer(3) + "]}}");
+    Recv("shop:popUpList", R"({"res":0,"data":{"count":2,"endTime":"2030-05-06 07:08:09","popups":[)" +
+                               Offer(1) + "," + Offer(2, "") + "," + Offer(3) + "]}}");
     // Offer 2 does not read and is skipped alone; the first offer is shown at once.
     ASSERT_TRUE(events->currentEvent);
     EXPECT_EQ(events->currentEvent->Type, CustomEventType::ConditionCompletePopup);
     EXPECT_EQ(Queued(CustomEventType::ConditionCompletePopup).size(), 1u);
     EXPECT_TRUE(Called("shopIcon:1:2030-05-06 07:08:09"));
 
-    Recv(&SocketManager::RecvConditionPopupList,
-         R"({"res":0,"data":{"count":0,"endTime":"2030-05-06 07:08:09"}})");
+    Recv("shop:popUpList", R"({"res":0,"data":{"count":0,"endTime":"2030-05-06 07:08:09"}})");
     EXPECT_TRUE(Called("shopIcon:0:2030-05-06 07:08:09"));
 }
 
@@ -419,7 +414,7 @@ TEST_F(RequestsTest, MailListOpensTheBoxWithTheMailsAndAdRecords) {
         s.replace(s.find('%'), 1, std::to_string(id));
         return s;
     };
-    Recv(&SocketManager::RecvMailList,
+    Recv("mail:list",
          R"({"res":0,"data":{"mail":[)" + m(1) + "," + m(2) +
              R"(],"ads":[{"adId":3,"reward":1,"resetTime":"2030-02-03 00:00:00"},{"adId":4}]}})");
     ASSERT_EQ(box.size(), 2u);
@@ -431,7 +426,7 @@ TEST_F(RequestsTest, MailListOpensTheBoxWithTheMailsAndAdRecords) {
     // One unreadable mail: the box does not open and no ad record changes.
     box.clear();
     ads.clear();
-    Recv(&SocketManager::RecvMailList,
+    Recv("mail:list",
          R"({"res":0,"data":{"mail":[)" + m(1) + R"(,{"id":2}],"ads":[{"adId":3,"reward":2}]}})");
     EXPECT_TRUE(box.empty());
     EXPECT_TRUE(ads.empty());
@@ -447,14 +442,14 @@ TEST_F(RequestsTest, ReceivingOneMailAppliesItsRewardsAndUpdatesTheBox) {
     const int64_t gold = Gold();
     manager->SendGetMail(12);
     EXPECT_EQ(LastEmit(), R"(mail:get {"userId":9007199254740993,"id":12})");
-    Recv(&SocketManager::RecvGetMail, R"({"res":0,"data":{"items":[)" + GoldReward(500) + "]}}");
+    Recv("mail:get", R"({"res":0,"data":{"items":[)" + GoldReward(500) + "]}}");
     EXPECT_EQ(Gold(), gold + 500);
     EXPECT_EQ(rewardRows, 1u);
     EXPECT_EQ(received, std::vector<int32_t>{12});
     EXPECT_FALSE(manager->sendGetMail);
 
     // An unreadable reward list applies nothing and keeps the mail in the box.
-    Recv(&SocketManager::RecvGetMail, R"({"res":0,"data":{"items":[{"itemId":1}]}})");
+    Recv("mail:get", R"({"res":0,"data":{"items":[{"itemId":1}]}})");
     EXPECT_EQ(Gold(), gold + 500);
     EXPECT_EQ(received.size(), 1u);
 }
@@ -466,15 +461,13 @@ TEST_F(RequestsTest, ReceivingAllMailsOfACategory) {
     manager->SendGetMails(static_cast<int32_t>(EUtil::MailCategory::Pay));
     EXPECT_EQ(LastEmit(), R"(mail:gets {"userId":9007199254740993,"category":1})");
 
-    Recv(&SocketManager::RecvGetMails,
-         R"({"res":2,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":9}]}})");
+    Recv("mail:gets", R"({"res":2,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":9}]}})");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].desc, "Txt_Mail_Already_Reward_Get");
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(all, 0);
 
-    Recv(&SocketManager::RecvGetMails,
-         R"({"res":0,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":70}]}})");
+    Recv("mail:gets", R"({"res":0,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":70}]}})");
     EXPECT_EQ(Gold(), gold + 70);
     EXPECT_EQ(all, 1);
 }
@@ -488,14 +481,14 @@ TEST_F(RequestsTest, DeletingOneOrAllReadMails) {
     };
     manager->SendDeleteMail(8);
     EXPECT_EQ(LastEmit(), R"(mail:delete {"userId":9007199254740993,"id":8})");
-    Recv(&SocketManager::RecvDeleteMail, R"({"res":0})");
+    Recv("mail:delete", R"({"res":0})");
     EXPECT_EQ(manager->sendMailID, 0);
 
     manager->SendDeleteAllMail(2);
     EXPECT_EQ(LastEmit(), R"(mail:deleteAll {"userId":9007199254740993,"category":2})");
-    Recv(&SocketManager::RecvDeleteAllMail, R"({"res":0,"data":{"deleteids":[1,2,3]}})");
-    Recv(&SocketManager::RecvDeleteAllMail, R"({"res":0,"data":{}})");
-    Recv(&SocketManager::RecvDeleteAllMail, R"({"res":0,"data":{"deleteids":[1,"x"]}})");
+    Recv("mail:deleteAll", R"({"res":0,"data":{"deleteids":[1,2,3]}})");
+    Recv("mail:deleteAll", R"({"res":0,"data":{}})");
+    Recv("mail:deleteAll", R"({"res":0,"data":{"deleteids":[1,"x"]}})");
     EXPECT_EQ(box, (std::vector<std::string>{"one:8", "all:3", "all:0"}));
 }
 
@@ -509,12 +502,12 @@ TEST_F(RequestsTest, AdMailClaimUpdatesTheRecordAndPaysOnlyWithRewards) {
     h.mailBoxRecvAdsMail = [&](int32_t id) { seen.push_back("box:" + std::to_string(id)); };
     manager->SendMailGetAd(6);
     EXPECT_EQ(LastEmit(), R"(mail:getAd {"adId":6})");
-    Recv(&SocketManager::RecvMailGetAd, R"({"res":0,"data":{"ads":[{"adId":6,"reward":1}]}})");
+    Recv("mail:getAd", R"({"res":0,"data":{"ads":[{"adId":6,"reward":1}]}})");
     EXPECT_EQ(seen, (std::vector<std::string>{"ad:6:1", "box:6"}));
 
     seen.clear();
     const int64_t gold = Gold();
-    Recv(&SocketManager::RecvMailGetAd,
+    Recv("mail:getAd",
          R"({"res":0,"data":{"ads":[{"adId":6,"reward":2}],"rewards":[)" + GoldReward(30) + "]}}");
     EXPECT_EQ(seen, (std::vector<std::string>{"ad:6:2", "rewards", "box:6"}));
     EXPECT_EQ(Gold(), gold + 30);
@@ -539,7 +532,7 @@ TEST_F(RequestsTest, NicknameChangeUpdatesThePlayerAndSpendsItsPrice) {
     EXPECT_NE(LastEmit().find(R"("tutoIndex":12)"), std::string::npos);
 
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
-    Recv(&SocketManager::RecvNicknameChange,
+    Recv("nickname:change",
          R"({"res":0,"data":{"changename":"Neo","costType":2,"costPrice":100,"changePrice":200}})");
     EXPECT_EQ(t->Userinfo->NickName, "Neo");
     EXPECT_EQ(Gems(), 400);
@@ -548,12 +541,11 @@ TEST_F(RequestsTest, NicknameChangeUpdatesThePlayerAndSpendsItsPrice) {
     EXPECT_TRUE(Called("wait:290"));
     EXPECT_EQ(analytics, std::vector<std::string>{"af_nickname:af_param_1=p"});
 
-    Recv(&SocketManager::RecvNicknameChange,
+    Recv("nickname:change",
          R"({"res":0,"data":{"changename":"Free","costType":2,"costPrice":0,"changePrice":200}})");
     EXPECT_EQ(Gems(), 400);
     // Without one of its four keys the reply changes nothing.
-    Recv(&SocketManager::RecvNicknameChange,
-         R"({"res":0,"data":{"changename":"X","costType":2,"costPrice":50}})");
+    Recv("nickname:change", R"({"res":0,"data":{"changename":"X","costType":2,"costPrice":50}})");
     EXPECT_EQ(t->Userinfo->NickName, "Free");
     EXPECT_EQ(Gems(), 400);
 }
@@ -563,11 +555,11 @@ TEST_F(RequestsTest, PortraitAndRandomNameReplies) {
     SocketRequestHooks::Get().nicknamePopupOnName = [&](const std::string& n) { name = n; };
     manager->SendPortraitChange(31);
     EXPECT_EQ(LastEmit(), R"(lobby:portraitChange {"userId":9007199254740993,"portrait":31})");
-    Recv(&SocketManager::RecvPortraitChange, R"({"res":0,"data":{"portrait":31}})");
+    Recv("lobby:portraitChange", R"({"res":0,"data":{"portrait":31}})");
     EXPECT_EQ(t->Userinfo->Portrait, 31);
     EXPECT_TRUE(Called("toast:Txt_MainIcon_Change"));
 
-    Recv(&SocketManager::RecvReqRandomNickName, R"({"res":0,"data":{"nickName":"Rolled"}})");
+    Recv("nickname:req", R"({"res":0,"data":{"nickName":"Rolled"}})");
     EXPECT_EQ(name, "Rolled");
     EXPECT_TRUE(Called("wait:221"));
 }
@@ -591,14 +583,14 @@ TEST_F(RequestsTest, ProfileReplyRefreshesAnOpenScreenInsteadOfOpeningAnother) {
         s.replace(s.find('%'), 1, price);
         return s;
     };
-    Recv(&SocketManager::RecvGetProfile, r("100"));
-    Recv(&SocketManager::RecvGetProfile, r("150"));
+    Recv("lobby:getProfile", r("100"));
+    Recv("lobby:getProfile", r("150"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(redrawn, 1);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->nickNameChangePrice, 150);
     // A bad refill leaves the open screen's profile as it was.
-    Recv(&SocketManager::RecvGetProfile, r("\"x\""));
+    Recv("lobby:getProfile", r("\"x\""));
     EXPECT_EQ(open->nickNameChangePrice, 150);
     EXPECT_EQ(redrawn, 1);
 }
@@ -613,7 +605,7 @@ TEST_F(RequestsTest, LeaveAnswerIsLoggedByItsCodeOnly) {
 
     manager->SendLeaveMember(false);
     EXPECT_EQ(LastEmit(), "account:leave {}");
-    Recv(&SocketManager::RecvLeaveMember, R"({"res":0,"data":{"memberId":"secret-member-77"}})");
+    Recv("account:leave", R"({"res":0,"data":{"memberId":"secret-member-77"}})");
     EXPECT_FALSE(LogContains("secret-member-77"));
     EXPECT_TRUE(LogContains("RecvLeaveMember  : res 0"));
     EXPECT_EQ(CFunc::GetLocalMemoryString(LocalSettingKeys::Clause), "false");
@@ -622,11 +614,11 @@ TEST_F(RequestsTest, LeaveAnswerIsLoggedByItsCodeOnly) {
 
     calls.clear();
     manager->SendLeaveMember(true);
-    Recv(&SocketManager::RecvLeaveMember, R"({"res":0})");
+    Recv("account:leave", R"({"res":0})");
     EXPECT_TRUE(Called("afterMemberOutApple"));
 
     calls.clear();
-    Recv(&SocketManager::RecvLeaveMember, R"({"res":1500,"data":{"memberId":"secret-member-77"}})");
+    Recv("account:leave", R"({"res":1500,"data":{"memberId":"secret-member-77"}})");
     EXPECT_TRUE(Called("loginInfoReset"));
     EXPECT_FALSE(Called("afterMemberOutApple"));
     EXPECT_FALSE(LogContains("secret-member-77"));
@@ -642,7 +634,7 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
 
     manager->SendSaveTuto(2);
     EXPECT_EQ(LastEmit(), R"(game:savetuto {"userId":9007199254740993,"index":2})");
-    Recv(&SocketManager::RecvSaveTuto, R"({"res":0,"data":{"eventtime":"2030-01-01 00:00:00"}})");
+    Recv("game:savetuto", R"({"res":0,"data":{"eventtime":"2030-01-01 00:00:00"}})");
     EXPECT_TRUE(Called("wait:480"));
     EXPECT_EQ(seen, std::vector<std::string>{"hideSelected"});
     EXPECT_EQ(t->LastClearTutorialID, 2);
@@ -656,8 +648,7 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
     calls.clear();
     const int64_t gold = Gold();
     manager->SendSaveTuto(3);
-    Recv(&SocketManager::RecvSaveTuto,
-         R"({"res":0,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":5}]}})");
+    Recv("game:savetuto", R"({"res":0,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":5}]}})");
     EXPECT_EQ(seen, std::vector<std::string>{"store:1:tied"});
     EXPECT_FALSE(Called("wait:480"));
     EXPECT_EQ(Queued(CustomEventType::None).size(), 1u);
@@ -666,7 +657,7 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
     // A failed save still moves the tutorial on and completes nothing.
     calls.clear();
     manager->SendSaveTuto(4);
-    Recv(&SocketManager::RecvSaveTuto, R"({"res":77})");
+    Recv("game:savetuto", R"({"res":77})");
     EXPECT_TRUE(Called("next:34"));
     EXPECT_EQ(*t->CompleteTutorials, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(manager->SendSaveTuto_ID, 4);
@@ -679,7 +670,7 @@ TEST_F(RequestsTest, StartingUnitsUpdateOwnedUnitsInPlace) {
     t->Units.push_back(owned);
     manager->SendSaveTutoByNicknameChange(5);
     Recv(
-        &SocketManager::RecvSaveTutoByNicknameChange,
+        "game:savetutoByNicknameChange",
         R"({"res":0,"data":{"units":[{"id":55,"unitId":101,"level":3,"grade":1,"costumeId":0,"slot1":0,"slot2":0,"slot3":0,"slot4":0},{"id":56,"unitId":102,"level":1,"grade":0,"costumeId":0,"slot1":0,"slot2":0,"slot3":0,"slot4":0}]}})");
     ASSERT_EQ(t->Units.size(), 2u);
     EXPECT_EQ(t->Units[0], owned);
@@ -697,12 +688,10 @@ TEST_F(RequestsTest, AlbumPushWithAFailureCodeChangesNothing) {
     SocketRequestHooks::Get().collectionInfoUpdate = [&](const auto& list) {
         updates.push_back(list.size());
     };
-    Recv(&SocketManager::RecvAlbumUpdateNfy,
-         R"({"res":3,"data":[{"itemId":101,"level":1,"grade":1,"type":2}]})");
+    Recv("lobby:albumUpdateNfy", R"({"res":3,"data":[{"itemId":101,"level":1,"grade":1,"type":2}]})");
     EXPECT_TRUE(updates.empty());
     EXPECT_TRUE(popups.empty());
-    Recv(&SocketManager::RecvAlbumUpdateNfy,
-         R"({"res":0,"data":[{"itemId":101,"level":1,"grade":1,"type":2}]})");
+    Recv("lobby:albumUpdateNfy", R"({"res":0,"data":[{"itemId":101,"level":1,"grade":1,"type":2}]})");
     EXPECT_EQ(updates, std::vector<size_t>{1});
     EXPECT_TRUE(t->IsAlbumHistory(EUtil::ItemType::UnitPiece, 101));
 }
@@ -711,33 +700,32 @@ TEST_F(RequestsTest, AlbumPushWithAFailureCodeChangesNothing) {
 // ------------------------------------------------------------------------------------------------
 
 TEST_F(RequestsTest, RepliesThatDoNotReadNeverThrowAndChangeNothing) {
-    using H = void (SocketManager::*)(const SocketIOEvent&);
-    const H handlers[] = {
-        &SocketManager::RecvLeaveMember,
-        &SocketManager::RecvGetProfile,
-        &SocketManager::RecvPortraitChange,
-        &SocketManager::RecvNicknameChange,
-        &SocketManager::RecvReqRandomNickName,
-        &SocketManager::RecvSaveTuto,
-        &SocketManager::RecvSaveTutoByNicknameChange,
-        &SocketManager::RecvSaveOptionPush,
-        &SocketManager::RecvAlbumInfo,
-        &SocketManager::RecvAlbumUpdateNfy,
-        &SocketManager::RecvMailList,
-        &SocketManager::RecvGetMail,
-        &SocketManager::RecvGetMails,
-        &SocketManager::RecvDeleteMail,
-        &SocketManager::RecvDeleteAllMail,
-        &SocketManager::RecvMailGetAd,
-        &SocketManager::NotifyMail,
-        &SocketManager::RecvNotice,
-        &SocketManager::RecvConditionPopupAdd,
-        &SocketManager::RecvConditionPopupList,
-        &SocketManager::RecvContentsInfo,
-        &SocketManager::RecvContentsArena,
-        &SocketManager::NotifyAlertUpdate,
-        &SocketManager::RecvReviewInfo,
-        &SocketManager::RecvReviewSave,
+    const char* const names[] = {
+        "account:leave",
+        "lobby:getProfile",
+        "lobby:portraitChange",
+        "nickname:change",
+        "nickname:req",
+        "game:savetuto",
+        "game:savetutoByNicknameChange",
+        "lobby:saveOptionPush",
+        "lobby:albuminfo",
+        "lobby:albumUpdateNfy",
+        "mail:list",
+        "mail:get",
+        "mail:gets",
+        "mail:delete",
+        "mail:deleteAll",
+        "mail:getAd",
+        "mail:nfy",
+        "lobby:setNotice",
+        "popup:add",
+        "shop:popUpList",
+        "contents:info",
+        "contents:arena",
+        "lobby:alertNfy",
+        "lobby:reviewInfo",
+        "lobby:reviewSave",
     };
     const char* bodies[] = {
         "{}",
@@ -750,13 +738,9 @@ TEST_F(RequestsTest, RepliesThatDoNotReadNeverThrowAndChangeNothing) {
     t->Userinfo->NickName = "Keep";
     t->Userinfo->Portrait = 4;
     const int64_t gold = Gold();
-    for (H handler : handlers)
-        for (const char* body : bodies) {
-            const SocketIOEvent e = Reply("ev", body);
-            EXPECT_NO_THROW(std::invoke(handler, manager, e)) << body;
-        }
-    const SocketIOEvent empty("ev", nullptr);
-    std::invoke(handlers[0], manager, empty);
+    for (const char* ev : names)
+        for (const char* body : bodies) EXPECT_NO_THROW(Recv(ev, body)) << ev << " " << body;
+    manager->Deliver(SocketIOEvent(names[0], nullptr));
     EXPECT_EQ(t->Userinfo->NickName, "Keep");
     EXPECT_EQ(t->Userinfo->Portrait, 4);
     EXPECT_EQ(Gold(), gold);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/NetTestSupport.h"
+#include "net/SocketEvents.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const char* const kConnectionEvents[] = {"connect", "disconnect", "error", "acco
 }  // namespace
 
 TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
-    const auto table = SocketManager::EventBindings();
+    const auto table = SocketEvents::Order();
     ASSERT_EQ(table.size(), 390u);
     std::vector<std::pair<std::string, size_t>> runs;
     std::set<std::string> events(std::begin(kConnectionEvents), std::end(kConnectionEvents));
@@ -78,16 +79,15 @@ TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
     for (const auto& b : table) {
         if (runs.empty() || runs.back().first != b.family) runs.emplace_back(std::string(b.family), 0);
         ++runs.back().second;
-        EXPECT_TRUE(events.insert(std::string(b.event)).second) << "bound twice: " << b.event;
-        EXPECT_TRUE(handlers.insert(std::string(b.handlerName)).second) << b.handlerName;
-        EXPECT_NE(b.handler, nullptr) << b.event;
+        EXPECT_TRUE(events.insert(std::string(b.name)).second) << "bound twice: " << b.name;
+        EXPECT_TRUE(handlers.insert(std::string(b.handler)).second) << b.handler;
     }
     EXPECT_EQ(runs, kFamilies);
     EXPECT_EQ(events.size(), 395u);
     // Spot checks across the table.
     auto handlerOf = [&](std::string_view ev) {
         for (const auto& b : table)
-            if (b.event == ev) return std::string(b.handlerName);
+            if (b.name == ev) return std::string(b.handler);
         return std::string();
     };
     EXPECT_EQ(handlerOf("account:loginRe"), "RecvLoginRe");
@@ -99,6 +99,17 @@ TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
     EXPECT_EQ(handlerOf("test:reward"), "RecvTestReward");
 }
 
+TEST(SocketBindingTable, EveryRegisteredHandlerFitsTheOrder) {
+    EXPECT_EQ(SocketEvents::Faults(), std::vector<std::string>{});
+    // The written handlers are registered from their own files.
+    for (const char* ev : {"account:login", "lobby:setlobby", "mail:list", "contents:arena", "dual:check"}) {
+        const SocketEvents::Registration* r = SocketEvents::Find(ev);
+        ASSERT_NE(r, nullptr) << ev;
+        EXPECT_EQ(r->handlerName, SocketEvents::FindInOrder(ev)->handler);
+    }
+    EXPECT_EQ(SocketEvents::Find("guild:info"), nullptr);
+}
+
 class SocketBindingTest : public NetTest {};
 
 TEST_F(SocketBindingTest, SockWebOnBindsEveryEventOnceEvenWhenCalledTwice) {
@@ -106,7 +117,7 @@ TEST_F(SocketBindingTest, SockWebOnBindsEveryEventOnceEvenWhenCalledTwice) {
     manager->SockWebOn();
     EXPECT_EQ(manager->socket.get(), s);
     for (const char* ev : kConnectionEvents) EXPECT_EQ(s->HandlerCount(ev), 1u) << ev;
-    for (const auto& b : SocketManager::EventBindings()) EXPECT_EQ(s->HandlerCount(b.event), 1u) << b.event;
+    for (const auto& b : SocketEvents::Order()) EXPECT_EQ(s->HandlerCount(b.name), 1u) << b.name;
     // Raised by the client but bound to nothing.
     EXPECT_EQ(s->HandlerCount("open"), 0u);
     EXPECT_EQ(s->HandlerCount("close"), 0u);
@@ -124,6 +135,13 @@ TEST_F(SocketBindingTest, EventsReachTheirHandlerByExactName) {
     s->EmitEvent(Reply("open", R"({})"));
     EXPECT_FALSE(LogContains("RecvMailList"));
     EXPECT_TRUE(logs().empty() || !LogContains("SocketIOEvent"));
+}
+
+TEST_F(SocketBindingTest, AnEventWithoutAWrittenHandlerIsLoggedUnderItsHandlersName) {
+    auto* s = AttachSocket([](SocketIO::SocketIOComponent& c) { c.autoConnect = false; });
+    ClearLogs();
+    s->EmitEvent(Reply("guild:join", R"({"res":0})"));
+    EXPECT_TRUE(LogContains(R"(RecvGuideJoin  : [SocketIOEvent: name=guild:join, data={"res":0}])"));
 }
 
 TEST_F(SocketBindingTest, AHandlerOfADestroyedManagerGetsNothing) {

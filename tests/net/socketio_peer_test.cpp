@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/Runtime.h"
 #include "net/NetTestSupport.h"
+#include "net/SocketIOPacket.h"
 #include "support/NodePeer.h"
 
 using SocketIO::SocketHandler;
@@ -102,6 +103,40 @@ TEST_F(SocketPeerTest, FramesOnTheWireAndEventsBack) {
     ASSERT_TRUE(PumpUntil([&] { return !s->IsWsConnected(); }));
     EXPECT_FALSE(CFunc::isReConnecting);
     EXPECT_FALSE(LoggedLine("Reconnect START!!!"));
+}
+
+// An event frame is printed once from its value; it is the frame the text round (print the
+// array, read it back, print it again) gave.
+TEST_F(SocketPeerTest, EventFramesArePrintedOnceAsTheTextRoundGaveThem) {
+    StartPeer();
+    auto* s = ConnectedClient();
+    const char* const bodies[] = {
+        R"({})",
+        R"({"userId":9007199254740993,"n":-0.5,"big":1e+300,"t":true,"z":null})",
+        R"({"s":"quote \" slash \\ tab \t nl \n","u":"\u00e9\u4e2d\ud83d\ude00","e":""})",
+        R"({"list":[1,[2,[3,{}]],{"a":{"b":[]}}],"x":0.1})",
+        R"([1,"two"])",
+    };
+    std::vector<std::string> expected;
+    for (const char* body : bodies) {
+        const auto data = SocketJSONObject::Create(body);
+        s->Emit("ev:frame", *data);
+        const auto round =
+            SocketJSONObject::Create(std::string(R"([")") + "ev:frame" + "\"," + data->Print() + "]");
+        expected.push_back(SocketIO::Encoder::Encode(SocketIO::Packet(
+            SocketIO::EnginePacketType::MESSAGE, SocketIO::SocketPacketType::EVENT, 0, "/", -1, round)));
+    }
+    s->Emit("ev:frame");
+    expected.push_back(R"(42["ev:frame"])");
+    std::vector<std::string> sent;
+    ASSERT_TRUE(peer->WaitFor([&] {
+        sent.clear();
+        for (const auto& e : peer->EventsLocked())
+            if (e.ev == "frame" && e.Text("data").find("ev:frame") != std::string::npos)
+                sent.push_back(e.Text("data"));
+        return sent.size() >= expected.size();
+    }));
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(SocketPeerTest, IdleConnectionStaysUpPastThreePingIntervals) {

@@ -21,6 +21,8 @@
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 using namespace std::chrono_literals;
 
@@ -102,11 +104,6 @@ protected:
 
         WebApiManager::ResetHooksForTests();
         auto& h = WebApiManager::hooks();
-        h.showNetworkPopup = [this](EUtil::COMMONPOPUP_TYPE t, const std::string& d, auto ok, auto no) {
-            Popups().push_back({"network", t, d, ok, no});
-        };
-        h.hideLoadingPopup = [this] { calls_.push_back("hideSpinner"); };
-        h.showLoadingPopup = [this](float) { calls_.push_back("showSpinner"); };
         h.directLocalize = [] { return "network failed"; };
         h.localize = [](const std::string& key) { return "L:" + key; };
         h.gotoStartLoading = [this] { calls_.push_back("gotoStartLoading"); };
@@ -173,9 +170,14 @@ protected:
     bool Called(const std::string& c) const {
         return std::find(calls_.begin(), calls_.end(), c) != calls_.end();
     }
-    // The popups opened so far: the network popups through their hook, the message box
-    // (UICommonPopup) as the box shows it, taken (and closed) when looked at.
+    // The popups opened so far: the network popup (UINetworkPopup) and the message box
+    // (UICommonPopup) as each shows itself, taken (and closed) when looked at.
     std::vector<Popup>& Popups() {
+        if (UINetworkPopup* box = UINetworkPopup::GetInst()) {
+            popups_.push_back(
+                {"network", box->popupType, box->popupDesc, box->callback_Yes, box->callback_No});
+            engine::Object::DestroyImmediate(box->gameObject());
+        }
         if (UICommonPopup* box = UICommonPopup::GetInst()) {
             // The box shows its text in its default colour: the record keeps the plain text.
             std::string desc = box->popupDesc;
@@ -289,12 +291,13 @@ TEST_F(WebApiTest, AnInformationReplyWithMissingMembersIsRefusedWhole) {
     for (const auto& text : cases) {
         ClearPopups();
         calls_.clear();
+        UILoadingPopup::SetActive(true, 30.0f, false, 0);
         api_->RecvInitInfos(text);
         EXPECT_EQ(Popups().size(), 1u) << text;
         EXPECT_TRUE(NetUtil::szAuthUrl.empty()) << text;
         EXPECT_TRUE(NetUtil::szCDNUrl.empty()) << text;
         EXPECT_EQ(files_, nullptr) << text;
-        EXPECT_TRUE(Called("hideSpinner")) << text;
+        EXPECT_FALSE(UILoadingPopup::GetActive()) << text;
         EXPECT_TRUE(Logged(engine::LogType::Error, "RecvInitInfos")) << text;
     }
 }
@@ -303,12 +306,13 @@ TEST_F(WebApiTest, AnInformationReplyWithMissingMembersIsRefusedWhole) {
 
 TEST_F(WebApiTest, AFailedRequestOpensTheNetworkPopupWhoseButtonsReturnToStartLoading) {
     ServePost("/meta/v2/info", 500, "oops");
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
     api_->InitInfoPost();
     RunUntil([&] { return !Popups().empty(); });
     EXPECT_EQ(Popups()[0].kind, "network");
     EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
     EXPECT_EQ(Popups()[0].desc, "network failed");
-    EXPECT_TRUE(Called("hideSpinner"));
+    EXPECT_FALSE(UILoadingPopup::GetActive());
     EXPECT_TRUE(Logged(engine::LogType::Error, "HTTP/1.1 500"));
     Popups()[0].ok();
     Popups()[0].no();
@@ -470,18 +474,19 @@ TEST_F(WebApiTest, TheAccessTokenGoesOnlyToAConfirmedLoginAddress) {
     api_->Auth(CFunc::AccessLoginInfo);
     RunUntil([&] { return Called("afterAuth:SESSION-1"); });
     EXPECT_EQ(LastPost("/login/v1/auth"), (Fields{{"token", "ACCESS-TOKEN-SECRET"}, {"os", "aos"}}));
-    EXPECT_TRUE(Called("showSpinner"));
+    EXPECT_TRUE(UILoadingPopup::GetActive());
     EXPECT_FALSE(LogHas("ACCESS-TOKEN-SECRET"));
     EXPECT_FALSE(LogHas("SESSION-1"));
 }
 
 TEST_F(WebApiTest, LoginServerCodesShowTheirTextAndRestoreTheLogin) {
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
     api_->RecvAuth(R"({"res":1204,"data":{}})");
     ASSERT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Popups()[0].kind, "common");
     EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
     EXPECT_EQ(Popups()[0].desc, "L:1204");
-    EXPECT_TRUE(Called("hideSpinner"));
+    EXPECT_FALSE(UILoadingPopup::GetActive());
     EXPECT_TRUE(Called("loginInfoReset"));
 
     calls_.clear();

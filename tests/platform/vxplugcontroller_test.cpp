@@ -146,6 +146,40 @@ TEST_F(VXBridgeTest, BadPartsAreDroppedAndCollectedPartsStay) {
     EXPECT_EQ(r.success, std::vector<std::string>{"ab"});
 }
 
+TEST_F(VXBridgeTest, ParseErrorLinesCarryTheWholeMessageWithItsSecretsMasked) {
+    const struct {
+        bool parts;
+        std::string message;
+        std::string logged;  // the source text of the error line
+    } cases[] = {
+        {false, R"(nobar {"access_token":"SECRET1","name":"bob","n":5})",
+         R"(source:nobar {"access_token":"***","name":"bob","n":5},e:)"},
+        {false, R"(id|{"sessionId":"SECRET2","app_secret":{"a":"SECRET3"},"ok":true})",
+         R"(source:id|{"sessionId":"***","app_secret":***,"ok":true},e:)"},
+        // A first part: read from its start.
+        {true, R"(k|m|1|0|{"accessToken":"SECRET4","name":"bob"})",
+         R"(source:k|m|1|0|{"accessToken":"***","name":"bob"},e:index outside 1..0)"},
+        // Parts from inside an answer: the text before the first member name may belong to a
+        // secret member cut off before it.
+        {true, R"(k|m|x|2|RET5","name":"bob"})", R"(source:k|m|x|2|***","name":"bob"},e:)"},
+        {true, R"(k|m|3|2|"SECRET6","name":"bob")", R"(source:k|m|3|2|"***","name":"bob",e:)"},
+        {true, R"(k|m|3|2|ken":"SECRET7","n":1)", R"(source:k|m|3|2|***":"***","n":1,e:)"},
+        {true, "k|m|1", "source:k|m|1,e:the part has fewer than four '|'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ClearLogs();
+        if (c.parts)
+            bridge().OnEvent2(c.message);
+        else
+            bridge().OnEvent(c.message);
+        EXPECT_TRUE(AnyContains(c.parts ? "OnEveent2 VXListener parse error. " + c.logged
+                                        : "OnEvent1 VXListener parse error. " + c.logged));
+        EXPECT_FALSE(AnyContains("SECRET"));
+        EXPECT_FALSE(AnyContains("RET5"));
+    }
+}
+
 TEST_F(VXBridgeTest, AnswerPartsNeverReachTheLog) {
     sdk().script().partLength = 8;
     sdk().script().accessToken = "TOKEN-SECRET-XYZ";

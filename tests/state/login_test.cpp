@@ -8,6 +8,7 @@
 #include "core/enums/ItemEnums.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
+#include "state/EventManager.h"
 #include "state/LoginSnapshot.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -28,8 +29,34 @@ protected:
         InstallEquipmentTable();
         auto& h = StateServices::hooks();
         h.gameStartTutorials = [] { return std::vector<int32_t>{900, 901}; };
-        h.removeLobbyTutorialEvents = [this] { ++removedTutorialSteps; };
+        events_ = engine::GameObject::Create("Managers")->AddComponent<EventManager>();
+        StateLinks::hooks().eventManager = [this] { return events_; };
     }
+    void TearDown() override {
+        StateLinks::hooks() = {};
+        StateTest::TearDown();
+    }
+
+    // The lobby queue as the tutorial controller leaves it: two tutorial steps among others.
+    void QueueLobbySteps() {
+        events_->GoTitleRemoveEventAll();
+        for (CustomEventType type : {CustomEventType::LobbyTutorial, CustomEventType::Notice,
+                                     CustomEventType::LobbyTutorial, CustomEventType::LobbyTutorial_First}) {
+            auto step = std::make_shared<CustomEvent>();
+            step->Type = type;
+            events_->AddEvent(step);
+        }
+    }
+    std::vector<CustomEventType> QueuedSteps() const {
+        std::vector<CustomEventType> types;
+        for (const auto& ev : events_->totalEventList) types.push_back(ev->Type);
+        return types;
+    }
+    const std::vector<CustomEventType> kWithoutTutorial = {CustomEventType::Notice,
+                                                           CustomEventType::LobbyTutorial_First};
+    const std::vector<CustomEventType> kAll = {CustomEventType::LobbyTutorial, CustomEventType::Notice,
+                                               CustomEventType::LobbyTutorial,
+                                               CustomEventType::LobbyTutorial_First};
 
     // As the reply handler does it: the table deltas first, then the snapshot.
     bool Login(const SocketJSONObject::Ptr& data, bool relogin = false, std::string* error = nullptr) {
@@ -46,7 +73,7 @@ protected:
         return *reply->GetField("user")->GetField("userdata");
     }
 
-    int removedTutorialSteps = 0;
+    EventManager* events_ = nullptr;
 };
 
 TEST_F(LoginTest, TheOwnerMakesAnEmptyStateOnce) {
@@ -65,6 +92,7 @@ TEST_F(LoginTest, TheOwnerMakesAnEmptyStateOnce) {
 }
 
 TEST_F(LoginTest, ALoginReplyFillsTheWholeState) {
+    QueueLobbySteps();
     ASSERT_TRUE(Login(Reply()));
     qoTables& lt = *RPro::LT();
     const User& u = *lt.Userinfo;
@@ -132,7 +160,7 @@ TEST_F(LoginTest, ALoginReplyFillsTheWholeState) {
 
     EXPECT_EQ(lt.LastClearTutorialID, 3);
     EXPECT_EQ(*lt.CompleteTutorials, (std::vector<int32_t>{1, 2, 3, 900, 901}));
-    EXPECT_EQ(removedTutorialSteps, 1);
+    EXPECT_EQ(QueuedSteps(), kWithoutTutorial);  // no development start index: the steps go
 
     ASSERT_TRUE(u.KnightsBond);
     EXPECT_TRUE(lt.GetUnit(1004)->IsSync);
@@ -220,22 +248,37 @@ TEST_F(LoginTest, AnUnreadableReplyLeavesThePreviousStateIntact) {
 }
 
 TEST_F(LoginTest, TutorialsFromAnEmptyListAndTheDevelopmentStartIndex) {
-    auto reply = Reply();
-    reply->GetField("user")->SetField("tutorial", Json(R"({"completelist": []})"));
-    ASSERT_TRUE(Login(reply));
-    EXPECT_EQ(RPro::LT()->LastClearTutorialID, 1);
-    EXPECT_EQ(*RPro::LT()->CompleteTutorials, (std::vector<int32_t>{900, 901}));
+    const struct {
+        const char* list;
+        int32_t startIndex;
+        int32_t lastCleared;
+        bool stepsRemoved;
+    } cases[] = {
+        {"[]", -1, 1, true},        // an empty list and no start index
+        {"[]", 5, 5, false},        // the start index at or past the last cleared one wins
+        {"[3,1,2,1]", 2, 3, true},  // past the start index
+        {"[3,1,2]", 3, 3, false},  {"[3,1,2]", 0, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " start " + std::to_string(c.startIndex));
+        auto reply = Reply();
+        reply->GetField("user")->SetField("tutorial",
+                                          Json(std::string(R"({"completelist": )") + c.list + "}"));
+        StateServices::hooks().tutorialStartIndex = [&c] { return c.startIndex; };
+        QueueLobbySteps();
+        ASSERT_TRUE(Login(reply));
+        EXPECT_EQ(RPro::LT()->LastClearTutorialID, c.lastCleared);
+        EXPECT_EQ(QueuedSteps(), c.stepsRemoved ? kWithoutTutorial : kAll);
+    }
+    EXPECT_EQ(*RPro::LT()->CompleteTutorials, (std::vector<int32_t>{1, 2, 3, 900, 901}));
 
-    StateServices::hooks().tutorialStartIndex = [] { return 5; };
-    removedTutorialSteps = 0;
-    ASSERT_TRUE(Login(Reply()));
-    EXPECT_EQ(RPro::LT()->LastClearTutorialID, 5);  // the start index at or past the last cleared one wins
-    EXPECT_EQ(removedTutorialSteps, 0);
-
-    // The tutorial's re-login keeps the tutorials as they are.
+    // The tutorial's re-login keeps the tutorials and the queue as they are.
+    StateServices::hooks().tutorialStartIndex = [] { return -1; };
+    QueueLobbySteps();
     RPro::LT()->CompleteTutorials->push_back(77);
     ASSERT_TRUE(Login(Reply(), true));
     EXPECT_EQ(RPro::LT()->CompleteTutorials->back(), 77);
+    EXPECT_EQ(QueuedSteps(), kAll);
 }
 
 }  // namespace

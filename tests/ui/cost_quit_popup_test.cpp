@@ -53,6 +53,14 @@ TEST_F(CostPopupTest, ExactlyThePriceInHandConfirms) {
     EXPECT_FALSE(UICommon2Popup::GetActive());
 }
 
+// Prices are shown in the short number form of the game's texts.
+TEST_F(CostPopupTest, ALargePriceShowsInTheShortForm) {
+    gems = 2000000;
+    Ask(CT::Gem, 1234567);
+    EXPECT_EQ(box()->label_Currency->text(), "1,234K");
+    EXPECT_TRUE(box()->enableConfirm);
+}
+
 TEST_F(CostPopupTest, OneShortLeadsToTheShopOrTheLackToast) {
     struct Case {
         CT type;

@@ -61,12 +61,12 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 for (BattleUnitInfo* unit : battleData->Units()) {
                     const UnitCommonInfo& info = *unit->CurrentInfo;
                     if (info.TeamIndex == side && info.ContainsAbStates(SK::AddOption::MyTeamDestroyGroup))
-                        AppendActions(result,
-                               CalPassiveGroupUnit(unit, unit, SK::AddOption::MyTeamDestroyGroup, false));
+                        AppendActions(result, CalPassiveGroupUnit(unit, unit,
+                                                                  SK::AddOption::MyTeamDestroyGroup, false));
                     else if (info.TeamIndex != side &&
                              info.ContainsAbStates(SK::AddOption::EnemyTeamDestroyGroup))
-                        AppendActions(result,
-                               CalPassiveGroupUnit(unit, unit, SK::AddOption::EnemyTeamDestroyGroup, false));
+                        AppendActions(result, CalPassiveGroupUnit(
+                                                  unit, unit, SK::AddOption::EnemyTeamDestroyGroup, false));
                 }
                 BattleBlockInfo* buff = battleData->Data->GetBuffBlockInfo();
                 if (buff && buff->IsBuffBlockActive() && destroyed.CurrentInfo->Pos() == buff->ID)
@@ -84,16 +84,18 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 BattleUnitInfo& defender = RequireUnit(event->Value);
                 const bool exclude = event->IsCharm;
                 AppendActions(result,
-                       CalPassiveGroupUnit(&attacker, &attacker, SK::AddOption::AttackGroup, exclude));
-                AppendActions(result, CalPassiveGroupUnit(&attacker, &defender,
-                                                   SK::AddOption::AttackGroup_AttackedTarget, exclude));
+                              CalPassiveGroupUnit(&attacker, &attacker, SK::AddOption::AttackGroup, exclude));
                 AppendActions(result,
-                       CalPassiveGroupUnit(&attacker, &defender,
-                                           SK::AddOption::AttackGroup_AttackedTarget_SelectUnitFix, exclude));
+                              CalPassiveGroupUnit(&attacker, &defender,
+                                                  SK::AddOption::AttackGroup_AttackedTarget, exclude));
+                AppendActions(result, CalPassiveGroupUnit(
+                                          &attacker, &defender,
+                                          SK::AddOption::AttackGroup_AttackedTarget_SelectUnitFix, exclude));
+                AppendActions(
+                    result, CalPassiveGroupUnit(&defender, &defender, SK::AddOption::AttackedGroup, exclude));
                 AppendActions(result,
-                       CalPassiveGroupUnit(&defender, &defender, SK::AddOption::AttackedGroup, exclude));
-                AppendActions(result, CalPassiveGroupUnit(&defender, &attacker,
-                                                   SK::AddOption::AttackedGroup_AttackTarget, exclude));
+                              CalPassiveGroupUnit(&defender, &attacker,
+                                                  SK::AddOption::AttackedGroup_AttackTarget, exclude));
                 break;
             }
             case BattleEventCheckType::Passive_Unit_Target:
@@ -101,7 +103,8 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 break;
             case BattleEventCheckType::Passive_Unit_Move: {
                 BattleUnitInfo& unit = RequireUnit(event->UnitID);
-                AppendActions(result, CalPassiveGroupUnit(&unit, &unit, SK::AddOption::MoveGroup, event->IsCharm));
+                AppendActions(result,
+                              CalPassiveGroupUnit(&unit, &unit, SK::AddOption::MoveGroup, event->IsCharm));
                 break;
             }
             case BattleEventCheckType::Passive_Unit_UseSkill: {
@@ -109,12 +112,12 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
                 for (BattleUnitInfo* unit : battleData->Units()) {
                     const UnitCommonInfo& info = *unit->CurrentInfo;
                     if (info.TeamIndex == side && info.ContainsAbStates(SK::AddOption::MyLeaderSkillGroup))
-                        AppendActions(result,
-                               CalPassiveGroupUnit(unit, unit, SK::AddOption::MyLeaderSkillGroup, false));
+                        AppendActions(result, CalPassiveGroupUnit(unit, unit,
+                                                                  SK::AddOption::MyLeaderSkillGroup, false));
                     else if (info.TeamIndex != side &&
                              info.ContainsAbStates(SK::AddOption::EnemyLeaderSkillGRoup))
-                        AppendActions(result,
-                               CalPassiveGroupUnit(unit, unit, SK::AddOption::EnemyLeaderSkillGRoup, false));
+                        AppendActions(result, CalPassiveGroupUnit(
+                                                  unit, unit, SK::AddOption::EnemyLeaderSkillGRoup, false));
                 }
                 break;
             }
@@ -139,14 +142,14 @@ std::optional<ActionList> GameLogic_Server::AdditionalBattleEvent(int32_t depth)
             }
             case BattleEventCheckType::MagneticField:
                 AppendActions(result,
-                       MagneticFieldUpEvent(RequireBlock(event->BlockID), RequireUnit(event->UnitID)));
+                              MagneticFieldUpEvent(RequireBlock(event->BlockID), RequireUnit(event->UnitID)));
                 break;
             case BattleEventCheckType::Use_MagneticField:
                 AppendActions(result, InitMagneticField());
                 break;
             case BattleEventCheckType::ImmuneEffect:
-                AppendActions(result, UseImmuneEffectSkill(event->BlockID,
-                                                    RequireUnit(event->UnitID).CurrentInfo->TeamIndex));
+                AppendActions(result, UseImmuneEffectSkill(
+                                          event->BlockID, RequireUnit(event->UnitID).CurrentInfo->TeamIndex));
                 break;
             case BattleEventCheckType::CharmAttack:
                 AppendActions(result, ActionCharmAttackAI(event->UnitID));

@@ -240,6 +240,8 @@ SocketJSONObject::Ptr GameLogic_Server::GameStart(const SocketJSONObject& start,
     if (!players || !read.Ok() || !read.Value) {
         LogException(players ? read.Error : "no players");
         battleData = std::make_unique<BattleInfo>();
+        pristineStart_ = nullptr;
+        journal_.clear();
         auto reply = std::make_shared<TC_GameStart>();
         reply->ErrorType = ErrorType::ERROR_Exception;
         return Parser.GetToClientBattleMessage(*reply);
@@ -270,7 +272,8 @@ std::shared_ptr<ToClientBattleMessage> GameLogic_Server::ErrorReply(MessageType 
     auto reply = ReplyOfType(type);
     reply->MessageID = MessageID++;
     reply->ErrorType = error;
-    if (HasBattle() && !replaying_) journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0});
+    if (HasBattle() && !replaying_)
+        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
     return reply;
 }
 
@@ -282,7 +285,8 @@ std::shared_ptr<ToClientBattleMessage> GameLogic_Server::OnMessage(
     if (IsGameEnd()) return ErrorReply(type, ErrorType::ERROR_AlreadyEndGame);
     try {
         auto reply = Dispatch(message);
-        journal_.push_back({JournalEntry::Kind::Message, message, 0});
+        journal_.push_back(
+            {JournalEntry::Kind::Message, nullptr, 0, Parser.GetToServerBattleMessageToJson(*message)});
         return reply;
     } catch (const std::exception& e) {
         LogException(e.what());
@@ -604,19 +608,19 @@ SocketJSONObject::Ptr GameLogic_Server::TurnTimeOver(int64_t userID) {
         reply->ErrorType = ErrorType::ERROR_Exception;
     } else if (IsGameEnd()) {
         reply->ErrorType = ErrorType::ERROR_AlreadyEndGame;
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
     } else {
         try {
             reply->ErrorType = CheckTurnEndError(userID);
             if (reply->ErrorType == ErrorType::NoError) reply->Actions->push_back(ActionTurn(false));
-            if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOver, nullptr, userID});
+            if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOver, nullptr, userID, nullptr});
         } catch (const std::exception& e) {
             LogException(e.what());
             Restore();
             reply->Actions->clear();
             reply->ErrorType = ErrorType::ERROR_Exception;
             reply->MessageID = MessageID++;
-            journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0});
+            journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
         }
     }
     return Parser.GetToClientBattleMessage(*reply);
@@ -629,12 +633,12 @@ void GameLogic_Server::OnTimeOverTurnEnd() {
         message->UserID = user->UserID;
     try {
         OnMessage_TurnEnd(*message, true);
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOverTurnEnd, message, 0});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOverTurnEnd, message, 0, nullptr});
     } catch (const std::exception& e) {
         LogException(e.what());
         Restore();
         ++MessageID;
-        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0});
+        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
     }
 }
 
@@ -643,7 +647,7 @@ SocketJSONObject::Ptr GameLogic_Server::ReConnectData() {
     if (StartMsg) json->AddField("Start", Parser.GetToClientBattleMessage(*StartMsg));
     if (HasBattle()) {
         auto update = OnMessage_UpdateGame(TS_UpdateGame());
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::ReConnect, nullptr, 0});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::ReConnect, nullptr, 0, nullptr});
         json->AddField("Update", Parser.GetToClientBattleMessage(*update));
     }
     return json;
@@ -692,9 +696,13 @@ void GameLogic_Server::Restore() {
         StartBattle(GameLogic_Common::CopyStartInfo(*pristine));
         for (const JournalEntry& entry : journal) {
             switch (entry.kind) {
-                case JournalEntry::Kind::Message:
-                    Dispatch(entry.message);
+                case JournalEntry::Kind::Message: {
+                    auto decoded = entry.json ? Parser.GetToServerBattleMessageToData(entry.json.get())
+                                              : DecodeResult<ToServerBattleMessage>{};
+                    if (!decoded.Message) throw BattleRuleError("journal entry without its request");
+                    Dispatch(decoded.Message);
                     break;
+                }
                 case JournalEntry::Kind::TimeOver:
                     TurnTimeOver(entry.userID);
                     break;

@@ -200,8 +200,8 @@ public:
                           const BattleUnitInfo* selectUnit, TeamIndex teamIndex, Skill::DamageType spread);
     int32_t DoAbState(AbStateCommonData& ab, int32_t value, BattleUnitInfo* unit, BattleUnitInfo* selectUnit,
                       TeamIndex teamIndex, DamageType& damageType);
-    int32_t DoSkillValue(BattleUnitInfo& unit, int32_t value, Skill::SkillType statType, Skill::AbStateGroup group,
-                         DamageType& damageType);
+    int32_t DoSkillValue(BattleUnitInfo& unit, int32_t value, Skill::SkillType statType,
+                         Skill::AbStateGroup group, DamageType& damageType);
     void DoSkillValue_NextActionPoint(TeamIndex teamIndex, int32_t value);
     void DoSkillAddoption(Skill::AddOption addOption, BattleUnitInfo* target, BattleUnitInfo* selectUnit,
                           TeamIndex teamIndex, int32_t applied);
@@ -209,7 +209,8 @@ public:
                                                               BattleBlockInfo* block, BattleUnitInfo* unit,
                                                               int32_t value, TeamIndex teamIndex,
                                                               BattleUnitInfo* selectUnit);
-    std::shared_ptr<Action_SkillGroupEffect> AddAbstateUnit(BattleUnitInfo& unit, TeamIndex teamIndex, int32_t value,
+    std::shared_ptr<Action_SkillGroupEffect> AddAbstateUnit(BattleUnitInfo& unit, TeamIndex teamIndex,
+                                                            int32_t value,
                                                             std::shared_ptr<AbStateCommonData> ab,
                                                             BattleUnitInfo* selectUnit);
     void DoSkillAddOptionBlock(Skill::AddOption addOption, BattleBlockInfo& block);
@@ -232,7 +233,8 @@ public:
     void PushTargetAndEnemy(BattleUnitInfo& target, BattleUnitInfo& selectUnit, bool& success);
     void PushTarget(BattleUnitInfo& target, TeamIndex teamIndex, bool& success);
     void Pull(BattleUnitInfo& target, BattleUnitInfo* selectUnit, TeamIndex teamIndex, bool& success);
-    void PushTargetAround(BattleUnitInfo& target, BattleUnitInfo& selectUnit, TeamIndex teamIndex, bool& success);
+    void PushTargetAround(BattleUnitInfo& target, BattleUnitInfo& selectUnit, TeamIndex teamIndex,
+                          bool& success);
     void RandomMove(BattleUnitInfo& unit, Skill::AddOption addOption, bool& success);
     void MoveAttackRange(BattleUnitInfo& selectUnit, BattleUnitInfo& target, bool& success);
     void MoveNearMagneticField(BattleUnitInfo& unit, Skill::AddOption addOption, bool& success);
@@ -291,6 +293,8 @@ private:
         Kind kind = Kind::Message;
         std::shared_ptr<ToServerBattleMessage> message;
         int64_t userID = 0;
+        // A taken request as JSON, so that a caller changing its object later changes nothing.
+        SocketJSONObject::Ptr json;
     };
 
     std::shared_ptr<ToClientBattleMessage> Dispatch(const std::shared_ptr<ToServerBattleMessage>& message);

@@ -145,22 +145,19 @@ std::shared_ptr<Action_Tutorial> GameLogic_Server_Gimmick::ActiveGimmickExpandRu
                                                                                    int32_t value1,
                                                                                    int32_t /*value2*/) {
     GameStartInfo& start = *server_.StartGameInfo;
-    auto startInfo = [&start]() -> AddStartInfo& {
-        if (!start.StartInfo) {
-            start.StartInfo = std::make_shared<AddStartInfo>();
-            start.StartInfo->StartTurn = 0;
-            start.StartInfo->Auto = SetIngameAuto::NoUse;
-        }
-        return *start.StartInfo;
-    };
+    if (!start.StartInfo) {
+        start.StartInfo = std::make_shared<AddStartInfo>();
+        start.StartInfo->StartTurn = 0;
+        start.StartInfo->Auto = SetIngameAuto::NoUse;
+    }
     switch (rule) {
         case ExpandRuleType::TutorialStart:
             return std::make_shared<Action_Tutorial>(value1);
         case ExpandRuleType::SetStartTurn:
-            startInfo().StartTurn = base::WrapMul(value1, 2);
+            start.StartInfo->StartTurn = base::WrapMul(value1, 2);
             return nullptr;
         case ExpandRuleType::AutoOff:
-            startInfo().Auto = SetIngameAuto::OnlyOff;
+            start.StartInfo->Auto = SetIngameAuto::OnlyOff;
             return nullptr;
         default:
             return nullptr;

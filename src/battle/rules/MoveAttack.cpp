@@ -173,7 +173,8 @@ int32_t GameLogic_Server::SetHP(BattleUnitInfo& unit, int32_t amount, bool isHea
 
 std::optional<ActionList> GameLogic_Server::ActionCharmAttackAI(int32_t unitID) {
     BattleUnitInfo& unit = RequireUnit(unitID);
-    if (!charmAttackAIController) return std::nullopt;
+    // A unit that died before its charm came to act strikes no one.
+    if (!charmAttackAIController || unit.IsDie()) return std::nullopt;
     auto command =
         charmAttackAIController->GetBestUnitCharmCommand(charmAttackAIController->ChamAIDataDict(), unit);
     auto* attack = dynamic_cast<AIAttackCharmCommand*>(command.get());

@@ -188,6 +188,7 @@ std::shared_ptr<Action_UIShowTarget> GameLogic_Server::ActionUIShow(std::shared_
     BattleInfo& battle = BattleData();
     auto result = std::make_shared<Action_UIShowTarget>();
     result->Select = std::make_shared<TargetInfo>(target.SelectTarget, target.SelectTargetID);
+    if (!battle.Data) return result;
     if (target.SelectTarget == SelectTargetType::Unit) {
         result->Blocks.emplace();
         BattleUnitInfo* unit = battle.GetUnitInfo(target.SelectTargetID);

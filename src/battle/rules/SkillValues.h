@@ -29,7 +29,8 @@ int32_t GetSkillValue_RT(int64_t targetHP, int64_t targetMaxHP, int32_t targetAP
                          int64_t selectMaxHP, int32_t selectAP, int32_t selectMaxAP, int32_t changeValue);
 
 // Applies a stat change; HP changes go through the server's SetHP when a server is given (so
-// that a death is queued), else through the plain SetHP.
+// that a death is queued), else through the plain SetHP. Defined with the server's ab-state
+// rules (AbStates.cpp).
 int32_t DoSkillValueStat(BattleUnitInfo& target, int32_t skillValue, Skill::SkillType skillType,
                          Skill::AbStateGroup abStateGroup, GameLogic_Server* server, bool isRemoveAb,
                          DamageType* damageType);

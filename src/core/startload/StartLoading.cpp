@@ -177,12 +177,6 @@ void RegisterStartLoading() {
     web.gotoStartLoading = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->GotoStartLoading();
     };
-    web.showNetworkPopup = [](EUtil::COMMONPOPUP_TYPE type, const std::string& desc, std::function<void()> ok,
-                              std::function<void()> no) {
-        UINetworkPopup::SetActive(true, std::move(ok), std::move(no), type, desc);
-    };
-    web.showLoadingPopup = [](float waitTime) { UILoadingPopup::SetActive(true, waitTime, false, 0); };
-    web.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
 
     ReadDataManager::Hooks& data = ReadDataManager::hooks();
     data.initDataUrl = [](std::string_view fileName) {
@@ -214,7 +208,6 @@ void RegisterStartLoading() {
     bundles.openAssetPopup = [](int64_t totalBytes, std::function<void()> ok) {
         UIAssetPopup::SetActive(true, std::move(ok), static_cast<float>(totalBytes));
     };
-    bundles.showNetworkPopup = ShowNetworkNotice;
     bundles.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
     bundles.setClauseStep = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;

@@ -10,6 +10,7 @@
 #include "core/CFunc.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -317,7 +318,10 @@ engine::Routine UI::FadeInFinishedUISetting() {
                DLogType::Log);
     CFunc::IsFadeInFinished = true;
     co_await engine::WaitForSeconds{0.6};
-    if (neighbours().lobbyUIBackground) neighbours().lobbyUIBackground(false);
+    if (neighbours().lobbyUIBackground)
+        neighbours().lobbyUIBackground(false);
+    else
+        CFunc::SetLobbyUIBackground(false);
 }
 
 // ---- Cameras ----------------------------------------------------------------------------------------------
@@ -600,6 +604,17 @@ void UI::ImDone() {
     CFunc::tweenAlpha.reset();
 }
 
+engine::TexturePtr UI::LoadTexture(std::string_view category, std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (const auto& hook = neighbours().loadTexture) return hook(category, name);
+    // Nothing is drawn on this platform: a texture is its asset's name.
+    GameAssetPtr asset = ResourceLoader::Load(category, name);
+    if (!asset) return nullptr;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = asset->name.empty() ? std::string(name) : asset->name;
+    return texture;
+}
+
 // ---- Util::UI
 // ----------------------------------------------------------------------------------------------------
 
@@ -643,25 +658,19 @@ std::string_view Entry(const std::array<std::string_view, N>& table, int32_t num
     return table[static_cast<size_t>(num)];
 }
 
-engine::TexturePtr LoadTexture(std::string_view category, std::string_view name) {
-    if (name.empty()) return nullptr;
-    const auto& hook = ::UI::neighbours().loadTexture;
-    return hook ? hook(category, name) : nullptr;
-}
-
 }  // namespace
 
 engine::TexturePtr UI::GetUserIcon(int32_t num) {
-    return LoadTexture("image", Entry(icons, num, "icons"));
+    return ::UI::LoadTexture("image", Entry(icons, num, "icons"));
 }
 engine::TexturePtr UI::GetArenaIcon(int32_t num) {
-    return LoadTexture("icon", Entry(Arenaicons, num, "Arenaicons"));
+    return ::UI::LoadTexture("icon", Entry(Arenaicons, num, "Arenaicons"));
 }
 engine::TexturePtr UI::GetEmoticon(int32_t num) {
-    return LoadTexture("icon", Entry(Emotionicons, num, "Emotionicons"));
+    return ::UI::LoadTexture("icon", Entry(Emotionicons, num, "Emotionicons"));
 }
 engine::TexturePtr UI::GetEmoticon(std::string_view resourcePath) {
-    return LoadTexture("icon", resourcePath);
+    return ::UI::LoadTexture("icon", resourcePath);
 }
 std::string UI::GetEmoticonSound(int32_t num) {
     return std::string(Entry(EmotionSounds, num, "EmotionSounds"));

@@ -51,8 +51,8 @@ public:
         // The lobby HUD's mission red dot, when present: shown exactly when the player has a mission to
         // report.
         std::function<void()> missionRedDot;
-        std::function<void(bool on)> lobbyUIBackground;  // CFunc.SetLobbyUIBackground
-        // A texture of an asset category (ResourceLoader.Load); null when absent.
+        std::function<void(bool on)> lobbyUIBackground;  // unset: CFunc.SetLobbyUIBackground
+        // A texture of an asset category; unset: UI::LoadTexture's own (ResourceLoader.Load).
         std::function<engine::TexturePtr(std::string_view category, std::string_view name)> loadTexture;
 
         // Reward fly-ins (their flight belongs to the fly-in components).
@@ -83,6 +83,8 @@ public:
         std::function<void(bool shown)> rankNewMark;  // UILeft.RankNew
     };
     static Neighbours& neighbours();
+    // A texture of an asset category, null when absent or the name is empty.
+    static engine::TexturePtr LoadTexture(std::string_view category, std::string_view name);
 
     // ---- Static state ---------------------------------------------------------------------------
     static engine::Ref<UI> s_inst;

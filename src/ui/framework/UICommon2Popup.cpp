@@ -3,10 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -60,8 +64,9 @@ void Show(const Ref<GameObject>& go, bool on) {
 }
 
 int64_t Held(EUtil::CurrencyType type) {
-    const auto& hook = UICommon2Popup::neighbours().currencyTotal;
-    return hook ? hook(type) : 0;
+    if (const auto& hook = UICommon2Popup::neighbours().currencyTotal) return hook(type);
+    const qoTables* lt = RPro::LT();
+    return lt && lt->Userinfo ? lt->Userinfo->GetCurrencyTotalCount(type) : 0;
 }
 
 std::string Sprite(EUtil::ItemType type, int32_t id, int32_t amount) {
@@ -70,8 +75,7 @@ std::string Sprite(EUtil::ItemType type, int32_t id, int32_t amount) {
 }
 
 std::string ShortNumber(int64_t value) {
-    const auto& hook = UICommon2Popup::neighbours().shortNumber;
-    return hook ? hook(value) : std::to_string(value);
+    return CFunc::T(value, true);
 }
 
 void HaveGoods(GameObject* goods, bool active, EUtil::ItemType type, int32_t id, int64_t amount) {

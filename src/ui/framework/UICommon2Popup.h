@@ -21,12 +21,10 @@ public:
 
     // The player state, the item icons and the shop belong to other subsystems.
     struct Neighbours {
-        // qoDB::User.GetCurrencyTotalCount: free and paid together (0 when unset).
+        // Free and paid together; unset: the player state's User.GetCurrencyTotalCount (0 before login).
         std::function<int64_t(EUtil::CurrencyType type)> currencyTotal;
         // CFunc.GetItemSprite (item type, id, amount): the icon sprite name, "" when unknown.
         std::function<std::string(EUtil::ItemType type, int32_t id, int32_t amount)> itemSprite;
-        // CFunc.T with the symbol flag: the short number form (plain digits when unset).
-        std::function<std::string(int64_t value)> shortNumber;
         // HaveGoodsComponent on the held-goods object: SetActive, then SetGoods when shown.
         std::function<void(engine::GameObject* goods, bool active, EUtil::ItemType type, int32_t id,
                            int64_t amount)>

@@ -38,9 +38,6 @@ bool UIFrameworkHooks::IsTutorial() {
 bool UIFrameworkHooks::IsActTutorial() {
     return Ask(Get().isActTutorial);
 }
-bool UIFrameworkHooks::IsFirstTutorial() {
-    return Ask(Get().isFirstTutorial);
-}
 
 std::string UIFrameworkHooks::ResolveTemplate(std::string_view category, std::string_view name) {
     if (const auto& hook = Get().resolveTemplate) return hook(category, name);

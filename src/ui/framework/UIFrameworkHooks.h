@@ -39,7 +39,6 @@ struct UIFrameworkHooks {
     // ---- Tutorials ---------------------------------------------------------------------------------
     std::function<bool()> isTutorial;       // TutorialController.IsTutorial (false)
     std::function<bool()> isActTutorial;    // TutorialController.IsActTutorial (false)
-    std::function<bool()> isFirstTutorial;  // ReadDataManager.isFirstTutorial (false)
 
     // ---- Story ---------------------------------------------------------------------------------------
     std::function<bool()> cutSceneOpen;  // the cut-scene screen UICutScene is open (false)
@@ -78,6 +77,5 @@ struct UIFrameworkHooks {
     static bool IsSceneLoading();
     static bool IsTutorial();
     static bool IsActTutorial();
-    static bool IsFirstTutorial();
     static std::string ResolveTemplate(std::string_view category, std::string_view name);
 };

@@ -105,10 +105,8 @@ void UIGameEndAskPopup::Initialize() {
     }
     if (engine::ui::UILabel* label = label_Desc.get()) label->set_text(line);
 
-    if (const auto& load = UI::neighbours().loadTexture) {
-        if (engine::TexturePtr tex = load("image", info.bgFileName)) {
-            if (engine::ui::UITexture* bg = tex_BG.get()) bg->mainTexture = tex;
-        }
+    if (engine::TexturePtr tex = UI::LoadTexture("image", info.bgFileName)) {
+        if (engine::ui::UITexture* bg = tex_BG.get()) bg->mainTexture = tex;
     }
 
     const Neighbours& n = neighbours();

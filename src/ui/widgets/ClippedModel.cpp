@@ -62,8 +62,7 @@ void UILoadTexture::LoadTexture() {
         Debug::LogError("[UILoadTexture] texture is null");
         return;
     }
-    const auto& load = UI::neighbours().loadTexture;
-    engine::TexturePtr tex = load ? load(bundleName, texName) : nullptr;
+    engine::TexturePtr tex = UI::LoadTexture(bundleName, texName);
     if (!tex) {
         Debug::LogError("[UILoadTexture] tex is null  bundleName : " + bundleName + "  texName : " + texName);
         return;

@@ -74,8 +74,7 @@ void UIListItem_Tooltip::Initialize(const SkillToolTipData& data, int32_t index)
     if (label_Name) label_Name->set_text(qoLocalization::Get(data.Name));
     if (label_Desc) label_Desc->set_text(qoLocalization::Get(data.Desc));
     if (!data.Icon.empty() && tex_Icon) {
-        const auto& load = UI::neighbours().loadTexture;
-        engine::TexturePtr tex = load ? load("icon", data.Icon) : nullptr;
+        engine::TexturePtr tex = UI::LoadTexture("icon", data.Icon);
         if (tex)
             tex_Icon->mainTexture = std::move(tex);
         else

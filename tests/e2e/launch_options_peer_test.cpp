@@ -1,0 +1,45 @@
+// The client executable refuses a command line it cannot take, before anything starts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ClientProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+TEST(LaunchOptionsTest, ABadOptionPrintsTheUsageOnStandardErrorAndExitsWithTwo) {
+    const fs::path dataDir = fs::temp_directory_path() / ("tov-options-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seconds", "-1"},           {"--seconds", "abc"},           {"--frames", "abc"},
+        {"--server-type", "overflow"}, {"--local-servers", "ftp://x"}, {"--local-servers", ""},
+        {"--no-such-option"},          {"--help", "--frames"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        // Standard output goes away, so what is read is standard error alone.
+        std::string line = "exec " + Quoted(TOV_CLIENT_PATH) + " --data-dir " + Quoted(dataDir.string());
+        for (const auto& a : args) line += " " + Quoted(a);
+        line += " 2>&1 >/dev/null";
+        ClientProcess client("/bin/sh", {"-c", line});
+        ASSERT_TRUE(client.started());
+        EXPECT_EQ(client.Wait(std::chrono::seconds(20)), 2);
+        const std::string err = client.Output();
+        EXPECT_NE(err.find("client: "), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: client [options]"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(dataDir)) << "the settings store was opened";
+    }
+}
+
+}  // namespace
