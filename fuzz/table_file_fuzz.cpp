@@ -8,6 +8,7 @@
 
 #include "FuzzWorld.h"
 #include "core/ClientApp.h"
+#include "core/enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "state/ItemInfo.h"
 

@@ -9,6 +9,7 @@
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
 #include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
 #include "core/sFade.h"
 #include "data/BundleDownload.h"
 #include "data/ReadDataManager.h"

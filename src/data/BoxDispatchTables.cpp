@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "data/qoLocalization.h"

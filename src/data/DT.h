@@ -18,15 +18,7 @@ namespace DT {
 
 namespace Skill {
 
-enum class TargetType : int32_t {
-    None = 0,
-    Enemy = 1,
-    MyTeam = 2,
-    Block = 4,
-    Self = 8,
-    MyTrap = 16,
-    PitBlock = 32
-};
+using TargetType = BattleCommon::Skill::TargetType;
 enum class StatType : int32_t {
     None = 0,
     Damage = 1,
