@@ -152,25 +152,34 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
          {R"(warning: ok (UICommon2Popup/btn_Ok) "Warning" "Sanction ends: 2024-12-31 23:59:59\n)"
           R"(Network tampering was found.\nContact: support@example.invalid")",
           "Number format : device"},
-         "account:loginRe"},
+         "account:loginRe",
+         nullptr,
+         {}},
         {"auth refused",
          {"--auth-refuse", "9101", "--auth-refuse-times", "1", "--culture", R"("true")"},
          {"notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The login server refused the login.[-]\"",
           "Number format : device"},
-         "v1/auth"},
+         "v1/auth",
+         nullptr,
+         {}},
         {"maintenance, English",
          {"--worldlist-status", "-1", "--worldlist-status-times", "1", "--culture", "absent"},
          {R"("[2e2825]The servers are under maintenance. See \notes\today[-]")", "Number format : invariant"},
-         "v2/worldList"},
+         "v2/worldList",
+         nullptr,
+         {}},
         {"maintenance, Korean",
          {"--worldlist-status", "-1", "--worldlist-status-times", "1"},
          {R"(안내: \점검\공지[-]")"},
          "v2/worldList",
-         "ko_KR.UTF-8"},
+         "ko_KR.UTF-8",
+         {}},
         {"update required",
          {"--worldlist-status", "2", "--worldlist-status-times", "1"},
          {"Device.OpenURL : https://store.invalid/tov"},
-         "v2/worldList"},
+         "v2/worldList",
+         nullptr,
+         {}},
         {"corrupt bundle, then a refused battle resume",
          {"--bad-bundle", "ui", "--bad-bundle-mode", "corrupt", "--dual-running", "--dual-continue-refuse",
           "2101"},
@@ -182,11 +191,15 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
         {"truncated bundle",
          {"--bad-bundle", "login", "--bad-bundle-mode", "truncate"},
          {"the manifest line is not terminated", "network popup: retry (UINetworkPopup/oneConfirm/btn_Ok)"},
-         "/bundle/login-aos-"},
+         "/bundle/login-aos-",
+         nullptr,
+         {}},
         {"bundle of the wrong size",
          {"--bad-bundle", "popup", "--bad-bundle-mode", "size"},
          {"bytes, the list says", "network popup: retry (UINetworkPopup/oneConfirm/btn_Ok)"},
-         "/bundle/popup-aos-"},
+         "/bundle/popup-aos-",
+         nullptr,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,9 +209,13 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
         const RoadRun run = Run(c.switches);
         if (c.locale) unsetenv("LC_ALL");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        for (const std::string& line : c.shown) EXPECT_NE(run.output.find(line), std::string::npos) << line;
+        for (const std::string& line : c.shown) {
+            EXPECT_NE(run.output.find(line), std::string::npos) << line;
+        }
         EXPECT_EQ(Count(run.road, c.fetchedTwice), 2u) << RoadText(run);
-        if (!c.order.empty()) EXPECT_TRUE(InOrder(run.road, c.order)) << RoadText(run);
+        if (!c.order.empty()) {
+            EXPECT_TRUE(InOrder(run.road, c.order)) << RoadText(run);
+        }
         EXPECT_NE(run.output.find("script guest-login: reached the lobby"), std::string::npos);
     }
 }
