@@ -215,7 +215,8 @@ std::vector<FairArenaDailyRewardData> ArenaDataBase::GetFairArenaDailyRewardData
 
 std::vector<int32_t> ArenaDataBase::GetFairArenaAllUnit() const {
     std::vector<int32_t> out;
-    for (const FairArenaUnitData& r : *GetDataList<FairArenaUnitData>()) out.push_back(r.unit);
+    const auto rows = GetDataList<FairArenaUnitData>();
+    for (const FairArenaUnitData& r : *rows) out.push_back(r.unit);
     return out;
 }
 
@@ -257,14 +258,16 @@ std::shared_ptr<qoDB::Unitinfo> ArenaDataBase::GetFairArenaUnitInfo(int32_t unit
 
 std::vector<std::shared_ptr<qoDB::Unitinfo>> ArenaDataBase::GetAllFairArenaUnitInfo() const {
     std::vector<std::shared_ptr<qoDB::Unitinfo>> out;
-    for (const FairArenaUnitData& r : *GetDataList<FairArenaUnitData>())
+    const auto rows = GetDataList<FairArenaUnitData>();
+    for (const FairArenaUnitData& r : *rows)
         out.push_back(GetFairArenaUnitInfo(r));
     return out;
 }
 
 std::vector<std::shared_ptr<qoDB::Skill>> ArenaDataBase::GetAllFairArenaSkillInfo(int32_t symbol) const {
     std::vector<std::shared_ptr<qoDB::Skill>> out;
-    for (const FairArenaSkillSetData& r : *GetDataList<FairArenaSkillSetData>()) {
+    const auto rows = GetDataList<FairArenaSkillSetData>();
+    for (const FairArenaSkillSetData& r : *rows) {
         auto spell = SkillDataBase::I().GetSkillData(r.skillId);
         if (spell && spell->UseUnitID == symbol) out.push_back(FairSkill(r));
     }

@@ -83,7 +83,8 @@ void BingoDatabase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 int32_t BingoDatabase::MaxGaugeValue() const {
     int32_t max = INT32_MIN;
-    for (const BingoGaugeData& r : *GetDataList<BingoGaugeData>()) max = std::max(max, r.gaugeQuantity);
+    const auto rows = GetDataList<BingoGaugeData>();
+    for (const BingoGaugeData& r : *rows) max = std::max(max, r.gaugeQuantity);
     return max;
 }
 bool BingoDatabase::IsGetRewardPossible(int32_t bingoGaugeId, int32_t gauge, int32_t reward) const {

@@ -179,7 +179,8 @@ void RegisterBoxDispatchTables() {
     auto& h = qoDB::ContentTables::hooks();
     h.manufactureDatas = [] {
         std::vector<qoDB::ManufactureRow> out;
-        for (const ManufactureData& d : *ManufactureDataBase::I().ManufactureDatabase())
+        const auto rows = ManufactureDataBase::I().ManufactureDatabase();
+        for (const ManufactureData& d : *rows)
             out.push_back({d.ID, d.Category, d.Class, d.Tag, d.Multi ? 1 : 0, d.MaxCount, d.ItemType,
                            d.ItemID, d.ItemAmount, d.MaterialGroupId, d.StartDtm, d.EndDtm, d.Order});
         return out;

@@ -235,14 +235,16 @@ void MissionDataBase::Register() {
     auto& h = qoDB::ContentTables::hooks();
     h.missionDatas = [] {
         std::vector<qoDB::MissionRow> out;
-        for (const MissionPtr& m : *I().MissionDatabase())
+        const auto rows = I().MissionDatabase();
+        for (const MissionPtr& m : *rows)
             out.push_back({m->type, m->uiCategory, m->dayCategory, m->guideCategory, m->missionGroupid,
                            m->missionCount});
         return out;
     };
     h.missionGroupDatas = [] {
         std::vector<qoDB::MissionGroupRow> out;
-        for (const GroupPtr& g : *I().MissionGroupDatabase())
+        const auto rows = I().MissionGroupDatabase();
+        for (const GroupPtr& g : *rows)
             out.push_back({g->groupid, g->category, g->seq, g->param, g->count});
         return out;
     };

@@ -500,7 +500,8 @@ bool SkillDataBase::IsEngravePossible(const std::optional<SkillEngraveData>& dat
 
 int32_t SkillDataBase::FinalMaxLevelFromEngraveData(EUtil::Rarity rarity) const {
     int32_t best = 0;
-    for (const auto& r : *GetDataList<SkillEngraveData>())
+    const auto rows = GetDataList<SkillEngraveData>();
+    for (const auto& r : *rows)
         if (r.rarity == rarity) best = std::max(best, r.maxLv);
     return best;
 }

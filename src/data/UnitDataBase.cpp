@@ -310,7 +310,8 @@ bool IsSummonOrPolymorph(const UnitMetaData& row) {
 std::vector<UnitMetaData> UnitDataBase::GetJobTypeNL(int32_t jobType) {
     std::vector<UnitMetaData> out;
     if (!HasInstance()) return out;
-    for (const auto& row : *I().UnitMetaDatabase())
+    const auto rows = I().UnitMetaDatabase();
+    for (const auto& row : *rows)
         if (!IsSummonOrPolymorph(row) && row.JobType == jobType) out.push_back(row);
     return out;
 }
@@ -318,7 +319,8 @@ std::vector<UnitMetaData> UnitDataBase::GetJobTypeNL(int32_t jobType) {
 std::vector<UnitMetaData> UnitDataBase::GetRarityTypeNL(EUtil::Rarity rarity) {
     std::vector<UnitMetaData> out;
     if (!HasInstance()) return out;
-    for (const auto& row : *I().UnitMetaDatabase())
+    const auto rows = I().UnitMetaDatabase();
+    for (const auto& row : *rows)
         if (!IsSummonOrPolymorph(row) && row.Rarity == rarity && !IsLeaderUnit(row.ID)) out.push_back(row);
     return out;
 }
@@ -326,7 +328,8 @@ std::vector<UnitMetaData> UnitDataBase::GetRarityTypeNL(EUtil::Rarity rarity) {
 std::vector<UnitMetaData> UnitDataBase::GetTotalUnits() {
     std::vector<UnitMetaData> out;
     if (!HasInstance()) return out;
-    for (const auto& row : *I().UnitMetaDatabase())
+    const auto rows = I().UnitMetaDatabase();
+    for (const auto& row : *rows)
         if (row.Type == EUtil::UnitType::NORMAL) out.push_back(row);
     return out;
 }
@@ -432,7 +435,8 @@ std::optional<PVPStatRevisionData> UnitDataBase::GetPVPStatRevisionData(int32_t 
 
 std::optional<UnitPowerConstantData> UnitDataBase::GetUnitPowerConstantData(
     EUtil::UnitJobType jobType) const {
-    for (const auto& r : *GetDataList<UnitPowerConstantData>())
+    const auto rows = GetDataList<UnitPowerConstantData>();
+    for (const auto& r : *rows)
         if (r.JobType == jobType) return r;
     return std::nullopt;
 }
@@ -444,7 +448,8 @@ int32_t UnitDataBase::GetUnitMaxLevel(int32_t unitID) const {
 
 std::optional<RTStatRevisionData> UnitDataBase::GetRTStatRevisionDatas(EUtil::RevType type,
                                                                        EUtil::UnitJobType job) const {
-    for (const auto& r : *GetDataList<RTStatRevisionData>())
+    const auto rows = GetDataList<RTStatRevisionData>();
+    for (const auto& r : *rows)
         if (r.RevType == type && r.JobType == job) return r;
     return std::nullopt;
 }
@@ -478,7 +483,8 @@ int32_t UnitDataBase::GetUnitLimitLevelFromElevateIdAndGrade(int32_t elevateID, 
 
 std::optional<UnitPowerData> UnitDataBase::GetUnitPower(EUtil::Rarity rarity, int32_t grade,
                                                         int32_t level) const {
-    for (const auto& r : *GetDataList<UnitPowerData>())
+    const auto rows = GetDataList<UnitPowerData>();
+    for (const auto& r : *rows)
         if (r.Rarity == rarity && r.Grade == grade && r.Level == level) return r;
     return UnitPowerData{};
 }

@@ -126,7 +126,9 @@ TEST(MoveAttack, ZeroPowerStillAttacksAndIsAnswered) {
     RulesBattle b;
     b.Start(FaceToFace());
     b.Cur(kFaceKnight).SetAP(0);
-    auto attacks = Attacks(*b.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime)));
+    // The attacks point into the reply: keep it.
+    auto reply = b.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime));
+    auto attacks = Attacks(*reply);
     ASSERT_EQ(attacks.size(), 2u);
     EXPECT_EQ(attacks[0]->AttackValue, 0);
     EXPECT_EQ(b.Cur(kFaceSlime).Stat().HP(), 150);
@@ -147,7 +149,8 @@ TEST(MoveAttack, NoCounterAgainstImmunityOrFromASleeperUnderShield) {
     RulesBattle c;
     c.Start(FaceToFace());
     c.GiveState(kFaceKnight, SK::AddOption::CounterAttackImmune);
-    EXPECT_EQ(Attacks(*c.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime))).size(), 1u);
+    auto reply = c.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime));
+    EXPECT_EQ(Attacks(*reply).size(), 1u);
 }
 
 TEST(MoveAttack, AttackTwiceStrikesTwiceEachAnswered) {
@@ -155,7 +158,9 @@ TEST(MoveAttack, AttackTwiceStrikesTwiceEachAnswered) {
     b.Start(FaceToFace());
     b.Cur(kFaceSlime).SetHP(500);
     b.GiveState(kFaceKnight, SK::AddOption::AttackTwice);
-    auto attacks = Attacks(*b.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime)));
+    // The attacks point into the reply: keep it.
+    auto reply = b.Send(AttackReq(kFirstUser, kFaceKnight, kFaceSlime));
+    auto attacks = Attacks(*reply);
     ASSERT_EQ(attacks.size(), 4u);
     EXPECT_FALSE(attacks[0]->IsReattack);
     EXPECT_TRUE(attacks[1]->IsReattack);
