@@ -1,7 +1,7 @@
 // RowReader: how every table file's rows read their cells. A row type lists its columns once,
 // each with the column's exact spelling, and the member's type picks how the cell is read:
 //
-//     constexpr auto kEmoticonColumns = rows::Columns(
+//     const auto kEmoticonColumns = rows::Columns(
 //         rows::Col("id", &EmoticonData::id),
 //         rows::Col<rows::Cell::StrictText>("text", &EmoticonData::textKey),
 //         rows::Opt("banner", &ShopSlotRow::banner),          // absent: unchanged

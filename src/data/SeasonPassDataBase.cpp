@@ -26,16 +26,16 @@ SeasonPassData ReadSeason(const Json& row) {
     return r;
 }
 using LG = SeasonPassLevelGroupData;
-constexpr auto kLevelGroup = rows::Columns(
+const auto kLevelGroup = rows::Columns(
     Col("passLevelGroup", &LG::passLevelGroup), Col("id", &LG::id), Col("passType", &LG::passType),
     Col("minExp", &LG::minExp), Col("maxExp", &LG::maxExp), Col("freeRewardId", &LG::freeRewardId),
     Col("paidRewardId", &LG::paidRewardId), Col("nextLevel", &LG::nextLevel));
-constexpr auto kAccountPass = rows::Columns(
+const auto kAccountPass = rows::Columns(
     Col("id", &AccountPassData::id), Col("passType", &AccountPassData::passType),
     Col("passLevelGroup", &AccountPassData::passLevelGroup), Col("maxLv", &AccountPassData::maxLv),
     Col("levelPassRewardImage", &AccountPassData::levelPassRewardImage));
 using AL = AccountPassLevelGroupData;
-constexpr auto kAccountLevel = rows::Columns(
+const auto kAccountLevel = rows::Columns(
     Col("passLevelGroup", &AL::passLevelGroup), Col("id", &AL::id), Col("displayLevel", &AL::displayLevel),
     Col("freeRewardId", &AL::freeRewardId), Col("paidRewardId", &AL::paidRewardId));
 

@@ -26,7 +26,7 @@ std::optional<std::vector<int32_t>> LenientList(const Json& row, std::string_vie
 }
 
 using WB = WorldRaidBaseInfoData;
-constexpr auto kBase = rows::Columns(
+const auto kBase = rows::Columns(
     Col("bossLv", &WB::bossLv), Col("atkPower", &WB::atkPower), Col("hpStep", &WB::hpStep),
     Col("hpValue", &WB::hpValue), Col("baseReward", &WB::baseReward), Col("enterReward", &WB::enterReward),
     Col("killReward", &WB::killReward), Col("groggyAbStateGroupId", &WB::groggyAbStateGroupId));
@@ -37,7 +37,7 @@ WB ReadBase(const Json& row) {
     return r;
 }
 using WS = WorldRaidSkillData;
-constexpr auto kSkill = rows::Columns(
+const auto kSkill = rows::Columns(
     Col("id", &WS::SkillID), Col("aniType", &WS::AniType), Col("aniName", &WS::AniName),
     Col("aniTime", &WS::AniTime), Col("effectTime", &WS::EffectTime),
     Col("abStateGroupId", &WS::AbStateGroupID), Col("noTargetAbStateGroupId", &WS::NoTargetAbStateGroupID),
@@ -64,7 +64,7 @@ WP ReadPattern(const Json& row) {
     return r;
 }
 using WR = WorldRaidRewardData;
-constexpr auto kReward = rows::Columns(Col("ranking", &WR::ranking), Col("minRank", &WR::minRank),
+const auto kReward = rows::Columns(Col("ranking", &WR::ranking), Col("minRank", &WR::minRank),
                                        Col("maxRank", &WR::maxRank), Col("reward", &WR::reward));
 using WSt = WorldRaidStageData;
 WSt ReadStage(const Json& row) {
@@ -79,11 +79,11 @@ constexpr auto kCondition =
     rows::Columns(Col("dayWeek", &WC::dayWeek), Col("dayNight", &WC::dayNight),
                   Col("groggyCondition", &WC::groggyCondition), Col("groggyIcon", &WC::groggyIcon),
                   Col("groggyDescId", &WC::groggyDescId));
-constexpr auto kTime = rows::Columns(Col("id", &WorldRaidTime::id), Col("openTime", &WorldRaidTime::openTime),
+const auto kTime = rows::Columns(Col("id", &WorldRaidTime::id), Col("openTime", &WorldRaidTime::openTime),
                                      Col("closeTime", &WorldRaidTime::closeTime),
                                      Col("calculateTime", &WorldRaidTime::calculateTime));
 using WE = WorldRaidEnvGimmick;
-constexpr auto kGimmick = rows::Columns(Col("envGimmickId", &WE::envGimmickId), Col("nameKey", &WE::nameKey),
+const auto kGimmick = rows::Columns(Col("envGimmickId", &WE::envGimmickId), Col("nameKey", &WE::nameKey),
                                         Col("descKey", &WE::descKey), Col("spriteName", &WE::spriteName),
                                         Col("textureName", &WE::textureName), Col("useCount", &WE::useCount),
                                         Col("abStateGroupId", &WE::abStateGroupId));
