@@ -48,7 +48,7 @@ WS ReadSkill(const Json& row) {
     return r;
 }
 using WP = WorldRaidPatternData;
-constexpr auto kPattern =
+const auto kPattern =
     rows::Columns(Col("groupId", &WP::GroupID), Col("seq", &WP::Seq), Col("patternCon", &WP::PatternCon),
                   Col("patternValue", &WP::PatternValue));
 WP ReadPattern(const Json& row) {
@@ -75,7 +75,7 @@ WSt ReadStage(const Json& row) {
     return r;
 }
 using WC = WorldRaidConditionData;
-constexpr auto kCondition =
+const auto kCondition =
     rows::Columns(Col("dayWeek", &WC::dayWeek), Col("dayNight", &WC::dayNight),
                   Col("groggyCondition", &WC::groggyCondition), Col("groggyIcon", &WC::groggyIcon),
                   Col("groggyDescId", &WC::groggyDescId));
