@@ -182,6 +182,22 @@ function loggable(fields) {
 // ---- state of the run ------------------------------------------------------------------------------
 
 const data = fixtures.load(options.fixtures);
+
+// Game-server answers of the later contents, one module a feature in game/ (see game/README.md):
+// each exports {replies: {"area:event": (payload, ctx) => body}}. An event two modules answer is
+// a mistake and stops the servers at start.
+const featureReplies = new Map();
+{
+    const dir = path.join(__dirname, 'game');
+    const files = require('fs').existsSync(dir) ? require('fs').readdirSync(dir).filter((f) => f.endsWith('.js')).sort() : [];
+    for (const f of files) {
+        const mod = require(path.join(dir, f));
+        for (const [name, fn] of Object.entries(mod.replies || {})) {
+            if (featureReplies.has(name)) throw new Error(`game/${f}: ${name} is answered by ${featureReplies.get(name).file} too`);
+            featureReplies.set(name, {file: f, fn});
+        }
+    }
+}
 let metaBase = '';
 let gameUrl = '';
 let metaRequests = 0;
@@ -386,8 +402,11 @@ function replyTo(name, payload) {
             return {res: 0, data: {}};
         case 'lobby:setlobby':
             return fixtures.reply(data, 'lobby');
-        default:
+        default: {
+            const feature = featureReplies.get(name);
+            if (feature) return feature.fn(payload, {data, fixtures, options, report});
             return {res: 0, data: {}};
+        }
     }
 }
 
