@@ -444,10 +444,11 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
 
+    // A sprite without a picture is a touch area (a full-screen button): nothing shows.
+    if (s->spriteName().empty()) return;
     const std::string atlasName = s->atlas ? s->atlas->name : std::string();
     const Color tint = s->color();
-    Color base = NameColor(atlasName, s->spriteName()) * Color{tint.r, tint.g, tint.b, 1.0f};
-    if (s->spriteName().empty()) base = Color{tint.r * 0.8f, tint.g * 0.8f, tint.b * 0.8f, 1.0f};
+    const Color base = NameColor(atlasName, s->spriteName()) * Color{tint.r, tint.g, tint.b, 1.0f};
     RoundedBox(cr, 0, 0, w, h, 6.0);
     const ui::UIAtlas::Sprite* info = s->atlas ? s->atlas->GetSprite(s->spriteName()) : nullptr;
     const bool sliced = s->type == UISprite::Type::Sliced && info &&
@@ -476,7 +477,9 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
 }
 
 void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) {
-    const std::string name = t->mainTexture ? t->mainTexture->name : std::string();
+    // No picture set: nothing shows (a fade or a slot filled later).
+    if (!t->mainTexture) return;
+    const std::string& name = t->mainTexture->name;
     cairo_rectangle(cr, 0, 0, w, h);
     if (cairo_surface_t* img = Image(name)) {
         cairo_clip(cr);

@@ -85,6 +85,10 @@ bool Screenshots::Start(const std::filesystem::path& folder, std::string* error)
 void Screenshots::Stop() {
     auto& s = Current();
     if (!s) return;
+    // A run that ends (its goal reached) before a screen settled still leaves its picture.
+    std::vector<Pending> pending = std::move(s->pending);
+    s->pending.clear();
+    for (const Pending& p : pending) CaptureNow(p.label);
     SceneManager::RemoveSceneLoadedListener(s->sceneListener);
     Runtime::RemoveFrameCallback(s->frameCallback);
     s.reset();

@@ -1,7 +1,7 @@
 // PNG pictures of the screens as a run goes: one each time a scene finishes loading and each
 // time a screen asks for one (a popup opening, a scripted step), written to one folder and
 // named by their order, the active scene and what asked ("003-Title-UICommonPopup.png").
-// Nothing happens until Start. Main thread only.
+// Nothing happens until Start; Stop takes the pictures still waiting. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -83,11 +83,13 @@ TEST_F(RendererTest, ASpriteBoxALabelAndAClippedScrollRowLandWhereTheyShould) {
     EXPECT_EQ(At(r, 0, -110), bg) << "the first row moved out above the region";
 }
 
-TEST_F(RendererTest, MarkupColoursAndHiddenWidgetsAreHonoured) {
+TEST_F(RendererTest, MarkupColoursShowAndHiddenWidgetsAndTouchAreasDoNot) {
     auto* label = Build::At(Build::Label(rootObject_, "Mixed", "[ff0000]RRRR[-]", 48), {0.0f, 100.0f, 0.0f});
     auto* hidden = Build::At(Build::Sprite(rootObject_, "Hidden", "x", 100, 100), {0.0f, -100.0f, 0.0f});
     hidden->set_color(Color::red());
     hidden->set_alpha(0.0f);
+    // A touch area over everything: a sprite without a picture shows nothing.
+    Build::Sprite(rootObject_, "TouchArea", "", kW, kH, 50);
     Frame();
     Renderer r;
     r.Draw(kW, kH);
@@ -104,7 +106,7 @@ TEST_F(RendererTest, MarkupColoursAndHiddenWidgetsAreHonoured) {
 
 TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {
     // A picture made by the renderer itself: a red full frame.
-    auto* full = Build::Sprite(rootObject_, "Full", "", kW, kH);
+    auto* full = Build::Sprite(rootObject_, "Full", "full", kW, kH);
     full->set_color(Color::red());
     Frame();
     Renderer first;
