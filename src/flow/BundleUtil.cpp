@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "base/BaseLog.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "data/BundleDownload.h"
+#include "diagnostics/Debug.h"
 #include "engine/Object.h"
 
 namespace {
