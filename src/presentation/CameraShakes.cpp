@@ -146,7 +146,9 @@ engine::Routine ShakeEffect::Shake(Properties properties) {
             speed = properties.minSpeed + (properties.maxSpeed - properties.minSpeed) * damp;
             move = 0.0f;
         }
-        if (properties.duration == 0.0f || distance == 0.0f) break;
+        // A swing at no speed never arrives (a fully damped swing at a minimum speed of 0):
+        // the shake ends there and puts the pose back.
+        if (properties.duration == 0.0f || distance == 0.0f || speed <= 0.0f) break;
         const float dt = engine::Time::deltaTime();
         completion += dt / properties.duration;
         move += dt / distance * speed;
