@@ -34,7 +34,7 @@ protected:
             if (json.size() > 1) json += ",";
             json += "\"" + name + ".prefab\": \"action\\\\" + name + ".prefab\"";
         }
-        json += "}";
+        json += ",\"TovTransitions.mat\": \"material\\\\TovTransitions.mat\"}";
         ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
         for (const std::string& name : kActions) {
             if (name == "Fx_Missing") continue;
@@ -45,6 +45,9 @@ protected:
             store_.AddBundleAsset("action", name + ".prefab", a);
             engine::Templates::Register(a.templateName, [](engine::GameObject&) {});
         }
+        GameAsset mat;
+        mat.name = "TovTransitions";
+        store_.AddBundleAsset("material", "TovTransitions.mat", mat);
         store_.Install();
     }
     void TearDown() override {
