@@ -155,12 +155,16 @@ std::string ShopDataBase::GetInappCodeFromProductId(int32_t productId) const {
     return product ? product->aosInappCode : std::string();
 }
 std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId) const {
+    const ::AuthManager* auth = Managers::IsInstance() ? Managers::I()->AuthManager() : nullptr;
+    const auto* prices = auth && auth->InappPriceLocalization ? &*auth->InappPriceLocalization : nullptr;
+    return GetInappPriceFromProductId(productId, prices);
+}
+std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId,
+                                                     const qoDB::InappPriceLocalizationInfo* prices) const {
     auto product = GetShopProductGroupIdData2(productId);
-    if (!product || product->aosInappCode.empty() || !Managers::IsInstance()) return {};
-    const ::AuthManager* auth = Managers::I()->AuthManager();
-    if (!auth || !auth->InappPriceLocalization) return {};
+    if (!product || product->aosInappCode.empty() || !prices) return {};
     // The store's "price" map holds the price to pay; "price_old" is only the struck-out former one.
-    return auth->InappPriceLocalization->GetInappPrice(product->aosInappCode, false);
+    return prices->GetInappPrice(product->aosInappCode, false);
 }
 ShopDataBase::Ref<ShopRelayData> ShopDataBase::GetRelayShopData(int32_t relayProductId) const {
     return FirstShared<RL>(*this, [&](const RL& r) { return r.relayProductId == relayProductId; });

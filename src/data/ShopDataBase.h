@@ -17,6 +17,10 @@
 #include "data/SSDataBase.h"
 #include "state/ContentTables.h"
 
+namespace qoDB {
+class InappPriceLocalizationInfo;
+}
+
 // The state's rows carry the fields the player records read; the table rows add the rest.
 struct ShopData : qoDB::ShopRow {
     static constexpr std::string_view TypeName = "ShopData";
@@ -95,6 +99,8 @@ public:
     std::string GetInappCodeFromProductId(int32_t productId) const;
     // The store's shown price of that code; empty before the store's prices have arrived.
     std::string GetInappPriceFromProductId(int32_t productId) const;
+    // The same from a price answer (none: not arrived yet).
+    std::string GetInappPriceFromProductId(int32_t productId, const qoDB::InappPriceLocalizationInfo* prices) const;
     Ref<ShopRelayData> GetRelayShopData(int32_t relayProductId) const;
 
     std::vector<std::string> InappCodeList;      // the non-empty product codes, in table order
