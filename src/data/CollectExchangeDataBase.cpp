@@ -35,12 +35,13 @@ using DR = CollectEventDropData;
 const auto kDrop = rows::Columns(Col("seasonId", &DR::seasonId), Col("contentType", &DR::DropBattleType),
                                  Col("rewardGroupId", &DR::rewardGroupId));
 using EC = EventCurrencyData;
-const auto kCurrency = rows::Columns(Col("seasonId", &EC::seasonId), Col("seq", &EC::seq),
-                                     Col("value", &EC::value), Col("type", &EC::type), Col("name", &EC::name),
-                                     Col("desc", &EC::desc));
+const auto kCurrency =
+    rows::Columns(Col("seasonId", &EC::seasonId), Col("seq", &EC::seq), Col("value", &EC::value),
+                  Col("type", &EC::type), Col("name", &EC::name), Col("desc", &EC::desc));
 using EE = ExchangeListEtcData;
-const auto kEtc = rows::Columns(Col("seasonId", &EE::seasonId), Col("etcPointIcon", &EE::etcPointIcon),
-                                Col("etcPointText", &EE::etcPointText), Col("rewardGroupId", &EE::rewardGroupId));
+const auto kEtc =
+    rows::Columns(Col("seasonId", &EE::seasonId), Col("etcPointIcon", &EE::etcPointIcon),
+                  Col("etcPointText", &EE::etcPointText), Col("rewardGroupId", &EE::rewardGroupId));
 
 // The prices: "needPointId" and "needPointAmount" are "|" lists paired by position; extra
 // amounts are ignored, a missing one fails.
@@ -72,10 +73,12 @@ void CollectExchangeDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) 
     ReplaceDataTable(std::move(sheets));
 }
 
-std::optional<ExchangeEventTypeData> CollectExchangeDataBase::GetExchangeEventTypeData(int32_t seasonId) const {
+std::optional<ExchangeEventTypeData> CollectExchangeDataBase::GetExchangeEventTypeData(
+    int32_t seasonId) const {
     return FirstRow<ET>(*this, [&](const ET& r) { return r.seasonId == seasonId; });
 }
-std::optional<ExchangeEventImageData> CollectExchangeDataBase::GetExchangeEventImageData(int32_t seasonId) const {
+std::optional<ExchangeEventImageData> CollectExchangeDataBase::GetExchangeEventImageData(
+    int32_t seasonId) const {
     return FirstRow<EI>(*this, [&](const EI& r) { return r.seasonId == seasonId; });
 }
 std::optional<ExchangeListEtcData> CollectExchangeDataBase::GetExchangeETCData(int32_t seasonId) const {
@@ -89,13 +92,15 @@ std::optional<SeasonMissionGroupData> CollectExchangeDataBase::GetSeasonMissionG
 }
 int32_t CollectExchangeDataBase::GetLastSeasonMissionGroupData(int32_t seasonId, int32_t groupId) const {
     int32_t last = -1;
-    for (const SM& r : AllRows<SM>(*this, [&](const SM& r) { return r.seasonId == seasonId && r.groupId == groupId; }))
+    for (const SM& r :
+         AllRows<SM>(*this, [&](const SM& r) { return r.seasonId == seasonId && r.groupId == groupId; }))
         if (r.seq > last) last = r.seq;
     return last;
 }
 int32_t CollectExchangeDataBase::LastMissionCount(int32_t seasonId, int32_t groupId) const {
     int32_t last = -1;
-    for (const SM& r : AllRows<SM>(*this, [&](const SM& r) { return r.seasonId == seasonId && r.groupId == groupId; }))
+    for (const SM& r :
+         AllRows<SM>(*this, [&](const SM& r) { return r.seasonId == seasonId && r.groupId == groupId; }))
         if (r.count > last) last = r.count;
     return last;
 }

@@ -67,7 +67,9 @@ class CollectExchangeDataBase : public SSDataBase<CollectExchangeDataBase> {
 public:
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
-    List<ExchangeEventTypeData> exchangeEventTypeDatabase() const { return GetDataList<ExchangeEventTypeData>(); }
+    List<ExchangeEventTypeData> exchangeEventTypeDatabase() const {
+        return GetDataList<ExchangeEventTypeData>();
+    }
     List<ExchangeEventImageData> exchangeEventImageDatabase() const {
         return GetDataList<ExchangeEventImageData>();
     }
@@ -75,7 +77,9 @@ public:
         return GetDataList<SeasonMissionGroupData>();
     }
     List<ExchangeData> ExchangeDatabase() const { return GetDataList<ExchangeData>(); }
-    List<CollectEventDropData> CollectEventDropDatabase() const { return GetDataList<CollectEventDropData>(); }
+    List<CollectEventDropData> CollectEventDropDatabase() const {
+        return GetDataList<CollectEventDropData>();
+    }
     List<EventCurrencyData> EventCurrencyDatabase() const { return GetDataList<EventCurrencyData>(); }
 
     std::optional<ExchangeEventTypeData> GetExchangeEventTypeData(int32_t seasonId) const;
@@ -89,7 +93,8 @@ public:
     int32_t LastMissionCount(int32_t seasonId, int32_t groupId) const;
     std::optional<ExchangeData> GetExchangeData(int32_t seasonId, int32_t seq) const;
     // The contents of that kind that drop event items; none (not an empty list) without any.
-    std::optional<std::vector<CollectEventDropData>> CollectEventDropRewardID(EUtil::EventDropBattleType type) const;
+    std::optional<std::vector<CollectEventDropData>> CollectEventDropRewardID(
+        EUtil::EventDropBattleType type) const;
     // The season's currencies of type 0.
     std::vector<EventCurrencyData> GetEventCurrency(int32_t seasonId) const;
     // The seq of the season's currency of that value; -1 without one.

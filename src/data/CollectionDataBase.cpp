@@ -10,19 +10,20 @@ using rows::Col;
 namespace {
 
 using CD = CollectionData;
-const auto kCollection = rows::Columns(Col("id", &CD::ID), Col("title", &CD::Title), Col("banner", &CD::Banner),
-                                       Col("collectionGroupId", &CD::CollectionGroupID));
+const auto kCollection =
+    rows::Columns(Col("id", &CD::ID), Col("title", &CD::Title), Col("banner", &CD::Banner),
+                  Col("collectionGroupId", &CD::CollectionGroupID));
 using CC = CollectionConditionGroupData;
-const auto kCondition = rows::Columns(Col("groupId", &CC::GroupID), Col("seq", &CC::Seq), Col("itemId", &CC::ItemID),
-                                      Col("itemType", &CC::ItemType), Col("level", &CC::Level),
-                                      Col("grade", &CC::Grade));
+const auto kCondition =
+    rows::Columns(Col("groupId", &CC::GroupID), Col("seq", &CC::Seq), Col("itemId", &CC::ItemID),
+                  Col("itemType", &CC::ItemType), Col("level", &CC::Level), Col("grade", &CC::Grade));
 using CG = CollectionGroupData;
 const auto kGroup = rows::Columns(
     Col("groupId", &CG::GroupID), Col("seq", &CG::Seq), Col("rewardCondition", &CG::Type),
     Col("conditionGroupId", &CG::ConditionGroupID), Col("aiMonsterId", &CG::AiMonsterID),
-    Col("rewardGroupId", &CG::RewardGroupID), Col("rewardExp", &CG::RewardExp), Col("storySpine", &CG::StorySpine),
-    Col("storySummary", &CG::StorySummary), Col("title", &CG::Title), Col("startCutScene", &CG::StartCutScene),
-    Col("endCutScene", &CG::EndCutScene));
+    Col("rewardGroupId", &CG::RewardGroupID), Col("rewardExp", &CG::RewardExp),
+    Col("storySpine", &CG::StorySpine), Col("storySummary", &CG::StorySummary), Col("title", &CG::Title),
+    Col("startCutScene", &CG::StartCutScene), Col("endCutScene", &CG::EndCutScene));
 
 }  // namespace
 

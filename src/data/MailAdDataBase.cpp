@@ -21,12 +21,13 @@ using rows::Col;
 namespace {
 
 using MA = MailAdData;
-const auto kMailAd = rows::Columns(
-    Col("id", &MA::id), Col("type", &MA::type), Col("category", &MA::category), Col("order", &MA::order),
-    Col("bannerIcon", &MA::bannerIcon), Col("bannerText", &MA::bannerText), Col("mailTitle", &MA::mailTitle),
-    Col("mailDesc", &MA::mailDesc), Col("mailImage", &MA::mailImage), Col("rewardGroupId", &MA::rewardGroupId),
-    Col("resetType", &MA::resetType), Col("resetValue", &MA::resetValue), Col("resetTime", &MA::resetTime),
-    Col("priceType", &MA::priceType), Col("price", &MA::price));
+const auto kMailAd = rows::Columns(Col("id", &MA::id), Col("type", &MA::type), Col("category", &MA::category),
+                                   Col("order", &MA::order), Col("bannerIcon", &MA::bannerIcon),
+                                   Col("bannerText", &MA::bannerText), Col("mailTitle", &MA::mailTitle),
+                                   Col("mailDesc", &MA::mailDesc), Col("mailImage", &MA::mailImage),
+                                   Col("rewardGroupId", &MA::rewardGroupId), Col("resetType", &MA::resetType),
+                                   Col("resetValue", &MA::resetValue), Col("resetTime", &MA::resetTime),
+                                   Col("priceType", &MA::priceType), Col("price", &MA::price));
 
 }  // namespace
 

@@ -11,13 +11,14 @@ using rows::Col;
 namespace {
 
 using TS = TreasureHuntStageType;
-const auto kStage = rows::Columns(Col("id", &TS::id), Col("stageId", &TS::stageId), Col("stageType", &TS::stageType),
-                                  Col("defaultListId", &TS::defaultListId),
-                                  Col("treasureListId", &TS::treasureListId), Col("stageColor", &TS::stageColor));
+const auto kStage =
+    rows::Columns(Col("id", &TS::id), Col("stageId", &TS::stageId), Col("stageType", &TS::stageType),
+                  Col("defaultListId", &TS::defaultListId), Col("treasureListId", &TS::treasureListId),
+                  Col("stageColor", &TS::stageColor));
 const auto kDefault =
     rows::Columns(Col("defaultListId", &DefaultList::defaultListId), Col("rewardId", &DefaultList::rewardId));
-const auto kTreasure =
-    rows::Columns(Col("treasureListId", &TreasureData::treasureListId), Col("rewardId", &TreasureData::rewardId));
+const auto kTreasure = rows::Columns(Col("treasureListId", &TreasureData::treasureListId),
+                                     Col("rewardId", &TreasureData::rewardId));
 using TC = TreasureHuntCost;
 const auto kCost = rows::Columns(Col("seasonId", &TC::seasonId), Col("costType", &TC::costType),
                                  Col("costId", &TC::costId), Col("costAmount", &TC::costAmount));
@@ -26,21 +27,24 @@ const auto kSlimeSeason =
     rows::Columns(Col("seasonId", &SlimeTowerSeason::seasonId), Col("ticketId", &SlimeTowerSeason::ticketId),
                   Col("groupId", &SlimeTowerSeason::groupId));
 using SM = SlimeTowerMission;
-const auto kSlimeMission = rows::Columns(Col("groupId", &SM::groupId), Col("seq", &SM::seq), Col("count", &SM::count),
-                                         Col("rewardGroupId", &SM::rewardGroupId), Col("titleId", &SM::titleId));
+const auto kSlimeMission =
+    rows::Columns(Col("groupId", &SM::groupId), Col("seq", &SM::seq), Col("count", &SM::count),
+                  Col("rewardGroupId", &SM::rewardGroupId), Col("titleId", &SM::titleId));
 using SG = SlimeTowerGame;
-const auto kSlimeGame = rows::Columns(Col("slimeId", &SG::slimeId), Col("slimeType", &SG::slimeType),
-                                      Col("slimeNumber", &SG::slimeNumber), Col("slimeScore", &SG::slimeScore));
+const auto kSlimeGame =
+    rows::Columns(Col("slimeId", &SG::slimeId), Col("slimeType", &SG::slimeType),
+                  Col("slimeNumber", &SG::slimeNumber), Col("slimeScore", &SG::slimeScore));
 
 using RD = RouletteData;
 const auto kRoulette = rows::Columns(
     Col("id", &RD::id), Col("rouletteSlotCount", &RD::rouletteSlotCount), Col("costType", &RD::costType),
-    Col("costId", &RD::costId), Col("costAmount", &RD::costAmount), Col("rouletteRewardId", &RD::rouletteRewardId),
-    Col("ratioInfo", &RD::ratioInfo), Col("backgroundImage", &RD::backgroundImage), Col("charImage", &RD::charImage));
+    Col("costId", &RD::costId), Col("costAmount", &RD::costAmount),
+    Col("rouletteRewardId", &RD::rouletteRewardId), Col("ratioInfo", &RD::ratioInfo),
+    Col("backgroundImage", &RD::backgroundImage), Col("charImage", &RD::charImage));
 using RR = RouletteRewardData;
-const auto kRouletteReward = rows::Columns(Col("id", &RR::id), Col("seq", &RR::seq),
-                                           Col("isJackpotEffect", &RR::isJackpotEffect), Col("reward", &RR::reward),
-                                           Col("rate", &RR::rate));
+const auto kRouletteReward =
+    rows::Columns(Col("id", &RR::id), Col("seq", &RR::seq), Col("isJackpotEffect", &RR::isJackpotEffect),
+                  Col("reward", &RR::reward), Col("rate", &RR::rate));
 using RP = RoulettePushRewardData;
 const auto kPushReward = rows::Columns(Col("id", &RP::id), Col("seq", &RP::seq), Col("count", &RP::count),
                                        Col("reward", &RP::reward));
@@ -73,12 +77,13 @@ int32_t TreasureHuntDataBase::GetTreasureHuntStageCnt(int32_t seasonId) const {
 std::optional<TreasureHuntStageType> TreasureHuntDataBase::GetTreasureHuntStageData(int32_t nStage) const {
     return FirstRow<TS>(*this, [&](const TS& r) { return r.stageId == nStage; });
 }
-std::optional<TreasureHuntStageType> TreasureHuntDataBase::GetLastTreasureHuntStageData(int32_t stageType,
-                                                                                       int32_t seasonId) const {
+std::optional<TreasureHuntStageType> TreasureHuntDataBase::GetLastTreasureHuntStageData(
+    int32_t stageType, int32_t seasonId) const {
     return FirstRow<TS>(*this, [&](const TS& r) { return r.stageType == stageType && r.id == seasonId; });
 }
 std::optional<TreasureData> TreasureHuntDataBase::GetTreasureData(int32_t treasureListId) const {
-    return FirstRow<TreasureData>(*this, [&](const TreasureData& r) { return r.treasureListId == treasureListId; });
+    return FirstRow<TreasureData>(*this,
+                                  [&](const TreasureData& r) { return r.treasureListId == treasureListId; });
 }
 void TreasureHuntDataBase::Register() {
     RegisterFile<TreasureHuntDataBase>("treasureHunt");
@@ -94,7 +99,8 @@ void SlimeDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     ReplaceDataTable(std::move(sheets));
 }
 std::optional<SlimeTowerSeason> SlimeDataBase::GetSlimeTowerSeason(int32_t sId) const {
-    auto row = FirstRow<SlimeTowerSeason>(*this, [&](const SlimeTowerSeason& r) { return r.seasonId == sId; });
+    auto row =
+        FirstRow<SlimeTowerSeason>(*this, [&](const SlimeTowerSeason& r) { return r.seasonId == sId; });
     if (!row) LogSlimeMiss("GetSlimeTowerSeason", sId);
     return row;
 }
@@ -136,7 +142,7 @@ std::vector<RoulettePushRewardData> RouletteDataBase::GetRoulettePushRewardDatas
     return AllRows<RP>(*this, [&](const RP& r) { return r.id == seasonId; });
 }
 std::optional<RoulettePushRewardData> RouletteDataBase::GetRoulettePushRewardData(int32_t seasonId,
-                                                                                 int32_t seq) const {
+                                                                                  int32_t seq) const {
     return FirstRow<RP>(*this, [&](const RP& r) { return r.id == seasonId && r.seq == seq; });
 }
 void RouletteDataBase::Register() {

@@ -36,7 +36,9 @@ struct TreasureHuntCost {
 class TreasureHuntDataBase : public SSDataBase<TreasureHuntDataBase> {
 public:
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
-    List<TreasureHuntStageType> TreasureHuntStageTypeDatabase() const { return GetDataList<TreasureHuntStageType>(); }
+    List<TreasureHuntStageType> TreasureHuntStageTypeDatabase() const {
+        return GetDataList<TreasureHuntStageType>();
+    }
     List<DefaultList> DefaultListDatabase() const { return GetDataList<DefaultList>(); }
     List<TreasureData> TreasureListDatabase() const { return GetDataList<TreasureData>(); }
     List<TreasureHuntCost> TreasureHuntCostDatabase() const { return GetDataList<TreasureHuntCost>(); }
@@ -46,7 +48,8 @@ public:
     int32_t GetTreasureHuntStageCnt(int32_t seasonId) const;
     // Of any season: the first row with that stage number.
     std::optional<TreasureHuntStageType> GetTreasureHuntStageData(int32_t nStage) const;
-    std::optional<TreasureHuntStageType> GetLastTreasureHuntStageData(int32_t stageType, int32_t seasonId) const;
+    std::optional<TreasureHuntStageType> GetLastTreasureHuntStageData(int32_t stageType,
+                                                                      int32_t seasonId) const;
     std::optional<TreasureData> GetTreasureData(int32_t treasureListId) const;
     static void Register();
 };
@@ -89,7 +92,8 @@ public:
 struct RouletteData {
     static constexpr std::string_view TypeName = "RouletteData";
     int32_t id = 0;  // the season
-    int32_t rouletteSlotCount = 0, costType = 0, costId = 0, costAmount = 0, rouletteRewardId = 0, ratioInfo = 0;
+    int32_t rouletteSlotCount = 0, costType = 0, costId = 0, costAmount = 0, rouletteRewardId = 0,
+            ratioInfo = 0;
     std::string backgroundImage, charImage;
 };
 struct RouletteRewardData {

@@ -34,7 +34,8 @@ std::optional<SeasonPassData> CurrentSeason(const SeasonPassDataBase& db) {
 }
 
 template <class Pred>
-std::optional<LG> TrackRow(const SeasonPassDataBase& db, const SeasonPassData& season, int32_t passType, Pred pred) {
+std::optional<LG> TrackRow(const SeasonPassDataBase& db, const SeasonPassData& season, int32_t passType,
+                           Pred pred) {
     return FirstRow<LG>(db, [&](const LG& r) {
         return r.passLevelGroup == season.passLevelGroup && r.passType == passType && pred(r);
     });
@@ -61,7 +62,8 @@ bool TrackHasReward(const SeasonPassDataBase& db, const SeasonPassData& season, 
         auto entry = pass.isRewardAddCheck(level);
         if (!entry) return true;
         if ((battle ? entry->battleFree : entry->royalFree) == 0) return true;
-        if (bought && level <= season.maxLv && (battle ? entry->battlePaid : entry->royalPaid) == 0) return true;
+        if (bought && level <= season.maxLv && (battle ? entry->battlePaid : entry->royalPaid) == 0)
+            return true;
     }
     return false;
 }
@@ -120,7 +122,8 @@ bool SeasonPassDataBase::IsReceive(EUtil::SeasonPassType bType) const {
         case EUtil::SeasonPassType::royalPass:
             return TrackHasReward(*this, *season, *pass, false);
         case EUtil::SeasonPassType::all:
-            return TrackHasReward(*this, *season, *pass, true) || TrackHasReward(*this, *season, *pass, false);
+            return TrackHasReward(*this, *season, *pass, true) ||
+                   TrackHasReward(*this, *season, *pass, false);
     }
     return false;
 }

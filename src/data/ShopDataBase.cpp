@@ -24,12 +24,12 @@ const auto kShop = rows::Columns(
     Col("icon", &SD::icon), Col("infoItemId1", &SD::infoItemId1), Col("infoItemId2", &SD::infoItemId2),
     Col<Cell::Name>("targetUiValue", &SD::targetValue));
 using SL = ShopSlotItemData;
-const auto kSlot = rows::Columns(
-    Col("id", &SL::id), Col("shopSlotItemId", &SL::shopSlotItemId), Col("slotType", &SL::slotType),
-    Col("slot", &SL::slot), Col("soldOutType", &SL::soldOutType), Col("banner", &SL::banner),
-    Col("startDtm", &SL::startDtm), Col("endDtm", &SL::endDtm), Col("resetType", &SL::resetType),
-    Col("productGroupId", &SL::productGroupId), Col("buyCount", &SL::buyCount),
-    Col("duringTime", &SL::duringTime));
+const auto kSlot = rows::Columns(Col("id", &SL::id), Col("shopSlotItemId", &SL::shopSlotItemId),
+                                 Col("slotType", &SL::slotType), Col("slot", &SL::slot),
+                                 Col("soldOutType", &SL::soldOutType), Col("banner", &SL::banner),
+                                 Col("startDtm", &SL::startDtm), Col("endDtm", &SL::endDtm),
+                                 Col("resetType", &SL::resetType), Col("productGroupId", &SL::productGroupId),
+                                 Col("buyCount", &SL::buyCount), Col("duringTime", &SL::duringTime));
 using PR = ShopProductGroupIdData;
 const auto kProduct = rows::Columns(
     Col("id", &PR::id), Col("productGroupId", &PR::productGroupId), Col("seq", &PR::seq),
@@ -44,8 +44,8 @@ using CP = ConditionPopupData;
 const auto kCondition = rows::Columns(
     Col("id", &CP::ID), Col("seq", &CP::Seq), Col("type", &CP::Type), Col("nextPopUpId", &CP::NextPopupID),
     Col("contentsType", &CP::ContentsType), Col("conditionType", &CP::ConditionType),
-    Col("conditionValue", &CP::ConditionValue), Col("contentsId", &CP::ContentsId), Col("itemId", &CP::ItemID),
-    Col("name", &CP::Name), Col("shopSlotItemId", &CP::ShopSlotItemId),
+    Col("conditionValue", &CP::ConditionValue), Col("contentsId", &CP::ContentsId),
+    Col("itemId", &CP::ItemID), Col("name", &CP::Name), Col("shopSlotItemId", &CP::ShopSlotItemId),
     Col("shopProductGroupId", &CP::ShopProductGroupID), Col<Cell::Flag1>("dayNotice", &CP::IsDayNotice),
     Col<Cell::NameOr0>("targetUi", &CP::TargetUI), Col<Cell::NameOr0>("targetValue", &CP::TargetValue),
     Col("targetUrl", &CP::TargetURL), Col("popupLocation", &CP::PopupLocation), Col("banner", &CP::Banner),
@@ -54,8 +54,10 @@ using RL = ShopRelayData;
 const auto kRelay = rows::Columns(
     Col("relayProductId", &RL::relayProductId), Col("name", &RL::name), Col("desc", &RL::desc),
     Col("relayProductType", &RL::relayProductType), Col("step", &RL::step),
-    Col("componentProductId_1", &RL::componentProductId_1), Col("componentProductId_2", &RL::componentProductId_2),
-    Col("componentProductId_3", &RL::componentProductId_3), Col("componentProductId_4", &RL::componentProductId_4),
+    Col("componentProductId_1", &RL::componentProductId_1),
+    Col("componentProductId_2", &RL::componentProductId_2),
+    Col("componentProductId_3", &RL::componentProductId_3),
+    Col("componentProductId_4", &RL::componentProductId_4),
     Col("componentProductId_5", &RL::componentProductId_5), Col("backgroundImage", &RL::backgroundImage));
 using PG = ShopPeriodGroupData;
 const auto kPeriod =
@@ -118,22 +120,26 @@ ShopDataBase::Ref<ShopSlotItemData> ShopDataBase::GetShopSlotData(int32_t slotId
     return FirstShared<ShopSlotItemData>(*this, [&](const ShopSlotItemData& r) { return r.id == slotId; });
 }
 ShopDataBase::Ref<ShopSlotItemData> ShopDataBase::GetShopSeasonPassSlotData(int32_t shopSlotItemId,
-                                                                             int32_t slot) const {
-    return FirstShared<ShopSlotItemData>(
-        *this, [&](const ShopSlotItemData& r) { return r.shopSlotItemId == shopSlotItemId && r.slot == slot; });
+                                                                            int32_t slot) const {
+    return FirstShared<ShopSlotItemData>(*this, [&](const ShopSlotItemData& r) {
+        return r.shopSlotItemId == shopSlotItemId && r.slot == slot;
+    });
 }
-ShopDataBase::Ref<ShopProductGroupIdData> ShopDataBase::GetShopProductGroupIdData(int32_t productGroupId) const {
+ShopDataBase::Ref<ShopProductGroupIdData> ShopDataBase::GetShopProductGroupIdData(
+    int32_t productGroupId) const {
     return FirstShared<PR>(*this, [&](const PR& r) { return r.id == productGroupId; });
 }
-ShopDataBase::Ref<ShopProductGroupIdData> ShopDataBase::GetShopProductGroupIdData2(int32_t productGroupId) const {
+ShopDataBase::Ref<ShopProductGroupIdData> ShopDataBase::GetShopProductGroupIdData2(
+    int32_t productGroupId) const {
     return FirstShared<PR>(*this, [&](const PR& r) { return r.productGroupId == productGroupId; });
 }
 ShopDataBase::Ref<ConditionPopupData> ShopDataBase::GetConditionPopupData(int32_t id, int32_t seq) const {
     return FirstShared<CP>(*this, [&](const CP& r) { return r.ID == id && r.Seq == seq; });
 }
-ShopDataBase::Ref<ConditionPopupData> ShopDataBase::GetConditionPopupDataFromProductIdAndSeq(int32_t shopProductId,
-                                                                                            int32_t seq) const {
-    return FirstShared<CP>(*this, [&](const CP& r) { return r.ShopProductGroupID == shopProductId && r.Seq == seq; });
+ShopDataBase::Ref<ConditionPopupData> ShopDataBase::GetConditionPopupDataFromProductIdAndSeq(
+    int32_t shopProductId, int32_t seq) const {
+    return FirstShared<CP>(
+        *this, [&](const CP& r) { return r.ShopProductGroupID == shopProductId && r.Seq == seq; });
 }
 std::vector<ShopDataBase::Ref<ConditionPopupData>> ShopDataBase::GetConditionPopupDatas(
     EUtil::ConditionPopupCondition con, EUtil::ConditionPopupValue type, int32_t seq, int32_t contentsId,
@@ -144,8 +150,8 @@ std::vector<ShopDataBase::Ref<ConditionPopupData>> ShopDataBase::GetConditionPop
         if (!r || std::find(conditionNextPopupIds.begin(), conditionNextPopupIds.end(), r->ID) !=
                       conditionNextPopupIds.end())
             continue;
-        if (r->ContentsType == con && r->ConditionType == type && r->Seq == seq && r->ContentsId == contentsId &&
-            r->ConditionValue == conValue && r->ItemID == itemID)
+        if (r->ContentsType == con && r->ConditionType == type && r->Seq == seq &&
+            r->ContentsId == contentsId && r->ConditionValue == conValue && r->ItemID == itemID)
             out.push_back(r);
     }
     return out;

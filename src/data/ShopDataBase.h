@@ -89,7 +89,8 @@ public:
     // By the product group id.
     Ref<ShopProductGroupIdData> GetShopProductGroupIdData2(int32_t productGroupId) const;
     Ref<ConditionPopupData> GetConditionPopupData(int32_t id, int32_t seq) const;
-    Ref<ConditionPopupData> GetConditionPopupDataFromProductIdAndSeq(int32_t shopProductId, int32_t seq) const;
+    Ref<ConditionPopupData> GetConditionPopupDataFromProductIdAndSeq(int32_t shopProductId,
+                                                                     int32_t seq) const;
     // The offers of a condition; a follow-up offer is found only through its predecessor.
     std::vector<Ref<ConditionPopupData>> GetConditionPopupDatas(EUtil::ConditionPopupCondition con,
                                                                 EUtil::ConditionPopupValue type, int32_t seq,
@@ -100,7 +101,8 @@ public:
     // The store's shown price of that code; empty before the store's prices have arrived.
     std::string GetInappPriceFromProductId(int32_t productId) const;
     // The same from a price answer (none: not arrived yet).
-    std::string GetInappPriceFromProductId(int32_t productId, const qoDB::InappPriceLocalizationInfo* prices) const;
+    std::string GetInappPriceFromProductId(int32_t productId,
+                                           const qoDB::InappPriceLocalizationInfo* prices) const;
     Ref<ShopRelayData> GetRelayShopData(int32_t relayProductId) const;
 
     std::vector<std::string> InappCodeList;      // the non-empty product codes, in table order

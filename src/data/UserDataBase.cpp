@@ -24,10 +24,10 @@ const auto kTurnAp = rows::Columns(Col("id", &TA::ID), Col("phase", &TA::Phase),
                                    Col("defenseTurnTime", &TA::DefenceTurnTime),
                                    Col("attackCard", &TA::AttackCard), Col("defenseCard", &TA::DefenseCard));
 using CP = UserConditionProduct;
-const auto kProduct = rows::Columns(Col("id", &CP::Id), Col("type", &CP::UserConditionProductType),
-                                    Col("reBuy", &CP::ReBuy), Col("actionValue", &CP::ActionValue),
-                                    Col("price", &CP::Price), Col("userLevel", &CP::UserLevel),
-                                    Col("currency", &CP::Currency));
+const auto kProduct =
+    rows::Columns(Col("id", &CP::Id), Col("type", &CP::UserConditionProductType), Col("reBuy", &CP::ReBuy),
+                  Col("actionValue", &CP::ActionValue), Col("price", &CP::Price),
+                  Col("userLevel", &CP::UserLevel), Col("currency", &CP::Currency));
 using CO = UserContentsOpenData;
 const auto kContentsOpen =
     rows::Columns(Col("id", &CO::ID), Col("stageId", &CO::StageID), Col("contents", &CO::Contents),
@@ -38,7 +38,9 @@ const auto kTutorial = rows::Columns(Col("id", &TS::ID), Col("startOption", &TS:
                                      Col("param", &TS::Param), Col("startCondition", &TS::StartCondition),
                                      Col("prefab", &TS::Prefab), Col("rewardGroupId", &TS::RewardGroupID));
 
-const UserDataBase& DB() { return UserDataBase::I(); }
+const UserDataBase& DB() {
+    return UserDataBase::I();
+}
 
 bool Completed(const std::vector<int32_t>& completeList, int32_t id) {
     return std::find(completeList.begin(), completeList.end(), id) != completeList.end();
@@ -54,7 +56,8 @@ void UserDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 
     std::optional<std::map<UserConditionProductType, std::vector<UserConditionProduct>>> products;
     if (rows::JsonPtr map = rows::Sheet(jData, "userConditionProductMap")) {
-        if (!map->IsObject()) throw TableLoadError("sheet userConditionProductMap is not an object of sheets");
+        if (!map->IsObject())
+            throw TableLoadError("sheet userConditionProductMap is not an object of sheets");
         products.emplace();
         const auto keys = map->keys();
         const auto values = map->list();
@@ -87,14 +90,10 @@ UserConditionProductType UserDataBase::GetUserConditionProductType(std::string_v
     using T = UserConditionProductType;
     // The file's names of 9 and 10 differ from the members'.
     static const std::pair<std::string_view, T> kKeys[] = {
-        {"EMBLEM_SLOT_ADD", T::EMBLEM_SLOT_ADD},
-        {"EQUIPMENT_SLOT_ADD", T::EQUIPMENT_SLOT_ADD},
-        {"TODAY_SHOP_RESET", T::TODAY_SHOP_RESET},
-        {"REPLAY_BOSS_PVE", T::REPLAY_BOSS_PVE},
-        {"BOX_OPEN_IMMEDIATELY", T::BOX_OPEN_IMMEDIATELY},
-        {"EXTEND_HOUSE", T::EXTEND_HOUSE},
-        {"PVE_TICKET_CHARGE", T::PVE_TICKET_CHARGE},
-        {"USER_NICKNAME_CHANGE", T::NICKNAME_CHANGE},
+        {"EMBLEM_SLOT_ADD", T::EMBLEM_SLOT_ADD},           {"EQUIPMENT_SLOT_ADD", T::EQUIPMENT_SLOT_ADD},
+        {"TODAY_SHOP_RESET", T::TODAY_SHOP_RESET},         {"REPLAY_BOSS_PVE", T::REPLAY_BOSS_PVE},
+        {"BOX_OPEN_IMMEDIATELY", T::BOX_OPEN_IMMEDIATELY}, {"EXTEND_HOUSE", T::EXTEND_HOUSE},
+        {"PVE_TICKET_CHARGE", T::PVE_TICKET_CHARGE},       {"USER_NICKNAME_CHANGE", T::NICKNAME_CHANGE},
         {"GUILD_NAME_CHANGE", T::GUILDNAME_CHANGE},
     };
     for (const auto& [key, type] : kKeys)
@@ -130,8 +129,8 @@ std::optional<UserConditionProduct> UserDataBase::GetInitUserConditionValue(User
     if (resetCount < 0 || static_cast<size_t>(resetCount) >= list.size()) return std::nullopt;
     return list[static_cast<size_t>(resetCount)];
 }
-std::optional<UserConditionProduct> UserDataBase::GetInitUserEmblemConditionValue(UserConditionProductType type,
-                                                                                  int32_t productId) {
+std::optional<UserConditionProduct> UserDataBase::GetInitUserEmblemConditionValue(
+    UserConditionProductType type, int32_t productId) {
     const auto list = GetUserConditionDatas(type);
     if (list.size() == 1) return list.front();
     for (const CP& r : list)
@@ -186,8 +185,8 @@ std::optional<UserContentsOpenData> UserDataBase::GetUserContentsOpenDataByStage
                                                                                  int32_t stageId) {
     return FirstRow<CO>(DB(), [&](const CO& r) { return r.Contents == con && r.StageID == stageId; });
 }
-std::optional<UserContentsOpenData> UserDataBase::GetBeforeUserContentsOpenDataByStage(EUtil::UserContents con,
-                                                                                       int32_t stageId) {
+std::optional<UserContentsOpenData> UserDataBase::GetBeforeUserContentsOpenDataByStage(
+    EUtil::UserContents con, int32_t stageId) {
     auto list = DB().GetDataList<CO>();
     for (auto it = list->rbegin(); it != list->rend(); ++it)
         if (it->Contents == con && it->StageID < stageId) return *it;
@@ -230,9 +229,8 @@ std::optional<TutorialSequenceData> UserDataBase::GetTutorialSequenceDataFromLas
 }
 std::vector<TutorialSequenceData> UserDataBase::GetNotClearTutorialSequenceDataList(
     EUtil::TutorialStartOption startOption, const std::vector<int32_t>& completeList) {
-    return AllRows<TS>(DB(), [&](const TS& r) {
-        return r.StartOption == startOption && !Completed(completeList, r.ID);
-    });
+    return AllRows<TS>(
+        DB(), [&](const TS& r) { return r.StartOption == startOption && !Completed(completeList, r.ID); });
 }
 std::optional<TutorialSequenceData> UserDataBase::GetNotClearTutorialSequenceData(
     EUtil::TutorialStartOption startOption, int32_t lastClear, const std::vector<int32_t>& completeList) {
@@ -246,8 +244,8 @@ std::optional<TutorialSequenceData> UserDataBase::GetNotClearTutorialSequenceDat
 std::optional<TutorialSequenceData> UserDataBase::GetNotClearTutorialConditionData(
     int32_t param, EUtil::TutorialStartCondition startCondition, const std::vector<int32_t>& completeList) {
     return FirstRow<TS>(DB(), [&](const TS& r) {
-        return r.StartOption == EUtil::TutorialStartOption::ConditionStart && !Completed(completeList, r.ID) &&
-               r.StartCondition == startCondition && r.Param == param;
+        return r.StartOption == EUtil::TutorialStartOption::ConditionStart &&
+               !Completed(completeList, r.ID) && r.StartCondition == startCondition && r.Param == param;
     });
 }
 
@@ -259,7 +257,8 @@ std::vector<int32_t> UserDataBase::MakeIntroTutorialList() {
     while (auto next = GetNextTutorialSequenceData(last)) {
         // A chain that comes back to a listed id ends there.
         if (!listed.insert(next->ID).second) {
-            Debug::LogWarning("[MakeIntroTutorialList] the chain returns to tutorial " + std::to_string(next->ID));
+            Debug::LogWarning("[MakeIntroTutorialList] the chain returns to tutorial " +
+                              std::to_string(next->ID));
             break;
         }
         list.push_back(next->ID);
@@ -276,7 +275,8 @@ void UserDataBase::Register() {
         if (!row) return std::nullopt;
         return row->Level;
     };
-    state.conditionProductPrice = [](UserConditionProductType type, int32_t productId) -> std::optional<int32_t> {
+    state.conditionProductPrice = [](UserConditionProductType type,
+                                     int32_t productId) -> std::optional<int32_t> {
         auto row = GetInitUserEmblemConditionValue(type, productId);
         if (!row) return std::nullopt;
         return row->Price;

@@ -73,8 +73,12 @@ public:
 
     List<InitUserLevelData> InitUserLevelDatabase() const { return GetDataList<InitUserLevelData>(); }
     List<InitTurnApData> InitTurnApDatabase() const { return GetDataList<InitTurnApData>(); }
-    List<UserContentsOpenData> UserContentsOpenDatabase() const { return GetDataList<UserContentsOpenData>(); }
-    List<TutorialSequenceData> TutorialSequenceDatabase() const { return GetDataList<TutorialSequenceData>(); }
+    List<UserContentsOpenData> UserContentsOpenDatabase() const {
+        return GetDataList<UserContentsOpenData>();
+    }
+    List<TutorialSequenceData> TutorialSequenceDatabase() const {
+        return GetDataList<TutorialSequenceData>();
+    }
 
     // The type of a "userConditionProductMap" key; an unknown key logs and gives None.
     static UserConditionProductType GetUserConditionProductType(std::string_view str);
@@ -87,9 +91,9 @@ public:
     static std::optional<InitTurnApData> GetInitTurnApData(int32_t ID);
     static std::vector<UserConditionProduct> GetUserConditionDatas(UserConditionProductType type);
     static std::optional<UserConditionProduct> GetInitUserConditionValue(UserConditionProductType type,
-                                                                        int32_t resetCount);
+                                                                         int32_t resetCount);
     static std::optional<UserConditionProduct> GetInitUserEmblemConditionValue(UserConditionProductType type,
-                                                                              int32_t productId);
+                                                                               int32_t productId);
     static std::optional<UserConditionProduct> GetNextEquipSlotData(int32_t count);
     static std::optional<UserConditionProduct> GetPVETicketCharge(int32_t nCnt);
     static void SetTodayShopResetCount(int32_t userLevel, int32_t curResetCount, int32_t& restResetCount,
@@ -99,14 +103,16 @@ public:
     static bool IsContentsOpen(EUtil::UserContents con, int32_t stageId);
     static std::optional<UserContentsOpenData> GetUserContentsOpenData(EUtil::UserContents con);
     static std::optional<UserContentsOpenData> GetUserContentsOpenData(int32_t stageId);
-    static std::optional<UserContentsOpenData> GetUserContentsOpenData(EUtil::UserContents con, int32_t param);
-    static std::optional<UserContentsOpenData> GetUserContentsOpenDataMin(EUtil::UserContents con, int32_t param);
+    static std::optional<UserContentsOpenData> GetUserContentsOpenData(EUtil::UserContents con,
+                                                                       int32_t param);
+    static std::optional<UserContentsOpenData> GetUserContentsOpenDataMin(EUtil::UserContents con,
+                                                                          int32_t param);
     static std::optional<UserContentsOpenData> GetUserContentsOpenDataByStage(EUtil::UserContents con,
-                                                                             int32_t stageId);
+                                                                              int32_t stageId);
     static std::optional<UserContentsOpenData> GetBeforeUserContentsOpenDataByStage(EUtil::UserContents con,
-                                                                                   int32_t stageId);
+                                                                                    int32_t stageId);
     static std::optional<UserContentsOpenData> GetLastUserContentsOpenData(EUtil::UserContents con,
-                                                                          int32_t stageId);
+                                                                           int32_t stageId);
     static std::optional<UserContentsOpenData> GetUserContentsLastParamOpenData(EUtil::UserContents con);
 
     // ---- tutorial sequences ----
@@ -119,7 +125,8 @@ public:
     static std::optional<TutorialSequenceData> GetNotClearTutorialSequenceData(
         EUtil::TutorialStartOption startOption, int32_t lastClear, const std::vector<int32_t>& completeList);
     static std::optional<TutorialSequenceData> GetNotClearTutorialConditionData(
-        int32_t param, EUtil::TutorialStartCondition startCondition, const std::vector<int32_t>& completeList);
+        int32_t param, EUtil::TutorialStartCondition startCondition,
+        const std::vector<int32_t>& completeList);
     // 1, then the chain of tutorials each naming the one before; it stops at an id already
     // listed, so a table whose chain loops cannot hang the start-up.
     static std::vector<int32_t> MakeIntroTutorialList();

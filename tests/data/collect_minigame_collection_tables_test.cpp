@@ -127,7 +127,8 @@ TEST_F(EventGameTablesTest, MiniGameLookups) {
     EXPECT_FALSE(slime.GetSlimeTowerMission(2));
     EXPECT_FALSE(Logged(engine::LogType::Log, "group null"));
     EXPECT_FALSE(slime.GetSlimeTowerGame(9));
-    EXPECT_TRUE(Logged(engine::LogType::Log, "<color=#ff0000>[GetSlimeTowerGame] group null, id : 9</color>"));
+    EXPECT_TRUE(
+        Logged(engine::LogType::Log, "<color=#ff0000>[GetSlimeTowerGame] group null, id : 9</color>"));
     EXPECT_FALSE(slime.GetSlimeTowerSeason(4));
     EXPECT_TRUE(Logged(engine::LogType::Log, "[GetSlimeTowerSeason] group null, id : 4"));
     slime.InitDataTable(SocketJSONObject::Create("{}"));

@@ -41,7 +41,8 @@ protected:
     // A received entry per level: {level, battleFree, battlePaid, royalFree, royalPaid}.
     static void Received(std::vector<UserSeasonPassRewards> entries) {
         pass().receiveRewards.emplace();
-        for (const auto& e : entries) pass().receiveRewards->push_back(std::make_shared<UserSeasonPassRewards>(e));
+        for (const auto& e : entries)
+            pass().receiveRewards->push_back(std::make_shared<UserSeasonPassRewards>(e));
     }
     static std::vector<int32_t> ReceivedLevels() {
         std::vector<int32_t> out;
@@ -54,7 +55,8 @@ protected:
         lp->passType = 0;
         lp->buy = buy;
         lp->receiveRewards.emplace();
-        for (const auto& s : steps) lp->receiveRewards->push_back(std::make_shared<UserLevelPassRewardData>(s));
+        for (const auto& s : steps)
+            lp->receiveRewards->push_back(std::make_shared<UserLevelPassRewardData>(s));
         RPro::LT()->levelPass = qoTables::List<LevelPass>{lp};
     }
 };
@@ -71,8 +73,8 @@ TEST_F(SeasonPassProgressTest, LevelsOfPointTotals) {
     EXPECT_EQ(db.GetSeasonLastMinPoint(0), 200);
     EXPECT_EQ(db.GetSeasonLastGoldPoint(1), 100);
     EXPECT_EQ(db.GetSeasonBoxRewardID(0, 0), -1);  // no configured bonus value: a row of minExp -1
-    ConfigDataBase::I().InitDataTable(
-        SocketJSONObject::Create(R"({"configClient": [{"config": "ROYAL_PASS_BOUNUS_MIN_EXP", "value": 200.7}]})"));
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configClient": [{"config": "ROYAL_PASS_BOUNUS_MIN_EXP", "value": 200.7}]})"));
     EXPECT_EQ(db.GetSeasonBoxRewardID(1, 0), 7003);
     EXPECT_EQ(db.GetSeasonBoxRewardID(0, 0), -1);
 
@@ -113,7 +115,7 @@ TEST_F(SeasonPassProgressTest, TheLobbyReplyCompletesTheReceivedList) {
     EXPECT_EQ(ReceivedLevels(), (std::vector<int32_t>{1, 3, 2, 4}));
     EXPECT_EQ(pass().isRewardAddCheck(4)->battleFree, 0);
     EXPECT_EQ(pass().isRewardAddCheck(1)->royalPaid, 1);  // existing entries stay
-    pass().receiveRewards.reset();  // a reply without "rewards" still gets its list
+    pass().receiveRewards.reset();                        // a reply without "rewards" still gets its list
     pass().battlePoint = 150;
     db.LoadCreateData();
     EXPECT_EQ(ReceivedLevels(), (std::vector<int32_t>{1}));
@@ -137,7 +139,8 @@ TEST_F(SeasonPassProgressTest, UnreceivedLevelPassRewards) {
     UserDataBase::I().InitDataTable(ReadTableFixture("user"));
     RPro::LT()->Userinfo->exp = 260;
     EXPECT_FALSE(db.IsAllLevelPassReward());
-    db.InitDataTable(WithCell(ReadTableFixture("seasonPass"), "accountPassLevelGroup", 0, "displayLevel", "2"));
+    db.InitDataTable(
+        WithCell(ReadTableFixture("seasonPass"), "accountPassLevelGroup", 0, "displayLevel", "2"));
     EXPECT_TRUE(db.IsAllLevelPassReward());  // step 1 opens at level 2
     RPro::LT()->Userinfo->exp = 99999;       // no level row
     EXPECT_FALSE(db.IsAllLevelPassReward());

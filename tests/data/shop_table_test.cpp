@@ -32,7 +32,7 @@ TEST_F(ShopTableTest, ShopsSlotsProductsAndStoreCodes) {
     EXPECT_EQ(shop->shopType, EUtil::ShopType::Gold);
     EXPECT_EQ(shop->targetValue, EUtil::ItemAcquisitionTargetValue::Gold);
     EXPECT_EQ(shop->startDtm, base::DateTime(2024, 1, 1));
-    EXPECT_EQ(shop->resetItemCost, 0);  // the shop reply carries it
+    EXPECT_EQ(shop->resetItemCost, 0);                  // the shop reply carries it
     EXPECT_EQ(db.GetShopData(10), db.GetShopData(10));  // the stored row, not a copy
     EXPECT_FALSE(db.GetShopData(1));
     EXPECT_EQ(db.GetShopSlotData(1002)->productGroupId, 8);
@@ -55,8 +55,8 @@ TEST_F(ShopTableTest, ShopsSlotsProductsAndStoreCodes) {
 TEST_F(ShopTableTest, ConditionPackagesHideTheirFollowUps) {
     db.InitDataTable(good);
     EXPECT_EQ(db.conditionNextPopupIds, (std::vector<int32_t>{11}));
-    auto offers = db.GetConditionPopupDatas(EUtil::ConditionPopupCondition::Adventure, EUtil::ConditionPopupValue::Lose,
-                                            1, 1110005, 0, 0);
+    auto offers = db.GetConditionPopupDatas(EUtil::ConditionPopupCondition::Adventure,
+                                            EUtil::ConditionPopupValue::Lose, 1, 1110005, 0, 0);
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0]->ID, 10);
     EXPECT_EQ(offers[1]->ID, 12);
@@ -67,7 +67,7 @@ TEST_F(ShopTableTest, ConditionPackagesHideTheirFollowUps) {
     ASSERT_TRUE(followUp);
     EXPECT_EQ(followUp->label, 2);
     EXPECT_TRUE(followUp->IsDayNotice);
-    EXPECT_EQ(offers[0]->label, 0);  // no "label" column
+    EXPECT_EQ(offers[0]->label, 0);                                                 // no "label" column
     EXPECT_EQ(offers[0]->TargetValue, EUtil::ItemAcquisitionTargetValue::Default);  // empty text
     EXPECT_EQ(offers[1]->TargetValue, EUtil::ItemAcquisitionTargetValue::Gold);
     EXPECT_EQ(db.GetConditionPopupDataFromProductIdAndSeq(7, 1)->ID, 10);

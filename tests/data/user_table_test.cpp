@@ -4,6 +4,7 @@
 
 #include "core/enums/UiEnums.h"
 #include "data/DataTestSupport.h"
+#include "data/PveBattleTables.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
 #include "data/UserDataBase.h"
@@ -44,17 +45,21 @@ TEST_F(UserTableTest, LevelsTurnsAndConditionProducts) {
     // A shared bound belongs to the earlier level; outside the table there is none.
     EXPECT_EQ(UserDataBase::GetInitUserLevelData(100)->Level, 1);
     EXPECT_EQ(UserDataBase::GetInitUserLevelData(101)->Level, 2);
-    EXPECT_FALSE(UserDataBase::GetInitUserLevelData(501));
+    EXPECT_FALSE(UserDataBase::GetInitUserLevelData(2001));
     EXPECT_FALSE(UserDataBase::GetInitUserLevelData(-1));
     EXPECT_EQ(UserDataBase::GetInitUserLevelData(0)->MenuOpenArena, 0);  // never read from the file
     EXPECT_EQ(UserDataBase::GetUserLevelData(2)->rewardGroupId, 9002);
-    EXPECT_EQ(UserDataBase::GetInitUserMaxLevelData().Level, 3);
+    EXPECT_EQ(UserDataBase::GetInitUserMaxLevelData().Level, 5);
+    db.InitDataTable(WithCell(good, "userLevel", 0, "level", "9"));
+    EXPECT_EQ(UserDataBase::GetInitUserMaxLevelData().Level, 5);  // the last row, not the highest level
+    db.InitDataTable(good);
     EXPECT_EQ(UserDataBase::GetInitTurnApData(3)->Attack, 5);
     ASSERT_EQ(db.InitTurnApDatabase()->size(), 3u);
     EXPECT_EQ(db.ScuffleTestInitTurnApDataBase.size(), 2u);
 
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::EQUIPMENT_SLOT_ADD).size(), 3u);
-    EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::NICKNAME_CHANGE)[0].Price, 500);  // "USER_NICKNAME_CHANGE"
+    EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::NICKNAME_CHANGE)[0].Price,
+              500);  // "USER_NICKNAME_CHANGE"
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::GUILDNAME_CHANGE)[0].Price, 1000);
     EXPECT_TRUE(UserDataBase::GetUserConditionDatas(T::EXTEND_HOUSE).empty());
     EXPECT_EQ(UserDataBase::GetInitUserConditionValue(T::PVE_TICKET_CHARGE, 2)->Price, 150);
@@ -80,7 +85,8 @@ TEST_F(UserTableTest, LevelsTurnsAndConditionProducts) {
 
 TEST_F(UserTableTest, UnknownProductKeysAreLoggedAndSkipped) {
     // Before: two keys the client does not know both mapped to None and failed the whole load.
-    db.InitDataTable(WithProducts(R"({"NICKNAME_CHANGE": [{"id": 1, "type": 9, "reBuy": true, "actionValue": 1,
+    db.InitDataTable(
+        WithProducts(R"({"NICKNAME_CHANGE": [{"id": 1, "type": 9, "reBuy": true, "actionValue": 1,
         "price": 5, "userLevel": 1, "currency": 1}], "NEW_KIND": [], "TODAY_SHOP_RESET": [{"id": 2, "type": 3,
         "reBuy": false, "actionValue": 4, "price": 5, "userLevel": 1, "currency": 1}]})"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "[GetProductType] str : NICKNAME_CHANGE"));
@@ -106,7 +112,8 @@ TEST_F(UserTableTest, BadCellsFailTheLoadAndKeepWhatWasHeld) {
         {"userTurnApTest", "attack", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(db.InitDataTable(WithCell(good, c.sheet, 0, c.column, c.value)), TableLoadError) << c.sheet;
+        EXPECT_THROW(db.InitDataTable(WithCell(good, c.sheet, 0, c.column, c.value)), TableLoadError)
+            << c.sheet;
         EXPECT_EQ(UserDataBase::GetUserLevelData(3)->MaxExp, 500) << c.sheet;
     }
     // A product row's "reBuy" must be a JSON boolean; the earlier map stays.
@@ -117,8 +124,8 @@ TEST_F(UserTableTest, BadCellsFailTheLoadAndKeepWhatWasHeld) {
     EXPECT_TRUE(UserDataBase::GetUserConditionDatas(T::EXTEND_HOUSE).empty());
 
     // A file without the map or the test turns keeps the earlier ones; the level sheet goes.
-    db.InitDataTable(WithoutSheet(WithoutSheet(WithoutSheet(good, "userConditionProductMap"), "userTurnApTest"),
-                                  "userLevel"));
+    db.InitDataTable(WithoutSheet(
+        WithoutSheet(WithoutSheet(good, "userConditionProductMap"), "userTurnApTest"), "userLevel"));
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::EQUIPMENT_SLOT_ADD).size(), 3u);
     EXPECT_EQ(db.ScuffleTestInitTurnApDataBase.size(), 2u);
     EXPECT_FALSE(UserDataBase::GetInitUserLevelData(0));
@@ -130,7 +137,7 @@ TEST_F(UserTableTest, ContentOpenRules) {
     EXPECT_FALSE(UserDataBase::IsContentsOpen(C::Gacha, 1110005));  // the rule's own stage is not cleared yet
     EXPECT_TRUE(UserDataBase::IsContentsOpen(C::Gacha, 1110006));
     EXPECT_FALSE(UserDataBase::IsContentsOpen(C::Symbol, 9999999));  // the first rule never opens
-    EXPECT_TRUE(UserDataBase::IsContentsOpen(C::Guild, 0));         // no rule: open
+    EXPECT_TRUE(UserDataBase::IsContentsOpen(C::Guild, 0));          // no rule: open
     EXPECT_EQ(UserDataBase::GetUserContentsLastParamOpenData(C::SpellCount)->ID, 3);  // first of the equal 3s
     EXPECT_FALSE(UserDataBase::GetUserContentsLastParamOpenData(C::Tower));           // only -1
     EXPECT_EQ(UserDataBase::GetUserContentsOpenDataMin(C::Collection, 1)->Param, 5);  // file order, not least
@@ -164,22 +171,26 @@ TEST_F(UserTableTest, TutorialSequences) {
     // Row 13 names a predecessor no row has: never returned.
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11}));
     EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 2u);
-    EXPECT_EQ(UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {})->ID,
-              12);
-    EXPECT_FALSE(
-        UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {12}));
+    EXPECT_EQ(
+        UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {})
+            ->ID,
+        12);
+    EXPECT_FALSE(UserDataBase::GetNotClearTutorialConditionData(
+        7, EUtil::TutorialStartCondition::ContentsEnter, {12}));
 }
 
 TEST_F(UserTableTest, IntroChainStopsAtARepeatedId) {
     // Before: a chain that came back to a listed tutorial looped for ever at start-up.
-    db.InitDataTable(WithTutorials(R"([{"id": 1, "startOption": 3, "param": 3, "startCondition": 0, "prefab": "a",
+    db.InitDataTable(
+        WithTutorials(R"([{"id": 1, "startOption": 3, "param": 3, "startCondition": 0, "prefab": "a",
         "rewardGroupId": 0}, {"id": 2, "startOption": 3, "param": 1, "startCondition": 0, "prefab": "b",
         "rewardGroupId": 0}, {"id": 3, "startOption": 0, "param": 2, "startCondition": 0, "prefab": "c",
         "rewardGroupId": 0}])"));
     EXPECT_EQ(UserDataBase::MakeIntroTutorialList(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_TRUE(Logged(engine::LogType::Warning, "returns to tutorial 1"));
     // A self-naming row ends the chain at once.
-    db.InitDataTable(WithTutorials(R"([{"id": 1, "startOption": 3, "param": 1, "startCondition": 0, "prefab": "a",
+    db.InitDataTable(
+        WithTutorials(R"([{"id": 1, "startOption": 3, "param": 1, "startCondition": 0, "prefab": "a",
         "rewardGroupId": 0}])"));
     EXPECT_EQ(UserDataBase::MakeIntroTutorialList(), (std::vector<int32_t>{1}));
     db.InitDataTable(WithoutSheet(good, "tutorialSequence"));
@@ -197,6 +208,13 @@ TEST_F(UserTableTest, StateAndStartUpLookupsAnswerFromTheRegisteredTable) {
     EXPECT_EQ(state.conditionProductPrice(T::BOX_OPEN_IMMEDIATELY, 0), 30);
     EXPECT_EQ(state.gameStartTutorials(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(ReplayDownload::hooks().introTutorialList(), (std::vector<int32_t>{1, 2, 3}));
+    // The battle rules take the n-th row for the n-th half turn, and the test set with their switch on.
+    const PveBattleTables battleTables;
+    auto turns = battleTables.GetInitTurnApDatas();
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(turns[2].Attack, 5);
+    EXPECT_EQ(turns[2].DefenseCard, 1);
+    EXPECT_EQ(battleTables.GetScuffleTestTurnApDatas()[1].Defence, 9);
 }
 
 }  // namespace
