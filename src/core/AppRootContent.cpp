@@ -34,6 +34,7 @@
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
@@ -69,6 +70,7 @@ void BuildLobbyScene() {
 }
 
 void WireHooks() {
+    UIFormation::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Stage() != nullptr; };
