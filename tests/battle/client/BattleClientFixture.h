@@ -12,6 +12,7 @@
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/rules/GameLogic_Server.h"
 
 namespace battle_client_test {
 
@@ -64,6 +65,46 @@ inline BattleClientSetup StorySetup(int32_t seed) {
     setup.MyUserID = kFirstUser;
     setup.Story = BattleClientSetup::StoryStage{};
     return setup;
+}
+
+// A battle recorded as it is kept for a replay: every to-client message but the select replies,
+// in arrival order, decoded again as objects.
+struct RecordedBattle {
+    std::shared_ptr<GameStartInfo> Start;
+    std::vector<std::shared_ptr<ToClientBattleMessage>> Messages;
+};
+
+inline RecordedBattle RecordBattle(int32_t seed, std::shared_ptr<GameStartInfo> (*stage)() = &SmallStage) {
+    RecordingPresenter presenter;
+    presenter.Record = false;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    auto start = WithAreas(stage());
+    start->GameMode = GameMode::RealTimeAsyncPvP;
+    GameLogic_Total total(StorySetup(seed), presenter, clock, reports, nullptr);
+    reports.answer = &total;
+    total.GameStart(GameLogic_Common::CopyStartInfo(*start));
+    total.Client()->ActionController().SkipWaits = true;
+    total.Client()->SetFullAuto(true, false);
+    total.Client()->AfterStageSetting();
+    RecordedBattle recorded;
+    recorded.Start = start;
+    BattleMessageParser codec(
+        std::make_shared<BattleDataBase>(std::make_shared<BattleContext>(MakeSimTables(), seed)));
+    if (total.ReplaySaveData)
+        for (const auto& json : *total.ReplaySaveData) {
+            auto decoded = codec.GetToClientBattleMessage(json.get());
+            if (decoded.Message) recorded.Messages.push_back(decoded.Message);
+        }
+    return recorded;
+}
+
+// The descriptor of a replay of the recorded battle (the messages are shared, not copied).
+inline std::shared_ptr<GameStartInfo> ReplayOf(const RecordedBattle& recorded) {
+    auto start = GameLogic_Common::CopyStartInfo(*recorded.Start);
+    start->ReplayData = std::make_shared<ReplayPlayData>();
+    for (const auto& m : recorded.Messages) start->ReplayData->Messages.push_back(m);
+    return start;
 }
 
 }  // namespace battle_client_test

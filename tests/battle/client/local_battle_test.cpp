@@ -114,3 +114,33 @@ TEST(LocalStoryBattle, GimmickStagePlaysToItsResult) {
 
 }  // namespace
 }  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// A recorded battle replays through the queue to its replay result; the queue then stays stopped.
+TEST(ReplayBattle, RecordedBattlePlaysBackToItsEnd) {
+    QuietLog quiet;
+    const RecordedBattle recorded = RecordBattle(6);
+    ASSERT_GT(recorded.Messages.size(), 3u);
+    EXPECT_EQ(recorded.Messages.front()->MessageType, MessageType::GameStart);
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total total(StorySetup(6), presenter, clock, reports, nullptr);
+    total.GameStart(ReplayOf(recorded));
+    EXPECT_TRUE(total.IsServerPvP()) << "a replay has no local rules";
+    GameLogic_Client& c = *total.Client();
+    c.ActionController().SkipWaits = true;
+    c.AfterStageSetting();
+    ASSERT_TRUE(presenter.Completed.has_value());
+    EXPECT_EQ(presenter.Count("hud UIReplayResult.InitUI"), 1);
+    EXPECT_TRUE(c.IsGameEndC);
+    EXPECT_TRUE(c.ActionController().CustomStop());
+    EXPECT_FALSE(c.IsAiPlaying());
+    EXPECT_TRUE(reports.ends.empty()) << "a replay never reports an end";
+    EXPECT_EQ(StateText(*c.BattleInfoDirect, total.Codec()), StateText(*c.BattleInfoClient, total.Codec()));
+}
+
+}  // namespace
+}  // namespace battle_client_test
