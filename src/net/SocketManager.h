@@ -33,6 +33,8 @@
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOEvent.h"
 
+struct ContentRequestContext;
+
 class SocketManager : public engine::MonoBehaviour {
 public:
     using BattleEndCallback = std::function<void(const SocketIOEvent&)>;
@@ -301,6 +303,9 @@ public:
     void StartDualContinue();
     void CancelDualContinue();
     // ---- end ChatDual ----
+    // The request context of the battle contents (net/ContentRequestContext.h), made on first use
+    // by ContentRequests::Context; their requests are in net/BattleContentRequests.h.
+    std::shared_ptr<ContentRequestContext> contentContext;
 
 private:
     void Bind(SocketIO::SocketIOComponent* socket, std::string_view ev, Handler handler);

@@ -18,6 +18,11 @@ TOV_SOCKET_EVENTS_LINK(Lobby);
 TOV_SOCKET_EVENTS_LINK(Login);
 TOV_SOCKET_EVENTS_LINK(Mail);
 TOV_SOCKET_EVENTS_LINK(Notice);
+// The battle contents (net/BattleContentRequests.h).
+TOV_SOCKET_EVENTS_LINK(Story);
+TOV_SOCKET_EVENTS_LINK(Dungeon);
+TOV_SOCKET_EVENTS_LINK(RealTimePvp);
+TOV_SOCKET_EVENTS_LINK(FriendlyRoom);
 
 namespace {
 

@@ -80,9 +80,13 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
         return;
     }
     savedEmits.push_back({std::string(ev), data, battleEnd});
-    lastBattleEnd = battleEnd;
-    BTstrLastEmit = std::string(ev);
-    BTLastEmitObj = data;
+    // Only a battle-end request takes the lost-result slot: a ticket timer or a chat line sent
+    // after the battle must not wipe the recovery of its result.
+    if (battleEnd) {
+        lastBattleEnd = battleEnd;
+        BTstrLastEmit = std::string(ev);
+        BTLastEmitObj = data;
+    }
 }
 
 void SocketManager::Connect(const SocketIOEvent& e) {
