@@ -393,6 +393,13 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     EXPECT_EQ(Kept().size(), kept + 1);
     EXPECT_EQ(RA::MemberType, RA::kNone);
 
+    // A refusal with no offer under way names nobody and closes the offers.
+    RA::MemberType = RA::kJoin;
+    screens.clear();
+    Deliver("customArena:readyCancelNfy", R"({"res":0})");
+    EXPECT_TRUE(Screened("UIRelationArenaMatching.Close"));
+    EXPECT_TRUE(LogContains("no offer under way"));
+
     Deliver("customArena:blockAdd",
             R"({"res":0,"data":{"blocks":[{"userId":5,"endTime":"2026-01-01 00:00:00"}]}})");
     Deliver("customArena:blockAdd",
