@@ -22,6 +22,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "diagnostics/UISemiCutScene.h"
 #include "net/ChatManager.h"
+#include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
@@ -705,9 +706,20 @@ constexpr HookStruct kHooksFormationLinks = {"FormationLinks", [] { FormationLin
     TOV_HOOK(arenaInfoRequest);
     TOV_HOOK(lastContentOpenParam);
 }};
+// src/net/ContentRequests.h
+constexpr HookStruct kHooksBattleContent = {"BattleContentHooks", [] { BattleContentHooks::Get() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "BattleContentHooks";
+    const auto& h = BattleContentHooks::Get();
+    TOV_HOOK(screen);
+    TOV_HOOK(isOpen);
+    TOV_HOOK(afterGameEnd);
+    TOV_HOOK(showEmoticon);
+    TOV_HOOK(clientHoldsGameEnd);
+    TOV_HOOK(levelConditionOffer);
+}};
 #undef TOV_HOOK
 
-constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks};
+constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent};
 // clang-format on
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOEvent.h"
 
+struct ContentRequestContext;
 namespace qoDB {
 class UserDeckSlot;
 }
@@ -321,6 +322,9 @@ public:
     void StartDualContinue();
     void CancelDualContinue();
     // ---- end ChatDual ----
+    // The request context of the battle contents (net/ContentRequestContext.h), made on first use
+    // by ContentRequests::Context; their requests are in net/BattleContentRequests.h.
+    std::shared_ptr<ContentRequestContext> contentContext;
 
 private:
     void Bind(SocketIO::SocketIOComponent* socket, std::string_view ev, Handler handler);
