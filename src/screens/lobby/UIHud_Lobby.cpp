@@ -1,0 +1,589 @@
+#include "screens/lobby/UIHud_Lobby.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/EventManager.h"
+#include "state/MailNoticeRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using EUtil::UserContents;
+using UC = EUtil::UserContents;
+
+TOV_REGISTER_CALL(UIHud_Lobby, OnTimer);
+
+namespace {
+
+qoDB::User* Player() {
+    qoTables* t = RPro::LT();
+    return t ? t->Userinfo.get() : nullptr;
+}
+
+int32_t Alert(EUtil::ALERT_TYPE type) {
+    qoTables* t = RPro::LT();
+    return t && t->Alerts ? t->Alerts->GetAlertInfoValue(type) : 0;
+}
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void SetText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) label->set_text(text);
+}
+
+using LobbyNavigation::Socket;
+
+// The content buttons of the HUD, in the order of its template.
+struct HudButton {
+    UserContents content;
+    const char* name;
+};
+const std::vector<HudButton>& HudButtons() {
+    static const std::vector<HudButton> buttons = {
+        {UC::Profile, "Profile"},
+        {UC::Gacha, "Gacha"},
+        {UC::LobbyBattleReward, "Box"},
+        {UC::MakingEquip, "Manufacture"},
+        {UC::OutDoor, "OutDoor"},
+        {UC::FairArena, "FairArena"},
+        {UC::Manager, "Manager"},
+        {UC::Shop, "Shop"},
+        {UC::CashShop, "CashShop"},
+        {UC::Event, "Event"},
+        {UC::SpecialTimeMission, "SpecialTimeMission"},
+        {UC::Guild, "Guild"},
+        {UC::BattlePass, "BattlePass"},
+        {UC::Altar, "Altar"},
+        {UC::ConditionPopup, "LimitShop"},
+        {UC::Inven, "Inven"},
+        {UC::Mail, "Mail"},
+        {UC::MoreOption, "MoreOption"},
+        {UC::Chatting, "Chat"},
+        {UC::Mission, "Mission"},
+        {UC::GuideMission, "GuideMission"},
+        {UC::Conctract, "Contract"},
+        {UC::GuideBook, "GuideBook"},
+        {UC::Ranking, "Ranking"},
+        {UC::Friend, "Friend"},
+        {UC::Notice, "Notice"},
+        {UC::Option, "Option"},
+        {UC::FirstPurchase, "FirstPurchase"},
+        {UC::Dispatch, "Dispatch"},
+        {UC::CharRanking, "CharRanking"},
+        {UC::OutDoor_PVP, "OutDoorPVP"},
+        {UC::MissionOfGod, "MissionOfGod"},
+        {UC::EventCollect, "EventCollect"},
+        {UC::EventStory, "EventStory"},
+        {UC::GemMission, "GemMission"},
+        {UC::NoSpellArena, "NoSpellArena"},
+        {UC::WorldRaid, "WorldRaid"},
+        {UC::LevelPassOne, "LevelPassOne"},
+        {UC::LevelPassTwo, "LevelPassTwo"},
+        {UC::WithOru, "WithOru"},
+    };
+    return buttons;
+}
+
+GameObject* Dot(GameObject* parent, const std::string& name) {
+    GameObject* dot = Build::Sprite(parent, name, "reddot", 16, 16, 5)->gameObject();
+    dot->SetActive(false);
+    return dot;
+}
+
+void BuildHudLobby(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 10);
+    auto* hud = root.AddComponent<UIHud_Lobby>();
+    GameObject* lobby = Build::Child(root, "UILobby");
+    hud->uName = Build::At(Build::Label(lobby, "uName", "", 24), {-520, 330, 0});
+    hud->uLevel = Build::At(Build::Label(lobby, "uLevel", "", 22), {-400, 330, 0});
+    hud->uExp = Build::At(Build::Label(lobby, "uExp", "", 18), {-300, 330, 0});
+    hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
+    hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
+    hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
+    hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {-520, 290, 0});
+    hud->gBox = Build::Child(lobby, "gBox");
+    hud->gMax = Build::Child(hud->gBox.get(), "gMax");
+    hud->gMax->SetActive(false);
+    GameObject* buttons = Build::Child(lobby, "Buttons");
+    int index = 0;
+    for (const HudButton& b : HudButtons()) {
+        const float x = -560.0f + 160.0f * static_cast<float>(index % 8);
+        const float y = 220.0f - 70.0f * static_cast<float>(index / 8);
+        ++index;
+        GameObject* slot = Build::Child(buttons, std::string("Btn_") + b.name);
+        slot->transform()->set_localPosition({x, y, 0});
+        auto* lock = slot->AddComponent<LockComponent>();
+        lock->Contents = b.content;
+        lock->Lock = Build::Button(slot, "Lock", std::string(b.name) + " (locked)", 150, 60)->gameObject();
+        lock->UnLock = Build::Button(slot, "UnLock", b.name, 150, 60)->gameObject();
+        lock->obj_Reddot = Dot(slot, "Reddot");
+        hud->Locks.Components.push_back(lock);
+        if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
+        if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
+        if (b.content == UC::Shop) hud->StoreReddot = lock->obj_Reddot;
+        if (b.content == UC::CashShop) hud->StoreCashReddot = lock->obj_Reddot;
+        if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
+        if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
+    }
+}
+
+[[maybe_unused]] const bool kHudTemplate = [] {
+    engine::Templates::Register("ui/" + std::string(UIHud_Lobby::kTemplate), BuildHudLobby);
+    return true;
+}();
+
+}  // namespace
+
+// ---- finding and setting up ----------------------------------------------------------------------------
+
+UIHud_Lobby* UIHud_Lobby::Get() {
+    GameObject* root = CFunc::UIHUD.get();
+    return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
+}
+
+bool UIHud_Lobby::SetUpLobbyScene() {
+    if (!Get()) CFunc::CreateUIHUD_Lobby();
+    if (!Get()) Debug::LogError("The lobby HUD could not be made");
+    return true;
+}
+
+void UIHud_Lobby::WireHooks() {
+    SocketRequestHooks& h = SocketRequestHooks::Get();
+    h.hudUpdateCurrency = [] {
+        if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();
+    };
+    h.hudSetUserInfo = [] {
+        if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
+    };
+    h.hudRefreshAlertReddots = [] {
+        if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
+    };
+}
+
+void UIHud_Lobby::Start() {
+    if (qoDB::User* user = Player()) SetResetTime(user->AutoEventTime);
+    InvokeRepeating("OnTimer", 1.0f, 1.0f);
+    Locks.SetEventDelegate(this);
+    Locks.SetLockAll();
+    SetLobby();
+}
+
+void UIHud_Lobby::OnDestroy() {
+    CancelInvoke();
+}
+
+// ---- refresh -------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetLobby() {
+    SetUserInfo();
+    UpdateArenaPoint();
+    if (qoDB::User* user = Player()) UpdateLevel(user->Exp());
+    UpdateGoldCurrency(false);
+    UpdateGemCurrency(false);
+    SendTicketList();
+    SetStage();
+    SetRankReddot();
+    SetFriendReddot();
+    SetMailReddot();
+    SetStoreReddot();
+    SetStoreCashReddot();
+    SetHambugerReddot();
+    Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
+}
+
+void UIHud_Lobby::SetUserInfo() {
+    qoDB::User* user = Player();
+    if (!user) return;
+    const bool guest = user->NickName.find("play_") != std::string::npos;
+    SetText(uName.get(), guest ? qoLocalization::Get("Txt_Name_Summoner") : user->NickName);
+}
+
+void UIHud_Lobby::UpdateArenaPoint() {
+    if (qoDB::User* user = Player()) SetText(uArenaPoint.get(), CFunc::T(user->ArenaPoint));
+}
+
+void UIHud_Lobby::UpdateLevel(int32_t exp) {
+    const auto& hook = qoDB::StateServices::hooks().userLevel;
+    const std::optional<int32_t> level = hook ? hook(exp) : std::nullopt;
+    if (level) SetText(uLevel.get(), std::to_string(*level));
+    SetText(uExp.get(), CFunc::T(exp));
+}
+
+void UIHud_Lobby::UpdateCurreny() {
+    UpdateGoldCurrency(false);
+    UpdateGemCurrency(false);
+}
+
+namespace {
+// The total less what a reward fly-in has still to add.
+int64_t ShownCurrency(EUtil::CurrencyType type) {
+    qoDB::User* user = Player();
+    if (!user) return 0;
+    int64_t pending = 0;
+    if (EventManager* events = EventManager::Current()) pending = events->GetAddResourceEventTotalCount(type);
+    return user->GetCurrencyTotalCount(type) - pending;
+}
+}  // namespace
+
+void UIHud_Lobby::UpdateGoldCurrency(bool play) {
+    (void)play;  // the counting animation comes with the reward fly-in
+    SetText(uGold.get(), CFunc::T(ShownCurrency(EUtil::CurrencyType::Gold), true));
+}
+
+void UIHud_Lobby::UpdateGemCurrency(bool play) {
+    (void)play;
+    SetText(uGem.get(), CFunc::T(ShownCurrency(EUtil::CurrencyType::Gem), true));
+}
+
+void UIHud_Lobby::SetStage() {
+    qoDB::User* user = Player();
+    if (!user) return;
+    const auto row = StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId);
+    if (!row) return;
+    const std::string id = std::to_string(user->nextNormalStoryPvEId);
+    const int32_t stage = id.size() > 5 ? std::atoi(id.substr(5).c_str()) : 0;
+    SetText(StageNum.get(), std::to_string(row->kingdom) + "-" + std::to_string(stage));
+}
+
+void UIHud_Lobby::SendTicketList() {
+    if (SocketManager* socket = Socket()) socket->SendTicketList();
+}
+
+void UIHud_Lobby::SetResetTime(base::DateTime eventTime) {
+    const double seconds = (qoDB::StateServices::LocalNow() - eventTime).TotalSeconds();
+    const double capped = std::min(std::trunc(seconds), static_cast<double>(MAXTIME));
+    nTotalTime = static_cast<int32_t>(std::max(capped, -2147483648.0));
+    Debug::Log("SetResetTime TotalTime : " + std::to_string(nTotalTime), DLogType::Log);
+    CheckTimeResource(nTotalTime);
+}
+
+void UIHud_Lobby::CheckTimeResource(int32_t nTime) {
+    BoxMax(nTime >= MAXTIME && ContentLocks::IsContentOpen(UC::LobbyBattleReward));
+}
+
+void UIHud_Lobby::BoxMax(bool isCheck) {
+    Show(gMax.get(), isCheck);
+}
+
+// Only the idle-reward seconds and the world-raid countdown move; everything else is refreshed
+// by the set-up and by the replies that change it.
+void UIHud_Lobby::OnTimer() {
+    if (UIFrameworkHooks::CurrentSceneType() != EUtil::SceneType::Lobby) return;
+    nTotalTime = std::min(nTotalTime + 1, MAXTIME);
+    if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
+    CheckTimeResource(nTotalTime);
+}
+
+// ---- badges --------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetRankReddot() {
+    Show(RankReddot.get(), false);
+    if (!ContentLocks::IsContentOpen(UC::Ranking)) return;
+    for (int32_t n = 10351; n <= 10360; ++n) {
+        if (Alert(static_cast<EUtil::ALERT_TYPE>(n)) > 0) {
+            Show(RankReddot.get(), true);
+            return;
+        }
+    }
+}
+
+void UIHud_Lobby::SetFriendReddot() {
+    Show(FriendsReddot.get(), Alert(EUtil::ALERT_TYPE::FRIEND_REQUEST_HOPE) > 0 ||
+                                  Alert(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT) > 0);
+}
+
+void UIHud_Lobby::SetMailReddot() {
+    Show(MailReddot.get(), Alert(EUtil::ALERT_TYPE::MAIL) > 0 || Alert(EUtil::ALERT_TYPE::MAIL_AD) > 0);
+}
+
+void UIHud_Lobby::SetStoreReddot() {
+    if (!ContentLocks::IsContentOpen(UC::Store_BlackMarket)) return;
+    Show(StoreReddot.get(), Alert(EUtil::ALERT_TYPE::STORE) > 0);
+}
+
+void UIHud_Lobby::SetStoreCashReddot() {
+    Show(StoreCashReddot.get(), Alert(EUtil::ALERT_TYPE::STORE_CASH) > 0);
+}
+
+void UIHud_Lobby::SetHambugerReddot() {
+    auto on = [](const engine::Ref<GameObject>& go) { return go.get() && go->activeSelf(); };
+    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot));
+}
+
+void UIHud_Lobby::RefreshAlertReddots() {
+    SetMailReddot();
+    SetFriendReddot();
+    SetRankReddot();
+    SetHambugerReddot();
+}
+
+// ---- buttons -------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::OnClick_LockContents(UserContents contents) {
+    (void)contents;  // the lock overlay shows the lock screen itself
+}
+
+void UIHud_Lobby::OnClick_UnLockContents(UserContents content) {
+    switch (content) {
+        case UC::Profile:
+            return OnClick_MyInfo();
+        case UC::Gacha:
+            return OnClick_Gacha();
+        case UC::LobbyBattleReward:
+            return onBoxClick();
+        case UC::MakingEquip:
+            return OnClick_Manufacture();
+        case UC::OutDoor:
+            return OnClick_OutDoor();
+        case UC::FairArena:
+            return OnClick_FairArena();
+        case UC::Manager:
+            return OnClick_Manager();
+        case UC::Shop:
+            return OnClick_Shop();
+        case UC::CashShop:
+            return OnClick_Shop_Cash();
+        case UC::Event:
+        case UC::SpecialTimeMission:
+            return OnClick_Event();
+        case UC::Guild:
+            return Enter_Guild(UC::NoContents);
+        case UC::BattlePass:
+        case UC::RoyalPass:
+            return OnClick_SeasonPass();
+        case UC::Altar:
+            return OnClick_Altar();
+        case UC::ConditionPopup:
+            return OnClick_LimitShop();
+        case UC::Inven:
+            return OnClick_Inven();
+        case UC::Mail:
+            return OnClick_MailBox();
+        case UC::MoreOption:
+            return OnClick_MoreOption();
+        case UC::Chatting:
+            return OnClick_Chat();
+        case UC::Mission:
+            return OnClick_Mission();
+        case UC::GuideMission:
+            return OnClick_GuideQuest();
+        case UC::Conctract:
+            return OnClick_Contract();
+        case UC::GuideBook:
+            return OnClick_Album();
+        case UC::Ranking:
+            return OnClick_Rank();
+        case UC::Friend:
+            return OnClick_Friend();
+        case UC::Notice:
+            return OnClick_CommonNotice();
+        case UC::Option:
+            return OnClick_Options();
+        case UC::FirstPurchase:
+            return OnClick_FirstPurchase();
+        case UC::Dispatch:
+            return OnClick_Dispatch();
+        case UC::CharRanking:
+            return OnClick_CharRanking();
+        case UC::OutDoor_PVP:
+            return OnClick_OutDoor_PVP();
+        case UC::MissionOfGod:
+            return OnClick_MissionOfGod();
+        case UC::EventCollect:
+            return OnClick_CollectionEvent();
+        case UC::EventStory:
+            return OnClick_EventStory();
+        case UC::GemMission:
+            return OnClick_GemMission();
+        case UC::NoSpellArena:
+            return OnClick_NoSpellArena();
+        case UC::WorldRaid:
+            return OnClick_WorldRaid();
+        case UC::LevelPassOne:
+            return OnClick_LevelPass(0);
+        case UC::LevelPassTwo:
+            return OnClick_LevelPass(1);
+        case UC::WithOru:
+            return OnClick_WithOru();
+        default:
+            return;
+    }
+}
+
+using LobbyNavigation::NotBuilt;
+
+void UIHud_Lobby::OnClick_MyInfo() {
+    qoDB::User* user = Player();
+    SocketManager* socket = Socket();
+    if (user && socket)
+        socket->SendGetProfile(user->ObjectID, SocketManager::SendUserType::UserInfo,
+                               static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
+}
+void UIHud_Lobby::OnClick_Gacha() {
+    LobbyNavigation::GoContents(UC::Gacha);
+}
+void UIHud_Lobby::OnClick_Manufacture() {
+    NotBuilt("OnClick_Manufacture", "the manufacture info request");
+}
+void UIHud_Lobby::OnClick_OutDoor() {
+    if (SocketManager* socket = Socket())
+        socket->SendContentsInfo(static_cast<int32_t>(UC::NoContents), static_cast<int32_t>(UC::NoContents));
+}
+void UIHud_Lobby::OnClick_OutDoor_PVP() {
+    if (SocketManager* socket = Socket())
+        socket->SendContentsArena(static_cast<int32_t>(UC::NoContents), static_cast<int32_t>(UC::NoContents));
+}
+void UIHud_Lobby::OnClick_FairArena() {
+    if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena)) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
+        return;
+    }
+    NotBuilt("OnClick_FairArena", "the deck check of the fair arena (CFunc.OnCheckSlotDeck)");
+}
+void UIHud_Lobby::OnClick_NoSpellArena() {
+    if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena)) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
+        return;
+    }
+    NotBuilt("OnClick_NoSpellArena", "the deck check of the no-spell arena (CFunc.OnCheckSlotDeck)");
+}
+void UIHud_Lobby::OnClick_Manager() {
+    NotBuilt("OnClick_Manager", "the unit management hub UIUnitList");
+}
+void UIHud_Lobby::OnClick_Shop() {
+    NotBuilt("OnClick_Shop", "the shop list request");
+}
+void UIHud_Lobby::OnClick_Shop_Cash() {
+    NotBuilt("OnClick_Shop_Cash", "the shop list request");
+}
+void UIHud_Lobby::OnClick_LimitShop() {
+    NotBuilt("OnClick_LimitShop", "the shop list request");
+}
+void UIHud_Lobby::OnClick_Event() {
+    NotBuilt("OnClick_Event", "the event info request");
+}
+void UIHud_Lobby::OnClick_Guild() {
+    Enter_Guild(UC::NoContents);
+}
+void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
+    (void)beforeContents;
+    qoTables* t = RPro::LT();
+    const int64_t guildId = t && t->Userinfo ? t->Userinfo->guildId : 0;
+    Debug::Log("OnClick_Guild  guildID : " + std::to_string(guildId), DLogType::Log);
+    NotBuilt("Enter_Guild", guildId < 1 ? "the guild recommendation request" : "the guild info request");
+}
+void UIHud_Lobby::OnClick_SeasonPass() {
+    NotBuilt("OnClick_SeasonPass", "the season pass screen UISeasonPassPopup");
+}
+void UIHud_Lobby::OnClick_Altar() {
+    NotBuilt("OnClick_Altar", "the altar menu UIAltarMain");
+}
+void UIHud_Lobby::OnClick_Inven() {
+    LobbyNavigation::GoContents(UC::Inven);
+}
+void UIHud_Lobby::OnClick_MailBox() {
+    if (SocketManager* socket = Socket()) socket->SendMailList();
+}
+void UIHud_Lobby::OnClick_MoreOption() {
+    NotBuilt("OnClick_MoreOption", "the more-menu");
+}
+void UIHud_Lobby::OnClick_Chat() {
+    NotBuilt("OnClick_Chat", "the chat screen UIChat_Popup");
+}
+void UIHud_Lobby::OnClick_Mission() {
+    NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
+}
+void UIHud_Lobby::OnClick_GuideQuest() {
+    NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
+}
+void UIHud_Lobby::OnClick_Contract() {
+    NotBuilt("OnClick_Contract", "the contract popups UIChattendanc1/3_Popup");
+}
+void UIHud_Lobby::OnClick_Album() {
+    if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
+}
+void UIHud_Lobby::OnClick_Rank() {
+    NotBuilt("OnClick_Rank", "the ranking info request");
+}
+void UIHud_Lobby::OnClick_Friend() {
+    NotBuilt("OnClick_Friend", "the friend list request");
+}
+void UIHud_Lobby::OnClick_CommonNotice() {
+    if (UIFrameworkHooks::IsTutorial()) {
+        Debug::LogError("Tutorial, but Notice Click On");
+        return;
+    }
+    if (SocketManager* socket = Socket()) socket->SendNotice();
+}
+void UIHud_Lobby::OnClick_Options() {
+    NotBuilt("OnClick_Options", "the options screen UIOptions");
+}
+void UIHud_Lobby::OnClick_FirstPurchase() {
+    NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup");
+}
+void UIHud_Lobby::OnClick_Dispatch() {
+    NotBuilt("OnClick_Dispatch", "the dispatch info request");
+}
+void UIHud_Lobby::OnClick_CharRanking() {
+    NotBuilt("OnClick_CharRanking", "the character ranking request");
+}
+void UIHud_Lobby::OnClick_MissionOfGod() {
+    NotBuilt("OnClick_MissionOfGod", "the quest screen UIMissionOfGodPopup");
+}
+void UIHud_Lobby::OnClick_CollectionEvent() {
+    NotBuilt("OnClick_CollectionEvent", "the event info request");
+}
+void UIHud_Lobby::OnClick_EventStory() {
+    if (!ContentLocks::IsContentOpen(UC::ChStory)) {
+        ContentLocks::ShowContentsLock(UC::ChStory);
+        return;
+    }
+    LobbyNavigation::GoContents(UC::ChStory);
+}
+void UIHud_Lobby::OnClick_GemMission() {
+    NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
+}
+void UIHud_Lobby::OnClick_WorldRaid() {
+    NotBuilt("OnClick_WorldRaid", "the world raid info request");
+}
+void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
+    NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
+}
+void UIHud_Lobby::OnClick_WithOru() {
+    NotBuilt("OnClick_WithOru", "the sponsor-code info request");
+}
+void UIHud_Lobby::OnClick_Arena() {
+    NotBuilt("OnClick_Arena", "the arena selector UIArena");
+}
+void UIHud_Lobby::onBoxClick() {
+    NotBuilt("onBoxClick", "the idle-reward popup");
+}
