@@ -42,7 +42,7 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--local-servers", ""}, "--local-servers takes an http(s) address, not ''"},
         {{"--local-servers", "http://"}, "--local-servers takes an http(s) address, not 'http://'"},
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
-        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login), not 'walk-away'"},
+        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login, guest-login-lobby-tutorial), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},

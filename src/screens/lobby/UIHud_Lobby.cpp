@@ -195,6 +195,7 @@ void UIHud_Lobby::Start() {
     Locks.SetEventDelegate(this);
     Locks.SetLockAll();
     SetLobby();
+    isSet_ = true;
 }
 
 void UIHud_Lobby::OnDestroy() {

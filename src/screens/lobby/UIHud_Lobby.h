@@ -44,6 +44,8 @@ public:
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
     int32_t nWorldRaidTime = 0;
+    // Set once the HUD's start has filled it.
+    bool IsSet() const { return isSet_; }
 
     // ---- refresh operations ----
     void SetLobby();
@@ -115,4 +117,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool isSet_ = false;
 };
