@@ -25,6 +25,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "flow/LoadingManager.h"
 #include "net/ChatManager.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -63,6 +64,7 @@ void BuildLoadingScene() {
     GameObject* go = GameObject::Create("NextSceneLoad");
     auto* timer = go->AddComponent<NextSceneLoad>();
     timer->sLabel = AddWidget<engine::ui::UILabel>(*go, "Label_Time");
+    go->AddComponent<LoadingManager>();
 }
 
 void BuildLobbyScene() {

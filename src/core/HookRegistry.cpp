@@ -105,7 +105,6 @@ constexpr HookStruct kHooks4 = {"StageManager::Hooks", [] { StageManager::hooks(
     TOV_HOOK(destroyFreeBattleUI);
     TOV_HOOK(destroyTutorialDialogue);
     TOV_HOOK(clearSceneCaches);
-    TOV_HOOK(preloadBundles);
     TOV_HOOK(deleteLobbyMap);
     TOV_HOOK(buildBattleMap);
     TOV_HOOK(buildLobbyMap);

@@ -51,8 +51,6 @@ public:
         std::function<void()> destroyTutorialDialogue;  // when the tutorial overlay is open
         // The UI root's unit tags and the icon texture cache.
         std::function<void()> clearSceneCaches;
-        // Preloads the tutorial's (true) or the voice (false) asset bundles.
-        std::function<void(bool tutorial)> preloadBundles;
         std::function<void()> deleteLobbyMap;  // the lobby background node's children
         // ---- building and setting up ----
         std::function<void(std::string_view sceneName, EUtil::SceneType kind)> buildBattleMap;

@@ -21,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIPanel.h"
+#include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
@@ -213,7 +214,12 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     if (h.clearSceneCaches) h.clearSceneCaches();
     UnloadSceneBundles();
     // The first tutorial runs on built-in assets.
-    if (!ReadDataManager::isFirstTutorial && h.preloadBundles) h.preloadBundles(IsTutorial());
+    if (!ReadDataManager::isFirstTutorial) {
+        if (IsTutorial())
+            BundleUtil::PreLoadAssetBundle();
+        else
+            BundleUtil::VoicesPreLoadAssetBundle();
+    }
 
     Debug::Log("MapLoading Start ! name : " + sceneName, DLogType::Log);
     std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);

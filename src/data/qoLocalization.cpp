@@ -1,6 +1,7 @@
 #include "data/qoLocalization.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/LocalSettingKeys.h"
@@ -36,6 +37,7 @@ void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLa
     if (!jData) return;
     // Read the whole file first: a row that fails leaves none of the file's rows behind.
     std::vector<LocalData> rows;
+    if (jData->Count() > 0) rows.reserve(static_cast<size_t>(jData->Count()));
     TableCell::ForEachRow(jData, filename, [&](const SocketJSONObject& row, int) {
         std::string id = TableCell::Text(row, "id");
         if (id == "string") return;
@@ -50,7 +52,9 @@ void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLa
         d.Indonesian = TableCell::OptionalText(row, "Indonesian");
         rows.push_back(std::move(d));
     });
-    if (LocalDatabase) LocalDatabase->insert(LocalDatabase->end(), rows.begin(), rows.end());
+    if (LocalDatabase)
+        LocalDatabase->insert(LocalDatabase->end(), std::make_move_iterator(rows.begin()),
+                              std::make_move_iterator(rows.end()));
     Debug::Log("LocalDataTable : LocalTextdata Loaded~!! : " + std::string(filename), DLogType::Log);
 }
 

@@ -209,6 +209,13 @@ const Transform::World& Transform::world() const {
         world_.lossyScale = localScale_;
     }
     world_.inverseRotation = Quaternion::Inverse(world_.rotation);
+    const Vector3 ex = world_.inverseRotation * Vector3{1.0f, 0.0f, 0.0f};
+    const Vector3 ey = world_.inverseRotation * Vector3{0.0f, 1.0f, 0.0f};
+    const Vector3 ez = world_.inverseRotation * Vector3{0.0f, 0.0f, 1.0f};
+    const float s[3] = {world_.lossyScale.x, world_.lossyScale.y, world_.lossyScale.z};
+    const float cols[3][3] = {{ex.x, ex.y, ex.z}, {ey.x, ey.y, ey.z}, {ez.x, ez.y, ez.z}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) world_.toLocal[r * 3 + c] = s[r] == 0.0f ? 0.0f : cols[c][r] / s[r];
     worldChanged_ = false;
     return world_;
 }
@@ -248,6 +255,18 @@ Vector3 DivideScale(Vector3 a, Vector3 b) {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const World& w = this->world();
     return DivideScale(w.inverseRotation * (world - w.position), w.lossyScale);
+}
+
+void Transform::InverseTransformRay(Vector3 origin, Vector3 direction, Vector3& localOrigin,
+                                    Vector3& localDirection) const {
+    const World& w = world();
+    const float* m = w.toLocal;
+    const Vector3 o = origin - w.position;
+    localOrigin = {m[0] * o.x + m[1] * o.y + m[2] * o.z, m[3] * o.x + m[4] * o.y + m[5] * o.z,
+                   m[6] * o.x + m[7] * o.y + m[8] * o.z};
+    const Vector3 d = direction;
+    localDirection = {m[0] * d.x + m[1] * d.y + m[2] * d.z, m[3] * d.x + m[4] * d.y + m[5] * d.z,
+                      m[6] * d.x + m[7] * d.y + m[8] * d.z};
 }
 
 Vector3 Transform::position() const {

@@ -68,6 +68,11 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // A world point and direction in this transform's local space at once (as
+    // InverseTransformPoint and the inverse of rotation and scale), for ray tests that run
+    // over every collider.
+    void InverseTransformRay(Vector3 origin, Vector3 direction, Vector3& localOrigin,
+                             Vector3& localDirection) const;
 
 private:
     friend class GameObject;
@@ -82,6 +87,9 @@ private:
         Quaternion rotation;
         Quaternion inverseRotation;
         Vector3 lossyScale;
+        // World to local for directions: the inverse rotation with each row divided by the
+        // scale (a zero scale gives a zero row, as DivideScale does).
+        float toLocal[9];
     };
     const World& world() const;
     void MarkWorldChanged() {

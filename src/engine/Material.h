@@ -81,10 +81,13 @@ class Renderer : public Behaviour {
 public:
     Renderer() = default;
     // A copy shares the original's shared material and makes its own copy anew.
-    Renderer(const Renderer& other) : Behaviour(other), sharedMaterial(other.sharedMaterial) {}
+    Renderer(const Renderer& other)
+        : Behaviour(other), sharedMaterial(other.sharedMaterial), lightmapIndex(other.lightmapIndex) {}
     Component* CloneTo(GameObject& target) const override;
 
     MaterialPtr sharedMaterial;
+    // The scene light map this renderer reads (-1: none).
+    int32_t lightmapIndex = -1;
 
     // The renderer's own copy of the shared material, made on first use (nullptr without a
     // shared material). Writes to it leave the shared material and other renderers alone.

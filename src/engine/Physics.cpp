@@ -76,14 +76,9 @@ Bounds BoxCollider::bounds() const {
 bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     // In the box's local space a world distance t along the ray is still t along the mapped
     // ray (the mapping is affine), so the slab test gives world distances directly.
-    const Transform* t = transform();
-    Vector3 o = t->InverseTransformPoint(ray.origin);
-    // The direction through the linear part only (rotation and scale): the same as mapping
-    // origin + direction and subtracting, with one rotation less per collider.
-    const Vector3 scale = t->lossyScale();
-    const Vector3 turned = Quaternion::Inverse(t->rotation()) * ray.direction;
-    Vector3 d{scale.x == 0.0f ? 0.0f : turned.x / scale.x, scale.y == 0.0f ? 0.0f : turned.y / scale.y,
-              scale.z == 0.0f ? 0.0f : turned.z / scale.z};
+    // The direction goes through the linear part only (rotation and scale).
+    Vector3 o, d;
+    transform()->InverseTransformRay(ray.origin, ray.direction, o, d);
     constexpr float kEdge = 1e-4f;  // edges count as inside
     Vector3 mn = center - Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)} * 0.5f;
     Vector3 mx = center + Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)} * 0.5f;

@@ -1,0 +1,61 @@
+#pragma once
+// Baked lighting states of an arena background: one background model shown at several times of
+// day by swapping its light maps and light-probe sets. UlmLightsManager sits on the background
+// object; UlmBakedLight on each mesh that follows a state (a tap on it moves to the next one).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Lightmapping.h"
+#include "engine/Material.h"
+#include "engine/Ref.h"
+#include "engine/ui/UICamera.h"
+
+struct UlmLightingData {
+    std::vector<engine::SphericalHarmonicsL2> lightProbesData;  // one per baked probe of the scene
+};
+
+class UlmLightsManager : public engine::MonoBehaviour {
+public:
+    std::optional<std::vector<UlmLightingData>> lightStates;  // absent until the background sets it
+    int32_t maxStatesCount = 0;                               // index of the last lighting state
+    std::vector<engine::SphericalHarmonicsL2> probes_Current;
+    std::vector<engine::TexturePtr> l_light;
+    std::vector<engine::TexturePtr> l_dir;  // may be shorter than l_light
+    std::vector<engine::LightmapData> LightMapsData;
+    engine::Ref<engine::GameObject> ArenaBG;
+
+    int32_t StateCount() const { return lightStates ? static_cast<int32_t>(lightStates->size()) : 0; }
+
+    // Copies the listed probes of a state (clamped to the states there are) into the current set
+    // and hands it to the renderer. Probe indexes outside the set are skipped.
+    void AssignLightProbesSegment(const std::vector<int32_t>& TargetProbes, int32_t TargetState);
+    // Every probe of the scene from one state.
+    void SwapAllProbes(int32_t TargetState);
+    // One light map a colour texture (with the direction texture of the same index when there
+    // is one); the first form does nothing while the states are absent.
+    void SetupLightmaps();
+    void SetupLightmaps(int32_t n);
+    // The first renderer under the arena background named szName, skipping the blocks'.
+    engine::Renderer* GetFindMeshRenderer(const std::string& szName);
+
+private:
+    void BuildLightmaps();
+};
+
+class UlmBakedLight : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    engine::Ref<engine::Renderer> rend;
+    int32_t currentLightState = 0;
+    std::vector<int32_t> linkedLightProbes;
+    engine::Ref<UlmLightsManager> manager;
+
+    void Start() override;
+    void ChangeLightState(int32_t Value);
+    void ToggleLights();
+    void OnPress(bool isPressed) override {
+        if (isPressed) ToggleLights();
+    }
+};
