@@ -12,6 +12,7 @@
 #include "core/StageManager.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
+#include "data/EventDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -24,6 +25,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EventManager.h"
+#include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -218,6 +220,12 @@ void UIHud_Lobby::SetLobby() {
     SetStoreReddot();
     SetStoreCashReddot();
     SetHambugerReddot();
+    SetFirstPaymentBtnCheck();
+    SetFirstGemBtnCheck();
+    SetNoSpellArenaEventCheck();
+    SetFairArenaEventCheck();
+    SetSpecialTimeMissionEventCheck();
+    SetEventReddot();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
 }
 
@@ -345,6 +353,150 @@ void UIHud_Lobby::RefreshAlertReddots() {
     SetFriendReddot();
     SetRankReddot();
     SetHambugerReddot();
+}
+
+qoDB::AlertInfo* UIHud_Lobby::GetReddotAlert(int32_t aType) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->Alerts) return nullptr;
+    for (const auto& info : t->Alerts->Infos)
+        if (info && static_cast<int32_t>(info->Type) == aType) return info.get();
+    return nullptr;
+}
+
+void UIHud_Lobby::SetReddotAlert(int32_t aType, int32_t nCnt) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->Alerts) return;
+    for (const auto& info : t->Alerts->Infos)
+        if (info && static_cast<int32_t>(info->Type) == aType) info->Value = nCnt;
+}
+
+namespace {
+
+int64_t Coins(const qoDB::EventCoinInfo& c) {
+    return static_cast<int64_t>(c.freeAmount) + c.paidAmount;
+}
+
+int64_t FirstCoin(const qoDB::EventCoinList& list) {
+    return !list.empty() && list.front() ? Coins(*list.front()) : 0;
+}
+
+bool Running(const qoDB::EventInfo& ev, base::DateTime now) {
+    return ev.Forever || (ev.StartTime <= now && ev.CloseTime > now);
+}
+
+// An event button's whole object, shown or hidden with its offer.
+void ShowEventButton(LockComponents& locks, UserContents content, bool on) {
+    if (LockComponent* lock = locks.GetLockComponent(content)) Show(lock->gameObject(), on);
+}
+
+void ShowEventButtonDot(LockComponents& locks, UserContents content, bool on) {
+    if (LockComponent* lock = locks.GetLockComponent(content)) Show(lock->obj_Reddot.get(), on);
+}
+
+}  // namespace
+
+void UIHud_Lobby::SetFirstPaymentBtnCheck() {
+    qoTables* t = RPro::LT();
+    bool on = false;
+    if (t && t->FirstPaymentEventInfo) {
+        const base::DateTime now = qoDB::StateServices::LocalNow();
+        for (const auto& ev : *t->FirstPaymentEventInfo) {
+            if (!ev || !Running(*ev, now)) continue;
+            bool bought = false;
+            if (t->userEventFirstPaymentForClientInfo)
+                for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
+                    bought = bought || (mine && mine->eventId == ev->EventID);
+            if (!bought) on = true;
+        }
+    }
+    ShowEventButton(Locks, UC::FirstPurchase, on);
+}
+
+void UIHud_Lobby::SetFirstGemBtnCheck() {
+    qoTables* t = RPro::LT();
+    ShowEventButton(Locks, UC::GemMission, t && t->firstPaymentComplete == 1);
+}
+
+void UIHud_Lobby::SetNoSpellArenaEventCheck() {
+    const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena);
+    ShowEventButton(Locks, UC::NoSpellArena, running);
+    if (running)
+        ShowEventButtonDot(Locks, UC::NoSpellArena,
+                           Alert(EUtil::ALERT_TYPE::ARENA_NOSPELL_SEASON_NEW) +
+                                   Alert(EUtil::ALERT_TYPE::ARENA_NOSPELL_SEASON_REWARD) >
+                               0);
+}
+
+void UIHud_Lobby::SetFairArenaEventCheck() {
+    const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena);
+    ShowEventButton(Locks, UC::FairArena, running);
+    if (running)
+        ShowEventButtonDot(Locks, UC::FairArena,
+                           Alert(EUtil::ALERT_TYPE::ARENA_FAIREVENT_SEASON_NEW) +
+                                   Alert(EUtil::ALERT_TYPE::ARENA_FAIREVENT_SEASON_REWARD) >
+                               0);
+}
+
+void UIHud_Lobby::SetSpecialTimeMissionEventCheck() {
+    int32_t claimable = 0;
+    bool show = false;
+    IsSpecialTimeMissionReddot(claimable, show);
+    ShowEventButton(Locks, UC::SpecialTimeMission, show);
+    ShowEventButtonDot(Locks, UC::SpecialTimeMission, claimable > 0);
+}
+
+void UIHud_Lobby::IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool& isShow) const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->SpecialTimeMissionEventInfo) return;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    for (const auto& info : *t->SpecialTimeMissionEventInfo) {
+        if (!info) continue;
+        const auto rows = EventDataBase::I().GetSpecialEventTimeMissionGroupDatas(info->groupId);
+        if (rows.empty()) continue;
+        const size_t received = info->receiveSeq ? info->receiveSeq->size() : 0;
+        for (const auto& row : rows) {
+            const bool done =
+                info->receiveSeq && std::find(info->receiveSeq->begin(), info->receiveSeq->end(), row.seq) !=
+                                        info->receiveSeq->end();
+            if (!done && info->sourceTime + base::TimeSpan::FromMinutes(row.conditionTime) <= now)
+                ++receivePossibleCount;
+        }
+        if (rows.size() > received) isShow = true;
+    }
+}
+
+bool UIHud_Lobby::IsTreasureEventReddot() const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->TreasureHuntInfos) return false;
+    for (const auto& info : *t->TreasureHuntInfos)
+        if (info && FirstCoin(info->ecInfoList) > 0) return true;
+    return false;
+}
+
+bool UIHud_Lobby::IsSlimeTowerEventReddot() const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->EventSlimeTowerInfos) return false;
+    for (const auto& info : *t->EventSlimeTowerInfos)
+        if (info && t->GetUserTicketAmount(info->ticketId) > 0) return true;
+    return false;
+}
+
+void UIHud_Lobby::SetEventReddot() {
+    LockComponent* eventButton = Locks.GetLockComponent(UC::Event);
+    if (!eventButton || !eventButton->obj_Reddot.get()) return;
+    qoTables* t = RPro::LT();
+    bool on = false;
+    if (t && t->userEventFirstPaymentForClientInfo)
+        for (const auto& mine : *t->userEventFirstPaymentForClientInfo) on = on || (mine && mine->canReceive);
+    if (t && t->OnTimeInfo)
+        for (const auto& gift : t->OnTimeInfo->TimeInfos)
+            on =
+                on || (gift && gift->Status == qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus::Able);
+    on = on || IsTreasureEventReddot() || IsSlimeTowerEventReddot();
+    int32_t claimable = 0;
+    bool show = false;
+    IsSpecialTimeMissionReddot(claimable, show);
+    Show(eventButton->obj_Reddot.get(), on || claimable > 0);
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------
@@ -549,7 +701,26 @@ void UIHud_Lobby::OnClick_Options() {
     NotBuilt("OnClick_Options", "the options screen UIOptions");
 }
 void UIHud_Lobby::OnClick_FirstPurchase() {
-    NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup");
+    qoTables* t = RPro::LT();
+    if (!t || !t->FirstPaymentEventInfo || t->FirstPaymentEventInfo->empty()) return;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    std::shared_ptr<qoDB::EventInfo> offer;
+    for (const auto& ev : *t->FirstPaymentEventInfo) {
+        if (ev && Running(*ev, now)) {
+            offer = ev;
+            break;
+        }
+    }
+    bool bought = false;
+    if (offer && t->userEventFirstPaymentForClientInfo)
+        for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
+            bought = bought || (mine && mine->eventId == offer->EventID);
+    const std::string event = " (event " + std::to_string(offer ? offer->EventID : -1) + ")";
+    if (offer && !bought) {
+        NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup UIFirstPaid_Popup" + event);
+    } else {
+        NotBuilt("OnClick_FirstPurchase", "the event info request" + event);
+    }
 }
 void UIHud_Lobby::OnClick_Dispatch() {
     NotBuilt("OnClick_Dispatch", "the dispatch info request");
@@ -561,7 +732,24 @@ void UIHud_Lobby::OnClick_MissionOfGod() {
     NotBuilt("OnClick_MissionOfGod", "the quest screen UIMissionOfGodPopup");
 }
 void UIHud_Lobby::OnClick_CollectionEvent() {
-    NotBuilt("OnClick_CollectionEvent", "the event info request");
+    qoTables* t = RPro::LT();
+    int32_t target = 10000000;
+    if (t && t->CollectEventInfos)
+        for (const auto& c : *t->CollectEventInfos)
+            if (c) target = std::min(target, c->seasonId);
+    if (t && t->CollectEventShopInfos)
+        for (const auto& c : *t->CollectEventShopInfos)
+            if (c) target = std::min(target, c->seasonId);
+    const auto row = EventDataBase::I().GetEventTargetData(target);
+    if (!row) return;  // no collect event at all
+    NotBuilt("OnClick_CollectionEvent", "the event info request (event " + std::to_string(row->ID) + ")");
+}
+void UIHud_Lobby::StoreGold() {
+    if (!ContentLocks::IsContentOpen(UC::Shop)) {
+        ContentLocks::ShowContentsLock(UC::Shop);
+        return;
+    }
+    NotBuilt("StoreGold", "the shop list request");
 }
 void UIHud_Lobby::OnClick_EventStory() {
     if (!ContentLocks::IsContentOpen(UC::ChStory)) {
@@ -583,6 +771,10 @@ void UIHud_Lobby::OnClick_WithOru() {
     NotBuilt("OnClick_WithOru", "the sponsor-code info request");
 }
 void UIHud_Lobby::OnClick_Arena() {
+    if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) {
+        ContentLocks::ShowContentsLock(UC::Colloseum);
+        return;
+    }
     NotBuilt("OnClick_Arena", "the arena selector UIArena");
 }
 void UIHud_Lobby::onBoxClick() {

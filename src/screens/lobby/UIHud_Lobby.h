@@ -21,6 +21,10 @@
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/ContentLocks.h"
 
+namespace qoDB {
+class AlertInfo;
+}
+
 class UIHud_Lobby : public engine::MonoBehaviour, public LockEventDelegate {
 public:
     static constexpr int32_t MAXTIME = 43200;  // the idle-reward cap, 12 hours
@@ -37,6 +41,7 @@ public:
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
     engine::Ref<engine::GameObject> gBox, gMax;
+    engine::Ref<engine::GameObject> obj_SubStoryLock;  // optional: the arena button's story lock
     engine::Ref<engine::GameObject> RankReddot, FriendsReddot, HamburgerReddot, StoreReddot, StoreCashReddot,
         MailReddot;
     LockComponents Locks;
@@ -70,6 +75,26 @@ public:
     void SetStoreCashReddot();
     void SetHambugerReddot();
     void RefreshAlertReddots();
+    // The events button's red dot: a claimable first-payment reward, an on-time gift, treasure
+    // coins, slime-tower tickets or a special-time mission.
+    void SetEventReddot();
+    // receivePossibleCount: claimable special-time missions (added to); isShow: some mission is
+    // left (or-ed into).
+    void IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool& isShow) const;
+    bool IsTreasureEventReddot() const;
+    bool IsSlimeTowerEventReddot() const;
+
+    // ---- event buttons (shown only while their offer or event runs) ----
+    void SetFirstPaymentBtnCheck();
+    void SetFirstGemBtnCheck();
+    void SetNoSpellArenaEventCheck();
+    void SetFairArenaEventCheck();
+    void SetSpecialTimeMissionEventCheck();
+
+    // The server's badge count of a type (CFunc.GetReddotAlert), none without one; SetReddotAlert
+    // sets the count of every entry of the type and never adds one.
+    static qoDB::AlertInfo* GetReddotAlert(int32_t aType);
+    static void SetReddotAlert(int32_t aType, int32_t nCnt);
 
     // ---- buttons ----
     void OnClick_LockContents(EUtil::UserContents contents) override;
@@ -113,6 +138,7 @@ public:
     void OnClick_LevelPass(int32_t pType);
     void OnClick_WithOru();
     void OnClick_Arena();
+    void StoreGold();
     void onBoxClick();
 
     void Start() override;

@@ -11,6 +11,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UICommonPopup.h"
@@ -174,10 +175,15 @@ TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
 
 TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
     SocketManager* socket = managers->AddComponent<SocketManager>();
+    auto offer = std::make_shared<qoDB::EventInfo>();
+    offer->Forever = true;
+    t->FirstPaymentEventInfo = qoTables::List<qoDB::EventInfo>{offer};
     UIHud_Lobby* hud = Hud();
     ASSERT_GE(hud->Locks.Components.size(), 40u);
     for (const auto& lock : hud->Locks.Components) {
         ASSERT_TRUE(lock.get());
+        // Without any collect event the collect-event button has nowhere to go.
+        if (lock->Contents == UC::EventCollect) continue;
         EXPECT_EQ(lock->Ev, hud);
         ClearLogs();
         socket->savedEmits.clear();
@@ -190,6 +196,58 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
     }
+}
+
+// An offer shows its event button until the player has bought it; the events button's red dot
+// follows the claimable rewards.
+TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
+    auto offer = std::make_shared<qoDB::EventInfo>();
+    offer->EventID = 5;
+    offer->StartTime = now - base::TimeSpan::FromDays(1);
+    offer->CloseTime = now + base::TimeSpan::FromDays(1);
+    auto ended = std::make_shared<qoDB::EventInfo>(*offer);
+    ended->EventID = 4;
+    ended->CloseTime = now;  // closes at this very moment: no longer running
+    t->FirstPaymentEventInfo = qoTables::List<qoDB::EventInfo>{ended, offer};
+    UIHud_Lobby* hud = Hud();
+    auto shown = [hud](UC content) {
+        LockComponent* lock = hud->Locks.GetLockComponent(content);
+        return lock && lock->gameObject()->activeSelf();
+    };
+    auto dot = [hud](UC content) {
+        LockComponent* lock = hud->Locks.GetLockComponent(content);
+        return lock && lock->obj_Reddot.get() && lock->obj_Reddot->activeSelf();
+    };
+    EXPECT_TRUE(shown(UC::FirstPurchase));
+    EXPECT_FALSE(shown(UC::GemMission));
+    EXPECT_FALSE(shown(UC::NoSpellArena));  // no running no-spell event
+    EXPECT_FALSE(dot(UC::Event));
+    hud->OnClick_FirstPurchase();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "UIFirstPaid_Popup (event 5) is not built yet"));
+
+    t->userEventFirstPaymentForClientInfo = qoTables::List<qoDB::UserEventFirstPaymentForClientInfo>{
+        std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(
+            *SocketJSONObject::Create(R"({"eventId":5,"attendanceSeq":1,"canReceive":true})"))};
+    t->firstPaymentComplete = 1;
+    hud->SetLobby();
+    EXPECT_FALSE(shown(UC::FirstPurchase));
+    EXPECT_TRUE(shown(UC::GemMission));
+    EXPECT_TRUE(dot(UC::Event));  // its attendance reward can be claimed
+    hud->OnClick_FirstPurchase();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "the event info request (event 5) is not built yet"));
+
+    t->userEventFirstPaymentForClientInfo->front()->canReceive = false;
+    hud->SetEventReddot();
+    EXPECT_FALSE(dot(UC::Event));
+
+    // The server's counts: read and lowered, never added.
+    SetAlerts(R"([{"id":10201,"value":3}])");
+    ASSERT_TRUE(UIHud_Lobby::GetReddotAlert(10201));
+    EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 3);
+    UIHud_Lobby::SetReddotAlert(10201, 0);
+    UIHud_Lobby::SetReddotAlert(10901, 2);
+    EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 0);
+    EXPECT_FALSE(UIHud_Lobby::GetReddotAlert(10901));
 }
 
 // ---- links ---------------------------------------------------------------------------------------------
