@@ -26,6 +26,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
+#include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -40,6 +41,8 @@ using EUtil::UserContents;
 using UC = EUtil::UserContents;
 
 TOV_REGISTER_CALL(UIHud_Lobby, OnTimer);
+TOV_REGISTER_CALL(UIHud_Lobby, OnChatTimer);
+TOV_REGISTER_CALL(UIHud_Lobby, OnGuildChatTimer);
 
 namespace {
 
@@ -132,6 +135,11 @@ void BuildHudLobby(GameObject& root) {
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
     hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {-520, 290, 0});
+    hud->GuildWarBeforeWeek = Build::Child(lobby, "GuildWarBeforeWeek");
+    hud->GuildWarActive = Build::Child(lobby, "GuildWarActive");
+    hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, 0, 0});
+    hud->GuildWarBeforeWeek->SetActive(false);
+    hud->GuildWarActive->SetActive(false);
     hud->gBox = Build::Child(lobby, "gBox");
     hud->gMax = Build::Child(hud->gBox.get(), "gMax");
     hud->gMax->SetActive(false);
@@ -214,6 +222,7 @@ void UIHud_Lobby::SetLobby() {
     UpdateGemCurrency(false);
     SendTicketList();
     SetStage();
+    SetGuildWar();
     SetRankReddot();
     SetFriendReddot();
     SetMailReddot();
@@ -310,6 +319,61 @@ void UIHud_Lobby::OnTimer() {
     nTotalTime = std::min(nTotalTime + 1, MAXTIME);
     if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
     CheckTimeResource(nTotalTime);
+}
+
+void UIHud_Lobby::SetGuildWar() {
+    using S = qoDB::GuildBattleInfo::GuildBattleState;
+    qoTables* t = RPro::LT();
+    const qoDB::GuildBattleStateInfo* war = t ? t->GuildBattle.get() : nullptr;
+    if (!war || war->seasonId < 1 || war->state == S::Rest) {
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), false);
+        SetText(GuildWarMsg.get(), "");
+        return;
+    }
+    const int32_t state = static_cast<int32_t>(war->state);
+    if (state == 0) {
+        Show(GuildWarBeforeWeek.get(), true);
+        Show(GuildWarActive.get(), false);
+    } else if (state >= 1 && state <= 4) {
+        static const char* const kMessages[] = {"Txt_GuildWar_Applying", "Txt_GuildWar_Maintenance_Start",
+                                                "Txt_GuildWar_Spying_Start", "Txt_GuildWar_War_Start"};
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), true);
+        SetText(GuildWarMsg.get(), qoLocalization::Get(kMessages[state - 1]));
+    } else if (state == 5) {
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), false);
+    }
+}
+
+void UIHud_Lobby::ChatNotInput() {
+    szBlock = qoLocalization::Get("Txt_Chatting_Ban");
+    nChatWaitTime = 60;
+    IsChatNotInput = true;
+    CancelInvoke("OnChatTimer");
+    InvokeRepeating("OnChatTimer", 1.0f, 1.0f);
+}
+
+void UIHud_Lobby::GuildChatNotInput() {
+    szGuildBlock = qoLocalization::Get("Txt_Chatting_Ban");
+    nGuildChatWaitTime = 60;
+    IsGuildChatNotInput = true;
+    CancelInvoke("OnGuildChatTimer");
+    InvokeRepeating("OnGuildChatTimer", 1.0f, 1.0f);
+}
+
+// The chat screens' warnings come with those screens; the HUD keeps the block and its count.
+void UIHud_Lobby::OnChatTimer() {
+    if (--nChatWaitTime > 0) return;
+    IsChatNotInput = false;
+    CancelInvoke("OnChatTimer");
+}
+
+void UIHud_Lobby::OnGuildChatTimer() {
+    if (--nGuildChatWaitTime > 0) return;
+    IsGuildChatNotInput = false;
+    CancelInvoke("OnGuildChatTimer");
 }
 
 // ---- badges --------------------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
     engine::Ref<engine::GameObject> gBox, gMax;
     engine::Ref<engine::GameObject> obj_SubStoryLock;  // optional: the arena button's story lock
+    engine::Ref<engine::GameObject> GuildWarBeforeWeek, GuildWarActive;
+    engine::Ref<engine::ui::UILabel> GuildWarMsg;
     engine::Ref<engine::GameObject> RankReddot, FriendsReddot, HamburgerReddot, StoreReddot, StoreCashReddot,
         MailReddot;
     LockComponents Locks;
@@ -49,6 +51,12 @@ public:
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
     int32_t nWorldRaidTime = 0;
+    int32_t nChatWaitTime = 60;
+    bool IsChatNotInput = false;
+    std::string szBlock;
+    int32_t nGuildChatWaitTime = 60;
+    bool IsGuildChatNotInput = false;
+    std::string szGuildBlock;
     // Set once the HUD's start has filled it.
     bool IsSet() const { return isSet_; }
 
@@ -66,6 +74,14 @@ public:
     void CheckTimeResource(int32_t nTime);
     void BoxMax(bool isCheck);
     void OnTimer();
+    // The guild war's state objects and message.
+    void SetGuildWar();
+    // A 60-second block of chat sending after messages sent too fast; the counts run down once a
+    // second and the block ends with the HUD.
+    void ChatNotInput();
+    void GuildChatNotInput();
+    void OnChatTimer();
+    void OnGuildChatTimer();
 
     // ---- badges ----
     void SetRankReddot();

@@ -12,6 +12,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventRecords.h"
+#include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UICommonPopup.h"
@@ -248,6 +249,31 @@ TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
     UIHud_Lobby::SetReddotAlert(10901, 2);
     EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 0);
     EXPECT_FALSE(UIHud_Lobby::GetReddotAlert(10901));
+}
+
+TEST_F(LobbyHudTest, TheGuildWarStateAndTheChatBlock) {
+    UIHud_Lobby* hud = Hud();
+    EXPECT_FALSE(Showing(hud->GuildWarActive));
+    t->GuildBattle = std::make_shared<qoDB::GuildBattleStateInfo>(*SocketJSONObject::Create(
+        R"({"seasonId":3,"state":0,"remainTime":"2030-01-01 00:00:00","engage":0})"));
+    hud->SetGuildWar();
+    EXPECT_TRUE(Showing(hud->GuildWarBeforeWeek));
+    t->GuildBattle->state = qoDB::GuildBattleInfo::GuildBattleState::Join;
+    hud->SetGuildWar();
+    EXPECT_FALSE(Showing(hud->GuildWarBeforeWeek));
+    EXPECT_TRUE(Showing(hud->GuildWarActive));
+    t->GuildBattle->seasonId = 0;
+    hud->SetGuildWar();
+    EXPECT_FALSE(Showing(hud->GuildWarActive));
+
+    hud->ChatNotInput();
+    EXPECT_TRUE(hud->IsChatNotInput);
+    RunFrames(59 * 4, 0.25);
+    EXPECT_TRUE(hud->IsChatNotInput);
+    EXPECT_EQ(hud->nChatWaitTime, 1);
+    RunFrames(4, 0.25);
+    EXPECT_FALSE(hud->IsChatNotInput);
+    EXPECT_FALSE(hud->IsGuildChatNotInput);
 }
 
 // ---- links ---------------------------------------------------------------------------------------------
