@@ -347,33 +347,32 @@ void UIHud_Lobby::SetGuildWar() {
     }
 }
 
-void UIHud_Lobby::ChatNotInput() {
-    szBlock = qoLocalization::Get("Txt_Chatting_Ban");
-    nChatWaitTime = 60;
-    IsChatNotInput = true;
-    CancelInvoke("OnChatTimer");
-    InvokeRepeating("OnChatTimer", 1.0f, 1.0f);
-}
-
-void UIHud_Lobby::GuildChatNotInput() {
-    szGuildBlock = qoLocalization::Get("Txt_Chatting_Ban");
-    nGuildChatWaitTime = 60;
-    IsGuildChatNotInput = true;
-    CancelInvoke("OnGuildChatTimer");
-    InvokeRepeating("OnGuildChatTimer", 1.0f, 1.0f);
+void UIHud_Lobby::StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer) {
+    text = qoLocalization::Get("Txt_Chatting_Ban");
+    wait = 60;
+    blocked = true;
+    CancelInvoke(timer);
+    InvokeRepeating(timer, 1.0f, 1.0f);
 }
 
 // The chat screens' warnings come with those screens; the HUD keeps the block and its count.
-void UIHud_Lobby::OnChatTimer() {
-    if (--nChatWaitTime > 0) return;
-    IsChatNotInput = false;
-    CancelInvoke("OnChatTimer");
+void UIHud_Lobby::TickChatBlock(int32_t& wait, bool& blocked, const char* timer) {
+    if (--wait > 0) return;
+    blocked = false;
+    CancelInvoke(timer);
 }
 
+void UIHud_Lobby::ChatNotInput() {
+    StartChatBlock(szBlock, nChatWaitTime, IsChatNotInput, "OnChatTimer");
+}
+void UIHud_Lobby::GuildChatNotInput() {
+    StartChatBlock(szGuildBlock, nGuildChatWaitTime, IsGuildChatNotInput, "OnGuildChatTimer");
+}
+void UIHud_Lobby::OnChatTimer() {
+    TickChatBlock(nChatWaitTime, IsChatNotInput, "OnChatTimer");
+}
 void UIHud_Lobby::OnGuildChatTimer() {
-    if (--nGuildChatWaitTime > 0) return;
-    IsGuildChatNotInput = false;
-    CancelInvoke("OnGuildChatTimer");
+    TickChatBlock(nGuildChatWaitTime, IsGuildChatNotInput, "OnGuildChatTimer");
 }
 
 // ---- badges --------------------------------------------------------------------------------------------

@@ -161,5 +161,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer);
+    void TickChatBlock(int32_t& wait, bool& blocked, const char* timer);
+
     bool isSet_ = false;
 };
