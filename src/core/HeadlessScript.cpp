@@ -10,6 +10,7 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -179,6 +180,7 @@ bool HeadlessScript::Tick() {
         ++fired_[i];
         if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
+        engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
         if (!engine::ui::UIDriver::Click(target))
             Say(script_.name + ": the touch of " + path + " reached something else");
         // One click a frame: the screens answer before the next look.

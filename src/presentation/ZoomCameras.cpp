@@ -1,0 +1,203 @@
+#include "presentation/ZoomCameras.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Input.h"
+#include "engine/LookRotation.h"
+#include "engine/Time.h"
+
+namespace {
+
+// The letter keys by their character codes.
+constexpr engine::KeyCode kKeyI = static_cast<engine::KeyCode>('i');
+constexpr engine::KeyCode kKeyO = static_cast<engine::KeyCode>('o');
+
+float PinchDistance() {
+    return (engine::Input::GetTouch(0).position - engine::Input::GetTouch(1).position).magnitude();
+}
+
+}  // namespace
+
+void LookCamera::Start() {
+    MyCamera = GetComponent<engine::Camera>();
+    if (MyCamera) MyCamera->fieldOfView = 24.0f;
+    TargetLookAtPosition = {-1.0f, 0.0f, -0.5f};
+}
+
+void LookCamera::LateUpdate() {
+    if (IsTrace)
+        MoveLookAtPoint();
+    else
+        GetUserInput();
+}
+
+void LookCamera::GetUserInput() {
+    using engine::Input;
+    MoveWheel = 0.0f;
+    if (!Input::touchSupported()) {
+        MoveWheel = Input::GetAxis("Mouse ScrollWheel");
+    } else {
+        const int32_t n = Input::touchCount();
+        if (n == 0) return;
+        if (n == 1 || n == 3) {
+            engine::Touch t = Input::GetTouch(0);
+            if (t.phase == engine::TouchPhase::Began || t.phase == engine::TouchPhase::Moved)
+                NewTouchedPosition = t.position;
+        } else if (n == 2) {
+            engine::Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+            if (a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began)
+                NewZoomDist = OldZoomDist = 0.0f;
+            if (a.phase == engine::TouchPhase::Moved) {
+                const float d = PinchDistance();
+                NewZoomDist = d;
+                if (d != OldZoomDist) MoveWheel = d > OldZoomDist ? -0.1f : 0.1f;
+                OldZoomDist = d;
+            }
+        }
+    }
+    MoveLookAtPoint();
+    UpdateFOV(MoveWheel);
+}
+
+bool LookCamera::MoveLookAtPoint() {
+    const float dist = engine::Vector3::Distance(LookAtPosition, TargetLookAtPosition);
+    const engine::Vector3 dir = (TargetLookAtPosition - LookAtPosition).normalized();
+    LookAtPosition += dir * (engine::Time::deltaTime() * LookAtVelocity * dist * 0.5f);
+    if (engine::Vector3::Distance(LookAtPosition, TargetLookAtPosition) < 0.01f) {
+        IsTrace = false;
+        LookAtPosition = TargetLookAtPosition;
+    }
+    transform()->set_position(LookAtPosition +
+                              engine::Quaternion::AngleAxis(CameraRotation, engine::Vector3::up()) *
+                                  CameraPosition);
+    engine::LookAt(transform(), LookAtPosition);
+    return false;
+}
+
+bool LookCamera::MoveLookAtPoint(engine::Vector3 addMove) {
+    const engine::Vector3 right = transform()->rotation() * engine::Vector3::right();
+    const engine::Vector3 ahead = engine::Quaternion::AngleAxis(-90.0f, engine::Vector3::up()) * right;
+    TargetLookAtPosition.x += right.x * addMove.x + ahead.x * addMove.z;
+    TargetLookAtPosition.z += right.z * addMove.x + ahead.z * addMove.z;
+    if (MoveRecv.width > 0.0f) {
+        TargetLookAtPosition.x = std::clamp(TargetLookAtPosition.x, MoveRecv.x, MoveRecv.x + MoveRecv.width);
+        TargetLookAtPosition.z = std::clamp(TargetLookAtPosition.z, MoveRecv.y, MoveRecv.y + MoveRecv.height);
+    }
+    return false;
+}
+
+bool LookCamera::UpdateFOV(float fSpeed) {
+    if (engine::Camera* cam = MyCamera.get())
+        cam->fieldOfView = std::clamp(cam->fieldOfView + fSpeed * 10.0f, CameraMinFov, CameraMaxFov);
+    return true;
+}
+
+void ExpandCamera::Set(engine::Camera* standardCamera, float maxX, float maxY, float minZoomIn,
+                       float zoomSpeed, float zoomOutSpeed, float moveSpeed, bool bXY) {
+    (void)minZoomIn;
+    (void)moveSpeed;
+    (void)bXY;
+    _expandCamera = standardCamera;
+    if (!standardCamera) return;
+    _originPos = standardCamera->transform()->localPosition();
+    _maxX = maxX;
+    _maxY = maxY;
+    _zoomSpeed = zoomSpeed;
+    _zoomOutSpeed = zoomOutSpeed;
+    const float s = standardCamera->orthographicSize;
+    _originValue = s;
+    _minZoomIn = s - 1.0f > 0.0f ? s - 1.0f : 0.1f;
+    _maxZoomOut = s + 3.0f;
+    _startTime = engine::Time::time();
+}
+
+void ExpandCamera::Reset() {
+    if (engine::Camera* cam = _expandCamera.get()) {
+        cam->orthographicSize = _originValue;
+        cam->transform()->set_localPosition(_originPos);
+    }
+}
+
+void ExpandCamera::ZoomIn() {
+    engine::Camera* cam = _expandCamera.get();
+    if (!cam || cam->orthographicSize < _minZoomIn) return;
+    cam->orthographicSize -= _zoomSpeed * engine::Time::deltaTime();
+}
+
+void ExpandCamera::ZoomOut() {
+    engine::Camera* cam = _expandCamera.get();
+    if (!cam || cam->orthographicSize >= _maxZoomOut) return;
+    cam->orthographicSize += _zoomSpeed * engine::Time::deltaTime();
+    engine::Transform* t = cam->transform();
+    t->set_localPosition(
+        engine::Vector3::Lerp(t->position(), _originPos, std::clamp(_zoomOutSpeed, 0.0f, 1.0f)));
+}
+
+void ExpandCamera::Update() {
+    using engine::Input;
+    using engine::TouchPhase;
+    engine::Camera* cam = _expandCamera.get();
+    if (!cam) return;  // Set has not run
+    const float dt = engine::Time::deltaTime();
+    _touchCount = Input::touchCount();
+    if (Input::GetKey(kKeyI))
+        ZoomIn();
+    else if (Input::GetKey(kKeyO))
+        ZoomOut();
+
+    if (_touchCount == 2) {
+        cam->set_enabled(true);
+        if (_oldTouchDistane == 0.0f) _oldTouchDistane = PinchDistance();
+        _nowTouchDistance = PinchDistance();
+        if (std::fabs(_oldTouchDistane - _nowTouchDistance) < _gapVale) return;
+        _trigger = true;
+        if (_nowTouchDistance > _oldTouchDistane)
+            ZoomIn();
+        else
+            ZoomOut();
+        _oldTouchDistane = _nowTouchDistance;
+        return;
+    }
+
+    bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
+         up = Input::GetMouseButtonUp(0);
+    engine::Vector3 pointer = Input::mousePosition();
+    if (_touchCount == 1) {
+        const engine::Touch t = Input::GetTouch(0);
+        down = down || t.phase == TouchPhase::Began;
+        held = held || t.phase != TouchPhase::Ended;
+        up = up || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (t.phase == TouchPhase::Canceled) held = false;
+        pointer = {t.position.x, t.position.y, 0.0f};
+    }
+    const engine::Vector3 viewport = cam->ScreenToViewportPoint(pointer);
+    if (down) {
+        _oldPos = transform()->position();
+        _panOrigin = viewport;
+        if (_touchTime <= 0.0f) _touchTime = dt;
+    }
+    if (held) {
+        _touchTime += dt;
+        const float s = cam->orthographicSize;
+        if (s < _maxZoomOut) {
+            pixelRatio = (_maxZoomOut - s) * 2.0f;
+            transform()->set_position(_oldPos - (viewport - _panOrigin) * _moveSpeed / pixelRatio);
+        }
+        engine::Vector3 local = transform()->localPosition();
+        const engine::Vector3 camLocal = cam->transform()->localPosition();
+        const float mx = _maxX * pixelRatio, my = _maxY * pixelRatio;
+        if (camLocal.x < -mx || camLocal.x > mx) local.x = std::clamp(local.x, -mx, mx);
+        if (camLocal.y < -my || camLocal.y > my) local.y = std::clamp(local.y, -my, my);
+        if (!(local == transform()->localPosition())) transform()->set_localPosition(local);
+    }
+    if (up) {
+        if (!_trigger && _touchTime < kTapTime && OnTap) OnTap();
+        _touchTime = -1.0f;
+        _trigger = false;
+    }
+    if (cam->orthographicSize > _maxZoomOut)
+        cam->orthographicSize = _maxZoomOut;
+    else if (cam->orthographicSize < _minZoomIn)
+        cam->orthographicSize = _minZoomIn;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "PresentationTest.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "presentation/ZoomCameras.h"
+
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vector2;
+
+class ZoomCamerasTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        Input::ResetForTests();
+        auto* go = engine::GameObject::Create("lobbyCam");
+        cam = go->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 2.0f;
+        expand = go->AddComponent<ExpandCamera>();
+        expand->Set(cam, 0.3f, 0.3f, 0, 4, 0.3f, 19, false);
+        expand->OnTap = [this] { ++taps; };
+    }
+    void TearDown() override {
+        Input::ResetForTests();
+        PresentationTest::TearDown();
+    }
+    void Press(int frames) {
+        Input::InjectMouseButton(0, true);
+        RunFrames(frames);
+        Input::InjectMouseButton(0, false);
+        Frame();
+    }
+    engine::Camera* cam = nullptr;
+    ExpandCamera* expand = nullptr;
+    int taps = 0;
+};
+
+TEST_F(ZoomCamerasTest, AShortPressIsATapAndALongOneOnlyADrag) {
+    EXPECT_FLOAT_EQ(expand->_minZoomIn, 1.0f);
+    EXPECT_FLOAT_EQ(expand->_maxZoomOut, 5.0f);
+    Press(5);  // 0.1 s
+    EXPECT_EQ(taps, 1);
+    EXPECT_FLOAT_EQ(expand->_touchTime, -1.0f);
+    Press(15);  // 0.3 s
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ZoomCamerasTest, APinchZoomsOutsideItsDeadZoneAndIsNeverATap) {
+    Input::InjectTouch(0, TouchPhase::Began, {100, 100});
+    Input::InjectTouch(1, TouchPhase::Began, {200, 100});
+    Frame();
+    Input::InjectTouch(1, TouchPhase::Moved, {220, 100});  // 20 px: inside the dead zone
+    Frame();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 2.0f);
+    EXPECT_FALSE(expand->_trigger);
+    Input::InjectTouch(1, TouchPhase::Moved, {260, 100});  // apart: zoom in
+    Frame();
+    EXPECT_LT(cam->orthographicSize, 2.0f);
+    EXPECT_TRUE(expand->_trigger);
+    Input::InjectTouch(1, TouchPhase::Ended, {260, 100});
+    Input::InjectTouch(0, TouchPhase::Ended, {100, 100});
+    Frame();
+    Frame();
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ZoomCamerasTest, KeyZoomStaysWithinTheRangeByTheEndOfTheFrame) {
+    const auto keyI = static_cast<engine::KeyCode>('i');
+    Input::InjectKey(keyI, true);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.0f);
+    Input::InjectKey(keyI, false);
+    expand->Reset();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 2.0f);
+}
+
+TEST_F(ZoomCamerasTest, LookCameraZoomsOnlyWhileTheFirstTouchMovesAndStaysInItsRange) {
+    auto* go = engine::GameObject::Create("look");
+    go->AddComponent<engine::Camera>();
+    auto* look = go->AddComponent<LookCamera>();
+    Frame();
+    EXPECT_FLOAT_EQ(look->MyCamera->fieldOfView, 24.0f);
+    EXPECT_TRUE(look->UpdateFOV(-10));
+    EXPECT_FLOAT_EQ(look->MyCamera->fieldOfView, 20.0f);
+    EXPECT_TRUE(look->UpdateFOV(10));
+    EXPECT_FLOAT_EQ(look->MyCamera->fieldOfView, 60.0f);
+    look->IsTrace = true;
+    RunFrames(100);  // glides to its target and leaves trace mode
+    EXPECT_FALSE(look->IsTrace);
+    EXPECT_EQ(look->LookAtPosition, (engine::Vector3{-1, 0, -0.5f}));
+    look->MoveRecv = {-2, -2, 4, 4};
+    look->MoveLookAtPoint(engine::Vector3{100, 0, 0});
+    EXPECT_LE(look->TargetLookAtPosition.x, 2.0f);
+    EXPECT_GE(look->TargetLookAtPosition.x, -2.0f);
+}
+
+}  // namespace
