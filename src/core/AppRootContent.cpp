@@ -32,6 +32,7 @@
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -116,6 +117,8 @@ void WireHooks() {
     socket.clearPlayerObjectID = [] {
         if (qoTables* lt = RPro::LT(); lt && lt->Userinfo) lt->Userinfo->ObjectID = 0;
     };
+
+    UIHud_Lobby::WireHooks();
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();
