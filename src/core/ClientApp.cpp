@@ -29,6 +29,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/host/SdkStandIn.h"
+#include "engine/render/Screenshots.h"
+#include "engine/render/WindowHost.h"
 #include "net/NetUtil.h"
 #include "platform/LocalAlarm.h"
 #include "story/StreamVideo.h"
@@ -115,6 +117,20 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     if (options.launch.present && options.launch.debugLog == 1) HookRegistry::LogUnset();
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
+    if (options.window) {
+        std::string error;
+        if (!engine::render::WindowHost::Open({}, &error)) {
+            engine::EngineLog::Write(engine::LogType::Error, "--window: " + error);
+            engine::Runtime::Shutdown();
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
+    }
+    if (!options.screenshotDir.empty()) {
+        std::string error;
+        if (!engine::render::Screenshots::Start(options.screenshotDir, &error))
+            engine::EngineLog::Write(engine::LogType::Error, "--screenshot: " + error);
+    }
     engine::SceneManager::LoadScene(kFirstScene);
 
     // The script looks at the screens between frames; the run ends at its goal or its limit.
@@ -137,6 +153,8 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
         exitCode = 1;
     }
     Debug::Log("client stopping", DLogType::Log);
+    engine::render::Screenshots::Stop();
+    engine::render::WindowHost::Close();
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();
     return exitCode;

@@ -43,6 +43,17 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+            o.window = false;
+        } else if (a == "--window") {
+            o.window = true;
+            o.headless = false;
+        } else if (a == "--screenshot") {
+            if (auto v = takeValue(i, a)) {
+                if (!v->empty())
+                    o.screenshotDir = *v;
+                else
+                    problems.push_back("--screenshot takes a folder, not an empty text");
+            }
         } else if (a == "--seconds") {
             if (auto v = takeValue(i, a)) {
                 auto n = ParseNumber<double>(*v);
@@ -125,7 +136,9 @@ std::string ClientOptions::UsageError(const std::vector<std::string>& problems) 
 
 std::string ClientOptions::HelpText() {
     return "usage: client [options]\n"
-           "  --headless          run without a window (the only mode for now)\n"
+           "  --headless          run without a window (the default)\n"
+           "  --window            play in a 1280x720 window with the mouse (Escape: back)\n"
+           "  --screenshot DIR    write a PNG of each screen as it opens to DIR\n"
            "  --seconds S         stop after S seconds\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default ~/.local/share/tov-client)\n"

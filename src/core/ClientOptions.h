@@ -10,7 +10,9 @@
 #include "engine/LaunchParameters.h"
 
 struct ClientOptions {
-    bool headless = true;  // the only mode for now
+    bool headless = true;  // the default; --window turns it off
+    bool window = false;    // an SDL2 window played with the mouse
+    std::string screenshotDir;  // a PNG of every screen goes here (empty: none)
     bool help = false;
     std::optional<double> seconds;  // stop after this much real time
     std::optional<int64_t> frames;  // stop after this many frames

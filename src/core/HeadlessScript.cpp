@@ -7,6 +7,7 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -122,6 +123,7 @@ bool HeadlessScript::Tick() {
         const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
+        engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
         if (!engine::ui::UIDriver::Click(target))
             Say(script_.name + ": the touch of " + path + " reached something else");
         // One click a frame: the screens answer before the next look.

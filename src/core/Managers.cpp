@@ -13,6 +13,8 @@
 #include "data/AutoBattleDataBase.h"
 #include "data/BoardEventTables.h"
 #include "data/BoxDispatchTables.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/CollectionDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/EmoticonDataBase.h"
@@ -20,6 +22,7 @@
 #include "data/EventDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/ItemTables.h"
+#include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -33,6 +36,8 @@
 #include "data/ResourceDataBase.h"
 #include "data/RoadMapDataBase.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/ShopDataBase.h"
+#include "data/UserDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
@@ -279,7 +284,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"StageDataBase", &DeleteTable<::StageDataBase>},
         {"SkillDataBase", &DeleteTable<::SkillDataBase>},
         {"LocalDataBase", [] { LocalDataBase::Delete(); }},
-        {"UserDataBase", nullptr},
+        {"UserDataBase", &DeleteTable<::UserDataBase>},
         {"EquipmentDataBase", &DeleteTable<::EquipmentDataBase>},
         {"StoryDataBase", &DeleteTable<::StoryDataBase>},
         {"ResourceDataBase", [] { ResourceDataBase::Delete(); }},
@@ -287,7 +292,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"BattleDataBase", &DeleteTable<::BattleDataBase>},
         {"ItemDataBase", &DeleteTable<::ItemDataBase>},
         {"CostumeDataBase", &DeleteTable<::CostumeDataBase>},
-        {"CollectionDataBase", nullptr},
+        {"CollectionDataBase", &DeleteTable<::CollectionDataBase>},
         {"ManufactureDataBase", &DeleteTable<::ManufactureDataBase>},
         {"MissionDataBase", &DeleteTable<::MissionDataBase>},
         {"EventDataBase", &DeleteTable<::EventDataBase>},
@@ -302,13 +307,13 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"DisPatchDatabase", &DeleteTable<::DisPatchDatabase>},
         {"AltarDataBase", &DeleteTable<::AltarDataBase>},
         {"InfoDataBase", &DeleteTable<InfoDataBase>},
-        {"ShopDataBase", nullptr},
-        {"CollectExchangeDataBase", nullptr},
+        {"ShopDataBase", &DeleteTable<::ShopDataBase>},
+        {"CollectExchangeDataBase", &DeleteTable<::CollectExchangeDataBase>},
         {"AutoFormationDataBase", &DeleteTable<::AutoFormationDataBase>},
         {"ExtraItemDataBase", &DeleteTable<::ExtraItemDataBase>},
         {"KnightsBondDataBase", &DeleteTable<::KnightsBondDataBase>},
-        {"RouletteDataBase", nullptr},
-        {"TreasureHuntDataBase", nullptr},
+        {"RouletteDataBase", &DeleteTable<::RouletteDataBase>},
+        {"TreasureHuntDataBase", &DeleteTable<::TreasureHuntDataBase>},
         {"BlueMarbleDataBase", &DeleteTable<::BlueMarbleDataBase>},
         {"AcquisitionRouteDataBase", &DeleteTable<::AcquisitionRouteDataBase>},
         {"WorldRaidDataBase", &DeleteTable<::WorldRaidDataBase>},
@@ -316,7 +321,7 @@ const std::vector<Managers::DataDeleteStep>& Managers::DataDeleteOrder() {
         {"AchieveDatabase", &DeleteTable<::AchieveDatabase>},
         {"EmoticonDataBase", &DeleteTable<::EmoticonDataBase>},
         {"ItemListDatabase", &DeleteTable<::ItemListDatabase>},
-        {"SlimeDataBase", nullptr},
+        {"SlimeDataBase", &DeleteTable<::SlimeDataBase>},
         {"BingoDatabase", &DeleteTable<::BingoDatabase>},
         {"RoadMapDataBase", &DeleteTable<::RoadMapDataBase>},
     };

@@ -1,5 +1,6 @@
 #include "data/AltarDataBase.h"
 
+#include "base/RowReader.h"
 #include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
@@ -8,65 +9,68 @@ using namespace table_cells;
 
 namespace {
 
-int32_t I32(const SocketJSONObject& r, std::string_view column) {
-    return TableCell::Int(r, column);
-}
-EUtil::Rarity RarityOf(const SocketJSONObject& r, std::string_view column) {
-    return static_cast<EUtil::Rarity>(TableCell::Int(r, column));
-}
-EUtil::UnitJobType JobOf(const SocketJSONObject& r, std::string_view column) {
-    return static_cast<EUtil::UnitJobType>(TableCell::Int(r, column));
-}
+using base::rows::Cell;
+using base::rows::Col;
+
+const auto kUnitCombineColumns = base::rows::Columns(
+    Col("id", &UnitCombineData::Id), Col("rarity", &UnitCombineData::Rarity),
+    Col("jobType", &UnitCombineData::JobType), Col("grade", &UnitCombineData::Grade),
+    Col("raritySub", &UnitCombineData::RaritySub), Col("jobTypeSub", &UnitCombineData::JobTypeSub),
+    Col("gradeSub", &UnitCombineData::GradeSub), Col("subAmount", &UnitCombineData::SubAmount),
+    Col("gold", &UnitCombineData::Gold), Col("randomBoxRewarId", &UnitCombineData::RandomBoxRewardId),
+    Col("ratioInfo", &UnitCombineData::ratioInfo),
+    Col<Cell::Flag1>("almightyPiece", &UnitCombineData::almightyPiece));
 
 UnitCombineData ReadUnitCombine(const SocketJSONObject& r) {
-    UnitCombineData d;
-    d.Id = I32(r, "id");
-    d.Rarity = RarityOf(r, "rarity");
-    d.JobType = JobOf(r, "jobType");
-    d.Grade = I32(r, "grade");
-    d.RaritySub = RarityOf(r, "raritySub");
-    d.JobTypeSub = JobOf(r, "jobTypeSub");
-    d.GradeSub = I32(r, "gradeSub");
-    d.SubAmount = I32(r, "subAmount");
-    d.Gold = I32(r, "gold");
-    d.RandomBoxRewardId = I32(r, "randomBoxRewarId");
-    d.ratioInfo = I32(r, "ratioInfo");
-    d.almightyPiece = I32(r, "almightyPiece") == 1;
-    return d;
+    return kUnitCombineColumns.Read<UnitCombineData>(r);
 }
+
+const auto kUnitConvertColumns =
+    base::rows::Columns(Col("id", &UnitConvertData::Id), Col("rarity", &UnitConvertData::Rarity),
+                        Col("grade", &UnitConvertData::Grade), Col("level", &UnitConvertData::Level),
+                        Col("rewardGroupId", &UnitConvertData::RewardGroupId));
 
 UnitConvertData ReadUnitConvert(const SocketJSONObject& r) {
-    return {I32(r, "id"), RarityOf(r, "rarity"), I32(r, "grade"), I32(r, "level"), I32(r, "rewardGroupId")};
+    return kUnitConvertColumns.Read<UnitConvertData>(r);
 }
+
+const auto kUnitExtractionColumns = base::rows::Columns(
+    Col("id", &UnitExractionData::Id), Col("rarity", &UnitExractionData::Rarity),
+    Col("grade", &UnitExractionData::Grade), Col("level", &UnitExractionData::Level),
+    Col("piece", &UnitExractionData::Piece), Col("rewardGroupId", &UnitExractionData::RewardGroupId));
 
 UnitExractionData ReadUnitExtraction(const SocketJSONObject& r) {
-    return {I32(r, "id"),    RarityOf(r, "rarity"), I32(r, "grade"),
-            I32(r, "level"), I32(r, "piece"),       I32(r, "rewardGroupId")};
+    return kUnitExtractionColumns.Read<UnitExractionData>(r);
 }
+
+const auto kSkillCombineColumns = base::rows::Columns(
+    Col("id", &SkillCombineData::id), Col("rarity", &SkillCombineData::rarity),
+    Col("symbolType", &SkillCombineData::symbolType), Col("engrave", &SkillCombineData::engrave),
+    Col("raritySub", &SkillCombineData::raritySub), Col("symbolTypeSub", &SkillCombineData::symbolTypeSub),
+    Col("engraveSub", &SkillCombineData::engraveSub), Col("subAmount", &SkillCombineData::subAmount),
+    Col("gold", &SkillCombineData::gold), Col("randomBoxRewarId", &SkillCombineData::randomBoxRewardId),
+    Col("ratioinfo", &SkillCombineData::ratioInfo));
 
 SkillCombineData ReadSkillCombine(const SocketJSONObject& r) {
-    SkillCombineData d;
-    d.id = I32(r, "id");
-    d.rarity = RarityOf(r, "rarity");
-    d.symbolType = I32(r, "symbolType");
-    d.engrave = I32(r, "engrave");
-    d.raritySub = RarityOf(r, "raritySub");
-    d.symbolTypeSub = I32(r, "symbolTypeSub");
-    d.engraveSub = I32(r, "engraveSub");
-    d.subAmount = I32(r, "subAmount");
-    d.gold = I32(r, "gold");
-    d.randomBoxRewardId = I32(r, "randomBoxRewarId");
-    d.ratioInfo = I32(r, "ratioinfo");
-    return d;
+    return kSkillCombineColumns.Read<SkillCombineData>(r);
 }
+
+const auto kSkillExtractionColumns = base::rows::Columns(
+    Col("id", &SkillExtractionData::id), Col("rarity", &SkillExtractionData::rarity),
+    Col("engrave", &SkillExtractionData::engrave), Col("level", &SkillExtractionData::level),
+    Col("piece", &SkillExtractionData::piece), Col("rewardGroupId", &SkillExtractionData::rewardGroupId));
 
 SkillExtractionData ReadSkillExtraction(const SocketJSONObject& r) {
-    return {I32(r, "id"),    RarityOf(r, "rarity"), I32(r, "engrave"),
-            I32(r, "level"), I32(r, "piece"),       I32(r, "rewardGroupId")};
+    return kSkillExtractionColumns.Read<SkillExtractionData>(r);
 }
 
+const auto kSkillConvertColumns =
+    base::rows::Columns(Col("id", &SkillConvertData::id), Col("rarity", &SkillConvertData::rarity),
+                        Col("engrave", &SkillConvertData::engrave), Col("level", &SkillConvertData::level),
+                        Col("rewardGroupId", &SkillConvertData::rewardGroupId));
+
 SkillConvertData ReadSkillConvert(const SocketJSONObject& r) {
-    return {I32(r, "id"), RarityOf(r, "rarity"), I32(r, "engrave"), I32(r, "level"), I32(r, "rewardGroupId")};
+    return kSkillConvertColumns.Read<SkillConvertData>(r);
 }
 
 template <class Row, class Pred>

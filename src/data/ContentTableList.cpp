@@ -3,12 +3,18 @@
 #include "data/ArenaDataBase.h"
 #include "data/BoardEventTables.h"
 #include "data/BoxDispatchTables.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/CollectionDataBase.h"
 #include "data/EventDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/ItemTables.h"
+#include "data/MailAdDataBase.h"
+#include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
 #include "data/RoadMapDataBase.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/ShopDataBase.h"
+#include "data/UserDataBase.h"
 #include "data/WorldRaidDataBase.h"
 
 void RegisterContentTables() {
@@ -22,6 +28,12 @@ void RegisterContentTables() {
     RegisterItemTables();
     RegisterBoxDispatchTables();
     RegisterBoardEventTables();
+    UserDataBase::Register();
+    ShopDataBase::Register();
+    MailAdDataBase::Register();
+    CollectExchangeDataBase::Register();
+    CollectionDataBase::Register();
+    RegisterMiniGameTables();
 }
 
 void ResetContentTablesForTests() {
@@ -44,4 +56,12 @@ void ResetContentTablesForTests() {
     BingoDatabase::ResetInstanceForTests();
     BlueMarbleDataBase::ResetInstanceForTests();
     WalkDatabase::ResetInstanceForTests();
+    UserDataBase::ResetInstanceForTests();
+    ShopDataBase::ResetInstanceForTests();
+    MailAdDataBase::ResetInstanceForTests();
+    CollectExchangeDataBase::ResetInstanceForTests();
+    CollectionDataBase::ResetInstanceForTests();
+    TreasureHuntDataBase::ResetInstanceForTests();
+    SlimeDataBase::ResetInstanceForTests();
+    RouletteDataBase::ResetInstanceForTests();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "data/CData.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
@@ -12,39 +13,10 @@ namespace DT {
 namespace Skill {
 
 StatType GetStatType(int32_t buffType, int32_t skillType, int32_t addOption) {
-    // AddOption Shield 24, DefensePosition 26, DefensePositionOfCount 117; Stun 25, Freeze 27, Sleep 30.
-    if (addOption == 24 || addOption == 26 || addOption == 117) return StatType::Defence;
-    if (addOption == 25 || addOption == 27 || addOption == 30) return StatType::Stun;
-    if (buffType == static_cast<int32_t>(BuffType::Buff)) return StatType::Buff;
-    if (buffType == static_cast<int32_t>(BuffType::Debuff)) return StatType::Debuff;
-    switch (skillType) {
-        case 1:
-        case 3:
-        case 17:
-        case 19:
-        case 24:
-        case 25:
-        case 27:
-        case 51:
-            return StatType::Damage;
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 11:
-        case 12:
-        case 20:
-        case 22:
-        case 23:
-        case 52:
-        case 53:
-            return StatType::Heal;
-        case 0:
-            return StatType::None;
-        default:
-            return StatType::Etc;
-    }
+    namespace SK = BattleCommon::Skill;
+    return BattleCommon::GameLogic_Common::GetStatType(static_cast<SK::BuffType>(buffType),
+                                                       static_cast<SK::SkillType>(skillType),
+                                                       static_cast<SK::AddOption>(addOption));
 }
 
 bool IsTarget(Target compareTarget, const std::vector<Target>& targets) {

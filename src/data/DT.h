@@ -19,16 +19,7 @@ namespace DT {
 namespace Skill {
 
 using TargetType = BattleCommon::Skill::TargetType;
-enum class StatType : int32_t {
-    None = 0,
-    Damage = 1,
-    Heal = 2,
-    Defence = 3,
-    Buff = 4,
-    Debuff = 5,
-    Stun = 6,
-    Etc = 7
-};
+using StatType = BattleCommon::Skill::StatType;
 enum class Target : int32_t {
     None = 0,
     MyLeader_AP = 1,
@@ -45,40 +36,8 @@ using DamageType = BattleCommon::Skill::DamageType;
 enum class SkllTypeTarget : int32_t { HP = 0, RP = 1, DamageStack = 2, AP = 3, DP = 4, SP = 5, Card = 6 };
 using SkillTypeStat = BattleCommon::Skill::SkillTypeStat;
 using BuffType = BattleCommon::Skill::BuffType;
-enum class AiSkillType : int32_t {
-    Attack = 1,
-    Stun = 2,
-    Recover = 4,
-    Shield = 8,
-    DeleteDebuff = 16,
-    AttackBuff = 32,
-    DeleteBuff = 64,
-    ChangePositionMy = 128,
-    ChangePositionEnemy = 256,
-};
-enum class AiSkillTimingCon : int32_t {
-    Turn = 0,
-    Phase = 1,
-    AdvantageCheck = 2,
-    AttackRangeCheck = 3,
-    SkillRangeCheck = 4,
-    UnitCurrentHP_High = 10,
-    UnitCurrentHP_Low = 11,
-    MyTeam_CurrentHP_High = 20,
-    MyTeam_CurrentHP_Low = 21,
-    EnemyTeam_CurrentHP_High = 30,
-    EnemyTeam_CurrentHP_Low = 31,
-    MyTeamUnitCount_High = 50,
-    MyTeamUnitCount_Low = 51,
-    EnemyTeamUnitCount_High = 60,
-    EnemyTeamUnitCount_Low = 61,
-    Unit_BuffAndDebuff = 100,
-    MyTeam_BuffAndDebuff = 101,
-    EnemyTeam_BuffAndDebuff = 102,
-    Unit_SpecificEffect = 110,
-    MyTeam_SpecificEffect = 111,
-    EnemyTeam_SpecificEffect = 112,
-};
+using AiSkillType = BattleCommon::AiSkillType;
+using AiSkillTimingCon = BattleCommon::AiSkillTimingCon;
 enum class AiSKillTimingValue_Turn : int32_t {
     None = 0,
     Start = 1,
@@ -131,9 +90,7 @@ enum class BlockAbstateType : int32_t { None = 0, BuffBlock = 1, Trap = 2 };
 
 // The effect kind of a state from its buff type, skill type and add-option (first rule that holds).
 StatType GetStatType(int32_t buffType, int32_t skillType, int32_t addOption);
-inline bool IsTargetType(int32_t type, int32_t value) {
-    return (type & value) > 0;
-}
+using BattleCommon::Skill::IsTargetType;
 bool IsTarget(Target compareTarget, const std::vector<Target>& targets);
 bool IsLeaderTarget(Target target);
 bool IsEnemyLeaderTarget(Target target);
@@ -142,9 +99,7 @@ SkillTypeStat GetSkillTypeStat(int32_t skillType);
 inline bool IsSkillCardSkill(int32_t skillType) {
     return skillType == 15;
 }
-inline bool ContainsAiSkillType(int32_t aiSkillType, int32_t aiSkillTypeValue) {
-    return (aiSkillType & aiSkillTypeValue) > 0;
-}
+using BattleCommon::ContainsAiSkillType;
 SkillTypeIcon GetSkillTypeIcon(std::string_view iconName);
 // One of the three sample effect groups of CData.
 bool IsSampleGroupID(int32_t id);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/RowReader.h"
 #include "core/CFunc.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
@@ -19,32 +20,29 @@ namespace {
 constexpr std::string_view kTable = "BattleDataBase";
 using Difficulty = EUtil::WeeklyDungeonDifficulty;
 
+using base::rows::Col;
+using base::rows::OptOr;
+
+const auto kWeeklyColumns = base::rows::Columns(
+    Col("id", &WeeklyDungeonData::ID), Col("dayWeek", &WeeklyDungeonData::DayWeek),
+    Col("difficulty", &WeeklyDungeonData::Difficulty), Col("stage", &WeeklyDungeonData::Stage),
+    Col("stageCount", &WeeklyDungeonData::StageCount), Col("aiMonsterId", &WeeklyDungeonData::AiMonsterId),
+    Col("ableSymbol", &WeeklyDungeonData::AbleSymbol), OptOr("rewardExp", &WeeklyDungeonData::RewardExp, 0),
+    OptOr("rewardGroupId", &WeeklyDungeonData::RewardGroupId, 0), Col("icon", &WeeklyDungeonData::Icon),
+    Col("getStarConditionId", &WeeklyDungeonData::getStarConditionId),
+    Col("storySpine", &WeeklyDungeonData::StorySpine), Col("storySummary", &WeeklyDungeonData::StorySummary));
+
 WeeklyDungeonData ReadWeekly(const Row& r) {
-    WeeklyDungeonData d;
-    d.ID = Int(r, "id");
-    d.DayWeek = Int(r, "dayWeek");
-    d.Difficulty = EnumInt<Difficulty>(r, "difficulty");
-    d.Stage = Int(r, "stage");
-    d.StageCount = Int(r, "stageCount");
-    d.AiMonsterId = Int(r, "aiMonsterId");
-    d.AbleSymbol = Int(r, "ableSymbol");
-    d.RewardExp = OptInt(r, "rewardExp", 0);
-    d.RewardGroupId = OptInt(r, "rewardGroupId", 0);
-    d.Icon = Str(r, "icon");
-    d.getStarConditionId = Int(r, "getStarConditionId");
-    d.StorySpine = Str(r, "storySpine");
-    d.StorySummary = Str(r, "storySummary");
-    return d;
+    return kWeeklyColumns.Read<WeeklyDungeonData>(r);
 }
 
+const auto kStarConditionColumns =
+    base::rows::Columns(Col("id", &StarConditionData::ID), Col("seq", &StarConditionData::seq),
+                        Col("condition", &StarConditionData::condition),
+                        Col("value", &StarConditionData::value), Col("desc", &StarConditionData::desc));
+
 StarConditionData ReadStarCondition(const Row& r) {
-    StarConditionData d;
-    d.ID = Int(r, "id");
-    d.seq = Int(r, "seq");
-    d.condition = EnumInt<EUtil::StarConditionType>(r, "condition");
-    d.value = Int(r, "value");
-    d.desc = Str(r, "desc");
-    return d;
+    return kStarConditionColumns.Read<StarConditionData>(r);
 }
 
 WeeklyDungeonStarRewardData ReadStarReward(const Row& r) {
@@ -56,48 +54,52 @@ WeeklyDungeonStarRewardData ReadStarReward(const Row& r) {
     return d;
 }
 
+const auto kDailyColumns =
+    base::rows::Columns(Col("id", &DailyDungeonData::ID), Col("seq", &DailyDungeonData::Seq),
+                        Col("aiMonsterId", &DailyDungeonData::AiMonsterID),
+                        Col("rewardGroupId", &DailyDungeonData::RewardGroupID),
+                        Col("boxRewardGroupId", &DailyDungeonData::BoxRewardGroupID),
+                        Col("progressRewardGroupId", &DailyDungeonData::ProgressRewardGroupID),
+                        Col("rewardExp", &DailyDungeonData::RewardExp));
+
 DailyDungeonData ReadDaily(const Row& r) {
-    DailyDungeonData d;
-    d.ID = Int(r, "id");
-    d.Seq = Int(r, "seq");
-    d.AiMonsterID = Int(r, "aiMonsterId");
-    d.RewardGroupID = Int(r, "rewardGroupId");
-    d.BoxRewardGroupID = Int(r, "boxRewardGroupId");
-    d.ProgressRewardGroupID = Int(r, "progressRewardGroupId");
-    d.RewardExp = Int(r, "rewardExp");
-    return d;
+    return kDailyColumns.Read<DailyDungeonData>(r);
 }
+
+const auto kDailyRewardColumns = base::rows::Columns(
+    Col("id", &DailyDungeonRewardData::ID),
+    Col("seq", &DailyDungeonRewardData::Seq),
+    Col("rate", &DailyDungeonRewardData::Rate),
+    Col("dailyRewardGroupId", &DailyDungeonRewardData::DailyRewardGroupId));
 
 DailyDungeonRewardData ReadDailyReward(const Row& r) {
-    return DailyDungeonRewardData{Int(r, "id"), Int(r, "seq"), Int(r, "rate"), Int(r, "dailyRewardGroupId")};
+    return kDailyRewardColumns.Read<DailyDungeonRewardData>(r);
 }
 
+const auto kDailyRewardGroupColumns = base::rows::Columns(
+    Col("id", &DailyDungeonRewardGroupData::ID), Col("seq", &DailyDungeonRewardGroupData::Seq),
+    Col("type", &DailyDungeonRewardGroupData::Type), Col("typeID", &DailyDungeonRewardGroupData::TypeID),
+    Col("Value", &DailyDungeonRewardGroupData::Value), Col("Rarity", &DailyDungeonRewardGroupData::Rarity));
+
 DailyDungeonRewardGroupData ReadDailyRewardGroup(const Row& r) {
-    DailyDungeonRewardGroupData d;
-    d.ID = Int(r, "id");
-    d.Seq = Int(r, "seq");
-    d.Type = EnumInt<EUtil::DailyDungeonRewardType>(r, "type");
-    d.TypeID = Int(r, "typeID");
-    d.Value = Float(r, "Value");
+    DailyDungeonRewardGroupData d = kDailyRewardGroupColumns.Read<DailyDungeonRewardGroupData>(r);
     d.Icon = Str(r, "icon");
     d.Title = Str(r, "Title");
     d.Desc = Str(r, "desc");
-    d.Rarity = Int(r, "Rarity");
     return d;
 }
 
+const auto kCharacterStoryColumns = base::rows::Columns(
+    Col("id", &CharacterStoryData::ID), Col("type", &CharacterStoryData::Type),
+    Col("normalModeGroupId", &CharacterStoryData::NormalModeGroupId),
+    Col("challengeModeGroupId", &CharacterStoryData::ChallengeModeGroupId),
+    Col("unitCondition", &CharacterStoryData::UnitCondition),
+    Col("smallBanner", &CharacterStoryData::SmallBanner), Col("bigBanner", &CharacterStoryData::BigBanner),
+    Col("targetUnit", &CharacterStoryData::TargetUnit), Col("storyTitle", &CharacterStoryData::StoryTitle),
+    Col("unitelevate", &CharacterStoryData::UnitElevate));
+
 CharacterStoryData ReadCharacterStory(const Row& r) {
-    CharacterStoryData d;
-    d.ID = Int(r, "id");
-    d.Type = EnumInt<EUtil::CharStoryDungeonType>(r, "type");
-    d.NormalModeGroupId = Int(r, "normalModeGroupId");
-    d.ChallengeModeGroupId = Int(r, "challengeModeGroupId");
-    d.UnitCondition = Int(r, "unitCondition");
-    d.SmallBanner = Str(r, "smallBanner");
-    d.BigBanner = Str(r, "bigBanner");
-    d.TargetUnit = Int(r, "targetUnit");
-    d.StoryTitle = Str(r, "storyTitle");
-    d.UnitElevate = Int(r, "unitelevate");
+    CharacterStoryData d = kCharacterStoryColumns.Read<CharacterStoryData>(r);
     if (d.Type == EUtil::CharStoryDungeonType::Event) {
         d.StartDtm = Date(r, "strTime");
         d.EndDtm = Date(r, "endTime");
@@ -105,85 +107,72 @@ CharacterStoryData ReadCharacterStory(const Row& r) {
     return d;
 }
 
+const auto kCharacterStageColumns = base::rows::Columns(
+    Col("groupId", &CharacterStageData::GroupId), Col("seq", &CharacterStageData::Seq),
+    Col("rewardCondition", &CharacterStageData::RewardCondition),
+    Col("aiMonsterId", &CharacterStageData::AiMonsterId), Col("aiUserId", &CharacterStageData::AiUserId),
+    Col("winCondition", &CharacterStageData::WinCondition),
+    Col("startCutScene", &CharacterStageData::StartCutScene),
+    Col("endCutScene", &CharacterStageData::EndCutScene), Col("chapter", &CharacterStageData::Chapter),
+    Col("chapterTitle", &CharacterStageData::ChapterTitle),
+    Col("rewardGroupId", &CharacterStageData::RewardGroupId),
+    Col("storySpine", &CharacterStageData::StorySpine),
+    Col("storySummary", &CharacterStageData::StorySummary));
+
 CharacterStageData ReadCharacterStage(const Row& r) {
-    CharacterStageData d;
-    d.GroupId = Int(r, "groupId");
-    d.Seq = Int(r, "seq");
-    d.RewardCondition = EnumInt<EUtil::RewardCondition>(r, "rewardCondition");
-    d.AiMonsterId = Int(r, "aiMonsterId");
-    d.AiUserId = Int(r, "aiUserId");
-    d.WinCondition = Str(r, "winCondition");
-    d.StartCutScene = Str(r, "startCutScene");
-    d.EndCutScene = Str(r, "endCutScene");
-    d.Chapter = Str(r, "chapter");
-    d.ChapterTitle = Str(r, "chapterTitle");
-    d.RewardGroupId = Int(r, "rewardGroupId");
-    d.StorySpine = OptStr(r, "storySpine");
-    d.StorySummary = OptStr(r, "storySummary");
-    return d;
+    return kCharacterStageColumns.Read<CharacterStageData>(r);
 }
+
+const auto kTowerColumns = base::rows::Columns(
+    Col("id", &TowerDungeonData::ID), Col("aiMonsterId", &TowerDungeonData::MonsterId),
+    Col("rewardGroupId", &TowerDungeonData::RewardGroupId), Col("rewardExp", &TowerDungeonData::RewardExp),
+    Col("storySpine", &TowerDungeonData::StorySpine), Col("storySummary", &TowerDungeonData::StorySummary),
+    OptOr("storyIndex", &TowerDungeonData::StoryIndex, 0));
 
 TowerDungeonData ReadTower(const Row& r) {
-    TowerDungeonData d;
-    d.ID = Int(r, "id");
-    d.MonsterId = Int(r, "aiMonsterId");
-    d.RewardGroupId = Int(r, "rewardGroupId");
-    d.RewardExp = Int(r, "rewardExp");
-    d.StorySpine = OptStr(r, "storySpine");
-    d.StorySummary = OptStr(r, "storySummary");
-    d.StoryIndex = OptInt(r, "storyIndex", 0);
-    return d;
+    return kTowerColumns.Read<TowerDungeonData>(r);
 }
+
+const auto kOutDoorColumns =
+    base::rows::Columns(Col("id", &OutDoorData::ID), Col("bannerType", &OutDoorData::BannerType),
+                        Col("order", &OutDoorData::Order), Col("contentsId", &OutDoorData::ContentsId),
+                        Col("bannerImg", &OutDoorData::BannerImg), Col("spine", &OutDoorData::Spne),
+                        Col("titleIcon", &OutDoorData::TitleIcon), Col("title", &OutDoorData::Title),
+                        Col("rewardIcon", &OutDoorData::RewardIcon));
 
 OutDoorData ReadOutDoor(const Row& r) {
-    OutDoorData d;
-    d.ID = Int(r, "id");
-    d.BannerType = EnumInt<EUtil::OutDoorBannerType>(r, "bannerType");
-    d.Order = Int(r, "order");
-    d.ContentsId = Int(r, "contentsId");
-    d.BannerImg = Str(r, "bannerImg");
-    d.Spne = Str(r, "spine");
-    d.TitleIcon = Str(r, "titleIcon");
-    d.Title = Str(r, "title");
-    d.RewardIcon = Str(r, "rewardIcon");
-    return d;
+    return kOutDoorColumns.Read<OutDoorData>(r);
 }
+
+const auto kSymbolColumns = base::rows::Columns(
+    Col("id", &SymbolDungeonData::ID), Col("aiMonsterId", &SymbolDungeonData::MonsterId),
+    Col("rewardGroupId", &SymbolDungeonData::RewardGroupId), Col("floor", &SymbolDungeonData::Floor),
+    Col("storySpine", &SymbolDungeonData::StorySpine), Col("towerType", &SymbolDungeonData::TowerType),
+    Col("symbolType", &SymbolDungeonData::SymbolType),
+    Col("openCondition", &SymbolDungeonData::OpenCondition),
+    Col("challengeCondition", &SymbolDungeonData::ChallangeCondition));
 
 SymbolDungeonData ReadSymbol(const Row& r) {
-    SymbolDungeonData d;
-    d.ID = Int(r, "id");
-    d.MonsterId = Int(r, "aiMonsterId");
-    d.RewardGroupId = Int(r, "rewardGroupId");
-    d.Floor = Int(r, "floor");
-    d.StorySpine = Str(r, "storySpine");
-    d.TowerType = Int(r, "towerType");
-    d.SymbolType = Int(r, "symbolType");
-    d.OpenCondition = Int(r, "openCondition");
-    d.ChallangeCondition = Int(r, "challengeCondition");
-    return d;
+    return kSymbolColumns.Read<SymbolDungeonData>(r);
 }
+
+const auto kChallengeColumns = base::rows::Columns(
+    Col("id", &ChallengeConditionData::ID), Col("conditionId", &ChallengeConditionData::ConditionID),
+    Col("seq", &ChallengeConditionData::Seq), Col("type", &ChallengeConditionData::Type),
+    Col("value1", &ChallengeConditionData::Value1), Col("value2", &ChallengeConditionData::Value2),
+    Col("desc", &ChallengeConditionData::Desc));
 
 ChallengeConditionData ReadChallenge(const Row& r) {
-    ChallengeConditionData d;
-    d.ID = Int(r, "id");
-    d.ConditionID = Int(r, "conditionId");
-    d.Seq = Int(r, "seq");
-    d.Type = Int(r, "type");
-    d.Value1 = Int(r, "value1");
-    d.Value2 = Int(r, "value2");
-    d.Desc = Str(r, "desc");
-    return d;
+    return kChallengeColumns.Read<ChallengeConditionData>(r);
 }
 
+const auto kCurseColumns = base::rows::Columns(
+    Col("id", &CurseOfCainData::id), Col("seq", &CurseOfCainData::seq),
+    Col("content", &CurseOfCainData::content), Col("gapPower", &CurseOfCainData::gapPower),
+    Col("apDecrease", &CurseOfCainData::apDecrease), Col("hpDecrease", &CurseOfCainData::hpDecrease));
+
 CurseOfCainData ReadCurse(const Row& r) {
-    CurseOfCainData d;
-    d.id = Int(r, "id");
-    d.seq = Int(r, "seq");
-    d.content = EnumInt<EUtil::UserContents>(r, "content");
-    d.gapPower = Int(r, "gapPower");
-    d.apDecrease = Int(r, "apDecrease");
-    d.hpDecrease = Int(r, "hpDecrease");
-    return d;
+    return kCurseColumns.Read<CurseOfCainData>(r);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/RowReader.h"
 #include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
@@ -16,119 +17,105 @@ namespace {
 
 constexpr std::string_view kTable = "EquipmentDataBase";
 
-// An optional text column: the empty text when absent.
-std::string OptText(const Row& r, std::string_view column) {
-    return OptStr(r, column).value_or(std::string());
-}
+using base::rows::Cell;
+using base::rows::Col;
+using base::rows::Opt;
+
+const auto kEquipmentColumns = base::rows::Columns(
+    Col("id", &EquipmentData::ID), Col("originalId", &EquipmentData::OriginalID),
+    Col("type", &EquipmentData::Type), Col("rarity", &EquipmentData::Rarity),
+    Col("level", &EquipmentData::Level), Col("jobCondition", &EquipmentData::JobType),
+    Col("unitCondition", &EquipmentData::UnitCondition), Col("ap", &EquipmentData::AP),
+    Col("hp", &EquipmentData::HP), Col("dp", &EquipmentData::DP), Col("rp", &EquipmentData::RP),
+    Col("apRT", &EquipmentData::apRT), Col("hpRT", &EquipmentData::hpRT),
+    Col("apRate", &EquipmentData::apRate), Col("hpRate", &EquipmentData::hpRate),
+    Col("apRateRT", &EquipmentData::apRateRT), Col("hpRateRT", &EquipmentData::hpRateRT),
+    Col("apSpd", &EquipmentData::apSpd), Col("criticalRate", &EquipmentData::criticalRate),
+    Col("criticalDamage", &EquipmentData::criticalDamage), Col("evasion", &EquipmentData::evasion),
+    Col("breakCount", &EquipmentData::SellPrice),
+    Col("upgradeEquipmentId", &EquipmentData::UpgradeEquipmentID),
+    Col("setSkillInfoId", &EquipmentData::SetSkillInfoID),
+    Col<Cell::NonEmpty>("optionGroupId", &EquipmentData::optionGroupId),
+    Col<Cell::FlagNot0>("alert", &EquipmentData::chatNoti), Col("maxUpgrade", &EquipmentData::MaxUpgrade),
+    Col("ratioInfo", &EquipmentData::ratioInfo), Opt("nameId", &EquipmentData::NameID),
+    Opt("descId", &EquipmentData::DescID), Opt("icon", &EquipmentData::Icon));
 
 EquipmentData ReadEquipment(const Row& r) {
-    EquipmentData d;
-    d.ID = Int(r, "id");
-    d.OriginalID = Int(r, "originalId");
-    d.Type = EnumInt<EUtil::EquipmentType>(r, "type");
-    d.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
-    d.Level = Int(r, "level");
-    d.JobType = EnumInt<EUtil::UnitJobType>(r, "jobCondition");
-    d.UnitCondition = Int(r, "unitCondition");
-    d.AP = Int(r, "ap");
-    d.HP = Int(r, "hp");
-    d.DP = Int(r, "dp");
-    d.RP = Int(r, "rp");
-    d.apRT = Float(r, "apRT");
-    d.hpRT = Float(r, "hpRT");
-    d.apRate = Float(r, "apRate");
-    d.hpRate = Float(r, "hpRate");
-    d.apRateRT = Float(r, "apRateRT");
-    d.hpRateRT = Float(r, "hpRateRT");
-    d.apSpd = Float(r, "apSpd");
-    d.criticalRate = Float(r, "criticalRate");
-    d.criticalDamage = Float(r, "criticalDamage");
-    d.evasion = Float(r, "evasion");
-    d.SellPrice = Int(r, "breakCount");
-    d.UpgradeEquipmentID = Int(r, "upgradeEquipmentId");
-    d.SetSkillInfoID = Int(r, "setSkillInfoId");
-    d.optionGroupId = RequiredIntList(r, "optionGroupId");
-    d.NameID = OptText(r, "nameId");
-    d.DescID = OptText(r, "descId");
-    d.Icon = OptText(r, "icon");
-    d.chatNoti = FlagNot0(r, "alert");
-    d.MaxUpgrade = Int(r, "maxUpgrade");
-    d.ratioInfo = Int(r, "ratioInfo");
-    return d;
+    return kEquipmentColumns.Read<EquipmentData>(r);
 }
+
+const auto kSetSkillColumns = base::rows::Columns(
+    Col("id", &EquipmentSetSkillData::Id), Col("setSkillId", &EquipmentSetSkillData::SetSkillID),
+    Col("ap", &EquipmentSetSkillData::AP), Col("hp", &EquipmentSetSkillData::HP),
+    Col("attackNameId", &EquipmentSetSkillData::AttackEquipmentNameID),
+    Col("defenseNameId", &EquipmentSetSkillData::DefenseEquipmentNameID),
+    Opt("descId", &EquipmentSetSkillData::DescID));
 
 EquipmentSetSkillData ReadSetSkill(const Row& r) {
-    EquipmentSetSkillData d;
-    d.Id = Int(r, "id");
-    d.SetSkillID = Int(r, "setSkillId");
-    d.AP = Int(r, "ap");
-    d.HP = Int(r, "hp");
-    d.AttackEquipmentNameID = Str(r, "attackNameId");
-    d.DefenseEquipmentNameID = Str(r, "defenseNameId");
-    d.DescID = OptText(r, "descId");
-    return d;
+    return kSetSkillColumns.Read<EquipmentSetSkillData>(r);
 }
+
+const auto kUpgradePriceColumns = base::rows::Columns(
+    Col("type", &EquipmentUpgradePriceData::Type), Col("rarity", &EquipmentUpgradePriceData::Rarity),
+    Col("level", &EquipmentUpgradePriceData::Level),
+    Col("upgradeItemAmount1", &EquipmentUpgradePriceData::UpgradeItemAmount),
+    Col("upgradeItemAmount2", &EquipmentUpgradePriceData::UpgradeItemAmount2),
+    Col("gold", &EquipmentUpgradePriceData::Gold),
+    Col("successRatio", &EquipmentUpgradePriceData::successRatio),
+    Col("supplyRatio", &EquipmentUpgradePriceData::supplyRatio),
+    Col("breakCount", &EquipmentUpgradePriceData::breakCount));
 
 EquipmentUpgradePriceData ReadUpgradePrice(const Row& r) {
-    EquipmentUpgradePriceData d;
-    d.Type = EnumInt<EUtil::EquipmentType>(r, "type");
-    d.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
-    d.Level = Int(r, "level");
-    d.UpgradeItemAmount = Int(r, "upgradeItemAmount1");
-    d.UpgradeItemAmount2 = Int(r, "upgradeItemAmount2");
-    d.Gold = Int(r, "gold");
-    d.successRatio = Int(r, "successRatio");
-    d.supplyRatio = Int(r, "supplyRatio");
-    d.breakCount = Int(r, "breakCount");
-    return d;
+    return kUpgradePriceColumns.Read<EquipmentUpgradePriceData>(r);
 }
+
+const auto kOptionGroupColumns = base::rows::Columns(
+    Col("id", &EquipmentOptionGroupData::id), Col("seq", &EquipmentOptionGroupData::seq),
+    Col("optionType", &EquipmentOptionGroupData::optionType),
+    Col("optionValue", &EquipmentOptionGroupData::optionValue), Col("rate", &EquipmentOptionGroupData::rate),
+    Col<Cell::FlagNot0>("percent", &EquipmentOptionGroupData::isPercent));
 
 EquipmentOptionGroupData ReadOptionGroup(const Row& r) {
-    EquipmentOptionGroupData d;
-    d.id = Int(r, "id");
-    d.seq = Int(r, "seq");
-    d.optionType = EnumInt<EUtil::EquipAddStatType>(r, "optionType");
-    d.optionValue = Float(r, "optionValue");
-    d.rate = Int(r, "rate");
-    d.isPercent = FlagNot0(r, "percent");
-    return d;
+    return kOptionGroupColumns.Read<EquipmentOptionGroupData>(r);
 }
+
+const auto kElevateColumns = base::rows::Columns(
+    Col("rarity", &EquipmentElevateData::Rarity), Col("type", &EquipmentElevateData::type),
+    Col("grade", &EquipmentElevateData::grade), Col("gold", &EquipmentElevateData::gold),
+    Col("randomOptionGem", &EquipmentElevateData::randomOptionGem),
+    Col("nextGrade", &EquipmentElevateData::nextGrade), Col("equipCount", &EquipmentElevateData::equipCount),
+    Col("power", &EquipmentElevateData::power));
 
 EquipmentElevateData ReadElevate(const Row& r) {
-    EquipmentElevateData d;
-    d.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
-    d.type = EnumInt<EUtil::EquipmentType>(r, "type");
-    d.grade = Int(r, "grade");
-    d.gold = Int(r, "gold");
-    d.randomOptionGem = Int(r, "randomOptionGem");
-    d.nextGrade = Int(r, "nextGrade");
-    d.equipCount = Int(r, "equipCount");
-    d.power = Int(r, "power");
-    return d;
+    return kElevateColumns.Read<EquipmentElevateData>(r);
 }
+
+const auto kPowerColumns = base::rows::Columns(
+    Col("type", &EquipmentPowerData::Type), Col("rarity", &EquipmentPowerData::Rarity),
+    Col("level", &EquipmentPowerData::Level), Col("apPower", &EquipmentPowerData::APPower),
+    Col("hpPower", &EquipmentPowerData::HPPower));
 
 EquipmentPowerData ReadPower(const Row& r) {
-    EquipmentPowerData d;
-    d.Type = EnumInt<EUtil::EquipmentType>(r, "type");
-    d.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
-    d.Level = Int(r, "level");
-    d.APPower = Int(r, "apPower");
-    d.HPPower = Int(r, "hpPower");
-    return d;
+    return kPowerColumns.Read<EquipmentPowerData>(r);
 }
+
+const auto kComposeColumns = base::rows::Columns(Col("costOriginalId", &EquipmentComposeData::costOriginalId),
+                                                 Col("resultId", &EquipmentComposeData::resultId),
+                                                 Col("resultCost", &EquipmentComposeData::resultCost),
+                                                 Col("resultGold", &EquipmentComposeData::resultGold));
 
 EquipmentComposeData ReadCompose(const Row& r) {
-    return EquipmentComposeData{Int(r, "costOriginalId"), Int(r, "resultId"), Int(r, "resultCost"),
-                                Int(r, "resultGold")};
+    return kComposeColumns.Read<EquipmentComposeData>(r);
 }
 
+const auto kComposeCostColumns =
+    base::rows::Columns(Col("costRarity", &EquipmentComposeCostData::costRarity),
+                        Col("costUpgrade", &EquipmentComposeCostData::costUpgrade),
+                        Col("costElevate", &EquipmentComposeCostData::costElevate),
+                        Col("composeCost", &EquipmentComposeCostData::composeCost));
+
 EquipmentComposeCostData ReadComposeCost(const Row& r) {
-    EquipmentComposeCostData d;
-    d.costRarity = EnumInt<EUtil::Rarity>(r, "costRarity");
-    d.costUpgrade = Int(r, "costUpgrade");
-    d.costElevate = Int(r, "costElevate");
-    d.composeCost = Int(r, "composeCost");
-    return d;
+    return kComposeCostColumns.Read<EquipmentComposeCostData>(r);
 }
 
 bool IsTurnKind(EUtil::EquipmentType type) {

@@ -2,6 +2,30 @@
 
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UnitEnums.h"
+#include "data/TableRows.h"
+
+namespace {
+
+using base::rows::Cell;
+using base::rows::Col;
+
+const auto kRatioInfoColumns = base::rows::Columns(
+    Col("id", &RatioInfoData::id), Col("type", &RatioInfoData::type), Col("entryID", &RatioInfoData::entryID),
+    Col("entryType", &RatioInfoData::entryType), Col("entryValue", &RatioInfoData::entryValue),
+    Col<Cell::Printed>("ratio", &RatioInfoData::ratio), Col("order", &RatioInfoData::order));
+const auto kRatioInfoTotalColumns =
+    base::rows::Columns(Col("id", &RatioInfoTotalData::id), Col("type", &RatioInfoTotalData::type),
+                        Col("rarity", &RatioInfoTotalData::rarity),
+                        Col<Cell::Printed>("ratiostr", &RatioInfoTotalData::ratioStr));
+
+RatioInfoData ReadRatioInfo(const SocketJSONObject& row) {
+    RatioInfoData d = kRatioInfoColumns.Read<RatioInfoData>(row);
+    // "number" reads leniently: absent or not a number is no count.
+    d.showCount = TableCell::Flag(row, "number");
+    return d;
+}
+
+}  // namespace
 
 std::vector<RatioInfoData> InfoDataBase::GetRatioInfoDatas(int32_t id) const {
     std::vector<RatioInfoData> out;
@@ -22,33 +46,7 @@ std::string InfoDataBase::GetTotalRatioStr(int32_t id, EUtil::Rarity rarity) con
 
 void InfoDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    if (auto sheet = TableCell::Sheet(jData, "ratioInfo")) {
-        auto list = std::make_shared<std::vector<RatioInfoData>>();
-        TableCell::ForEachRow(sheet, "ratioInfo", [&](const SocketJSONObject& row, int) {
-            RatioInfoData d;
-            d.id = TableCell::Int(row, "id");
-            d.type = static_cast<EUtil::RatioInfoType>(TableCell::Int(row, "type"));
-            d.entryID = TableCell::Int(row, "entryID");
-            d.entryType = TableCell::Int(row, "entryType");
-            d.entryValue = TableCell::Float(row, "entryValue");
-            d.showCount = TableCell::Flag(row, "number");
-            d.ratio = TableCell::Text(row, "ratio");
-            d.order = TableCell::Int(row, "order");
-            list->push_back(std::move(d));
-        });
-        sheets.Add<RatioInfoData>(std::move(list));
-    }
-    if (auto sheet = TableCell::Sheet(jData, "ratioInfoTotal")) {
-        auto list = std::make_shared<std::vector<RatioInfoTotalData>>();
-        TableCell::ForEachRow(sheet, "ratioInfoTotal", [&](const SocketJSONObject& row, int) {
-            RatioInfoTotalData d;
-            d.id = TableCell::Int(row, "id");
-            d.type = static_cast<EUtil::RatioInfoType>(TableCell::Int(row, "type"));
-            d.rarity = static_cast<EUtil::Rarity>(TableCell::Int(row, "rarity"));
-            d.ratioStr = TableCell::Text(row, "ratiostr");
-            list->push_back(std::move(d));
-        });
-        sheets.Add<RatioInfoTotalData>(std::move(list));
-    }
+    table_rows::AddSheet<RatioInfoData>(sheets, jData, "ratioInfo", ReadRatioInfo);
+    table_rows::AddSheet<RatioInfoTotalData>(sheets, jData, "ratioInfoTotal", kRatioInfoTotalColumns);
     ReplaceDataTable(std::move(sheets));
 }

@@ -1,5 +1,7 @@
 #include "data/LoadingDataBase.h"
 
+#include "data/TableRows.h"
+
 std::vector<LoadingData> LoadingDataBase::GetLoadingDatas(int32_t tuto, int32_t contentsId) const {
     std::vector<LoadingData> out;
     auto list = GetDataList<LoadingData>();
@@ -28,27 +30,28 @@ std::optional<std::vector<float>> Floats(const SocketJSONObject& row, std::strin
     for (const std::string& part : *parts) values.push_back(TableCell::ParseFloat(part, column));
     return values;
 }
+using base::rows::Cell;
+using base::rows::Col;
+
+const auto kLoadingColumns = base::rows::Columns(
+    Col("contentsId", &LoadingData::contentsId), Col("isTutorial", &LoadingData::isTutorial),
+    Col("chapterId", &LoadingData::chapterId), Col<Cell::Printed>("image", &LoadingData::image),
+    Col<Cell::Printed>("desc", &LoadingData::desc));
+
+LoadingData ReadLoading(const SocketJSONObject& row) {
+    LoadingData d = kLoadingColumns.Read<LoadingData>(row);
+    d.cutImage = TableCell::OptionalText(row, "cutImage");
+    if (auto dialogue = TableCell::OptionalText(row, "dialogue"); dialogue && !dialogue->empty())
+        d.dialogue = TableCell::Split(*dialogue);
+    d.posX = Floats(row, "posX");
+    d.posY = Floats(row, "posY");
+    return d;
+}
+
 }  // namespace
 
 void LoadingDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    if (auto sheet = TableCell::Sheet(jData, "loading")) {
-        auto list = std::make_shared<std::vector<LoadingData>>();
-        TableCell::ForEachRow(sheet, "loading", [&](const SocketJSONObject& row, int) {
-            LoadingData d;
-            d.contentsId = TableCell::Int(row, "contentsId");
-            d.isTutorial = TableCell::Int(row, "isTutorial");
-            d.chapterId = TableCell::Int(row, "chapterId");
-            d.image = TableCell::Text(row, "image");
-            d.desc = TableCell::Text(row, "desc");
-            d.cutImage = TableCell::OptionalText(row, "cutImage");
-            if (auto dialogue = TableCell::OptionalText(row, "dialogue"); dialogue && !dialogue->empty())
-                d.dialogue = TableCell::Split(*dialogue);
-            d.posX = Floats(row, "posX");
-            d.posY = Floats(row, "posY");
-            list->push_back(std::move(d));
-        });
-        sheets.Add<LoadingData>(std::move(list));
-    }
+    table_rows::AddSheet<LoadingData>(sheets, jData, "loading", ReadLoading);
     ReplaceDataTable(std::move(sheets));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/RowReader.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
@@ -32,30 +33,33 @@ E EnumOf(std::string_view text, std::string_view column) {
 
 // ---- "Monster" ----
 
+using base::rows::Cell;
+using base::rows::Col;
+
+const auto kMonsterUnitColumns = base::rows::Columns(
+    Col("id", &UnitMetaData::ID), Col("name_Id", &UnitMetaData::NameID),
+    Col("move_Pattern", &UnitMetaData::MovePattern), Col("move_Pattern_2", &UnitMetaData::MovePatternP2),
+    Col<Cell::FlagNot0>("move_Jump", &UnitMetaData::MoveJump),
+    Col<Cell::FlagNot0>("attack_Jump", &UnitMetaData::AttackJump),
+    Col("normal_Skill", &UnitMetaData::nNormalSkill), Col("skill", &UnitMetaData::nSkill),
+    Col("allAttack", &UnitMetaData::nAllAttack), Col("mesh_name", &UnitMetaData::MeshName),
+    Col("icon", &UnitMetaData::Icon), Col("story", &UnitMetaData::StoryID),
+    Col("rarity", &UnitMetaData::Rarity), Col("desc", &UnitMetaData::DescID));
+
 UnitMetaData ReadMonsterUnit(const Row& r) {
-    UnitMetaData u;
-    u.ID = Int(r, "id");
-    u.NameID = Str(r, "name_Id");
+    UnitMetaData u = kMonsterUnitColumns.Read<UnitMetaData>(r);
     u.Type = EnumOf<EUtil::UnitType>(TableCell::Column(r, "type").ToString(), "type");
     u.JobType = static_cast<int32_t>(EnumOf<EUtil::UnitJobType>(Str(r, "job_Type"), "job_Type"));
-    u.MovePattern = Str(r, "move_Pattern");
-    u.MovePatternP2 = Str(r, "move_Pattern_2");
-    u.MoveJump = FlagNot0(r, "move_Jump");
-    u.AttackJump = FlagNot0(r, "attack_Jump");
-    u.nNormalSkill = Int(r, "normal_Skill");
-    u.nSkill = Int(r, "skill");
-    u.nAllAttack = Int(r, "allAttack");
-    u.MeshName = Str(r, "mesh_name");
-    u.Icon = Str(r, "icon");
-    u.StoryID = Int(r, "story");
-    u.Rarity = static_cast<EUtil::Rarity>(Int(r, "rarity"));
-    u.DescID = Str(r, "desc");
     if (r.HasField("add_Skill")) u.AddUnitSkills = RequiredIntList(r, "add_Skill");
     return u;
 }
 
+const auto kMonsterStatColumns = base::rows::Columns(
+    Col("originalId", &AIMonsterStatData::OriginAiID), Col("power", &AIMonsterStatData::power),
+    Col("size", &AIMonsterStatData::size), Col("addActionCount", &AIMonsterStatData::addActionCount));
+
 AIMonsterStatData ReadMonsterStat(const Row& r) {
-    AIMonsterStatData m;
+    AIMonsterStatData m = kMonsterStatColumns.Read<AIMonsterStatData>(r);
     m.UnitData = ReadMonsterUnit(r);
     m.UnitStatData.apBase = Float(r, "ap");
     m.UnitStatData.hpBase = Float(r, "hp");
@@ -75,10 +79,6 @@ AIMonsterStatData ReadMonsterStat(const Row& r) {
     rt.CriticalDamage = Float(r, "criticalDamage");
     rt.Evasion = Float(r, "evasion");
     rt.Penetration = Float(r, "penetration");
-    m.OriginAiID = Int(r, "originalId");
-    m.power = Int(r, "power");
-    m.size = Float(r, "size");
-    m.addActionCount = Int(r, "addActionCount");
     m.apUpEle = RequiredFloatList(r, "apUpEle");
     m.hpUpEle = RequiredFloatList(r, "hpUpEle");
     m.apRTUpEle = RequiredFloatList(r, "apRTUpEle");
@@ -90,23 +90,30 @@ AIMonsterStatData ReadMonsterStat(const Row& r) {
     return m;
 }
 
+const auto kSkillSetColumns = base::rows::Columns(
+    Col("id", &AIMonsterSkillSet::ID), Col("seq", &AIMonsterSkillSet::Seq),
+    Col("skill", &AIMonsterSkillSet::Skill), Col("skillLevel", &AIMonsterSkillSet::SkillLevel),
+    Col("skillGrade", &AIMonsterSkillSet::SkillGrade), Col("rarity", &AIMonsterSkillSet::Rarity));
+
 AIMonsterSkillSet ReadSkillSet(const Row& r) {
-    AIMonsterSkillSet s;
-    s.ID = Int(r, "id");
-    s.Seq = Int(r, "seq");
-    s.Skill = Int(r, "skill");
-    s.SkillLevel = Int(r, "skillLevel");
-    s.SkillGrade = Int(r, "skillGrade");
-    s.Rarity = EnumInt<EUtil::Rarity>(r, "rarity");
-    return s;
+    return kSkillSetColumns.Read<AIMonsterSkillSet>(r);
 }
 
+const auto kLineUpColumns = base::rows::Columns(
+    Col("id", &AIMonsterData::ID), Col("rate", &AIMonsterData::Rate), Col("modAp", &AIMonsterData::modAp),
+    Col("modHp", &AIMonsterData::modHp), Col("reward", &AIMonsterData::Reward),
+    Col("rewardExp", &AIMonsterData::RewardExp), Col("skillSetId", &AIMonsterData::SkillSetId),
+    Col("aiLevel", &AIMonsterData::AILevel), Col("aiID", &AIMonsterData::AIID),
+    Col("MonsterEquipmentSetId", &AIMonsterData::MonsterEquipmentSetId), Col("map", &AIMonsterData::Map),
+    Col("mapName", &AIMonsterData::mapName), Col("soundResource", &AIMonsterData::soundResource),
+    Col("cameraOption", &AIMonsterData::cameraOption), Col("sceneName", &AIMonsterData::sceneName),
+    Col("enemyName", &AIMonsterData::EnemyName), Col("gimmickId", &AIMonsterData::AiGimmickID),
+    Col("winCondition", &AIMonsterData::ExpandRuleID),
+    Col("autoBattleRewardId", &AIMonsterData::autoBattleRewardId), Col("symbolId", &AIMonsterData::SymbolId),
+    Col("power", &AIMonsterData::Power), Col<Cell::Flag1>("uiBoss", &AIMonsterData::IsBoss));
+
 AIMonsterData ReadLineUp(const Row& r) {
-    AIMonsterData d;
-    d.ID = Int(r, "id");
-    d.Rate = Double(r, "rate");
-    d.modAp = Float(r, "modAp");
-    d.modHp = Float(r, "modHp");
+    AIMonsterData d = kLineUpColumns.Read<AIMonsterData>(r);
     int32_t* monsters[] = {&d.Monster1, &d.Monster2, &d.Monster3, &d.Monster4, &d.Monster5};
     int32_t* grades[] = {&d.Grade1, &d.Grade2, &d.Grade3, &d.Grade4, &d.Grade5};
     int32_t* levels[] = {&d.Level1, &d.Level2, &d.Level3, &d.Level4, &d.Level5};
@@ -118,71 +125,11 @@ AIMonsterData ReadLineUp(const Row& r) {
         *levels[i] = Int(r, "level" + n);
         *poses[i] = Int(r, "pos" + n);
     }
-    d.Reward = Int(r, "reward");
-    d.RewardExp = Int(r, "rewardExp");
-    d.SkillSetId = Int(r, "skillSetId");
-    d.AILevel = Int(r, "aiLevel");
-    d.AIID = Int(r, "aiID");
-    d.MonsterEquipmentSetId = Int(r, "MonsterEquipmentSetId");
-    d.Map = Int(r, "map");
-    d.mapName = Str(r, "mapName");
-    d.soundResource = Str(r, "soundResource");
-    d.cameraOption = Int(r, "cameraOption");
-    d.sceneName = Str(r, "sceneName");
-    d.EnemyName = Str(r, "enemyName");
-    d.AiGimmickID = Int(r, "gimmickId");
-    d.ExpandRuleID = Int(r, "winCondition");
-    d.autoBattleRewardId = Int(r, "autoBattleRewardId");
-    d.SymbolId = Int(r, "symbolId");
-    d.Power = Int(r, "power");
-    d.IsBoss = Flag1(r, "uiBoss");
     d.SkillInfos = Pieces(Str(r, "skillInfo"));
     return d;
 }
 
 // ---- "AI" ----
-
-// The value columns in the order of the AI's magic numbers.
-constexpr std::string_view kValueColumns[] = {
-    "dmg_dp_rate",
-    "ally_leader_rate",
-    "enemy_leader_rate",
-    "dmg_adj_min",
-    "dmg_adj_my_min",
-    "dmg_friendly_rate",
-    "attack_card_dmg_rate",
-    "attack_card_friendly_rate",
-    "attack_card_block_rate",
-    "heal_card_heal_rate",
-    "recover_card_using_hp_rate",
-    "remove_card_using_hp_rate",
-    "mn_safevalue_near_friendly",
-    "mn_safevalue_near_enemy",
-    "mn_safevalue_near_blank",
-    "get_buffblock_rate",
-    "get_magnetic_rate",
-    "attack_range",
-    "skill_cond_stf_rate",
-    "riskcon_heal_adjust_rate",
-    "riskcon_def_adjust_rate",
-    "riskcon_buff_adjust_rate",
-    "riskcon_debuff_adjust_rate",
-    "mn_get_block",
-    "mn_gimmick_rate",
-    "trap_normal_rate",
-    "trap_enemy_unit_rate",
-};
-
-AIValueSet ReadValueSet(const Row& r) {
-    AIValueSet values;
-    for (int n = 0; n < static_cast<int>(std::size(kValueColumns)); ++n) {
-        // The field the AI reads under the magic number (the set's own layout decides where).
-        float* field = const_cast<float*>(values.ByMagicNumber(static_cast<AiMagicNumber>(n)));
-        const float v = Float(r, kValueColumns[n]);
-        if (field) *field = v;
-    }
-    return values;
-}
 
 void AddAiSets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
     SocketJSONObject::Ptr sheet = TableCell::Sheet(doc, "AI");
@@ -192,7 +139,7 @@ void AddAiSets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
         const int32_t id = Int(r, "id");
         const int32_t phase = Int(r, "phase");
         const auto option = EnumInt<AiOption>(r, "aiOption");
-        const AIValueSet values = ReadValueSet(r);
+        const AIValueSet values = BattleCommon::AiUtil::ReadAIValueSet(r);
         AiDataSet* set = nullptr;
         for (auto& s : sets)
             if (s.ID == id) {
@@ -221,29 +168,28 @@ void AddAiSets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
     sheets.Add<AiDataSet>(std::move(list));
 }
 
+const auto kRangeColumns = base::rows::Columns(
+    Col("id", &AiRangeRateData::Count), Col("attack_card_range_rate", &AiRangeRateData::AttackCardRangeRate),
+    Col("stun_card_range_rate", &AiRangeRateData::SturnCardRangeRate),
+    Col("heal_card_range_rate", &AiRangeRateData::HealCardRangeRate),
+    Col("buff_card_range_rate", &AiRangeRateData::BuffCardRangeRate),
+    Col("debuff_card_range_rate", &AiRangeRateData::DebuffCardRangeRate),
+    Col("defence_card_range_rate", &AiRangeRateData::DefenceCardRangeRate));
+
 AiRangeRateData ReadRange(const Row& r) {
-    AiRangeRateData d;
-    d.Count = Int(r, "id");
-    d.AttackCardRangeRate = Float(r, "attack_card_range_rate");
-    d.SturnCardRangeRate = Float(r, "stun_card_range_rate");
-    d.HealCardRangeRate = Float(r, "heal_card_range_rate");
-    d.BuffCardRangeRate = Float(r, "buff_card_range_rate");
-    d.DebuffCardRangeRate = Float(r, "debuff_card_range_rate");
-    d.DefenceCardRangeRate = Float(r, "defence_card_range_rate");
-    return d;
+    return kRangeColumns.Read<AiRangeRateData>(r);
 }
 
 AiPVPRangeData ReadPvpRange(const Row& r) {
     return AiPVPRangeData{Int(r, "id"), Int(r, "arena_rank"), Int(r, "minID"), Int(r, "maxID")};
 }
 
+const auto kPveRangeColumns = base::rows::Columns(
+    Col("id", &AiPVERangeData::ID), Col("leaderId", &AiPVERangeData::LeaderID),
+    Col("winConditionId", &AiPVERangeData::WinCondition), Col("aiId", &AiPVERangeData::AiID));
+
 AiPVERangeData ReadPveRange(const Row& r) {
-    AiPVERangeData d;
-    d.ID = Int(r, "id");
-    d.LeaderID = Int(r, "leaderId");
-    d.WinCondition = EnumInt<EUtil::WinCondition>(r, "winConditionId");
-    d.AiID = Int(r, "aiId");
-    return d;
+    return kPveRangeColumns.Read<AiPVERangeData>(r);
 }
 
 AiFormationData ReadFormation(const Row& r) {
@@ -309,17 +255,17 @@ MonsterEquipmentSetData ReadEquipmentSet(const Row& r) {
     return d;
 }
 
+const auto kAutoBattleMonsterColumns = base::rows::Columns(
+    Col("id", &AutoBattleMonsterData::id), Col("map", &AutoBattleMonsterData::map),
+    Col("mapName", &AutoBattleMonsterData::mapName),
+    Col("cameraOption", &AutoBattleMonsterData::cameraOption),
+    Col("background", &AutoBattleMonsterData::background), Col("damageMin", &AutoBattleMonsterData::min),
+    Col("damageMax", &AutoBattleMonsterData::max),
+    Col("soundResource", &AutoBattleMonsterData::soundResource));
+
 AutoBattleMonsterData ReadAutoBattleMonster(const Row& r) {
-    AutoBattleMonsterData d;
-    d.id = Int(r, "id");
-    d.map = Int(r, "map");
-    d.mapName = Str(r, "mapName");
-    d.cameraOption = Int(r, "cameraOption");
-    d.background = Int(r, "background");
-    d.min = Int(r, "damageMin");
-    d.max = Int(r, "damageMax");
+    AutoBattleMonsterData d = kAutoBattleMonsterColumns.Read<AutoBattleMonsterData>(r);
     d.monsterList = IntList(r, "monsterList");
-    d.soundResource = Str(r, "soundResource");
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/UserDataBase.h"
 
 namespace B = BattleCommon;
 
@@ -9,6 +10,15 @@ namespace {
 template <class E>
 int32_t N(E value) {
     return static_cast<int32_t>(value);
+}
+
+std::vector<B::InitTurnApData> TurnRows(const std::vector<::InitTurnApData>& rows) {
+    std::vector<B::InitTurnApData> out;
+    out.reserve(rows.size());
+    for (const ::InitTurnApData& r : rows)
+        out.push_back({r.ID, r.Phase, r.Attack, r.Defence, r.AttackTurnTime, r.DefenceTurnTime, r.AttackCard,
+                       r.DefenseCard});
+    return out;
 }
 }  // namespace
 
@@ -187,4 +197,13 @@ std::shared_ptr<const B::EquipmentSetSkillData> PveBattleTables::GetEquipmentSet
     out->AP = row->AP;
     out->HP = row->HP;
     return out;
+}
+
+std::vector<B::InitTurnApData> PveBattleTables::GetInitTurnApDatas() const {
+    auto rows = UserDataBase::I().InitTurnApDatabase();
+    return TurnRows(*rows);
+}
+
+std::vector<B::InitTurnApData> PveBattleTables::GetScuffleTestTurnApDatas() const {
+    return TurnRows(UserDataBase::I().ScuffleTestInitTurnApDataBase);
 }

@@ -1,6 +1,7 @@
 // PveBattleTables: the monster and equipment tables seen through the battle rules' table source:
 // AI value sets, line-ups, win conditions and their groups, range rates, monster stat rows, stage
-// gimmicks with their conversations and skills, equipment rows and set skills. The other lookups
+// gimmicks with their conversations and skills, equipment rows and set skills, and the user
+// table's half-turn rows (action points, turn times, cards; the test set too). The other lookups
 // of the source keep the interface's "no row" answers; a client source that also serves the
 // unit and skill tables derives from this one. Each call converts a fresh copy of the row (the
 // battle's BattleCommon::BattleDataBase caches what it reads). Main thread, at battle start.
@@ -29,4 +30,6 @@ public:
     std::shared_ptr<const BattleCommon::EquipmentData> GetEquipmentData(int32_t equipmentId) const override;
     std::shared_ptr<const BattleCommon::EquipmentSetSkillData> GetEquipmentSetSkillData(
         int32_t setId) const override;
+    std::vector<BattleCommon::InitTurnApData> GetInitTurnApDatas() const override;
+    std::vector<BattleCommon::InitTurnApData> GetScuffleTestTurnApDatas() const override;
 };

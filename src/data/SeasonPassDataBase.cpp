@@ -4,6 +4,7 @@
 
 #include "core/CFunc.h"
 #include "data/TableRows.h"
+#include "net/SocketManager.h"
 #include "state/ContentTables.h"
 
 using namespace table_rows;
@@ -102,4 +103,5 @@ void SeasonPassDataBase::Register() {
         if (!row) return std::nullopt;
         return qoDB::SeasonPassRow{row->id, row->startDtm, row->endDtm, row->passLevelGroup, row->maxLv};
     };
+    SocketManager::lobbyHooks().seasonPassLoadCreateData = [] { I().LoadCreateData(); };
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
+#include "core/enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct SeasonPassData {
@@ -58,6 +59,28 @@ public:
                                                                      int32_t level) const;
     int32_t GetLevelPassCurrentDataLevel(int32_t passLevelGroup, int32_t id) const;
 
-    // The file's receiver and the season lookup of the player's pass record.
+    // ---- the player's pass state (SeasonPassProgress.cpp) ----
+    // Over the current season (the player's seasonPass.season); without its row each logs
+    // "Not Season" and gives -1, none or false. A track is passType 0 (battle) or 1 (royal).
+    // The level of the points; past the last regular level one more per full bonus step.
+    int32_t GetSeasonLevel(int32_t passType, int32_t exp) const;
+    std::optional<SeasonPassLevelGroupData> GetSeasonPassLevel(int32_t passType, int32_t exp) const;
+    int32_t GetSeasonLastMinPoint(int32_t passType) const;   // minExp of the last regular level
+    int32_t GetSeasonLastGoldPoint(int32_t passType) const;  // the bonus step
+    // The bonus box's reward: the track's row whose minExp is the configured bonus value.
+    int32_t GetSeasonBoxRewardID(int32_t passType, int32_t exp) const;
+    // A reached level of the track (either for all) still has a reward to receive.
+    bool IsReceive(EUtil::SeasonPassType bType) const;
+    // Adds an all-zero received entry for every level below the battle track's level that has none.
+    void LoadCreateData() const;
+    // A step from 1 to id of the level pass still has a reward to receive.
+    bool IsLevelPassReceive(int32_t bType, int32_t id) const;
+    // IsLevelPassReceive over the steps the user level has opened.
+    bool IsRewrdCheck(int32_t bType, int32_t CurrentLevel) const;
+    // Any of the three level passes has a reward to receive at the player's level.
+    bool IsAllLevelPassReward() const;
+
+    // The file's receiver, the season lookup of the player's pass record and the lobby reply's
+    // completion of the received-reward list.
     static void Register();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/RowReader.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UnitEnums.h"
@@ -23,70 +24,57 @@ using BattleCommon::Skill::AddAbstateCondition;
 using BattleCommon::Skill::AddOption;
 using BattleCommon::Skill::SkillType;
 
+using base::rows::Cell;
+using base::rows::Col;
+using base::rows::Opt;
+using base::rows::OptOr;
+
+const auto kSkillColumns = base::rows::Columns(
+    Col("id", &SkillData::ID), Opt("nameId", &SkillData::NameID), Opt("descId", &SkillData::DescID),
+    Col("category", &SkillData::Category), Col("actionType", &SkillData::ActionType),
+    Col("actionValue", &SkillData::ActionValue), Col("selectType", &SkillData::SelectType),
+    Col<Cell::Flag1>("checkAddOption", &SkillData::checkAddOption),
+    Col("skillAbStateGroupId", &SkillData::SkillAbStateGroupID), Col("skillAp", &SkillData::SkillAP),
+    Opt("iconName", &SkillData::IconName), Opt("typeIconName", &SkillData::TypeIconName),
+    Col("aiSkillType", &SkillData::AISkillType), Col("aiSkillTimingCon", &SkillData::AISkillTimingCon),
+    Col("aiSkillTimingConValue", &SkillData::AISkillTimingConValue),
+    Opt("aiSkillTimingOrder", &SkillData::AISkillTimingOrder), Col("upgradeId", &SkillData::UpgradeId),
+    Opt("symbolId", &SkillData::UseUnitID), Opt("skillRangeId", &SkillData::SkillRangeID),
+    Opt("firstUse", &SkillData::FirstUse), Col("rarity", &SkillData::Rarity),
+    Col("descIdRT", &SkillData::DescIDRT), Col("skillUseTimeRT", &SkillData::SkillUseTimeRT),
+    Col("actionTypeRT", &SkillData::ActionTypeRT), Col("actionValueRT", &SkillData::ActionValueRT),
+    Col("skillAbStateGroupIdRT", &SkillData::SkillAbStateGroupIDRT),
+    Col<Cell::Flag1>("engraveOn", &SkillData::engraveOn),
+    Col<Cell::Flag1>("combineOn", &SkillData::combineOn));
+
 SkillData ReadSkill(const SocketJSONObject& r) {
-    SkillData d;
-    d.ID = TableCell::Int(r, "id");
-    d.NameID = StrOrEmpty(r, "nameId");
-    d.DescID = StrOrEmpty(r, "descId");
-    d.Category = TableCell::Int(r, "category");
-    d.ActionType = TableCell::Int(r, "actionType");
-    d.ActionValue = TableCell::Int(r, "actionValue");
-    d.SelectType = TableCell::Int(r, "selectType");
-    d.checkAddOption = Flag1(r, "checkAddOption");
-    d.SkillAbStateGroupID = TableCell::Int(r, "skillAbStateGroupId");
-    d.SkillAP = TableCell::Int(r, "skillAp");
-    d.IconName = StrOrEmpty(r, "iconName");
-    d.TypeIconName = StrOrEmpty(r, "typeIconName");
-    d.AISkillType = TableCell::Int(r, "aiSkillType");
-    d.AISkillTimingCon = TableCell::Int(r, "aiSkillTimingCon");
-    d.AISkillTimingConValue = TableCell::Int(r, "aiSkillTimingConValue");
-    d.AISkillTimingOrder = OptInt(r, "aiSkillTimingOrder");
-    d.UpgradeId = TableCell::Int(r, "upgradeId");
-    d.UseUnitID = OptInt(r, "symbolId");
-    d.SkillRangeID = OptInt(r, "skillRangeId");
-    d.FirstUse = OptInt(r, "firstUse");
-    d.Rarity = static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity"));
-    d.DescIDRT = Str(r, "descIdRT");
-    d.SkillUseTimeRT = TableCell::Int(r, "skillUseTimeRT");
-    d.ActionTypeRT = TableCell::Int(r, "actionTypeRT");
-    d.ActionValueRT = TableCell::Int(r, "actionValueRT");
-    d.SkillAbStateGroupIDRT = TableCell::Int(r, "skillAbStateGroupIdRT");
-    d.engraveOn = Flag1(r, "engraveOn");
-    d.combineOn = Flag1(r, "combineOn");
-    return d;
+    return kSkillColumns.Read<SkillData>(r);
 }
+
+const auto kStatColumns =
+    base::rows::Columns(Col("id", &SkillStatData::ID), Col("type", &SkillStatData::Type),
+                        Col("value", &SkillStatData::Value), Col("descType", &SkillStatData::DescType),
+                        Opt("descId", &SkillStatData::DescID), Col("descOrder", &SkillStatData::DescOrder));
 
 SkillStatData ReadStat(const SocketJSONObject& r) {
-    SkillStatData d;
-    d.ID = TableCell::Int(r, "id");
-    d.Type = static_cast<SkillType>(TableCell::Int(r, "type"));
-    d.Value = TableCell::Float(r, "value");
-    d.DescType = TableCell::Int(r, "descType");
-    d.DescID = StrOrEmpty(r, "descId");
-    d.DescOrder = TableCell::Int(r, "descOrder");
-    return d;
+    return kStatColumns.Read<SkillStatData>(r);
 }
 
+const auto kAbStateColumns = base::rows::Columns(
+    Col("id", &SkillAbStateData::ID), Col("statId", &SkillAbStateData::StatID),
+    Opt("targetStatId", &SkillAbStateData::TargetStatID), Col("startTurn", &SkillAbStateData::StartTurn),
+    Col("duration", &SkillAbStateData::Duration), Col("durationCount", &SkillAbStateData::DurationCount),
+    Col("durationCycle", &SkillAbStateData::DurationCycle), Col("group", &SkillAbStateData::Group),
+    Opt("abActionName", &SkillAbStateData::AbActionName),
+    Col("skillToolTip", &SkillAbStateData::SkillToolTip),
+    Opt("iconActionName", &SkillAbStateData::AbIconName), OptOr("addOption", &SkillAbStateData::AddOption, 0),
+    Col("buffType", &SkillAbStateData::BuffType),
+    Col("addOptionAbStateGroup", &SkillAbStateData::AddOptionAbStateGroup),
+    Opt("icon", &SkillAbStateData::Icon), Opt("skillApplyDescRT", &SkillAbStateData::ApplyDescRT),
+    Col("skillInfo", &SkillAbStateData::SkillInfo));
+
 SkillAbStateData ReadAbState(const SocketJSONObject& r) {
-    SkillAbStateData d;
-    d.ID = TableCell::Int(r, "id");
-    d.StatID = TableCell::Int(r, "statId");
-    d.TargetStatID = OptInt(r, "targetStatId");
-    d.StartTurn = TableCell::Int(r, "startTurn");
-    d.Duration = TableCell::Float(r, "duration");
-    d.DurationCount = TableCell::Int(r, "durationCount");
-    d.DurationCycle = TableCell::Float(r, "durationCycle");
-    d.Group = static_cast<EUtil::AbStateGroup>(TableCell::Int(r, "group"));
-    d.AbActionName = StrOrEmpty(r, "abActionName");
-    d.SkillToolTip = TableCell::Int(r, "skillToolTip");
-    d.AbIconName = StrOrEmpty(r, "iconActionName");
-    d.AddOption = static_cast<AddOption>(OptInt(r, "addOption"));
-    d.BuffType = TableCell::Int(r, "buffType");
-    d.AddOptionAbStateGroup = TableCell::Int(r, "addOptionAbStateGroup");
-    d.Icon = StrOrEmpty(r, "icon");
-    d.ApplyDescRT = StrOrEmpty(r, "skillApplyDescRT");
-    d.SkillInfo = TableCell::Int(r, "skillInfo");
-    return d;
+    return kAbStateColumns.Read<SkillAbStateData>(r);
 }
 
 // "gradeCondition": condition|value1|value2, missing pieces 0, an empty piece an error.
@@ -113,101 +101,108 @@ SkillOptionSet ReadOption(const SocketJSONObject& r) {
     return set;
 }
 
+const auto kGroupColumns = base::rows::Columns(
+    Col("groupId", &SkillAbStateGroupData::GroupID), Col("seq", &SkillAbStateGroupData::Seq),
+    Col("range", &SkillAbStateGroupData::Range),
+    Col("attackDirection", &SkillAbStateGroupData::AttackDirection),
+    Col("targetType", &SkillAbStateGroupData::TargetType), Col("targetAi", &SkillAbStateGroupData::TargetAI),
+    Col("targatAiValue", &SkillAbStateGroupData::TargetAIValue),
+    Col("targetAiCon", &SkillAbStateGroupData::TargetAICon),
+    Col("damageType", &SkillAbStateGroupData::DamageType),
+    Col("damageCount", &SkillAbStateGroupData::DamageCount),
+    Col("addAbState", &SkillAbStateGroupData::AddAbState),
+    Col("addAbStateCon", &SkillAbStateGroupData::AddAbStateCon),
+    Opt("battleLogType", &SkillAbStateGroupData::LogType),
+    Col("addAbStateConValue", &SkillAbStateGroupData::AddAbStateConValue),
+    Col("addAbStateConType", &SkillAbStateGroupData::AddAbStateConType),
+    Col("aiGroupRate", &SkillAbStateGroupData::AiGroupRate),
+    Opt("useActionName", &SkillAbStateGroupData::UseActionName),
+    Opt("useActionNameEnemy", &SkillAbStateGroupData::UseActionNameEnemy),
+    Opt("useMultiActionName", &SkillAbStateGroupData::UseMultiActionName),
+    Opt("useMultiActionNameEnemy", &SkillAbStateGroupData::UseMultiActionNameEnemy),
+    Col("userActionNameNum", &SkillAbStateGroupData::UseActionNameNum),
+    OptOr("userActionScaleRT", &SkillAbStateGroupData::UseActionScaleRT, 1.0f),
+    Col("skillUpgradeTxtKey", &SkillAbStateGroupData::LevelUpTxtKey),
+    Opt("rangeRT_x", &SkillAbStateGroupData::RangeRT_X), Opt("rangeRT_y", &SkillAbStateGroupData::RangeRT_Y),
+    Opt("rangeRT_z", &SkillAbStateGroupData::RangeRT_Z),
+    Opt("colliderRT", &SkillAbStateGroupData::ColliderType));
+
 SkillAbStateGroupData ReadGroup(const SocketJSONObject& r) {
-    SkillAbStateGroupData d;
-    d.GroupID = TableCell::Int(r, "groupId");
-    d.Seq = TableCell::Int(r, "seq");
-    d.Range = TableCell::Int(r, "range");
-    d.AttackDirection = TableCell::Int(r, "attackDirection");
-    d.TargetType = TableCell::Int(r, "targetType");
-    d.TargetAI = TableCell::Int(r, "targetAi");
-    d.TargetAIValue = TableCell::Int(r, "targatAiValue");
-    d.TargetAICon = TableCell::Int(r, "targetAiCon");
-    d.DamageType = TableCell::Int(r, "damageType");
-    d.DamageCount = TableCell::Int(r, "damageCount");
-    d.AddAbState = TableCell::Int(r, "addAbState");
-    d.AddAbStateCon = static_cast<AddAbstateCondition>(TableCell::Int(r, "addAbStateCon"));
-    d.LogType = OptInt(r, "battleLogType");
-    d.AddAbStateConValue = TableCell::Int(r, "addAbStateConValue");
-    d.AddAbStateConType = TableCell::Int(r, "addAbStateConType");
-    d.AiGroupRate = TableCell::Int(r, "aiGroupRate");
-    d.UseActionName = StrOrEmpty(r, "useActionName");
-    d.UseActionNameEnemy = StrOrEmpty(r, "useActionNameEnemy");
-    d.UseMultiActionName = StrOrEmpty(r, "useMultiActionName");
-    d.UseMultiActionNameEnemy = StrOrEmpty(r, "useMultiActionNameEnemy");
-    d.UseActionNameNum = TableCell::Int(r, "userActionNameNum");
-    d.UseActionScaleRT = OptFloat(r, "userActionScaleRT", 1.0f);
+    SkillAbStateGroupData d = kGroupColumns.Read<SkillAbStateGroupData>(r);
     d.LevelUpConditionSet = ReadCondition(r);
     d.LevelUpOptionSet = ReadOption(r);
-    d.LevelUpTxtKey = Str(r, "skillUpgradeTxtKey");
-    d.RangeRT_X = OptFloat(r, "rangeRT_x");
-    d.RangeRT_Y = OptFloat(r, "rangeRT_y");
-    d.RangeRT_Z = OptFloat(r, "rangeRT_z");
-    d.ColliderType = static_cast<EUtil::UseColliderType>(OptInt(r, "colliderRT"));
     return d;
 }
+
+const auto kUpgradeColumns = base::rows::Columns(
+    Col("keyId", &SkillUpgradeData::KeyID), Col("id", &SkillUpgradeData::ID),
+    Col("type", &SkillUpgradeData::Type), Col("grade", &SkillUpgradeData::Grade),
+    Col("nextGrade", &SkillUpgradeData::NextGrade), Col("pieceNum", &SkillUpgradeData::PieceCount),
+    Col("rewardId", &SkillUpgradeData::RewardID), Col("upItemId", &SkillUpgradeData::UpItemID),
+    Col("upItemNum", &SkillUpgradeData::UpItemCount), Col("upItemId2", &SkillUpgradeData::UpItemID2),
+    Col("upItemNum2", &SkillUpgradeData::UpItemCount2), Col("gold", &SkillUpgradeData::Gold));
 
 SkillUpgradeData ReadUpgrade(const SocketJSONObject& r) {
-    SkillUpgradeData d;
-    d.KeyID = TableCell::Int(r, "keyId");
-    d.ID = TableCell::Int(r, "id");
-    d.Type = TableCell::Int(r, "type");
-    d.Grade = TableCell::Int(r, "grade");
-    d.NextGrade = TableCell::Int(r, "nextGrade");
-    d.PieceCount = TableCell::Int(r, "pieceNum");
-    d.RewardID = TableCell::Int(r, "rewardId");
-    d.UpItemID = TableCell::Int(r, "upItemId");
-    d.UpItemCount = TableCell::Int(r, "upItemNum");
-    d.UpItemID2 = TableCell::Int(r, "upItemId2");
-    d.UpItemCount2 = TableCell::Int(r, "upItemNum2");
-    d.Gold = TableCell::Int(r, "gold");
-    return d;
+    return kUpgradeColumns.Read<SkillUpgradeData>(r);
 }
 
+const auto kRangeColumns =
+    base::rows::Columns(Col("skillRangeId", &SkillRangeData::ID), Col("range", &SkillRangeData::Range));
+
 SkillRangeData ReadRange(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "skillRangeId"), Str(r, "range")};
+    return kRangeColumns.Read<SkillRangeData>(r);
 }
 
 SkillToolTipData ReadToolTip(const SocketJSONObject& r) {
     return {TableCell::Int(r, "id"), Str(r, "name"), Str(r, "desc"), Str(r, "icon")};
 }
 
+const auto kElevateColumns = base::rows::Columns(
+    Col("rarity", &SkillElevateData::rarity), Col("grade", &SkillElevateData::grade),
+    Col("nextGrade", &SkillElevateData::nextGrade), Col("pieceNum", &SkillElevateData::pieceNum));
+
 SkillElevateData ReadElevate(const SocketJSONObject& r) {
-    return {static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")), TableCell::Int(r, "grade"),
-            TableCell::Int(r, "nextGrade"), TableCell::Int(r, "pieceNum")};
+    return kElevateColumns.Read<SkillElevateData>(r);
 }
+
+const auto kPowerColumns =
+    base::rows::Columns(Col("id", &SkillPowerData::Id), Col("rarity", &SkillPowerData::rarity),
+                        Col("level", &SkillPowerData::level), Col("power", &SkillPowerData::power));
 
 SkillPowerData ReadPower(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "id"), static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")),
-            TableCell::Int(r, "level"), TableCell::Int(r, "power")};
+    return kPowerColumns.Read<SkillPowerData>(r);
 }
+
+const auto kRevisionColumns =
+    base::rows::Columns(Col("id", &PVPSkillRevisionData::ID), Col("type", &PVPSkillRevisionData::Type),
+                        Col("rev", &PVPSkillRevisionData::Rev));
 
 PVPSkillRevisionData ReadRevision(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "id"), static_cast<SkillType>(TableCell::Int(r, "type")),
-            TableCell::Int(r, "rev")};
+    return kRevisionColumns.Read<PVPSkillRevisionData>(r);
 }
+
+const auto kEngraveColumns =
+    base::rows::Columns(Col("id", &SkillEngraveData::id), Col("rarity", &SkillEngraveData::rarity),
+                        Col("engrave", &SkillEngraveData::engrave), Col("maxLv", &SkillEngraveData::maxLv),
+                        Col("pieceNum", &SkillEngraveData::pieceNum), Col("gold", &SkillEngraveData::gold));
 
 SkillEngraveData ReadEngrave(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "id"),       static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity")),
-            TableCell::Int(r, "engrave"),  TableCell::Int(r, "maxLv"),
-            TableCell::Int(r, "pieceNum"), TableCell::Int(r, "gold")};
+    return kEngraveColumns.Read<SkillEngraveData>(r);
 }
 
+const auto kBuffColumns = base::rows::Columns(
+    Col("groupId", &SkillBuffData::groupId), Col("seq", &SkillBuffData::seq),
+    Col("buffUseUnit", &SkillBuffData::buffUseUnit), Col("buffType", &SkillBuffData::skillBuffType),
+    Col("buffTimingCon", &SkillBuffData::buffTimingCon),
+    Col("buffTimingConValue", &SkillBuffData::buffTimingConValue),
+    Col("buffCount", &SkillBuffData::buffCount),
+    Col("buffSkillAbStateGroupId", &SkillBuffData::buffSkillAbStateGroupId),
+    Col("buffNameId", &SkillBuffData::buffNameId), Col("buffDescId", &SkillBuffData::buffDescId),
+    Col("buffAlarmDescId", &SkillBuffData::buffAlarmDescId),
+    Col("buffIconName", &SkillBuffData::buffIconName));
+
 SkillBuffData ReadBuff(const SocketJSONObject& r) {
-    SkillBuffData d;
-    d.groupId = TableCell::Int(r, "groupId");
-    d.seq = TableCell::Int(r, "seq");
-    d.buffUseUnit = TableCell::Int(r, "buffUseUnit");
-    d.skillBuffType = TableCell::Int(r, "buffType");
-    d.buffTimingCon = TableCell::Int(r, "buffTimingCon");
-    d.buffTimingConValue = TableCell::Int(r, "buffTimingConValue");
-    d.buffCount = TableCell::Int(r, "buffCount");
-    d.buffSkillAbStateGroupId = TableCell::Int(r, "buffSkillAbStateGroupId");
-    d.buffNameId = Str(r, "buffNameId");
-    d.buffDescId = Str(r, "buffDescId");
-    d.buffAlarmDescId = Str(r, "buffAlarmDescId");
-    d.buffIconName = Str(r, "buffIconName");
-    return d;
+    return kBuffColumns.Read<SkillBuffData>(r);
 }
 
 template <class Row, class Pred>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/RowReader.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "state/RPro.h"
@@ -24,98 +25,94 @@ void ReadStoryBg(const Row& r, std::optional<std::string>& name, bool* show) {
     if (show) *show = TableCell::ParseInt((*parts)[1], "storyBg") == 1;
 }
 
+using base::rows::Cell;
+using base::rows::Col;
+using base::rows::OptOr;
+
+const auto kNormalColumns = base::rows::Columns(
+    Col("id", &StoryPvEData::id), Col("kingdom", &StoryPvEData::kingdom),
+    OptOr("season", &StoryPvEData::season, 0), Col("clearStoryPveId", &StoryPvEData::clearStoryPvEId),
+    Col("nextLevel", &StoryPvEData::nextLevel), Col("pveAiId", &StoryPvEData::pvEAiId),
+    OptOr("unitCondition", &StoryPvEData::unitCondition, 0),
+    Col<Cell::Flag1>("autoBattle", &StoryPvEData::isAutoMode), Col("storySpine", &StoryPvEData::storySpine),
+    Col("storySummary", &StoryPvEData::storySummary), Col("startScene", &StoryPvEData::startScene),
+    Col("endScene", &StoryPvEData::endScene), Col("titleId", &StoryPvEData::titleId),
+    Col<Cell::Flag1>("uiFlag", &StoryPvEData::uiFlag), Col("rewardFinish", &StoryPvEData::rewardFinish),
+    Col("rewardGroupId", &StoryPvEData::rewardGroupId), Col("rewardExp", &StoryPvEData::rewardExp),
+    Col("autoBattleRewardId", &StoryPvEData::autoBattleRewardId),
+    Col("pveRepeatAiId", &StoryPvEData::pveRepeatAiId),
+    Col("rewardRepeatGroupId", &StoryPvEData::rewardRepeatGroupId),
+    Col("rewardRepeatExp", &StoryPvEData::rewardRepeatExp));
+
 std::shared_ptr<StoryPvEData> ReadNormal(const Row& r, int32_t index) {
-    auto d = std::make_shared<StoryPvEData>();
-    d->id = Int(r, "id");
-    d->kingdom = Int(r, "kingdom");
-    d->season = OptInt(r, "season", 0);
-    d->clearStoryPvEId = Int(r, "clearStoryPveId");
-    d->nextLevel = Int(r, "nextLevel");
-    d->pvEAiId = Int(r, "pveAiId");
-    d->unitCondition = OptInt(r, "unitCondition", 0);
-    d->isAutoMode = Flag1(r, "autoBattle");
-    d->storySpine = OptStr(r, "storySpine");
-    d->storySummary = OptStr(r, "storySummary");
-    d->startScene = Str(r, "startScene");
-    d->endScene = Str(r, "endScene");
-    d->titleId = Str(r, "titleId");
+    auto d = std::make_shared<StoryPvEData>(kNormalColumns.Read<StoryPvEData>(r));
     d->rewardIconName = OptStr(r, "iconName").value_or(std::string());
     d->index = index;
-    d->uiFlag = Flag1(r, "uiFlag");
-    d->rewardFinish = Int(r, "rewardFinish");
-    d->rewardGroupId = Int(r, "rewardGroupId");
-    d->rewardExp = Int(r, "rewardExp");
-    d->autoBattleRewardId = Int(r, "autoBattleRewardId");
     ReadStoryBg(r, d->storyBg, &d->storyBgShow);
-    d->pveRepeatAiId = Int(r, "pveRepeatAiId");
-    d->rewardRepeatGroupId = Int(r, "rewardRepeatGroupId");
-    d->rewardRepeatExp = Int(r, "rewardRepeatExp");
     return d;
 }
+
+const auto kReduceColumns = base::rows::Columns(Col("id", &StoryPveReduceLevelData::id),
+                                                Col("level", &StoryPveReduceLevelData::level),
+                                                Col("applyTime", &StoryPveReduceLevelData::applyTime),
+                                                Col("apDecrease", &StoryPveReduceLevelData::apDecrease),
+                                                Col("hpDecrease", &StoryPveReduceLevelData::hpDecrease));
 
 std::shared_ptr<StoryPveReduceLevelData> ReadReduce(const Row& r) {
-    auto d = std::make_shared<StoryPveReduceLevelData>();
-    d->id = Int(r, "id");
-    d->level = Int(r, "level");
-    d->applyTime = Int(r, "applyTime");
-    d->apDecrease = Int(r, "apDecrease");
-    d->hpDecrease = Int(r, "hpDecrease");
+    auto d = std::make_shared<StoryPveReduceLevelData>(kReduceColumns.Read<StoryPveReduceLevelData>(r));
     return d;
 }
+
+const auto kIncreaseColumns = base::rows::Columns(
+    Col("id", &InCreaseLevelData::id), Col("level", &InCreaseLevelData::level),
+    Col<Cell::NonEmpty>("chapter", &InCreaseLevelData::chapters),
+    Col("gapPower", &InCreaseLevelData::gapPower), Col("apDecrease", &InCreaseLevelData::apDecrease),
+    Col("hpDecrease", &InCreaseLevelData::hpDecrease));
 
 InCreaseLevelData ReadIncrease(const Row& r) {
-    InCreaseLevelData d;
-    d.id = Int(r, "id");
-    d.level = Int(r, "level");
-    d.chapters = RequiredIntList(r, "chapter");
-    d.gapPower = Int(r, "gapPower");
-    d.apDecrease = Int(r, "apDecrease");
-    d.hpDecrease = Int(r, "hpDecrease");
-    return d;
+    return kIncreaseColumns.Read<InCreaseLevelData>(r);
 }
+
+const auto kHardColumns = base::rows::Columns(
+    Col("id", &StoryPvEHardData::id), Col("kingdom", &StoryPvEHardData::kingdom),
+    Col("season", &StoryPvEHardData::season), Col("clearStoryPveId", &StoryPvEHardData::clearStoryPvEId),
+    Col("nextLevel", &StoryPvEHardData::nextLevel), Col("pveAiId", &StoryPvEHardData::pvEAiId),
+    Col("pveRepeatAiId", &StoryPvEHardData::pveRepeatAiId),
+    Col<Cell::Flag1>("autoBattle", &StoryPvEHardData::isAutoMode),
+    Col("storySpine", &StoryPvEHardData::storySpine), Col("titleId", &StoryPvEHardData::titleId),
+    Col("rewardGroupId", &StoryPvEHardData::rewardGroupId), Col("rewardExp", &StoryPvEHardData::rewardExp),
+    Col("rewardRepeatGroupId", &StoryPvEHardData::rewardRepeatGroupId),
+    Col("rewardRepeatExp", &StoryPvEHardData::rewardRepeatExp),
+    Col("specialRewardBonusId", &StoryPvEHardData::specialRewardBonusId),
+    Col("dailySpecialRewardLimit", &StoryPvEHardData::dailySpecialRewardLimit),
+    Col("getStarConditionId", &StoryPvEHardData::getStarConditionId),
+    Col("dailyBattleRewardLimit", &StoryPvEHardData::dailyBattleRewardLimit),
+    Col("battleTicketCount", &StoryPvEHardData::battleTicketCount),
+    Col("sweepTicketCount", &StoryPvEHardData::sweepTicketCount),
+    Col("sweepType", &StoryPvEHardData::sweepType), Col("sweepValue", &StoryPvEHardData::sweepValue));
 
 std::shared_ptr<StoryPvEHardData> ReadHard(const Row& r) {
-    auto d = std::make_shared<StoryPvEHardData>();
-    d->id = Int(r, "id");
-    d->kingdom = Int(r, "kingdom");
-    d->season = Int(r, "season");
-    d->clearStoryPvEId = Int(r, "clearStoryPveId");
-    d->nextLevel = Int(r, "nextLevel");
-    d->pvEAiId = Int(r, "pveAiId");
-    d->pveRepeatAiId = Int(r, "pveRepeatAiId");
-    d->isAutoMode = Flag1(r, "autoBattle");
-    d->storySpine = Str(r, "storySpine");
+    auto d = std::make_shared<StoryPvEHardData>(kHardColumns.Read<StoryPvEHardData>(r));
     ReadStoryBg(r, d->storyBg, nullptr);
-    d->titleId = Str(r, "titleId");
-    d->rewardGroupId = Int(r, "rewardGroupId");
-    d->rewardExp = Int(r, "rewardExp");
-    d->rewardRepeatGroupId = Int(r, "rewardRepeatGroupId");
-    d->rewardRepeatExp = Int(r, "rewardRepeatExp");
-    d->specialRewardBonusId = Int(r, "specialRewardBonusId");
-    d->dailySpecialRewardLimit = Int(r, "dailySpecialRewardLimit");
-    d->getStarConditionId = Int(r, "getStarConditionId");
-    d->dailyBattleRewardLimit = Int(r, "dailyBattleRewardLimit");
-    d->battleTicketCount = Int(r, "battleTicketCount");
-    d->sweepTicketCount = Int(r, "sweepTicketCount");
-    d->sweepType = Int(r, "sweepType");
-    d->sweepValue = Int(r, "sweepValue");
     return d;
 }
+
+const auto kStarRewardColumns = base::rows::Columns(
+    Col("kingdom", &StoryPvEHardStarReward::kingdom), Col("seq", &StoryPvEHardStarReward::seq),
+    Col("getStarValue", &StoryPvEHardStarReward::getStarValue),
+    Col("rewardGroupId", &StoryPvEHardStarReward::rewardGroupId));
 
 std::shared_ptr<StoryPvEHardStarReward> ReadStarReward(const Row& r) {
-    auto d = std::make_shared<StoryPvEHardStarReward>();
-    d->kingdom = Int(r, "kingdom");
-    d->seq = Int(r, "seq");
-    d->getStarValue = Int(r, "getStarValue");
-    d->rewardGroupId = Int(r, "rewardGroupId");
+    auto d = std::make_shared<StoryPvEHardStarReward>(kStarRewardColumns.Read<StoryPvEHardStarReward>(r));
     return d;
 }
 
+const auto kHardOpenColumns =
+    base::rows::Columns(Col("id", &StoryPvEHardOpen::id), Col("seq", &StoryPvEHardOpen::seq),
+                        Col("openStageId", &StoryPvEHardOpen::openStageId));
+
 std::shared_ptr<StoryPvEHardOpen> ReadHardOpen(const Row& r) {
-    auto d = std::make_shared<StoryPvEHardOpen>();
-    d->id = Int(r, "id");
-    d->seq = Int(r, "seq");
-    d->openStageId = Int(r, "openStageId");
+    auto d = std::make_shared<StoryPvEHardOpen>(kHardOpenColumns.Read<StoryPvEHardOpen>(r));
     return d;
 }
 

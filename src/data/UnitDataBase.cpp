@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
+#include "base/RowReader.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
@@ -19,182 +20,152 @@ using namespace table_cells;
 
 // ---- reading ------------------------------------------------------------------------------------------
 
+using base::rows::Cell;
+using base::rows::Col;
+using base::rows::Opt;
+
+const auto kUnitRowColumns = base::rows::Columns(
+    Col("id", &UnitMetaData::ID), Col("nameId", &UnitMetaData::NameID), Col("type", &UnitMetaData::Type),
+    Col("statId", &UnitMetaData::StatID), Opt("statRTId", &UnitMetaData::StatRTID),
+    Col("jobType", &UnitMetaData::JobType), Col("movePattern", &UnitMetaData::MovePattern),
+    Col("movePatternP2", &UnitMetaData::MovePatternP2),
+    Col<Cell::TrueOnly>("moveJump", &UnitMetaData::MoveJump),
+    Col<Cell::TrueOnly>("attackJump", &UnitMetaData::AttackJump),
+    Col("normalSkill", &UnitMetaData::nNormalSkill), Col("skill", &UnitMetaData::nSkill),
+    Col("allAttack", &UnitMetaData::nAllAttack), Col("upgradeId", &UnitMetaData::nGradeAbilityID),
+    Col("meshName", &UnitMetaData::MeshName), Col("icon", &UnitMetaData::Icon),
+    Col("storyId", &UnitMetaData::StoryID), Col("userTalkLink", &UnitMetaData::UserTalkLink),
+    Col("mainContents", &UnitMetaData::MainContents), Col("desc", &UnitMetaData::DescID),
+    Col("rarity", &UnitMetaData::Rarity), Col("elevateId", &UnitMetaData::ElevateId),
+    Col<Cell::Flag1>("combineOn", &UnitMetaData::CombineOn), Col("obtainBg", &UnitMetaData::ObtainBg),
+    Col("maxUpgrade", &UnitMetaData::MaxUpgrade));
+
 UnitMetaData UnitDataBase::ReadUnitRow(const SocketJSONObject& r) {
-    UnitMetaData d;
-    d.ID = TableCell::Int(r, "id");
-    d.NameID = Str(r, "nameId");
-    d.Type = static_cast<EUtil::UnitType>(TableCell::Int(r, "type"));
-    d.StatID = TableCell::Int(r, "statId");
-    d.StatRTID = OptInt(r, "statRTId");
-    d.JobType = TableCell::Int(r, "jobType");
-    d.MovePattern = Str(r, "movePattern");
-    d.MovePatternP2 = Str(r, "movePatternP2");
-    d.MoveJump = JsonFlag(r, "moveJump");
-    d.AttackJump = JsonFlag(r, "attackJump");
-    d.nNormalSkill = TableCell::Int(r, "normalSkill");
-    d.nSkill = TableCell::Int(r, "skill");
-    d.nAllAttack = TableCell::Int(r, "allAttack");
-    d.nGradeAbilityID = TableCell::Int(r, "upgradeId");
-    d.MeshName = Str(r, "meshName");
-    d.Icon = Str(r, "icon");
-    d.StoryID = TableCell::Int(r, "storyId");
-    d.UserTalkLink = Str(r, "userTalkLink");
-    d.MainContents = OptList(r, "mainContents");
-    d.DescID = Str(r, "desc");
-    d.Rarity = static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity"));
-    d.ElevateId = TableCell::Int(r, "elevateId");
-    d.CombineOn = Flag1(r, "combineOn");
-    d.ObtainBg = Str(r, "obtainBg");
-    d.MaxUpgrade = TableCell::Int(r, "maxUpgrade");
-    return d;
+    return kUnitRowColumns.Read<UnitMetaData>(r);
 }
 
 namespace {
 
+const auto kAttackTypeColumns = base::rows::Columns(
+    Col("id", &UnitAttackTypeMetaData::ID), Col("nameId", &UnitAttackTypeMetaData::NameID),
+    Col("icon", &UnitAttackTypeMetaData::Icon), Col("moveDesc", &UnitAttackTypeMetaData::moveDesc),
+    Col("attackDesc", &UnitAttackTypeMetaData::attackDesc));
+
 UnitAttackTypeMetaData ReadAttackType(const SocketJSONObject& r) {
-    UnitAttackTypeMetaData d;
-    d.ID = TableCell::Int(r, "id");
-    d.NameID = Str(r, "nameId");
-    d.Icon = Str(r, "icon");
-    d.moveDesc = Str(r, "moveDesc");
-    d.attackDesc = Str(r, "attackDesc");
-    return d;
+    return kAttackTypeColumns.Read<UnitAttackTypeMetaData>(r);
 }
+
+const auto kStatColumns = base::rows::Columns(
+    Col("id", &UnitStatData::ID), Col("keyId", &UnitStatData::KeyID), Col("apBase", &UnitStatData::apBase),
+    Col("hpBase", &UnitStatData::hpBase), Col("apUp", &UnitStatData::apUp), Col("hpUp", &UnitStatData::hpUp));
 
 UnitStatData ReadStat(const SocketJSONObject& r) {
-    UnitStatData d;
-    d.ID = TableCell::Int(r, "id");
-    d.KeyID = TableCell::Int(r, "keyId");
-    d.apBase = TableCell::Float(r, "apBase");
-    d.hpBase = TableCell::Float(r, "hpBase");
-    d.apUp = TableCell::Float(r, "apUp");
-    d.hpUp = TableCell::Float(r, "hpUp");
-    return d;
+    return kStatColumns.Read<UnitStatData>(r);
 }
 
+const auto kElevateColumns = base::rows::Columns(
+    Col("id", &UnitElevateData::id), Col("grade", &UnitElevateData::grade),
+    Col("nextGrade", &UnitElevateData::nextGrade), Col("pieceNum", &UnitElevateData::pieceNum),
+    Col("gold", &UnitElevateData::gold), Col("apIncrease", &UnitElevateData::apIncrease),
+    Col("hpIncrease", &UnitElevateData::hpIncrease), Col("limitLevel", &UnitElevateData::limitLevel));
+
 UnitElevateData ReadElevate(const SocketJSONObject& r) {
-    UnitElevateData d;
-    d.id = TableCell::Int(r, "id");
-    d.grade = TableCell::Int(r, "grade");
-    d.nextGrade = TableCell::Int(r, "nextGrade");
-    d.pieceNum = TableCell::Int(r, "pieceNum");
-    d.gold = TableCell::Int(r, "gold");
-    d.apIncrease = TableCell::Float(r, "apIncrease");
-    d.hpIncrease = TableCell::Float(r, "hpIncrease");
+    UnitElevateData d = kElevateColumns.Read<UnitElevateData>(r);
     // Integer cells kept as floats: a fractional flat bonus is a broken table.
     d.staticAp = static_cast<float>(TableCell::Int(r, "ap"));
     d.staticHp = static_cast<float>(TableCell::Int(r, "hp"));
-    d.limitLevel = TableCell::Int(r, "limitLevel");
     return d;
 }
+
+const auto kUpgradeColumns = base::rows::Columns(
+    Col("id", &UnitUpgradeData::ID), Col("keyId", &UnitUpgradeData::KeyID),
+    Col("type", &UnitUpgradeData::Type), Col("grade", &UnitUpgradeData::Grade),
+    Col("nextGrade", &UnitUpgradeData::NextGrade), Col("pieceNum", &UnitUpgradeData::PieceNum),
+    Col("upItemId", &UnitUpgradeData::UpItemId), Col("upItemNum", &UnitUpgradeData::UpItemNum),
+    Col("upItemId2", &UnitUpgradeData::UpItemId2), Col("upItemNum2", &UnitUpgradeData::UpItemNum2),
+    Col("gold", &UnitUpgradeData::Gold), Col("bonusBox", &UnitUpgradeData::BonusBox),
+    Col("rewardExp", &UnitUpgradeData::RewardExp));
 
 UnitUpgradeData ReadUpgrade(const SocketJSONObject& r) {
-    UnitUpgradeData d;
-    d.ID = TableCell::Int(r, "id");
-    d.KeyID = TableCell::Int(r, "keyId");
-    d.Type = static_cast<EUtil::UnitUpgradeType>(TableCell::Int(r, "type"));
-    d.Grade = static_cast<EUtil::UnitGrade>(TableCell::Int(r, "grade"));
-    d.NextGrade = static_cast<EUtil::UnitGrade>(TableCell::Int(r, "nextGrade"));
-    d.PieceNum = TableCell::Int(r, "pieceNum");
-    d.UpItemId = TableCell::Int(r, "upItemId");
-    d.UpItemNum = TableCell::Int(r, "upItemNum");
-    d.UpItemId2 = TableCell::Int(r, "upItemId2");
-    d.UpItemNum2 = TableCell::Int(r, "upItemNum2");
-    d.Gold = TableCell::Int(r, "gold");
-    d.BonusBox = TableCell::Int(r, "bonusBox");
-    d.RewardExp = TableCell::Int(r, "rewardExp");
-    return d;
+    return kUpgradeColumns.Read<UnitUpgradeData>(r);
 }
+
+const auto kStoryColumns = base::rows::Columns(
+    Col("id", &UnitStoryMetaData::ID), Col("storyDetail", &UnitStoryMetaData::StoryDetail),
+    Col("skill01", &UnitStoryMetaData::Skill01), Col("die", &UnitStoryMetaData::Die),
+    Col("upgrade_voice", &UnitStoryMetaData::Upgrade), Col("attack_voice", &UnitStoryMetaData::Attack),
+    Col("damage_voice", &UnitStoryMetaData::Damage), Col("obtainUnit", &UnitStoryMetaData::GetUnit),
+    Col("obtainUnitSub", &UnitStoryMetaData::GetUnitSub), Col("cv", &UnitStoryMetaData::CV),
+    Col("storySummary", &UnitStoryMetaData::StorySummary),
+    Col("dispatch_voice", &UnitStoryMetaData::DisPatch), Col("title01_voice", &UnitStoryMetaData::Title),
+    Col("summonLobby", &UnitStoryMetaData::SummonLobby),
+    Col("summonFormation", &UnitStoryMetaData::SummonFormation));
 
 UnitStoryMetaData ReadStory(const SocketJSONObject& r) {
-    UnitStoryMetaData d;
-    d.ID = TableCell::Int(r, "id");
-    d.StoryDetail = Str(r, "storyDetail");
+    UnitStoryMetaData d = kStoryColumns.Read<UnitStoryMetaData>(r);
     d.Wait = List(r, "wait");
-    d.Skill01 = Str(r, "skill01");
-    d.Die = Str(r, "die");
-    d.Upgrade = Str(r, "upgrade_voice");
-    d.Attack = Str(r, "attack_voice");
-    d.Damage = Str(r, "damage_voice");
-    d.GetUnit = Str(r, "obtainUnit");
-    d.GetUnitSub = Str(r, "obtainUnitSub");
-    d.CV = Str(r, "cv");
-    d.StorySummary = Str(r, "storySummary");
-    d.DisPatch = Str(r, "dispatch_voice");
-    d.Title = Str(r, "title01_voice");
-    d.SummonLobby = Str(r, "summonLobby");
-    d.SummonFormation = Str(r, "summonFormation");
     return d;
 }
+
+const auto kStatRTColumns = base::rows::Columns(
+    Col("keyId", &UnitStatRTData::KeyID), Col("id", &UnitStatRTData::ID),
+    Col("grade", &UnitStatRTData::Grade), Col("apBaseRT", &UnitStatRTData::apBaseRT),
+    Col("hpBaseRT", &UnitStatRTData::hpBaseRT), Col("apUpRT", &UnitStatRTData::apUpRT),
+    Col("hpUpRT", &UnitStatRTData::hpUpRT), Col("moveSpeed", &UnitStatRTData::MoveSpeed),
+    Col("attackSpeed", &UnitStatRTData::AttackSpeed),
+    Col("attackDelaySpeed", &UnitStatRTData::AttackDelaySpeed),
+    Col("attackRange", &UnitStatRTData::AttackRange),
+    Col("attackFollowRange", &UnitStatRTData::AttackFollowRange),
+    Col("criticalRate", &UnitStatRTData::CriticalRate),
+    Col("criticalDamage", &UnitStatRTData::CriticalDamage), Col("evasion", &UnitStatRTData::Evasion),
+    Col("penetration", &UnitStatRTData::Penetration));
 
 UnitStatRTData ReadStatRT(const SocketJSONObject& r) {
-    UnitStatRTData d;
-    d.KeyID = TableCell::Int(r, "keyId");
-    d.ID = TableCell::Int(r, "id");
-    d.Grade = TableCell::Int(r, "grade");
-    d.apBaseRT = TableCell::Float(r, "apBaseRT");
-    d.hpBaseRT = TableCell::Float(r, "hpBaseRT");
-    d.apUpRT = TableCell::Float(r, "apUpRT");
-    d.hpUpRT = TableCell::Float(r, "hpUpRT");
-    d.MoveSpeed = TableCell::Float(r, "moveSpeed");
-    d.AttackSpeed = TableCell::Float(r, "attackSpeed");
-    d.AttackDelaySpeed = TableCell::Float(r, "attackDelaySpeed");
-    d.AttackRange = TableCell::Float(r, "attackRange");
-    d.AttackFollowRange = TableCell::Float(r, "attackFollowRange");
-    d.CriticalRate = TableCell::Float(r, "criticalRate");
-    d.CriticalDamage = TableCell::Float(r, "criticalDamage");
-    d.Evasion = TableCell::Float(r, "evasion");
-    d.Penetration = TableCell::Float(r, "penetration");
-    return d;
+    return kStatRTColumns.Read<UnitStatRTData>(r);
 }
+
+const auto kPowerColumns =
+    base::rows::Columns(Col("rarity", &UnitPowerData::Rarity), Col("grade", &UnitPowerData::Grade),
+                        Col("level", &UnitPowerData::Level), Col("apPower", &UnitPowerData::APPower),
+                        Col("hpPower", &UnitPowerData::HPPower));
 
 UnitPowerData ReadPower(const SocketJSONObject& r) {
-    UnitPowerData d;
-    d.Rarity = static_cast<EUtil::Rarity>(TableCell::Int(r, "rarity"));
-    d.Grade = TableCell::Int(r, "grade");
-    d.Level = TableCell::Int(r, "level");
-    d.APPower = TableCell::Int(r, "apPower");
-    d.HPPower = TableCell::Int(r, "hpPower");
-    return d;
+    return kPowerColumns.Read<UnitPowerData>(r);
 }
+
+const auto kNatureColumns = base::rows::Columns(
+    Col("id", &UnitNatureData::id), Col("natureSex", &UnitNatureData::natureSex),
+    Col("natureAge", &UnitNatureData::natureAge), Col("natureNation", &UnitNatureData::natureNation),
+    Col<Cell::Name>("natureRace", &UnitNatureData::natureRace),
+    Col<Cell::Name>("naturePersonality", &UnitNatureData::naturePersonality));
 
 UnitNatureData ReadNature(const SocketJSONObject& r) {
-    UnitNatureData d;
-    d.id = TableCell::Int(r, "id");
-    d.natureSex = Str(r, "natureSex");
-    d.natureAge = Str(r, "natureAge");
-    d.natureNation = Str(r, "natureNation");
-    d.natureRace = TableCell::Enum<EUtil::UnitRaceType>(r, "natureRace");
-    d.naturePersonality = TableCell::Enum<EUtil::UnitPersonalityType>(r, "naturePersonality");
-    return d;
+    return kNatureColumns.Read<UnitNatureData>(r);
 }
+
+const auto kPowerConstantColumns = base::rows::Columns(
+    Col("id", &UnitPowerConstantData::Id), Col("jobType", &UnitPowerConstantData::JobType),
+    Col("apC", &UnitPowerConstantData::apC), Col("hpC", &UnitPowerConstantData::hpC));
 
 UnitPowerConstantData ReadPowerConstant(const SocketJSONObject& r) {
-    UnitPowerConstantData d;
-    d.Id = TableCell::Int(r, "id");
-    d.JobType = static_cast<EUtil::UnitJobType>(TableCell::Int(r, "jobType"));
-    d.apC = TableCell::Float(r, "apC");
-    d.hpC = TableCell::Float(r, "hpC");
-    return d;
+    return kPowerConstantColumns.Read<UnitPowerConstantData>(r);
 }
+
+const auto kPvpRevisionColumns =
+    base::rows::Columns(Col("id", &PVPStatRevisionData::ID), Col("level", &PVPStatRevisionData::Level),
+                        Col("apRev", &PVPStatRevisionData::ApRev), Col("hpRev", &PVPStatRevisionData::HpRev));
 
 PVPStatRevisionData ReadPvpRevision(const SocketJSONObject& r) {
-    PVPStatRevisionData d;
-    d.ID = TableCell::Int(r, "id");
-    d.Level = TableCell::Int(r, "level");
-    d.ApRev = TableCell::Int(r, "apRev");
-    d.HpRev = TableCell::Int(r, "hpRev");
-    return d;
+    return kPvpRevisionColumns.Read<PVPStatRevisionData>(r);
 }
 
+const auto kRtRevisionColumns =
+    base::rows::Columns(Col("id", &RTStatRevisionData::ID), Col("revType", &RTStatRevisionData::RevType),
+                        Col("jobType", &RTStatRevisionData::JobType),
+                        Col("apRev", &RTStatRevisionData::ApRev), Col("hpRev", &RTStatRevisionData::HpRev));
+
 RTStatRevisionData ReadRtRevision(const SocketJSONObject& r) {
-    RTStatRevisionData d;
-    d.ID = TableCell::Int(r, "id");
-    d.RevType = static_cast<EUtil::RevType>(TableCell::Int(r, "revType"));
-    d.JobType = static_cast<EUtil::UnitJobType>(TableCell::Int(r, "jobType"));
-    d.ApRev = TableCell::Int(r, "apRev");
-    d.HpRev = TableCell::Int(r, "hpRev");
-    return d;
+    return kRtRevisionColumns.Read<RTStatRevisionData>(r);
 }
 
 void AddLeader(std::vector<UnitMetaData>& leaders, const UnitMetaData& row) {

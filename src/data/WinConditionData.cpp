@@ -1,5 +1,6 @@
 #include "data/WinConditionData.h"
 
+#include "base/RowReader.h"
 #include "core/enums/BattleClientEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTableCells.h"
@@ -19,28 +20,35 @@ E EnumText(std::string_view text, std::string_view column) {
     return *value;
 }
 
+using base::rows::Cell;
+using base::rows::Col;
+using base::rows::OptOr;
+
+const auto kExpandRuleColumns = base::rows::Columns(
+    Col("winConditionID", &AiExpandRuleData::ID),
+    Col("descWinCondition1", &AiExpandRuleData::DescWinCondition1),
+    Col("descWinCondition2", &AiExpandRuleData::DescWinCondition2),
+    Col("descWinCondition3", &AiExpandRuleData::DescWinCondition3),
+    Col("descLost", &AiExpandRuleData::DescLose), Col("useBuffBlock", &AiExpandRuleData::BuffBlockIndex),
+    Col("endPhaseRule", &AiExpandRuleData::EndPhaseRule),
+    Col("maxActionCount", &AiExpandRuleData::MaxActionCount),
+    OptOr("winConditionGroupId", &AiExpandRuleData::WinConditionGroupId, 0));
+
 AiExpandRuleData ReadExpandRule(const Row& r) {
-    AiExpandRuleData d;
-    d.ID = Int(r, "winConditionID");
-    d.DescWinCondition1 = Str(r, "descWinCondition1");
-    d.DescWinCondition2 = Str(r, "descWinCondition2");
-    d.DescWinCondition3 = Str(r, "descWinCondition3");
-    d.DescLose = Str(r, "descLost");
+    AiExpandRuleData d = kExpandRuleColumns.Read<AiExpandRuleData>(r);
     d.BillBoard = OptStr(r, "billboard").value_or(std::string());
-    d.BuffBlockIndex = Int(r, "useBuffBlock");
-    d.EndPhaseRule = Int(r, "endPhaseRule");
-    d.MaxActionCount = Int(r, "maxActionCount");
-    d.WinConditionGroupId = OptInt(r, "winConditionGroupId", 0);
     return d;
 }
 
+const auto kWinConditionGroupColumns =
+    base::rows::Columns(Col("winConditionGroupId", &AiWinConditionGroup::WinConditionGroupId),
+                        Col("seq", &AiWinConditionGroup::Seq),
+                        Col<Cell::Flag1>("winLose", &AiWinConditionGroup::IsWinLoseCondition),
+                        Col("optionValue", &AiWinConditionGroup::WinOptionValue));
+
 AiWinConditionGroup ReadWinConditionGroup(const Row& r) {
-    AiWinConditionGroup d;
-    d.WinConditionGroupId = Int(r, "winConditionGroupId");
-    d.Seq = Int(r, "seq");
-    d.IsWinLoseCondition = Flag1(r, "winLose");
+    AiWinConditionGroup d = kWinConditionGroupColumns.Read<AiWinConditionGroup>(r);
     d.WinOption = EnumText<EUtil::WinOption>(Str(r, "option"), "option");
-    d.WinOptionValue = Str(r, "optionValue");
     auto pieces = Pieces(d.WinOptionValue);
     if (pieces) {
         d.WinOptionValueOp = EnumText<EUtil::WinOptionValue>((*pieces)[0], "optionValue");
@@ -54,61 +62,61 @@ AiWinConditionGroup ReadWinConditionGroup(const Row& r) {
     return d;
 }
 
+const auto kGimmickColumns =
+    base::rows::Columns(Col("id", &StageGimmickData::ID), Col("group", &StageGimmickData::Group),
+                        Col("seq", &StageGimmickData::Seq),
+                        Col<Cell::FlagNot0>("allConditionCheck", &StageGimmickData::AllConditionCheck),
+                        Col("activeCondition_1", &StageGimmickData::ActiveCondition_1),
+                        Col("activeValue_1_1", &StageGimmickData::ActiveValue_1_1),
+                        Col("activeValue_1_2", &StageGimmickData::ActiveValue_1_2),
+                        Col("activeCondition_2", &StageGimmickData::ActiveCondition_2),
+                        Col("activeValue_2_1", &StageGimmickData::ActiveValue_2_1),
+                        Col("activeValue_2_2", &StageGimmickData::ActiveValue_2_2),
+                        Col("activeConditionType", &StageGimmickData::ActiveConditionCompare),
+                        Col("conversationID", &StageGimmickData::ConversationGimmickID),
+                        Col("skillGimmickID", &StageGimmickData::SkillGimmickID),
+                        Col("conditionLoop", &StageGimmickData::ConditionLoop),
+                        Col<Cell::FlagNot0>("conversationFirst", &StageGimmickData::ConversationFirst),
+                        Col("expandRuleType", &StageGimmickData::ExpandRule),
+                        Col("expandRuleValue1", &StageGimmickData::ExpandRuleValue1),
+                        Col("expandRuleValue2", &StageGimmickData::ExpandRuleValue2));
+
 StageGimmickData ReadGimmick(const Row& r) {
-    using GAC = EUtil::GimmickActiveCondition;
-    StageGimmickData d;
-    d.ID = Int(r, "id");
-    d.Group = Int(r, "group");
-    d.Seq = Int(r, "seq");
-    d.AllConditionCheck = FlagNot0(r, "allConditionCheck");
-    d.ActiveCondition_1 = EnumInt<GAC>(r, "activeCondition_1");
-    d.ActiveValue_1_1 = Int(r, "activeValue_1_1");
-    d.ActiveValue_1_2 = Int(r, "activeValue_1_2");
-    d.ActiveCondition_2 = EnumInt<GAC>(r, "activeCondition_2");
-    d.ActiveValue_2_1 = Int(r, "activeValue_2_1");
-    d.ActiveValue_2_2 = Int(r, "activeValue_2_2");
-    d.ActiveConditionCompare = EnumInt<EUtil::CompareCondition>(r, "activeConditionType");
-    d.ConversationGimmickID = Int(r, "conversationID");
-    d.SkillGimmickID = Int(r, "skillGimmickID");
-    d.ConditionLoop = Int(r, "conditionLoop");
-    d.ConversationFirst = FlagNot0(r, "conversationFirst");
-    d.ExpandRule = EnumInt<EUtil::ExpandRuleType>(r, "expandRuleType");
-    d.ExpandRuleValue1 = Int(r, "expandRuleValue1");
-    d.ExpandRuleValue2 = Int(r, "expandRuleValue2");
-    return d;
+    return kGimmickColumns.Read<StageGimmickData>(r);
 }
+
+const auto kConversationColumns =
+    base::rows::Columns(Col("converSationID", &AiGimmickConversationData::ConverSationID),
+                        Col("seq", &AiGimmickConversationData::Seq),
+                        Col("cutSceneType", &AiGimmickConversationData::CutSceneType),
+                        Col("localizieKey", &AiGimmickConversationData::LocalizieKey),
+                        Col("voiceKey", &AiGimmickConversationData::VoiceKey),
+                        Col("emotion", &AiGimmickConversationData::Emotion),
+                        Col("blocking", &AiGimmickConversationData::Blocking),
+                        Col("waitTime", &AiGimmickConversationData::WaitTime),
+                        Col("gimmickSelectUnitType", &AiGimmickConversationData::TalkUnitType),
+                        Col("talkUnitType_Value1", &AiGimmickConversationData::TalkUnitType_Value1),
+                        Col("talkUnitType_Value2", &AiGimmickConversationData::TalkUnitType_Value2),
+                        Col("talkUnitPrefab", &AiGimmickConversationData::TalkUnitPrefab),
+                        Col<Cell::FlagNot0>("flipUnitPrefab", &AiGimmickConversationData::FlipUnitPrefab),
+                        Col("unitXPosition", &AiGimmickConversationData::UnitXPosition),
+                        Col("noTalkUnitType", &AiGimmickConversationData::NoTalkUnitType),
+                        base::rows::Opt<Cell::Flag1>("unitPos", &AiGimmickConversationData::IsLeft));
 
 AiGimmickConversationData ReadConversation(const Row& r) {
-    AiGimmickConversationData d;
-    d.ConverSationID = Int(r, "converSationID");
-    d.Seq = Int(r, "seq");
-    d.CutSceneType = EnumInt<EUtil::GimmickCutSceneType>(r, "cutSceneType");
-    d.LocalizieKey = Str(r, "localizieKey");
-    d.VoiceKey = Str(r, "voiceKey");
-    d.Emotion = EnumInt<EUtil::CharEmotion>(r, "emotion");
-    d.Blocking = EnumInt<EUtil::GimmickConversationBlocking>(r, "blocking");
-    d.WaitTime = Float(r, "waitTime");
-    d.TalkUnitType = EnumInt<EUtil::GimmickSelectUnitType>(r, "gimmickSelectUnitType");
-    d.TalkUnitType_Value1 = Int(r, "talkUnitType_Value1");
-    d.TalkUnitType_Value2 = Int(r, "talkUnitType_Value2");
-    d.TalkUnitPrefab = Str(r, "talkUnitPrefab");
-    d.FlipUnitPrefab = FlagNot0(r, "flipUnitPrefab");
-    d.UnitXPosition = Float(r, "unitXPosition");
-    d.NoTalkUnitType = EnumInt<EUtil::GimmickNoTalkUnitType>(r, "noTalkUnitType");
-    d.IsLeft = r.HasField("unitPos") && Flag1(r, "unitPos");
-    return d;
+    return kConversationColumns.Read<AiGimmickConversationData>(r);
 }
 
+const auto kGimmickSkillColumns =
+    base::rows::Columns(Col("id", &AiGimmickSkillData::ID), Col("skillID", &AiGimmickSkillData::SKillID),
+                        Col("useTeamIndex", &AiGimmickSkillData::UseTeamIndex),
+                        Col("gimmickSelectUnitType", &AiGimmickSkillData::SelectTargetType),
+                        Col("selectTargetType_Value1", &AiGimmickSkillData::SelectTargetType_Value1),
+                        Col("selectTargetType_Value2", &AiGimmickSkillData::SelectTargetType_Value2),
+                        Col("formation_IconName", &AiGimmickSkillData::Formation_IconName));
+
 AiGimmickSkillData ReadGimmickSkill(const Row& r) {
-    AiGimmickSkillData d;
-    d.ID = Int(r, "id");
-    d.SKillID = Int(r, "skillID");
-    d.UseTeamIndex = Int(r, "useTeamIndex");
-    d.SelectTargetType = EnumInt<EUtil::GimmickSelectUnitType>(r, "gimmickSelectUnitType");
-    d.SelectTargetType_Value1 = Int(r, "selectTargetType_Value1");
-    d.SelectTargetType_Value2 = Int(r, "selectTargetType_Value2");
-    d.Formation_IconName = Str(r, "formation_IconName");
-    return d;
+    return kGimmickSkillColumns.Read<AiGimmickSkillData>(r);
 }
 
 }  // namespace

@@ -15,6 +15,16 @@
 // ---- LocalDataBase ---------------------------------------------------------------------------
 
 namespace {
+using base::rows::Cell;
+using base::rows::Col;
+
+// The text columns every text file has; "thai" and "Indonesian" are read only when present.
+const auto kLocalColumns = base::rows::Columns(Col<Cell::Printed>("korean", &LocalData::Korean),
+                                               Col<Cell::Printed>("english", &LocalData::English),
+                                               Col<Cell::Printed>("japanese", &LocalData::Japanese),
+                                               Col<Cell::Printed>("ch_cn", &LocalData::ChineseSimplified),
+                                               Col<Cell::Printed>("ch_tw", &LocalData::ChineseTraditional));
+
 std::unique_ptr<LocalDataBase>& LocalDataBaseInstance() {
     static std::unique_ptr<LocalDataBase> instance;
     return instance;
@@ -41,13 +51,8 @@ void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLa
     TableCell::ForEachRow(jData, filename, [&](const SocketJSONObject& row, int) {
         std::string id = TableCell::Text(row, "id");
         if (id == "string") return;
-        LocalData d;
+        LocalData d = kLocalColumns.Read<LocalData>(row);
         d.ID = std::move(id);
-        d.Korean = TableCell::Text(row, "korean");
-        d.English = TableCell::Text(row, "english");
-        d.Japanese = TableCell::Text(row, "japanese");
-        d.ChineseSimplified = TableCell::Text(row, "ch_cn");
-        d.ChineseTraditional = TableCell::Text(row, "ch_tw");
         d.Thai = TableCell::OptionalText(row, "thai");
         d.Indonesian = TableCell::OptionalText(row, "Indonesian");
         rows.push_back(std::move(d));

@@ -21,6 +21,22 @@ TEST(ClientOptionsTest, WellFormedOptionsAreTaken) {
     EXPECT_EQ(o.launch.serverType, -3);
     EXPECT_EQ(o.launch.debugLog, 1);
     EXPECT_TRUE(o.launch.present);
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.window);
+    EXPECT_TRUE(o.screenshotDir.empty());
+}
+
+TEST(ClientOptionsTest, TheWindowAndScreenshotsAreChosenOnTheCommandLine) {
+    std::vector<std::string> problems;
+    ClientOptions o = ClientOptions::Parse({"--window", "--screenshot", "/tmp/shots"}, problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(o.window);
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.screenshotDir, "/tmp/shots");
+    // The later of the two modes holds.
+    o = ClientOptions::Parse({"--window", "--headless"}, problems);
+    EXPECT_FALSE(o.window);
+    EXPECT_TRUE(o.headless);
 }
 
 TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
@@ -42,6 +58,8 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--local-servers", ""}, "--local-servers takes an http(s) address, not ''"},
         {{"--local-servers", "http://"}, "--local-servers takes an http(s) address, not 'http://'"},
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
+        {{"--screenshot", ""}, "--screenshot takes a folder, not an empty text"},
+        {{"--screenshot"}, "--screenshot needs a value"},
         {{"--script", "walk-away"}, "--script takes a built-in script (guest-login), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},

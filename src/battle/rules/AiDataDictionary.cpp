@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/BaseLog.h"
+#include "base/RowReader.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -50,36 +51,41 @@ std::string NumberText(AiMagicNumber number) {
 }
 }  // namespace
 
-const std::array<std::string_view, 28> AIValueSetColumns = {
-    "dmg_dp_rate",
-    "ally_leader_rate",
-    "enemy_leader_rate",
-    "dmg_adj_min",
-    "dmg_adj_my_min",
-    "dmg_friendly_rate",
-    "attack_card_dmg_rate",
-    "attack_card_friendly_rate",
-    "attack_card_block_rate",
-    "heal_card_heal_rate",
-    "",
-    "recover_card_using_hp_rate",
-    "remove_card_using_hp_rate",
-    "mn_safevalue_near_friendly",
-    "mn_safevalue_near_enemy",
-    "mn_safevalue_near_blank",
-    "get_buffblock_rate",
-    "get_magnetic_rate",
-    "attack_range",
-    "skill_cond_stf_rate",
-    "riskcon_heal_adjust_rate",
-    "riskcon_def_adjust_rate",
-    "riskcon_buff_adjust_rate",
-    "riskcon_debuff_adjust_rate",
-    "mn_get_block",
-    "mn_gimmick_rate",
-    "trap_normal_rate",
-    "trap_enemy_unit_rate",
-};
+namespace {
+// The value columns in the order of the AI's magic numbers.
+const auto kValueColumns = base::rows::Columns(
+    base::rows::Col("dmg_dp_rate", &AIValueSet::DamageDpRate),
+    base::rows::Col("ally_leader_rate", &AIValueSet::AllyLeaderRate),
+    base::rows::Col("enemy_leader_rate", &AIValueSet::EnemyLeaderRate),
+    base::rows::Col("dmg_adj_min", &AIValueSet::DamageAdjustMin),
+    base::rows::Col("dmg_adj_my_min", &AIValueSet::DamageAdjustMyMin),
+    base::rows::Col("dmg_friendly_rate", &AIValueSet::DamageFriendlyRate),
+    base::rows::Col("attack_card_dmg_rate", &AIValueSet::AttackCardDamageRate),
+    base::rows::Col("attack_card_friendly_rate", &AIValueSet::AttackCardFriendlyRate),
+    base::rows::Col("attack_card_block_rate", &AIValueSet::AttackCardBlockRate),
+    base::rows::Col("heal_card_heal_rate", &AIValueSet::HealCardHealRate),
+    base::rows::Col("recover_card_using_hp_rate", &AIValueSet::RecoverCaredUsingHpRate),
+    base::rows::Col("remove_card_using_hp_rate", &AIValueSet::RemoveCardUsingHpRate),
+    base::rows::Col("mn_safevalue_near_friendly", &AIValueSet::SafevalueNearFriendly),
+    base::rows::Col("mn_safevalue_near_enemy", &AIValueSet::SafevalueNearEnemy),
+    base::rows::Col("mn_safevalue_near_blank", &AIValueSet::SafevalueNearBlank),
+    base::rows::Col("get_buffblock_rate", &AIValueSet::ValueOnBuffblock),
+    base::rows::Col("get_magnetic_rate", &AIValueSet::ValueOnMagneticblock),
+    base::rows::Col("attack_range", &AIValueSet::AttackRangeAddValue),
+    base::rows::Col("skill_cond_stf_rate", &AIValueSet::SkillConditionSatisfiedRate),
+    base::rows::Col("riskcon_heal_adjust_rate", &AIValueSet::RiskConditionHealAdjustRate),
+    base::rows::Col("riskcon_def_adjust_rate", &AIValueSet::RiskConditionDefenceAdjustRate),
+    base::rows::Col("riskcon_buff_adjust_rate", &AIValueSet::RiskConditionBuffAdjustRate),
+    base::rows::Col("riskcon_debuff_adjust_rate", &AIValueSet::RiskConditionDebuffAdjustRate),
+    base::rows::Col("mn_get_block", &AIValueSet::GetBlockValue),
+    base::rows::Col("mn_gimmick_rate", &AIValueSet::GimmickRate),
+    base::rows::Col("trap_normal_rate", &AIValueSet::TrapNormalRate),
+    base::rows::Col("trap_enemy_unit_rate", &AIValueSet::TrapEnemyUnitRate));
+}  // namespace
+
+AIValueSet ReadAIValueSet(const SocketJSONObject& row) {
+    return kValueColumns.Read<AIValueSet>(row);
+}
 
 std::string_view AiOptionName(AiOption option) {
     switch (option) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/DotNetDictionary.h"
+#include "base/SocketJSONObject.h"
 #include "battle/rules/BattleEnums.h"
 
 namespace BattleCommon {
@@ -95,9 +96,9 @@ struct AIValueSet {
     const float* ByMagicNumber(AiMagicNumber number) const;
 };
 
-// The sheet column each field of AIValueSet is filled from, in field order; empty for
-// HealCardHealRate, which no column fills.
-extern const std::array<std::string_view, 28> AIValueSetColumns;
+// A value set read from a row of the "AI" sheet: one float column a magic number
+// (AttackCardHealRate has no column). Throws base::rows::CellError naming a bad column.
+AIValueSet ReadAIValueSet(const SocketJSONObject& row);
 
 class AiDataDictionary {
 public:

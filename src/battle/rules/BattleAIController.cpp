@@ -27,10 +27,6 @@ namespace SK = Skill;
 
 constexpr float kLowest = -3.4028235e38f;
 
-bool Has(int32_t bits, AiSkillType type) {
-    return (bits & static_cast<int32_t>(type)) != 0;
-}
-
 float HpFraction(const BattleUnitInfo& unit) {
     const auto& stat = unit.CurrentInfo->Stat();
     if (stat.MaxHP() < 1) return 0;
@@ -41,54 +37,6 @@ const SkillData* UnitSkillRow(const BattleUnitInfo& unit) {
     const auto& skill = unit.CurrentInfo ? unit.CurrentInfo->UnitSkill : nullptr;
     if (!skill || !skill->Skill) return nullptr;
     return &skill->Skill->Data();
-}
-
-// The kind of effect an ab-state has, for the card points.
-enum class StatKind { None = 0, Damage = 1, Heal = 2, Defence = 3, Buff = 4, Debuff = 5, Stun = 6, Etc = 7 };
-
-StatKind GetStatType(SK::BuffType buff, SK::SkillType type, SK::AddOption option) {
-    switch (option) {
-        case SK::AddOption::Shield:
-        case SK::AddOption::DefensePosition:
-        case SK::AddOption::DefensePositionOfCount:
-            return StatKind::Defence;
-        case SK::AddOption::Stun:
-        case SK::AddOption::Freeze:
-        case SK::AddOption::Sleep:
-            return StatKind::Stun;
-        default:
-            break;
-    }
-    if (buff == SK::BuffType::Buff) return StatKind::Buff;
-    if (buff == SK::BuffType::Debuff) return StatKind::Debuff;
-    switch (static_cast<int32_t>(type)) {
-        case 1:
-        case 3:
-        case 17:
-        case 19:
-        case 24:
-        case 25:
-        case 27:
-        case 51:
-            return StatKind::Damage;
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 11:
-        case 12:
-        case 20:
-        case 22:
-        case 23:
-        case 52:
-        case 53:
-            return StatKind::Heal;
-        case 0:
-            return StatKind::None;
-        default:
-            return StatKind::Etc;
-    }
 }
 
 bool HasDebuff(const BattleUnitInfo& unit) {
@@ -530,7 +478,7 @@ std::shared_ptr<AIUserSkillCommand> BattleAIController::GetAiSkillCommand(AiSkil
         if (std::find(cantUseSkillIds.begin(), cantUseSkillIds.end(), skill.skillID) != cantUseSkillIds.end())
             continue;
         if (card->TeamIndex != data.CurrentTeamIndex || skill.SkillAP() > restAP) continue;
-        if (!Has(skill.Data().AISkillType, skillType)) continue;
+        if (!ContainsAiSkillType(skill.Data().AISkillType, skillType)) continue;
         const bool deletesDebuff =
             GameLogic_Common::IsAddOptionState(skill.groupCommonData.get(), deleteDebuff);
         for (const auto& blockPtr : data.BlockList()) {
@@ -960,7 +908,7 @@ float BattleAIController::TrapPoint(BattleBlockInfo& block) const {
 float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* target, BattleBlockInfo&,
                                     const AbStateCommonData& ab, int32_t count, int32_t ap) const {
     BattleInfo& state = *battleInfo;
-    const StatKind kind = GetStatType(ab.BuffType(), ab.statType, ab.AddOption());
+    const SK::StatType kind = GameLogic_Common::GetStatType(ab.BuffType(), ab.statType, ab.AddOption());
     if (GameLogic_Common::IsTrapState(ab.AddOption())) return block ? TrapPoint(*block) : 0;
     if (!Alive(target) || ab.AddOption() == SK::AddOption::DeleteBuff ||
         ab.AddOption() == SK::AddOption::DeleteDebuff)
@@ -974,7 +922,7 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
     const float fraction = HpFraction(*target);
     auto hasGroup = [&] { return target->CurrentInfo->GetAbStates(ab.Group()) != nullptr; };
     switch (kind) {
-        case StatKind::Damage: {
+        case SK::StatType::Damage: {
             const float k = V(AiMagicNumber::Dmg_Adj_Min);
             float v = (k - 1 + hp) == 0 ? 0 : k / (k - 1 + hp);
             if (hp <= 1 && !mine) v += targetAp;
@@ -982,7 +930,7 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
             if (hp <= 1) r += BuffBlockPoint(block, mine, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
             return r;
         }
-        case StatKind::Heal: {
+        case SK::StatType::Heal: {
             const float k = V(AiMagicNumber::Dmg_Adj_Min);
             const float heal = static_cast<float>(
                 GameLogic_Common::GetSkillValue(target, ab, target, &state, state.Data->CurrentTeamIndex));
@@ -993,9 +941,9 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
             if (recoverRate > fraction) w *= V(AiMagicNumber::RiskCon_Heal_Adjust_Rate);
             return mine ? e * w : -std::fabs(e * w);
         }
-        case StatKind::Defence:
-        case StatKind::Buff: {
-            const bool defence = kind == StatKind::Defence;
+        case SK::StatType::Defence:
+        case SK::StatType::Buff: {
+            const bool defence = kind == SK::StatType::Defence;
             float base = range(defence ? AiRangeMagicNumber::Defence_Card_Range_Rate
                                        : AiRangeMagicNumber::Buff_Card_Range_Rate) *
                          targetAp;
@@ -1005,13 +953,13 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
             if (!mine) return -base;
             return hasGroup() ? 0 : base;
         }
-        case StatKind::Debuff: {
+        case SK::StatType::Debuff: {
             float base = range(AiRangeMagicNumber::Debuff_Card_Range_Rate) * targetAp;
             if (HasBuff(*target)) base *= V(AiMagicNumber::RiskCon_Debuff_Adjust_Rate);
             if (mine) return -base;
             return hasGroup() ? 0 : base;
         }
-        case StatKind::Stun: {
+        case SK::StatType::Stun: {
             if (target->CurrentInfo->GetAbStates(SK::AbStateGroup::STUN)) return 0;
             const auto* skill = target->CurrentInfo->UnitSkill.get();
             const float v =

@@ -71,43 +71,6 @@ public:
     virtual void ShowFinBlockPoint(const class AICommand* command) = 0;
 };
 
-enum class AiSkillType : int32_t {
-    None = 0,
-    Attack = 1,
-    Stun = 2,
-    Recover = 4,
-    Shield = 8,
-    DeleteDebuff = 16,
-    AttackBuff = 32,
-    DeleteBuff = 64,
-    ChangePositionMy = 128,
-    ChangePositionEnemy = 256,
-};
-
-enum class AiSkillTimingCon : int32_t {
-    Turn = 0,
-    Phase = 1,
-    AdvantageCheck = 2,
-    AttackRangeCheck = 3,
-    SkillRangeCheck = 4,
-    UnitCurrentHP_High = 10,
-    UnitCurrentHP_Low = 11,
-    MyTeam_CurrentHP_High = 20,
-    MyTeam_CurrentHP_Low = 21,
-    EnemyTeam_CurrentHP_High = 30,
-    EnemyTeam_CurrentHP_Low = 31,
-    MyTeamUnitCount_High = 50,
-    MyTeamUnitCount_Low = 51,
-    EnemyTeamUnitCount_High = 60,
-    EnemyTeamUnitCount_Low = 61,
-    Unit_BuffAndDebuff = 100,
-    MyTeam_BuffAndDebuff = 101,
-    EnemyTeam_BuffAndDebuff = 102,
-    Unit_SpecificEffect = 110,
-    MyTeam_SpecificEffect = 111,
-    EnemyTeam_SpecificEffect = 112,
-};
-
 enum class AIEmoticonTiming : int32_t {
     GameStart = 0,
     GetAiBuffBlock = 1,

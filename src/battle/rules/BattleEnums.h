@@ -273,6 +273,75 @@ enum class GameResult : int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
 enum class ChangeState : int32_t { None = 0, Add = 1, Delete = 2 };
 enum class ChangeReason : int32_t { None = 0, GroupActive = 1, Posion = 2 };
 
+// What makes a stage gimmick act.
+enum class GimmickActiveCondition : int32_t {
+    CheckDefault = -1,
+    None = 0,
+    Always = 1,
+    MyCount = 2,
+    EnemyCount = 3,
+    TurnStart = 4,
+    MyDestroyCount = 5,
+    EnemyDestroyCount = 6,
+    BuffTypeContains = 7,
+    ActiveGimmick = 8,
+    UnitHpLowContains = 9,
+    CardSkillActive = 10,
+    UnitSkillActive = 11,
+    BlockSkillActive = 12,
+    UnitDestroy = 13,
+    BlockOn = 14,
+    GameStart_Tuto = 15,
+    GameEnd = 16,
+    Turn = 17,
+    GameStart_Skill = 18,
+};
+
+// Bits of a skill row's AISkillType: what the AI may use the skill for.
+enum class AiSkillType : int32_t {
+    None = 0,
+    Attack = 1,
+    Stun = 2,
+    Recover = 4,
+    Shield = 8,
+    DeleteDebuff = 16,
+    AttackBuff = 32,
+    DeleteBuff = 64,
+    ChangePositionMy = 128,
+    ChangePositionEnemy = 256,
+};
+inline bool ContainsAiSkillType(int32_t aiSkillType, int32_t aiSkillTypeValue) {
+    return (aiSkillType & aiSkillTypeValue) > 0;
+}
+inline bool ContainsAiSkillType(int32_t aiSkillType, AiSkillType value) {
+    return ContainsAiSkillType(aiSkillType, static_cast<int32_t>(value));
+}
+
+// When the AI fires a unit skill (a skill row's AISkillTimingCon).
+enum class AiSkillTimingCon : int32_t {
+    Turn = 0,
+    Phase = 1,
+    AdvantageCheck = 2,
+    AttackRangeCheck = 3,
+    SkillRangeCheck = 4,
+    UnitCurrentHP_High = 10,
+    UnitCurrentHP_Low = 11,
+    MyTeam_CurrentHP_High = 20,
+    MyTeam_CurrentHP_Low = 21,
+    EnemyTeam_CurrentHP_High = 30,
+    EnemyTeam_CurrentHP_Low = 31,
+    MyTeamUnitCount_High = 50,
+    MyTeamUnitCount_Low = 51,
+    EnemyTeamUnitCount_High = 60,
+    EnemyTeamUnitCount_Low = 61,
+    Unit_BuffAndDebuff = 100,
+    MyTeam_BuffAndDebuff = 101,
+    EnemyTeam_BuffAndDebuff = 102,
+    Unit_SpecificEffect = 110,
+    MyTeam_SpecificEffect = 111,
+    EnemyTeam_SpecificEffect = 112,
+};
+
 // ---- skills --------------------------------------------------------------------------------
 
 namespace Skill {
@@ -576,6 +645,13 @@ enum class TargetType : int32_t {
     PitBlock = 32
 };
 
+inline bool IsTargetType(int32_t type, int32_t value) {
+    return (type & value) > 0;
+}
+
+// The kind of effect an ab-state has (GameLogic_Common::GetStatType).
+enum class StatType : int32_t { None = 0, Damage = 1, Heal = 2, Defence = 3, Buff = 4, Debuff = 5, Stun = 6, Etc = 7 };
+
 // How a group step chooses among the blocks in reach.
 enum class TargetAI : int32_t {
     None = 0,
@@ -693,6 +769,34 @@ struct base::EnumTraits<BattleCommon::GameResult> {
         {E::Win, "Win"},
         {E::Lose, "Lose"},
         {E::Tie, "Tie"},
+    };
+};
+
+template <>
+struct base::EnumTraits<BattleCommon::GimmickActiveCondition> {
+    using E = BattleCommon::GimmickActiveCondition;
+    static constexpr std::string_view typeName = "GimmickActiveCondition";
+    static constexpr EnumMember<E> members[] = {
+        {E::CheckDefault, "CheckDefault"},
+        {E::None, "None"},
+        {E::Always, "Always"},
+        {E::MyCount, "MyCount"},
+        {E::EnemyCount, "EnemyCount"},
+        {E::TurnStart, "TurnStart"},
+        {E::MyDestroyCount, "MyDestroyCount"},
+        {E::EnemyDestroyCount, "EnemyDestroyCount"},
+        {E::BuffTypeContains, "BuffTypeContains"},
+        {E::ActiveGimmick, "ActiveGimmick"},
+        {E::UnitHpLowContains, "UnitHpLowContains"},
+        {E::CardSkillActive, "CardSkillActive"},
+        {E::UnitSkillActive, "UnitSkillActive"},
+        {E::BlockSkillActive, "BlockSkillActive"},
+        {E::UnitDestroy, "UnitDestroy"},
+        {E::BlockOn, "BlockOn"},
+        {E::GameStart_Tuto, "GameStart_Tuto"},
+        {E::GameEnd, "GameEnd"},
+        {E::Turn, "Turn"},
+        {E::GameStart_Skill, "GameStart_Skill"},
     };
 };
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "battle/rules/BattleEnums.h"
+
 namespace BattleCommon {
 
 enum class BattleEventCheckType : int32_t {
@@ -22,30 +24,6 @@ enum class BattleEventCheckType : int32_t {
     ImmuneEffect = 11,
     CharmAttack = 12,
     PlusActionCount = 13,
-};
-
-// What makes a stage gimmick act.
-enum class GimmickActiveCondition : int32_t {
-    CheckDefault = -1,
-    None = 0,
-    Always = 1,
-    MyCount = 2,
-    EnemyCount = 3,
-    TurnStart = 4,
-    MyDestroyCount = 5,
-    EnemyDestroyCount = 6,
-    BuffTypeContains = 7,
-    ActiveGimmick = 8,
-    UnitHpLowContains = 9,
-    CardSkillActive = 10,
-    UnitSkillActive = 11,
-    BlockSkillActive = 12,
-    UnitDestroy = 13,
-    BlockOn = 14,
-    GameStart_Tuto = 15,
-    GameEnd = 16,
-    Turn = 17,
-    GameStart_Skill = 18,
 };
 
 // One queued event; which fields mean what depends on the kind.

@@ -234,10 +234,6 @@ bool IsIgnoreDefencePosition(Skill::AbStateGroup group) {
     return group == Skill::AbStateGroup::FIRE || group == Skill::AbStateGroup::POISON;
 }
 
-bool IsTargetType(int32_t type, int32_t value) {
-    return (type & value) > 0;
-}
-
 bool IsDirectActive(const SkillAbStateData& row) {
     return row.AddOption != AddOption::AttackAbsorb && row.DurationCycle <= 0;
 }
@@ -287,6 +283,51 @@ Skill::SkillTypeStat GetSkillTypeStat(Skill::SkillType skillType) {
     const auto index = static_cast<int32_t>(skillType);
     if (index < 0 || index >= static_cast<int32_t>(kSkillTypeStat.size())) return Skill::SkillTypeStat::ETC;
     return kSkillTypeStat[static_cast<std::size_t>(index)];
+}
+
+Skill::StatType GetStatType(Skill::BuffType buff, Skill::SkillType type, Skill::AddOption option) {
+    switch (option) {
+        case Skill::AddOption::Shield:
+        case Skill::AddOption::DefensePosition:
+        case Skill::AddOption::DefensePositionOfCount:
+            return Skill::StatType::Defence;
+        case Skill::AddOption::Stun:
+        case Skill::AddOption::Freeze:
+        case Skill::AddOption::Sleep:
+            return Skill::StatType::Stun;
+        default:
+            break;
+    }
+    if (buff == Skill::BuffType::Buff) return Skill::StatType::Buff;
+    if (buff == Skill::BuffType::Debuff) return Skill::StatType::Debuff;
+    switch (static_cast<int32_t>(type)) {
+        case 1:
+        case 3:
+        case 17:
+        case 19:
+        case 24:
+        case 25:
+        case 27:
+        case 51:
+            return Skill::StatType::Damage;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 20:
+        case 22:
+        case 23:
+        case 52:
+        case 53:
+            return Skill::StatType::Heal;
+        case 0:
+            return Skill::StatType::None;
+        default:
+            return Skill::StatType::Etc;
+    }
 }
 
 SelectTargetType GetSelectTargetType(Skill::SelectType selectType) {

@@ -79,7 +79,7 @@ bool IsCharmState(Skill::AddOption addOption);
 
 bool IsCantUnitSkillActiveAbstate(Skill::AbStateGroup group);
 bool IsIgnoreDefencePosition(Skill::AbStateGroup group);
-bool IsTargetType(int32_t type, int32_t value);
+using Skill::IsTargetType;
 bool IsDirectActive(const SkillAbStateData& row);
 bool IsAddAbstate(const SkillAbStateData& row);
 // The ab-state is one that a trap sets off.
@@ -92,6 +92,8 @@ bool IsSampleGroupID(int32_t groupId);
 bool IsSampleRTGroupID(int32_t groupId);
 
 Skill::SkillTypeStat GetSkillTypeStat(Skill::SkillType skillType);
+// The effect kind of a state from its buff type, skill type and add-option (first rule that holds).
+Skill::StatType GetStatType(Skill::BuffType buff, Skill::SkillType type, Skill::AddOption option);
 SelectTargetType GetSelectTargetType(Skill::SelectType selectType);
 Skill::ActionTypeComponent GetActionTypeComponent(Skill::ActionType actionType);
 // opValue1 x (level - 1) + base for a Plus option and a level of 1 or more; else the base.

@@ -1118,57 +1118,9 @@ struct base::EnumTraits<EUtil::GameSlotStatus> {
 };
 
 namespace EUtil {
-enum class GimmickActiveCondition : int32_t {
-    CheckDefault = -1,
-    None = 0,
-    Always = 1,
-    MyCount = 2,
-    EnemyCount = 3,
-    TurnStart = 4,
-    MyDestroyCount = 5,
-    EnemyDestroyCount = 6,
-    BuffTypeContains = 7,
-    ActiveGimmick = 8,
-    UnitHpLowContains = 9,
-    CardSkillActive = 10,
-    UnitSkillActive = 11,
-    BlockSkillActive = 12,
-    UnitDestroy = 13,
-    BlockOn = 14,
-    GameStart_Tuto = 15,
-    GameEnd = 16,
-    Turn = 17,
-    GameStart_Skill = 18,
-};
+// One definition with the battle rules; its name table is there.
+using GimmickActiveCondition = BattleCommon::GimmickActiveCondition;
 }  // namespace EUtil
-
-template <>
-struct base::EnumTraits<EUtil::GimmickActiveCondition> {
-    using E = EUtil::GimmickActiveCondition;
-    static constexpr std::string_view typeName = "GimmickActiveCondition";
-    static constexpr EnumMember<E> members[] = {
-        {E::CheckDefault, "CheckDefault"},
-        {E::None, "None"},
-        {E::Always, "Always"},
-        {E::MyCount, "MyCount"},
-        {E::EnemyCount, "EnemyCount"},
-        {E::TurnStart, "TurnStart"},
-        {E::MyDestroyCount, "MyDestroyCount"},
-        {E::EnemyDestroyCount, "EnemyDestroyCount"},
-        {E::BuffTypeContains, "BuffTypeContains"},
-        {E::ActiveGimmick, "ActiveGimmick"},
-        {E::UnitHpLowContains, "UnitHpLowContains"},
-        {E::CardSkillActive, "CardSkillActive"},
-        {E::UnitSkillActive, "UnitSkillActive"},
-        {E::BlockSkillActive, "BlockSkillActive"},
-        {E::UnitDestroy, "UnitDestroy"},
-        {E::BlockOn, "BlockOn"},
-        {E::GameStart_Tuto, "GameStart_Tuto"},
-        {E::GameEnd, "GameEnd"},
-        {E::Turn, "Turn"},
-        {E::GameStart_Skill, "GameStart_Skill"},
-    };
-};
 
 namespace EUtil {
 // One definition with the battle rules; its name table is there.

@@ -7,6 +7,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/Screenshots.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -38,6 +39,7 @@ void UIPopupBase_::RegisterBeforeUIContentsGo() {
 
 void UIPopupBase_::RegisterOpen() {
     FillSlot();
+    engine::render::Screenshots::Request(name());  // with --screenshot: a picture once it has opened
     if (IsStartUpScreen) return;
     if (AddBase) {
         if (PopupManager* pm = PopupManager::Live()) pm->AddPopup(this);

@@ -1,0 +1,733 @@
+#include "engine/render/Renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/BoardShapes.h"
+#include "engine/render/ImageFiles.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine::render {
+
+namespace {
+
+using ui::UILabel;
+using ui::UIPanel;
+using ui::UISprite;
+using ui::UITexture;
+using ui::UIWidget;
+
+// The families the start-up names (Korean, Thai, Japanese) behind the Latin one; fontconfig
+// falls back along the list for each script.
+constexpr const char* kFontFamilies =
+    "Noto Sans, Noto Sans CJK KR, Noto Sans CJK JP, Noto Sans CJK SC, Noto Sans Thai, sans-serif";
+constexpr float kNameFontSize = 10.0f;
+// Layouts unused this many frames are dropped.
+constexpr int64_t kLayoutKeepFrames = 120;
+
+struct Pt {
+    double x = 0.0, y = 0.0;
+};
+
+std::vector<std::filesystem::path>& ImageFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+PangoContext* NewTextContext() {
+    PangoContext* ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Unhinted metrics: a text's size does not depend on where it lands on the pixel grid.
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(ctx, fo);
+    cairo_font_options_destroy(fo);
+    return ctx;
+}
+
+PangoLayout* NewLayout(PangoContext* ctx, double pixelSize) {
+    PangoLayout* layout = pango_layout_new(ctx);
+    PangoFontDescription* fd = pango_font_description_from_string(kFontFamilies);
+    pango_font_description_set_absolute_size(fd, std::max(1.0, pixelSize) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, fd);
+    pango_font_description_free(fd);
+    return layout;
+}
+
+uint16_t Channel16(float v) {
+    return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f));
+}
+
+// A stable colour for a sprite: the hue from its atlas and name, so the same sprite always
+// looks the same and neighbours differ.
+Color NameColor(std::string_view atlas, std::string_view name) {
+    uint32_t h = 2166136261u;
+    auto mix = [&h](std::string_view s) {
+        for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    };
+    mix(atlas);
+    mix("/");
+    mix(name);
+    const float hue = static_cast<float>(h % 360u) / 60.0f;
+    const float s = 0.45f, v = 0.78f;
+    const float c = v * s, x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
+    }
+    return {r + m, g + m, b + m, 1.0f};
+}
+
+void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    radius = std::min({radius, w / 2.0, h / 2.0});
+    if (radius <= 0.5) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void SetColor(cairo_t* cr, Color c, float alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f));
+}
+
+struct CachedLayout {
+    PangoLayout* layout = nullptr;
+    int64_t lastFrame = 0;
+};
+
+struct DecodedSurface {
+    cairo_surface_t* surface = nullptr;  // nullptr: no such file or not readable
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    PangoContext* text = nullptr;
+    std::unordered_map<std::string, CachedLayout> layouts;
+    std::unordered_map<std::string, DecodedSurface> images;
+    int32_t width = 0, height = 0;
+    int64_t frame = 0;
+    int32_t drawn = 0;
+
+    Impl() : text(NewTextContext()) {}
+    ~Impl() {
+        for (auto& [key, l] : layouts) g_object_unref(l.layout);
+        for (auto& [key, i] : images)
+            if (i.surface) cairo_surface_destroy(i.surface);
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+        g_object_unref(text);
+    }
+
+    void Resize(int32_t w, int32_t h) {
+        if (surface && w == width && h == height) return;
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+        width = w;
+        height = h;
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cr = cairo_create(surface);
+    }
+
+    // The frame's point of a screen point.
+    Pt ToFrame(Vector3 screen) const { return {screen.x, static_cast<double>(height) - screen.y}; }
+
+    void Draw();
+    void DrawBoard();
+    void DrawPanel(UIPanel* panel, Camera* cam);
+    void ClipToPanels(UIPanel* panel, Camera* cam);
+    void DrawWidget(UIWidget* w, Camera* cam);
+    void DrawSprite(UISprite* s, double w, double h, float alpha);
+    void DrawTexture(UITexture* t, double w, double h, float alpha);
+    void DrawLabel(UILabel* l, const std::array<Pt, 4>& corners, float alpha);
+    void DrawName(std::string_view name, double w, double h, double scale, float alpha);
+    PangoLayout* Layout(const std::string& key, const std::function<void(PangoLayout*)>& fill);
+    cairo_surface_t* Image(const std::string& name);
+    void Sweep();
+};
+
+PangoLayout* Renderer::Impl::Layout(const std::string& key, const std::function<void(PangoLayout*)>& fill) {
+    auto it = layouts.find(key);
+    if (it == layouts.end()) {
+        PangoLayout* layout = pango_layout_new(text);
+        fill(layout);
+        it = layouts.emplace(key, CachedLayout{layout, frame}).first;
+    }
+    it->second.lastFrame = frame;
+    return it->second.layout;
+}
+
+void Renderer::Impl::Sweep() {
+    if (frame % kLayoutKeepFrames != 0) return;
+    for (auto it = layouts.begin(); it != layouts.end();) {
+        if (frame - it->second.lastFrame > kLayoutKeepFrames) {
+            g_object_unref(it->second.layout);
+            it = layouts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+cairo_surface_t* Renderer::Impl::Image(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto it = images.find(name);
+    if (it != images.end()) return it->second.surface;
+    DecodedSurface entry;
+    if (auto file = FindImageFile(name, ImageFolders())) {
+        std::string error;
+        if (auto decoded = DecodeImageFile(*file, &error)) {
+            entry.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, decoded->width, decoded->height);
+            cairo_surface_flush(entry.surface);
+            unsigned char* dst = cairo_image_surface_get_data(entry.surface);
+            const int stride = cairo_image_surface_get_stride(entry.surface);
+            for (int32_t y = 0; y < decoded->height; ++y)
+                std::memcpy(dst + static_cast<size_t>(y) * stride,
+                            decoded->argb.data() + static_cast<size_t>(y) * decoded->width,
+                            static_cast<size_t>(decoded->width) * 4);
+            cairo_surface_mark_dirty(entry.surface);
+        } else {
+            EngineLog::Write(LogType::Warning, "texture '" + name + "': " + error);
+        }
+    }
+    images.emplace(name, entry);
+    return entry.surface;
+}
+
+void Renderer::Impl::Draw() {
+    ++frame;
+    drawn = 0;
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
+    cairo_paint(cr);
+    DrawBoard();
+
+    // Panels in the toolkit's drawing order; ties keep the order they were enabled in.
+    struct Entry {
+        UIPanel* panel;
+        Camera* cam;
+    };
+    std::vector<Entry> panels;
+    for (UIPanel* p : UIPanel::list()) {
+        if (!p->gameObject()->activeInHierarchy() || p->finalAlpha() <= 0.001f) continue;
+        Camera* cam = ui::UITools::FindCameraForLayer(p->gameObject()->layer());
+        if (cam) panels.push_back({p, cam});
+    }
+    std::stable_sort(panels.begin(), panels.end(), [](const Entry& a, const Entry& b) {
+        if (a.cam->depth != b.cam->depth) return a.cam->depth < b.cam->depth;
+        if (a.panel->sortingOrder != b.panel->sortingOrder)
+            return a.panel->sortingOrder < b.panel->sortingOrder;
+        return a.panel->depth() < b.panel->depth();
+    });
+    for (const Entry& e : panels) DrawPanel(e.panel, e.cam);
+    cairo_surface_flush(surface);
+    Sweep();
+}
+
+void Renderer::Impl::DrawBoard() {
+    std::vector<BoardShape> shapes;
+    for (BoardSource* source : BoardShapes::sources()) {
+        shapes.clear();
+        source->CollectShapes(shapes);
+        Camera* cam = source->camera();
+        if (!cam) cam = Camera::main();
+        bool behind = false;
+        auto place = [&](Vector3 p) {
+            if (!cam) return ToFrame(p);
+            Vector3 s = cam->WorldToScreenPoint(p);
+            if (s.z < 0.0f) behind = true;
+            return ToFrame(s);
+        };
+        for (const BoardShape& shape : shapes) {
+            behind = false;
+            cairo_identity_matrix(cr);
+            cairo_new_path(cr);
+            switch (shape.kind) {
+                case BoardShape::Kind::Block: {
+                    for (int i = 0; i < 4; ++i) {
+                        Pt p = place(shape.corners[i]);
+                        if (i == 0)
+                            cairo_move_to(cr, p.x, p.y);
+                        else
+                            cairo_line_to(cr, p.x, p.y);
+                    }
+                    cairo_close_path(cr);
+                    if (behind) break;
+                    SetColor(cr, shape.color, 1.0f);
+                    cairo_fill_preserve(cr);
+                    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+                    cairo_set_line_width(cr, 1.0);
+                    cairo_stroke(cr);
+                    break;
+                }
+                case BoardShape::Kind::Unit: {
+                    Pt p = place(shape.position);
+                    if (behind) break;
+                    cairo_arc(cr, p.x, p.y, shape.radius, 0, 2 * M_PI);
+                    SetColor(cr, shape.color, 1.0f);
+                    cairo_fill_preserve(cr);
+                    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+                    cairo_set_line_width(cr, 2.0);
+                    cairo_stroke(cr);
+                    if (!shape.label.empty()) {
+                        cairo_save(cr);
+                        cairo_translate(cr, p.x - shape.radius * 2, p.y + shape.radius + 2);
+                        DrawName(shape.label, shape.radius * 4, kNameFontSize + 4, 1.2, 1.0f);
+                        cairo_restore(cr);
+                    }
+                    break;
+                }
+                case BoardShape::Kind::Effect: {
+                    Pt p = place(shape.position);
+                    if (behind) break;
+                    cairo_arc(cr, p.x, p.y, shape.radius, 0, 2 * M_PI);
+                    SetColor(cr, shape.color, 1.0f);
+                    cairo_set_line_width(cr, 3.0);
+                    cairo_stroke(cr);
+                    break;
+                }
+            }
+            cairo_new_path(cr);
+        }
+    }
+}
+
+void Renderer::Impl::ClipToPanels(UIPanel* panel, Camera* cam) {
+    for (UIPanel* p = panel; p;
+         p = p->transform()->parent() ? UIPanel::Find(p->transform()->parent()) : nullptr) {
+        if (!p->hasClipping()) continue;
+        auto corners = p->worldCorners();
+        cairo_new_path(cr);
+        for (int i = 0; i < 4; ++i) {
+            Pt q = ToFrame(cam->WorldToScreenPoint(corners[i]));
+            if (i == 0)
+                cairo_move_to(cr, q.x, q.y);
+            else
+                cairo_line_to(cr, q.x, q.y);
+        }
+        cairo_close_path(cr);
+        cairo_clip(cr);
+    }
+}
+
+namespace {
+
+// The widgets a panel draws: those below it down to the next panel, active and enabled.
+void CollectWidgets(const GameObject* go, const UIPanel* panel, std::vector<UIWidget*>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (go != panel->gameObject() && go->GetComponent<UIPanel>()) return;
+    for (UIWidget* w : go->GetComponents<UIWidget>())
+        if (w->enabled()) out.push_back(w);
+    for (const auto& child : go->children()) CollectWidgets(child.get(), panel, out);
+}
+
+}  // namespace
+
+void Renderer::Impl::DrawPanel(UIPanel* panel, Camera* cam) {
+    std::vector<UIWidget*> widgets;
+    CollectWidgets(panel->gameObject(), panel, widgets);
+    if (widgets.empty()) return;
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    ClipToPanels(panel, cam);
+    for (UIWidget* w : widgets) DrawWidget(w, cam);
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
+    const float alpha = widget->finalAlpha();
+    if (alpha <= 0.001f || widget->width() <= 0 || widget->height() <= 0) return;
+    auto world = widget->worldCorners();  // bottom-left, top-left, top-right, bottom-right
+    std::array<Pt, 4> c;
+    for (int i = 0; i < 4; ++i) c[i] = ToFrame(cam->WorldToScreenPoint(world[i]));
+    const double w = widget->width(), h = widget->height();
+    // Widget space: origin at the top-left corner, y down, one unit a virtual pixel.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, (c[2].x - c[1].x) / w, (c[2].y - c[1].y) / w, (c[0].x - c[1].x) / h,
+                      (c[0].y - c[1].y) / h, c[1].x, c[1].y);
+    if (!std::isfinite(m.xx) || !std::isfinite(m.yy) || (m.xx == 0 && m.yx == 0) || (m.xy == 0 && m.yy == 0))
+        return;
+    ++drawn;
+    cairo_save(cr);
+    if (auto* label = dynamic_cast<UILabel*>(widget)) {
+        DrawLabel(label, c, alpha);
+    } else if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
+        cairo_transform(cr, &m);
+        DrawSprite(sprite, w, h, alpha);
+    } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
+        cairo_transform(cr, &m);
+        DrawTexture(texture, w, h, alpha);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
+    const Vector4 r = s->drawRegion;
+    // The drawn region (fractions from the bottom-left) and a Filled sprite's fill.
+    double x0 = r.x * w, x1 = r.z * w, y0 = (1.0 - r.w) * h, y1 = (1.0 - r.y) * h;
+    if (s->type == UISprite::Type::Filled) {
+        const double f = s->fillAmount();
+        switch (s->fillDirection) {
+            case UISprite::FillDirection::Horizontal:
+                if (s->invert)
+                    x0 = x1 - (x1 - x0) * f;
+                else
+                    x1 = x0 + (x1 - x0) * f;
+                break;
+            case UISprite::FillDirection::Vertical:
+                if (s->invert)
+                    y1 = y0 + (y1 - y0) * f;
+                else
+                    y0 = y1 - (y1 - y0) * f;
+                break;
+            default: {  // radial: a pie of the fill from the top, clockwise
+                if (f <= 0.0) return;
+                if (f < 1.0) {
+                    cairo_move_to(cr, w / 2, h / 2);
+                    const double a0 = -M_PI / 2, a1 = a0 + 2 * M_PI * f;
+                    const double rad = std::hypot(w, h);
+                    if (s->invert)
+                        cairo_arc_negative(cr, w / 2, h / 2, rad, a0, a0 - 2 * M_PI * f);
+                    else
+                        cairo_arc(cr, w / 2, h / 2, rad, a0, a1);
+                    cairo_close_path(cr);
+                    cairo_clip(cr);
+                }
+            }
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+
+    // A sprite without a picture is a touch area (a full-screen button): nothing shows.
+    if (s->spriteName().empty()) return;
+    const std::string atlasName = s->atlas ? s->atlas->name : std::string();
+    const Color tint = s->color();
+    const Color base = NameColor(atlasName, s->spriteName()) * Color{tint.r, tint.g, tint.b, 1.0f};
+    RoundedBox(cr, 0, 0, w, h, 6.0);
+    const ui::UIAtlas::Sprite* info = s->atlas ? s->atlas->GetSprite(s->spriteName()) : nullptr;
+    const bool sliced = s->type == UISprite::Type::Sliced && info &&
+                        (info->borderLeft | info->borderRight | info->borderTop | info->borderBottom) != 0;
+    if (sliced) {
+        // The frame keeps the atlas borders at their size; the centre stretches.
+        SetColor(cr, Color{base.r * 0.65f, base.g * 0.65f, base.b * 0.65f, 1.0f}, alpha);
+        cairo_fill(cr);
+        const double l = std::min<double>(info->borderLeft, w / 2),
+                     rr = std::min<double>(info->borderRight, w / 2);
+        const double t = std::min<double>(info->borderTop, h / 2),
+                     b = std::min<double>(info->borderBottom, h / 2);
+        cairo_rectangle(cr, l, t, std::max(0.0, w - l - rr), std::max(0.0, h - t - b));
+        SetColor(cr, base, alpha);
+        cairo_fill(cr);
+    } else {
+        SetColor(cr, base, alpha);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.25 * alpha);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    DrawName(s->spriteName(), w, h, std::hypot(m.xx, m.yx), alpha);
+}
+
+void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) {
+    // No picture set: nothing shows (a fade or a slot filled later).
+    if (!t->mainTexture) return;
+    const std::string& name = t->mainTexture->name;
+    cairo_rectangle(cr, 0, 0, w, h);
+    if (cairo_surface_t* img = Image(name)) {
+        cairo_clip(cr);
+        const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+        const Rect uv = t->uvRect;
+        const double uw = std::max(1e-6, static_cast<double>(uv.width) * iw);
+        const double vh = std::max(1e-6, static_cast<double>(uv.height) * ih);
+        const double u0 = uv.x * iw, v0 = (1.0 - uv.y - uv.height) * ih;
+        cairo_scale(cr, w / uw, h / vh);
+        cairo_set_source_surface(cr, img, -u0, -v0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+        return;
+    }
+    const Color tint = t->color();
+    SetColor(cr, NameColor("texture", name) * Color{tint.r, tint.g, tint.b, 1.0f}, alpha);
+    cairo_fill(cr);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    DrawName(name, w, h, std::hypot(m.xx, m.yx), alpha);
+}
+
+// A sprite's or texture's name in small text at its top-left, when the box has room.
+void Renderer::Impl::DrawName(std::string_view name, double w, double h, double scale, float alpha) {
+    if (name.empty() || w * scale < 24.0 || h * scale < 12.0) return;
+    const double px = std::round(kNameFontSize * 4.0) / 4.0;
+    const int32_t widthPx = static_cast<int32_t>(std::lround(w * scale)) - 4;
+    std::string key = "n|" + std::to_string(widthPx) + "|" + std::string(name);
+    PangoLayout* layout = Layout(key, [&](PangoLayout* l) {
+        PangoFontDescription* fd = pango_font_description_from_string(kFontFamilies);
+        pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
+        pango_layout_set_font_description(l, fd);
+        pango_font_description_free(fd);
+        pango_layout_set_text(l, name.data(), static_cast<int>(name.size()));
+        pango_layout_set_width(l, std::max(1, widthPx) * PANGO_SCALE);
+        pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+    });
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_move_to(cr, m.x0 + 2, m.y0 + 1);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * alpha);
+    pango_cairo_show_layout(cr, layout);
+    cairo_set_matrix(cr, &m);
+}
+
+void Renderer::Impl::DrawLabel(UILabel* label, const std::array<Pt, 4>& c, float alpha) {
+    const std::string& text = label->processedText();
+    if (text.empty()) return;
+    // Text is laid out in frame pixels (not scaled afterwards), so glyphs stay crisp.
+    const double widthPx = std::hypot(c[2].x - c[1].x, c[2].y - c[1].y);
+    const double heightPx = std::hypot(c[0].x - c[1].x, c[0].y - c[1].y);
+    const double scale = heightPx / std::max(1, label->height());
+    const double px = std::round(label->finalFontSize() * scale * 4.0) / 4.0;
+    if (px < 1.0) return;
+    const ui::Pivot pivot = label->pivot();
+    UILabel::Alignment align = label->alignment;
+    if (align == UILabel::Alignment::Automatic) {
+        const float fx = ui::GetPivotOffset(pivot).x;
+        align = fx < 0.25f ? UILabel::Alignment::Left
+                           : (fx > 0.75f ? UILabel::Alignment::Right : UILabel::Alignment::Center);
+    }
+    const Color labelColor = label->color();
+    // The widget's alpha is in `alpha` already (its final alpha).
+    const Color base{labelColor.r, labelColor.g, labelColor.b, 1.0f};
+    const int32_t alpha8 = static_cast<int32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    std::string key =
+        "l|" + std::to_string(px) + "|" + std::to_string(static_cast<int>(align)) + "|" +
+        std::to_string(label->supportEncoding()) + "|" + std::to_string(std::lround(base.r * 255)) + "," +
+        std::to_string(std::lround(base.g * 255)) + "," + std::to_string(std::lround(base.b * 255)) + "," +
+        std::to_string(std::lround(base.a * 255)) + "," + std::to_string(alpha8) + "|" +
+        std::to_string(label->spacingY()) + "|" + text;
+    PangoLayout* layout = Layout(key, [&](PangoLayout* l) {
+        PangoFontDescription* fd = pango_font_description_from_string(kFontFamilies);
+        pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
+        pango_layout_set_font_description(l, fd);
+        pango_font_description_free(fd);
+        std::vector<UILabel::Run> runs;
+        if (label->supportEncoding())
+            runs = UILabel::ParseSymbols(text, base);
+        else
+            runs.push_back(UILabel::Run{text, base});
+        std::string all;
+        PangoAttrList* attrs = pango_attr_list_new();
+        auto add = [attrs](PangoAttribute* a, size_t from, size_t to) {
+            a->start_index = static_cast<guint>(from);
+            a->end_index = static_cast<guint>(to);
+            pango_attr_list_insert(attrs, a);
+        };
+        for (const UILabel::Run& run : runs) {
+            const size_t from = all.size();
+            all += run.text;
+            const size_t to = all.size();
+            if (from == to) continue;
+            add(pango_attr_foreground_new(Channel16(run.color.r), Channel16(run.color.g),
+                                          Channel16(run.color.b)),
+                from, to);
+            add(pango_attr_foreground_alpha_new(std::max<uint16_t>(1, Channel16(run.color.a * alpha))), from,
+                to);
+            if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD), from, to);
+            if (run.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC), from, to);
+            if (run.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), from, to);
+            if (run.strike) add(pango_attr_strikethrough_new(TRUE), from, to);
+            if (run.sub || run.sup) {
+                add(pango_attr_scale_new(0.75), from, to);
+                add(pango_attr_rise_new(static_cast<int>((run.sup ? 0.35 : -0.2) * px * PANGO_SCALE)), from,
+                    to);
+            }
+        }
+        pango_layout_set_text(l, all.data(), static_cast<int>(all.size()));
+        pango_layout_set_attributes(l, attrs);
+        pango_attr_list_unref(attrs);
+        // The lines are the label's own (its text measure broke them); Pango only shapes.
+        pango_layout_set_spacing(l, static_cast<int>(label->spacingY() * scale * PANGO_SCALE));
+        pango_layout_set_alignment(l, align == UILabel::Alignment::Right    ? PANGO_ALIGN_RIGHT
+                                      : align == UILabel::Alignment::Center ? PANGO_ALIGN_CENTER
+                                                                            : PANGO_ALIGN_LEFT);
+        pango_layout_set_justify(l, align == UILabel::Alignment::Justified);
+    });
+    int tw = 0, th = 0;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    const float fy = ui::GetPivotOffset(pivot).y;  // 1 top, 0 bottom
+    double y = c[1].y;
+    if (fy < 0.25f)
+        y = c[1].y + heightPx - th;
+    else if (fy < 0.75f)
+        y = c[1].y + (heightPx - th) / 2.0;
+    // Real glyphs are often wider than the label's measure (CJK twice as wide): text wider
+    // than its box is scaled down to fit it.
+    const double fit = tw > widthPx && tw > 0 ? widthPx / tw : 1.0;
+    double x = c[1].x;
+    if (align == UILabel::Alignment::Center)
+        x += (widthPx - tw * fit) / 2.0;
+    else if (align == UILabel::Alignment::Right)
+        x += widthPx - tw * fit;
+    if (fit < 1.0) y += (th - th * fit) / 2.0;
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, fit, fit);
+    x = 0.0;
+    y = 0.0;
+    const double o = std::max(1.0, px / 16.0);
+    auto effect = [&](double dx, double dy) {
+        cairo_move_to(cr, x + dx, y + dy);
+        pango_cairo_layout_path(cr, layout);
+    };
+    if (label->effectStyle != UILabel::Effect::None) {
+        cairo_new_path(cr);
+        if (label->effectStyle == UILabel::Effect::Shadow) {
+            effect(o, o);
+        } else {
+            effect(-o, 0), effect(o, 0), effect(0, -o), effect(0, o);
+            if (label->effectStyle == UILabel::Effect::Outline8)
+                effect(-o, -o), effect(o, o), effect(-o, o), effect(o, -o);
+        }
+        SetColor(cr, label->effectColor, alpha);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+
+    // The caret of the text field being typed into.
+    ui::UIInput* input = ui::UIInput::selection();
+    if (input && input->label.get() == label) {
+        PangoRectangle strong;
+        pango_layout_get_cursor_pos(layout, static_cast<int>(std::strlen(pango_layout_get_text(layout))),
+                                    &strong, nullptr);
+        cairo_rectangle(cr, x + strong.x / PANGO_SCALE, y + strong.y / PANGO_SCALE, std::max(1.0, px / 12.0),
+                        std::max(1, strong.height / PANGO_SCALE));
+        SetColor(cr, base, alpha);
+        cairo_fill(cr);
+    }
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int32_t width, int32_t height) {
+    impl_->Resize(std::max(1, width), std::max(1, height));
+    impl_->Draw();
+}
+
+int32_t Renderer::width() const {
+    return impl_->width;
+}
+int32_t Renderer::height() const {
+    return impl_->height;
+}
+int32_t Renderer::drawnWidgets() const {
+    return impl_->drawn;
+}
+
+const uint8_t* Renderer::data() const {
+    return impl_->surface ? cairo_image_surface_get_data(impl_->surface) : nullptr;
+}
+
+int32_t Renderer::stride() const {
+    return impl_->surface ? cairo_image_surface_get_stride(impl_->surface) : 0;
+}
+
+Pixel Renderer::At(int32_t x, int32_t y) const {
+    if (!impl_->surface || x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return {};
+    uint32_t v = 0;
+    std::memcpy(&v, data() + static_cast<size_t>(y) * stride() + static_cast<size_t>(x) * 4, 4);
+    return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+}
+
+bool Renderer::WritePng(const std::filesystem::path& file, std::string* error) const {
+    if (!impl_->surface) {
+        if (error) *error = "nothing drawn yet";
+        return false;
+    }
+    cairo_status_t st = cairo_surface_write_to_png(impl_->surface, file.c_str());
+    if (st != CAIRO_STATUS_SUCCESS) {
+        if (error) *error = cairo_status_to_string(st);
+        return false;
+    }
+    return true;
+}
+
+void Renderer::AddImageFolder(std::filesystem::path folder) {
+    ImageFolders().push_back(std::move(folder));
+}
+
+void Renderer::ClearImageFolders() {
+    ImageFolders().clear();
+}
+
+GlyphRuns Renderer::ShapeText(std::string_view text, int32_t fontSize) {
+    PangoContext* ctx = NewTextContext();
+    PangoLayout* layout = NewLayout(ctx, fontSize);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    GlyphRuns out;
+    pango_layout_get_pixel_size(layout, &out.width, &out.height);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        ++out.runs;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            ++out.glyphs;
+            if (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) ++out.missingGlyphs;
+        }
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    g_object_unref(layout);
+    g_object_unref(ctx);
+    return out;
+}
+
+}  // namespace engine::render

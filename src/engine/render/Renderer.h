@@ -1,0 +1,74 @@
+// Draws the scene to pixels: the battle board's shapes (BoardShapes) first, then every UI
+// panel of the loaded scenes through the camera that draws its layer, in the toolkit's order
+// (camera depth, panel sorting order, panel depth, widget depth), each panel clipped by its
+// own clip region and those of the clipping panels above it.
+//
+// The bundles carry no art: a sprite is a rounded box in a colour made from its atlas and
+// sprite name, tinted by the widget's colour, with the name in small text; a sliced sprite
+// keeps its borders at their size. A texture whose name is an image file (PNG or JPEG, found
+// as it stands or under an added image folder) is drawn as that image, otherwise as a box.
+// Labels are shaped with Pango (HarfBuzz) in the Noto fonts, with the label's mark-up.
+//
+// The frame is 32-bit pixels, top row first (screen pixels count from the bottom: a screen
+// point (x, y) is the frame's pixel (x, height - 1 - y)). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine::render {
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// What shaping a text gave: the glyphs laid out, how many of them no font had, and the
+// number of runs (a run is one font and one script).
+struct GlyphRuns {
+    int32_t runs = 0;
+    int32_t glyphs = 0;
+    int32_t missingGlyphs = 0;
+    int32_t width = 0;  // pixels
+    int32_t height = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the current scene into a frame of that size (at least 1 x 1).
+    void Draw(int32_t width, int32_t height);
+    int32_t width() const;
+    int32_t height() const;
+    // Row-major, `stride` bytes a row, each pixel 0x00RRGGBB in native byte order.
+    const uint8_t* data() const;
+    int32_t stride() const;
+    // The pixel at (x, y) from the top-left; black outside the frame.
+    Pixel At(int32_t x, int32_t y) const;
+    // Writes the last frame as a PNG; false (with a reason) when it cannot.
+    bool WritePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+
+    // Widgets and labels drawn by the last Draw.
+    int32_t drawnWidgets() const;
+
+    // Folders searched for texture files by name (with .png or .jpg added when the name has
+    // no extension).
+    static void AddImageFolder(std::filesystem::path folder);
+    static void ClearImageFolders();
+
+    // Shapes text as a label of that font size would be (no mark-up).
+    static GlyphRuns ShapeText(std::string_view text, int32_t fontSize);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::render

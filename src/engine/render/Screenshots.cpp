@@ -1,0 +1,130 @@
+#include "engine/render/Screenshots.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::render {
+
+namespace {
+
+struct Pending {
+    int64_t frame = 0;
+    std::string label;
+};
+
+struct State {
+    std::filesystem::path folder;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<Pending> pending;
+    std::vector<std::filesystem::path> written;
+    int32_t counter = 0;
+    int32_t sceneListener = 0;
+    int64_t frameCallback = 0;
+};
+
+std::unique_ptr<State>& Current() {
+    static std::unique_ptr<State> state;
+    return state;
+}
+
+// A file name part made only of letters, digits, '-' and '_': a label never reaches outside
+// the folder.
+std::string Clean(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_';
+        out += ok ? c : '_';
+        if (out.size() >= 60) break;
+    }
+    return out;
+}
+
+void TakeDue() {
+    State* s = Current().get();
+    if (!s) return;
+    const int64_t now = Time::frameCount();
+    std::vector<Pending> due;
+    for (auto it = s->pending.begin(); it != s->pending.end();) {
+        if (it->frame <= now) {
+            due.push_back(std::move(*it));
+            it = s->pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Pending& p : due) Screenshots::CaptureNow(p.label);
+}
+
+}  // namespace
+
+bool Screenshots::Start(const std::filesystem::path& folder, std::string* error) {
+    Stop();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (error) *error = "cannot make the folder " + folder.string();
+        return false;
+    }
+    auto state = std::make_unique<State>();
+    state->folder = folder;
+    state->renderer = std::make_unique<Renderer>();
+    state->sceneListener = SceneManager::AddSceneLoadedListener([](Scene, LoadSceneMode) { Request(""); });
+    state->frameCallback = Runtime::AddFrameCallback(FrameStage::LateUpdate, &TakeDue);
+    Current() = std::move(state);
+    return true;
+}
+
+void Screenshots::Stop() {
+    auto& s = Current();
+    if (!s) return;
+    // A run that ends (its goal reached) before a screen settled still leaves its picture.
+    std::vector<Pending> pending = std::move(s->pending);
+    s->pending.clear();
+    for (const Pending& p : pending) CaptureNow(p.label);
+    SceneManager::RemoveSceneLoadedListener(s->sceneListener);
+    Runtime::RemoveFrameCallback(s->frameCallback);
+    s.reset();
+}
+
+bool Screenshots::active() {
+    return Current() != nullptr;
+}
+
+void Screenshots::Request(std::string_view label) {
+    if (State* s = Current().get())
+        s->pending.push_back({Time::frameCount() + kSettleFrames, std::string(label)});
+}
+
+std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view label) {
+    State* s = Current().get();
+    if (!s) return std::nullopt;
+    s->renderer->Draw(Screen::width(), Screen::height());
+    char order[16];
+    std::snprintf(order, sizeof order, "%03d", ++s->counter);
+    std::string name = std::string(order) + "-" + Clean(SceneManager::GetActiveScene().name());
+    if (!label.empty()) name += "-" + Clean(label);
+    std::filesystem::path file = s->folder / (name + ".png");
+    std::string error;
+    if (!s->renderer->WritePng(file, &error)) {
+        EngineLog::Write(LogType::Error, "screenshot " + file.string() + ": " + error);
+        return std::nullopt;
+    }
+    s->written.push_back(file);
+    EngineLog::Write(LogType::Log, "screenshot " + file.string());
+    return file;
+}
+
+const std::vector<std::filesystem::path>& Screenshots::written() {
+    static const std::vector<std::filesystem::path> none;
+    return Current() ? Current()->written : none;
+}
+
+}  // namespace engine::render

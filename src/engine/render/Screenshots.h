@@ -1,0 +1,36 @@
+// PNG pictures of the screens as a run goes: one each time a scene finishes loading and each
+// time a screen asks for one (a popup opening, a scripted step), written to one folder and
+// named by their order, the active scene and what asked ("003-Title-UICommonPopup.png").
+// Nothing happens until Start; Stop takes the pictures still waiting. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::render {
+
+class Screenshots {
+public:
+    // Screens open over a few frames: a requested picture is taken this many frames later.
+    static constexpr int32_t kSettleFrames = 3;
+
+    // Creates the folder when needed; false with a reason when it cannot be written to.
+    static bool Start(const std::filesystem::path& folder, std::string* error = nullptr);
+    static void Stop();
+    static bool active();
+
+    // A picture kSettleFrames frames from now (nothing when not started).
+    static void Request(std::string_view label);
+    // A picture of the screen as it stands; the file written, or nullopt (not started, or
+    // the file could not be written: logged).
+    static std::optional<std::filesystem::path> CaptureNow(std::string_view label);
+
+    // The files written since Start, in order.
+    static const std::vector<std::filesystem::path>& written();
+};
+
+}  // namespace engine::render

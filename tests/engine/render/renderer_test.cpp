@@ -1,0 +1,226 @@
+// The renderer over a fixture screen: where a sprite box, a label and a clipped scroll row
+// land in the frame (and where they must not), the label mark-up's colour, texture files, the
+// board shapes under the interface, and text shaping for Thai and Korean.
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../ui/ToolkitFixture.h"
+#include "engine/render/BoardShapes.h"
+#include "engine/render/Screenshots.h"
+
+namespace engine::render {
+namespace {
+
+using ui::Build;
+using ui::Pivot;
+using ui::UILabel;
+
+constexpr int32_t kW = 1280, kH = 720;
+
+class RendererTest : public ToolkitTest {
+protected:
+    // The frame pixel of a point in the root's space (the root's origin is the screen centre).
+    static Pixel At(const Renderer& r, float x, float y) {
+        return r.At(static_cast<int32_t>(kW / 2 + x), static_cast<int32_t>(kH / 2 - y));
+    }
+    // Pixels in the root-space box (x0, y0)-(x1, y1) for which pred holds.
+    template <class Pred>
+    static int Count(const Renderer& r, float x0, float y0, float x1, float y1, Pred pred) {
+        int n = 0;
+        for (float y = y0; y < y1; ++y)
+            for (float x = x0; x < x1; ++x)
+                if (pred(At(r, x, y))) ++n;
+        return n;
+    }
+    // A sprite's own colour is a muted hue (each channel 109..199): tinted red, only red is left.
+    static bool Reddish(Pixel p) { return p.r > 90 && p.g < 40 && p.b < 40; }
+    static bool Bright(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+    Pixel Background() {
+        Renderer empty;
+        empty.Draw(4, 4);
+        return empty.At(1, 1);
+    }
+};
+
+TEST_F(RendererTest, ASpriteBoxALabelAndAClippedScrollRowLandWhereTheyShould) {
+    // A red-tinted box left of centre.
+    auto* box = Build::At(Build::Sprite(rootObject_, "Box", "btn_common", 200, 100), {-300.0f, 0.0f, 0.0f});
+    box->set_color(Color::red());
+    // A white label right of centre.
+    auto* label = Build::At(Build::Label(rootObject_, "Caption", "HHHH", 40), {300.0f, 0.0f, 0.0f});
+    // A 200 x 100 vertical list at the bottom: one red row inside, one below the clip region.
+    auto* view = Build::At(Build::ScrollView(rootObject_, "List", 200, 100), {0.0f, -200.0f, 0.0f});
+    auto* inside = Build::Sprite(view, "RowIn", "row", 180, 40);
+    inside->set_color(Color::red());
+    auto* outside = Build::At(Build::Sprite(view, "RowOut", "row", 180, 40), {0.0f, -90.0f, 0.0f});
+    outside->set_color(Color::red());
+    Frame();
+
+    Renderer r;
+    r.Draw(kW, kH);
+    const Pixel bg = Background();
+    EXPECT_TRUE(Reddish(At(r, -300, -20))) << "inside the box";
+    EXPECT_EQ(At(r, -300, 60), bg) << "above the box";
+    EXPECT_EQ(At(r, -410, 0), bg) << "left of the box";
+
+    const float lw = static_cast<float>(label->width()) / 2, lh = static_cast<float>(label->height()) / 2;
+    EXPECT_GT(Count(r, 300 - lw, -lh, 300 + lw, lh, Bright), 40) << "the label's glyphs";
+    EXPECT_EQ(Count(r, 300 - lw, lh + 4, 300 + lw, lh + 40, Bright), 0) << "nothing above the label";
+
+    EXPECT_TRUE(Reddish(At(r, 0, -200))) << "the row inside the list";
+    EXPECT_EQ(At(r, 0, -290), bg) << "the row below the clip region is not drawn";
+    EXPECT_EQ(Count(r, -90, -300, 90, -252, Reddish), 0) << "nothing of it below the list";
+
+    // Scrolled up by 90, the second row shows and the first is clipped away.
+    view->MoveRelative({0.0f, 90.0f, 0.0f});
+    r.Draw(kW, kH);
+    EXPECT_TRUE(Reddish(At(r, 0, -200)));
+    EXPECT_EQ(At(r, 0, -110), bg) << "the first row moved out above the region";
+}
+
+TEST_F(RendererTest, MarkupColoursShowAndHiddenWidgetsAndTouchAreasDoNot) {
+    auto* label = Build::At(Build::Label(rootObject_, "Mixed", "[ff0000]RRRR[-]", 48), {0.0f, 100.0f, 0.0f});
+    auto* hidden = Build::At(Build::Sprite(rootObject_, "Hidden", "x", 100, 100), {0.0f, -100.0f, 0.0f});
+    hidden->set_color(Color::red());
+    hidden->set_alpha(0.0f);
+    // A touch area over everything: a sprite without a picture shows nothing.
+    Build::Sprite(rootObject_, "TouchArea", "", kW, kH, 50);
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    const float lw = static_cast<float>(label->width()) / 2, lh = static_cast<float>(label->height()) / 2;
+    EXPECT_GT(Count(r, -lw, 100 - lh, lw, 100 + lh, Reddish), 30);
+    EXPECT_EQ(Count(r, -lw, 100 - lh, lw, 100 + lh, Bright), 0) << "the mark-up colour replaces white";
+    EXPECT_EQ(Count(r, -50, -150, 50, -50, Reddish), 0) << "an invisible sprite draws nothing";
+
+    hidden->set_alpha(1.0f);
+    hidden->gameObject()->SetActive(false);
+    r.Draw(kW, kH);
+    EXPECT_EQ(Count(r, -50, -150, 50, -50, Reddish), 0) << "an inactive sprite draws nothing";
+}
+
+TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {
+    // A picture made by the renderer itself: a red full frame.
+    auto* full = Build::Sprite(rootObject_, "Full", "full", kW, kH);
+    full->set_color(Color::red());
+    Frame();
+    Renderer first;
+    first.Draw(64, 64);
+    const std::filesystem::path png = dataFolder() / "red.png";
+    ASSERT_TRUE(first.WritePng(png));
+    full->gameObject()->SetActive(false);
+
+    Renderer::AddImageFolder(dataFolder());
+    auto* pic = Build::Texture(rootObject_, "Pic", 100, 100);
+    pic->mainTexture = std::make_shared<Texture>(Texture{"red", 64, 64});
+    auto* missing = Build::At(Build::Texture(rootObject_, "NoFile", 100, 100), {300.0f, 0.0f, 0.0f});
+    missing->mainTexture = std::make_shared<Texture>(Texture{"no_such_picture", 64, 64});
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    Renderer::ClearImageFolders();
+    EXPECT_TRUE(Reddish(At(r, 0, 0)));
+    EXPECT_TRUE(Reddish(At(r, 45, -45)));
+    EXPECT_FALSE(Reddish(At(r, 300, 0)));
+    EXPECT_NE(At(r, 300, 0), Background()) << "a texture without a file is still a box";
+}
+
+// A board fixture: one tile and one unit, in screen pixels (no camera).
+class FixtureBoard : public BoardSource {
+public:
+    void CollectShapes(std::vector<BoardShape>& out) const override {
+        BoardShape tile;
+        tile.kind = BoardShape::Kind::Block;
+        tile.corners[0] = {100, 100, 0};
+        tile.corners[1] = {300, 100, 0};
+        tile.corners[2] = {300, 300, 0};
+        tile.corners[3] = {100, 300, 0};
+        tile.color = Color::green();
+        out.push_back(tile);
+        BoardShape unit;
+        unit.kind = BoardShape::Kind::Unit;
+        unit.position = {600, 200, 0};
+        unit.radius = 20;
+        unit.color = Color::blue();
+        unit.label = "Knight";
+        out.push_back(unit);
+    }
+    Camera* camera() const override { return nullptr; }
+};
+
+TEST_F(RendererTest, BoardShapesAreDrawnUnderTheInterface) {
+    // Screen pixels: the tile covers frame rows 420..620, the unit sits at row 520.
+    Camera* mainCam = Camera::main();
+    if (mainCam) GTEST_SKIP() << "the fixture has a main camera";
+    FixtureBoard board;
+    BoardShapes::Add(&board);
+    // A HUD box over the tile's right half (root space: screen x 200..300 is -440..-340).
+    Build::At(Build::Sprite(rootObject_, "Hud", "hud", 100, 200), {-390.0f, -160.0f, 0.0f})
+        ->set_color(Color::red());
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    BoardShapes::Remove(&board);
+    const Pixel tile = r.At(150, 520);
+    EXPECT_GT(tile.g, 200);
+    EXPECT_LT(tile.r, 50);
+    EXPECT_TRUE(Reddish(r.At(250, 520))) << "the HUD is on top of the board";
+    const Pixel unit = r.At(600, 520);
+    EXPECT_GT(unit.b, 200);
+    EXPECT_LT(unit.g, 50);
+    EXPECT_TRUE(BoardShapes::sources().empty());
+}
+
+TEST(TextShaping, ThaiKoreanJapaneseAndLatinShapeWithEveryGlyph) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Thai", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a"},  // สวัสดีครับ
+        {"Korean", "\uc548\ub155\ud558\uc138\uc694"},                              // 안녕하세요
+        {"Japanese", "\u3053\u3093\u306b\u3061\u306f\u4e16\u754c"},                // こんにちは世界
+        {"Latin", "Touch to Start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlyphRuns runs = Renderer::ShapeText(c.text, 24);
+        EXPECT_GT(runs.runs, 0);
+        EXPECT_GT(runs.glyphs, 0);
+        EXPECT_EQ(runs.missingGlyphs, 0) << "a Noto font covers the script";
+        EXPECT_GT(runs.width, 24);
+    }
+    EXPECT_EQ(Renderer::ShapeText("", 24).glyphs, 0);
+}
+
+TEST_F(RendererTest, ScreenshotsAreTakenAfterTheScreenSettlesAndNamedSafely) {
+    Build::Sprite(rootObject_, "Box", "box", 200, 100);
+    const std::filesystem::path folder = dataFolder() / "shots";
+    ASSERT_TRUE(Screenshots::Start(folder));
+    Screenshots::Request("../../Popup One");
+    Frame();
+    EXPECT_TRUE(Screenshots::written().empty()) << "waits for the screen to settle";
+    RunFrames(Screenshots::kSettleFrames);
+    ASSERT_EQ(Screenshots::written().size(), 1u);
+    const std::filesystem::path file = Screenshots::written()[0];
+    EXPECT_EQ(file.parent_path(), folder);
+    EXPECT_EQ(file.filename().string().substr(0, 4), "001-");
+    EXPECT_NE(file.filename().string().find("Popup_One"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    Screenshots::Stop();
+    Screenshots::Request("after");
+    RunFrames(5);
+    EXPECT_FALSE(Screenshots::active());
+
+    std::string error;
+    EXPECT_FALSE(Screenshots::Start(file / "sub", &error)) << "a folder below a file";
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace engine::render
