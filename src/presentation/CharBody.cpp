@@ -4,6 +4,7 @@
 
 #include "engine/Curves.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LookRotation.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@ using engine::Vector3;
 using State = EUtil::ECharState;
 
 constexpr int32_t kGroundLayer = 27;
+constexpr float kWorldGravityY = -9.81f;
 
 bool IsZero(Vector3 v) {
     return v == Vector3::zero();
@@ -36,11 +38,41 @@ void CharBody::Start() {
     CharAssetState = State::Stand;
 }
 
-bool CharBody::IsGrounded() const {
-    if (engine::CharacterController* c = controller.get(); c && c->isGrounded()) return true;
-    const engine::Ray ray{transform()->position() + Vector3{0, 0.1f, 0}, Vector3{0, -1, 0}};
+bool LobbyGrounded(const engine::Transform* t, const engine::CharacterController* controller) {
+    if (controller && controller->isGrounded()) return true;
+    const engine::Ray ray{t->position() + Vector3{0, 0.1f, 0}, Vector3{0, -1, 0}};
     engine::RaycastHit hit;
     return engine::Physics::Raycast(ray, hit, 1.5f, 1 << kGroundLayer);
+}
+
+bool CharBody::IsGrounded() const {
+    return LobbyGrounded(transform(), controller.get());
+}
+
+void GroundGravity::Update() {
+    const Vector3 v = LobbyGrounded(transform(), controller.get())
+                          ? Vector3{0, -_gravity * engine::Time::deltaTime(), 0}
+                          : Vector3{};
+    _verticalSpeed = v;
+    if (engine::CharacterController* c = controller.get(); c && c->enabled() && !IsZero(v)) c->Move(v);
+}
+
+void CharMove::Start() {
+    controller = GetComponent<engine::CharacterController>();
+}
+
+void CharMove::Update() {
+    if (lobby && lobby->paused) return;
+    const float dt = engine::Time::deltaTime();
+    direction.x = engine::Input::GetAxis("Horizontal") * speed;
+    direction.z = engine::Input::GetAxis("Vertical") * speed;
+    if (!LobbyGrounded(transform(), controller.get()))
+        direction.y += kWorldGravityY * gravityScale * dt;
+    else if (engine::Input::GetKeyDown(engine::KeyCode::Space))
+        direction.y = jumpForce;
+    else
+        direction.y = -1.0f;
+    if (engine::CharacterController* c = controller.get()) c->Move(direction * dt);
 }
 
 void CharBody::SetANi(State state, float fLength) {

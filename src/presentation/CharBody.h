@@ -108,3 +108,29 @@ public:
     void Start() override;
     void OnTriggerStay(engine::Collider* other) override;
 };
+
+// Grounded: the controller touches the ground, or a ray from 0.1 above the object's position
+// straight down hits a layer-27 collider within 1.5 units.
+bool LobbyGrounded(const engine::Transform* t, const engine::CharacterController* controller);
+
+class GroundGravity : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::CharacterController> controller;
+    engine::Vector3 _verticalSpeed;
+    float _gravity = 20.0f;
+    void Update() override;
+};
+
+// A development mover: walks by the "Horizontal" and "Vertical" axes and jumps by Space.
+class CharMove : public engine::MonoBehaviour {
+public:
+    float speed = 1.0f;
+    float jumpForce = 1.0f;
+    float gravityScale = 1.0f;
+    engine::Ref<engine::CharacterController> controller;
+    engine::Vector3 direction;
+    // Stops the mover as the paused skirmish does.
+    std::shared_ptr<LobbySkirmish> lobby;
+    void Start() override;
+    void Update() override;
+};

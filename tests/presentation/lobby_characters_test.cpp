@@ -180,3 +180,34 @@ TEST_F(LobbyCharactersTest, TurnBattleBlowsAndTrailsGoToTheirOwners) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LobbyCharactersTest, GroundedMoversArePressedDownAndAPausedMoverIgnoresInput) {
+    auto* ground = engine::GameObject::Create("ground");
+    ground->set_layer(27);
+    ground->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    ground->transform()->set_position({0, -0.5f, 0});
+    auto* g = engine::GameObject::Create("g");
+    g->transform()->set_position({0, 1, 0});
+    auto* gravity = g->AddComponent<GroundGravity>();
+    gravity->controller = g->AddComponent<engine::CharacterController>();
+    Frame();
+    EXPECT_LT(g->transform()->position().y, 1.0f);  // the probe finds the ground within 1.5
+    auto* high = engine::GameObject::Create("high");
+    high->transform()->set_position({0, 5, 0});
+    auto* far = high->AddComponent<GroundGravity>();
+    far->controller = high->AddComponent<engine::CharacterController>();
+    Frame();
+    EXPECT_FLOAT_EQ(high->transform()->position().y, 5.0f);  // nothing under it: it keeps its height
+
+    auto* m = engine::GameObject::Create("m");
+    m->AddComponent<engine::CharacterController>();
+    auto* mover = m->AddComponent<CharMove>();
+    mover->lobby = lobby;
+    lobby->paused = true;
+    RunFrames(3);
+    EXPECT_EQ(m->transform()->position(), Vector3::zero());
+}
+
+}  // namespace
