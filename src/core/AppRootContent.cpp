@@ -35,6 +35,7 @@
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
@@ -71,6 +72,7 @@ void BuildLobbyScene() {
 }
 
 void WireHooks() {
+    UIFormation::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Stage() != nullptr; };
