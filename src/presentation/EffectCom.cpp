@@ -131,7 +131,6 @@ void EffectCom::SetUp() {
     VisibleEffectList.clear();
     tweens_.clear();
     isFire = false;
-    finished_ = false;
     deltaTime = 0.0f;
     if (!GetComponent<engine::Rigidbody>()) {
         if (auto* body = gameObject()->AddComponent<engine::Rigidbody>()) body->useGravity = false;
@@ -584,7 +583,6 @@ void EffectCom::OnComplete(size_t index) {
 
 void EffectCom::OnAllComplete() {
     isFire = false;
-    finished_ = true;
     if (OnPlayEnd) {
         std::function<void()> done = std::move(OnPlayEnd);
         OnPlayEnd = nullptr;

@@ -84,5 +84,4 @@ private:
     TurnEffectLink* link_ = nullptr;
     std::vector<engine::Ref<engine::Tween>> tweens_;  // the flight of each projectile
     float deadline_ = 0.0f;
-    bool finished_ = false;
 };

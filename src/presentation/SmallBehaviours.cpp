@@ -116,6 +116,20 @@ void BillboardLook::Update() {
     transform()->set_eulerAngles({90.0f - e.x, e.y + 180.0f, 0.0f});
 }
 
+void BillboardY::Start() {
+    if (!m_MainCamera) m_MainCamera = engine::Camera::main();
+}
+
+void BillboardY::Update() {
+    engine::Camera* cam = m_MainCamera.get();
+    if (!cam) return;
+    transform()->set_eulerAngles({90.0f, cam->transform()->eulerAngles().y + 180.0f, 0.0f});
+}
+
+void DontDestroy::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
 void MoveBg::Start() {
     startTime = engine::Time::time();
     transform()->set_position(startPos);

@@ -70,6 +70,20 @@ public:
     void Update() override;
 };
 
+// As BillboardLook, upright: it only turns about y to face the camera.
+class BillboardY : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Camera> m_MainCamera;
+    void SetCamera(engine::Camera* camera) { m_MainCamera = camera; }
+    void Start() override;
+    void Update() override;
+};
+
+class DontDestroy : public engine::MonoBehaviour {
+public:
+    void Awake() override;
+};
+
 class MoveBg : public engine::MonoBehaviour {
 public:
     engine::Vector3 startPos;

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/widgets/UIGet.h"
 #include "ui/widgets/UIRandom.h"
 
 engine::Vector3 UIGoodsObj::BezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1) {
@@ -47,18 +48,11 @@ void UIGoodsObj::Delete() {
 
 void UIGoodsObj::LateUpdate() {
     if (!worldCamera || !guiCamera) return;
-    if (iMode == 0) {
-        transform()->set_position(BezierCurve(htimer, startPos, hPos, EndPos));
-        htimer += engine::Time::unscaledDeltaTime() * Mode0Speed;
-        if (htimer > htime) {
-            vStartPos2 = transform()->position();
-            iMode = 1;
-        }
-        return;
-    }
-    transform()->set_position(BezierCurve(timer, vStartPos2, EndPos, EndPos));
-    timer += engine::Time::fixedDeltaTime() * Mode1Speed * 0.3f;
-    time = (EndPos - transform()->position()).magnitude();
+    const float left =
+        RewardFlight{startPos, hPos, EndPos, vStartPos2, htimer, htime, timer, iMode, Mode0Speed, Mode1Speed}
+            .Step(transform());
+    if (left < 0.0f) return;
+    time = left;
     if (time > 0.02f) return;
     if (engine::GameObject* hud = CFunc::UIHUD.get())
         if (engine::Transform* fx = hud->transform()->Find("fx_Get")) fx->gameObject()->SetActive(true);

@@ -201,3 +201,87 @@ void ExpandCamera::Update() {
     else if (cam->orthographicSize < _minZoomIn)
         cam->orthographicSize = _minZoomIn;
 }
+
+void CharExpandCamera::SetCharExpandCamera(engine::Transform* charTR, engine::Camera* camera) {
+    _expandCamera = camera;
+    _charTR = charTR;
+    if (!charTR) return;
+    originalPosition = charTR->localPosition();
+    originalScale = charTR->localScale();
+    _startTime = engine::Time::time();
+    _charRatio = originalScale.x != 0.0f ? originalScale.y / originalScale.x : 1.0f;
+    if (camera) _cameraOrignPosition = camera->transform()->localPosition();
+    _maxX = _maxY = _zoomSpeedX = 1.0f;
+    _maxScaleX = originalScale.x + 5.0f;
+    _minScaleX = originalScale.x - 1.0f;
+}
+
+void CharExpandCamera::ZoomIn() {
+    engine::Transform* art = _charTR.get();
+    if (!art) return;
+    const float s = art->localScale().x + _zoomSpeedX * engine::Time::deltaTime();
+    if (s >= _maxScaleX) return;
+    art->set_localScale({s, s * _charRatio, 0.0f});
+}
+
+void CharExpandCamera::ZoomOut() {
+    engine::Transform* art = _charTR.get();
+    if (!art) return;
+    const float s = art->localScale().x - _zoomSpeedX * engine::Time::deltaTime();
+    if (s <= _minScaleX) return;
+    art->set_localScale({s, s * _charRatio, 0.0f});
+}
+
+void CharExpandCamera::Update() {
+    using engine::Input;
+    using engine::TouchPhase;
+    engine::Camera* cam = _expandCamera.get();
+    engine::Transform* art = _charTR.get();
+    if (!cam || !art) return;  // SetCharExpandCamera has not run
+    _touchCount = Input::touchCount();
+    if (Input::GetKey(kKeyI))
+        ZoomIn();
+    else if (Input::GetKey(kKeyO))
+        ZoomOut();
+    if (_touchCount == 2) {
+        cam->set_enabled(true);
+        if (_oldTouchDistane == 0.0f) _oldTouchDistane = PinchDistance();
+        _nowTouchDistance = PinchDistance();
+        if (std::fabs(_oldTouchDistane - _nowTouchDistance) < 0.1f) return;
+        _trigger = true;
+        if (_nowTouchDistance > _oldTouchDistane)
+            ZoomIn();
+        else
+            ZoomOut();
+        _oldTouchDistane = _nowTouchDistance;
+        return;
+    }
+    bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
+         up = Input::GetMouseButtonUp(0);
+    engine::Vector3 pointer = Input::mousePosition();
+    if (_touchCount == 1) {
+        const engine::Touch t = Input::GetTouch(0);
+        down = down || t.phase == TouchPhase::Began;
+        held = held || (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
+        up = up || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        pointer = {t.position.x, t.position.y, 0.0f};
+    }
+    const engine::Vector3 viewport = cam->ScreenToViewportPoint(pointer);
+    if (down) {
+        _oldPos = transform()->position();
+        _panOrigin = viewport;
+        return;
+    }
+    if (held && art->localScale().x < _maxScaleX && !_trigger) {
+        transform()->set_position(_oldPos - (viewport - _panOrigin) * _moveSpeed);
+        pixelRatio = 1.0f / ((_maxScaleX - art->localScale().x) * 50.0f);
+        engine::Vector3 local = transform()->localPosition();
+        const engine::Vector3 before = local;
+        const engine::Vector3 camLocal = cam->transform()->localPosition();
+        const float mx = _maxX * pixelRatio, my = _maxY * pixelRatio;
+        if (camLocal.x < -mx || camLocal.x > mx) local.x = std::clamp(local.x, -mx, mx);
+        if (camLocal.y < -my || camLocal.y > my) local.y = std::clamp(local.y, -my, my);
+        if (!(local == before)) transform()->set_localPosition(local);
+    }
+    if (up) _trigger = false;
+}

@@ -88,3 +88,32 @@ public:
 
     void Update() override;
 };
+
+class CharExpandCamera : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Camera> _expandCamera;
+    int32_t _touchCount = 0;
+    float _oldTouchDistane = 0.0f;
+    float _nowTouchDistance = 0.0f;
+    engine::Vector3 _oldPos;
+    engine::Vector3 _panOrigin;
+    float _moveSpeed = 2.0f;
+    float _startTime = 0.0f;
+    bool _trigger = false;
+    engine::Ref<engine::Transform> _charTR;
+    float _maxScaleX = 0.0f;
+    float _minScaleX = 0.0f;
+    engine::Vector3 originalPosition;
+    engine::Vector3 originalScale;
+    float _maxX = 0.0f;
+    float pixelRatio = 0.0f;
+    float _maxY = 0.0f;
+    float _charRatio = 0.0f;
+    engine::Vector3 _cameraOrignPosition;
+    float _zoomSpeedX = 0.0f;
+
+    void SetCharExpandCamera(engine::Transform* charTR, engine::Camera* camera);
+    void ZoomIn();
+    void ZoomOut();
+    void Update() override;
+};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CameraShaker.h"
+#include "engine/CharacterController.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/ParticleSystem.h"
@@ -191,6 +192,24 @@ TEST_F(PresentationEngineTest, AOneShotShakeFadesOutAndPutsTheCameraBack) {
     EXPECT_TRUE(s->finished());
     EXPECT_EQ(shaker->activeShakes(), 0);
     EXPECT_EQ(cam->transform()->localPosition(), (Vector3{1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresentationEngineTest, ACharacterControllerMovesAndFeelsTheGroundUnderIt) {
+    auto* ground = engine::GameObject::Create("ground");
+    ground->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    ground->transform()->set_position({0, -0.5f, 0});
+    auto* walker = engine::GameObject::Create("walker");
+    walker->transform()->set_position({0, 3, 0});
+    auto* c = walker->AddComponent<engine::CharacterController>();
+    EXPECT_FALSE(c->Move({1, 0, 0}));
+    EXPECT_EQ(walker->transform()->position(), (Vector3{1, 3, 0}));
+    EXPECT_TRUE(c->Move({0, -3, 0}));
+    EXPECT_TRUE(c->isGrounded());
+    EXPECT_FALSE(c->Move({20, 0, 0}));  // off the edge
 }
 
 }  // namespace

@@ -338,3 +338,26 @@ TEST_F(EffectPlayerTest, RecordsTiedToNoEntryApplyTheirDeltasAtEachInstancesEnd)
 }
 
 }  // namespace
+
+namespace {
+
+class EffectWarmUpTest : public PresentationTest {};
+
+TEST_F(EffectWarmUpTest, WarmingMakesAndDropsEachTemplateAndEmptyAttachMapsNodes) {
+    int made = 0;
+    Template("Fx_A", [&](engine::GameObject&) { ++made; });
+    auto* fx = engine::GameObject::Create("Atk")->AddComponent<EffectCom>();
+    EffectComSub a, none;
+    a.EffectName = "Fx_A";
+    fx->SubEffectList = {a, none, a};
+    fx->InitTryMemoryAction();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(engine::GameObject::Find("Fx_A(Clone)"), nullptr);
+    using N = EUtil::EffectAttachNode;
+    EXPECT_EQ(EffectCom::EmptyAttach(N::None_Top), N::Worldchar_Top);
+    EXPECT_EQ(EffectCom::EmptyAttach(N::Char_Middle), N::Worldchar_Middle);
+    EXPECT_EQ(EffectCom::EmptyAttach(N::Char_Down), N::Worldchar_Down);
+    EXPECT_EQ(EffectCom::EmptyAttach(N::Char_Eye), N::Char_Eye);
+}
+
+}  // namespace

@@ -99,3 +99,32 @@ TEST_F(ZoomCamerasTest, LookCameraZoomsOnlyWhileTheFirstTouchMovesAndStaysInItsR
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoomCamerasTest, CharacterArtZoomStopsInsideItsScaleRange) {
+    auto* art = engine::GameObject::Create("art");
+    art->transform()->set_localScale({1, 2, 1});
+    auto* go = engine::GameObject::Create("charCam");
+    auto* c = go->AddComponent<CharExpandCamera>();
+    c->SetCharExpandCamera(art->transform(), cam);
+    EXPECT_FLOAT_EQ(c->_maxScaleX, 6.0f);
+    EXPECT_FLOAT_EQ(c->_minScaleX, 0.0f);
+    const auto keyI = static_cast<engine::KeyCode>('i');
+    Input::InjectKey(keyI, true);
+    RunFrames(400);  // 8 s at one scale unit a second
+    Input::InjectKey(keyI, false);
+    const float s = art->transform()->localScale().x;
+    EXPECT_LT(s, 6.0f);
+    EXPECT_GT(s, 5.9f);
+    EXPECT_FLOAT_EQ(art->transform()->localScale().y, s * 2.0f);
+    EXPECT_FLOAT_EQ(art->transform()->localScale().z, 0.0f);
+    const auto keyO = static_cast<engine::KeyCode>('o');
+    Input::InjectKey(keyO, true);
+    RunFrames(400);
+    Input::InjectKey(keyO, false);
+    EXPECT_GT(art->transform()->localScale().x, 0.0f);
+    EXPECT_LT(art->transform()->localScale().x, 0.1f);
+}
+
+}  // namespace

@@ -137,21 +137,29 @@ void UIGet2::Delete() {
     guiCamera.reset();
 }
 
-void UIGet2::LateUpdate() {
-    if (!worldCamera || !guiCamera) return;
+float RewardFlight::Step(engine::Transform* t) const {
     if (iMode == 0) {
-        transform()->set_position(BezierCurve(htimer, startPos, hPos, EndPos));
-        htimer += engine::Time::unscaledDeltaTime() * Mode0Speed;
+        t->set_position(UIGet2::BezierCurve(htimer, startPos, hPos, EndPos));
+        htimer += engine::Time::unscaledDeltaTime() * mode0Speed;
         if (htimer > htime) {
-            vStartPos2 = transform()->position();
+            vStartPos2 = t->position();
             iMode = 1;
         }
-        return;
+        return -1.0f;
     }
-    const engine::Vector3 p = BezierCurve(timer, vStartPos2, EndPos, EndPos);
-    transform()->set_position(p);
-    timer = std::min(1.0f, timer + engine::Time::fixedDeltaTime() * Mode1Speed * 0.3f);
-    time = engine::Vector3::Distance(EndPos, p);
+    const engine::Vector3 p = UIGet2::BezierCurve(timer, vStartPos2, EndPos, EndPos);
+    t->set_position(p);
+    timer = std::min(1.0f, timer + engine::Time::fixedDeltaTime() * mode1Speed * 0.3f);
+    return engine::Vector3::Distance(EndPos, p);
+}
+
+void UIGet2::LateUpdate() {
+    if (!worldCamera || !guiCamera) return;
+    const float left =
+        RewardFlight{startPos, hPos, EndPos, vStartPos2, htimer, htime, timer, iMode, Mode0Speed, Mode1Speed}
+            .Step(transform());
+    if (left < 0.0f) return;
+    time = left;
     if (time <= 0.02f && isFirst) {
         isFirst = false;
         SetEndEffect();
@@ -247,19 +255,11 @@ void UIGetObj::Delete() {
 void UIGetObj::LateUpdate() {
     if (!worldCamera || !guiCamera) return;
     const float dt = engine::Time::unscaledDeltaTime();
-    if (iMode == 0) {
-        transform()->set_position(UIGet2::BezierCurve(htimer, startPos, hPos, EndPos));
-        htimer += dt * Mode0Speed;
-        if (htimer > htime) {
-            vStartPos2 = transform()->position();
-            iMode = 1;
-        }
-        return;
-    }
-    const engine::Vector3 p = UIGet2::BezierCurve(timer, vStartPos2, EndPos, EndPos);
-    transform()->set_position(p);
-    timer = std::min(1.0f, timer + engine::Time::fixedDeltaTime() * Mode1Speed * 0.3f);
-    time = engine::Vector3::Distance(EndPos, p);
+    const float left =
+        RewardFlight{startPos, hPos, EndPos, vStartPos2, htimer, htime, timer, iMode, Mode0Speed, Mode1Speed}
+            .Step(transform());
+    if (left < 0.0f) return;
+    time = left;
     if (IsEquip) {
         const engine::Vector3 s = transform()->localScale();
         transform()->set_localScale(engine::Vector3::Lerp(s, s * 0.6f, std::min(1.0f, 3.0f * dt)));

@@ -24,6 +24,24 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
+// One frame of the two-leg flight the reward fly-ins share (UIGet2, UIGetObj and the lobby's
+// goods icon): the first leg runs the curve's parameter in real time up to htime, the second
+// eases into the end by a fixed step per frame, its parameter stopping at 1. Answers the
+// distance left to the end during the second leg, a negative number during the first.
+struct RewardFlight {
+    engine::Vector3& startPos;
+    engine::Vector3& hPos;
+    engine::Vector3& EndPos;
+    engine::Vector3& vStartPos2;
+    float& htimer;
+    float& htime;
+    float& timer;
+    int32_t& iMode;
+    float mode0Speed;
+    float mode1Speed;
+    float Step(engine::Transform* t) const;
+};
+
 class UIGet2 : public engine::MonoBehaviour {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override {

@@ -1,0 +1,133 @@
+#include "presentation/CharAnimEvent.h"
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "presentation/CharBody.h"
+#include "presentation/Projectiles.h"
+#include "presentation/WeaponTrail.h"
+
+TOV_REGISTER_CALL(CharAnimEvent, OnHit);
+TOV_REGISTER_CALL(CharAnimEvent, OnAttackEnd);
+TOV_REGISTER_CALL(CharAnimEvent, OnHitEnd);
+TOV_REGISTER_CALL(CharAnimEvent, SkillEndProcess);
+TOV_REGISTER_CALL(CharAnimEvent, SkillEnd);
+TOV_REGISTER_CALL(CharAnimEvent, OnSkillFireEnd);
+TOV_REGISTER_CALL(CharAnimEvent, OnTrailStart);
+TOV_REGISTER_CALL(CharAnimEvent, OnTrailEnd);
+
+namespace {
+
+using State = EUtil::ECharState;
+
+EUtil::SceneType CurrentScene() {
+    if (!Managers::IsInstance()) return EUtil::SceneType::None;
+    StageManager* stage = Managers::I()->StageMgr();
+    return stage ? stage->CurrentSceneType() : EUtil::SceneType::None;
+}
+
+bool InEffectTool() {
+    return engine::SceneManager::GetActiveScene().name() == "EffectTool";
+}
+
+bool InLobby() {
+    return Managers::IsInstance() && CurrentScene() == EUtil::SceneType::Lobby;
+}
+
+void Show(engine::Transform* root, const char* child) {
+    if (engine::Transform* c = root->Find(child)) c->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+void CharAnimEvent::Start() {
+    tOwner = transform()->parent();
+    if (engine::Transform* owner = tOwner.get()) charBody = owner->gameObject()->GetComponent<CharBody>();
+}
+
+void CharAnimEvent::OnHit() {
+    if (InEffectTool()) return;
+    if (CharBody* body = charBody.get()) {
+        // The lobby: only player characters deal blows.
+        engine::Transform* target = body->AttackTargetTransform.get();
+        if (!target || !body->isPlayer || !body->lobby) return;
+        const bool ranged =
+            body->AutoClass == EUtil::UnitJobType::Archer || body->AutoClass == EUtil::UnitJobType::Wizard;
+        if (!ranged) {
+            engine::GameObject* hit = body->lobby->MakeHitEffect();
+            if (!hit) return;
+            hit->transform()->set_position(target->position());
+            hit->transform()->set_localScale(engine::Vector3::one());
+            Show(hit->transform(), "AttackAction");
+            Show(hit->transform(), "DamageAction");
+            if (auto* victim = target->gameObject()->GetComponent<CharBody>()) victim->SetHitCount();
+        } else if (engine::GameObject* shot = body->lobby->MakeMissile()) {
+            shot->transform()->set_localScale(engine::Vector3::one());
+            if (auto* m = shot->GetComponent<missile>()) {
+                m->onHit = [victim =
+                                engine::Ref<engine::GameObject>(target->gameObject())](engine::GameObject*) {
+                    if (engine::GameObject* v = victim.get())
+                        if (auto* b = v->GetComponent<CharBody>()) b->SetHitCount();
+                };
+                m->StartMissile(tOwner ? tOwner->gameObject() : gameObject(), target->gameObject());
+            }
+        }
+        return;
+    }
+    if (onTurnHit) onTurnHit();
+}
+
+void CharAnimEvent::OnAttackEnd() {
+    if (InEffectTool()) return;
+    CharBody* body = charBody.get();
+    if (!body || !tOwner) return;
+    engine::Transform* target = body->AttackTargetTransform.get();
+    if (!target) {
+        body->SetANi(State::Stand, 0);
+        return;
+    }
+    if (!body->isPlayer) {
+        body->SetFaceTarget(target->position());
+        const engine::Vector3 d = target->position() - tOwner->position();
+        const float range = body->cR ? body->cR->_attackRange : 0.5f;
+        if (d.x * d.x + d.z * d.z > range * range) {
+            body->SetMoveTargetTransform(target);
+            return;
+        }
+    }
+    auto* victim = target->gameObject()->GetComponent<CharBody>();
+    if (victim && victim->isDie) {
+        body->SetANi(State::Stand, 0);
+        body->AttackTargetTransform.reset();
+        body->AttackTargetName.clear();
+    } else {
+        body->SetANi(State::Attack, 0);
+    }
+}
+
+void CharAnimEvent::SkillEndProcess() {
+    if (!gameObject()->activeInHierarchy()) {
+        SkillEnd();
+        return;
+    }
+    CancelInvoke("SkillEnd");
+    Invoke("SkillEnd", 0.5f);
+}
+
+void CharAnimEvent::SkillEnd() {
+    ++skillEnds;
+}
+
+void CharAnimEvent::OnTrailStart() {
+    if (InLobby()) return;
+    for (auto* t : {Left_Trail.get(), Right_Trail.get()})
+        if (t) t->Reset();
+}
+
+void CharAnimEvent::OnTrailEnd() {
+    if (InLobby()) return;
+    for (auto* t : {Left_Trail.get(), Right_Trail.get()})
+        if (t) t->End();
+}

@@ -1,0 +1,36 @@
+// The receiver of a character model's animation events: it turns the clips' named events (a
+// blow lands, the attack ends, a weapon swing starts or stops, a skill ends) into calls on the
+// owner the model belongs to: a lobby character (CharBody), a turn-battle unit (its owner sets
+// onTurnHit) or a real-time unit (not part of this client yet: those events do nothing).
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class CharBody;
+class WeaponTrail;
+
+class CharAnimEvent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Transform> tOwner;
+    engine::Ref<CharBody> charBody;
+    engine::Ref<WeaponTrail> Left_Trail;
+    engine::Ref<WeaponTrail> Right_Trail;
+    // The turn battle's unit: lets its running attack command go on when the blow lands.
+    std::function<void()> onTurnHit;
+    // Counts of the delayed skill end (the real-time unit's; kept for its timing).
+    int32_t skillEnds = 0;
+
+    void OnHit();
+    void OnAttackEnd();
+    void OnHitEnd() {}
+    void SkillEndProcess();
+    void SkillEnd();
+    void OnSkillFireEnd() { SkillEndProcess(); }
+    void OnTrailStart();
+    void OnTrailEnd();
+
+    void Start() override;
+};
