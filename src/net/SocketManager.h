@@ -147,7 +147,6 @@ public:
     void RecvNotice(const SocketIOEvent& e);
     void RecvConditionPopupAdd(const SocketIOEvent& e);
     void RecvConditionPopupList(const SocketIOEvent& e);
-    void RecvTicketList(const SocketIOEvent& e);
     // Mail (SocketManager_Mail.cpp)
     void RecvMailList(const SocketIOEvent& e);
     void RecvGetMail(const SocketIOEvent& e);
@@ -274,7 +273,6 @@ public:
     void SendConditionPopupAdd(int32_t id, std::shared_ptr<class CustomEvent> ev,
                                std::optional<ConditionHistoryEntry> removeCondition);
     void SendConditionPopupList();  // "shop:popUpList" {}; no spinner
-    void SendTicketList();          // "lobby:ticketlist" {}; no spinner (SocketManager_LobbyHud.cpp)
     // ---- end Notice ----
     // ---- Deck list and save (SocketManager_Deck.cpp) ----
     EUtil::BattleSlotMode SendDeckList_Mode{};

@@ -1,6 +1,7 @@
-// The turn battle's road to the game server: the battle relay ("dual:battlemessage" out, its
-// reply push in), the turn-time push ("dual:battlesync"), and the two in-battle reports
-// ("battle:turnEnd", "battle:unitdie") that the commands send without waiting for a reply.
+// The turn battle's road to the game server: the battle relay ("dual:battlemessage" out; its
+// reply push and the turn-time push are handled with the real-time PvP events), and the two
+// in-battle reports ("battle:turnEnd", "battle:unitdie") that the commands send without waiting
+// for a reply.
 #include "net/SocketManager_BattleTurn.h"
 
 #include <exception>
@@ -71,43 +72,3 @@ void SocketBattleReports::BattleEndCommon(const BattleCommon::Action_GameEnd& en
 
 }  // namespace BattleClient
 
-namespace {
-
-// The relay's reply: the rules' answer under "data" -> "battleResult". A refusal (a non-zero
-// result) ends the request too, so the player's input is never left locked.
-void RecvDualMessage(SocketManager& m, const SocketIOEvent& e) {
-    Debug::Log("RecvDualMessage  : " + e.ToString(), DLogType::NETWORK);
-    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
-    const auto res = SocketManager::ResultCode(e);
-    if (!res || *res != 0) {
-        if (total) total->OnRelayError(res.value_or(-1));
-        if (res) m.ReConnectErrorCheck(e.data);
-        return;
-    }
-    if (!total || !total->IsServerPvP()) return;
-    const SocketJSONObject::Ptr data = e.data ? e.data->GetField("data") : nullptr;
-    const SocketJSONObject::Ptr result = data && data->IsObject() ? data->GetField("battleResult") : nullptr;
-    if (!result || !result->IsObject()) {
-        Debug::LogError("RecvDualMessage: the reply has no battle result, nothing applied");
-        total->OnRelayError(0);
-        return;
-    }
-    total->OnBattleMessage(*result);
-}
-TOV_SOCKET_EVENT_FN("dual:battlemessage", RecvDualMessage);
-
-void RecvDualBattleSync(SocketManager&, const SocketIOEvent& e) {
-    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
-    if (!total || SocketManager::ResultCode(e).value_or(-1) != 0) return;
-    try {
-        const SocketJSONObject::Ptr data = e.data ? e.data->GetField("data") : nullptr;
-        if (!data || !data->IsObject()) throw qoDB::RecordParseError("the push has no data object");
-        total->BattleTimeSync(RF::Long(*data, "userId"), RF::Int(*data, "turnRemainTime"));
-    } catch (const std::exception& ex) {
-        Debug::LogError(std::string("RecvDualBattleSync: the push does not read, nothing changed: ") +
-                        ex.what());
-    }
-}
-TOV_SOCKET_EVENT_FN("dual:battlesync", RecvDualBattleSync);
-
-}  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/CsFormat.h"
+#include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
@@ -23,6 +24,7 @@
 #include "net/SocketRequests.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 
@@ -65,7 +67,9 @@ int64_t BattleMyUserId() {
     return MyUserId();
 }
 
-bool CurrentIsRealTimePvP() {
+// The battle being played decides when there is one; otherwise the battle descriptor.
+bool CurrentIsRealTimePvP(const BattleClient::GameLogic_Total* total) {
+    if (total) return total->IsServerPvP() && qoDB::GameModeRules::IsRealTimePvP(total->Mode());
     const qoTables* t = RPro::LT();
     return t && t->BattleBeginInfo && t->BattleBeginInfo->IsRealTimePvP();
 }
@@ -170,37 +174,46 @@ void RecvDualSurrender(SocketManager& m, const SocketIOEvent& e) {
 void RecvDualMessage(SocketManager& m, const SocketIOEvent& e) {
     SocketRequestsDetail::LogReply(m, e);
     EndReadyCheck();
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
     const auto res = SocketManager::ResultCode(e);
     if (!res) {
         Debug::LogError("RecvDualMessage: the message has no result code; ignored");
-        return;
-    }
-    if (*res == kDisconnectLong) {
-        engine::Ref<SocketManager> self(&m);
-        SocketHooks::CommonPopup(
-            true,
-            [self] {
-                if (SocketManager* mm = self.get()) BattleContent::TimeOutErrorFunc(*mm);
-            },
-            nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Error_Pvp_Disconnect_Long"),
-            EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        // The request it answers is over all the same: the player's input is never left locked.
+        if (total) total->OnRelayError(-1);
         return;
     }
     if (*res != 0) {
+        if (total) total->OnRelayError(*res);
+        if (*res == kDisconnectLong) {
+            engine::Ref<SocketManager> self(&m);
+            SocketHooks::CommonPopup(
+                true,
+                [self] {
+                    if (SocketManager* mm = self.get()) BattleContent::TimeOutErrorFunc(*mm);
+                },
+                nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Error_Pvp_Disconnect_Long"),
+                EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            return;
+        }
         m.ReConnectErrorCheck(e.data);
         return;
     }
     BattleContentHooks::Screen("StageManager.DualReady_Next");
-    if (!CurrentIsRealTimePvP()) {
+    if (!CurrentIsRealTimePvP(total)) {
         Debug::Log("Message Out", DLogType::Log);
         return;
     }
     JsonPtr result = Opt(SocketRequestsDetail::Data(e), "battleResult");
-    if (!result) {
+    if (!result || !result->IsObject()) {
         Debug::LogError("RecvDualMessage: the message has no \"battleResult\"; ignored");
+        if (total) total->OnRelayError(0);
         return;
     }
-    BattleContentHooks::Screen("GameLogic_Total.OnBattleMessage", result);
+    if (!total) {
+        Debug::LogError("RecvDualMessage: no battle is playing the message; ignored");
+        return;
+    }
+    total->OnBattleMessage(*result);
 }
 
 void RecvDualFinish(SocketManager& m, const SocketIOEvent& e) {
@@ -293,10 +306,10 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
 
 void RecvDualBattleSync(SocketManager& m, const SocketIOEvent& e) {
     Push(m, e, [](const JsonPtr& data) {
-        auto arg = SocketJSONObject::obj();
-        arg->AddField("userId", Long(data, "userId"));
-        arg->AddField("turnRemainTime", Int(data, "turnRemainTime"));
-        BattleContentHooks::Screen("GameLogic_Total.BattleTimeSync", arg);
+        const int64_t userId = Long(data, "userId");
+        const int32_t remain = Int(data, "turnRemainTime");
+        if (BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current())
+            total->BattleTimeSync(userId, remain);
     });
 }
 

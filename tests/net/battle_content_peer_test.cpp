@@ -467,7 +467,8 @@ TEST_F(BattleContentPeerTest, ARealTimePvpRound) {
     ASSERT_TRUE(WaitSent(R"(42["dual:battleready",{}])"));
     SendDualMessage(*manager, SocketJSONObject::Create(R"({"Type":3,"Card":1})"));
     ASSERT_TRUE(WaitSent(R"(42["dual:battlemessage",{"battleData":{"Type":3,"Card":1}}])"));
-    ASSERT_TRUE(PumpUntil([&] { return Screened(R"(GameLogic_Total.OnBattleMessage {"Type":7,"Seq":2})"); }));
+    // No battle plays here: the message reaches the relay's handler and is set aside.
+    ASSERT_TRUE(PumpUntil([&] { return LogContains("no battle is playing the message"); }));
     EXPECT_TRUE(Screened("StageManager.DualReady_Next"));
 
     peer->Command(R"({"cmd":"push","event":"dual:battlesync","body":{"res":0,"data":{"userId":)" + en +
@@ -481,7 +482,6 @@ TEST_F(BattleContentPeerTest, ARealTimePvpRound) {
     ASSERT_TRUE(PumpUntil([&] { return emoticons.size() == 1; }));
     EXPECT_EQ(emoticons[0], en + ":2:7");
     EXPECT_TRUE(LogContains("the emoticon text does not read"));
-    EXPECT_TRUE(Screened(R"(GameLogic_Total.BattleTimeSync {"userId":)" + en + R"(,"turnRemainTime":17})"));
 
     battleClient = true;
     peer->Command(

@@ -21,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -293,7 +294,7 @@ void UIHud_Lobby::SetStage() {
 }
 
 void UIHud_Lobby::SendTicketList() {
-    if (SocketManager* socket = Socket()) socket->SendTicketList();
+    if (SocketManager* socket = Socket()) BattleContent::SendTicketList(*socket);
 }
 
 void UIHud_Lobby::SetResetTime(base::DateTime eventTime) {

@@ -169,5 +169,20 @@ TEST_F(ServerBattleTest, UnreadablePushFreesTheInputAndChangesNothing) {
     EXPECT_GE(total->FaultCount, 1);
 }
 
+// The server's turn-time push sets the timer of the side whose turn it is, and only that one.
+TEST_F(ServerBattleTest, TheTurnTimePushSyncsTheTimerOfTheSideToMove) {
+    ASSERT_TRUE(total->TimeCheck);
+    const int64_t mover = client().IsMyTurn() ? kFirstUser : kSecondUser;
+    const int64_t waiting = mover == kFirstUser ? kSecondUser : kFirstUser;
+    auto push = [&](int64_t user, int remain) {
+        manager->Deliver(Reply("dual:battlesync", R"({"res":0,"data":{"userId":)" + std::to_string(user) +
+                                                      R"(,"turnRemainTime":)" + std::to_string(remain) + "}}"));
+    };
+    push(mover, 17);
+    EXPECT_FLOAT_EQ(total->TimeCheck->currentTime, 17.0f);
+    push(waiting, 3);
+    EXPECT_FLOAT_EQ(total->TimeCheck->currentTime, 17.0f);
+}
+
 }  // namespace
 }  // namespace battle_client_test
