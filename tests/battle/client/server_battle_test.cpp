@@ -4,32 +4,20 @@
 // stays usable throughout and the battle plays to its result.
 #include <gtest/gtest.h>
 
-#include "BattleClientFixture.h"
+#include "ServerBattleFixture.h"
 #include "battle/rules/BattleUnitInfo.h"
-#include "battle/rules/GameLogic_Server.h"
 #include "net/NetTestSupport.h"
-#include "net/SocketManager_BattleTurn.h"
 
 namespace battle_client_test {
 namespace {
 
-class ServerBattleTest : public NetTest {
+class ServerBattleTest : public NetTest, protected ServerBattleParts {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        auto setup = StorySetup(5);
-        setup.Story.reset();
-        stage = WithAreas(SmallStage());
-        stage->GameMode = GameMode::RealTimePvP;
-        relay = std::make_unique<SocketBattleRelay>(*manager);
-        total = std::make_unique<GameLogic_Total>(setup, presenter, clock, reports, relay.get());
-        reports.answer = total.get();
-        auto context = std::make_shared<BattleContext>(setup.Tables, 5);
-        context->IsServerPvP = true;
-        server = std::make_unique<GameLogic_Server>(context);
-        total->GameStart(stage);
+        StartBattle(*manager);
         // The ready handshake hands over the server's start message.
-        Push(server->Parser.EncodeToClient(*server->GameStart(GameLogic_Common::CopyStartInfo(*stage))));
+        Push(StartMessage());
         client().ActionController().SkipWaits = true;
         client().AfterStageSetting();
     }
@@ -37,8 +25,6 @@ protected:
         total.reset();
         NetTest::TearDown();
     }
-    GameLogic_Client& client() { return *total->Client(); }
-
     // The battle messages the client has sent to the relay, oldest first.
     std::vector<std::string> Relayed() const {
         std::vector<std::string> out;
@@ -61,18 +47,7 @@ protected:
         return reply;
     }
     // The opponent's move, played on the peer's rules and pushed.
-    void Opponent(std::shared_ptr<ToServerBattleMessage> m) {
-        m->UserID = kSecondUser;
-        Push(server->Parser.EncodeToClient(*server->OnMessage(std::move(m))));
-    }
-
-    RecordingPresenter presenter;
-    ManualBattleClock clock;
-    RecordedReports reports;
-    std::shared_ptr<GameStartInfo> stage;
-    std::unique_ptr<SocketBattleRelay> relay;
-    std::unique_ptr<GameLogic_Total> total;
-    std::unique_ptr<GameLogic_Server> server;
+    void Opponent(std::shared_ptr<ToServerBattleMessage> m) { Push(OpponentMessage(std::move(m))); }
 };
 
 TEST_F(ServerBattleTest, ScriptedRelayKeepsInputUsableAndPlaysToTheResult) {
@@ -133,7 +108,7 @@ TEST_F(ServerBattleTest, ScriptedRelayKeepsInputUsableAndPlaysToTheResult) {
     // A request the server never answers unlocks the input after the time-out.
     c.SetTurnEnd();
     EXPECT_TRUE(c.UI().SendSelectStatus);
-    clock.Advance(total->Setup().RelayTimeoutSeconds + 1);
+    battleClock.Advance(total->Setup().RelayTimeoutSeconds + 1);
     EXPECT_FALSE(c.UI().SendSelectStatus);
     // Its late answer still applies.
     Answer();
@@ -176,7 +151,8 @@ TEST_F(ServerBattleTest, TheTurnTimePushSyncsTheTimerOfTheSideToMove) {
     const int64_t waiting = mover == kFirstUser ? kSecondUser : kFirstUser;
     auto push = [&](int64_t user, int remain) {
         manager->Deliver(Reply("dual:battlesync", R"({"res":0,"data":{"userId":)" + std::to_string(user) +
-                                                      R"(,"turnRemainTime":)" + std::to_string(remain) + "}}"));
+                                                      R"(,"turnRemainTime":)" + std::to_string(remain) +
+                                                      "}}"));
     };
     push(mover, 17);
     EXPECT_FLOAT_EQ(total->TimeCheck->currentTime, 17.0f);
