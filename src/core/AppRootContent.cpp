@@ -32,9 +32,11 @@
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
@@ -71,6 +73,7 @@ void BuildLobbyScene() {
 }
 
 void WireHooks() {
+    UIFormation::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Stage() != nullptr; };
@@ -114,6 +117,8 @@ void WireHooks() {
     socket.clearPlayerObjectID = [] {
         if (qoTables* lt = RPro::LT(); lt && lt->Userinfo) lt->Userinfo->ObjectID = 0;
     };
+
+    UIHud_Lobby::WireHooks();
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

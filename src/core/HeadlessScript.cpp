@@ -1,5 +1,8 @@
 #include "core/HeadlessScript.h"
 
+#include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "core/Managers.h"
@@ -11,6 +14,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventManager.h"
+#include "state/LobbyEvents.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -23,11 +29,39 @@ bool MessageOpen() {
            UIEnterPopup::GetActive();
 }
 
+// The script's lines are written whatever the debug-log setting: they are the run's record.
+void Say(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "script " + line);
+}
+
+// The lobby group has nothing left to play: no lobby step on screen or waiting.
+bool LobbyQueuePlayedOut() {
+    EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
+    if (!events) return false;
+    const auto current = events->CurrentEvent();
+    if (current && current->ActiveSceneType == CustomEventActiveSceneType::Lobby) return false;
+    const CustomEventActiveSceneType lobby[] = {CustomEventActiveSceneType::Lobby};
+    return !events->ContainEvent(std::span<const CustomEventActiveSceneType>(lobby));
+}
+
 bool InLobby() {
     Managers* managers = Managers::I();
     StageManager* stage = managers ? managers->StageMgr() : nullptr;
     return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading() &&
-           !MessageOpen();
+           !MessageOpen() && UIHud_Lobby::Get() && UIHud_Lobby::Get()->IsSet() && LobbyQueuePlayedOut();
+}
+
+// What the lobby HUD shows, for the road's log.
+std::string LobbyReport() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (!hud) return {};
+    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
+           " arena points " + text(hud->uArenaPoint) + " mail badge " +
+           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
 }
 
 HeadlessScript::Script GuestLogin() {
@@ -49,12 +83,32 @@ HeadlessScript::Script GuestLogin() {
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
+    s.goalReport = LobbyReport;
     return s;
 }
 
-// The script's lines are written whatever the debug-log setting: they are the run's record.
-void Say(const std::string& line) {
-    engine::EngineLog::Write(engine::LogType::Log, "script " + line);
+// The login reply must take a lobby tutorial step queued before it out of the queue again when
+// the player has cleared the tutorials.
+HeadlessScript::Script GuestLoginLobbyTutorial() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guest-login-lobby-tutorial";
+    s.beforeClick = [](const std::string& rule) {
+        if (rule != "title: touch to start") return;
+        EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
+        if (!events || events->GetEvent(CustomEventType::LobbyTutorial)) return;
+        events->AddEvent(std::make_shared<LobbyTutorialEvent>(1));
+        Say("guest-login-lobby-tutorial: a lobby tutorial step is queued before the login");
+    };
+    s.goalReport = [] {
+        EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
+        const bool queued =
+            events &&
+            (events->GetEvent(CustomEventType::LobbyTutorial) ||
+             std::any_of(events->nextEventList.begin(), events->nextEventList.end(),
+                         [](const auto& e) { return e && e->Type == CustomEventType::LobbyTutorial; }));
+        return LobbyReport() + "; lobby tutorial step " + (queued ? "still queued" : "not queued");
+    };
+    return s;
 }
 
 bool Touchable(engine::GameObject* target) {
@@ -83,11 +137,12 @@ std::string ScreenTexts(const std::string& screenName) {
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
     if (name == "guest-login") return GuestLogin();
+    if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login"};
+    return {"guest-login", "guest-login-lobby-tutorial"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -98,6 +153,7 @@ bool HeadlessScript::Tick() {
     if (script_.goal && script_.goal()) {
         reached_ = true;
         Say(script_.name + ": " + script_.goalText);
+        if (script_.goalReport) Say(script_.name + ": " + script_.goalReport());
         return true;
     }
     for (size_t i = 0; i < script_.rules.size(); ++i) {
@@ -122,6 +178,7 @@ bool HeadlessScript::Tick() {
         seenFrames_[i] = 0;
         const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
+        if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
         if (!engine::ui::UIDriver::Click(target))

@@ -28,14 +28,19 @@ public:
         std::string name;
         std::vector<Rule> rules;
         std::function<bool()> goal;
-        std::string goalText;  // what the log says when the goal holds
+        std::string goalText;                     // what the log says when the goal holds
+        std::function<std::string()> goalReport;  // a line added once the goal holds, when set
+        // Runs just before a rule's click, with the rule's name, when set.
+        std::function<void(const std::string& rule)> beforeClick;
     };
 
     // Frames a target must show before it is clicked: screens open over a few frames.
     static constexpr int32_t kSettleFrames = 3;
 
     // "guest-login": accepts the terms, chooses the language, logs in as a guest, touches the
-    // title and ends in the lobby.
+    // title and ends in the lobby once its HUD is up and its event queue has played out.
+    // "guest-login-lobby-tutorial": the same with a lobby tutorial step queued just before the
+    // title touch (the login reply decides whether it stays).
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
 

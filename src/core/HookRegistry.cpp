@@ -23,12 +23,16 @@
 #include "diagnostics/TovGameOption.h"
 #include "diagnostics/UISemiCutScene.h"
 #include "net/ChatManager.h"
+#include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
+#include "screens/formation/FormationLinks.h"
+#include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
 #include "state/ContentTables.h"
 #include "state/EventRecords.h"
@@ -682,9 +686,48 @@ constexpr HookStruct kHooks41 = {"UIVideoPopup::Neighbours", [] { UIVideoPopup::
     TOV_HOOK(renderTexture);
     TOV_HOOK(setStart);
 }};
+// src/net/SocketManager_Deck.h
+constexpr HookStruct kHooksFormationReplies = {"FormationReplyHooks", [] { FormationReplyHooks::Get() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "FormationReplyHooks";
+    const auto& h = FormationReplyHooks::Get();
+    TOV_HOOK(openFormation);
+    TOV_HOOK(formationOpen);
+    TOV_HOOK(closeFormation);
+    TOV_HOOK(formationChangeSlot);
+    TOV_HOOK(formationSaveError);
+    TOV_HOOK(formationStartRefused);
+    TOV_HOOK(symbolSave);
+    TOV_HOOK(slotDeckAfterAction);
+}};
+// src/screens/formation/FormationLinks.h
+constexpr HookStruct kHooksFormationLinks = {"FormationLinks", [] { FormationLinks::Get() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "FormationLinks";
+    const auto& h = FormationLinks::Get();
+    TOV_HOOK(gameStart);
+    TOV_HOOK(sendStart);
+    TOV_HOOK(arenaInfoRequest);
+    TOV_HOOK(lastContentOpenParam);
+}};
+// src/net/ContentRequests.h
+constexpr HookStruct kHooksBattleContent = {"BattleContentHooks", [] { BattleContentHooks::Get() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "BattleContentHooks";
+    const auto& h = BattleContentHooks::Get();
+    TOV_HOOK(screen);
+    TOV_HOOK(isOpen);
+    TOV_HOOK(afterGameEnd);
+    TOV_HOOK(showEmoticon);
+    TOV_HOOK(clientHoldsGameEnd);
+    TOV_HOOK(levelConditionOffer);
+}};
+// src/screens/lobby/ContentLocks.h
+constexpr HookStruct kHooksContentLocks = {"ContentLocks::Hooks", [] { ContentLocks::hooks() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "ContentLocks::Hooks";
+    const auto& h = ContentLocks::hooks();
+    TOV_HOOK(rows);
+}};
 #undef TOV_HOOK
 
-constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41};
+constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks};
 // clang-format on
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/ui/UIPanel.h"
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
@@ -308,9 +309,9 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
             if (h.setUpBattle) h.setUpBattle();
             break;
         case ST::Lobby: {
-            bool checkNext = h.setUpLobby ? h.setUpLobby() : true;
+            bool checkNext = h.setUpLobby ? h.setUpLobby() : UIHud_Lobby::SetUpLobbyScene();
             if (EventManager* events = Managers::IsInstance() ? Managers::I()->EventMgr() : nullptr)
-                events->StartEvent(checkNext, ST::Lobby);
+                events->StartEvent(checkNext, CustomEventActiveSceneType::Lobby);
             LobbySetting();
             break;
         }

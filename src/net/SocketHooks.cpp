@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/Managers.h"
 #include "core/enums/SystemEnums.h"
+#include "net/BattleContentRequests.h"
+#include "state/RelationArenaStateChecker.h"
 #include "core/enums/UiEnums.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -77,10 +80,14 @@ std::optional<bool> SocketHooks::FreeBattleSendEnd() {
 }
 int32_t SocketHooks::RelationArenaMemberType() {
     auto& h = Get().relationArenaMemberType;
-    return h ? h() : 0;
+    return h ? h() : RelationArenaStateChecker::MemberType;
 }
 void SocketHooks::UpdateRelationInfo(int32_t status, base::DateTime endTime) {
-    if (auto& h = Get().updateRelationInfo) h(status, endTime);
+    if (auto& h = Get().updateRelationInfo) {
+        h(status, endTime);
+    } else if (Managers::IsInstance() && Managers::I()->SocketMgr()) {
+        BattleContent::UpdateRelationInfo(*Managers::I()->SocketMgr(), status);
+    }
 }
 
 void SocketHooks::LoadingPopup(bool show, float waitTime) {

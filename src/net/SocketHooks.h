@@ -52,7 +52,9 @@ struct SocketHooks {
     std::function<std::optional<bool>()> freeBattleSendEnd;
 
     // ---- Friendly arena (RelationArenaStateChecker) --------------------------------------------
-    std::function<int32_t()> relationArenaMemberType;  // MemberType: 0 None, 1 MakeRoom, 2 Join (0)
+    // MemberType: 0 None, 1 MakeRoom, 2 Join (unset: RelationArenaStateChecker's)
+    std::function<int32_t()> relationArenaMemberType;
+    // Unset: the friendly-room state is brought in line through the managers' socket manager.
     std::function<void(int32_t status, base::DateTime endTime)> updateRelationInfo;
 
     // ---- Common boxes (default: the UI framework's) -------------------------------------------

@@ -25,13 +25,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "core/enums/EnumDecls.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "net/SocketEvents.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketIOEvent.h"
+
+struct ContentRequestContext;
+namespace qoDB {
+class UserDeckSlot;
+}
 
 class SocketManager : public engine::MonoBehaviour {
 public:
@@ -140,6 +147,7 @@ public:
     void RecvNotice(const SocketIOEvent& e);
     void RecvConditionPopupAdd(const SocketIOEvent& e);
     void RecvConditionPopupList(const SocketIOEvent& e);
+    void RecvTicketList(const SocketIOEvent& e);
     // Mail (SocketManager_Mail.cpp)
     void RecvMailList(const SocketIOEvent& e);
     void RecvGetMail(const SocketIOEvent& e);
@@ -266,7 +274,22 @@ public:
     void SendConditionPopupAdd(int32_t id, std::shared_ptr<class CustomEvent> ev,
                                std::optional<ConditionHistoryEntry> removeCondition);
     void SendConditionPopupList();  // "shop:popUpList" {}; no spinner
+    void SendTicketList();          // "lobby:ticketlist" {}; no spinner (SocketManager_LobbyHud.cpp)
     // ---- end Notice ----
+    // ---- Deck list and save (SocketManager_Deck.cpp) ----
+    EUtil::BattleSlotMode SendDeckList_Mode{};
+    EUtil::LoadDeckAfterAction SendDeckList_AfterAction{};
+    int32_t SendDeckList_Slot = 0;  // the first slot asked for; kept when none is named
+    EUtil::SaveDeckAfterAction SendDeckSave_AfterAction{};
+    // "deck:list" {"mode", "slots"}; spinner.
+    void SendDeckList(EUtil::BattleSlotMode mode, EUtil::LoadDeckAfterAction afterAction,
+                      const std::vector<int32_t>& slots);
+    // "deck:save" {"mode", "slot", "name", "skillSymbolId", "units", "skills"[, "callFrom"]};
+    // spinner. A character-story deck (mode 50) is never sent.
+    void SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeckAfterAction afterAction);
+    void RecvDeckList(const SocketIOEvent& e);
+    void RecvDeckSave(const SocketIOEvent& e);
+    // ---- end Deck ----
     // ---- Lobby contents lists, alerts and review prompt (SocketManager_Contents.cpp) ----
     // EUtil::UserContents values: the content to open once the list is shown (NoContents 1000:
     // none) and the content the player came from. Shared by both contents requests.
@@ -301,6 +324,9 @@ public:
     void StartDualContinue();
     void CancelDualContinue();
     // ---- end ChatDual ----
+    // The request context of the battle contents (net/ContentRequestContext.h), made on first use
+    // by ContentRequests::Context; their requests are in net/BattleContentRequests.h.
+    std::shared_ptr<ContentRequestContext> contentContext;
 
 private:
     void Bind(SocketIO::SocketIOComponent* socket, std::string_view ev, Handler handler);

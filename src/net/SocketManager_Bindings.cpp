@@ -12,12 +12,24 @@ using SocketIO::SocketIOComponent;
 // The feature files the program reaches only through their registrations (SocketEvents.h).
 TOV_SOCKET_EVENTS_LINK(Account);
 TOV_SOCKET_EVENTS_LINK(Contents);
+TOV_SOCKET_EVENTS_LINK(Deck);
 TOV_SOCKET_EVENTS_LINK(Chat);
 TOV_SOCKET_EVENTS_LINK(Dual);
 TOV_SOCKET_EVENTS_LINK(Lobby);
+TOV_SOCKET_EVENTS_LINK(LobbyHud);
 TOV_SOCKET_EVENTS_LINK(Login);
 TOV_SOCKET_EVENTS_LINK(Mail);
 TOV_SOCKET_EVENTS_LINK(Notice);
+TOV_SOCKET_EVENTS_LINK(BattleTurn);
+// The battle contents (net/BattleContentRequests.h).
+TOV_SOCKET_EVENTS_LINK(Story);
+TOV_SOCKET_EVENTS_LINK(Dungeon);
+TOV_SOCKET_EVENTS_LINK(RealTimePvp);
+TOV_SOCKET_EVENTS_LINK(FriendlyRoom);
+TOV_SOCKET_EVENTS_LINK(Arena);
+TOV_SOCKET_EVENTS_LINK(Ranking);
+TOV_SOCKET_EVENTS_LINK(Raid);
+TOV_SOCKET_EVENTS_LINK(Oru);
 
 namespace {
 

@@ -80,9 +80,13 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
         return;
     }
     savedEmits.push_back({std::string(ev), data, battleEnd});
-    lastBattleEnd = battleEnd;
-    BTstrLastEmit = std::string(ev);
-    BTLastEmitObj = data;
+    // Only a battle-end request takes the lost-result slot: a ticket timer or a chat line sent
+    // after the battle must not wipe the recovery of its result.
+    if (battleEnd) {
+        lastBattleEnd = battleEnd;
+        BTstrLastEmit = std::string(ev);
+        BTLastEmitObj = data;
+    }
 }
 
 void SocketManager::Connect(const SocketIOEvent& e) {
@@ -162,27 +166,35 @@ void SocketManager::ReConnect(const SocketIOEvent& e) {
     }
     Line("ReConnect Success : END");
     const EUtil::SceneType scene = SocketHooks::CurrentSceneType();
-    if (savedEmits.empty()) {
-        SocketHooks::LoadingPopup(false);
-        if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists()) {
-            SocketHooks::SendUpdateGame();
-            if (!SocketHooks::IsServerPvP() && SocketHooks::ClientGameEnded() && lastBattleEnd)
-                SendGetLastBattleEnd();
-        }
+    // The ended battle still waits for its result and its end request is not among those sent
+    // again: its answer was lost with the link, so it is asked for.
+    auto recoverLostResult = [&] {
+        if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists() &&
+            !SocketHooks::IsServerPvP() && SocketHooks::ClientGameEnded() && lastBattleEnd)
+            SendGetLastBattleEnd();
         if (scene == EUtil::SceneType::FreeBattleZone) {
             const auto sendEnd = SocketHooks::FreeBattleSendEnd();
             if (sendEnd && *sendEnd && lastBattleEnd) SendGetLastBattleEnd();
         }
+    };
+    if (savedEmits.empty()) {
+        SocketHooks::LoadingPopup(false);
+        if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists())
+            SocketHooks::SendUpdateGame();
+        recoverLostResult();
     } else {
         // Taken out first: a request that cannot leave now is kept again, behind none of these.
         std::deque<SavedEmit> pending;
         pending.swap(savedEmits);
+        bool endResent = false;
         for (auto& s : pending) {
             Line("Re Emit Name  : " + s.ev);
+            endResent = endResent || (s.battleEnd && s.ev == BTstrLastEmit);
             Emit(s.ev, s.data, s.battleEnd, true);
         }
         if (scene == EUtil::SceneType::BattleZone && SocketHooks::BattleClientExists())
             SocketHooks::SendUpdateGame();
+        if (!endResent) recoverLostResult();
         // The spinner stays until the re-sent requests' own replies hide it.
     }
     if (SocketHooks::RelationArenaMemberType() != 0) SendRelationCancelRoom(false, true);

@@ -29,6 +29,7 @@
 #include "state/DispatchRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/EventManager.h"
+#include "state/LobbyEvents.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
@@ -51,58 +52,6 @@ using qoDB::JsonPtr;
 using qoDB::RecordParseError;
 
 constexpr std::string_view kTitleNoticeKey = "Err_Popup_Auto_TitleMove_Notice";
-
-// ---- the lobby popup steps the snapshot queues --------------------------------------------------
-// Each carries what its popup shows; the lobby plays them in ascending type.
-
-class AttendanceStep : public CustomEvent {
-public:
-    explicit AttendanceStep(std::shared_ptr<qoDB::Attendance> a) : attendance(std::move(a)) {
-        Type = CustomEventType::Attendance;
-    }
-    std::shared_ptr<qoDB::Attendance> attendance;
-};
-
-class ContractAttendanceStep : public CustomEvent {
-public:
-    explicit ContractAttendanceStep(std::shared_ptr<qoDB::UserContractAttendanceInfo> c)
-        : contract(std::move(c)) {
-        Type = CustomEventType::ContractAttendance;
-    }
-    std::shared_ptr<qoDB::UserContractAttendanceInfo> contract;
-};
-
-// Writes today's date under "FirstPayment": at most one first-payment popup per calendar day.
-class FirstPaymentStep : public CustomEvent {
-public:
-    explicit FirstPaymentStep(std::shared_ptr<qoDB::EventInfo> e) : eventInfo(std::move(e)) {
-        Type = CustomEventType::FirstPayment;
-        const base::DateTime today = qoDB::StateServices::LocalNow();
-        CFunc::SetLocalMemoryStringList(
-            LocalSettingKeys::FirstPayment,
-            {std::to_string(today.Year()), std::to_string(today.Month()), std::to_string(today.Day())});
-    }
-    std::shared_ptr<qoDB::EventInfo> eventInfo;
-};
-
-class NoticeStep : public CustomEvent {
-public:
-    explicit NoticeStep(std::vector<std::shared_ptr<qoDB::Notice>> n) : notices(std::move(n)) {
-        Type = CustomEventType::Notice;
-    }
-    std::vector<std::shared_ptr<qoDB::Notice>> notices;
-};
-
-class GuideQuestStep : public CustomEvent {
-public:
-    GuideQuestStep() { Type = CustomEventType::GuideQuest; }
-};
-
-class CollectExchangeCompleteStep : public CustomEvent {
-public:
-    explicit CollectExchangeCompleteStep(JsonPtr r) : result(std::move(r)) { Type = CustomEventType::Custom; }
-    JsonPtr result;
-};
 
 // ---- reading ----------------------------------------------------------------------------------------
 
@@ -380,11 +329,11 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
         if (a->Type == EUtil::AttendanceType::Normal) {
             t.userAttendanceEvents.push_back(a);
             if (a->IsOpenPopup) {
-                Queue(std::make_shared<AttendanceStep>(a));
+                Queue(std::make_shared<AttendanceEvent>(a));
                 SocketManager::SetLog(a->LastDay);
             }
         } else if (a->Type == EUtil::AttendanceType::Event && a->IsOpenPopup) {
-            Queue(std::make_shared<AttendanceStep>(a));
+            Queue(std::make_shared<AttendanceEvent>(a));
             if (IsAttendanceEvent(a->ID)) SocketManager::SetLog(a->LastDay);
         }
     }
@@ -397,7 +346,7 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     }
     if (s.contracts) {
         for (const auto& c : *s.contracts)
-            if (c->ContractsReward > 0) Queue(std::make_shared<ContractAttendanceStep>(c));
+            if (c->ContractsReward > 0) Queue(std::make_shared<ContractAttendanceEvent>(c));
         if (!s.contracts->empty()) t.SetContractAttedance(*s.contracts);
     }
     // A new calendar day since the last login (the whole date: the same day of another month is
@@ -405,9 +354,9 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     const base::DateTime now = qoDB::StateServices::LocalNow();
     if (user.LastLoginTIme.Date() != now.Date()) {
         user.LastLoginTIme = now;
-        if (user.FirstLoginDayCount() <= 7) Queue(std::make_shared<GuideQuestStep>());
+        if (user.FirstLoginDayCount() <= 7) Queue(std::make_shared<GuideQuestEvent>());
     }
-    if (!s.notices.empty()) Queue(std::make_shared<NoticeStep>(s.notices));
+    if (!s.notices.empty()) Queue(std::make_shared<NoticeEvent>(s.notices));
     t.CacheEvents = s.mainEvents;
     if (s.dailyReset || s.weeklyReset || s.monthlyReset) {
         if (auto& hook = SocketManager::lobbyHooks().missionResetTimes)
@@ -427,7 +376,7 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     t.EventSlimeTowerInfos = s.slimeTowers;
     t.RepeatMissionEventInfos = s.repeatMissions;
     t.SpecialTimeMissionEventInfo = s.timeMissions;
-    if (s.collectExchange) Queue(std::make_shared<CollectExchangeCompleteStep>(s.collectExchange));
+    if (s.collectExchange) Queue(std::make_shared<CollectExchangeCompletePopupEvent>(s.collectExchange));
     if (s.banners) t._EventBanner = *s.banners;
     // The reply refills the stories whole: the scratch copy takes the old one's place.
     if (s.charStory) t.NewCharacterStoryInfos = s.charStory;
@@ -456,7 +405,7 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
         t.FirstPaymentEventInfo.emplace();
         for (const auto& offer : *s.firstPayment) {
             t.FirstPaymentEventInfo->push_back(offer);
-            if (IsOpenFirstPaymentPopup(t, *offer)) Queue(std::make_shared<FirstPaymentStep>(offer));
+            if (IsOpenFirstPaymentPopup(t, *offer)) Queue(std::make_shared<FirstPaymentEvent>(offer));
         }
     }
     if (s.activeTargets) ApplyTableDeltas(*s.activeTargets);

@@ -43,9 +43,10 @@ class UserContentsInfo;
 // ---- Lobby steps queued by these replies -------------------------------------------------------
 
 // A limited-time offer popup (type 99, lobby scene unless the caller's template says otherwise).
-class ConditionCompletePopupEvent : public CustomEvent {
+class ConditionCompletePopupEvent : public LobbyPopupEvent {
 public:
     ConditionCompletePopupEvent() { Type = CustomEventType::ConditionCompletePopup; }
+    void Show() override;  // with the lobby's screens
     explicit ConditionCompletePopupEvent(std::shared_ptr<qoDB::ConditionPopupInfo> data)
         : ConditionCompletePopupEvent() {
         ConditionData = std::move(data);
@@ -75,6 +76,7 @@ public:
     GetUnitEvent(int32_t unitId, int32_t count) : unitId(unitId), count(count) {
         Type = CustomEventType::GetUnit;
     }
+    void Show() override;  // with the lobby's screens
 
     int32_t unitId = 0;
     int32_t count = 0;

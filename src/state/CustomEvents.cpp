@@ -60,6 +60,41 @@ CheckGetUnitAndSkillEvent::CheckGetUnitAndSkillEvent(bool checkUnit, bool checkS
                DLogType::Log);
 }
 
+namespace {
+std::string Flag(bool b) {
+    return b ? "True" : "False";
+}
+}  // namespace
+
+void CheckGetUnitAndSkillEvent::Show() {
+    Debug::Log("Show, Unit : " + Flag(CheckUnit) + "  Skill :  " + Flag(CheckSkill) + "  ID : " +
+                   std::to_string(CheckID),
+               DLogType::Log);
+    CustomEvent::Show();
+    IsShow = true;
+    EndCheck();
+}
+
+void CheckGetUnitAndSkillEvent::CheckUnitTrue() {
+    if (IsShow && CheckUnit && CheckSkill) return;
+    Debug::Log("CheckUnitTrue, before Check : " + Flag(CheckUnit) + "  ID : " + std::to_string(CheckID),
+               DLogType::Log);
+    CheckUnit = true;
+    EndCheck();
+}
+
+void CheckGetUnitAndSkillEvent::CheckSkillTrue() {
+    if (IsShow && CheckUnit && CheckSkill) return;
+    Debug::Log("CheckSkillTrue, before Check : " + Flag(CheckSkill) + "  ID : " + std::to_string(CheckID),
+               DLogType::Log);
+    CheckSkill = true;
+    EndCheck();
+}
+
+void CheckGetUnitAndSkillEvent::EndCheck() {
+    if (IsShow && CheckUnit && CheckSkill) End();
+}
+
 int32_t CheckGetUnitAndSkillEvent::LastCheckIdForTests() {
     return CheckIdCounter();
 }

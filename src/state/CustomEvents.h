@@ -56,6 +56,14 @@ public:
     // Takes the next running CheckID and logs the two checks with it.
     CheckGetUnitAndSkillEvent(bool checkUnit, bool checkSkill);
 
+    // Logs, plays the base Show and ends when both checks are in.
+    void Show() override;
+    // One side's obtain report has been answered; ends the gate once it is shown and both are in.
+    void CheckUnitTrue();
+    void CheckSkillTrue();
+    void EndCheck();
+
+    bool IsShow = false;
     bool CheckUnit = false;
     bool CheckSkill = false;
     int32_t CheckID = 0;

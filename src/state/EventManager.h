@@ -1,11 +1,17 @@
-// EventManager: the lobby's event queue (one screen at a time per scene kind), a component of
-// the Managers object. Only what the scene flow and the player state call is here (queueing,
-// lookups, the add-resource merge, starting a group); the lobby work completes it (the
-// CustomEvent family, deferring and dropping steps, ending a step and playing the next).
+// EventManager: the lobby's event queue, a component of the Managers object. Whatever must be
+// shown after a reply, a battle or a tutorial step is queued as a step (a CustomEvent) and
+// played one at a time per group (lobby, right after a battle, at once); a step releases its
+// group by calling its own End, and the next step of the group plays. Steps drop themselves
+// (ContainExceptType) or wait outside the queue (ContainPassType) while certain kinds are queued.
+// The kinds live in state/LobbyEvents.h.
+//
+// Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
@@ -137,49 +143,111 @@ struct base::EnumTraits<CustomEventActiveSceneType> {
         {E::None, "None"}, {E::Lobby, "Lobby"}, {E::EndBattle, "EndBattle"}, {E::Custom, "Custom"}};
 };
 
-// One queued lobby step; the lobby work fills it out.
+// One lobby step. The base Show only logs; End hands the group over to its next step.
 class CustomEvent {
 public:
     virtual ~CustomEvent() = default;
-    EUtil::SceneType sceneType = EUtil::SceneType::Lobby;
 
-    // Plays the step; the base writes the "[Show]" log line. (The lobby work adds ResetData and
-    // End with the queue's hand-over.)
+    // Plays the step; the base writes the "[Show]" log line. Kinds call it first.
     virtual void Show();
+    virtual void ResetData() {}
+    // Releases the step's group: the next step of the same group plays. A step ends once; a
+    // second End (a screen closing twice, a timer after a close) plays nothing more.
+    virtual void End();
+    bool IsEnded() const { return ended_; }
+
     // Type + AddSortValue: queued steps of a group play in ascending sort value.
     int32_t GetSortValue() const { return static_cast<int32_t>(Type) + AddSortValue; }
     void SetSortValue(int32_t value) { AddSortValue = value - static_cast<int32_t>(Type); }
 
     CustomEventType Type = CustomEventType::None;
+    // While a queued step has one of these types, this step is dropped when its group plays.
+    std::optional<std::vector<CustomEventType>> ContainExceptType;
+    // While a queued step has one of these types, this step waits outside the queue.
+    std::optional<std::vector<CustomEventType>> ContainPassType;
     CustomEventActiveSceneType ActiveSceneType = CustomEventActiveSceneType::Lobby;
     int32_t AddSortValue = 0;
+
+protected:
+    // Marks the step ended; false when it had ended already.
+    bool MarkEnded();
+
+private:
+    bool ended_ = false;
+};
+
+// The kinds every go-to step is dropped for: a lobby tutorial or an entry popup is queued.
+struct CustomEventEnum {
+    static const std::vector<CustomEventType> GoToEventContainExceptType;
+};
+
+// The base of the lobby popup kinds: they wait while a lobby tutorial step is queued and are
+// dropped while a first-tutorial step is. During a running tutorial Show opens nothing
+// (IsPlayTutorial is set, the kind returns without its popup).
+class LobbyPopupEvent : public CustomEvent {
+public:
+    LobbyPopupEvent() {
+        ContainPassType = std::vector<CustomEventType>{CustomEventType::LobbyTutorial};
+        ContainExceptType = std::vector<CustomEventType>{CustomEventType::LobbyTutorial_First};
+    }
+    // The base Show, or during a running tutorial the error line "Tutorial, but Notice Event On"
+    // and IsPlayTutorial set; a kind opens its popup only when this answers true.
+    void Show() override;
+    bool ShowAllowed();
+    bool IsPlayTutorial = false;
 };
 
 class EventManager : public engine::MonoBehaviour {
 public:
-    // Starts the queue for a scene kind: nothing while the current event is of that kind, or
-    // for the lobby while another scene is set up; with checkNext the pending events join the
-    // queue first.
-    void StartEvent(bool checkNext, EUtil::SceneType sceneType);
-    // Empties the current, next and total lists and forgets the current event.
-    void GoTitleRemoveEventAll();
-
-    // ---- the queue operations the player state calls (the lobby work completes the queue:
-    // deferring and dropping steps, ending a step and playing the next) ----
+    // ---- queueing ----
     // Logs and appends the step to the total pool; a go-to step (negative type) first removes
     // every queued go-to step except CheckGetUnitAndSkill. An absent step logs "EventShow is null".
     void AddEvent(std::shared_ptr<CustomEvent> ev);
+    // The deferred steps rejoin the total pool in their order.
+    void SetTotalEventAddNext();
+    // Gives the step the sort value of the step that plays next in the group being played (the
+    // first candidate, else the current step) plus offset; unchanged when there is neither.
+    void SetEventSortValueInsert(CustomEvent& ev, int32_t offset);
     // Removes every step of that type from the total pool (the step now playing and the
     // deferred ones stay).
     void RemoveEvent(CustomEventType type);
-    // The first step of the total pool of that type, or none.
+    // Removes every step whose type value is at most type.
+    void RemoveEventAll(CustomEventType type);
+    // Empties the current, deferred and total pools and forgets the current step (no End).
+    void GoTitleRemoveEventAll();
+
+    // ---- queries (the total pool; deferred steps and the current one are not searched) ----
+    bool IsCurrentEvent(CustomEventType type) const;
+    void EndCurrentEvent(CustomEventType type);
+    bool ContainEvent(std::span<const CustomEventType> types) const;
+    bool ContainEvent(std::initializer_list<CustomEventType> types) const {
+        return ContainEvent(std::span<const CustomEventType>(types.begin(), types.size()));
+    }
+    bool ContainEvent(std::span<const CustomEventActiveSceneType> groups) const;
+    // A go-to step that opens a content screen on arrival in the lobby is queued.
+    bool IsContainUIEvent() const;
     std::shared_ptr<CustomEvent> GetEvent(CustomEventType type) const;
+    // All steps of that type in pool order; none (not an empty list) when there is no such step.
+    std::optional<std::vector<std::shared_ptr<CustomEvent>>> GetEvents(CustomEventType type) const;
     // The step now playing, or none.
     std::shared_ptr<CustomEvent> CurrentEvent() const { return currentEvent; }
-    // Starts a group: nothing while the step now playing belongs to it; otherwise (the deferred
-    // steps rejoining the pool first with checkNext) the group's step of the lowest sort value
-    // leaves the pool, becomes the current step and is shown.
+    // Pending friend coins, gems or gold of the add-resource steps among the candidates.
+    int64_t GetAddResourceEventTotalCount(EUtil::CurrencyType type) const;
+
+    // ---- playing ----
+    // Starts a group: nothing while the step now playing belongs to it, nor for the lobby
+    // group outside the lobby scene; otherwise (the deferred steps rejoining the pool first with
+    // checkNext) the group's next step plays.
     void StartEvent(bool checkNext, CustomEventActiveSceneType sceneType);
+    // Picks the group's step of the lowest sort value, takes it out of every pool and shows it;
+    // none left: no current step.
+    void NextEvent(CustomEventActiveSceneType sceneType, bool isLobbyTutorial);
+    // NextEvent for the step's own group.
+    void AfterEvent(const CustomEvent& ev, bool isLobbyTutorial);
+    // Builds the group's sorted candidates, dropping and deferring steps on the way.
+    void SetEvents(CustomEventActiveSceneType sceneType, bool isLobbyTutorial);
+    static int Compare(const CustomEvent& left, const CustomEvent& right);
+
     // The first add-resource step of the pool in that group with that sort value, or none.
     std::shared_ptr<AddResourceEvent> GetAddResourceEvent(CustomEventActiveSceneType sceneType,
                                                           int32_t sortValue) const;
@@ -194,10 +262,11 @@ public:
     void AddProcEventData(CustomEventActiveSceneType sceneType, int32_t sortValue,
                           const std::vector<int32_t>& equipIds, EUtil::UIRewardStartType rewardStartType);
 
-    std::vector<std::shared_ptr<CustomEvent>> currentEventList;
-    std::vector<std::shared_ptr<CustomEvent>> nextEventList;
-    std::vector<std::shared_ptr<CustomEvent>> totalEventList;
+    // The managers object's queue (a lone one in tools and tests), or none.
+    static EventManager* Current();
+
+    std::vector<std::shared_ptr<CustomEvent>> currentEventList;  // the candidates of the group played
+    std::vector<std::shared_ptr<CustomEvent>> nextEventList;     // deferred steps
+    std::vector<std::shared_ptr<CustomEvent>> totalEventList;    // every queued step, in queue order
     std::shared_ptr<CustomEvent> currentEvent;
-    // Times StartEvent was called (the scene flow's tests read it).
-    int32_t startEventCount = 0;
 };

@@ -45,6 +45,7 @@ public:
 };
 
 class UserUnitDeckSlotInfo;
+class ExtraBattleInfo;
 
 // One saved deck of the player.
 class UserDeckSlot {
@@ -107,12 +108,13 @@ public:
     bool IsSync = false;
 };
 
-// What the formation screen is opened for. The content's extra battle data and its SetExtraInfo
-// come with the battle-start records.
+// What the formation screen is opened for. The content's extra battle data (ExtraBattleInfo) is
+// in the battle-start records; the formation entry fills the enemy and cut-scene fields from it.
 class FormationInfo {
 public:
     EUtil::BattleSlotMode SlotMode = EUtil::BattleSlotMode::Common;
     ::GameMode Mode = ::GameMode::None;
+    std::shared_ptr<ExtraBattleInfo> Extra;  // never none once the formation entry made it
     std::shared_ptr<UserDeckSlot> Slot;
     int32_t EnemyAiId = 0;
     int32_t TowerFloor = 0;

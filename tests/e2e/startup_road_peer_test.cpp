@@ -35,7 +35,8 @@ protected:
 
     // Starts the servers with the switches, runs the client to its goal (or its limit) and
     // collects both sides.
-    RoadRun Run(std::vector<std::string> serverSwitches, double seconds = 60) {
+    RoadRun Run(std::vector<std::string> serverSwitches, double seconds = 60,
+                std::string script = "guest-login") {
         RoadRun run;
         NodePeer::Options options;
         options.script = "local_servers.js";
@@ -50,7 +51,7 @@ protected:
         for (const auto& e : servers.Events())
             if (e.ev == "listening") meta = e.Text("meta");
         ClientProcess client(TOV_CLIENT_PATH,
-                             {"--headless", "--local-servers", meta, "--script", "guest-login", "--seconds",
+                             {"--headless", "--local-servers", meta, "--script", script, "--seconds",
                               std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"});
         if (!client.started()) {
             ADD_FAILURE() << "the client did not start";
@@ -108,6 +109,40 @@ TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFir
     EXPECT_EQ(second.output.find("terms: agree to all"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("title: guest login"), std::string::npos) << second.output;
     EXPECT_TRUE(InOrder(second.road, {"v1/auth", "account:loginRe", "lobby:setlobby"})) << RoadText(second);
+}
+
+// The road ends in a lobby whose HUD shows the snapshot and whose entry steps have all played.
+TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
+    const RoadRun run = Run({});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("script guest-login: lobby HUD: name \"FixturePlayer\" gold \"125,000\" gems "
+                              "\"350\" arena points \"1,000\" mail badge on; lobby queue played out"),
+              std::string::npos)
+        << run.output;
+    // The HUD's set-up asks for the tickets, after the snapshot.
+    EXPECT_TRUE(InOrder(run.road, {"lobby:setlobby", "lobby:ticketlist"})) << RoadText(run);
+    EXPECT_EQ(run.output.find("RecvTicketList: "), std::string::npos) << run.output;  // no bad-reply line
+    // The snapshot's entry steps play in their order, each to its end.
+    const size_t attendance = run.output.find("[Show], type : Attendance Scene : Lobby");
+    const size_t notice = run.output.find("[Show], type : Notice Scene : Lobby");
+    ASSERT_NE(attendance, std::string::npos) << run.output;
+    ASSERT_NE(notice, std::string::npos) << run.output;
+    EXPECT_LT(attendance, notice);
+}
+
+// A lobby tutorial step queued before the login is taken out again by the login reply of a
+// player who has cleared the tutorials: it never plays in the lobby.
+TEST_F(StartupRoadTest, TheLoginReplyRemovesAQueuedLobbyTutorialStep) {
+    const RoadRun run = Run({}, 60, "guest-login-lobby-tutorial");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t queued = run.output.find("[AddEvent], type : LobbyTutorial Scene : Lobby");
+    const size_t reply = run.output.find("name=account:loginRe, res=0");
+    ASSERT_NE(queued, std::string::npos) << run.output;
+    ASSERT_NE(reply, std::string::npos) << run.output;
+    EXPECT_LT(queued, reply);
+    EXPECT_EQ(run.output.find("[Show], type : LobbyTutorial"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lobby queue played out; lobby tutorial step not queued"), std::string::npos)
+        << run.output;
 }
 
 // Each bad answer of a server: the client says so, recovers, and still reaches the lobby.

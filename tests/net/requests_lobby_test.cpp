@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
+#include "core/StageManager.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SocialEnums.h"
@@ -319,7 +320,12 @@ TEST_F(RequestsTest, OfferRepliesQueueByTheirSource) {
         Recv("popup:add", R"({"res":0,"data":{"package":)" + Offer(42) + "}}");
         std::shared_ptr<CustomEvent> ev;
         if (!events->totalEventList.empty()) ev = events->totalEventList.front();
-        if (c.shownAtOnce) ev = events->currentEvent;
+        if (c.shownAtOnce) {
+            // Played at once (its popup is not built yet, so it has ended again).
+            EXPECT_TRUE(Logged(engine::LogType::Log, "[Show], type : ConditionCompletePopup Scene : Custom"));
+            EXPECT_FALSE(events->currentEvent);
+            continue;
+        }
         EXPECT_EQ(ev != nullptr, c.queued) << static_cast<int>(c.source) << "/" << static_cast<int>(c.scene);
         if (!ev) continue;
         auto* offer = dynamic_cast<ConditionCompletePopupEvent*>(ev.get());
@@ -377,14 +383,15 @@ TEST_F(RequestsTest, SummonOffersWaitBehindThePlayViewsStep) {
 }
 
 TEST_F(RequestsTest, OfferListQueuesEveryReadableOfferAndStartsTheLobbySteps) {
+    managers->AddComponent<StageManager>()->CurrentSceneType(EUtil::SceneType::Lobby);
     manager->SendConditionPopupList();
     EXPECT_EQ(LastEmit(), "shop:popUpList {}");
     Recv("shop:popUpList", R"({"res":0,"data":{"count":2,"endTime":"2030-05-06 07:08:09","popups":[)" +
                                Offer(1) + "," + Offer(2, "") + "," + Offer(3) + "]}}");
-    // Offer 2 does not read and is skipped alone; the first offer is shown at once.
-    ASSERT_TRUE(events->currentEvent);
-    EXPECT_EQ(events->currentEvent->Type, CustomEventType::ConditionCompletePopup);
-    EXPECT_EQ(Queued(CustomEventType::ConditionCompletePopup).size(), 1u);
+    // Offer 2 does not read and is skipped alone; the other two play (their popup is not built
+    // yet, so each ends at once).
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "[Show], type : ConditionCompletePopup Scene : Lobby"), 2);
+    EXPECT_TRUE(Queued(CustomEventType::ConditionCompletePopup).empty());
     EXPECT_TRUE(Called("shopIcon:1:2030-05-06 07:08:09"));
 
     Recv("shop:popUpList", R"({"res":0,"data":{"count":0,"endTime":"2030-05-06 07:08:09"}})");

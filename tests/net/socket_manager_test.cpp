@@ -152,9 +152,9 @@ TEST_F(SocketCoreTest, RequestsWhileDownAreKeptInOrderExceptUnsavedOnes) {
     EXPECT_EQ(SavedNames(*manager), (std::vector<std::string>{"game:battleEnd", "lobby:unitupgrade"}));
     EXPECT_TRUE(LoggedLine("Return Emit Name:battle:unitdie"));
     EXPECT_TRUE(LoggedLine("Socket Connect Loss Emit Name:lobby:unitupgrade"));
-    // The latest kept request is the remembered one; its battle-end handler (none) replaces the earlier.
-    EXPECT_EQ(manager->BTstrLastEmit, "lobby:unitupgrade");
-    EXPECT_FALSE(manager->IsLastBattleEnd());
+    // Only a battle-end request takes the lost-result slot: the later request leaves it alone.
+    EXPECT_EQ(manager->BTstrLastEmit, "game:battleEnd");
+    EXPECT_TRUE(manager->IsLastBattleEnd());
     // Each kept request still has its own handler for the re-send.
     ASSERT_TRUE(manager->savedEmits.front().battleEnd);
 }

@@ -28,6 +28,7 @@
 #include "net/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
+#include "support/DrawingLeakSuppressions.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 

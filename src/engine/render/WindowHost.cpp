@@ -149,14 +149,19 @@ bool WindowHost::Open(const WindowOptions& options, std::string* error) {
         if (error) *error = why + ": " + SDL_GetError();
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display for the window");
+    // SDL's video stays up for the rest of the process once started: quitting it unloads the X
+    // libraries it opened (with what they keep), and a later window would load them again.
+    static bool videoUp = false;
+    if (!videoUp) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display for the window");
+        videoUp = true;
+    }
     auto w = std::make_unique<Window>();
     w->window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          std::max(1, options.width), std::max(1, options.height), SDL_WINDOW_RESIZABLE);
     if (!w->window) {
         std::string why = std::string("cannot open the window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (error) *error = why;
         return false;
     }
@@ -165,7 +170,6 @@ bool WindowHost::Open(const WindowOptions& options, std::string* error) {
     if (!w->sdl) {
         std::string why = std::string("cannot draw into the window: ") + SDL_GetError();
         SDL_DestroyWindow(w->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (error) *error = why;
         return false;
     }
@@ -188,7 +192,8 @@ void WindowHost::Close() {
     SDL_DestroyRenderer(w->sdl);
     SDL_DestroyWindow(w->window);
     w.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Lets the window system take the closed window away now.
+    SDL_PumpEvents();
 }
 
 bool WindowHost::isOpen() {

@@ -11,6 +11,7 @@
 #include "../ui/ToolkitFixture.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/render/Screenshots.h"
+#include "support/DrawingLeakSuppressions.h"
 
 namespace engine::render {
 namespace {

@@ -1,0 +1,88 @@
+// The battle client's outward edges: the game server's battle relay (server-run battles), the
+// reports the battle sends while it runs ("battle:turnEnd", "battle:unitdie") and the end
+// requests of each game mode. The socket forms live in net/SocketManager_BattleTurn.cpp; the
+// end requests of the modes are filled by the battle-end reporting, and tests record them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "battle/rules/BattleEnums.h"
+#include "state/RealTimeBattleRecords.h"
+
+namespace BattleCommon {
+struct Action_GameEnd;
+}
+
+namespace BattleClient {
+
+// A star condition row of a stage.
+struct StarCondition {
+    int32_t ID = 0;
+    int32_t seq = 0;
+    // KillCount 1, AliveCount 2, Turn 3, Win 4, Symbol 5, Rarity 6, Character 7, AutoBattle 8.
+    int32_t condition = 0;
+    int32_t value = 0;
+};
+
+// The full-turn summary ("battle:turnEnd") and its entries.
+using InGameClientActionSub = qoDB::InGameClientActionSub;
+using InGameClientAction = qoDB::InGameClientAction;
+
+// A kill report ("battle:unitdie").
+struct UnitDieReport {
+    int32_t AttackerUnitID = 0;
+    int32_t AttackerAp = 0;
+    std::vector<int32_t> AttackBuffs;
+    int32_t DeadUnitID = 0;
+    bool DeadIsMine = false;
+    int64_t HpBefore = 0;
+    int32_t Damage = 0;
+    int32_t DailyAp = 0;
+};
+
+// One end request of a game mode: the request operation's name and its values.
+struct GameEndRequest {
+    // "SendBattleEnd", "SendBattleEndRepeat", "SendHardBattleEnd", "SendDualFinish", ...
+    std::string Request;
+    bool IsWin = false;
+    int32_t MedalCount = 0;
+    bool AutoPlay = false;
+    int32_t Score = 0;
+    int32_t WinType = 0;
+    // The recorded messages of a replay-recorded mode (SendDualFinish).
+    std::vector<SocketJSONObject::Ptr> BattleRecord;
+    // Daily dungeon: unit id, enemy flag, HP and skill-count ratios.
+    struct UnitRecord {
+        int32_t UnitID = 0;
+        bool IsEnemy = false;
+        double HpRatio = 0;
+        double SkillCountRatio = 0;
+    };
+    std::vector<UnitRecord> Units;
+};
+
+class IBattleServerRelay {
+public:
+    virtual ~IBattleServerRelay() = default;
+    // "dual:battlemessage" with {"battleData": the request}; the reply comes as a push.
+    virtual void SendDualMessage(const SocketJSONObject::Ptr& battleData) = 0;
+    virtual void SendDualSurrender() = 0;
+};
+
+class IBattleReports {
+public:
+    virtual ~IBattleReports() = default;
+    virtual void SendBattleTurnEnd(const InGameClientAction& summary) = 0;
+    virtual void SendBattleUnitDie(const UnitDieReport& report) = 0;
+    virtual void SendGameEnd(const GameEndRequest& request) = 0;
+    // A server-run battle's result: the battle-end processing shows the result.
+    virtual void BattleEndCommon(const BattleCommon::Action_GameEnd& end) = 0;
+};
+
+// The kill report's object, as the game server reads it.
+SocketJSONObject::Ptr UnitDieReportJson(const UnitDieReport& report);
+
+}  // namespace BattleClient

@@ -1,0 +1,49 @@
+// The battle questions of the whole client: which modes play in auto or full auto, which run in
+// the real-time B mode, how PvP skill cards are numbered and how a mode's stat revisions change a
+// unit's HP and AP.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+
+namespace BattleClient::BattleModeRules {
+
+// The active scene is one of the turn-battle scenes.
+bool IsBattleSceneName(std::string_view sceneName);
+// storyAuto: the story stage row's isAutoMode for the AI id (none without a row).
+bool IsAutoMode(GameMode mode, int32_t aiID, const std::function<std::optional<bool>(int32_t)>& storyAuto);
+bool IsFullAutoMode(GameMode mode);
+bool IsFixedSpeed(GameMode mode);
+bool IsBMode(GameMode mode);
+bool IsPvpMode(GameMode mode);
+int32_t GetPvpSkillSymbol(GameMode mode, int32_t skillIndex, int32_t slotIndex);
+int32_t GetPvpSkillDeckIndex(GameMode mode, int32_t symbol, int32_t slotIndex);
+bool IsAiSkillType(int32_t type, int32_t compare);
+
+// value x revision / 10000 truncated towards zero, at least 1 when the value is above 0. HP
+// takes the 64-bit form: a raid boss's HP does not fit a float's 24 bits of precision.
+int32_t GetStatRevisionValue(int32_t revision, float value);
+int64_t GetStatRevisionValue64(int32_t revision, int64_t value);
+
+// The revision row of a revision type and job: HP and AP revisions in ten-thousandths.
+struct RevisionRow {
+    int32_t HpRev = 0;
+    int32_t ApRev = 0;
+};
+using RevisionLookup = std::function<std::optional<RevisionRow>(int32_t revType, int32_t jobType)>;
+// The revision type of a mode and side; none for a mode without one (or a monster in a mode
+// whose monsters get none).
+std::optional<int32_t> RTRevisionType(GameMode mode, bool mine, bool monster);
+void SetRTStatRevision(GameMode mode, bool mine, int32_t job, bool monster, int64_t& hp, int32_t& ap,
+                       const RevisionLookup& rows);
+
+// The Korean toast of the arena's forced auto, as a text key; its Korean entry is the old text.
+inline constexpr const char* kColosseumAutoKey = "Txt_Colosseum_Error_Auto_Button";
+inline constexpr const char* kColosseumAutoKorean = "콜로세움에서는 AUTO를 끌 수 없습니다";
+
+}  // namespace BattleClient::BattleModeRules

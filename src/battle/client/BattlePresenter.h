@@ -1,0 +1,132 @@
+// The edge between the battle client's brain and what the battle scene shows: the unit and
+// block models of the board and the panels of the battle HUD. The commands tell the presenter
+// what happens and keep their own timing (the waits of the command queue), so a presenter only
+// starts things. RecordingPresenter is the headless one: it has a model for every unit and
+// block, records each call as a line of text and shows nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+
+namespace BattleCommon {
+class Action_UIShowTarget;
+class BattleBlockInfo;
+class BattleUnitInfo;
+class BattleUserInfo;
+class CardSkillInfo;
+struct UnitConversation;
+struct UnitConversationData;
+}  // namespace BattleCommon
+
+namespace BattleClient {
+
+// What the result screen is given when a battle is complete.
+struct StageCompleteView {
+    int32_t MyScore = 0;
+    int32_t EnemyScore = 0;
+    BattleCommon::GameResult Result = BattleCommon::GameResult::None;
+    BattleCommon::GameEndType EndType = BattleCommon::GameEndType::None;
+    // The result screen's end kind (9: the client-only test battle).
+    int32_t ResultEndType = 0;
+    GameMode BeforeGameMode = GameMode::None;
+};
+
+class IBattlePresenter {
+public:
+    virtual ~IBattlePresenter() = default;
+
+    // ---- board models ----
+    virtual bool HasUnitModel(int32_t originID) const = 0;
+    virtual bool HasBlockModel(int32_t blockID) const = 0;
+    // Walking speed of a unit model in board units per second (a block is one unit wide).
+    virtual float UnitSpeed(int32_t originID) const = 0;
+    virtual void UnitChanged(int32_t originID, const BattleCommon::BattleUnitInfo& info,
+                             BattleCommon::ChangeReason reason) = 0;
+    virtual void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) = 0;
+    virtual void TeamAbStatesChanged(BattleCommon::TeamIndex team,
+                                     const BattleCommon::BattleUserInfo& user) = 0;
+    virtual void Animate(int32_t originID, std::string_view clip) = 0;
+    virtual void PlaceUnit(int32_t originID, float x, float z) = 0;
+    virtual void BlockShake(int32_t blockID) = 0;
+    // The unit speaks (dialogue kind as the unit model numbers it).
+    virtual void Dialogue(int32_t originID, int32_t dialogueType) = 0;
+    // A scripted speech bubble; the seconds it stays.
+    virtual double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) = 0;
+    // Starts the named attack effect of the category "action"; false when the template has no
+    // effect player.
+    virtual bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) = 0;
+    // Starts the named skill-group effect; its life time in seconds, none without a template.
+    virtual std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) = 0;
+    // The authored action (effect template) of a skill-group row, as the client's ab-state
+    // group table names it; empty for none.
+    virtual std::string ActionNameOf(int32_t groupID, int32_t seq) const = 0;
+    // A floating figure over a unit (or block) node.
+    virtual void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) = 0;
+
+    // ---- HUD ----
+    virtual void Toast(std::string_view text) = 0;
+    virtual void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) = 0;
+    virtual void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                              const std::vector<BattleCommon::CardSkillInfo*>& enemy) = 0;
+    virtual void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) = 0;
+    // The named HUD step of an opening, a turn change or an end (a banner, a cut-in, a panel).
+    virtual void Hud(std::string_view step, std::string_view detail) = 0;
+    virtual void StartTutorial(int32_t tutorialID) = 0;
+    virtual void BattleComplete(const StageCompleteView& result) = 0;
+};
+
+class RecordingPresenter : public IBattlePresenter {
+public:
+    // Off: nothing is kept (the benchmark).
+    bool Record = true;
+    std::vector<std::string> Calls;
+    // Blocks and units without a model (to test the commands that go on without one).
+    std::vector<int32_t> MissingUnits;
+    std::vector<int32_t> MissingBlocks;
+    // Templates of the category "action" that exist; empty: every attack and group effect does.
+    std::optional<std::vector<std::string>> Effects;
+    double EffectLifeTime = 1.5;
+    // Action names by group id (every row of the group); absent groups have none.
+    std::vector<std::pair<int32_t, std::string>> ActionNames;
+    std::optional<StageCompleteView> Completed;
+
+    bool HasUnitModel(int32_t originID) const override;
+    bool HasBlockModel(int32_t blockID) const override;
+    float UnitSpeed(int32_t) const override { return 6.0f; }
+    void UnitChanged(int32_t originID, const BattleCommon::BattleUnitInfo& info,
+                     BattleCommon::ChangeReason reason) override;
+    void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) override;
+    void TeamAbStatesChanged(BattleCommon::TeamIndex team, const BattleCommon::BattleUserInfo& user) override;
+    void Animate(int32_t originID, std::string_view clip) override;
+    void PlaceUnit(int32_t originID, float x, float z) override;
+    void BlockShake(int32_t blockID) override;
+    void Dialogue(int32_t originID, int32_t dialogueType) override;
+    double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override;
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override;
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override;
+    void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
+    std::string ActionNameOf(int32_t groupID, int32_t seq) const override;
+    void Toast(std::string_view text) override;
+    void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
+    void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                      const std::vector<BattleCommon::CardSkillInfo*>& enemy) override;
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override;
+    void Hud(std::string_view step, std::string_view detail) override;
+    void StartTutorial(int32_t tutorialID) override;
+    void BattleComplete(const StageCompleteView& result) override;
+
+    // How many recorded calls begin with the text.
+    int32_t Count(std::string_view prefix) const;
+
+private:
+    void Add(std::string line);
+    bool HasEffect(std::string_view name) const;
+};
+
+}  // namespace BattleClient

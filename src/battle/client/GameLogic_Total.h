@@ -1,0 +1,165 @@
+// The battle controller: owns one turn battle on the client. It decides once per battle whether
+// the rules run on the device (a local rules server, JSON in and out, synchronous) or on the
+// game server (the relay, replies as pushes), carries every battle message in both directions,
+// mirrors the board for a player of the second team, records the messages of the replay-recorded
+// modes, keeps the turn timer ticking and tears the battle down.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "battle/client/BattleClientPorts.h"
+#include "battle/client/BattlePresenter.h"
+#include "battle/client/BattleTimeCheck.h"
+#include "battle/client/GameRule.h"
+#include "battle/client/InGameOption.h"
+#include "battle/rules/BattleContext.h"
+#include "battle/rules/BattleDataBase.h"
+#include "battle/rules/BattleMessage.h"
+#include "battle/rules/BattleMessageParser.h"
+#include "battle/rules/GameStartInfo.h"
+
+namespace BattleCommon {
+class GameLogic_Server;
+}
+
+namespace BattleClient {
+
+class GameLogic_Client;
+class IBattleClock;
+
+// The full-turn record the commands fill (the side of the player under true).
+struct SendBattleTurnEndData {
+    int32_t curHalfTurn = 0;
+    int32_t fTeamRemainActionCount = 0;
+    int32_t sTeamRemainActionCount = 0;
+    std::vector<std::pair<bool, std::vector<std::shared_ptr<BattleCommon::Action>>>> ActionMsgList;
+    // The recording rule: a list per side, made on first use.
+    void Record(bool mySide, const std::shared_ptr<BattleCommon::Action>& action);
+};
+
+struct AfterGameEndData {
+    std::shared_ptr<BattleCommon::Action_GameEnd> GameEnd;
+    StageCompleteView sCom;
+};
+
+// What the battle entry knows of the battle beyond its descriptor.
+struct BattleClientSetup {
+    std::shared_ptr<const BattleCommon::IBattleTables> Tables;
+    // The seed of the battle's generators (rules, AI).
+    int32_t Seed = 1;
+    int64_t MyUserID = 0;
+    bool IsTutorial = false;
+    bool IsFirstTutorial = false;
+    // The story stage of a story battle (its extra battle info); none: nothing is reported.
+    struct StoryStage {
+        bool Hard = false;
+        bool Repeat = false;
+        std::vector<StarCondition> HardStars;
+    };
+    std::optional<StoryStage> Story;
+    // The story stage row's isAutoMode for an AI id; none without a row.
+    std::function<std::optional<bool>(int32_t aiID)> StoryAutoAllowed;
+    // The daily dungeon's extra battle info: buffs of the player's units, units carried over.
+    std::optional<BattleCommon::DailyDungeonInfo> Daily;
+    std::vector<GameEndRequest::UnitRecord> DailyCarried;
+    // The stored "LobbyChSelect".
+    int32_t LobbyChSelect = 0;
+    // A relay request without an answer after this long unlocks the input again.
+    double RelayTimeoutSeconds = 15;
+    // The stage rule rows (none: every stage has the default rules).
+    std::optional<StageRuleRows> StageRules;
+};
+
+class GameLogic_Total {
+public:
+    GameLogic_Total(BattleClientSetup setup, IBattlePresenter& presenter, IBattleClock& clock,
+                    IBattleReports& reports, IBattleServerRelay* relay);
+    ~GameLogic_Total();
+    GameLogic_Total(const GameLogic_Total&) = delete;
+    GameLogic_Total& operator=(const GameLogic_Total&) = delete;
+
+    // The running battle's controller (the socket handlers reach it here); null outside one.
+    static GameLogic_Total* Current();
+
+    // ---- start and messages ----
+    void GameStart(std::shared_ptr<BattleCommon::GameStartInfo> start);
+    void SendBattleMessage(std::shared_ptr<BattleCommon::ToServerBattleMessage> message);
+    // A reply in JSON form (the relay's push, a select reply computed here).
+    void OnBattleMessage(const SocketJSONObject& json);
+    void OnBattleMessage(std::shared_ptr<BattleCommon::ToClientBattleMessage> message);
+    // The relay answered a request with a non-zero result: the request is over.
+    void OnRelayError(int32_t result);
+    void SendUpdateGame();
+    void OnAfterGameEnd(AfterGameEndData data);
+    void OnAfterGameEnd_TestClientPVE(AfterGameEndData data);
+    void BattleTimeSync(int64_t userID, int32_t remainSeconds);
+    // true: the timer ticks every second after a first second; false: it stops.
+    void BattleTimer(bool on);
+    void ClearGameLogicTotal();
+    // The player's turn ends by time (the turn-end button's time-out).
+    void EndTurn_OnTime();
+
+    std::shared_ptr<BattleCommon::TC_UIShowTarget> ShowTarget_ClientCalc(
+        const BattleCommon::TS_UIShowTarget& request);
+    std::shared_ptr<BattleCommon::Action_UIShowTarget> ActionUIShow_ClientCalc(
+        const BattleCommon::TargetInfo& target, bool checkState);
+    void GetReverseBattleMessage(BattleCommon::ToClientBattleMessage& message);
+    void SetReverseActions(std::vector<std::shared_ptr<BattleCommon::Action>>& actions);
+
+    // ---- reads ----
+    GameLogic_Client* Client() { return client.get(); }
+    bool IsServerPvP() const { return Server == nullptr; }
+    const std::shared_ptr<BattleCommon::GameStartInfo>& StartInfo() const { return startInfo; }
+    BattleCommon::BattleDataBase& DataBase() { return *database; }
+    BattleCommon::BattleMessageParser& Codec() { return Parser; }
+    BattleCommon::GameLogic_Server* LocalServer() { return Server.get(); }
+    GameMode Mode() const;
+    bool IsReplay() const;
+    bool CurTurnUseAction() const;
+    IBattlePresenter& Presenter() { return presenter_; }
+    IBattleClock& Clock() { return clock_; }
+    IBattleReports& Reports() { return reports_; }
+    IBattleServerRelay* Relay() { return relay_; }
+    const BattleClientSetup& Setup() const { return setup_; }
+    int32_t BlockCount() const;
+
+    SendBattleTurnEndData BattleTurnEndData;
+    TovInGameOption Options;
+    std::optional<AfterGameEndData> AfterGameEnd;
+    std::unique_ptr<BattleTimeCheck> TimeCheck;
+    // The recorder of the replay-recorded modes.
+    std::optional<std::vector<SocketJSONObject::Ptr>> ReplaySaveData;
+    SocketJSONObject::Ptr LastSendMsg;
+    // The HUD's option bar is open (the timer's time-out ends the turn only then).
+    bool OptionBarShown = true;
+    // Replies that could not be applied (a local rules fault, an undecodable push).
+    int32_t FaultCount = 0;
+
+private:
+    void Tick();
+    void ResetInputAfterFault(const std::string& why);
+
+    BattleClientSetup setup_;
+    IBattlePresenter& presenter_;
+    IBattleClock& clock_;
+    IBattleReports& reports_;
+    IBattleServerRelay* relay_;
+    std::unique_ptr<GameLogic_Client> client;
+    BattleCommon::BattleMessageParser Parser;
+    std::shared_ptr<BattleCommon::BattleContext> serverContext_;
+    std::unique_ptr<BattleCommon::GameLogic_Server> Server;
+    std::shared_ptr<BattleCommon::GameStartInfo> startInfo;
+    std::shared_ptr<BattleCommon::BattleDataBase> database;
+    bool timerOn_ = false;
+    uint64_t timerGeneration_ = 0;
+    uint64_t relaySeq_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace BattleClient

@@ -1,0 +1,137 @@
+// The presentation commands of the turn battle, one class per action type (the queue makes them
+// with MakeCommandOf). Each plays one timed routine on the board and HUD presenters and advances
+// the animated battle state when its animation reaches the change.
+#pragma once
+
+#include <memory>
+
+#include "battle/client/ActionController.h"
+
+namespace BattleClient {
+
+class Command_GameStart : public BattleActionCommand {
+public:
+    void StartAction() override;
+
+private:
+    void NextStep();
+    void CommonTail();
+    void LastStep();
+};
+
+class Command_TurnEnd : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+};
+
+class Command_Move : public BattleActionCommand {
+public:
+    void StartAction() override;
+
+private:
+    void Step();
+    void Arrive();
+    int32_t unit_ = 0;
+    int32_t target_ = 0;
+    float sx_ = 0, sz_ = 0, tx_ = 0, tz_ = 0, x_ = 0, z_ = 0;
+    int32_t steps_ = 0;
+};
+
+class Command_MoveEnd : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+};
+
+class Command_Attack : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void Hit() override { attackAfter = true; }
+    void AttackOn();
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+    bool attackOn = false;
+    bool attackAfter = false;
+
+private:
+    void WaitHitPoint();
+    void Fire();
+    void WaitEffectHit();
+    void End();
+    double waited_ = 0;
+    bool hasEffect_ = false;
+};
+
+class Command_CardSkill : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+};
+
+class Command_UnitSkill : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+
+private:
+    void CutIn(bool mine);
+};
+
+class Command_ActionGroup : public BattleActionCommand {
+public:
+    void StartAction() override;
+    void SettingActionMsgList(const BattleCommon::Action* action) override;
+
+private:
+    void Finish();
+};
+
+class Command_SendGameEnd : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_PVPGameEnd : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_GameEnd : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_Conversation : public BattleActionCommand {
+public:
+    void StartAction() override;
+
+private:
+    void Line(std::size_t index);
+};
+
+class Command_Tutorial : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_AiNext : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_ReplayNext : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_UpdateGame : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+class Command_OnUpUnit : public BattleActionCommand {
+public:
+    void StartAction() override;
+};
+
+}  // namespace BattleClient

@@ -1,0 +1,41 @@
+// What the deck replies ("deck:list", "deck:save") and the battle-start replies need of the
+// formation screen, which sits above the connection: the screen sets these at start-up
+// (UIFormation::WireReplies). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/enums/EnumDecls.h"
+
+namespace qoDB {
+class UserDeckSlot;
+}
+
+// The fair arena fights with its own unit list: a deck opens without the units that list no longer
+// holds. A copy is filtered, so the cached deck stays what the server holds until the next save.
+// None (after the one-button message "Txt_Fair_Arena_No_Unit") when the arena lists no unit.
+std::shared_ptr<qoDB::UserDeckSlot> FairArenaDeckCopy(const qoDB::UserDeckSlot& deck);
+
+struct FormationReplyHooks {
+    using Deck = std::shared_ptr<qoDB::UserDeckSlot>;
+
+    // UIFormation.SetActive(true) and Initialize with qoTables.RecentFormationInfo.
+    std::function<void()> openFormation;
+    std::function<bool()> formationOpen;
+    std::function<void()> closeFormation;
+    // UIFormation.OnChangeSlot(deck, make-team true, update true): the saved deck is the new base.
+    std::function<void(const Deck& saved)> formationChangeSlot;
+    // UIFormation.RecvDeckSaveError: the working copy goes back to the saved deck.
+    std::function<void()> formationSaveError;
+    // A start request of the formation was refused ("res" not 0): the start may be pressed again.
+    // The start replies call it on their error branch.
+    std::function<void()> formationStartRefused;
+    // CFunc.OnSymbolSave: the symbol's default spells, then "deck:save" with UIFormationOn.
+    std::function<void(const Deck& deck, EUtil::SkillDeckType symbol)> symbolSave;
+    // CFunc.OnSlotDeck_AfterAction: the arena's own road once its decks are known.
+    std::function<void(EUtil::BattleSlotMode mode, int32_t slot)> slotDeckAfterAction;
+
+    static FormationReplyHooks& Get();
+};

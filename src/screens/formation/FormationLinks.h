@@ -1,0 +1,66 @@
+// What the formation reaches that is not built yet: the battle entries of the stage manager, the
+// start requests of the battle modes, the real-time matching screen, the arenas' information
+// requests and the content unlock rows. Each is a hook set by its owner once it exists; while one
+// is unset the formation says so in one log line and goes no further on that road. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/rules/BattleEnums.h"
+#include "core/enums/EnumDecls.h"
+
+namespace qoDB {
+class UserDeckSlot;
+class ExtraBattleInfo;
+}  // namespace qoDB
+
+// One plain log line of the formation road.
+void FormationLog(std::string_view line);
+
+struct FormationLinks {
+    // A battle entry of the stage manager (it builds the battle descriptor and changes scene).
+    enum class Entry : int32_t {
+        PvE = 0,        // GameStartPvEInfo
+        WorldRaid = 1,  // GameStartWorldRaidBattleInfo
+        Colosseum = 2,  // GameStartCollosseumInfo
+        Matching = 3,   // the real-time matching screen (UIPVPMathing.Initialize)
+    };
+    struct Start {
+        Entry entry = Entry::PvE;
+        ::GameMode mode = ::GameMode::None;
+        int32_t ownAiUserId = 0;
+        int32_t enemyAiId = 0;
+        int32_t teamIndex = 1;
+        std::shared_ptr<qoDB::UserDeckSlot> deck;
+        std::shared_ptr<qoDB::ExtraBattleInfo> extra;
+        bool forceUserMatching = false;  // matching against players only (fair arena)
+    };
+    // A start request of a battle mode, sent by the battle requests of the socket manager.
+    struct Request {
+        std::string event;            // "weeklyBattle:start", "symbolDungeon:start", ...
+        int32_t a = 0, b = 0, c = 0;  // the request's numbers in its own order (see UIFormation_Start.cpp)
+        int64_t id = 0;               // an opponent's user id where the request names one
+    };
+
+    std::function<void(const Start&)> gameStart;
+    // Answers whether the request went out.
+    std::function<bool(const Request&)> sendStart;
+    std::function<void(EUtil::BattleSlotMode mode)> arenaInfoRequest;
+    // The parameter of the content's last unlock row (GetLastUserContentsOpenData); none when the
+    // content has no unlock row.
+    std::function<std::optional<int32_t>(EUtil::UserContents content)> lastContentOpenParam;
+
+    static FormationLinks& Get();
+
+    static void GameStart(const Start& start);
+    static bool SendStart(const Request& request);
+    static void ArenaInfoRequest(EUtil::BattleSlotMode mode);
+    // Unset: every spell slot and symbol counts as open (the unlock rows are not read yet), so
+    // the formation never strips a deck for want of a table.
+    static std::optional<int32_t> LastContentOpenParam(EUtil::UserContents content);
+};

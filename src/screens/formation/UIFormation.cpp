@@ -1,0 +1,629 @@
+#include "screens/formation/UIFormation.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/SocketManager_Deck.h"
+#include "screens/formation/FormationEntry.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+
+namespace {
+
+GameObject* Group(GameObject& parent, const char* name, Vector3 at) {
+    GameObject* g = Build::Child(parent, name);
+    g->transform()->set_localPosition(at);
+    return g;
+}
+
+GameObject* Labelled(GameObject& parent, const char* name, Vector3 at) {
+    auto* l = Build::Label(parent, name, "", 22);
+    l->transform()->set_localPosition(at);
+    return l->gameObject();
+}
+
+template <class M>
+GameObject* Btn(GameObject* parent, const char* name, const char* caption, UIFormation* f, M method,
+                Vector3 at) {
+    auto* b = Build::Button(parent, name, caption, f, method, 150, 56, 3);
+    b->transform()->set_localPosition(at);
+    return b->gameObject();
+}
+
+void BuildFormation(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 100);
+    auto* f = root.AddComponent<UIFormation>();
+    f->IsFullScreenPopup = true;
+
+    f->grid_ChSlot = Build::Grid(root, "grid_ChSlot", 130, 130, 2)->gameObject();
+    f->grid_ChSlot->transform()->set_localPosition(Vector3(-560, 260, 0));
+    f->grid_SkillSlot = Build::Grid(root, "grid_SkillSlot", 110, 0)->gameObject();
+    f->grid_SkillSlot->transform()->set_localPosition(Vector3(-560, -200, 0));
+
+    f->obj_ListUnit = Group(root, "obj_ListUnit", Vector3(150, 260, 0));
+    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "grid_Ch", 120, 120, 4)->gameObject();
+    f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
+    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "grid_Skill", 100, 130, 5)->gameObject();
+
+    f->EnemyPoints = Group(root, "EnemyPoints", Vector3(200, 300, 0));
+    for (int i = 1; i <= 5; ++i) {
+        GameObject* p = Build::Child(f->EnemyPoints.get(), "EnemyPoint_0" + std::to_string(i));
+        p->transform()->set_localPosition(Vector3(static_cast<float>(i * 90), 0, 0));
+        p->SetActive(false);
+    }
+    f->obj_Pvp = Group(root, "obj_Pvp", Vector3(400, 300, 0));
+    f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
+    f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
+    f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));
+    f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(-560, -200, 0));
+    f->obj_SkillLockNoSpellArenaCondition =
+        Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
+    f->obj_SkillLock2 = Group(root, "obj_SkillLock2", Vector3(150, -60, 0));
+    f->obj_SymbolDungeon = Group(root, "obj_SymbolDungeon", Vector3(-600, 340, 0));
+    for (int i = 0; i < 5; ++i) Build::Child(f->obj_SymbolDungeon.get(), "Icon_" + std::to_string(i));
+    f->toggleSet_Symbol = Group(root, "toggleSet_Symbol", Vector3(-600, 340, 0));
+    for (int i = 0; i < 5; ++i) {
+        auto* b = Build::Button(f->toggleSet_Symbol.get(), "Symbol_" + std::to_string(i), {}, f,
+                                &UIFormation::OnClick_Symbol, 50, 50, 3);
+        b->transform()->set_localPosition(Vector3(static_cast<float>(i * 60), 0, 0));
+        Build::Child(b->gameObject(), "Lock")->SetActive(false);
+        Build::Child(b->gameObject(), "On")->SetActive(false);
+    }
+    f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
+    f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
+    f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    f->label_MyBattlePower = Labelled(root, "label_MyBattlePower", Vector3(-400, 340, 0));
+    f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(400, 340, 0));
+    f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));
+    f->uGem = Labelled(root, "uGem", Vector3(500, 370, 0));
+    f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
+
+    f->objs_ShowMode = Group(root, "objs_ShowMode", Vector3(0, 0, 0));
+    f->btn_MakeTeam = Btn(f->objs_ShowMode.get(), "btn_MakeTeam", "Team", f, &UIFormation::OnClick_MakeTeam,
+                          Vector3(100, -330, 0));
+    f->objs_EditMode = Group(root, "objs_EditMode", Vector3(0, 0, 0));
+    f->btn_SaveTeam = Btn(f->objs_EditMode.get(), "btn_SaveTeam", "Save", f, &UIFormation::OnClick_SaveTeam,
+                          Vector3(300, -330, 0));
+    f->btn_CancelSaveTeam = Btn(f->objs_EditMode.get(), "btn_CancelSaveTeam", "Cancel", f,
+                                &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
+    f->obj_BtnAutoEquip = Group(*f->objs_EditMode.get(), "obj_BtnAutoEquip", Vector3(-300, -330, 0));
+    f->Btn_Start = Btn(&root, "Btn_Start", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
+    f->Btn_Start_Ticket =
+        Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
+    f->Btn_Start_Ticket_Count =
+        Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(0, -20, 0));
+    Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
+}
+
+TOV_UI_POPUP_TEMPLATE(UIFormation, BuildFormation);
+
+void SetText(GameObject* go, const std::string& text) {
+    if (!go) return;
+    if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
+}
+
+qoTables* State() {
+    return RPro::LT();
+}
+
+}  // namespace
+
+// ---- derived from the request -------------------------------------------------------------------
+
+::GameMode UIFormation::Mode() const {
+    return info ? info->Mode : ::GameMode::None;
+}
+
+bool UIFormation::StartBtnOn() const {
+    const ::GameMode m = Mode();
+    if (m == ::GameMode::None || m == ::GameMode::AsyncPvpDefence) return false;
+    return !(m == ::GameMode::GuildBattle && info->Slot && info->Slot->Slot == 0);
+}
+
+bool UIFormation::OnlyEditMode() const {
+    if (!info || !info->Slot) return true;
+    const auto mode = info->Slot->Mode;
+    if (mode == EUtil::BattleSlotMode::Common) return true;
+    return (mode == EUtil::BattleSlotMode::GuildBattle || mode == EUtil::BattleSlotMode::Colloseum) &&
+           info->Slot->Slot == 0;
+}
+
+bool UIFormation::EnableSkillSelect() const {
+    return Mode() != ::GameMode::SymbolDungeon && Mode() != ::GameMode::WeeklyDungeon;
+}
+
+bool UIFormation::IsSetCharacterStoryAiUnits() const {
+    return Mode() == ::GameMode::CharacterPve;
+}
+
+bool UIFormation::IsFair() const {
+    return Mode() == ::GameMode::FairArena || Mode() == ::GameMode::FairArenaAsync;
+}
+
+bool UIFormation::IsSpellLess() const {
+    return Mode() == ::GameMode::NoSpellArena || Mode() == ::GameMode::NoSpellArnea_AI;
+}
+
+EUtil::SkillDeckType UIFormation::DungeonSymbol() const {
+    const auto* x = info && info->Extra ? info->Extra.get() : nullptr;
+    if (!x) return EUtil::SkillDeckType::None;
+    if (Mode() == ::GameMode::SymbolDungeon)
+        return x->SymbolDungeonData ? static_cast<EUtil::SkillDeckType>(x->SymbolDungeonData->SymbolType)
+                                    : EUtil::SkillDeckType::None;
+    return x->WeeklyDungeonInfo ? static_cast<EUtil::SkillDeckType>(x->WeeklyDungeonInfo->AbleSymbol)
+                                : EUtil::SkillDeckType::None;
+}
+
+void UIFormation::SetShown(GameObject* go, bool show) const {
+    if (go) go->SetActive(show);
+}
+
+// ---- wiring -------------------------------------------------------------------------------------
+
+void UIFormation::WireReplies() {
+    auto& h = FormationReplyHooks::Get();
+    h.openFormation = [] {
+        const qoTables* t = State();
+        if (!t || !t->RecentFormationInfo) return;
+        auto recent = t->RecentFormationInfo;
+        UIFormation::SetActive(true);
+        if (UIFormation* f = UIFormation::GetInst()) f->Initialize(recent);
+    };
+    h.formationOpen = [] { return UIFormation::GetActive(); };
+    h.closeFormation = [] { UIFormation::SetActive(false); };
+    h.formationChangeSlot = [](const FormationReplyHooks::Deck& deck) {
+        if (UIFormation* f = UIFormation::GetInst()) f->OnChangeSlot(deck, true, true);
+    };
+    h.formationSaveError = [] {
+        if (UIFormation* f = UIFormation::GetInst()) f->RecvDeckSaveError();
+    };
+    h.formationStartRefused = [] {
+        if (UIFormation* f = UIFormation::GetInst()) f->RecvStartRefused();
+    };
+    h.symbolSave = [](const FormationReplyHooks::Deck& deck, EUtil::SkillDeckType symbol) {
+        FormationEntry::OnSymbolSave(deck, symbol);
+    };
+    h.slotDeckAfterAction = [](EUtil::BattleSlotMode mode, int32_t slot) {
+        FormationEntry::OnSlotDeck_AfterAction(mode, slot);
+    };
+}
+
+// ---- opening, set-up and closing ----------------------------------------------------------------
+
+void UIFormation::OnStartAfter() {
+    IsFullScreenPopup = true;
+    isBattleStart = false;
+}
+
+void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
+    if (!request || !request->Slot) {
+        Debug::LogError("UIFormation.Initialize: no request or no deck");
+        return;
+    }
+    SocketHooks::LoadingPopup(false);
+    info = std::move(request);
+    if (!info->Extra) info->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    currentSlot = info->Slot->Copy();
+    _slotChange = false;
+    isSlotChangeSkill = false;
+    isStartPending = false;
+    MaxUnitCount = 5;
+
+    SetModeUI();
+    SetSkillLimitData();
+    SetCurrentDeck();
+    SetCurrentDeckSkill(false);
+    SetGoods();
+    ClearEnemy();
+    SetEnemy();
+    InitStageLabel(info->EnemyAiId);
+    InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
+
+    const bool hardStory = Mode() == ::GameMode::StoryPvE && !info->Extra->IsStoryPvENormalMode;
+    if (!StartBtnOn()) {
+        SetShown(Btn_Start.get(), false);
+        SetShown(Btn_Start_Ticket.get(), false);
+    } else if (hardStory) {
+        SetShown(Btn_Start.get(), false);
+        SetShown(Btn_Start_Ticket.get(), true);
+        SetText(Btn_Start_Ticket_Count.get(), "-" + std::to_string(TicketNeed()));
+    } else {
+        SetShown(Btn_Start.get(), true);
+        SetShown(Btn_Start_Ticket.get(), false);
+    }
+
+    CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, true);
+    SetBattlePower();
+
+    // The flag is set to the other mode first so that the switch always runs.
+    const bool edit = OnlyEditMode();
+    isMakeTeamClick = !edit;
+    SetMakeTeam(edit, false);
+    SetShown(obj_FilterOpen.get(), Mode() == ::GameMode::None);
+}
+
+void UIFormation::ReInitialize() {
+    Initialize(info);
+}
+
+void UIFormation::SetModeUI() {
+    if (!info) return;
+    if (IsSetCharacterStoryAiUnits()) {
+        SetShown(btn_MakeTeam.get(), false);
+        isMakeTeamClick = false;
+    }
+}
+
+void UIFormation::SetSkillLimitData() {
+    _skillMaxCount = FormationLinks::LastContentOpenParam(EUtil::UserContents::SpellCount).value_or(0);
+    _symbolMaxId = FormationLinks::LastContentOpenParam(EUtil::UserContents::Symbol).value_or(0);
+    const bool lock = _skillMaxCount == 0 || IsSpellLess();
+    SetShown(obj_SkillLock.get(), lock);
+    if (lock) SetShown(obj_SkillLockNoSpellArenaCondition.get(), IsSpellLess());
+    SetShown(grid_SkillSlot.get(), !lock);
+    SetShown(grid_Skill.get(), _symbolMaxId != 0);
+}
+
+void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSelect) {
+    GameObject* set = toggleSet_Symbol.get();
+    if (!set) return;
+    if (IsSetCharacterStoryAiUnits() || IsSpellLess() || _symbolMaxId == 0) {
+        SetShown(set, false);
+        SetShown(obj_SymbolDungeon.get(), false);
+        return;
+    }
+    const int32_t open = _symbolMaxId - 1000000;
+    int32_t index = static_cast<int32_t>(symbol) - 1000001;
+    for (int32_t i = 0; i < set->transform()->childCount(); ++i) {
+        GameObject* toggle = set->transform()->GetChild(i)->gameObject();
+        if (auto* lock = toggle->transform()->Find("Lock")) lock->gameObject()->SetActive(i >= open);
+        if (auto* on = toggle->transform()->Find("On")) on->gameObject()->SetActive(i == index);
+    }
+    if (enableSkillSelect) {
+        SetShown(set, true);
+        SetShown(obj_SymbolDungeon.get(), false);
+        return;
+    }
+    if (Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon)
+        index = static_cast<int32_t>(DungeonSymbol()) - 1000001;
+    SetShown(set, false);
+    GameObject* panel = obj_SymbolDungeon.get();
+    SetShown(panel, true);
+    if (panel)
+        for (int32_t i = 0; i < panel->transform()->childCount(); ++i)
+            panel->transform()->GetChild(i)->gameObject()->SetActive(i == index);
+}
+
+void UIFormation::SetGoods() {
+    const qoTables* t = State();
+    if (t && t->Userinfo) {
+        SetText(uGold.get(), CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), true));
+        SetText(uGem.get(), CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), true));
+    }
+    SetShown(obj_NoChargeGoods.get(), false);
+    isTicketMode = false;
+    switch (Mode()) {
+        case ::GameMode::StoryPvE:
+            isTicketMode = true;
+            ticketId = 8000105;
+            chargeTicketId = 8000005;
+            notEnoughKey = "Txt_Adventure_Ticket_Not_Enough";
+            break;
+        case ::GameMode::WeeklyDungeon:
+            isTicketMode = true;
+            ticketId = 8000101;
+            chargeTicketId = 8000001;
+            notEnoughKey = "Txt_Weekly_Dungeon_Enter_Error_Ticket";
+            break;
+        case ::GameMode::AsyncPvpAttack:
+        case ::GameMode::AsyncPvpDefence:
+            isTicketMode = true;
+            ticketId = 8000102;
+            chargeTicketId = 8000002;
+            notEnoughKey = "Txt_Colosseum_Ticket_Not_Enough";
+            break;
+        default:
+            break;
+    }
+    if (isTicketMode) {
+        SetShown(obj_PlayCnt.get(), true);
+        SetShown(obj_ChargeTicket.get(), true);
+        if (t) SetText(obj_PlayCnt.get(), std::to_string(t->GetUserTicketAmount(ticketId)));
+    } else if (Mode() == ::GameMode::CharacterPve) {
+        // left as the template has it
+    } else if (Mode() == ::GameMode::GuildBattle) {
+        SetShown(obj_PlayCnt.get(), false);
+        SetShown(obj_ChargeTicket.get(), false);
+        SetShown(obj_NoChargeGoods.get(), true);
+    } else {
+        SetShown(obj_PlayCnt.get(), false);
+        SetShown(obj_ChargeTicket.get(), false);
+    }
+}
+
+int32_t UIFormation::GetMyBattlePower() const {
+    if (!currentSlot) return 0;
+    auto deck = currentSlot->Copy();
+    if (Mode() == ::GameMode::NoSpellArena) deck->Skills.clear();
+    return deck->GetPowerPoint(qoDB::GameModeRules::IsBMode(Mode()) ? qoDB::BattleMode::Real
+                                                                    : qoDB::BattleMode::Turn);
+}
+
+void UIFormation::SetBattlePower() {
+    const ::GameMode m = Mode();
+    const bool mineHidden = IsSetCharacterStoryAiUnits();
+    const bool enemyHidden = m == ::GameMode::AsyncPvpAttack || m == ::GameMode::GuildRaid ||
+                             m == ::GameMode::WorldRaid || mineHidden || CFunc::IsPvp(m);
+    SetText(label_MyBattlePower.get(), mineHidden ? "???" : CFunc::T(GetMyBattlePower(), false));
+    SetText(label_EnemyBattlePower.get(), enemyHidden ? "???" : CFunc::T(GetEnemyBattlePower(), false));
+}
+
+bool UIFormation::EscapeCloseEvent() {
+    if ((isMakeTeamClick && !OnlyEditMode()) || _slotChange) {
+        OnClick_CancelSaveTeam();
+        return false;
+    }
+    if (Mode() == ::GameMode::StoryPvE && isOpenWorldMap && info && info->Extra) {
+        // The world map belongs to the lobby; it is reopened there once it exists.
+        FormationLog("UIFormation: back to the world map on stage " +
+                     std::to_string(info->Extra->StroyPvEId));
+    }
+    return true;
+}
+
+void UIFormation::SetCloseBtn() {
+    if (!IsSetCharacterStoryAiUnits() && !EscapeCloseEvent()) return;
+    SetActive(false);
+}
+
+void UIFormation::OnDisableAfter() {
+    chSlots.clear();
+    skillSlots.clear();
+    SortList.clear();
+    SortBaseList.clear();
+    SkillItems.clear();
+    SortSkills.clear();
+    SortSkillBaseList.clear();
+    mobUnitInfos.clear();
+}
+
+// ---- show and edit modes ------------------------------------------------------------------------
+
+void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
+    (void)play;  // the switch animation belongs to the template
+    if (isMakeTeamClick == isMakeTeam) return;
+    isMakeTeamClick = isMakeTeam;
+    const bool fixed = IsSetCharacterStoryAiUnits();
+    const bool spellLess = IsSpellLess();
+    if (!fixed) {
+        SetShown(com_StoryMode.get(), !isMakeTeam);
+        SetShown(obj_ListSkill.get(), isMakeTeam && !spellLess);
+        SetShown(obj_ListUnit.get(), isMakeTeam);
+        const bool dungeon = Mode() == ::GameMode::WeeklyDungeon || Mode() == ::GameMode::SymbolDungeon;
+        SetShown(obj_SkillLock2.get(), _symbolMaxId == 0 && isMakeTeam && !dungeon);
+    }
+    if (Mode() != ::GameMode::WeeklyDungeon && Mode() != ::GameMode::SymbolDungeon && currentSlot)
+        InitSymbolIcon(currentSlot->Symbol, isMakeTeam);
+    SetShown(obj_BtnAutoEquip.get(), isMakeTeam);
+    SetShown(btn_MakeTeam.get(), !isMakeTeam && !fixed);
+    OnEdit(isMakeTeam);
+    SetShown(objs_EditMode.get(), isMakeTeam);
+    SetShown(objs_ShowMode.get(), !isMakeTeam);
+}
+
+void UIFormation::NextSetMakeTeam() {
+    if (!OnlyEditMode()) SetMakeTeam(false, true);
+}
+
+void UIFormation::OnEdit(bool active) {
+    _isEdit = false;
+    for (auto& ref : myFieldDeck)
+        if (auto* card = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+            card->dragEnabled = active;
+    for (UIListItem_Slot* slot : skillSlots)
+        for (UIFormationCard* card : slot->Cards()) card->dragEnabled = active && EnableChangeSkill();
+}
+
+void UIFormation::OnClick_MakeTeam() {
+    SetMakeTeam(true, true);
+}
+
+void UIFormation::OnClick_CancelSaveTeam() {
+    if (OnlyEditMode()) {
+        SetActive(false);
+        return;
+    }
+    if (_slotChange || isSlotChangeSkill) {
+        currentSlot = info->Slot->Copy();
+        SetCurrentDeck();
+        SetCurrentDeckSkill(false);
+        _slotChange = false;
+        isSlotChangeSkill = false;
+        SocketHooks::LoadingPopup(false);
+        SetBattlePower();
+        SetMakeTeam(false, false);
+    } else {
+        SetMakeTeam(false, true);
+    }
+    SetBattlePower();
+}
+
+void UIFormation::OnClick_SaveTeam() {
+    if (!currentSlot) return;
+    if (currentSlot->Units.empty()) {
+        SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
+                                 qoLocalization::Get("Err_Popup_Cha_1Under"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    if (CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, false) || _slotChange) {
+        SendDeckSave(EUtil::SaveDeckAfterAction::UIFormationUpdate);
+        return;
+    }
+    // Nothing changed: back to the show mode.
+    NextSetMakeTeam();
+}
+
+void UIFormation::OnChangeSlot(const std::shared_ptr<qoDB::UserDeckSlot>& slot, bool isSetMakeTeam,
+                               bool update) {
+    if (!slot || !info) return;
+    info->Slot = slot->Copy();
+    if (update) {
+        currentSlot = info->Slot->Copy();
+        SetCurrentDeck();
+        SetCurrentDeckSkill(false);
+    }
+    SetBattlePower();
+    if (isSetMakeTeam) NextSetMakeTeam();
+}
+
+void UIFormation::RecvDeckSaveError() {
+    if (!info || !info->Slot) return;
+    // The cache and info.Slot still hold the server's deck: the working copy goes back to it.
+    currentSlot = info->Slot->Copy();
+    _slotChange = false;
+    isSlotChangeSkill = false;
+    SetCurrentDeck();
+    SetCurrentDeckSkill(false);
+    SetBattlePower();
+}
+
+// ---- deck display ---------------------------------------------------------------------------------
+
+void UIFormation::SetCurrentDeck() {
+    InitSlots();
+    // Units and list: UIFormation_Units.cpp.
+    for (UIListItem_Slot* slot : chSlots) {
+        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        slot->equipID = 0;
+        slot->equipItem = nullptr;
+    }
+    myFieldDeck.clear();
+    if (!currentSlot) return;
+    for (const auto& u : currentSlot->Units) {
+        if (!u) continue;
+        UIListItem_Slot* slot = GetSlot(u->Pos);
+        if (!slot) {
+            Debug::LogError("UIFormation: deck unit " + std::to_string(u->UnitID) + " at no board position " +
+                            std::to_string(u->Pos));
+            continue;
+        }
+        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        UIFormationCard* card = MakeUnitCard(slot->gameObject(), u->UnitID, true);
+        card->equipSlot = slot->slotIndex;
+        slot->equipID = u->UnitID;
+        slot->equipItem = card->gameObject();
+        myFieldDeck.emplace_back(card->gameObject());
+    }
+    ChItemBtn_Reset();
+    SetSortList();
+    isSlotChange = false;
+    isEquip = false;
+    SocketHooks::LoadingPopup(false);
+    OnEdit(isMakeTeamClick);
+}
+
+void UIFormation::InitSlots() {
+    GameObject* grid = grid_ChSlot.get();
+    if (!grid || grid->transform()->childCount() > 0) return;
+    chSlots.clear();
+    for (int32_t i = 1; i <= kBoardLength; ++i) {
+        for (int32_t index : {i, i + kBoardLength}) {
+            GameObject* go =
+                engine::Object::Instantiate(UIListItem_Slot::kUnitSlotTemplate, grid->transform());
+            if (!go) continue;
+            go->set_name(base::CsFormat::Format("Slot_Ch_{0:00}", index));
+            auto* slot = go->GetComponent<UIListItem_Slot>();
+            slot->slotIndex = index;
+            chSlots.push_back(slot);
+        }
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::SetCurrentDeckSkill(bool isChange) {
+    (void)isChange;
+    if (Mode() == ::GameMode::NoSpellArena) return;
+    SlotSettingSkill();
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots;
+    if (currentSlot)
+        for (const auto& s : currentSlot->Skills)
+            if (s) slots.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    StartCoroutine(FillSkillSlots(std::move(slots), true));
+    if (!IsSetCharacterStoryAiUnits()) SetSortListSkill();
+    isSlotChangeSkill = false;
+    isEquipSkill = false;
+    SocketHooks::LoadingPopup(false);
+}
+
+bool UIFormation::CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction afterAction, bool sendEquip) {
+    if (!currentSlot || !info) return false;
+    bool symbolChanged = false;
+    if (_symbolMaxId >= 1) {
+        if (Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon) {
+            const EUtil::SkillDeckType want = DungeonSymbol();
+            if (want != EUtil::SkillDeckType::None && want != currentSlot->Symbol) {
+                AutoEquipSymbol(want);
+                symbolChanged = true;
+            }
+        } else if (currentSlot->Symbol == EUtil::SkillDeckType::None) {
+            AutoEquipSymbol(EUtil::SkillDeckType::Destory);
+            symbolChanged = true;
+        }
+    }
+    bool spellsChanged = false;
+    const qoTables* t = State();
+    const size_t owned = t ? t->GetMySkills(currentSlot->Symbol).size() : 0;
+    const size_t limit = _skillMaxCount > 0 ? static_cast<size_t>(_skillMaxCount) : 0;
+    if (currentSlot->Skills.size() < owned && currentSlot->Skills.size() < limit) {
+        spellsChanged = AutoEquipSkill(afterAction);
+    } else if (isSlotChangeSkill && !_slotChange) {
+        _slotChange = true;
+    }
+    if (_skillMaxCount == 0 && !currentSlot->Skills.empty()) {
+        // Only the working copy loses them; the saved deck changes with the save reply.
+        currentSlot->Skills.clear();
+        _slotChange = true;
+        spellsChanged = true;
+    }
+    if (sendEquip && (symbolChanged || spellsChanged))
+        SendDeckSave(EUtil::SaveDeckAfterAction::UIFormationUpdate_Skill);
+    return symbolChanged || spellsChanged;
+}
+
+void UIFormation::SendDeckSave(EUtil::SaveDeckAfterAction afterAction,
+                               const std::function<void()>& callBack) {
+    if (_slotChange) {
+        _slotChange = false;
+        if (currentSlot && !currentSlot->Units.empty()) {
+            SocketManager* s = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+            if (s) {
+                s->SendDeckSave(*currentSlot, afterAction);
+            } else {
+                Debug::LogError("UIFormation: no socket manager; the deck is not saved");
+            }
+            return;
+        }
+    } else if (afterAction == EUtil::SaveDeckAfterAction::UIFormationOff) {
+        SetActive(false);
+    }
+    if (callBack) callBack();
+}

@@ -1,0 +1,219 @@
+// The formation screen: the deck of one battle (up to 5 units on a board of 2 x 5 slots, 8 in
+// the world raid; 8 spells of one symbol), the enemy, the entry tickets and the start. Opened only
+// by the formation entry (FormationEntry) with a FormationInfo. The player edits currentSlot, a
+// copy of the saved deck info.Slot; only the save reply replaces info.Slot and the cache.
+//
+// Files: UIFormation.cpp (set-up per mode, show and edit modes, deck display, save),
+// UIFormation_Units.cpp (unit slots, placement, the unit list), UIFormation_Spells.cpp (spell
+// slots and list), UIFormation_Start.cpp (the start road), UIFormation_Enemy.cpp (the enemy
+// side and the stage title). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "screens/formation/FormationCards.h"
+#include "screens/formation/FormationLinks.h"
+#include "state/BattleStartRecords.h"
+#include "state/UserDeckSlot.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Unitinfo;
+class Skill;
+}  // namespace qoDB
+
+class UIFormation : public UIPopupBase<UIFormation> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIFormation"};
+    static constexpr int32_t kBoardLength = 5;  // unit slots per row
+    static constexpr int32_t kSkillSlots = 8;
+    // Story stages up to this enemy never warn about a deck that is not full.
+    static constexpr int32_t kMemberCautionAiId = 1010003;
+
+    // Sets the deck and start reply hooks of the connection (FormationReplyHooks) to this screen.
+    static void WireReplies();
+
+    // ---- set-up (UIFormation.cpp) ----
+    void Initialize(std::shared_ptr<qoDB::FormationInfo> info);
+    void ReInitialize();
+    void OnStartAfter() override;
+    bool EscapeCloseEvent() override;
+    void OnDisableAfter() override;
+    void SetCloseBtn();
+    void SetModeUI();
+    void SetSkillLimitData();
+    void InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSelect);
+    void SetGoods();
+    void SetBattlePower();
+    int32_t GetMyBattlePower() const;
+
+    // ---- show and edit modes, deck display (UIFormation.cpp) ----
+    void SetMakeTeam(bool isMakeTeam, bool play);
+    void NextSetMakeTeam();
+    void OnEdit(bool active);
+    void OnClick_MakeTeam();
+    void OnClick_CancelSaveTeam();
+    void OnClick_SaveTeam();
+    void OnChangeSlot(const std::shared_ptr<qoDB::UserDeckSlot>& slot, bool isSetMakeTeam, bool update);
+    void RecvDeckSaveError();
+    void SetCurrentDeck();
+    void SetCurrentDeckSkill(bool isChange);
+    void InitSlots();
+    bool CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction afterAction, bool sendEquip);
+    // Sends the working copy when it changed and holds a unit; closes for UIFormationOff when
+    // nothing changed; otherwise runs the callback.
+    void SendDeckSave(EUtil::SaveDeckAfterAction afterAction, const std::function<void()>& callBack = {});
+
+    // ---- units (UIFormation_Units.cpp) ----
+    void OnClick_Join(engine::GameObject* button);      // the join button of a list card
+    void OnClick_ChangeCh(engine::GameObject* button);  // the change button of a slot card
+    int32_t GetSlotIndex() const;
+    void OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID, UIFormationCard* dragItem);
+    void OnEquipAndUnEquip_Ch(UIFormationCard* unEquipItem, int32_t unitID, int32_t equipSlot,
+                              UIFormationCard* equipItem);
+    void OnUnEquipSlot_Ch(UIFormationCard* unEquipItem, int32_t equipSlot);
+    void OnSlotChange_Ch(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
+                         UIFormationCard* parentItem);
+    void OnSlotChange_Empty(int32_t prev, int32_t cur, UIFormationCard* changeItem);
+    void ChItemBtn_Reset();
+    void SetChangeBtn(bool show);
+    void SetSortList();
+    void SetChList();
+    bool IsEquip(int32_t unitId) const;
+    bool IsEquipMaxDeck() const;
+    void OnCenterObj(UIFormationCard* card);
+    void ListItemChSlot_OnClick(engine::GameObject* button);
+    UIListItem_Slot* GetSlot(int32_t pos) const;
+    UIFormationCard* GetListItemInScroll(int32_t unitId) const;
+
+    // ---- spells (UIFormation_Spells.cpp) ----
+    void SlotSettingSkill();
+    void OnClick_ChangeSkill(engine::GameObject* button);      // a list spell's change action
+    void OnClick_SkillSlotChange(engine::GameObject* button);  // a slot spell's change button
+    void OnEquipAndUnEquip_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot,
+                                 UIFormationCard* dragItem);
+    void OnUnEquipSlot_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot);
+    void OnSlotChange_Skill(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
+                            UIFormationCard* parentItem);
+    void OnSlotChange_EmptySkill(int32_t prev, int32_t cur);
+    void OnResetItemBtnSkill();
+    void SetSortListSkill();
+    void SetSkillList();
+    bool IsEquipSkill(int32_t skillId) const;
+    UIListItem_Slot* GetSlotSkill(int32_t pos) const;
+    UIFormationCard* GetSkillListItemInScroll(int32_t skillId) const;
+    void AutoEquipSymbol(EUtil::SkillDeckType symbolID);
+    bool AutoEquipSkill(EUtil::AfterFormationAction afterAction);
+    void SetSkillSort();
+    void OnClick_Symbol(engine::GameObject* button);
+
+    // ---- enemy and stage (UIFormation_Enemy.cpp) ----
+    void ClearEnemy();
+    void SetEnemy();
+    void InitStageLabel(int32_t aiID);
+    int32_t GetEnemyBattlePower() const;
+
+    // ---- start (UIFormation_Start.cpp) ----
+    void OnBattleStart();
+    void BattleStart();
+    void CautionUnitLack();
+    void OnBattleStartAfter();
+    // A start request was refused: the start may be pressed again.
+    void RecvStartRefused();
+    // The start replies of the request modes, each then entering the battle.
+    void OnRecvBattleStart();
+    void RecvSymbolDungeonStart(int32_t battleKey);
+    void RecvWorldRaidStart(int32_t battleKey);
+    void GuildRaidBattleStart(bool isEnter, int32_t battleKey);
+    void RecvColosseumStart();
+    void RecvEventArenaStart();
+    void PvpMathingStart();
+
+    // ---- derived from the request ----
+    ::GameMode Mode() const;
+    bool StartBtnOn() const;
+    bool OnlyEditMode() const;
+    bool EnableSkillSelect() const;
+    bool IsSetCharacterStoryAiUnits() const;
+    bool EnableChangeSkill() const { return !IsSetCharacterStoryAiUnits(); }
+    bool EnableUnEquipUnit() const { return !IsSetCharacterStoryAiUnits(); }
+    bool IsFair() const;
+    bool IsSpellLess() const;
+    bool IsSymbolOpen() const { return _symbolMaxId > 0; }
+    EUtil::SkillDeckType DungeonSymbol() const;
+
+    // ---- state ----
+    std::shared_ptr<qoDB::FormationInfo> info;
+    std::shared_ptr<qoDB::UserDeckSlot> currentSlot;
+    int32_t MaxUnitCount = 5;
+    int32_t _skillMaxCount = 0;
+    int32_t _symbolMaxId = 0;
+    int32_t _needUnitCondition = 0;
+    bool isOpenWorldMap = true;
+    bool isBattleStart = false;
+    // A start request is on its way: a second press sends nothing until its reply refuses it.
+    bool isStartPending = false;
+    bool isTicketMode = false;
+    int32_t ticketId = 0;
+    int32_t chargeTicketId = 0;
+    std::string notEnoughKey;
+    bool isMakeTeamClick = true;
+    bool _slotChange = false;
+    bool isSlotChangeSkill = false;
+    bool _isEdit = true;
+    bool isSlotChange = false;
+    bool isEquip = false;
+    bool isEquipSkill = false;
+    int32_t changeUnitId = 0;
+    int32_t changeSkillId = 0;
+
+    std::vector<UIListItem_Slot*> chSlots;     // creation order 1, 6, 2, 7, ...
+    std::vector<UIListItem_Slot*> skillSlots;  // index = position - 1
+    std::vector<engine::Ref<engine::GameObject>> myFieldDeck;
+    std::vector<engine::Ref<engine::GameObject>> mySlotDeck;
+    std::vector<engine::Ref<engine::GameObject>> enemyFieldDeck;
+    std::vector<engine::Ref<engine::GameObject>> SkillItems;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> SortList;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> SortBaseList;
+    std::vector<std::shared_ptr<qoDB::Skill>> SortSkills;
+    std::vector<std::shared_ptr<qoDB::Skill>> SortSkillBaseList;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> mobUnitInfos;
+    engine::Ref<engine::GameObject> centerObj;
+    engine::Ref<engine::GameObject> centerObjSkill;
+    engine::Ref<engine::GameObject> curClick_Ch;
+    engine::Ref<engine::GameObject> curClick_Skill;
+
+    // ---- scene references (built by the template) ----
+    engine::Ref<engine::GameObject> grid_ChSlot, grid_Ch, grid_SkillSlot, grid_Skill;
+    engine::Ref<engine::GameObject> EnemyPoints, obj_Pvp, obj_Chapter, uTitle;
+    engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
+    engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
+    engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;
+    engine::Ref<engine::GameObject> obj_SkillLock, obj_SkillLock2, obj_SkillLockNoSpellArenaCondition;
+    engine::Ref<engine::GameObject> toggleSet_Symbol, obj_SymbolDungeon;
+    engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;
+    engine::Ref<engine::GameObject> label_MyBattlePower, label_EnemyBattlePower, uGold, uGem;
+    engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
+
+private:
+    engine::Routine ChangeChSlots();
+    engine::Routine ChangeSkillSlots();
+    engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
+    engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
+    UIFormationCard* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard);
+    UIFormationCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
+    std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
+    void SetShown(engine::GameObject* go, bool show) const;
+    void DirectStart(const FormationLinks::Start& start);
+    bool SendStartRequest(const std::string& event, int32_t a, int32_t b, int32_t c, int64_t id);
+    int32_t TicketNeed() const;
+};

@@ -1,0 +1,92 @@
+// The enemy side of the formation (the AI team's cards, or the placeholder where the enemy is a
+// player) and the stage title.
+#include <string>
+
+#include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "screens/formation/UIFormation.h"
+#include "state/Unitinfo.h"
+
+using engine::GameObject;
+
+void UIFormation::ClearEnemy() {
+    for (auto& ref : enemyFieldDeck)
+        if (GameObject* go = ref.get()) engine::Object::DestroyImmediate(go);
+    enemyFieldDeck.clear();
+    mobUnitInfos.clear();
+}
+
+void UIFormation::SetEnemy() {
+    GameObject* points = EnemyPoints.get();
+    const ::GameMode m = Mode();
+    if (m == ::GameMode::WorldRaid) MaxUnitCount = 8;
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    const bool aiTeam = aiId != 0 && m != ::GameMode::GuildRaid && m != ::GameMode::WorldRaid;
+    if (obj_Pvp.get()) obj_Pvp->SetActive(aiId == 0);
+    if (!aiTeam || !points || !MonsterDataBase::HasInstance()) return;
+    auto row = MonsterDataBase::I().GetAIUnitData(aiId);
+    if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower)) return;
+    auto members = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(aiId);
+    if (!members) return;
+    for (const auto& member : *members) {
+        if (!member || member->Pos < 1 || member->Pos > 5) continue;
+        GameObject* anchor = points->transform()->GetChild(member->Pos - 1)->gameObject();
+        anchor->SetActive(true);
+        UIFormationCard* card = MakeUnitCard(anchor, member->ID, true);
+        card->dragEnabled = false;
+        card->equipSlot = 0;
+        auto unit = std::make_shared<qoDB::Unitinfo>();
+        unit->ObjectID = member->ID;
+        unit->UnitID = member->ID;
+        unit->Level = member->ShowLevel();
+        unit->Grade = member->Grade;
+        unit->IsSync = member->IsSync;
+        unit->syncLevel = member->syncLevel;
+        unit->IsMonster = true;
+        unit->Pos = member->Pos;
+        mobUnitInfos.push_back(unit);
+        enemyFieldDeck.emplace_back(card->gameObject());
+    }
+}
+
+void UIFormation::InitStageLabel(int32_t aiID) {
+    auto* label = uTitle.get() ? uTitle->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (!label || !info) return;
+    const auto& x = *info->Extra;
+    const auto wrap = [](const std::string& t) { return "[7EC3A4]" + t + "[-] [AFD2D2][-]"; };
+    switch (Mode()) {
+        case ::GameMode::CharacterPve:
+            if (x.CharacterStageData)
+                label->set_text(wrap(qoLocalization::Get(x.CharacterStageData->ChapterTitle)));
+            return;
+        case ::GameMode::WorldRaid:
+            label->set_text("");
+            obj_Chapter->SetActive(false);
+            return;
+        default:
+            break;
+    }
+    if (aiID < 1) {
+        if (obj_Chapter.get()) obj_Chapter->SetActive(false);
+        return;
+    }
+    label->set_text("");
+    if (Mode() == ::GameMode::StoryPvE) {
+        if (x.IsStoryPvENormalMode) {
+            if (auto row = StoryDataBase::GetNormalStoryPvE(x.StroyPvEId)) {
+                _needUnitCondition = row->unitCondition;
+                label->set_text(qoLocalization::Get(row->titleId));
+            }
+        } else if (auto row = StoryDataBase::GetHardStoryPvE(x.StroyPvEId)) {
+            label->set_text(qoLocalization::Get(row->titleId));
+        }
+    }
+}
+
+int32_t UIFormation::GetEnemyBattlePower() const {
+    // The AI team's power comes with the battle-power tables of the unit screens.
+    return 0;
+}

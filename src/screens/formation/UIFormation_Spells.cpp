@@ -1,0 +1,398 @@
+// The spell half of the formation: the eight spell slots, the list of the symbol's spells,
+// exchanging and moving spells (they are never taken out), the automatic symbol and spells.
+#include <algorithm>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/enums/UiEnums.h"
+#include "data/ArenaDataBase.h"
+#include "data/SkillCommonData.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/UIFormation.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+
+namespace {
+
+int32_t SkillRarity(const qoDB::Skill& s) {
+    return s.Data ? static_cast<int32_t>(s.Data->Data().Rarity) : 0;
+}
+int32_t SkillSymbol(const qoDB::Skill& s) {
+    return s.Data ? s.Data->Data().UseUnitID : 0;
+}
+
+// The list order: higher level (0 skips), higher rarity, lower id (0 skips).
+bool ListBefore(const std::shared_ptr<qoDB::Skill>& a, const std::shared_ptr<qoDB::Skill>& b) {
+    if (a->Level != 0 && b->Level != 0 && a->Level != b->Level) return a->Level > b->Level;
+    if (SkillRarity(*a) != SkillRarity(*b)) return SkillRarity(*a) > SkillRarity(*b);
+    if (a->SkillID != 0 && b->SkillID != 0) return a->SkillID < b->SkillID;
+    return false;
+}
+
+// The automatic order: higher level, higher rarity, lower symbol, lower id.
+bool AutoBefore(const std::shared_ptr<qoDB::Skill>& a, const std::shared_ptr<qoDB::Skill>& b) {
+    if (a->Level != b->Level) return a->Level > b->Level;
+    if (SkillRarity(*a) != SkillRarity(*b)) return SkillRarity(*a) > SkillRarity(*b);
+    if (SkillSymbol(*a) != SkillSymbol(*b)) return SkillSymbol(*a) < SkillSymbol(*b);
+    return a->SkillID < b->SkillID;
+}
+
+void Refused() {
+    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
+}
+
+}  // namespace
+
+UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
+    UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
+    engine::Ref<GameObject> self(card->gameObject());
+    UIFormationCard::OnClick(card->btn_Change.get(), this,
+                             [this, self] { OnClick_SkillSlotChange(self.get()); });
+    if (slotCard) return card;
+    UIFormationCard::OnClick(card->Body(), this, [this, self] {
+        OnResetItemBtnSkill();
+        centerObjSkill = self;
+        for (auto& ref : SkillItems)
+            if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr) {
+                const bool centred = ref.get() == self.get();
+                c->SetJoinBtn(centred, centred && !c->equipDeck && c->dragEnabled);
+            }
+    });
+    UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_ChangeSkill(self.get()); });
+    return card;
+}
+
+UIListItem_Slot* UIFormation::GetSlotSkill(int32_t pos) const {
+    return UIListItem_Slot::Find(skillSlots, pos);
+}
+
+UIFormationCard* UIFormation::GetSkillListItemInScroll(int32_t skillId) const {
+    return UIFormationCard::Find(SkillItems, skillId);
+}
+
+bool UIFormation::IsEquipSkill(int32_t skillId) const {
+    if (!currentSlot) return false;
+    return std::any_of(currentSlot->Skills.begin(), currentSlot->Skills.end(),
+                       [&](const auto& s) { return s && s->SkillID == skillId; });
+}
+
+std::shared_ptr<qoDB::Skill> UIFormation::FindSkillRecord(int32_t skillId) const {
+    if (IsFair()) return ArenaDataBase::I().GetFairArenaSkillInfo(skillId);
+    const qoTables* t = RPro::LT();
+    return t ? t->GetMySkill(skillId) : nullptr;
+}
+
+void UIFormation::SlotSettingSkill() {
+    GameObject* grid = grid_SkillSlot.get();
+    if (!grid || grid->transform()->childCount() > 0) return;
+    skillSlots.clear();
+    for (int32_t i = 1; i <= kSkillSlots; ++i) {
+        GameObject* go = engine::Object::Instantiate(UIListItem_Slot::kSkillSlotTemplate, grid->transform());
+        if (!go) continue;
+        go->set_name(base::CsFormat::Format("Slot_Skill_{0:00}", i));
+        auto* slot = go->GetComponent<UIListItem_Slot>();
+        slot->slotIndex = i;
+        skillSlots.push_back(slot);
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots,
+                                            bool mine) {
+    co_await engine::WaitForSeconds{0.05f};
+    for (UIListItem_Slot* slot : skillSlots) {
+        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        slot->equipID = 0;
+        slot->equipItem = nullptr;
+    }
+    for (const auto& entry : slots) {
+        UIListItem_Slot* slot = GetSlotSkill(entry->Pos);
+        if (!slot) continue;
+        // A spell the player does not own is still shown (at level 1).
+        UIFormationCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true);
+        card->equipSlot = entry->Pos;
+        card->slotIndex = entry->Pos;
+        card->dragEnabled = mine && EnableChangeSkill() && isMakeTeamClick;
+        slot->equipID = entry->SkillID;
+        slot->equipItem = card->gameObject();
+    }
+    for (int32_t k = 0; k < kSkillSlots; ++k) {
+        UIListItem_Slot* slot = GetSlotSkill(k + 1);
+        if (!slot) continue;
+        if (k >= std::max(_skillMaxCount, 0)) {
+            slot->Lock(k + 1);
+        } else {
+            slot->Unlock();
+        }
+    }
+    SocketHooks::LoadingPopup(false);
+}
+
+// ---- the list ---------------------------------------------------------------------------------------
+
+void UIFormation::SetSortListSkill() {
+    SetSkillList();
+}
+
+void UIFormation::SetSkillList() {
+    SortSkills.clear();
+    SortSkillBaseList.clear();
+    if (!currentSlot) return;
+    std::vector<std::shared_ptr<qoDB::Skill>> all;
+    if (IsFair()) {
+        all = ArenaDataBase::I().GetAllFairArenaSkillInfo(static_cast<int32_t>(currentSlot->Symbol));
+    } else if (IsSymbolOpen() && SkillDataBase::HasInstance()) {
+        for (const auto& row : SkillDataBase::I().GetLeaderSkillDatas(
+                 static_cast<int32_t>(currentSlot->Symbol), EUtil::Rarity::None))
+            if (auto s = SkillDataBase::I().GetSkillDB(row.ID)) all.push_back(s);
+    }
+    std::vector<std::shared_ptr<qoDB::Skill>> base, inDeck, notOwned;
+    for (const auto& s : all) {
+        if (!s) continue;
+        if (IsEquipSkill(s->SkillID)) {
+            inDeck.push_back(s);
+        } else if (IsFair() || s->Level >= 1) {
+            base.push_back(s);
+        } else if (s->Level == 0) {
+            notOwned.push_back(s);
+        }
+    }
+    for (auto* g : {&base, &inDeck, &notOwned}) std::stable_sort(g->begin(), g->end(), ListBefore);
+    SortSkillBaseList = base;
+    SortSkills = base;
+    SortSkills.insert(SortSkills.end(), inDeck.begin(), inDeck.end());
+    SortSkills.insert(SortSkills.end(), notOwned.begin(), notOwned.end());
+
+    GameObject* grid = grid_Skill.get();
+    if (!grid) return;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    SkillItems.clear();
+    for (const auto& s : SortSkills) {
+        UIFormationCard* card = MakeSkillCard(grid, s->SkillID, false);
+        const bool deck = IsEquipSkill(s->SkillID);
+        card->SetEquipDeck(deck);
+        card->dragEnabled = !deck && s->Level != 0;
+        SkillItems.emplace_back(card->gameObject());
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+// ---- change mode ------------------------------------------------------------------------------------
+
+void UIFormation::OnClick_ChangeSkill(GameObject* button) {
+    UIFormationCard* card = UIFormationCard::Of(button);
+    if (!card || !currentSlot) return;
+    // A free unlocked slot takes the spell at once; a full deck asks which spell to replace.
+    const int32_t pos = currentSlot->GetEmptySkillSlotPos();
+    if (pos >= 1 && pos <= _skillMaxCount) {
+        OnEquipAndUnEquip_Skill(nullptr, card->id, pos, nullptr);
+        return;
+    }
+    curClick_Skill = card->gameObject();
+    for (UIListItem_Slot* slot : skillSlots)
+        for (UIFormationCard* c : slot->Cards()) c->SetChangeBtn(true);
+}
+
+void UIFormation::OnClick_SkillSlotChange(GameObject* button) {
+    UIFormationCard* slotCard = UIFormationCard::Of(button);
+    UIFormationCard* listCard =
+        curClick_Skill.get() ? curClick_Skill->GetComponent<UIFormationCard>() : nullptr;
+    if (!slotCard || !listCard) return;
+    OnEquipAndUnEquip_Skill(slotCard, listCard->id, slotCard->equipSlot, nullptr);
+}
+
+void UIFormation::OnResetItemBtnSkill() {
+    for (UIListItem_Slot* slot : skillSlots)
+        for (UIFormationCard* c : slot->Cards()) c->SetChangeBtn(false);
+    if (auto* c = curClick_Skill.get() ? curClick_Skill->GetComponent<UIFormationCard>() : nullptr)
+        c->SetChangeBtn(false);
+    curClick_Skill = nullptr;
+}
+
+// ---- placing ----------------------------------------------------------------------------------------
+
+void UIFormation::OnEquipAndUnEquip_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot,
+                                          UIFormationCard* dragItem) {
+    SocketHooks::LoadingPopup(true, 30.0f);
+    if (isEquipSkill && dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+    ChItemBtn_Reset();
+    OnResetItemBtnSkill();
+    engine::Ref<GameObject> replaced(unEquipItem ? unEquipItem->gameObject() : nullptr);
+    StartCoroutine(PlaceSkill(skillID, equipSlot, replaced));
+}
+
+void UIFormation::OnUnEquipSlot_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot) {
+    SocketHooks::LoadingPopup(true, 30.0f);
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
+                             qoLocalization::Get("Err_Popup_Skill_8Under"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    if (unEquipItem) engine::Object::DestroyImmediate(unEquipItem->gameObject());
+    StartCoroutine(PlaceSkill(skillID, equipSlot, nullptr));
+}
+
+engine::Routine UIFormation::PlaceSkill(int32_t skillID, int32_t equipSlot,
+                                        engine::Ref<GameObject> dragItem) {
+    if (equipSlot == 0) {
+        StartCoroutine(ChangeSkillSlots());
+        co_return;
+    }
+    UIListItem_Slot* slot = GetSlotSkill(equipSlot);
+    auto record = FindSkillRecord(skillID);
+    const int32_t previous = slot ? slot->equipID : 0;
+    // Refusals leave the slots as the deck has them: a spell the player does not own, a slot
+    // beyond the unlocked ones, a spell the deck holds elsewhere.
+    const bool elsewhere = skillID != previous && IsEquipSkill(skillID);
+    if (!slot || !record || slot->IsLocked() || equipSlot > _skillMaxCount || elsewhere) {
+        if (slot && (slot->IsLocked() || equipSlot > _skillMaxCount)) Refused();
+        if (!record)
+            FormationLog("UIFormation: spell " + std::to_string(skillID) + " is not owned; not placed");
+        SocketHooks::LoadingPopup(false);
+        SetCurrentDeckSkill(false);
+        co_return;
+    }
+    if (GameObject* d = dragItem.get()) {
+        engine::Object::DestroyImmediate(d);
+        co_await engine::WaitForEndOfFrame{};
+        if (!slot) co_return;
+    }
+    UIFormationCard* card = MakeSkillCard(slot->gameObject(), skillID, true);
+    card->equipSlot = equipSlot;
+    card->slotIndex = equipSlot;
+    card->dragEnabled = EnableChangeSkill() && isMakeTeamClick;
+    record->IsHave = true;
+    slot->equipID = skillID;
+    slot->equipItem = card->gameObject();
+    if (previous != 0 && previous != skillID)
+        if (UIFormationCard* old = GetSkillListItemInScroll(previous)) {
+            old->SetEquipDeck(false);
+            old->dragEnabled = true;
+        }
+    StartCoroutine(ChangeSkillSlots());
+}
+
+void UIFormation::OnSlotChange_Skill(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
+                                     UIFormationCard* parentItem) {
+    (void)slotIndex;
+    if (!parent || !slotItem) return;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    if (parentItem) parentItem->MoveUnder(slotItem->transform()->parent());
+    slotItem->MoveUnder(parent->transform());
+    StartCoroutine(ChangeSkillSlots());
+}
+
+void UIFormation::OnSlotChange_EmptySkill(int32_t prev, int32_t cur) {
+    if (prev == cur) return;
+    isSlotChangeSkill = true;
+    StartCoroutine(ChangeSkillSlots());
+}
+
+engine::Routine UIFormation::ChangeSkillSlots() {
+    co_await engine::WaitForEndOfFrame{};
+    if (!currentSlot) co_return;
+    isSlotChangeSkill = true;
+    std::vector<int32_t> before;
+    for (const auto& s : currentSlot->Skills)
+        if (s) before.push_back(s->SkillID);
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> skills;
+    for (UIListItem_Slot* slot : skillSlots) {
+        auto cards = slot->Cards();
+        if (cards.size() > 1) {
+            FormationLog("ChangeSkillSlots _itemsSkill.Length > 1 : " + std::to_string(slot->slotIndex - 1));
+            engine::Object::DestroyImmediate(cards.front()->gameObject());
+            cards = slot->Cards();
+        }
+        // A locked slot keeps no spell of the deck.
+        if (cards.empty() || slot->IsLocked()) {
+            slot->equipID = 0;
+            slot->equipItem = nullptr;
+            if (!cards.empty() && slot->IsLocked())
+                engine::Object::DestroyImmediate(cards.front()->gameObject());
+            continue;
+        }
+        UIFormationCard* card = cards.front();
+        auto entry = std::make_shared<qoDB::SkillPosSlot>();
+        entry->Pos = slot->slotIndex;
+        entry->SkillID = card->id;
+        skills.push_back(std::move(entry));
+        card->slotIndex = slot->slotIndex;
+        card->equipSlot = slot->slotIndex;
+        slot->equipID = card->id;
+        slot->equipItem = card->gameObject();
+    }
+    currentSlot->Skills = std::move(skills);
+    bool newSpell = false;
+    for (const auto& s : currentSlot->Skills)
+        newSpell = newSpell || std::find(before.begin(), before.end(), s->SkillID) == before.end();
+    if (newSpell) {
+        SetSkillList();
+        SetBattlePower();
+    }
+    SocketHooks::LoadingPopup(false);
+}
+
+// ---- automatic symbol and spells ------------------------------------------------------------------
+
+void UIFormation::AutoEquipSymbol(EUtil::SkillDeckType symbolID) {
+    if (!currentSlot) return;
+    currentSlot->Symbol = symbolID;
+    currentSlot->Skills.clear();
+    SetSortListSkill();
+}
+
+bool UIFormation::AutoEquipSkill(EUtil::AfterFormationAction afterAction) {
+    (void)afterAction;
+    if (_symbolMaxId < 1) return false;
+    if (!qoDB::GameModeRules::IsBMode(Mode())) SetSkillSort();
+    SetCurrentDeckSkill(false);
+    _slotChange = true;
+    SocketHooks::LoadingPopup(false);
+    SetBattlePower();
+    return true;
+}
+
+void UIFormation::SetSkillSort() {
+    if (!currentSlot) return;
+    currentSlot->Skills.clear();
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    std::vector<std::shared_ptr<qoDB::Skill>> candidates;
+    for (const auto& s : t->GetMySkills(currentSlot->Symbol))
+        if (s && s->Level > 0 && !IsEquipSkill(s->SkillID)) candidates.push_back(s);
+    std::stable_sort(candidates.begin(), candidates.end(), AutoBefore);
+    const size_t n = std::min(candidates.size(), static_cast<size_t>(std::max(_skillMaxCount, 0)));
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t pos = currentSlot->GetEmptySkillSlotPos();
+        if (pos < 1) {
+            Debug::LogError("PosError");
+            continue;
+        }
+        auto entry = std::make_shared<qoDB::SkillPosSlot>();
+        entry->Pos = pos;
+        entry->SkillID = candidates[i]->SkillID;
+        currentSlot->Skills.push_back(std::move(entry));
+    }
+}
+
+void UIFormation::OnClick_Symbol(GameObject* button) {
+    if (!button || !currentSlot || !isMakeTeamClick || !EnableSkillSelect()) return;
+    const std::string& name = button->name();
+    const int32_t index = std::atoi(name.substr(name.find('_') + 1).c_str());
+    if (index >= _symbolMaxId - 1000000) return;  // locked
+    const auto symbol = static_cast<EUtil::SkillDeckType>(1000001 + index);
+    if (symbol == currentSlot->Symbol) return;
+    AutoEquipSymbol(symbol);
+    AutoEquipSkill(EUtil::AfterFormationAction::None);
+    InitSymbolIcon(symbol, true);
+}

@@ -1,0 +1,268 @@
+// The start road of the formation: the entry checks, then per game mode a start request (whose
+// reply enters the battle), the real-time matching, or a direct battle entry. Battles start from
+// the saved deck info.Slot; the character story from the working copy.
+//
+// The request modes set isStartPending when their request goes out; the reply's error branch
+// clears it (FormationReplyHooks::formationStartRefused), so a double press sends one start and a
+// refused start can be pressed again. isBattleStart blocks every road once a battle is entered.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CFunc.h"
+#include "core/enums/UiEnums.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/UIFormation.h"
+#include "state/ArenaOpponents.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+void Box(EUtil::COMMONPOPUP_TYPE type, const std::string& text, std::function<void()> ok = nullptr,
+         std::function<void()> no = nullptr) {
+    SocketHooks::CommonPopup(true, std::move(ok), std::move(no), type, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void Analytics(const std::string& name, std::vector<std::pair<std::string, std::string>> params) {
+    if (const auto& h = SocketRequestHooks::Get().analytics) h(name, params);
+}
+
+std::string WithCount(const char* key, int32_t n) {
+    std::string text = qoLocalization::Get(key);
+    const auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    return text;
+}
+
+}  // namespace
+
+int32_t UIFormation::TicketNeed() const {
+    if (Mode() == ::GameMode::StoryPvE && info && info->Extra && !info->Extra->IsStoryPvENormalMode)
+        if (auto row = StoryDataBase::GetHardStoryPvE(info->Extra->StroyPvEId)) return row->sweepTicketCount;
+    return 1;
+}
+
+void UIFormation::OnBattleStart() {
+    if (!info || !currentSlot) return;
+    if (myFieldDeck.empty()) {
+        Box(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
+        return;
+    }
+    if (isTicketMode) {
+        const qoTables* t = RPro::LT();
+        const int32_t have = t ? t->GetUserTicketAmount(ticketId) : 0;
+        if (have < TicketNeed()) {
+            // The ticket charge and purchase belong to the ticket requests; without tickets the
+            // start stops with the mode's message.
+            Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(notEnoughKey));
+            return;
+        }
+    }
+    BattleStart();
+}
+
+void UIFormation::BattleStart() {
+    if (_needUnitCondition > 0) {
+        const bool has = std::any_of(currentSlot->Units.begin(), currentSlot->Units.end(),
+                                     [&](const auto& u) { return u && u->UnitID == _needUnitCondition; });
+        if (!has) {
+            FormationLog("UIFormation: the stage needs unit " + std::to_string(_needUnitCondition));
+            Box(EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Txt_FormationPopup_Need_Unit"));
+            return;
+        }
+    }
+    const bool warn = static_cast<int32_t>(SortList.size()) >= MaxUnitCount && !IsEquipMaxDeck() &&
+                      (Mode() != ::GameMode::StoryPvE || info->EnemyAiId > kMemberCautionAiId) &&
+                      !IsSetCharacterStoryAiUnits();
+    if (warn) {
+        engine::Ref<UIFormation> self(this);
+        Box(EUtil::COMMONPOPUP_TYPE::YESNO, WithCount("Txt_FormationPopup_Start_Error", MaxUnitCount),
+            [self] {
+                if (UIFormation* f = self.get()) f->CautionUnitLack();
+            });
+        return;
+    }
+    OnBattleStartAfter();
+}
+
+void UIFormation::CautionUnitLack() {
+    OnBattleStartAfter();
+}
+
+bool UIFormation::SendStartRequest(const std::string& event, int32_t a, int32_t b, int32_t c, int64_t id) {
+    FormationLinks::Request r;
+    r.event = event;
+    r.a = a;
+    r.b = b;
+    r.c = c;
+    r.id = id;
+    if (!FormationLinks::SendStart(r)) return false;
+    isStartPending = true;
+    return true;
+}
+
+void UIFormation::DirectStart(const FormationLinks::Start& start) {
+    isBattleStart = true;
+    if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
+    FormationLinks::GameStart(start);
+}
+
+void UIFormation::OnBattleStartAfter() {
+    if (isBattleStart || isStartPending || !info) return;
+    const ::GameMode m = Mode();
+    auto& x = *info->Extra;
+    FormationLinks::Start form;  // form (a): the request's mode, enemy, team 1, the saved deck
+    form.mode = m;
+    form.enemyAiId = info->EnemyAiId;
+    form.deck = info->Slot;
+    form.extra = info->Extra;
+
+    if (m == ::GameMode::SymbolDungeon) {
+        const auto& row = x.SymbolDungeonData;
+        SendStartRequest("symbolDungeon:start", row ? row->TowerType : 0, row ? row->Floor : 0, 0, 0);
+        return;
+    }
+    if (m == ::GameMode::WeeklyDungeon) {
+        const auto& row = x.WeeklyDungeonInfo;
+        if (SendStartRequest("weeklyBattle:start", row ? row->DayWeek : 0,
+                             row ? static_cast<int32_t>(row->Difficulty) : 0, row ? row->Stage : 0, 0))
+            Analytics("af_Weekly Dungeon", {{"af_param_1", std::to_string(row ? row->Stage : 0)}});
+        return;
+    }
+    if (m == ::GameMode::DailyDungeon) {
+        // The daily units' states come with the daily dungeon's information.
+        form.deck = info->Slot;
+        DirectStart(form);
+        return;
+    }
+    if (CFunc::IsRealTimePvp(m) || m == ::GameMode::FairArenaAsync) {
+        if (m == ::GameMode::NoSpellArena) {
+            SendStartRequest("nospellArena:start", 0, 0, 0, 0);
+        } else if (m == ::GameMode::FairArena || m == ::GameMode::FairArenaAsync) {
+            SendStartRequest("fairArena:start", 0, 0, 0, 0);
+        } else {
+            PvpMathingStart();
+        }
+        return;
+    }
+    if (m == ::GameMode::StoryPvE) {
+        isOpenWorldMap = false;
+        const qoTables* t = RPro::LT();
+        if (x.IsStoryPvENormalMode && t && t->Userinfo && t->Userinfo->clearNormalStoryPvEId == 0)
+            Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
+        DirectStart(form);
+        return;
+    }
+    if (m == ::GameMode::CharacterPve) {
+        form.ownAiUserId = x.CharacterStageData ? x.CharacterStageData->AiUserId : 0;
+        form.deck = currentSlot;
+        DirectStart(form);
+        return;
+    }
+    if (m == ::GameMode::CollectionPvE) {
+        Analytics("af_Collection", {});
+        DirectStart(form);
+        return;
+    }
+    if (m == ::GameMode::AsyncPvpAttack) {
+        const auto& enemy = x.AsyncEnemyUserSimpleData;
+        SendStartRequest("colosseum:start", enemy ? enemy->enemyType : 0, 0, 0, enemy ? enemy->id : 0);
+        return;
+    }
+    if (m == ::GameMode::GuildRaid) {
+        FormationLog("Guild Raid Dungeon Start");
+        SendStartRequest("guildRaid:start", info->SlotNumber, info->SlotNumber, 0, 0);
+        return;
+    }
+    if (m == ::GameMode::GuildBattle) {
+        const qoTables* t = RPro::LT();
+        if (!t || t->GetUserTicketAmount(8000111) < 1) {
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guildwar_Attack_Consumption_Noty"));
+            return;
+        }
+        SendStartRequest("guildBattle:start", 0, 0, 0, 0);
+        return;
+    }
+    if (m == ::GameMode::WorldRaid) {
+        FormationLog("WorldRaid Battle Start");
+        SendStartRequest("worldRaid:start", info->SlotNumber, 0, 0, 0);
+        return;
+    }
+    DirectStart(form);
+}
+
+void UIFormation::RecvStartRefused() {
+    isStartPending = false;
+}
+
+namespace {
+
+FormationLinks::Start StartOf(FormationLinks::Entry entry, const qoDB::FormationInfo& info,
+                              int32_t enemyAiId) {
+    FormationLinks::Start s;
+    s.entry = entry;
+    s.mode = info.Mode;
+    s.enemyAiId = enemyAiId;
+    s.deck = info.Slot;
+    s.extra = info.Extra;
+    return s;
+}
+
+}  // namespace
+
+void UIFormation::OnRecvBattleStart() {
+    isStartPending = false;
+    DirectStart(StartOf(FormationLinks::Entry::PvE, *info, info->EnemyAiId));
+}
+
+void UIFormation::RecvSymbolDungeonStart(int32_t battleKey) {
+    info->Extra->battleKey = battleKey;
+    OnRecvBattleStart();
+}
+
+void UIFormation::RecvWorldRaidStart(int32_t battleKey) {
+    isStartPending = false;
+    info->Extra->battleKey = battleKey;
+    DirectStart(StartOf(FormationLinks::Entry::WorldRaid, *info, info->EnemyAiId));
+}
+
+void UIFormation::GuildRaidBattleStart(bool isEnter, int32_t battleKey) {
+    isStartPending = false;
+    if (!isEnter) {
+        engine::Ref<UIFormation> self(this);
+        Box(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Guild_Raid_ReEntrance_AlreadyKill"),
+            [self] {
+                if (UIFormation* f = self.get()) f->SetCloseBtn();
+            });
+        return;
+    }
+    info->Extra->battleKey = battleKey;
+    OnRecvBattleStart();
+}
+
+void UIFormation::RecvColosseumStart() {
+    isStartPending = false;
+    DirectStart(StartOf(FormationLinks::Entry::Colosseum, *info, 0));
+}
+
+void UIFormation::RecvEventArenaStart() {
+    isStartPending = false;
+    PvpMathingStart();
+}
+
+void UIFormation::PvpMathingStart() {
+    if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
+    FormationLinks::Start form = StartOf(FormationLinks::Entry::Matching, *info, 0);
+    form.forceUserMatching = false;  // the fair arena's "users only" switch is a template toggle
+    isBattleStart = true;
+    FormationLinks::GameStart(form);
+}

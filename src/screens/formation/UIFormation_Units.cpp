@@ -1,0 +1,377 @@
+// The unit half of the formation: the ten board slots, placing, replacing, moving and taking out
+// units, the commit that reads the deck back from the cards under the slots, and the unit list.
+#include <algorithm>
+#include <string>
+
+#include "core/enums/UiEnums.h"
+#include "data/ArenaDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/UIFormation.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+
+namespace {
+
+void Notice(const char* key, const std::string& arg = {}) {
+    std::string text = qoLocalization::Get(key);
+    if (!arg.empty()) {
+        const auto at = text.find("{0}");
+        if (at != std::string::npos) text.replace(at, 3, arg);
+    }
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+int32_t RarityOf(int32_t unitId) {
+    if (auto row = UnitDataBase::GetUnitMetaData(unitId)) return static_cast<int32_t>(row->Rarity);
+    return 0;
+}
+
+// Higher effective level, higher rarity, higher id; a 0 skips its key.
+bool UnitBefore(const std::shared_ptr<qoDB::Unitinfo>& a, const std::shared_ptr<qoDB::Unitinfo>& b) {
+    const int32_t la = a->IsSync ? a->syncLevel : a->Level;
+    const int32_t lb = b->IsSync ? b->syncLevel : b->Level;
+    if (la != 0 && lb != 0 && la != lb) return la > lb;
+    const int32_t ra = RarityOf(a->UnitID), rb = RarityOf(b->UnitID);
+    if (ra != rb) return ra > rb;
+    if (a->UnitID != 0 && b->UnitID != 0) return a->UnitID > b->UnitID;
+    return false;
+}
+
+}  // namespace
+
+UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard) {
+    UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kUnitTemplate, parent, unitId, false);
+    engine::Ref<GameObject> self(card->gameObject());
+    if (slotCard) {
+        UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
+    } else {
+        UIFormationCard::OnClick(card->Body(), this, [this, self] {
+            ChItemBtn_Reset();
+            OnCenterObj(UIFormationCard::Of(self.get()));
+        });
+    }
+    UIFormationCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
+    UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
+    return card;
+}
+
+UIListItem_Slot* UIFormation::GetSlot(int32_t pos) const {
+    return UIListItem_Slot::Find(chSlots, pos);
+}
+
+int32_t UIFormation::GetSlotIndex() const {
+    for (UIListItem_Slot* s : chSlots)
+        if (s->Cards().empty()) return s->slotIndex;
+    return 1;
+}
+
+bool UIFormation::IsEquip(int32_t unitId) const {
+    if (!currentSlot) return false;
+    return std::any_of(currentSlot->Units.begin(), currentSlot->Units.end(),
+                       [&](const auto& u) { return u && u->UnitID == unitId; });
+}
+
+bool UIFormation::IsEquipMaxDeck() const {
+    return currentSlot && static_cast<int32_t>(currentSlot->Units.size()) == MaxUnitCount;
+}
+
+// ---- placing -------------------------------------------------------------------------------------
+
+void UIFormation::OnClick_Join(GameObject* button) {
+    UIFormationCard* card = UIFormationCard::Of(button);
+    if (!card || !currentSlot) return;
+    if (static_cast<int32_t>(currentSlot->Units.size()) >= MaxUnitCount) {
+        // A full deck: the player picks the unit to replace.
+        curClick_Ch = card->gameObject();
+        SetChangeBtn(true);
+        return;
+    }
+    OnEquipSlot_Ch(card->id, GetSlotIndex(), 0, nullptr);
+}
+
+void UIFormation::OnClick_ChangeCh(GameObject* button) {
+    UIFormationCard* slotCard = UIFormationCard::Of(button);
+    UIFormationCard* listCard = curClick_Ch.get() ? curClick_Ch->GetComponent<UIFormationCard>() : nullptr;
+    if (!slotCard || !listCard) return;
+    OnEquipAndUnEquip_Ch(slotCard, listCard->id, slotCard->equipSlot, nullptr);
+}
+
+void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID,
+                                 UIFormationCard* dragItem) {
+    if (!currentSlot) return;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    int32_t count = 0;
+    bool duplicate = false;
+    for (const auto& u : currentSlot->Units) {
+        if (!u || u->UnitID == unEquipID) continue;
+        ++count;
+        duplicate = duplicate || u->UnitID == unitID;
+    }
+    if (count == MaxUnitCount) {
+        if (dragItem) {
+            changeUnitId = dragItem->id;
+            engine::Object::DestroyImmediate(dragItem->gameObject());
+        }
+        SetChList();
+        Notice("Err_Popup_Cha_Over", std::to_string(MaxUnitCount));
+        centerObj = nullptr;
+        return;
+    }
+    if (duplicate) {
+        // A unit stands on the board once: the board is drawn again from the deck.
+        if (dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
+        SetCurrentDeck();
+        return;
+    }
+    if (equipSlot != 0) {
+        if (dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+        UIListItem_Slot* slot = GetSlot(equipSlot);
+        if (!slot || slot->IsLocked()) {
+            SetCurrentDeck();
+            return;
+        }
+        UIFormationCard* card = MakeUnitCard(slot->gameObject(), unitID, true);
+        card->equipSlot = equipSlot;
+        card->dragEnabled = isMakeTeamClick;
+        myFieldDeck.emplace_back(card->gameObject());
+        slot->equipItem = card->gameObject();
+        slot->equipID = unitID;
+        centerObj = nullptr;
+        changeUnitId = unitID;
+    }
+    StartCoroutine(ChangeChSlots());
+}
+
+void UIFormation::OnEquipAndUnEquip_Ch(UIFormationCard* unEquipItem, int32_t unitID, int32_t equipSlot,
+                                       UIFormationCard* equipItem) {
+    if (!unEquipItem || !currentSlot) return;
+    const int32_t removed = unEquipItem->id;
+    if (unitID != removed && IsEquip(unitID)) {
+        if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->gameObject());
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
+        SetCurrentDeck();
+        return;
+    }
+    SocketHooks::LoadingPopup(true, 30.0f);
+    changeUnitId = unitID;
+    engine::Object::DestroyImmediate(unEquipItem->gameObject());
+    if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->gameObject());
+    if (UIListItem_Slot* slot = GetSlot(equipSlot)) {
+        slot->equipID = 0;
+        slot->equipItem = nullptr;
+    }
+    OnEquipSlot_Ch(unitID, equipSlot, removed, nullptr);
+}
+
+void UIFormation::OnUnEquipSlot_Ch(UIFormationCard* unEquipItem, int32_t equipSlot) {
+    (void)equipSlot;
+    if (!unEquipItem || !EnableUnEquipUnit() || !currentSlot) return;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    const qoTables* t = RPro::LT();
+    auto unit = t ? t->GetUnit(unEquipItem->id) : nullptr;
+    const bool leader = unit && unit->IsLeader;
+    if (static_cast<int32_t>(currentSlot->Units.size()) == 1 || leader) {
+        Notice(leader ? "Err_Popup_Deck_Leader_Out" : "Err_Popup_Cha_1Under");
+        return;
+    }
+    if (UIListItem_Slot* slot = GetSlot(unEquipItem->equipSlot)) {
+        slot->equipID = 0;
+        slot->equipItem = nullptr;
+    }
+    if (UIFormationCard* listCard = GetListItemInScroll(unEquipItem->id)) listCard->SetEquipDeck(false);
+    engine::Object::DestroyImmediate(unEquipItem->gameObject());
+    StartCoroutine(ChangeChSlots());
+}
+
+// ---- moving between slots --------------------------------------------------------------------------
+
+void UIFormation::OnSlotChange_Ch(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
+                                  UIFormationCard* parentItem) {
+    if (!parent || !slotItem) return;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    if (parentItem) parentItem->MoveUnder(slotItem->transform()->parent());
+    slotItem->MoveUnder(parent->transform());
+    if (UIListItem_Slot* slot = GetSlot(slotIndex)) {
+        slot->equipItem = slotItem->gameObject();
+        slot->equipID = slotItem->id;
+    }
+    isSlotChange = true;
+    StartCoroutine(ChangeChSlots());
+}
+
+void UIFormation::OnSlotChange_Empty(int32_t prev, int32_t cur, UIFormationCard* changeItem) {
+    if (prev == cur) return;
+    UIListItem_Slot* from = GetSlot(prev);
+    UIListItem_Slot* to = GetSlot(cur);
+    if (!from || !to) return;
+    if (to->IsLocked()) {
+        SetCurrentDeck();
+        return;
+    }
+    SocketHooks::LoadingPopup(true, 30.0f);
+    if (changeItem) changeItem->MoveUnder(to->transform());
+    to->equipID = from->equipID;
+    to->equipItem = from->equipItem;
+    from->equipID = 0;
+    from->equipItem = nullptr;
+    isSlotChange = true;
+    StartCoroutine(ChangeChSlots());
+}
+
+engine::Routine UIFormation::ChangeChSlots() {
+    co_await engine::WaitForEndOfFrame{};
+    if (!currentSlot) co_return;
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> units;
+    for (UIListItem_Slot* slot : chSlots) {
+        const auto cards = slot->Cards();
+        if (slot->equipID == 0 || cards.empty()) continue;
+        UIFormationCard* card = cards.front();
+        const bool seen =
+            std::any_of(units.begin(), units.end(), [&](const auto& u) { return u->UnitID == card->id; });
+        if (seen) {
+            // Never two entries of one unit: the second card goes.
+            Debug::LogError("UIFormation: unit " + std::to_string(card->id) +
+                            " twice on the board; one kept");
+            engine::Object::DestroyImmediate(card->gameObject());
+            slot->equipID = 0;
+            slot->equipItem = nullptr;
+            continue;
+        }
+        card->equipSlot = slot->slotIndex;
+        card->slotIndex = slot->slotIndex;
+        auto entry = std::make_shared<qoDB::UnitPosSlot>();
+        entry->Pos = slot->slotIndex;
+        entry->UnitID = card->id;
+        units.push_back(std::move(entry));
+    }
+    std::erase_if(myFieldDeck, [&](const engine::Ref<GameObject>& ref) {
+        GameObject* go = ref.get();
+        if (!go) return true;
+        auto* c = go->GetComponent<UIFormationCard>();
+        return !c ||
+               std::none_of(units.begin(), units.end(), [&](const auto& u) { return u->UnitID == c->id; });
+    });
+    const bool changed =
+        currentSlot->Units.size() != units.size() ||
+        !std::equal(units.begin(), units.end(), currentSlot->Units.begin(),
+                    [](const auto& a, const auto& b) { return b && a->UnitID == b->UnitID; });
+    currentSlot->Units = std::move(units);
+    SocketHooks::LoadingPopup(false);
+    SetChangeBtn(false);
+    _slotChange = true;
+    if (changed) SetBattlePower();
+    SetChList();
+}
+
+// ---- change mode and clicks -----------------------------------------------------------------------
+
+void UIFormation::SetChangeBtn(bool show) {
+    const qoTables* t = RPro::LT();
+    for (auto& ref : myFieldDeck) {
+        auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        if (!c) continue;
+        auto unit = t ? t->GetUnit(c->id) : nullptr;
+        c->SetChangeBtn(show && !(unit && unit->IsLeader));
+    }
+}
+
+void UIFormation::ChItemBtn_Reset() {
+    SetChangeBtn(false);
+    if (auto* c = curClick_Ch.get() ? curClick_Ch->GetComponent<UIFormationCard>() : nullptr)
+        c->SetChangeBtn(false);
+    curClick_Ch = nullptr;
+}
+
+void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
+    bool changing = false;
+    for (auto& ref : myFieldDeck)
+        if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+            changing = changing || c->ChangeBtnShown();
+    ChItemBtn_Reset();
+    if (changing || !card) return;
+    // The unit detail popup belongs to the unit screens.
+    FormationLog("ListItemChSlot_OnClick : " + card->name());
+}
+
+// ---- the unit list ----------------------------------------------------------------------------------
+
+void UIFormation::SetSortList() {
+    if (EnableUnEquipUnit()) SetChList();
+}
+
+void UIFormation::SetChList() {
+    const qoTables* t = RPro::LT();
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> all;
+    if (IsFair()) {
+        all = ArenaDataBase::I().GetAllFairArenaUnitInfo();
+    } else if (t) {
+        for (const auto& u : t->Units)
+            if (u) all.push_back(u);
+    }
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> base, inDeck;
+    for (const auto& u : all) {
+        if (IsEquip(u->UnitID)) {
+            inDeck.push_back(u);
+        } else if (IsFair() || u->Level != 0) {
+            base.push_back(u);
+        }
+    }
+    std::stable_sort(base.begin(), base.end(), UnitBefore);
+    std::stable_sort(inDeck.begin(), inDeck.end(), UnitBefore);
+    SortBaseList = base;
+    SortList = base;
+    SortList.insert(SortList.end(), inDeck.begin(), inDeck.end());
+
+    GameObject* grid = grid_Ch.get();
+    if (!grid) return;
+    const int32_t centred = centerObj.get() ? centerObj->GetComponent<UIFormationCard>()->id : 0;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    mySlotDeck.clear();
+    centerObj = nullptr;
+    for (const auto& u : SortList) {
+        UIFormationCard* card = MakeUnitCard(grid, u->UnitID, false);
+        const bool deck = IsEquip(u->UnitID);
+        card->SetEquipDeck(deck);
+        card->dragEnabled = !deck && u->Level != 0;
+        mySlotDeck.emplace_back(card->gameObject());
+        if (u->UnitID == centred) OnCenterObj(card);
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::OnCenterObj(UIFormationCard* card) {
+    if (!card) return;
+    centerObj = card->gameObject();
+    const qoTables* t = RPro::LT();
+    for (auto& ref : mySlotDeck) {
+        auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        if (!c) continue;
+        if (c != card) {
+            c->SetJoinBtn(false, false);
+            continue;
+        }
+        auto unit =
+            IsFair() ? ArenaDataBase::I().GetFairArenaUnitInfo(c->id) : (t ? t->GetUnit(c->id) : nullptr);
+        const bool deck = IsEquip(c->id);
+        const bool owned = unit && unit->Level > 0;
+        c->SetJoinBtn(deck || owned, !deck && owned);
+    }
+}
+
+UIFormationCard* UIFormation::GetListItemInScroll(int32_t unitId) const {
+    return UIFormationCard::Find(mySlotDeck, unitId);
+}

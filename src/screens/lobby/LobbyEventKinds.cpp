@@ -1,0 +1,235 @@
+// What each lobby step kind plays. A kind whose screen is not built yet says so in the log and
+// ends at once, so the lobby queue never stalls behind it; one with nothing to open ends at once.
+#include <memory>
+#include <string>
+
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/ContentEnums.h"
+#include "data/EventDataBase.h"
+#include "diagnostics/Debug.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
+#include "state/LobbyEvents.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/StateServices.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+using LobbyNavigation::NotBuilt;
+using UC = EUtil::UserContents;
+
+namespace {
+
+bool InLobbyScene() {
+    return UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::Lobby;
+}
+
+// The kind's screen is not built: say so and let the queue go on.
+void EndNotBuilt(CustomEvent& step, std::string_view screen) {
+    NotBuilt(base::EnumToString(step.Type) + " step", screen);
+    step.End();
+}
+
+}  // namespace
+
+// ---- the lobby popup base ------------------------------------------------------------------------------
+
+void LobbyPopupEvent::Show() {
+    ShowAllowed();
+}
+
+bool LobbyPopupEvent::ShowAllowed() {
+    if (UIFrameworkHooks::IsTutorial()) {
+        IsPlayTutorial = true;
+        Debug::LogError("Tutorial, but Notice Event On");
+        return false;
+    }
+    CustomEvent::Show();
+    return true;
+}
+
+// ---- popup kinds ---------------------------------------------------------------------------------------
+
+void AttendanceEvent::Show() {
+    if (!ShowAllowed()) return;
+    std::string_view screen;
+    if (attendance && attendance->Type == EUtil::AttendanceType::Event) {
+        if (const auto row = qoDB::EventTables::GetEventData(attendance->ID)) {
+            using T = EUtil::EventDataType;
+            if (row->EventType == T::AttendanceWhiteDay)
+                screen = "the attendance popup UIAttendance_WhiteDay_Popup";
+            if (row->EventType == T::AttendanceNew) screen = "the attendance popup UIAttendance_Popup";
+            if (row->EventType == T::Attendance28Day)
+                screen = "the attendance popup UIAttendance28Days_Popup";
+        }
+    } else if (attendance && attendance->Type == EUtil::AttendanceType::Normal && attendance->IsOpenPopup) {
+        if (EventDataBase::I().GetMonthlyAttendanceEventData(attendance->ID))
+            screen = "the attendance popup UIAttendance28Days_Popup";
+    }
+    if (screen.empty()) {
+        // Nothing to open: the step ends here instead of holding the lobby group.
+        Debug::Log("AttendanceEvent: no attendance popup to open", DLogType::Log);
+        End();
+        return;
+    }
+    EndNotBuilt(*this, screen);
+}
+
+void ContractAttendanceEvent::Show() {
+    if (ShowAllowed()) EndNotBuilt(*this, "the contract attendance popup UIChattendanc3_Popup");
+}
+
+void GuideQuestEvent::Show() {
+    if (ShowAllowed()) EndNotBuilt(*this, "the guide quest popup UI7Days_RewardPopup");
+}
+
+FirstPaymentEvent::FirstPaymentEvent(std::shared_ptr<qoDB::EventInfo> e) : eventInfo(std::move(e)) {
+    Type = CustomEventType::FirstPayment;
+    const base::DateTime today = qoDB::StateServices::LocalNow();
+    CFunc::SetLocalMemoryStringList(
+        LocalSettingKeys::FirstPayment,
+        {std::to_string(today.Year()), std::to_string(today.Month()), std::to_string(today.Day())});
+}
+
+void FirstPaymentEvent::Show() {
+    if (ShowAllowed()) EndNotBuilt(*this, "the first-payment popup UIFirstPaid_Popup");
+}
+
+void NoticeEvent::Show() {
+    if (ShowAllowed()) EndNotBuilt(*this, "the notice popup");
+}
+
+void CollectExchangeCompletePopupEvent::Show() {
+    if (!ShowAllowed()) return;
+    if (!InLobbyScene()) {
+        End();
+        return;
+    }
+    EndNotBuilt(*this, "the collect event end popup UIEventFinish1Popup");
+}
+
+void ConditionCompletePopupEvent::Show() {
+    if (!ShowAllowed()) return;
+    if (!InLobbyScene()) {
+        End();
+        return;
+    }
+    EndNotBuilt(*this, "the condition package popup UIStoreConditionPackagePopup");
+}
+
+void GetUnitEvent::Show() {
+    CustomEvent::Show();
+    EndNotBuilt(*this, "the summon presentation UIGacha");
+}
+
+// ---- the lobby tutorial -----------------------------------------------------------------------------------
+
+void LobbyTutorialEvent::Show() {
+    CustomEvent::Show();
+    // The tutorial controller would run the tutorial and continue the lobby group at its end,
+    // with the lobby popups deferred once more.
+    NotBuilt("LobbyTutorial step " + std::to_string(ID), "the tutorial controller");
+    if (MarkEnded())
+        if (EventManager* events = EventManager::Current()) events->AfterEvent(*this, true);
+}
+
+// ---- go-to kinds ----------------------------------------------------------------------------------------
+
+void GoToEvent::Show() {
+    CustomEvent::Show();
+    Go();
+    End();
+}
+
+namespace {
+UIHud_Lobby* Hud() {
+    return UIHud_Lobby::Get();
+}
+}  // namespace
+
+void GoToFormationEvent::Go() {
+    NotBuilt("GoToFormationEvent", "the formation screen (CFunc.OnFormation)");
+}
+void CollectionStoryBattleEvent::Go() {
+    NotBuilt("CollectionStoryBattleEvent", "the collection info request");
+}
+void TowerDungeonEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor();
+    NotBuilt("TowerDungeonEvent", "the tower info request");
+}
+void TowerArenaEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Arena();
+}
+void GoToFairArenaEvent::Go() {
+    if (LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena))
+        if (UIHud_Lobby* hud = Hud()) hud->OnClick_FairArena();
+}
+void GoToColosseumEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor_PVP();
+    LobbyNavigation::GoContents(UC::Colloseum);
+}
+void GoToGuildEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Guild();
+}
+void GoToHighArenaEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor_PVP();
+    LobbyNavigation::GoContents(UC::AdvancedArena);
+}
+void GoToMayhemArenaEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor_PVP();
+    LobbyNavigation::GoContents(UC::MayhemArena);
+}
+void GoToNoSpellArenaEvent::Go() {
+    if (LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena))
+        if (UIHud_Lobby* hud = Hud()) hud->OnClick_NoSpellArena();
+}
+void GoToRelationArena::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor_PVP();
+    LobbyNavigation::GoContents(UC::RelationArena);
+}
+void GoToWorldRaid::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_WorldRaid();
+}
+void GoToSpellEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Manager();
+}
+void GoToUnitEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Manager();
+}
+// The jump ends at once whether or not the altar opened (it used to hold the lobby group).
+void GoToAltarEquipEvent::Go() {
+    if (ContentLocks::IsContentOpen(UC::Altar_Equip))
+        NotBuilt("GoToAltarEquipEvent", "the altar menu UIAltarMain");
+}
+void DailyBattleEvent::Go() {
+    NotBuilt("DailyBattleEvent", "the daily dungeon info request");
+}
+void GoToSymbolDungeon::Go() {
+    NotBuilt("GoToSymbolDungeon", "the symbol tower UISymbolTowerEnter");
+}
+void LoseEvent::Go() {
+    UIHud_Lobby* hud = Hud();
+    if (!hud) return;
+    if (type == 2) hud->OnClick_Manufacture();
+    if (type == 1) hud->OnClick_Manager();
+}
+
+// The inventory is not built yet; the step ends at once (it used to hold the lobby group).
+void GotoInvenEvent::Show() {
+    CustomEvent::Show();
+    EndNotBuilt(*this, "the inventory UIInventory_Popup_Pax");
+}
+
+void GoToLobbyBattleEvent::Show() {
+    CustomEvent::Show();
+    NotBuilt("GoToLobbyBattleEvent", "the battle info reset (StageManager.ResetBattleInfo)");
+    if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+        socket->SendLobby();
+}

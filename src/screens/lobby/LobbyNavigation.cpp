@@ -1,0 +1,322 @@
+#include "screens/lobby/LobbyNavigation.h"
+
+#include <string>
+#include <vector>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using EUtil::UserContents;
+using UC = EUtil::UserContents;
+using TUI = EUtil::ItemAcquisitionTargetUI;
+using TV = EUtil::ItemAcquisitionTargetValue;
+
+namespace {
+
+int32_t Id(UserContents c) {
+    return static_cast<int32_t>(c);
+}
+
+std::vector<std::string> Split(std::string_view text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(sep, start);
+        out.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return out;
+        start = at + 1;
+    }
+}
+
+// True when the content is closed (its lock screen is then shown).
+bool Locked(UserContents c) {
+    if (ContentLocks::IsContentOpen(c)) return false;
+    ContentLocks::ShowContentsLock(c);
+    return true;
+}
+
+void ContentsInfo(UserContents go) {
+    using LobbyNavigation::Socket;
+    if (SocketManager* socket = Socket()) socket->SendContentsInfo(Id(go), Id(UC::NoContents));
+}
+
+}  // namespace
+
+namespace LobbyNavigation {
+
+SocketManager* Socket() {
+    if (Managers::IsInstance())
+        if (SocketManager* m = Managers::I()->SocketMgr()) return m;
+    return engine::Object::FindObjectOfType<SocketManager>();
+}
+
+void NotBuilt(std::string_view who, std::string_view what) {
+    Debug::LogWarning(std::string(who) + ": " + std::string(what) + " is not built yet");
+}
+
+void GoContents(UserContents contents) {
+    switch (contents) {
+        case UC::Gacha:
+            return NotBuilt("GoContents(Gacha)", "the summon list request");
+        case UC::SpellCount:
+            return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
+        case UC::ChStory:
+            return NotBuilt("GoContents(ChStory)", "the character story info request");
+        case UC::DailyDungeon:
+            return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
+        case UC::WeeklyDungeon:
+            return NotBuilt("GoContents(WeeklyDungeon)", "the weekly dungeon info request");
+        case UC::Collection:
+            return NotBuilt("GoContents(Collection)", "the collection info request");
+        case UC::Colloseum:
+        case UC::AdvancedArena:
+        case UC::FairArena:
+        case UC::MayhemArena:
+        case UC::RelationArena:
+            return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
+        case UC::Tower:
+            return NotBuilt("GoContents(Tower)", "the tower info request");
+        case UC::ChLvUp:
+            return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
+        case UC::Inven:
+            return NotBuilt("GoContents(Inven)", "the equipment list request");
+        case UC::SymbolTower:
+            return NotBuilt("GoContents(SymbolTower)", "the symbol tower UISymbolTowerEnter");
+        case UC::NoContents:
+            UINotice_Popup::SetActive(true, "");
+            return;
+        default:
+            return;
+    }
+}
+
+void GoToItemAcquisition(TUI targetUi, TV targetValue) {
+    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+    using LobbyNavigation::Socket;
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    switch (targetUi) {
+        case TUI::Lobby:
+            switch (targetValue) {
+                case TV::Autoreward:
+                    if (!Locked(UC::LobbyBattleReward) && hud) hud->onBoxClick();
+                    return;
+                case TV::Announce:
+                    if (hud) hud->OnClick_CommonNotice();
+                    return;
+                case TV::UserInfo:
+                    if (hud) hud->OnClick_MyInfo();
+                    return;
+                case TV::Dispatch:
+                    if (!Locked(UC::Dispatch) && hud) hud->OnClick_Dispatch();
+                    return;
+                case TV::Guild:
+                    if (!Locked(UC::Guild) && hud) hud->Enter_Guild(UC::NoContents);
+                    return;
+                case TV::WorldRaid:
+                    if (!Locked(UC::WorldRaid) && hud) hud->OnClick_WorldRaid();
+                    return;
+                case TV::FriendlyArena:
+                    if (!Locked(UC::RelationArena)) GoContents(UC::RelationArena);
+                    return;
+                case TV::Mainstage:
+                case TV::MainstageTeamedit:
+                    return NotBuilt("GoToItemAcquisition(Lobby)", "the main-story formation");
+                case TV::WorldMap:
+                    return NotBuilt("GoToItemAcquisition(WorldMap)", "the world map UIWorldMap");
+                default:
+                    return;
+            }
+        case TUI::Inventory:
+            if (targetValue == TV::Default || targetValue == TV::Equip) GoContents(UC::Inven);
+            return;
+        case TUI::Manufacture:
+            if (!Locked(UC::MakingEquip) && hud) hud->OnClick_Manufacture();
+            return;
+        case TUI::Summon:
+            if (targetValue == TV::Spell || targetValue == TV::Unit || targetValue == TV::Default)
+                GoContents(UC::Gacha);
+            return;
+        case TUI::Shop:
+            return NotBuilt("GoToItemAcquisition(Shop)", "the shop list request");
+        case TUI::Formation:
+            return NotBuilt("GoToItemAcquisition(Formation)", "the unit management hub");
+        case TUI::Dungeon:
+            switch (targetValue) {
+                case TV::Daily:
+                case TV::Dcoin:
+                    if (!Locked(UC::DailyDungeon)) ContentsInfo(UC::DailyDungeon);
+                    return;
+                case TV::Weekly:
+                case TV::Wcoin:
+                    if (!Locked(UC::WeeklyDungeon)) ContentsInfo(UC::WeeklyDungeon);
+                    return;
+                case TV::Tower:
+                    if (!Locked(UC::Tower)) ContentsInfo(UC::Tower);
+                    return;
+                case TV::Storymode:
+                    if (!Locked(UC::ChStory)) ContentsInfo(UC::ChStory);
+                    return;
+                case TV::Collection:
+                    if (!Locked(UC::Collection)) ContentsInfo(UC::Collection);
+                    return;
+                case TV::SymbolTower:
+                    if (!Locked(UC::Tower)) ContentsInfo(UC::SymbolTower);  // the tower's lock
+                    return;
+                default:
+                    return;
+            }
+        case TUI::Arena:
+            if (targetValue == TV::Default && !Locked(UC::Colloseum)) {
+                if (SocketManager* socket = Socket())
+                    socket->SendContentsArena(Id(UC::Colloseum), Id(UC::NoContents));
+            } else if (targetValue == TV::Premium && !Locked(UC::AdvancedArena)) {
+                if (SocketManager* socket = Socket())
+                    socket->SendContentsArena(Id(UC::AdvancedArena), Id(UC::NoContents));
+            } else if (targetValue == TV::Equal && !Locked(UC::FairArena)) {
+                GoContents(UC::FairArena);
+            } else if (targetValue == TV::Mayhem && !Locked(UC::MayhemArena)) {
+                GoContents(UC::MayhemArena);
+            }
+            return;
+        case TUI::Story:
+            if (targetValue == TV::Default && !Locked(UC::ChStory)) GoContents(UC::ChStory);
+            return;
+        case TUI::Friend:
+            if ((targetValue == TV::Default || targetValue == TV::List) && hud) hud->OnClick_Friend();
+            return;
+        case TUI::GuideBook:
+            if (targetValue == TV::Default && hud) hud->OnClick_Album();
+            return;
+        case TUI::AltarMain:
+            if (!Locked(UC::Altar)) NotBuilt("GoToItemAcquisition(AltarMain)", "the altar menu UIAltarMain");
+            return;
+        default:
+            return;
+    }
+}
+
+bool IsEventRunning(EUtil::EventDataType type) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->CacheEvents) return false;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    for (const auto& ev : *t->CacheEvents) {
+        if (!ev || !ev->Data || ev->Data->EventType != type) continue;
+        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return true;
+    }
+    return false;
+}
+
+// ---- links -----------------------------------------------------------------------------------------
+
+std::string& CommunityPageAddress() {
+    static std::string address;
+    return address;
+}
+
+std::optional<std::string> SecureLink(std::string_view address) {
+    const size_t colon = address.find("://");
+    if (colon == std::string_view::npos) return "https://" + std::string(address);
+    std::string scheme(address.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "https") return std::string(address);
+    if (scheme == "http") return "https://" + std::string(address.substr(colon + 3));
+    Debug::LogError("A link of the scheme \"" + scheme + "\" is refused: only https addresses are opened");
+    return std::nullopt;
+}
+
+void OpenLink(std::string_view address) {
+    if (auto secure = SecureLink(address)) engine::Device::OpenURL(*secure);
+}
+
+void OpenTargetURL(std::string_view targetUrl) {
+    const std::vector<std::string> pieces = Split(targetUrl, '|');
+    const std::string& argument = pieces.back();
+    if (targetUrl.find("web|") != std::string_view::npos) {
+        OpenLink(argument);
+    } else if (targetUrl.find("moot|") != std::string_view::npos) {
+        // an integer argument and no action
+    } else if (targetUrl.find("cafe|") != std::string_view::npos) {
+        OnClickCafe();
+    } else if (targetUrl.find("youtube|") != std::string_view::npos) {
+        OpenLink(argument);
+    } else if (targetUrl.find("ui|") != std::string_view::npos) {
+        SetUIOpen(pieces.size() == 3 ? pieces[1] : argument);
+    }
+}
+
+void SetUIOpen(std::string_view sz) {
+    if (sz == "UIGacha" || sz == "UIShop") {
+        NotBuilt("SetUIOpen(" + std::string(sz) + ")", "the lobby's bottom bar UIDown");
+    } else if (sz == "UIEventTrade") {
+        if (PopupManager* popups = PopupManager::Live(); popups && popups->PopupInfos)
+            popups->PopupInfos->clear();
+    }
+}
+
+void GoTargetUrl(std::string_view targetUrl) {
+    if (targetUrl.empty()) return;
+    const size_t bar = targetUrl.find('|');
+    if (bar == std::string_view::npos) return;
+    const std::string_view kind = targetUrl.substr(0, bar);
+    const std::string_view call = targetUrl.substr(bar + 1);
+    const size_t paren = call.find('(');
+    const std::string_view verb = call.substr(0, paren);
+    std::string argument;
+    if (paren != std::string_view::npos)
+        for (char c : call.substr(paren + 1))
+            if (c != '"' && c != ')' && c != '\\') argument += c;
+    if (kind == "ui" && verb == "lobbyOpenPopup") {
+        const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", argument);
+        engine::GameObject* made = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
+        if (!made) {
+            Debug::LogError("GoTargetUrl: no template " + argument);
+            return;
+        }
+        made->set_name(argument);
+        CFunc::UIChildAttach(made);
+    } else if (kind == "web" && verb == "openurl") {
+        OpenLink(argument);
+    }
+}
+
+std::string GetTargetData(std::string_view targetUrl) {
+    if (targetUrl.empty()) return {};
+    const std::vector<std::string> pieces = Split(targetUrl, '|');
+    if (pieces.size() == 1) return pieces[0];
+    if (pieces.size() == 3) {
+        try {
+            return qoLocalization::Format(pieces[1], pieces[2]);
+        } catch (const std::exception& e) {
+            Debug::LogError("GetTargetData: the text of " + pieces[1] + " is no format: " + e.what());
+            return qoLocalization::Get(pieces[1]);
+        }
+    }
+    return pieces[0] == "data" ? qoLocalization::Get(pieces[1]) : std::string();
+}
+
+void OnClickCafe() {
+    if (CommunityPageAddress().empty()) {
+        Debug::LogWarning("OnClickCafe: no community page address is set");
+        return;
+    }
+    OpenLink(CommunityPageAddress());
+}
+
+}  // namespace LobbyNavigation

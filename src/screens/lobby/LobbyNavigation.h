@@ -1,0 +1,60 @@
+// Content navigation and links: where a content button, a mission's go button, a banner or a
+// notice link takes the player. Going to a content sends the request whose reply opens its
+// screen; a content whose screen or request is not built yet says so in the log ("<who>: <what>
+// is not built yet") and opens nothing.
+//
+// Links open only https addresses: a plain http address is upgraded, an address without a scheme
+// gets https, any other scheme is refused and logged.
+//
+// Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+
+class SocketManager;
+
+namespace LobbyNavigation {
+
+// The game-server connection's manager (the managers object's, else the one in the world).
+SocketManager* Socket();
+
+// The log line of a button whose target is not built yet.
+void NotBuilt(std::string_view who, std::string_view what);
+
+// Opens a content without a lock check (callers check first).
+void GoContents(EUtil::UserContents contents);
+// A place where an item is obtained (target UI and value of a table row): closes every popup,
+// checks the content's lock, then goes.
+void GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI targetUi,
+                         EUtil::ItemAcquisitionTargetValue targetValue);
+// The cached event list holds a running event of that kind (start at or before now and close
+// after now, or Forever).
+bool IsEventRunning(EUtil::EventDataType type);
+
+// ---- links ----
+// "web|…" opens the address, "moot|" nothing, "cafe|" the community page, "youtube|" the video,
+// "ui|…" a screen by name (the middle piece of three, else the last).
+void OpenTargetURL(std::string_view targetUrl);
+// "ui|lobbyOpenPopup(name)" builds the template under the UI child node; "web|openurl(address)"
+// opens the address.
+void GoTargetUrl(std::string_view targetUrl);
+// One piece: itself; three: the text of the second formatted with the third; "data|key": the
+// text of the key; anything else empty.
+std::string GetTargetData(std::string_view targetUrl);
+void SetUIOpen(std::string_view sz);
+// The community page (no storage permission is asked for); its address is a deployment
+// setting, empty by default.
+void OnClickCafe();
+std::string& CommunityPageAddress();
+// The https form of a link, none (logged) for a scheme other than http and https.
+std::optional<std::string> SecureLink(std::string_view address);
+// Opens the address on the device, https only.
+void OpenLink(std::string_view address);
+
+}  // namespace LobbyNavigation

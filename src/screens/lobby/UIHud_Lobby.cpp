@@ -1,0 +1,845 @@
+#include "screens/lobby/UIHud_Lobby.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "data/EventDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/EventManager.h"
+#include "state/EventRecords.h"
+#include "state/GuildRecords.h"
+#include "state/MailNoticeRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using EUtil::UserContents;
+using UC = EUtil::UserContents;
+
+TOV_REGISTER_CALL(UIHud_Lobby, OnTimer);
+TOV_REGISTER_CALL(UIHud_Lobby, OnChatTimer);
+TOV_REGISTER_CALL(UIHud_Lobby, OnGuildChatTimer);
+
+namespace {
+
+qoDB::User* Player() {
+    qoTables* t = RPro::LT();
+    return t ? t->Userinfo.get() : nullptr;
+}
+
+int32_t Alert(EUtil::ALERT_TYPE type) {
+    qoTables* t = RPro::LT();
+    return t && t->Alerts ? t->Alerts->GetAlertInfoValue(type) : 0;
+}
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void SetText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) label->set_text(text);
+}
+
+using LobbyNavigation::Socket;
+
+// The content buttons of the HUD, in the order of its template.
+struct HudButton {
+    UserContents content;
+    const char* name;
+};
+const std::vector<HudButton>& HudButtons() {
+    static const std::vector<HudButton> buttons = {
+        {UC::Profile, "Profile"},
+        {UC::Gacha, "Gacha"},
+        {UC::LobbyBattleReward, "Box"},
+        {UC::MakingEquip, "Manufacture"},
+        {UC::OutDoor, "OutDoor"},
+        {UC::FairArena, "FairArena"},
+        {UC::Manager, "Manager"},
+        {UC::Shop, "Shop"},
+        {UC::CashShop, "CashShop"},
+        {UC::Event, "Event"},
+        {UC::SpecialTimeMission, "SpecialTimeMission"},
+        {UC::Guild, "Guild"},
+        {UC::BattlePass, "BattlePass"},
+        {UC::Altar, "Altar"},
+        {UC::ConditionPopup, "LimitShop"},
+        {UC::Inven, "Inven"},
+        {UC::Mail, "Mail"},
+        {UC::MoreOption, "MoreOption"},
+        {UC::Chatting, "Chat"},
+        {UC::Mission, "Mission"},
+        {UC::GuideMission, "GuideMission"},
+        {UC::Conctract, "Contract"},
+        {UC::GuideBook, "GuideBook"},
+        {UC::Ranking, "Ranking"},
+        {UC::Friend, "Friend"},
+        {UC::Notice, "Notice"},
+        {UC::Option, "Option"},
+        {UC::FirstPurchase, "FirstPurchase"},
+        {UC::Dispatch, "Dispatch"},
+        {UC::CharRanking, "CharRanking"},
+        {UC::OutDoor_PVP, "OutDoorPVP"},
+        {UC::MissionOfGod, "MissionOfGod"},
+        {UC::EventCollect, "EventCollect"},
+        {UC::EventStory, "EventStory"},
+        {UC::GemMission, "GemMission"},
+        {UC::NoSpellArena, "NoSpellArena"},
+        {UC::WorldRaid, "WorldRaid"},
+        {UC::LevelPassOne, "LevelPassOne"},
+        {UC::LevelPassTwo, "LevelPassTwo"},
+        {UC::WithOru, "WithOru"},
+    };
+    return buttons;
+}
+
+GameObject* Dot(GameObject* parent, const std::string& name) {
+    GameObject* dot = Build::Sprite(parent, name, "reddot", 16, 16, 5)->gameObject();
+    dot->SetActive(false);
+    return dot;
+}
+
+void BuildHudLobby(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 10);
+    auto* hud = root.AddComponent<UIHud_Lobby>();
+    GameObject* lobby = Build::Child(root, "UILobby");
+    hud->uName = Build::At(Build::Label(lobby, "uName", "", 24), {-520, 330, 0});
+    hud->uLevel = Build::At(Build::Label(lobby, "uLevel", "", 22), {-400, 330, 0});
+    hud->uExp = Build::At(Build::Label(lobby, "uExp", "", 18), {-300, 330, 0});
+    hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
+    hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
+    hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
+    hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {-520, 290, 0});
+    hud->GuildWarBeforeWeek = Build::Child(lobby, "GuildWarBeforeWeek");
+    hud->GuildWarActive = Build::Child(lobby, "GuildWarActive");
+    hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, 0, 0});
+    hud->GuildWarBeforeWeek->SetActive(false);
+    hud->GuildWarActive->SetActive(false);
+    hud->gBox = Build::Child(lobby, "gBox");
+    hud->gMax = Build::Child(hud->gBox.get(), "gMax");
+    hud->gMax->SetActive(false);
+    GameObject* buttons = Build::Child(lobby, "Buttons");
+    int index = 0;
+    for (const HudButton& b : HudButtons()) {
+        const float x = -560.0f + 160.0f * static_cast<float>(index % 8);
+        const float y = 220.0f - 70.0f * static_cast<float>(index / 8);
+        ++index;
+        GameObject* slot = Build::Child(buttons, std::string("Btn_") + b.name);
+        slot->transform()->set_localPosition({x, y, 0});
+        auto* lock = slot->AddComponent<LockComponent>();
+        lock->Contents = b.content;
+        lock->Lock = Build::Button(slot, "Lock", std::string(b.name) + " (locked)", 150, 60)->gameObject();
+        lock->UnLock = Build::Button(slot, "UnLock", b.name, 150, 60)->gameObject();
+        lock->obj_Reddot = Dot(slot, "Reddot");
+        hud->Locks.Components.push_back(lock);
+        if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
+        if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
+        if (b.content == UC::Shop) hud->StoreReddot = lock->obj_Reddot;
+        if (b.content == UC::CashShop) hud->StoreCashReddot = lock->obj_Reddot;
+        if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
+        if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
+    }
+}
+
+[[maybe_unused]] const bool kHudTemplate = [] {
+    engine::Templates::Register("ui/" + std::string(UIHud_Lobby::kTemplate), BuildHudLobby);
+    return true;
+}();
+
+}  // namespace
+
+// ---- finding and setting up ----------------------------------------------------------------------------
+
+UIHud_Lobby* UIHud_Lobby::Get() {
+    GameObject* root = CFunc::UIHUD.get();
+    return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
+}
+
+bool UIHud_Lobby::SetUpLobbyScene() {
+    if (!Get()) CFunc::CreateUIHUD_Lobby();
+    if (!Get()) Debug::LogError("The lobby HUD could not be made");
+    return true;
+}
+
+void UIHud_Lobby::WireHooks() {
+    SocketRequestHooks& h = SocketRequestHooks::Get();
+    h.hudUpdateCurrency = [] {
+        if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();
+    };
+    h.hudSetUserInfo = [] {
+        if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
+    };
+    h.hudRefreshAlertReddots = [] {
+        if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
+    };
+}
+
+void UIHud_Lobby::Start() {
+    if (qoDB::User* user = Player()) SetResetTime(user->AutoEventTime);
+    InvokeRepeating("OnTimer", 1.0f, 1.0f);
+    Locks.SetEventDelegate(this);
+    Locks.SetLockAll();
+    SetLobby();
+    isSet_ = true;
+}
+
+void UIHud_Lobby::OnDestroy() {
+    CancelInvoke();
+}
+
+// ---- refresh -------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetLobby() {
+    SetUserInfo();
+    UpdateArenaPoint();
+    if (qoDB::User* user = Player()) UpdateLevel(user->Exp());
+    UpdateGoldCurrency(false);
+    UpdateGemCurrency(false);
+    SendTicketList();
+    SetStage();
+    SetGuildWar();
+    SetRankReddot();
+    SetFriendReddot();
+    SetMailReddot();
+    SetStoreReddot();
+    SetStoreCashReddot();
+    SetHambugerReddot();
+    SetFirstPaymentBtnCheck();
+    SetFirstGemBtnCheck();
+    SetNoSpellArenaEventCheck();
+    SetFairArenaEventCheck();
+    SetSpecialTimeMissionEventCheck();
+    SetEventReddot();
+    Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
+}
+
+void UIHud_Lobby::SetUserInfo() {
+    qoDB::User* user = Player();
+    if (!user) return;
+    const bool guest = user->NickName.find("play_") != std::string::npos;
+    SetText(uName.get(), guest ? qoLocalization::Get("Txt_Name_Summoner") : user->NickName);
+}
+
+void UIHud_Lobby::UpdateArenaPoint() {
+    if (qoDB::User* user = Player()) SetText(uArenaPoint.get(), CFunc::T(user->ArenaPoint));
+}
+
+void UIHud_Lobby::UpdateLevel(int32_t exp) {
+    const auto& hook = qoDB::StateServices::hooks().userLevel;
+    const std::optional<int32_t> level = hook ? hook(exp) : std::nullopt;
+    if (level) SetText(uLevel.get(), std::to_string(*level));
+    SetText(uExp.get(), CFunc::T(exp));
+}
+
+void UIHud_Lobby::UpdateCurreny() {
+    UpdateGoldCurrency(false);
+    UpdateGemCurrency(false);
+}
+
+namespace {
+// The total less what a reward fly-in has still to add.
+int64_t ShownCurrency(EUtil::CurrencyType type) {
+    qoDB::User* user = Player();
+    if (!user) return 0;
+    int64_t pending = 0;
+    if (EventManager* events = EventManager::Current()) pending = events->GetAddResourceEventTotalCount(type);
+    return user->GetCurrencyTotalCount(type) - pending;
+}
+}  // namespace
+
+void UIHud_Lobby::UpdateGoldCurrency(bool play) {
+    (void)play;  // the counting animation comes with the reward fly-in
+    SetText(uGold.get(), CFunc::T(ShownCurrency(EUtil::CurrencyType::Gold), true));
+}
+
+void UIHud_Lobby::UpdateGemCurrency(bool play) {
+    (void)play;
+    SetText(uGem.get(), CFunc::T(ShownCurrency(EUtil::CurrencyType::Gem), true));
+}
+
+void UIHud_Lobby::SetStage() {
+    qoDB::User* user = Player();
+    if (!user) return;
+    const auto row = StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId);
+    if (!row) return;
+    const std::string id = std::to_string(user->nextNormalStoryPvEId);
+    const int32_t stage = id.size() > 5 ? std::atoi(id.substr(5).c_str()) : 0;
+    SetText(StageNum.get(), std::to_string(row->kingdom) + "-" + std::to_string(stage));
+}
+
+void UIHud_Lobby::SendTicketList() {
+    if (SocketManager* socket = Socket()) socket->SendTicketList();
+}
+
+void UIHud_Lobby::SetResetTime(base::DateTime eventTime) {
+    const double seconds = (qoDB::StateServices::LocalNow() - eventTime).TotalSeconds();
+    const double capped = std::min(std::trunc(seconds), static_cast<double>(MAXTIME));
+    nTotalTime = static_cast<int32_t>(std::max(capped, -2147483648.0));
+    Debug::Log("SetResetTime TotalTime : " + std::to_string(nTotalTime), DLogType::Log);
+    CheckTimeResource(nTotalTime);
+}
+
+void UIHud_Lobby::CheckTimeResource(int32_t nTime) {
+    BoxMax(nTime >= MAXTIME && ContentLocks::IsContentOpen(UC::LobbyBattleReward));
+}
+
+void UIHud_Lobby::BoxMax(bool isCheck) {
+    Show(gMax.get(), isCheck);
+}
+
+// Only the idle-reward seconds and the world-raid countdown move; everything else is refreshed
+// by the set-up and by the replies that change it.
+void UIHud_Lobby::OnTimer() {
+    if (UIFrameworkHooks::CurrentSceneType() != EUtil::SceneType::Lobby) return;
+    nTotalTime = std::min(nTotalTime + 1, MAXTIME);
+    if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
+    CheckTimeResource(nTotalTime);
+}
+
+void UIHud_Lobby::SetGuildWar() {
+    using S = qoDB::GuildBattleInfo::GuildBattleState;
+    qoTables* t = RPro::LT();
+    const qoDB::GuildBattleStateInfo* war = t ? t->GuildBattle.get() : nullptr;
+    if (!war || war->seasonId < 1 || war->state == S::Rest) {
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), false);
+        SetText(GuildWarMsg.get(), "");
+        return;
+    }
+    const int32_t state = static_cast<int32_t>(war->state);
+    if (state == 0) {
+        Show(GuildWarBeforeWeek.get(), true);
+        Show(GuildWarActive.get(), false);
+    } else if (state >= 1 && state <= 4) {
+        static const char* const kMessages[] = {"Txt_GuildWar_Applying", "Txt_GuildWar_Maintenance_Start",
+                                                "Txt_GuildWar_Spying_Start", "Txt_GuildWar_War_Start"};
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), true);
+        SetText(GuildWarMsg.get(), qoLocalization::Get(kMessages[state - 1]));
+    } else if (state == 5) {
+        Show(GuildWarBeforeWeek.get(), false);
+        Show(GuildWarActive.get(), false);
+    }
+}
+
+void UIHud_Lobby::StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer) {
+    text = qoLocalization::Get("Txt_Chatting_Ban");
+    wait = 60;
+    blocked = true;
+    CancelInvoke(timer);
+    InvokeRepeating(timer, 1.0f, 1.0f);
+}
+
+// The chat screens' warnings come with those screens; the HUD keeps the block and its count.
+void UIHud_Lobby::TickChatBlock(int32_t& wait, bool& blocked, const char* timer) {
+    if (--wait > 0) return;
+    blocked = false;
+    CancelInvoke(timer);
+}
+
+void UIHud_Lobby::ChatNotInput() {
+    StartChatBlock(szBlock, nChatWaitTime, IsChatNotInput, "OnChatTimer");
+}
+void UIHud_Lobby::GuildChatNotInput() {
+    StartChatBlock(szGuildBlock, nGuildChatWaitTime, IsGuildChatNotInput, "OnGuildChatTimer");
+}
+void UIHud_Lobby::OnChatTimer() {
+    TickChatBlock(nChatWaitTime, IsChatNotInput, "OnChatTimer");
+}
+void UIHud_Lobby::OnGuildChatTimer() {
+    TickChatBlock(nGuildChatWaitTime, IsGuildChatNotInput, "OnGuildChatTimer");
+}
+
+// ---- badges --------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetRankReddot() {
+    Show(RankReddot.get(), false);
+    if (!ContentLocks::IsContentOpen(UC::Ranking)) return;
+    for (int32_t n = 10351; n <= 10360; ++n) {
+        if (Alert(static_cast<EUtil::ALERT_TYPE>(n)) > 0) {
+            Show(RankReddot.get(), true);
+            return;
+        }
+    }
+}
+
+void UIHud_Lobby::SetFriendReddot() {
+    Show(FriendsReddot.get(), Alert(EUtil::ALERT_TYPE::FRIEND_REQUEST_HOPE) > 0 ||
+                                  Alert(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT) > 0);
+}
+
+void UIHud_Lobby::SetMailReddot() {
+    Show(MailReddot.get(), Alert(EUtil::ALERT_TYPE::MAIL) > 0 || Alert(EUtil::ALERT_TYPE::MAIL_AD) > 0);
+}
+
+void UIHud_Lobby::SetStoreReddot() {
+    if (!ContentLocks::IsContentOpen(UC::Store_BlackMarket)) return;
+    Show(StoreReddot.get(), Alert(EUtil::ALERT_TYPE::STORE) > 0);
+}
+
+void UIHud_Lobby::SetStoreCashReddot() {
+    Show(StoreCashReddot.get(), Alert(EUtil::ALERT_TYPE::STORE_CASH) > 0);
+}
+
+void UIHud_Lobby::SetHambugerReddot() {
+    auto on = [](const engine::Ref<GameObject>& go) { return go.get() && go->activeSelf(); };
+    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot));
+}
+
+void UIHud_Lobby::RefreshAlertReddots() {
+    SetMailReddot();
+    SetFriendReddot();
+    SetRankReddot();
+    SetHambugerReddot();
+}
+
+qoDB::AlertInfo* UIHud_Lobby::GetReddotAlert(int32_t aType) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->Alerts) return nullptr;
+    for (const auto& info : t->Alerts->Infos)
+        if (info && static_cast<int32_t>(info->Type) == aType) return info.get();
+    return nullptr;
+}
+
+void UIHud_Lobby::SetReddotAlert(int32_t aType, int32_t nCnt) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->Alerts) return;
+    for (const auto& info : t->Alerts->Infos)
+        if (info && static_cast<int32_t>(info->Type) == aType) info->Value = nCnt;
+}
+
+namespace {
+
+int64_t Coins(const qoDB::EventCoinInfo& c) {
+    return static_cast<int64_t>(c.freeAmount) + c.paidAmount;
+}
+
+int64_t FirstCoin(const qoDB::EventCoinList& list) {
+    return !list.empty() && list.front() ? Coins(*list.front()) : 0;
+}
+
+bool Running(const qoDB::EventInfo& ev, base::DateTime now) {
+    return ev.Forever || (ev.StartTime <= now && ev.CloseTime > now);
+}
+
+// An event button's whole object, shown or hidden with its offer.
+void ShowEventButton(LockComponents& locks, UserContents content, bool on) {
+    if (LockComponent* lock = locks.GetLockComponent(content)) Show(lock->gameObject(), on);
+}
+
+void ShowEventButtonDot(LockComponents& locks, UserContents content, bool on) {
+    if (LockComponent* lock = locks.GetLockComponent(content)) Show(lock->obj_Reddot.get(), on);
+}
+
+}  // namespace
+
+void UIHud_Lobby::SetFirstPaymentBtnCheck() {
+    qoTables* t = RPro::LT();
+    bool on = false;
+    if (t && t->FirstPaymentEventInfo) {
+        const base::DateTime now = qoDB::StateServices::LocalNow();
+        for (const auto& ev : *t->FirstPaymentEventInfo) {
+            if (!ev || !Running(*ev, now)) continue;
+            bool bought = false;
+            if (t->userEventFirstPaymentForClientInfo)
+                for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
+                    bought = bought || (mine && mine->eventId == ev->EventID);
+            if (!bought) on = true;
+        }
+    }
+    ShowEventButton(Locks, UC::FirstPurchase, on);
+}
+
+void UIHud_Lobby::SetFirstGemBtnCheck() {
+    qoTables* t = RPro::LT();
+    ShowEventButton(Locks, UC::GemMission, t && t->firstPaymentComplete == 1);
+}
+
+void UIHud_Lobby::SetNoSpellArenaEventCheck() {
+    const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena);
+    ShowEventButton(Locks, UC::NoSpellArena, running);
+    if (running)
+        ShowEventButtonDot(Locks, UC::NoSpellArena,
+                           Alert(EUtil::ALERT_TYPE::ARENA_NOSPELL_SEASON_NEW) +
+                                   Alert(EUtil::ALERT_TYPE::ARENA_NOSPELL_SEASON_REWARD) >
+                               0);
+}
+
+void UIHud_Lobby::SetFairArenaEventCheck() {
+    const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena);
+    ShowEventButton(Locks, UC::FairArena, running);
+    if (running)
+        ShowEventButtonDot(Locks, UC::FairArena,
+                           Alert(EUtil::ALERT_TYPE::ARENA_FAIREVENT_SEASON_NEW) +
+                                   Alert(EUtil::ALERT_TYPE::ARENA_FAIREVENT_SEASON_REWARD) >
+                               0);
+}
+
+void UIHud_Lobby::SetSpecialTimeMissionEventCheck() {
+    int32_t claimable = 0;
+    bool show = false;
+    IsSpecialTimeMissionReddot(claimable, show);
+    ShowEventButton(Locks, UC::SpecialTimeMission, show);
+    ShowEventButtonDot(Locks, UC::SpecialTimeMission, claimable > 0);
+}
+
+void UIHud_Lobby::IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool& isShow) const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->SpecialTimeMissionEventInfo) return;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    for (const auto& info : *t->SpecialTimeMissionEventInfo) {
+        if (!info) continue;
+        const auto rows = EventDataBase::I().GetSpecialEventTimeMissionGroupDatas(info->groupId);
+        if (rows.empty()) continue;
+        const size_t received = info->receiveSeq ? info->receiveSeq->size() : 0;
+        for (const auto& row : rows) {
+            const bool done =
+                info->receiveSeq && std::find(info->receiveSeq->begin(), info->receiveSeq->end(), row.seq) !=
+                                        info->receiveSeq->end();
+            if (!done && info->sourceTime + base::TimeSpan::FromMinutes(row.conditionTime) <= now)
+                ++receivePossibleCount;
+        }
+        if (rows.size() > received) isShow = true;
+    }
+}
+
+bool UIHud_Lobby::IsTreasureEventReddot() const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->TreasureHuntInfos) return false;
+    for (const auto& info : *t->TreasureHuntInfos)
+        if (info && FirstCoin(info->ecInfoList) > 0) return true;
+    return false;
+}
+
+bool UIHud_Lobby::IsSlimeTowerEventReddot() const {
+    qoTables* t = RPro::LT();
+    if (!t || !t->EventSlimeTowerInfos) return false;
+    for (const auto& info : *t->EventSlimeTowerInfos)
+        if (info && t->GetUserTicketAmount(info->ticketId) > 0) return true;
+    return false;
+}
+
+void UIHud_Lobby::SetEventReddot() {
+    LockComponent* eventButton = Locks.GetLockComponent(UC::Event);
+    if (!eventButton || !eventButton->obj_Reddot.get()) return;
+    qoTables* t = RPro::LT();
+    bool on = false;
+    if (t && t->userEventFirstPaymentForClientInfo)
+        for (const auto& mine : *t->userEventFirstPaymentForClientInfo) on = on || (mine && mine->canReceive);
+    if (t && t->OnTimeInfo)
+        for (const auto& gift : t->OnTimeInfo->TimeInfos)
+            on =
+                on || (gift && gift->Status == qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus::Able);
+    on = on || IsTreasureEventReddot() || IsSlimeTowerEventReddot();
+    int32_t claimable = 0;
+    bool show = false;
+    IsSpecialTimeMissionReddot(claimable, show);
+    Show(eventButton->obj_Reddot.get(), on || claimable > 0);
+}
+
+// ---- buttons -------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::OnClick_LockContents(UserContents contents) {
+    (void)contents;  // the lock overlay shows the lock screen itself
+}
+
+void UIHud_Lobby::OnClick_UnLockContents(UserContents content) {
+    switch (content) {
+        case UC::Profile:
+            return OnClick_MyInfo();
+        case UC::Gacha:
+            return OnClick_Gacha();
+        case UC::LobbyBattleReward:
+            return onBoxClick();
+        case UC::MakingEquip:
+            return OnClick_Manufacture();
+        case UC::OutDoor:
+            return OnClick_OutDoor();
+        case UC::FairArena:
+            return OnClick_FairArena();
+        case UC::Manager:
+            return OnClick_Manager();
+        case UC::Shop:
+            return OnClick_Shop();
+        case UC::CashShop:
+            return OnClick_Shop_Cash();
+        case UC::Event:
+        case UC::SpecialTimeMission:
+            return OnClick_Event();
+        case UC::Guild:
+            return Enter_Guild(UC::NoContents);
+        case UC::BattlePass:
+        case UC::RoyalPass:
+            return OnClick_SeasonPass();
+        case UC::Altar:
+            return OnClick_Altar();
+        case UC::ConditionPopup:
+            return OnClick_LimitShop();
+        case UC::Inven:
+            return OnClick_Inven();
+        case UC::Mail:
+            return OnClick_MailBox();
+        case UC::MoreOption:
+            return OnClick_MoreOption();
+        case UC::Chatting:
+            return OnClick_Chat();
+        case UC::Mission:
+            return OnClick_Mission();
+        case UC::GuideMission:
+            return OnClick_GuideQuest();
+        case UC::Conctract:
+            return OnClick_Contract();
+        case UC::GuideBook:
+            return OnClick_Album();
+        case UC::Ranking:
+            return OnClick_Rank();
+        case UC::Friend:
+            return OnClick_Friend();
+        case UC::Notice:
+            return OnClick_CommonNotice();
+        case UC::Option:
+            return OnClick_Options();
+        case UC::FirstPurchase:
+            return OnClick_FirstPurchase();
+        case UC::Dispatch:
+            return OnClick_Dispatch();
+        case UC::CharRanking:
+            return OnClick_CharRanking();
+        case UC::OutDoor_PVP:
+            return OnClick_OutDoor_PVP();
+        case UC::MissionOfGod:
+            return OnClick_MissionOfGod();
+        case UC::EventCollect:
+            return OnClick_CollectionEvent();
+        case UC::EventStory:
+            return OnClick_EventStory();
+        case UC::GemMission:
+            return OnClick_GemMission();
+        case UC::NoSpellArena:
+            return OnClick_NoSpellArena();
+        case UC::WorldRaid:
+            return OnClick_WorldRaid();
+        case UC::LevelPassOne:
+            return OnClick_LevelPass(0);
+        case UC::LevelPassTwo:
+            return OnClick_LevelPass(1);
+        case UC::WithOru:
+            return OnClick_WithOru();
+        default:
+            return;
+    }
+}
+
+using LobbyNavigation::NotBuilt;
+
+void UIHud_Lobby::OnClick_MyInfo() {
+    qoDB::User* user = Player();
+    SocketManager* socket = Socket();
+    if (user && socket)
+        socket->SendGetProfile(user->ObjectID, SocketManager::SendUserType::UserInfo,
+                               static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
+}
+void UIHud_Lobby::OnClick_Gacha() {
+    LobbyNavigation::GoContents(UC::Gacha);
+}
+void UIHud_Lobby::OnClick_Manufacture() {
+    NotBuilt("OnClick_Manufacture", "the manufacture info request");
+}
+void UIHud_Lobby::OnClick_OutDoor() {
+    if (SocketManager* socket = Socket())
+        socket->SendContentsInfo(static_cast<int32_t>(UC::NoContents), static_cast<int32_t>(UC::NoContents));
+}
+void UIHud_Lobby::OnClick_OutDoor_PVP() {
+    if (SocketManager* socket = Socket())
+        socket->SendContentsArena(static_cast<int32_t>(UC::NoContents), static_cast<int32_t>(UC::NoContents));
+}
+void UIHud_Lobby::OnClick_FairArena() {
+    if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena)) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
+        return;
+    }
+    NotBuilt("OnClick_FairArena", "the deck check of the fair arena (CFunc.OnCheckSlotDeck)");
+}
+void UIHud_Lobby::OnClick_NoSpellArena() {
+    if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena)) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
+        return;
+    }
+    NotBuilt("OnClick_NoSpellArena", "the deck check of the no-spell arena (CFunc.OnCheckSlotDeck)");
+}
+void UIHud_Lobby::OnClick_Manager() {
+    NotBuilt("OnClick_Manager", "the unit management hub UIUnitList");
+}
+void UIHud_Lobby::OnClick_Shop() {
+    NotBuilt("OnClick_Shop", "the shop list request");
+}
+void UIHud_Lobby::OnClick_Shop_Cash() {
+    NotBuilt("OnClick_Shop_Cash", "the shop list request");
+}
+void UIHud_Lobby::OnClick_LimitShop() {
+    NotBuilt("OnClick_LimitShop", "the shop list request");
+}
+void UIHud_Lobby::OnClick_Event() {
+    NotBuilt("OnClick_Event", "the event info request");
+}
+void UIHud_Lobby::OnClick_Guild() {
+    Enter_Guild(UC::NoContents);
+}
+void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
+    (void)beforeContents;
+    qoTables* t = RPro::LT();
+    const int64_t guildId = t && t->Userinfo ? t->Userinfo->guildId : 0;
+    Debug::Log("OnClick_Guild  guildID : " + std::to_string(guildId), DLogType::Log);
+    NotBuilt("Enter_Guild", guildId < 1 ? "the guild recommendation request" : "the guild info request");
+}
+void UIHud_Lobby::OnClick_SeasonPass() {
+    NotBuilt("OnClick_SeasonPass", "the season pass screen UISeasonPassPopup");
+}
+void UIHud_Lobby::OnClick_Altar() {
+    NotBuilt("OnClick_Altar", "the altar menu UIAltarMain");
+}
+void UIHud_Lobby::OnClick_Inven() {
+    LobbyNavigation::GoContents(UC::Inven);
+}
+void UIHud_Lobby::OnClick_MailBox() {
+    if (SocketManager* socket = Socket()) socket->SendMailList();
+}
+void UIHud_Lobby::OnClick_MoreOption() {
+    NotBuilt("OnClick_MoreOption", "the more-menu");
+}
+void UIHud_Lobby::OnClick_Chat() {
+    NotBuilt("OnClick_Chat", "the chat screen UIChat_Popup");
+}
+void UIHud_Lobby::OnClick_Mission() {
+    NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
+}
+void UIHud_Lobby::OnClick_GuideQuest() {
+    NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
+}
+void UIHud_Lobby::OnClick_Contract() {
+    NotBuilt("OnClick_Contract", "the contract popups UIChattendanc1/3_Popup");
+}
+void UIHud_Lobby::OnClick_Album() {
+    if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
+}
+void UIHud_Lobby::OnClick_Rank() {
+    NotBuilt("OnClick_Rank", "the ranking info request");
+}
+void UIHud_Lobby::OnClick_Friend() {
+    NotBuilt("OnClick_Friend", "the friend list request");
+}
+void UIHud_Lobby::OnClick_CommonNotice() {
+    if (UIFrameworkHooks::IsTutorial()) {
+        Debug::LogError("Tutorial, but Notice Click On");
+        return;
+    }
+    if (SocketManager* socket = Socket()) socket->SendNotice();
+}
+void UIHud_Lobby::OnClick_Options() {
+    NotBuilt("OnClick_Options", "the options screen UIOptions");
+}
+void UIHud_Lobby::OnClick_FirstPurchase() {
+    qoTables* t = RPro::LT();
+    if (!t || !t->FirstPaymentEventInfo || t->FirstPaymentEventInfo->empty()) return;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    std::shared_ptr<qoDB::EventInfo> offer;
+    for (const auto& ev : *t->FirstPaymentEventInfo) {
+        if (ev && Running(*ev, now)) {
+            offer = ev;
+            break;
+        }
+    }
+    bool bought = false;
+    if (offer && t->userEventFirstPaymentForClientInfo)
+        for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
+            bought = bought || (mine && mine->eventId == offer->EventID);
+    const std::string event = " (event " + std::to_string(offer ? offer->EventID : -1) + ")";
+    if (offer && !bought) {
+        NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup UIFirstPaid_Popup" + event);
+    } else {
+        NotBuilt("OnClick_FirstPurchase", "the event info request" + event);
+    }
+}
+void UIHud_Lobby::OnClick_Dispatch() {
+    NotBuilt("OnClick_Dispatch", "the dispatch info request");
+}
+void UIHud_Lobby::OnClick_CharRanking() {
+    NotBuilt("OnClick_CharRanking", "the character ranking request");
+}
+void UIHud_Lobby::OnClick_MissionOfGod() {
+    NotBuilt("OnClick_MissionOfGod", "the quest screen UIMissionOfGodPopup");
+}
+void UIHud_Lobby::OnClick_CollectionEvent() {
+    qoTables* t = RPro::LT();
+    int32_t target = 10000000;
+    if (t && t->CollectEventInfos)
+        for (const auto& c : *t->CollectEventInfos)
+            if (c) target = std::min(target, c->seasonId);
+    if (t && t->CollectEventShopInfos)
+        for (const auto& c : *t->CollectEventShopInfos)
+            if (c) target = std::min(target, c->seasonId);
+    const auto row = EventDataBase::I().GetEventTargetData(target);
+    if (!row) return;  // no collect event at all
+    NotBuilt("OnClick_CollectionEvent", "the event info request (event " + std::to_string(row->ID) + ")");
+}
+void UIHud_Lobby::StoreGold() {
+    if (!ContentLocks::IsContentOpen(UC::Shop)) {
+        ContentLocks::ShowContentsLock(UC::Shop);
+        return;
+    }
+    NotBuilt("StoreGold", "the shop list request");
+}
+void UIHud_Lobby::OnClick_EventStory() {
+    if (!ContentLocks::IsContentOpen(UC::ChStory)) {
+        ContentLocks::ShowContentsLock(UC::ChStory);
+        return;
+    }
+    LobbyNavigation::GoContents(UC::ChStory);
+}
+void UIHud_Lobby::OnClick_GemMission() {
+    NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
+}
+void UIHud_Lobby::OnClick_WorldRaid() {
+    NotBuilt("OnClick_WorldRaid", "the world raid info request");
+}
+void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
+    NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
+}
+void UIHud_Lobby::OnClick_WithOru() {
+    NotBuilt("OnClick_WithOru", "the sponsor-code info request");
+}
+void UIHud_Lobby::OnClick_Arena() {
+    if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) {
+        ContentLocks::ShowContentsLock(UC::Colloseum);
+        return;
+    }
+    NotBuilt("OnClick_Arena", "the arena selector UIArena");
+}
+void UIHud_Lobby::onBoxClick() {
+    NotBuilt("onBoxClick", "the idle-reward popup");
+}

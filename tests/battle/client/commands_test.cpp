@@ -1,0 +1,255 @@
+// The command queue's rules and the commands that go on where the board has no model, on a
+// local battle held before its first turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BattleClientFixture.h"
+#include "battle/client/BattleModeRules.h"
+#include "battle/client/BattleNames.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/BattleUserInfo.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/GameLogic_Server.h"
+
+namespace battle_client_test {
+namespace {
+
+using BattleCommon::ActionType;
+
+class HeldBattle : public ::testing::Test {
+protected:
+    // A local story battle whose opening has played (waits skipped), then the queue runs on the
+    // clock so commands can be seen playing.
+    void Start(GameMode mode = GameMode::StoryPvE, bool release = true) {
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = mode;
+        total = std::make_unique<GameLogic_Total>(StorySetup(2), presenter, clock, reports, nullptr);
+        reports.answer = total.get();
+        total->GameStart(stage);
+        auto& q = c().ActionController();
+        q.OnCommandStart = [this](const BattleActionCommand& cmd) {
+            log.push_back("start " + Name(cmd.ActionType));
+        };
+        q.OnCommandEnd = [this](const BattleActionCommand& cmd) {
+            log.push_back("end " + Name(cmd.ActionType));
+        };
+        if (!release) return;
+        q.SkipWaits = true;
+        c().AfterStageSetting();
+        q.SkipWaits = false;
+        log.clear();
+    }
+    static std::string Name(ActionType t) { return std::string(ActionTypeName(t)); }
+    GameLogic_Client& c() { return *total->Client(); }
+    GameLogic_Client_ActionController& q() { return c().ActionController(); }
+    // A change that moves the unit to the block in the animated copy.
+    std::shared_ptr<ChangeGameData> MoveDelta(int32_t unit, int32_t block) {
+        auto d = std::make_shared<ChangeGameData>();
+        BattleUnitInfo* u = c().GetUnitInfo(unit);
+        ChangeUnitCommonInfo record(*u->CurrentInfo, true);
+        record.Pos = block;
+        d->Units = std::vector<ChangeUnitCommonInfo>{record};
+        d->CurrentTeamIndex = c().BattleInfoDirect->Data->CurrentTeamIndex;
+        d->CurrentTurn = c().BattleInfoDirect->Data->CurrentTurn;
+        d->CurrentActionPoint = c().BattleInfoDirect->Data->CurrentActionPoint;
+        return d;
+    }
+    int32_t FirstUnit() { return c().BattleInfoDirect->GetUnits(c().MyTeamIndex()).front()->OriginID; }
+
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    std::unique_ptr<GameLogic_Total> total;
+    std::vector<std::string> log;
+};
+
+TEST_F(HeldBattle, QueuePlaysOneCommandAtATimeInOrder) {
+    Start();
+    // The battle is the player's and full auto is off: nothing else is queued.
+    ASSERT_EQ(q().Count(), 0);
+    ASSERT_FALSE(q().IsCurrentCommand());
+    // Idle and released: starts at once; while it plays, others only wait.
+    q().AddCommand(ActionType::PVPGameEnd);
+    EXPECT_EQ(q().CurrentActionType(), ActionType::PVPGameEnd);
+    q().AddCommand(ActionType::AiNext);
+    q().AddCommand(ActionType::AiNext);
+    q().AddCommand(ActionType::UpdateGame);
+    EXPECT_EQ(q().Count(), 3);
+    // An entry put at the head plays right after the current one.
+    q().InsertCommand(ActionType::PVPGameEnd, 0);
+    // Removing a type touches only the pending entries.
+    q().RemoveCommand(ActionType::AiNext);
+    EXPECT_FALSE(q().ContainsCommand(ActionType::AiNext));
+    EXPECT_EQ(q().Count(), 2);
+    clock.Advance(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"start PVPGameEnd", "end PVPGameEnd", "start PVPGameEnd",
+                                             "end PVPGameEnd", "start UpdateGame", "end UpdateGame"}));
+    // A type without a command is dropped and leaves the queue idle until the next addition.
+    log.clear();
+    q().CustomStop(true);
+    q().AddCommand(ActionType::CharmAttack);
+    q().AddCommand(ActionType::UpdateGame);
+    EXPECT_TRUE(log.empty()) << "held";
+    q().CustomStop(false);
+    EXPECT_TRUE(log.empty()) << "the dropped entry starts nothing";
+    EXPECT_EQ(q().Count(), 1);
+    q().AddCommand(ActionType::UpdateGame);
+    EXPECT_EQ(log, (std::vector<std::string>{"start UpdateGame", "end UpdateGame", "start UpdateGame",
+                                             "end UpdateGame"}));
+    // Releasing a released queue plays nothing new; holding never interrupts.
+    log.clear();
+    q().CustomStop(false);
+    q().AddCommand(ActionType::PVPGameEnd);
+    q().CustomStop(true);
+    clock.Advance(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"start PVPGameEnd", "end PVPGameEnd"}));
+}
+
+// Commands that could not show their change on the board still apply it and end.
+TEST_F(HeldBattle, CommandsWithoutModelsApplyTheirChangeAndGoOn) {
+    Start();
+    const int32_t unit = FirstUnit();
+    presenter.MissingBlocks = {22};
+    auto move = std::make_shared<Action_Move>(unit, 22, MoveDelta(unit, 22));
+    q().AddCommand(move);
+    EXPECT_EQ(log, (std::vector<std::string>{"start Move", "end Move"}));
+    EXPECT_EQ(c().GetUnitInfoC(unit)->CurrentInfo->Pos(), 22);
+
+    log.clear();
+    auto skill = std::make_shared<Action_UseUnitSkill>();
+    skill->UnitID = 999;
+    q().AddCommand(skill);
+    EXPECT_EQ(log, (std::vector<std::string>{"start UseUnitSkill", "end UseUnitSkill"}));
+
+    log.clear();
+    auto group = std::make_shared<Action_SkillGroup>();
+    group->SelectTarget = std::make_shared<TargetInfo>(SelectTargetType::Block, 22);
+    auto effect = std::make_shared<Action_SkillGroupEffect>();
+    effect->FinalGameData = MoveDelta(unit, 21);
+    group->SkillGroupEffects.Set(1, {effect});
+    q().AddCommand(group);
+    EXPECT_EQ(log, (std::vector<std::string>{"start SkillGroup", "end SkillGroup"}));
+    EXPECT_EQ(c().GetUnitInfoC(unit)->CurrentInfo->Pos(), 21);
+
+    log.clear();
+    auto data = std::make_shared<UnitConversationData>();
+    UnitConversation ghost;
+    ghost.UnitGameID = 999;
+    ghost.WaitTime = 1;
+    UnitConversation real;
+    real.UnitGameID = unit;
+    real.UnitSayKey = "hello";
+    real.WaitTime = 1;
+    presenter.MissingUnits = {999};
+    data->Conversations->push_back(ghost);
+    data->Conversations->push_back(real);
+    q().AddCommand(std::make_shared<Action_Conversation>(data));
+    clock.Advance(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"start Conversation", "end Conversation"}));
+    EXPECT_EQ(presenter.Count("balloon "), 1) << "the line of the missing unit is skipped";
+}
+
+// Without an effect player the attack still lands, so the animated copy follows the immediate one.
+TEST_F(HeldBattle, AttackWithoutEffectStillAppliesItsHit) {
+    Start();
+    presenter.Effects = std::vector<std::string>{};
+    const int32_t attacker = FirstUnit();
+    const int32_t target =
+        c().BattleInfoDirect->GetUnits(GameLogic_Common::GetReverseTeamIndex(c().MyTeamIndex()))
+            .front()
+            ->OriginID;
+    auto attack = std::make_shared<Action_Attack>();
+    attack->AttackID = attacker;
+    attack->DefenceID = target;
+    attack->AttackValue = 12;
+    auto delta = std::make_shared<ChangeGameData>();
+    ChangeUnitCommonInfo hit(*c().GetUnitInfo(target)->CurrentInfo, true);
+    hit.HP = 1;
+    delta->Units = std::vector<ChangeUnitCommonInfo>{hit};
+    delta->CurrentTeamIndex = c().BattleInfoDirect->Data->CurrentTeamIndex;
+    delta->CurrentTurn = c().BattleInfoDirect->Data->CurrentTurn;
+    attack->FinalGameData = delta;
+    q().AddCommand(attack);
+    clock.Advance(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"start Attack", "end Attack"}));
+    EXPECT_EQ(c().GetUnitInfoC(target)->CurrentInfo->Stat().HP(), 1);
+    EXPECT_EQ(presenter.Count("damage " + std::to_string(target) + " 12"), 1);
+    // The attack is recorded for the full-turn summary under the attacker's side.
+    ASSERT_EQ(total->BattleTurnEndData.ActionMsgList.size(), 1u);
+    EXPECT_TRUE(total->BattleTurnEndData.ActionMsgList[0].first);
+}
+
+TEST_F(HeldBattle, OpeningEndsWhenTheBattleHasAlreadyEnded) {
+    Start(GameMode::StoryPvE, false);
+    c().GameEnd = std::make_shared<Action_GameEnd>();
+    c().GameEnd->GameResult = GameResult::Lose;
+    total->OnAfterGameEnd({c().GameEnd, {}});
+    q().SkipWaits = true;
+    c().AfterStageSetting();
+    EXPECT_EQ(log.front(), "start GameStart");
+    EXPECT_NE(std::find(log.begin(), log.end(), "end GameStart"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "start GameEnd"), log.end());
+    ASSERT_TRUE(presenter.Completed.has_value());
+    EXPECT_EQ(presenter.Completed->Result, GameResult::Lose);
+}
+
+TEST_F(HeldBattle, ErrorRepliesAndFaultsResetTheInput) {
+    Start();
+    const int32_t resets = c().UI().ResetCount;
+    // A refusal by the rules while the player acts: a toast with the error's text key.
+    c().SetMoveEnd(999);
+    EXPECT_EQ(presenter.Count("toast ERROR_"), 1);
+    // A rules fault answered as ERROR_Exception resets the input.
+    auto fault = std::make_shared<TC_Move>();
+    fault->ErrorType = ErrorType::ERROR_Exception;
+    total->OnBattleMessage(fault);
+    EXPECT_GT(c().UI().ResetCount, resets);
+    // A request the rules cannot take at all is logged and resets the input as well.
+    const int32_t before = c().UI().ResetCount;
+    auto bad = std::make_shared<TS_TurnEnd>();
+    bad->MessageType = static_cast<MessageType>(77);
+    total->SendBattleMessage(bad);
+    EXPECT_EQ(total->FaultCount, 1);
+    EXPECT_GT(c().UI().ResetCount, before);
+    EXPECT_FALSE(c().UI().SendSelectStatus);
+}
+
+TEST_F(HeldBattle, FullTurnSummaryChecksEveryIndex) {
+    Start();
+    // A side whose per-turn table is shorter than the summarised turn reports the default.
+    total->BattleTurnEndData.curHalfTurn = 1;
+    for (BattleUserInfo* user : c().BattleInfoClient->GetUserInfos())
+        user->StartUser->TurnActionPoint.clear();
+    auto command = q().MakeAction({std::make_shared<Action_Turn>(), ActionType::TurnEnd});
+    command->SettingActionMsgList(nullptr);
+    ASSERT_EQ(reports.turns.size(), 1u);
+    EXPECT_EQ(reports.turns[0].myStartActionCount, 5);
+    EXPECT_EQ(reports.turns[0].enemyStartActionCount, 5);
+    EXPECT_EQ(total->BattleTurnEndData.curHalfTurn, 0) << "the record is reset";
+}
+
+TEST_F(HeldBattle, EndRecordsNeverCarryNaN) {
+    Start(GameMode::DailyDungeon);
+    // A unit whose maximum HP is 0 (bad data) reports a ratio of 0.
+    BattleUnitInfo* unit = total->LocalServer()->BattleData().GetUnits(TeamIndex::First).front();
+    unit->CurrentInfo->Stat().SetMaxHP(0);
+    for (const auto& r : c().GetBattleEndUnitData(false)) {
+        EXPECT_TRUE(std::isfinite(r.HpRatio));
+        EXPECT_TRUE(std::isfinite(r.SkillCountRatio));
+    }
+}
+
+TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
+    Start(GameMode::AsyncPvpAttack);
+    ASSERT_TRUE(c().SetFullAuto(true, false));
+    EXPECT_FALSE(c().SetFullAuto(false, false));
+    EXPECT_TRUE(c().IsFullAuto());
+    EXPECT_EQ(presenter.Count(std::string("toast ") + BattleModeRules::kColosseumAutoKey), 1);
+    EXPECT_TRUE(c().SetFullAuto(true, false)) << "force switches it off";
+    EXPECT_FALSE(c().IsFullAuto());
+}
+
+}  // namespace
+}  // namespace battle_client_test

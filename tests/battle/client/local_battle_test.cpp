@@ -1,0 +1,146 @@
+// A whole story battle against the local rules, the player's side on full auto, played headless
+// from the opening to the result.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "BattleClientFixture.h"
+#include "base/BaseLog.h"
+#include "battle/client/BattleNames.h"
+#include "battle/rules/HeadlessBattle.h"
+
+namespace battle_client_test {
+namespace {
+
+struct LocalBattle {
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    std::unique_ptr<GameLogic_Total> total;
+    std::map<BattleCommon::ActionType, int> started, ended;
+    int copyChecks = 0;
+    std::string mismatch;
+
+    LocalBattle(int32_t seed, bool skipWaits, std::shared_ptr<GameStartInfo> stage = SmallStage()) {
+        total = std::make_unique<GameLogic_Total>(StorySetup(seed), presenter, clock, reports, nullptr);
+        reports.answer = total.get();
+        total->GameStart(WithAreas(stage));
+        GameLogic_Client& c = *total->Client();
+        auto& q = c.ActionController();
+        q.SkipWaits = skipWaits;
+        q.OnCommandStart = [this](const BattleActionCommand& cmd) {
+            ++started[cmd.ActionType];
+            // Before the AI chooses, every queued change has been shown: the copies agree.
+            GameLogic_Client& c = *total->Client();
+            if (cmd.ActionType == BattleCommon::ActionType::AiNext && c.ActionController().Count() == 0) {
+                ++copyChecks;
+                const std::string a = StateText(*c.BattleInfoDirect, total->Codec());
+                const std::string b = StateText(*c.BattleInfoClient, total->Codec());
+                if (a != b && mismatch.empty()) mismatch = "immediate " + a + "\nanimated  " + b;
+            }
+        };
+        q.OnCommandEnd = [this](const BattleActionCommand& cmd) { ++ended[cmd.ActionType]; };
+        c.SetFullAuto(true, false);
+        c.AfterStageSetting();
+    }
+};
+
+TEST(LocalStoryBattle, PlaysFromGameStartToGameEndWithEveryCommandEnding) {
+    QuietLog quiet;
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        LocalBattle b(seed, true);
+        GameLogic_Client& c = *b.total->Client();
+        ASSERT_TRUE(b.presenter.Completed.has_value())
+            << "seed " << seed << " stalled; faults " << b.total->FaultCount;
+        EXPECT_TRUE(c.IsGameEnd());
+        EXPECT_TRUE(c.IsGameEndC);
+        EXPECT_TRUE(c.IsGameStart);
+        EXPECT_EQ(b.total->FaultCount, 0);
+        ASSERT_EQ(b.reports.ends.size(), 1u) << "seed " << seed;
+        EXPECT_EQ(b.reports.ends[0].Request, "SendBattleEnd");
+        EXPECT_TRUE(b.reports.ends[0].AutoPlay) << "the player never played by hand";
+        EXPECT_EQ(b.presenter.Completed->Result, c.GameEnd->GameResult);
+        // Every command ended but the closing one, which hands the queue to nobody.
+        for (const auto& [type, n] : b.started) {
+            const int expected = type == BattleCommon::ActionType::GameEnd ? 0 : n;
+            EXPECT_EQ(b.ended[type], expected) << "seed " << seed << " " << ActionTypeName(type);
+        }
+        EXPECT_EQ(b.started[BattleCommon::ActionType::GameStart], 1);
+        EXPECT_EQ(b.started[BattleCommon::ActionType::GameEnd], 1);
+        EXPECT_GT(b.started[BattleCommon::ActionType::TurnEnd], 1);
+        EXPECT_GT(b.started[BattleCommon::ActionType::Attack], 0);
+        EXPECT_EQ(c.ActionController().Count(), 0) << "nothing is left once the end has played";
+        EXPECT_GT(b.copyChecks, 10);
+        EXPECT_TRUE(b.mismatch.empty()) << "seed " << seed << "\n" << b.mismatch;
+        // A full-turn summary for every full turn completed.
+        EXPECT_FALSE(b.reports.turns.empty());
+        if (!b.reports.turns.empty()) {
+            EXPECT_EQ(b.reports.turns.front().curHalfTurn, 1);
+        }
+    }
+}
+
+// With the waits kept, the same battle plays on the clock and ends the same way.
+TEST(LocalStoryBattle, PlaysOnTheClockWithWaits) {
+    QuietLog quiet;
+    LocalBattle fast(3, true);
+    LocalBattle timed(3, false);
+    EXPECT_FALSE(timed.presenter.Completed.has_value()) << "the opening waits on the clock";
+    for (int i = 0; i < 200000 && !timed.presenter.Completed; ++i) timed.clock.Advance(1.0);
+    ASSERT_TRUE(timed.presenter.Completed.has_value());
+    ASSERT_TRUE(fast.presenter.Completed.has_value());
+    EXPECT_EQ(timed.presenter.Completed->Result, fast.presenter.Completed->Result);
+    EXPECT_EQ(timed.started, fast.started);
+    EXPECT_TRUE(timed.mismatch.empty()) << timed.mismatch;
+    EXPECT_GT(timed.clock.Now(), 10.0);
+}
+
+TEST(LocalStoryBattle, GimmickStagePlaysToItsResult) {
+    QuietLog quiet;
+    for (int32_t seed = 1; seed <= 5; ++seed) {
+        LocalBattle b(seed, true, GimmickStage());
+        ASSERT_TRUE(b.presenter.Completed.has_value()) << "seed " << seed;
+        EXPECT_TRUE(b.mismatch.empty()) << "seed " << seed << "\n" << b.mismatch;
+        // Skill groups play as child commands of the cards and turns.
+        int queued = 0;
+        for (const auto& [type, n] : b.started) queued += n;
+        EXPECT_GT(b.total->Client()->ActionController().StartedCount(), queued);
+        // The same battle as the headless runner's: the client drives the rules the same way.
+        const auto headless = RunHeadlessBattle(MakeSimTables(), *GimmickStage(), seed);
+        EXPECT_EQ(b.total->LocalServer()->BattleData().Data->CurrentTurn, headless.Turns) << "seed " << seed;
+        EXPECT_EQ(b.total->LocalServer()->GameEnd()->WinTeam, headless.Winner) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// A recorded battle replays through the queue to its replay result; the queue then stays stopped.
+TEST(ReplayBattle, RecordedBattlePlaysBackToItsEnd) {
+    QuietLog quiet;
+    const RecordedBattle recorded = RecordBattle(6);
+    ASSERT_GT(recorded.Messages.size(), 3u);
+    EXPECT_EQ(recorded.Messages.front()->MessageType, MessageType::GameStart);
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total total(StorySetup(6), presenter, clock, reports, nullptr);
+    total.GameStart(ReplayOf(recorded));
+    EXPECT_TRUE(total.IsServerPvP()) << "a replay has no local rules";
+    GameLogic_Client& c = *total.Client();
+    c.ActionController().SkipWaits = true;
+    c.AfterStageSetting();
+    ASSERT_TRUE(presenter.Completed.has_value());
+    EXPECT_EQ(presenter.Count("hud UIReplayResult.InitUI"), 1);
+    EXPECT_TRUE(c.IsGameEndC);
+    EXPECT_TRUE(c.ActionController().CustomStop());
+    EXPECT_FALSE(c.IsAiPlaying());
+    EXPECT_TRUE(reports.ends.empty()) << "a replay never reports an end";
+    EXPECT_EQ(StateText(*c.BattleInfoDirect, total.Codec()), StateText(*c.BattleInfoClient, total.Codec()));
+}
+
+}  // namespace
+}  // namespace battle_client_test

@@ -1,0 +1,478 @@
+// The battle-content replies applied to the player state, the request context and the screens
+// they lead to, and the replies that do not read or that lack what they need.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CsFormat.h"
+#include "battle/rules/GameStartInfo.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "engine/device/PlayerPrefs.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/NetTestSupport.h"
+#include "net/SocketEvents.h"
+#include "net/SocketRequests.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/ContentTables.h"
+#include "state/EventManager.h"
+#include "state/MailNoticeRecords.h"
+#include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
+#include "state/RelationArenaStateChecker.h"
+#include "state/StageClearRecords.h"
+#include "state/StateLinks.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+
+namespace {
+
+using namespace BattleContent;
+using RA = RelationArenaStateChecker;
+
+constexpr int64_t kUser = 9007199254740993;
+
+class BattleContentTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        userId = kUser;
+        t->Userinfo->ObjectID = kUser;
+        events = managers->AddComponent<EventManager>();
+        qoDB::StateLinks::hooks().eventManager = [this] { return events; };
+        // One level per 100 exp.
+        qoDB::StateServices::hooks().userLevel = [](int32_t exp) {
+            return std::optional<int32_t>(exp / 100 + 1);
+        };
+        auto& h = BattleContentHooks::Get();
+        h.screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
+            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
+        };
+        h.isOpen = [this](std::string_view s) {
+            for (const auto& o : open)
+                if (o == s) return true;
+            return false;
+        };
+        h.afterGameEnd = [this](const std::shared_ptr<qoDB::StageCompleteInfo>& r) { results.push_back(r); };
+        SocketRequestHooks::Get().toast = [this](const std::string& s) { calls.push_back("toast:" + s); };
+        RA::ClearRelationInfo();
+    }
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
+        RA::ClearRelationInfo();
+        qoDB::StateLinks::hooks().eventManager = nullptr;
+        qoDB::mgr::ResetForTests();
+        engine::PlayerPrefs::Close();
+        NetTest::TearDown();
+    }
+
+    void Deliver(std::string name, std::string_view json) { manager->Deliver(Reply(std::move(name), json)); }
+    // The requests kept for sending (there is no link here), as "event payload".
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> out;
+        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : ""));
+        return out;
+    }
+    bool Screened(std::string_view prefix) const {
+        for (const auto& s : screens)
+            if (s.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    std::string ScreenArg(std::string_view call) const {
+        for (const auto& s : screens)
+            if (s.rfind(std::string(call) + " ", 0) == 0) return s.substr(call.size() + 1);
+        return {};
+    }
+    int Steps(CustomEventType type) const {
+        int n = 0;
+        for (const auto& e : events->totalEventList) n += e && e->Type == type ? 1 : 0;
+        return n;
+    }
+    void BattleOf(::GameMode mode, int32_t level, int32_t exp) {
+        auto b = std::make_shared<qoDB::BattleBeginInfo>();
+        b->GameMode = mode;
+        b->GameStartInfo = std::make_shared<BattleCommon::GameStartInfo>();
+        auto my = std::make_shared<BattleCommon::BattleUserStartInfo>();
+        my->UserID = kUser;
+        my->CommonInfo.Level = level;
+        my->CommonInfo.Exp = exp;
+        b->GameStartInfo->UserInfo = {my};
+        b->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+        t->BattleBeginInfo = b;
+        t->Userinfo->Exp(exp);
+    }
+
+    qoTables* t = nullptr;
+    EventManager* events = nullptr;
+    std::vector<std::string> screens;
+    std::vector<std::string> open;
+    std::vector<std::shared_ptr<qoDB::StageCompleteInfo>> results;
+};
+
+TEST_F(BattleContentTest, NoBattleContentEventIsLeftToTheLoggingFallback) {
+    const std::vector<std::string_view> families = {
+        "SockWebOn_WeeklyBattle",  "SockWebOn_DailyBattle", "SockWebOn_Dual",
+        "SockWebOn_Colosseum",     "SockWebOn_FairArena",   "SockWebOn_PremiumArena",
+        "SockWebOn_TowerBattle",   "SockWebOn_Ticket",      "SockWebOn_MainStory",
+        "SockWebOn_Ranking",       "SockWebOn_MayhemArena", "SockWebOn_NoSpellArena",
+        "SockWebOn_RelationArena", "SockWebOn_WorldRaid",   "SockWebOn_SymbolDungeon",
+        "SockWebOn_WithOru",       "SockWebOn_Test"};
+    int bound = 0;
+    for (const auto& ev : SocketEvents::Order()) {
+        if (std::find(families.begin(), families.end(), ev.family) == families.end()) continue;
+        ++bound;
+        EXPECT_NE(SocketEvents::Find(ev.name), nullptr) << ev.name;
+    }
+    EXPECT_GT(bound, 100);
+    EXPECT_TRUE(SocketEvents::Faults().empty());
+}
+
+// The lost-result slot: a battle end takes it, a later request does not, a second end while it
+// is armed leaves the first, every end reply empties it before reading its code, and the preview
+// of the next battle empties it even with the link down.
+TEST_F(BattleContentTest, TheLostResultSlotBelongsToTheOutstandingBattleEnd) {
+    BattleOf(::GameMode::WeeklyDungeon, 1, 0);
+    SendWeeklyBattleEnd(*manager, true, 3, 30201, 2);
+    SendTicketList(*manager);
+    manager->SendChatJoin(false);
+    EXPECT_EQ(manager->BTstrLastEmit, "weeklyBattle:end");
+    ASSERT_TRUE(manager->IsLastBattleEnd());
+
+    Deliver("weeklyBattle:end", R"({"res":1200})");
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+    EXPECT_TRUE(results.empty());
+
+    SendTowerBattleEnd(*manager, false, nullptr, 3);
+    ASSERT_TRUE(manager->IsLastBattleEnd());
+    qoDB::UserDeckSlot deck;
+    deck.Mode = EUtil::BattleSlotMode::MainStory;
+    SendBattlePreview(*manager, deck);
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+    EXPECT_TRUE(manager->BTstrLastEmit.empty());
+    EXPECT_EQ(Kept().back(), R"(battle:preview {"mode":10,"unit":[],"skill":[]})");
+}
+
+// The stage progress, exp, stars and level-ups of a PvE end, and the result it hands on.
+TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
+    BattleOf(::GameMode::StoryPvE, 4, 350);
+    t->BattleBeginInfo->ExtraBattleInfo->IsStoryPvENormalMode = false;
+    SendHardBattleEnd(*manager, true, 2, false);
+    Deliver("hard:battleEnd", R"({"res":0,"data":{"exp":650,"star":3,"pvebattleIndex":2010102,)"
+                              R"("autoClearStageId":2010101,"items":[]}})");
+    ASSERT_EQ(results.size(), 1u);
+    // The hard mode shows the score it sent, not the reply's stars.
+    EXPECT_EQ(results[0]->Star, 2);
+    EXPECT_EQ(results[0]->Exp, 300);
+    EXPECT_EQ(t->Userinfo->Exp(), 650);
+    EXPECT_EQ(t->Userinfo->Level, 7);
+    EXPECT_EQ(Steps(CustomEventType::LevelUp), 3);  // 5, 6 and 7
+    EXPECT_EQ(t->Userinfo->selectStoryPvEId, 2010102);
+    EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 0);  // hard mode leaves the normal road
+    EXPECT_EQ(t->Userinfo->autoClearStagePvEId, 2010101);
+
+    // An absent exp adds nothing.
+    results.clear();
+    BattleOf(::GameMode::StoryPvE, 7, 650);
+    Deliver("game:battleEnd", R"({"res":0,"data":{"star":1,"pvebattleIndex":1010106}})");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]->Exp, 0);
+    EXPECT_EQ(t->Userinfo->Exp(), 650);
+    EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 1010106);
+
+    // A reply that does not read changes nothing.
+    results.clear();
+    Deliver("game:battleEnd", R"({"res":0,"data":{"exp":"lots","pvebattleIndex":1010107}})");
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 1010106);
+}
+
+// The ticket merge schedules the refill notification for when the ticket is full again.
+TEST_F(BattleContentTest, TicketsMergeAndRescheduleTheirRefill) {
+    const base::DateTime now = base::DateTime(2026, 1, 2, 10, 0, 0);
+    qoDB::StateServices::hooks().localNow = [now] { return now; };
+    qoDB::ContentTables::hooks().ticketData = [](int32_t id) -> std::optional<qoDB::TicketRow> {
+        if (id == 8000102) return qoDB::TicketRow{8000102, 2, 5, 3600};
+        if (id == 8000105) return qoDB::TicketRow{8000105, 3, 4, 600};
+        return std::nullopt;
+    };
+    std::vector<std::string> pushes;
+    qoDB::StateLinks::hooks().setLocalPush = [&](EUtil::Push_Type, int32_t id, int64_t delay) {
+        pushes.push_back("set:" + std::to_string(id) + ":" + std::to_string(delay));
+    };
+    qoDB::StateLinks::hooks().setLocalPushCancel = [&](int32_t id) {
+        pushes.push_back("cancel:" + std::to_string(id));
+    };
+    const std::string resetAgo = (now.AddSeconds(-600)).ToString("yyyy-MM-dd HH:mm:ss");
+    UpdateTicketList(SocketJSONObject::Create(
+        R"([{"id":1,"ticketId":8000102,"amount":3,"buyCount":0,"resetTime":")" + resetAgo +
+        R"("},{"id":2,"ticketId":8000105,"amount":4,"buyCount":1,"resetTime":")" + resetAgo +
+        R"("},{"id":3,"ticketId":8000999,"amount":1,"buyCount":0,"resetTime":")" + resetAgo + R"("}])"));
+    // Two below the limit, the last refill 600 s ago: 3600 + (3600 - 600) s.
+    EXPECT_EQ(pushes, (std::vector<std::string>{"cancel:1002", "set:1002:6600", "cancel:1004"}));
+    ASSERT_TRUE(t->TicketInfo);
+    EXPECT_EQ(t->GetUserTicketAmount(8000102), 3);
+    EXPECT_EQ(t->GetUserTicketAmount(8000999), 1);
+}
+
+// The arena result of a real-time battle: which points are the player's, and the results that
+// cannot be shown.
+TEST_F(BattleContentTest, ArenaResultsOfRealTimeBattles) {
+    BattleOf(::GameMode::RealTimePvP, 10, 1000);
+    t->Userinfo->ArenaPoint = 1500;
+    auto premium = qoDB::DualUserResult::GetDualUserResult(SocketJSONObject::Create(
+        R"({"userId":9007199254740993,"userType":0,"winType":1,"premium":{"score":[2,3],"point":[1500,1530,0],)"
+        R"("info":{"point":1530,"win":1,"lose":0,"dailyWin":0,"dailyScore":0,"dailyReward":0,"ranking":4,)"
+        R"("rankRate":2,"tier":3,"updateTime":"2026-01-01 00:00:00","winStack":1},"rewards":[],"tierRewards":[]}})"));
+    ASSERT_TRUE(premium);
+    BattleEndCommon(*manager, *premium, true);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(t->Userinfo->ArenaPoint, 1530);
+    EXPECT_EQ(results[0]->AddArenaPoint, 30);
+    EXPECT_EQ(results[0]->Star, 1);
+
+    auto none = qoDB::DualUserResult::GetDualUserResult(
+        SocketJSONObject::Create(R"({"userId":1,"userType":0,"winType":0})"));
+    BattleEndCommon(*manager, *none, true);
+    EXPECT_EQ(results.size(), 1u);
+
+    // A result push without the player's entry: back to the lobby, nothing applied.
+    battleClient = true;
+    Deliver("dual:battleresult",
+            R"({"res":0,"data":{"reason":0,"playersResult":[{"userId":5,"userType":0,"winType":1}]}})");
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(Screened("StageManager.DualCancel_GoToLobby"));
+    // The match was cancelled before the battle.
+    screens.clear();
+    Deliver("dual:battleresult", R"({"res":0,"data":{"reason":-1}})");
+    EXPECT_TRUE(Screened("StageManager.DualCancel_GoToLobby"));
+
+    // The resume question is open: the rewards go in silently and the lobby is reloaded.
+    battleClient = false;
+    open = {"UICommonPopup.RECONNECT_PVP"};
+    Deliver(
+        "dual:battleresult",
+        R"({"res":0,"data":{"reason":0,"playersResult":[{"userId":9007199254740993,"userType":0,"winType":0,)"
+        R"("premium":{"score":[3,2],"point":[1530,1510,0],)"
+        R"("info":{"point":1530,"win":1,"lose":0,"dailyWin":0,"dailyScore":0,"dailyReward":0,"ranking":4,)"
+        R"("rankRate":2,"tier":3,"updateTime":"2026-01-01 00:00:00","winStack":1},"rewards":[]}}]}})");
+    EXPECT_EQ(t->Userinfo->ArenaPoint, 1510);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(Kept().back(), R"(lobby:setlobby {"userId":9007199254740993})");
+}
+
+// A real-time battle message after the opponent was gone too long: the notice, then a lost finish.
+TEST_F(BattleContentTest, ALongDisconnectionEndsTheBattleAsLost) {
+    Deliver("dual:battlemessage", R"({"res":1260})");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Error_Pvp_Disconnect_Long"));
+    popups[0].ok();
+    EXPECT_EQ(Kept().back(), R"(dual:battlefinish {"winType":0,"battleScore":0,"battleRecord":[]})");
+    // A message outside a real-time battle is only logged.
+    BattleOf(::GameMode::StoryPvE, 1, 0);
+    Deliver("dual:battlemessage", R"({"res":0,"data":{"battleResult":{"Type":1}}})");
+    EXPECT_FALSE(Screened("GameLogic_Total.OnBattleMessage"));
+    EXPECT_EQ(CountLines("Message Out"), 1);
+}
+
+// The season notices of an arena's info reply, in queue order, and a reply lacking a required key.
+TEST_F(BattleContentTest, SeasonNoticesAndUnreadableArenaReplies) {
+    SetArenaSeasonData(
+        SocketJSONObject::Create(
+            R"({"tierConfirm":[{"tier":[1,2],"rewards":[]},{"season":3,"tier":[2,3],"rewards":[]}],)"
+            R"("seasonFinish":[{"season":3,"ranking":9,"tier":[3,3],"point":[10,20],"rewards":[]}],)"
+            R"("seasonStart":[]})"),
+        static_cast<int32_t>(EUtil::ArenaSesaonUIType::Colosseum));
+    // The tier change without a season is skipped; tier changes come before season ends.
+    ASSERT_EQ(CFunc::ArenaSeasonPopupList.size(), 2u);
+    EXPECT_EQ(CFunc::ArenaSeasonPopupList[0]->uiType, EUtil::ArenaSesonType::Tier);
+    EXPECT_EQ(CFunc::ArenaSeasonPopupList[1]->uiType, EUtil::ArenaSesonType::End);
+    EXPECT_EQ(CFunc::ArenaSeasonUIType, EUtil::ArenaSesaonUIType::Colosseum);
+    // The next arena's notices replace what was left unshown.
+    SetArenaSeasonData(SocketJSONObject::Create(R"({"tierConfirm":[],"seasonFinish":[],"seasonStart":[]})"),
+                       static_cast<int32_t>(EUtil::ArenaSesaonUIType::MayHemArena));
+    EXPECT_TRUE(CFunc::ArenaSeasonPopupList.empty());
+
+    // A reply without a required member applies nothing.
+    open = {"UIArena_Tower"};
+    Deliver("colosseum:refreshRe", R"({"res":0,"data":{"battledata":[]}})");
+    EXPECT_FALSE(Screened("UIArena_Tower.SetArenaBattle"));
+    EXPECT_TRUE(LogContains("\"refresh\" is missing"));
+    Deliver("colosseum:start", R"({"res":0})");
+    EXPECT_FALSE(Screened("UIFormation.RecvColosseumStart"));  // the formation screen was closed
+}
+
+// The premium ranking: the arena screen shows the top three and goes on to the held replay's
+// records; the popup gets the whole reply and opens no notices.
+TEST_F(BattleContentTest, PremiumRankingGoesToTheScreenOrThePopup) {
+    auto replay = std::make_shared<qoDB::UserArenaRecordData>();
+    replay->ID = 12;
+    replay->My = true;
+    SendPremiumArenaInfo(*manager, replay);
+    SendPremiumArenaRanking(*manager, 1, nullptr, false);
+    const std::string five = R"([{"rank":1},{"rank":2},{"rank":3},{"rank":4},{"rank":5}])";
+    Deliver("premiumArena:ranking",
+            R"({"res":0,"data":{"myRanking":{"rank":9},"page":1,"ranking":)" + five + "}}");
+    const std::string shown = ScreenArg("UIArena_High.InitUI");
+    EXPECT_NE(shown.find(R"({"rank":3}])"), std::string::npos) << shown;
+    EXPECT_EQ(Kept().back(), "premiumArena:record {}");
+    EXPECT_TRUE(Screened("CFunc.UserArenaConfirmPopupOpen"));
+
+    Deliver("premiumArena:record", R"({"res":0,"data":{"records":[]}})");
+    EXPECT_TRUE(Screened("UIArena_High.OnMoveReplayItem 12"));
+    EXPECT_EQ(ContentRequests::Context(*manager).SendArenaInfo_ReplayUIData, nullptr);
+
+    screens.clear();
+    SendPremiumArenaRanking(*manager, 2, nullptr, true);
+    Deliver("premiumArena:ranking", R"({"res":0,"data":{"page":2,"ranking":)" + five + "}}");
+    EXPECT_NE(ScreenArg("UIArenaRankingListPopup.Initialize").find(R"({"rank":5})"), std::string::npos);
+    EXPECT_FALSE(Screened("CFunc.UserArenaConfirmPopupOpen"));
+}
+
+// Friendly rooms: the roles the replies give, the match offer each side sees, the exits.
+TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
+    Deliver("customArena:join",
+            R"({"res":0,"data":{"player":{"ticketId":"me-1","user":{"userId":9007199254740993}}}})");
+    EXPECT_EQ(RA::MemberType, RA::kJoin);
+    EXPECT_EQ(Kept().back(), "customArena:search {}");
+    Deliver("customArena:search", R"({"res":0,"data":{}})");
+    ASSERT_TRUE(RA::PlayerList);
+    EXPECT_TRUE(RA::PlayerList->empty());
+    EXPECT_TRUE(Screened("UIRelationArenaWaitingListPopup.Initialize"));
+
+    // The own entry is found by id wherever it stands; a challenge of one's own gets the compact offer.
+    Deliver(
+        "customArena:readyNfy",
+        R"({"res":0,"data":{"readyData":{"remain":10,"type":1,"players":[{"ticketId":"en-1","user":{"userId":77,)"
+        R"("name":"Rival"}},{"ticketId":"me-2","user":{"userId":9007199254740993}}]}}})");
+    EXPECT_EQ(RA::State, RA::kWating);
+    EXPECT_EQ(RA::readyRemainTime, 10);
+    EXPECT_EQ(RA::MyPlayerData->ticketId, "me-2");
+    EXPECT_EQ(RA::EnemyPlayerData->ticketId, "en-1");
+    EXPECT_TRUE(Screened("UIRelationArenaMatching_Simple.InitialIze"));
+    SendRelationMatchReadyCancel(*manager);
+    EXPECT_EQ(Kept().back(), R"(customArena:readyCancel {"ticketId":"me-2"})");
+    Deliver("customArena:readyCancelNfy", R"({"res":0})");
+    EXPECT_TRUE(
+        Called("toast:" + base::CsFormat::Format(qoLocalization::Get("Txt_Msg_Battle_Request_Rejected"),
+                                                 std::string("Rival"))));
+
+    // An owner's timed-out room: the notice, then back to the waiting list.
+    Deliver("customArena:create", R"({"res":0,"data":{"player":{"ticketId":"room-1"}}})");
+    EXPECT_EQ(RA::MemberType, RA::kMakeRoom);
+    screens.clear();
+    Deliver("customArena:readyNfy", R"({"res":0,"data":{"readyData":{"remain":5,"type":1,"players":[]}}})");
+    EXPECT_TRUE(Screened("UIRelationArenaMatching.InitialIze"));
+    Deliver("customArena:inviteNfy", R"({"res":0,"data":{"invite":{"ticketId":"x","user":{"userId":5}}}})");
+    EXPECT_FALSE(RA::InviteNfyList);  // only a waiting player takes invitations
+    manager->SendRelationCancelRoom(true, false);
+    Deliver("customArena:exit", R"({"res":0})");
+    EXPECT_TRUE(Called("toast:" + qoLocalization::Get("Txt_Msg_Matching_Time_Over_Room_Canceled")));
+    EXPECT_EQ(RA::MemberType, RA::kNone);
+    EXPECT_EQ(Kept().back(), "customArena:join {}");
+
+    // An exit to match the server never re-joins.
+    RA::MemberType = RA::kMakeRoom;
+    const size_t kept = Kept().size();
+    manager->SendRelationCancelRoom(false, true);
+    Deliver("customArena:exit", R"({"res":0})");
+    EXPECT_EQ(Kept().size(), kept + 1);
+    EXPECT_EQ(RA::MemberType, RA::kNone);
+
+    // A refusal with no offer under way names nobody and closes the offers.
+    RA::MemberType = RA::kJoin;
+    screens.clear();
+    Deliver("customArena:readyCancelNfy", R"({"res":0})");
+    EXPECT_TRUE(Screened("UIRelationArenaMatching.Close"));
+    EXPECT_TRUE(LogContains("no offer under way"));
+
+    Deliver("customArena:blockAdd",
+            R"({"res":0,"data":{"blocks":[{"userId":5,"endTime":"2026-01-01 00:00:00"}]}})");
+    Deliver("customArena:blockAdd",
+            R"({"res":0,"data":{"blocks":[{"userId":6,"endTime":"2026-01-01 00:00:00"}]}})");
+    ASSERT_TRUE(RA::BlockUserList);
+    EXPECT_EQ(RA::BlockUserList->Count(), 1);
+    EXPECT_TRUE(RA::BlockUserList->ContainsKey(6));
+}
+
+// Sweeps: the gained exp's level-ups, the weekly sweep's "already received" answer.
+TEST_F(BattleContentTest, SweepsLevelUpOrRefuse) {
+    BattleOf(::GameMode::None, 9, 850);
+    BattleContentHooks::Get().levelConditionOffer = [](int32_t level) { return level == 11; };
+    Deliver("weeklyBattle:sweep", R"({"res":0,"data":{"exp":1050,"items":[],"tickets":[]}})");
+    EXPECT_EQ(t->Userinfo->Level, 11);
+    EXPECT_EQ(Steps(CustomEventType::LevelUp), 2);
+    EXPECT_EQ(Kept().back(), "shop:popUpList {}");
+
+    open = {"UIWeeklydungeon"};
+    screens.clear();
+    const size_t kept = Kept().size();
+    Deliver("weeklyBattle:sweep", R"({"res":1207})");
+    EXPECT_TRUE(Screened("UIWeeklydungeon.SweepDone"));
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Text_Reward_Received"));
+    EXPECT_EQ(Kept().size(), kept);
+
+    // The daily sweep's "exp" is the total: equal to the current exp gains nothing.
+    Deliver("dailyBattle:battleSweep", R"({"res":0,"data":{"exp":1050,"items":[]}})");
+    EXPECT_EQ(Steps(CustomEventType::LevelUp), 2);
+}
+
+// Requests that cannot be made: a mayhem battle without its season row.
+TEST_F(BattleContentTest, AMayhemStartWithoutItsSeasonRowSendsNothing) {
+    EXPECT_FALSE(SendMayhemBattleStart(*manager, 4, 2, 1200));
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_TRUE(LogContains("no mayhem season row 4/2"));
+}
+
+// World raid: the info kept as the player's raid state, the rewards granted in one step, and the
+// kill notice only where it can be shown.
+TEST_F(BattleContentTest, WorldRaidStateRewardsAndNotices) {
+    // The participation rewards and every rank reward in one step; the settlement gets its counts.
+    Deliver("worldRaid:reward",
+            R"({"res":0,"data":{"participated":1,"kill":2,"rewards":[],"rankings":[{"stageId":1,"ranking":3,)"
+            R"("rewards":[]},{"stageId":2,"ranking":5,"rewards":[]}]}})");
+    EXPECT_TRUE(Screened(R"(UISubjugateResultPopup.SetData {"participated":1,"kill":2,)"));
+    // An unreadable raid state keeps the one the player had.
+    Deliver("worldRaid:info", R"({"res":0,"data":{"leftSec":120}})");
+    EXPECT_FALSE(t->WorldRaid);
+    EXPECT_FALSE(Screened("UIWorldRaid.SetActive"));
+
+    scene = EUtil::SceneType::Loading;
+    screens.clear();
+    Deliver("worldRaid:killNfy", R"({"res":0,"data":[{"stageId":1}]})");
+    EXPECT_TRUE(screens.empty());
+    scene = EUtil::SceneType::Lobby;
+    Deliver("worldRaid:killNfy", R"({"res":0,"data":[{"stageId":1}]})");
+    EXPECT_TRUE(Screened("UIWorldRaidNoticePopup_Lobby.SetActive"));
+    Deliver("worldRaid:killNfy", R"({"res":3})");
+    EXPECT_EQ(CountLines("ErrDuplicateList  : 3", DLogType::NETWORK), 1);
+    EXPECT_TRUE(popups.empty());
+}
+
+// Sponsor codes: a null registration is none, the ranking opens the popup with it.
+TEST_F(BattleContentTest, SponsorRegistrationAndRanking) {
+    Deliver("oru:info", R"({"res":0,"data":{"myOru":null}})");
+    EXPECT_EQ(Kept().back(), R"(oru:ranking {"page":1})");
+    Deliver("oru:ranking", R"({"res":0,"data":{}})");
+    EXPECT_TRUE(Screened(R"(UIORUPopup.Initialize {"registered":false,"oruUsers":[]})"));
+    screens.clear();
+    Deliver("oru:search", R"({"res":0,"data":{"oruUsers":[]}})");
+    EXPECT_TRUE(screens.empty());  // a search never opens the popup
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Deck answers of the game server: "deck:list" (the decks of one slot mode) and "deck:save" (one
+// deck stored and sent back). The decks start from fixtures/decks.json and live for the run.
+//
+// Strict as the server is: a request whose members are missing, out of order, of the wrong type
+// or out of range is refused with res 1; a save that places a unit or a spell twice, uses a
+// board position twice or holds no unit is refused with res 2. The environment variable
+// TOV_DECK_SAVE_REFUSE=CODE makes every save answer {"res": CODE} (the refused save).
+// Each stored save is reported as {"ev":"deckSave","deck":{...}}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const fixture = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'decks.json'), 'utf8'));
+const decks = new Map();  // "mode/slot" -> deck
+let nextId = 1000;
+for (const d of fixture.decks) decks.set(`${d.mode}/${d.slot}`, d);
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+
+function list(payload) {
+    if (!payload || !keysAre(payload, ['mode', 'slots']) || !isInt(payload.mode) || !Array.isArray(payload.slots) ||
+        !payload.slots.every(isInt))
+        return {res: 1, data: {}};
+    const out = [];
+    for (const slot of payload.slots) {
+        const key = `${payload.mode}/${slot}`;
+        if (!decks.has(key))
+            decks.set(key, {id: nextId++, mode: payload.mode, slot, name: '', skillSymbolId: 0, units: [], skills: []});
+        out.push(decks.get(key));
+    }
+    return {res: 0, data: {decks: out}};
+}
+
+function save(payload, ctx) {
+    const refuse = Number(process.env.TOV_DECK_SAVE_REFUSE || 0);
+    if (refuse) return {res: refuse, data: {}};
+    if (!payload) return {res: 1, data: {}};
+    const base = ['mode', 'slot', 'name', 'skillSymbolId', 'units', 'skills'];
+    const callFrom = payload.callFrom;
+    if (!keysAre(payload, callFrom === undefined ? base : [...base, 'callFrom'])) return {res: 1, data: {}};
+    if (callFrom !== undefined && callFrom !== 'UIPlaceInfoChar' && callFrom !== 'UIPlaceInfoContents')
+        return {res: 1, data: {}};
+    const {mode, slot, name, skillSymbolId, units, skills} = payload;
+    if (!isInt(mode) || mode === 50 || !isInt(slot) || typeof name !== 'string' || !isInt(skillSymbolId) ||
+        !Array.isArray(units) || !Array.isArray(skills))
+        return {res: 1, data: {}};
+    const unitOk = (u) => u && keysAre(u, ['pos', 'unit']) && isInt(u.pos) && u.pos >= 1 && u.pos <= 10 && isInt(u.unit);
+    const skillOk = (s) => s && keysAre(s, ['pos', 'skill']) && isInt(s.pos) && s.pos >= 1 && s.pos <= 8 && isInt(s.skill);
+    if (!units.every(unitOk) || !skills.every(skillOk)) return {res: 1, data: {}};
+    const unique = (xs) => new Set(xs).size === xs.length;
+    const most = mode === 150 ? 8 : 5;
+    if (units.length < 1 || units.length > most || !unique(units.map((u) => u.unit)) ||
+        !unique(units.map((u) => u.pos)) || !unique(skills.map((s) => s.skill)) || !unique(skills.map((s) => s.pos)))
+        return {res: 2, data: {}};
+    const key = `${mode}/${slot}`;
+    const before = decks.get(key);
+    const deck = {id: before ? before.id : nextId++, mode, slot, name, skillSymbolId, units, skills};
+    decks.set(key, deck);
+    ctx.report({ev: 'deckSave', deck});
+    return {res: 0, data: {deck}};
+}
+
+module.exports = {
+    replies: {
+        'deck:list': (payload) => list(payload),
+        'deck:save': (payload, ctx) => save(payload, ctx),
+    },
+};

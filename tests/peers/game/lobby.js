@@ -1,0 +1,23 @@
+// The lobby HUD's game-server answers: the ticket list its set-up asks for.
+'use strict';
+
+module.exports = {
+    replies: {
+        // "lobby:ticketlist" takes an empty object and answers the player's tickets.
+        'lobby:ticketlist': (payload, ctx) => {
+            if (!payload || typeof payload !== 'object' || Array.isArray(payload) || Object.keys(payload).length !== 0) {
+                ctx.report({ev: 'refused', name: 'lobby:ticketlist', why: 'the request is not an empty object'});
+                return {res: 1};
+            }
+            return ctx.fixtures.expand({
+                res: 0,
+                data: {
+                    tickets: [
+                        {id: 1, ticketId: 8000102, amount: 5, buyCount: 0, resetTime: '$NOW+1h'},
+                        {id: 2, ticketId: 8000105, amount: 3, buyCount: 1, resetTime: '$NOW+2h'},
+                    ],
+                },
+            }, {});
+        },
+    },
+};

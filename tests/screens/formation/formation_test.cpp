@@ -1,0 +1,437 @@
+// The formation road without a server: entry and deck hand-over per mode, editing units and
+// spells with their refusals, the save request and its replies, and the battle start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormationTestSupport.h"
+
+namespace {
+
+using EUtil::BattleSlotMode;
+using SDT = EUtil::SkillDeckType;
+
+TEST(FormationEntryTest, EachDeckFamilyHasItsGameMode) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        ::GameMode want;
+    };
+    const Case cases[] = {
+        {BattleSlotMode::Common, 0, ::GameMode::None},
+        {BattleSlotMode::MainStory, 0, ::GameMode::StoryPvE},
+        {BattleSlotMode::DailyDungeon, 0, ::GameMode::DailyDungeon},
+        {BattleSlotMode::InfinityTower, 0, ::GameMode::InfinityTower},
+        {BattleSlotMode::WeeklyDungeon, 0, ::GameMode::WeeklyDungeon},
+        {BattleSlotMode::OtherStory, 0, ::GameMode::CharacterPve},
+        {BattleSlotMode::Collection, 0, ::GameMode::CollectionPvE},
+        {BattleSlotMode::Colloseum, 0, ::GameMode::AsyncPvpDefence},
+        {BattleSlotMode::Colloseum, 1, ::GameMode::AsyncPvpAttack},
+        {BattleSlotMode::FairArena, 0, ::GameMode::FairArena},
+        {BattleSlotMode::AdvanceArena, 0, ::GameMode::RealTimePvP},
+        {BattleSlotMode::GuildRaid, 3001, ::GameMode::GuildRaid},
+        {BattleSlotMode::GuildBattle, 1, ::GameMode::GuildBattle},
+        {BattleSlotMode::MayhemArena, 0, ::GameMode::MayHemArena},
+        {BattleSlotMode::NoSpellArena, 0, ::GameMode::NoSpellArena},
+        {BattleSlotMode::WorldRaid, 7, ::GameMode::WorldRaid},
+        {BattleSlotMode::RelationArena, 0, ::GameMode::RelationArena},
+        {BattleSlotMode::SymbolDungeon, 2, ::GameMode::SymbolDungeon},
+        {BattleSlotMode::None, 0, ::GameMode::None},
+        {static_cast<BattleSlotMode>(12345), 0, ::GameMode::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormationEntry::GetGameMode(c.mode, c.slot), c.want)
+            << static_cast<int>(c.mode) << "/" << c.slot;
+}
+
+TEST(FormationEntryTest, ReplayAddressesEncodeTheirSegmentsAndRefuseWalkingAway) {
+    EXPECT_EQ(FormationEntry::ReplayAddress("https://cdn/", "arena", "r-1.gz", true),
+              "https://cdn/replay/arena/r-1.gz");
+    EXPECT_EQ(FormationEntry::ReplayAddress("https://cdn/", "arena", "r 1?x=%", false),
+              "https://cdn/best_replay/arena/r%201%3Fx%3D%25");
+    for (const char* bad : {"", ".", "..", "a/b", "../x", "a\\b"}) {
+        EXPECT_FALSE(FormationEntry::ReplayAddress("https://cdn/", bad, "n", true)) << bad;
+        EXPECT_FALSE(FormationEntry::ReplayAddress("https://cdn/", "c", bad, false)) << bad;
+    }
+    EXPECT_EQ(FormationEntry::PercentEncode("\xED\x95\x9C"), "%ED%95%9C");
+}
+
+TEST_F(FormationTest, DefaultSpellsOfASymbolAreTheOwnedOnesInTheAutomaticOrder) {
+    t->HeroSkills[1]->Level = 9;  // 302
+    const auto list = FormationEntry::GetMyDefaultSymbolList(SDT::Destory);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->SkillID, 302);
+    EXPECT_EQ(list[0]->Pos, 1);
+    EXPECT_EQ(list[2]->Pos, 3);
+    EXPECT_TRUE(FormationEntry::GetMyDefaultSymbolList(SDT::Wild).empty());
+}
+
+// Per mode: the cached deck opens at once in its starting mode with the mode's start button and
+// ticket bar.
+TEST_F(FormationTest, EveryModeSetsUpFromItsCachedDeck) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        bool onlyEdit;
+        bool start;
+        bool tickets;
+        int32_t maxUnits;
+    };
+    const Case cases[] = {
+        {BattleSlotMode::Common, 0, true, false, false, 5},
+        {BattleSlotMode::MainStory, 0, false, true, true, 5},
+        {BattleSlotMode::DailyDungeon, 0, false, true, false, 5},
+        {BattleSlotMode::InfinityTower, 0, false, true, false, 5},
+        {BattleSlotMode::Collection, 0, false, true, false, 5},
+        {BattleSlotMode::Colloseum, 0, true, false, true, 5},
+        {BattleSlotMode::Colloseum, 1, false, true, true, 5},
+        {BattleSlotMode::AdvanceArena, 0, false, true, false, 5},
+        {BattleSlotMode::GuildRaid, 3001, false, true, false, 5},
+        {BattleSlotMode::GuildBattle, 0, true, false, false, 5},
+        {BattleSlotMode::GuildBattle, 2, false, true, false, 5},
+        {BattleSlotMode::NoSpellArena, 0, false, true, false, 5},
+        {BattleSlotMode::WorldRaid, 7, false, true, false, 8},
+        {BattleSlotMode::RelationArena, 0, false, true, false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10000 + c.slot);
+        auto deck = CacheDeck(c.mode, c.slot, {{1, 1001}, {6, 1002}});
+        if (c.mode == BattleSlotMode::Common) {
+            // A common deck is handed over by the caller.
+            auto info = std::make_shared<qoDB::FormationInfo>();
+            info->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+            info->Slot = deck;
+            FormationEntry::OnFormation(info, 0);
+        } else {
+            FormationEntry::OnFormation(c.mode, c.slot, nullptr, 0);
+        }
+        Settle();
+        UIFormation* f = Screen();
+        ASSERT_TRUE(f && UIFormation::GetActive());
+        EXPECT_EQ(t->RecentFormationInfo, f->info);
+        EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+        EXPECT_NE(f->currentSlot, deck) << "the screen edits a copy";
+        EXPECT_EQ(f->isMakeTeamClick, c.onlyEdit);
+        EXPECT_EQ(f->Btn_Start->activeSelf() || f->Btn_Start_Ticket->activeSelf(), c.start);
+        EXPECT_EQ(f->isTicketMode, c.tickets);
+        EXPECT_EQ(f->MaxUnitCount, c.maxUnits);
+        EXPECT_EQ(BoardCard(1)->id, 1001);
+        if (c.mode == BattleSlotMode::NoSpellArena) {
+            EXPECT_TRUE(f->obj_SkillLock->activeSelf());
+            EXPECT_EQ(SpellCard(1), nullptr);
+        } else {
+            EXPECT_EQ(SpellCard(1)->id, 301);
+        }
+        EXPECT_TRUE(Emits().empty()) << Emits().front();
+        UIFormation::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(FormationTest, WithoutACachedDeckTheListReplyOpensTheScreen) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = 10101;
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, extra, 0);
+    ASSERT_EQ(Emits(), std::vector<std::string>{R"(deck:list {"mode":10,"slots":[0]})"});
+    EXPECT_FALSE(UIFormation::GetActive());
+    Recv("deck:list",
+         R"({"res":0,"data":{"decks":[{"id":9,"mode":10,"slot":0,"name":"A","skillSymbolId":1000001,
+        "units":[{"pos":2,"unit":1003}],"skills":[{"pos":1,"skill":301},{"pos":2,"skill":302},{"pos":3,"skill":306}]}]}})");
+    Settle();
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(UnitsOf(*Screen()->currentSlot), "2:1003 ");
+    ASSERT_TRUE(t->GetDeckSlot(BattleSlotMode::MainStory, 0));
+    EXPECT_EQ(Screen()->info->Extra->StroyPvEId, 10101);
+
+    // A refused list opens nothing.
+    UIFormation::SetActive(false);
+    Frame();
+    FormationEntry::OnFormation(BattleSlotMode::DailyDungeon, 0, nullptr, 77);
+    EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 0) << "the daily enemy comes from the dungeon's information";
+    Recv("deck:list", R"({"res":7,"data":{}})");
+    Frame();
+    EXPECT_FALSE(UIFormation::GetActive());
+}
+
+TEST_F(FormationTest, ADungeonSymbolIsSavedBeforeTheScreenOpensAndTheCacheWaitsForTheReply) {
+    auto deck = CacheDeck(BattleSlotMode::WeeklyDungeon, 0, {{1, 1001}}, {{1, 303}}, SDT::Holy);
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    WeeklyDungeonData row;
+    row.DayWeek = 1;
+    row.Stage = 2;
+    row.AbleSymbol = 1000001;
+    row.AiMonsterId = 0;
+    extra->WeeklyDungeonInfo = row;
+    FormationEntry::OnFormation(BattleSlotMode::WeeklyDungeon, 0, extra, 0);
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0],
+              R"(deck:save {"mode":40,"slot":0,"name":"Deck","skillSymbolId":1000001,)"
+              R"("units":[{"pos":1,"unit":1001}],"skills":[{"pos":1,"skill":302},{"pos":2,"skill":301},)"
+              R"({"pos":3,"skill":306}]})")
+        << "the symbol's owned spells by level, then rarity";
+    EXPECT_FALSE(UIFormation::GetActive());
+    EXPECT_EQ(deck->Symbol, SDT::Holy) << "the cached deck is the server's until the reply";
+    Recv("deck:save",
+         R"({"res":0,"data":{"deck":{"id":90,"mode":40,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[{"pos":1,"skill":301},{"pos":2,"skill":302},{"pos":3,"skill":306}]}}})");
+    Settle();
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(t->GetDeckSlot(BattleSlotMode::WeeklyDungeon, 0)->Symbol, SDT::Destory);
+    EXPECT_FALSE(Screen()->toggleSet_Symbol->activeSelf()) << "the dungeon's symbol is not chosen";
+    EXPECT_TRUE(Screen()->obj_SymbolDungeon->activeSelf());
+}
+
+class FormationEditTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        saved = CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+        FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+        Settle();
+        ASSERT_TRUE(Screen());
+        f = Screen();
+        ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+        ASSERT_TRUE(f->isMakeTeamClick);
+    }
+    // Centres the list card of the unit and presses its join button.
+    void Join(int32_t unitId) {
+        UIFormationCard* card = f->GetListItemInScroll(unitId);
+        ASSERT_TRUE(card);
+        f->OnCenterObj(card);
+        f->OnClick_Join(card->btn_Join.get());
+        Settle();
+    }
+
+    std::shared_ptr<qoDB::UserDeckSlot> saved;
+    UIFormation* f = nullptr;
+};
+
+TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave) {
+    Join(1003);
+    Join(1002);
+    // Free positions are taken in the order 1, 6, 2, 7, ...
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 2:1002 ");
+    EXPECT_TRUE(f->GetListItemInScroll(1003)->equipDeck);
+
+    f->OnSlotChange_Empty(6, 7, BoardCard(6));
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 2:1002 7:1003 ");
+
+    // Two occupied slots exchange their units.
+    UIFormationCard* dragged = BoardCard(1);
+    UIFormationCard* target = BoardCard(2);
+    dragged->transform()->SetParent(f->GetSlot(2)->transform(), false);
+    f->OnSlotChange_Ch(f->GetSlot(1), target, 2, nullptr);
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 7:1003 ");
+
+    f->OnUnEquipSlot_Ch(BoardCard(7), 7);
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 ");
+    EXPECT_FALSE(f->GetListItemInScroll(1003)->equipDeck);
+    EXPECT_EQ(UnitsOf(*saved), "1:1001 ") << "edits stay on the working copy";
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0],
+              R"(deck:save {"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,)"
+              R"("units":[{"pos":1,"unit":1002},{"pos":2,"unit":1001}],"skills":[{"pos":1,"skill":301},)"
+              R"({"pos":2,"skill":302},{"pos":3,"skill":306}]})");
+    Recv("deck:save",
+         R"({"res":0,"data":{"deck":{"id":60,"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1002},{"pos":2,"unit":1001}],"skills":[{"pos":1,"skill":301},{"pos":2,"skill":302},
+        {"pos":3,"skill":306}]}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1002 2:1001 ");
+    EXPECT_EQ(UnitsOf(*f->info->Slot), "1:1002 2:1001 ");
+    EXPECT_FALSE(f->isMakeTeamClick) << "a save goes back to the show mode";
+}
+
+TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
+    Join(1002);
+    ASSERT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+    // Placed again, by a placement or by replacing another unit: refused, the board redrawn.
+    f->OnEquipSlot_Ch(1001, 2, 0, nullptr);
+    Settle();
+    f->OnEquipAndUnEquip_Ch(BoardCard(6), 1001, 6, nullptr);
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+    EXPECT_EQ(BoardCard(6)->id, 1002);
+    EXPECT_EQ(toasts.size(), 2u);
+    // A unit may replace itself.
+    f->OnEquipAndUnEquip_Ch(BoardCard(6), 1002, 6, nullptr);
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+
+    // The last unit cannot go; a full deck takes no sixth unit but a replacement.
+    f->OnUnEquipSlot_Ch(BoardCard(6), 6);
+    Settle();
+    f->OnUnEquipSlot_Ch(BoardCard(1), 1);
+    Settle();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Err_Popup_Cha_1Under"));
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    f->MaxUnitCount = 2;
+    Join(1002);
+    Join(1003);
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+    EXPECT_TRUE(BoardCard(1)->ChangeBtnShown()) << "a full deck asks which unit to replace";
+    f->OnClick_ChangeCh(BoardCard(6)->btn_Change.get());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
+    f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
+}
+
+TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
+    ASSERT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
+    // Exchange by the change mode of a list spell.
+    f->OnEquipAndUnEquip_Skill(SpellCard(2), 303, 2, nullptr);
+    Settle();
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:303 3:306 ");
+    // Two slots exchange their spells.
+    UIFormationCard* dragged = SpellCard(1);
+    UIFormationCard* target = SpellCard(3);
+    dragged->transform()->SetParent(f->GetSlotSkill(3)->transform(), false);
+    f->OnSlotChange_Skill(f->GetSlotSkill(1), target, 3, nullptr);
+    Settle();
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:306 2:303 3:301 ");
+    // Taken out: refused, the spell goes back.
+    f->OnUnEquipSlot_Skill(SpellCard(2), 303, 2);
+    Settle();
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:306 2:303 3:301 ");
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Err_Popup_Skill_8Under"));
+
+    // A spell the player does not own: nothing placed, the spinner is hidden.
+    calls.clear();
+    f->OnEquipAndUnEquip_Skill(SpellCard(1), 304, 1, nullptr);
+    Settle();
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:306 2:303 3:301 ");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "loading:0");
+    EXPECT_EQ(SpellCard(1)->id, 306);
+}
+
+TEST_F(FormationTest, SlotsAboveTheUnlockedCountAreLockedAndRefuseASpell) {
+    FormationLinks::Get().lastContentOpenParam = [](EUtil::UserContents c) -> std::optional<int32_t> {
+        return c == EUtil::UserContents::SpellCount ? 3 : 1000005;
+    };
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    for (int32_t pos = 1; pos <= 8; ++pos) EXPECT_EQ(f->GetSlotSkill(pos)->IsLocked(), pos > 3) << pos;
+    f->SetMakeTeam(true, false);
+    f->OnEquipAndUnEquip_Skill(nullptr, 303, 4, nullptr);
+    Settle();
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
+    EXPECT_EQ(SpellCard(4), nullptr);
+    EXPECT_EQ(toasts.size(), 1u);
+}
+
+TEST_F(FormationEditTest, AFailedSaveLeavesTheCacheAndRestoresTheWorkingCopy) {
+    Join(1002);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    Recv("deck:save", R"({"res":3,"data":{}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 ");
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    EXPECT_EQ(BoardCard(6), nullptr);
+    // A reply that does not read does the same.
+    Join(1002);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":"x"}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 ");
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+}
+
+TEST_F(FormationEditTest, CancelRestoresTheSavedDeck) {
+    Join(1002);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_CancelSaveTeam.get()));
+    Settle();
+    EXPECT_FALSE(f->isMakeTeamClick);
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    EXPECT_TRUE(Emits().empty());
+}
+
+TEST_F(FormationTest, ACharacterStoryDeckIsNeverSent) {
+    auto d = CacheDeck(BattleSlotMode::OtherStory, 0, {{1, 1001}});
+    calls.clear();
+    manager->SendDeckSave(*d, EUtil::SaveDeckAfterAction::None);
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_TRUE(calls.empty()) << "no spinner";
+}
+
+TEST_F(FormationTest, AStoryStartEntersTheBattleOnceWithTheSavedDeck) {
+    GiveTickets(8000105, 2);
+    auto saved = CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}, {6, 1002}, {2, 1003}, {7, 1004}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->Btn_Start.get()));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->Btn_Start.get()));
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].entry, FormationLinks::Entry::PvE);
+    EXPECT_EQ(starts[0].mode, ::GameMode::StoryPvE);
+    EXPECT_EQ(starts[0].deck, f->info->Slot);
+    EXPECT_EQ(starts[0].teamIndex, 1);
+    EXPECT_FALSE(f->isOpenWorldMap);
+}
+
+TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    Screen()->OnBattleStart();
+    EXPECT_TRUE(starts.empty());
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Adventure_Ticket_Not_Enough"));
+}
+
+// The request modes send their start once until a reply refuses it.
+TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        const char* event;
+    };
+    const Case cases[] = {
+        {BattleSlotMode::SymbolDungeon, 1, "symbolDungeon:start"},
+        {BattleSlotMode::WeeklyDungeon, 0, "weeklyBattle:start"},
+        {BattleSlotMode::Colloseum, 1, "colosseum:start"},
+        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start"},
+        {BattleSlotMode::WorldRaid, 7, "worldRaid:start"},
+        {BattleSlotMode::FairArena, 0, "fairArena:start"},
+        {BattleSlotMode::NoSpellArena, 0, "nospellArena:start"},
+    };
+    for (int32_t id : {8000101, 8000102}) GiveTickets(id, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        requests.clear();
+        CacheDeck(c.mode, c.slot, {{1, 1001}, {6, 1002}, {2, 1003}, {7, 1004}});
+        UIFormation::SetActive(true);
+        auto info = std::make_shared<qoDB::FormationInfo>();
+        info->SlotMode = c.mode;
+        info->Mode = FormationEntry::GetGameMode(c.mode, c.slot);
+        info->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        info->SlotNumber = c.slot;
+        info->Slot = t->GetDeckSlot(c.mode, c.slot);
+        Screen()->Initialize(info);
+        Settle();
+        Screen()->OnBattleStart();
+        Screen()->OnBattleStart();
+        EXPECT_EQ(requests, std::vector<std::string>{c.event});
+        FormationReplyHooks::Get().formationStartRefused();
+        Screen()->OnBattleStart();
+        EXPECT_EQ(requests.size(), 2u);
+        EXPECT_TRUE(starts.empty());
+        UIFormation::SetActive(false);
+        Frame();
+    }
+}
+
+}  // namespace

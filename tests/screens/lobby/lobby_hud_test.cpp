@@ -1,0 +1,331 @@
+// The lobby HUD: filled from the player state, content buttons behind their locks, badges that
+// follow the server's alert counts, the idle-reward timer; and the links it opens.
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "base/CsDateTime.h"
+#include "core/CFunc.h"
+#include "engine/Device.h"
+#include "engine/ui/UIDriver.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
+#include "state/GuildRecords.h"
+#include "state/MailNoticeRecords.h"
+#include "state/StateServices.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace {
+
+using UC = EUtil::UserContents;
+
+UserContentsOpenData Row(UC content, int32_t stage, int32_t param = 0) {
+    UserContentsOpenData row;
+    row.Contents = content;
+    row.StageID = stage;
+    row.Param = param;
+    row.Title = "Txt_Lock_Title";
+    row.OpenDesc = "Txt_Lock_OpenDesc";
+    row.Desc = "Txt_Lock_Desc";
+    return row;
+}
+
+class LobbyHudTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ContentLocks::hooks().rows = [this] { return rows; };
+        TextStore::SetBuiltInLoader([] {
+            auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
+            return TextStore::BuiltInTexts{
+                TextStore::TableLanguages(),
+                {{"Txt_Lock_OpenDesc", both("Opens after stage {0}")}, {"Txt_Reward", both("Reward {0}")}}};
+        });
+        now = base::DateTime(2026, 12, 28, 8, 0, 0);
+        qoDB::StateServices::hooks().localNow = [this] { return now; };
+        t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 12345678, 0);
+        t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 999, 0);
+        t->Userinfo->ArenaPoint = 1234;
+        t->Userinfo->AutoEventTime = now - base::TimeSpan::FromHours(20);
+    }
+    UIHud_Lobby* Hud() {
+        UIHud_Lobby::SetUpLobbyScene();
+        Frame();
+        return UIHud_Lobby::Get();
+    }
+    std::string Text(std::string_view path) {
+        return engine::ui::UIDriver::LabelText(CFunc::UIHUD.get(), path);
+    }
+    bool Click(std::string_view path) { return engine::ui::UIDriver::Click(CFunc::UIHUD.get(), path); }
+    void SetAlerts(std::string_view json) {
+        t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(json));
+    }
+    bool Showing(const engine::Ref<engine::GameObject>& go) const { return go.get() && go->activeSelf(); }
+
+    std::vector<UserContentsOpenData> rows;
+    base::DateTime now;
+};
+
+TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(Text("UILobby/uName"), "Tester");
+    EXPECT_EQ(Text("UILobby/uArenaPoint"), "1,234");
+    EXPECT_EQ(Text("UILobby/uGold"), "12,345K");
+    EXPECT_EQ(Text("UILobby/uGem"), "999");
+    // Twenty hours since the last collection: the box is full at once.
+    EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
+    EXPECT_TRUE(Showing(hud->gMax));
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetResetTime TotalTime : 43200"));
+}
+
+TEST_F(LobbyHudTest, TheIdleTimerCountsOnlyInTheLobbyAndStopsAtTwelveHours) {
+    t->Userinfo->AutoEventTime = now + base::TimeSpan::FromSeconds(30);
+    UIHud_Lobby* hud = Hud();
+    EXPECT_EQ(hud->nTotalTime, -30);
+    EXPECT_FALSE(Showing(hud->gMax));
+    hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, -29);
+    LeaveLobbyScene();
+    hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, -29);
+    EnterLobbyScene();
+    hud->nTotalTime = UIHud_Lobby::MAXTIME - 1;
+    hud->OnTimer();
+    hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
+    EXPECT_TRUE(Showing(hud->gMax));
+}
+
+TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesToItsContent) {
+    rows = {Row(UC::Ranking, 1010106), Row(UC::Friend, 1010104)};
+    Hud();
+    engine::GameObject* rank =
+        engine::ui::UIDriver::Find(CFunc::UIHUD.get(), "UILobby/Buttons/Btn_Ranking/UnLock");
+    ASSERT_TRUE(rank);
+    EXPECT_FALSE(rank->activeSelf());  // the open face is hidden while locked
+    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Ranking/Lock"));
+    Frame();
+    ASSERT_TRUE(UIContentsLock::GetActive());
+    EXPECT_EQ(UIContentsLock::GetInst()->label_OpenDesc->text(), "Opens after stage -1-6");
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "OnClick_Rank"));
+    UIContentsLock::SetActive(false);
+    Frame();
+
+    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "OnClick_Friend: the friend list request is not built yet"));
+    EXPECT_FALSE(UIContentsLock::GetActive());
+}
+
+TEST_F(LobbyHudTest, ContentOpenRules) {
+    rows = {Row(UC::Shop, 1010104), Row(UC::Shop, 1010110, 2), Row(UC::Guild, 1010105),
+            Row(UC::Altar, 1, ContentLocks::kNeverParam)};
+    struct Case {
+        UC content;
+        bool open;
+    };
+    const Case cases[] = {{UC::Shop, true},    // its first row's stage is cleared
+                          {UC::Guild, false},  // the unlock stage is the next one: not cleared yet
+                          {UC::Altar, false},  // never playable
+                          {UC::Mail, true},    // no rows
+                          {UC::NoContents, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentLocks::IsContentOpen(c.content), c.open) << static_cast<int>(c.content);
+    EXPECT_FALSE(ContentLocks::IsLastParamContentOpen(UC::Shop));
+    EXPECT_EQ(ContentLocks::GetLastUserContentsOpenData(UC::Shop)->Param, 0);
+    EXPECT_EQ(ContentLocks::GetContentsLockStage(Row(UC::Shop, 1010110)), "-1-10");
+    EXPECT_EQ(ContentLocks::GetContentsLockStage(Row(UC::Shop, 1010201)), "-1-1");
+
+    ContentLocks::ShowContentsLock(UC::Altar);
+    Frame();
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    ContentLocks::ShowContentsLock(UC::Mail);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[ShowContentsLock] data is null, Content : Mail"));
+    ContentLocks::ShowContentsLock(UC::Shop, 7);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Content : Shop  Param : 7"));
+}
+
+TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
+    rows = {Row(UC::Ranking, 1)};
+    UIHud_Lobby* hud = Hud();
+    EXPECT_FALSE(Showing(hud->MailReddot));
+    SetAlerts(
+        R"([{"id":10201,"value":2},{"id":10342,"value":1},{"id":10355,"value":1},{"id":11001,"value":0}])");
+    hud->SetLobby();
+    EXPECT_TRUE(Showing(hud->MailReddot));
+    EXPECT_TRUE(Showing(hud->FriendsReddot));
+    EXPECT_TRUE(Showing(hud->RankReddot));
+    EXPECT_TRUE(Showing(hud->HamburgerReddot));
+    EXPECT_FALSE(Showing(hud->StoreCashReddot));
+    t->Alerts->UpdateAlertInfo(EUtil::ALERT_TYPE::MAIL, 0);
+    t->Alerts->UpdateAlertInfo(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT, 0);
+    t->Alerts->UpdateAlertInfo(static_cast<EUtil::ALERT_TYPE>(10355), 0);
+    hud->RefreshAlertReddots();
+    EXPECT_FALSE(Showing(hud->MailReddot));
+    EXPECT_FALSE(Showing(hud->FriendsReddot));
+    EXPECT_FALSE(Showing(hud->RankReddot));
+    EXPECT_FALSE(Showing(hud->HamburgerReddot));
+    t->Alerts.reset();  // before the first lobby reply: no alert
+    hud->SetLobby();
+    EXPECT_FALSE(Showing(hud->MailReddot));
+}
+
+TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    auto offer = std::make_shared<qoDB::EventInfo>();
+    offer->Forever = true;
+    t->FirstPaymentEventInfo = qoTables::List<qoDB::EventInfo>{offer};
+    UIHud_Lobby* hud = Hud();
+    ASSERT_GE(hud->Locks.Components.size(), 40u);
+    for (const auto& lock : hud->Locks.Components) {
+        ASSERT_TRUE(lock.get());
+        // Without any collect event the collect-event button has nowhere to go.
+        if (lock->Contents == UC::EventCollect) continue;
+        EXPECT_EQ(lock->Ev, hud);
+        ClearLogs();
+        socket->savedEmits.clear();
+        engine::GameObject* open = lock->UnLock.get();
+        ASSERT_TRUE(open && open->activeSelf()) << lock->gameObject()->name();
+        lock->OnClick_UnLock();
+        // Each press goes somewhere: a request, a toast, or the "not built" line.
+        const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() ||
+                          Logged(engine::LogType::Warning, "is not built yet");
+        EXPECT_TRUE(went) << lock->gameObject()->name();
+        UINotice_Popup::SetActive(false);
+    }
+}
+
+// An offer shows its event button until the player has bought it; the events button's red dot
+// follows the claimable rewards.
+TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
+    auto offer = std::make_shared<qoDB::EventInfo>();
+    offer->EventID = 5;
+    offer->StartTime = now - base::TimeSpan::FromDays(1);
+    offer->CloseTime = now + base::TimeSpan::FromDays(1);
+    auto ended = std::make_shared<qoDB::EventInfo>(*offer);
+    ended->EventID = 4;
+    ended->CloseTime = now;  // closes at this very moment: no longer running
+    t->FirstPaymentEventInfo = qoTables::List<qoDB::EventInfo>{ended, offer};
+    UIHud_Lobby* hud = Hud();
+    auto shown = [hud](UC content) {
+        LockComponent* lock = hud->Locks.GetLockComponent(content);
+        return lock && lock->gameObject()->activeSelf();
+    };
+    auto dot = [hud](UC content) {
+        LockComponent* lock = hud->Locks.GetLockComponent(content);
+        return lock && lock->obj_Reddot.get() && lock->obj_Reddot->activeSelf();
+    };
+    EXPECT_TRUE(shown(UC::FirstPurchase));
+    EXPECT_FALSE(shown(UC::GemMission));
+    EXPECT_FALSE(shown(UC::NoSpellArena));  // no running no-spell event
+    EXPECT_FALSE(dot(UC::Event));
+    hud->OnClick_FirstPurchase();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "UIFirstPaid_Popup (event 5) is not built yet"));
+
+    t->userEventFirstPaymentForClientInfo = qoTables::List<qoDB::UserEventFirstPaymentForClientInfo>{
+        std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(
+            *SocketJSONObject::Create(R"({"eventId":5,"attendanceSeq":1,"canReceive":true})"))};
+    t->firstPaymentComplete = 1;
+    hud->SetLobby();
+    EXPECT_FALSE(shown(UC::FirstPurchase));
+    EXPECT_TRUE(shown(UC::GemMission));
+    EXPECT_TRUE(dot(UC::Event));  // its attendance reward can be claimed
+    hud->OnClick_FirstPurchase();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "the event info request (event 5) is not built yet"));
+
+    t->userEventFirstPaymentForClientInfo->front()->canReceive = false;
+    hud->SetEventReddot();
+    EXPECT_FALSE(dot(UC::Event));
+
+    // The server's counts: read and lowered, never added.
+    SetAlerts(R"([{"id":10201,"value":3}])");
+    ASSERT_TRUE(UIHud_Lobby::GetReddotAlert(10201));
+    EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 3);
+    UIHud_Lobby::SetReddotAlert(10201, 0);
+    UIHud_Lobby::SetReddotAlert(10901, 2);
+    EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 0);
+    EXPECT_FALSE(UIHud_Lobby::GetReddotAlert(10901));
+}
+
+TEST_F(LobbyHudTest, TheGuildWarStateAndTheChatBlock) {
+    UIHud_Lobby* hud = Hud();
+    EXPECT_FALSE(Showing(hud->GuildWarActive));
+    t->GuildBattle = std::make_shared<qoDB::GuildBattleStateInfo>(*SocketJSONObject::Create(
+        R"({"seasonId":3,"state":0,"remainTime":"2030-01-01 00:00:00","engage":0})"));
+    hud->SetGuildWar();
+    EXPECT_TRUE(Showing(hud->GuildWarBeforeWeek));
+    t->GuildBattle->state = qoDB::GuildBattleInfo::GuildBattleState::Join;
+    hud->SetGuildWar();
+    EXPECT_FALSE(Showing(hud->GuildWarBeforeWeek));
+    EXPECT_TRUE(Showing(hud->GuildWarActive));
+    t->GuildBattle->seasonId = 0;
+    hud->SetGuildWar();
+    EXPECT_FALSE(Showing(hud->GuildWarActive));
+
+    hud->ChatNotInput();
+    EXPECT_TRUE(hud->IsChatNotInput);
+    RunFrames(59 * 4, 0.25);
+    EXPECT_TRUE(hud->IsChatNotInput);
+    EXPECT_EQ(hud->nChatWaitTime, 1);
+    RunFrames(4, 0.25);
+    EXPECT_FALSE(hud->IsChatNotInput);
+    EXPECT_FALSE(hud->IsGuildChatNotInput);
+}
+
+// ---- links ---------------------------------------------------------------------------------------------
+
+TEST_F(LobbyHudTest, LinksOpenOnlyHttps) {
+    struct Case {
+        const char* link;
+        const char* opens;  // empty: refused
+    };
+    const Case cases[] = {
+        {"https://example.com/a?b=1", "https://example.com/a?b=1"},
+        {"http://example.com/a", "https://example.com/a"},
+        {"HTTP://example.com", "https://example.com"},
+        {"example.com/page", "https://example.com/page"},
+        {"ftp://example.com", ""},
+        {"javascript://alert(1)", ""},
+        {"file:///etc/passwd", ""},
+    };
+    for (const Case& c : cases) {
+        engine::Device::ClearRecordedCalls();
+        LobbyNavigation::OpenTargetURL(std::string("web|") + c.link);
+        const auto calls = engine::Device::RecordedCalls();
+        if (*c.opens) {
+            ASSERT_EQ(calls.size(), 1u) << c.link;
+            EXPECT_EQ(calls[0], (engine::DeviceCall{"OpenURL", c.opens})) << c.link;
+        } else {
+            EXPECT_TRUE(calls.empty()) << c.link;
+            EXPECT_TRUE(Logged(engine::LogType::Error, "is refused: only https addresses are opened"))
+                << c.link;
+        }
+    }
+    engine::Device::ClearRecordedCalls();
+    LobbyNavigation::GoTargetUrl(R"(web|openurl("example.com\/x"))");
+    ASSERT_EQ(engine::Device::RecordedCalls().size(), 1u);
+    EXPECT_EQ(engine::Device::RecordedCalls()[0].argument, "https://example.com/x");
+    // "web|" wins over "ui|"; the community page opens without a permission question.
+    engine::Device::ClearRecordedCalls();
+    LobbyNavigation::OpenTargetURL("ui|UIShop|web|example.org");
+    EXPECT_EQ(engine::Device::RecordedCalls().at(0).argument, "https://example.org");
+    LobbyNavigation::CommunityPageAddress() = "http://cafe.example.com";
+    engine::Device::ClearRecordedCalls();
+    LobbyNavigation::OpenTargetURL("cafe|");
+    EXPECT_EQ(engine::Device::RecordedCalls().at(0).argument, "https://cafe.example.com");
+    LobbyNavigation::CommunityPageAddress().clear();
+}
+
+TEST_F(LobbyHudTest, TargetTexts) {
+    EXPECT_EQ(LobbyNavigation::GetTargetData(""), "");
+    EXPECT_EQ(LobbyNavigation::GetTargetData("Plain title"), "Plain title");
+    EXPECT_EQ(LobbyNavigation::GetTargetData("other|Key"), "");
+    EXPECT_EQ(LobbyNavigation::GetTargetData("a|b|c|d"), "");
+    EXPECT_EQ(LobbyNavigation::GetTargetData("x|Txt_Reward|5"), "Reward 5");
+}
+
+}  // namespace
