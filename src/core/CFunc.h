@@ -33,10 +33,7 @@
 namespace engine {
 class Component;
 class GameObject;
-// For the UI-attach operations (CFunc_UIAttach.cpp).
-class Camera;
 class Transform;
-struct RaycastHit;
 }  // namespace engine
 
 // Classes of later subsystems that the global state keeps handles to.
@@ -54,7 +51,6 @@ enum class DialogueAddProperty : int32_t { NickName = 0 };
 namespace BattleCommon {
 class BattleRandom;
 }
-class UI;  // the UI root (ui/framework/UI.h), for the UI-attach operations
 
 namespace qoDB {
 class KivaAccessLoginInfo;
@@ -577,160 +573,6 @@ public:
     static void VolumeReset();
     static float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
 
-    // =====================================================================================
-    // Camera, HUD and UI-attach operations (CFunc_UIAttach.cpp)
-    // =====================================================================================
-    // Scene objects found by name once and remembered in the fields above; a lookup that finds
-    // nothing remembers nothing and is tried again next time.
-
-    // ---- Lazy lookups -----------------------------------------------------------------------------
-    // The "Canvas" object's transform (the engine has no canvas component), or null.
-    static engine::Component* GetCanvas();
-    static engine::GameObject* UICamera();             // "UICamera"
-    static engine::GameObject* MainCamera();           // "Main Camera"
-    static engine::GameObject* CharCamera();           // "Char Camera"
-    static engine::GameObject* GetBGEffect();          // "Bg_Effect"
-    static TovGameOption* GetGameOpt();                // the option set on "GameOption"
-    static engine::GameObject* GetCameraNode();        // "Camera_Node"
-    static engine::GameObject* GetMyLeaderPoint();     // "LeaderSkillPoint_Mine"
-    static engine::GameObject* GetEnemyLeaderPoint();  // "LeaderSkillPoint_Enermy"
-    static engine::GameObject* GetCenterFxPoint();     // "Fx_Point_Center"
-    static engine::GameObject* GetMyCardPoint() { return GetMyLeaderPoint(); }
-    static engine::GameObject* GetEnemyCardPoint() { return GetEnemyLeaderPoint(); }
-    // The first active camera below the battle's shaking camera rig whose object name
-    // contains "Main" (or "Effect"); null when the rig or such a camera is missing.
-    static engine::Camera* GetCurrentBattleMainCamera();
-    static engine::Camera* EffectCamera1();
-    static ::UI* GetUI();
-
-    // ---- Attaching (local position 0 after parenting) ---------------------------------------------
-    static void UIAttach(engine::GameObject* obj);
-    // Under the UI root's "UIChild"; not moved when it cannot be found.
-    static void UIChildAttach(engine::GameObject* obj);
-    static void UIBoxDirectionAttach(engine::GameObject* obj);
-    static void UITutorialAttach(engine::GameObject* obj);
-    static void UIBattleAttach(engine::GameObject* obj);  // under "UI_Battle_Camera"
-    // Also resets the local rotation and sets the local scale to 1.
-    static void TransformAttach(engine::Transform* parent, engine::Transform* child);
-
-    // ---- The per-scene HUD (templates "HUD", "HUD_Lobby", "HUD_Battle" of the category "ui") --------
-    static void CreateUIHUD();
-    static void CreateUIHUD_Lobby();
-    static void CreateUIHUD_Battle();
-
-    // ---- Showing and hiding ---------------------------------------------------------------------------
-    // Also closes an open request spinner.
-    static void UIChildSetActive(bool b);
-    static void UIHUDBattleSetActive(bool b);
-    static void LobbyMainSetActive(bool b);
-    static void LobbyLeftSetActive(bool b);
-    static void AllCameraSetActive(bool active);
-    static void SetBGEffectActive(bool active);
-    static void ChangeMainCamera(EUtil::IngameMainCameraType type);
-    static void UIHudLobbySetActive(bool b) { (void)b; }
-    static void LobbyMainZoomSetActive(bool isEye, bool isX) {
-        (void)isEye;
-        (void)isX;
-    }
-
-    // ---- The lobby's 3D scene behind full-screen screens -----------------------------------------------
-    static void SetLobbyBattleNotBGPause(bool isCheck);
-    static void SetLobbyBattlePause(bool isCheck);
-    // Toggles the lobby camera between its normal and its zoomed view.
-    static void SetCameraAni();
-
-    // ---- Touch tests ------------------------------------------------------------------------------------
-    // A ray from c through the screen position, at most 200 units, against layers 9, 15 and 17.
-    static bool GetBlockTouch(engine::Camera* c, engine::Vector3 position, engine::RaycastHit& hit);
-    // False when no camera draws layer 5; else a ray through (x, y), at most 200 units, layer 5 only.
-    static bool IsUITouch(float x, float y);
-
-    // ---- Shadows ----------------------------------------------------------------------------------------
-    static void SetShadow(engine::GameObject* mesh, int32_t nUIForce);
-    // ---- Platform login and account session (CFunc_Login.cpp) ----------------------------------------
-    // Logs the player in through the publisher SDK, turns its access token into a session id at
-    // the login server, remembers the login type and whether a login ever completed, and runs
-    // logout, linking, conflict resolution and account deletion. The SDK's answers carry the
-    // access token: they are never logged; handlers log their own name, member ids and codes.
-    static bool LoginProcess;  // an SDK login is running
-    // "FirstLogin" (default true): no login has completed since the last logout or deletion.
-    static bool IsFirstLogin();
-    static void SetFirstLogin(int32_t value);
-    // The current account's type, else the stored "BeforeLogin" (default Guest).
-    static EUtil::LoginType GetBeforeLoginType();
-    static void SetBeforeLoginType(EUtil::LoginType type);
-    static void SetLoginMemberID(std::string_view memberId);
-    static std::string GetLoginMemberID();
-    // The SDK's provider text of a login type; empty for Before and unknown values.
-    static std::string GetProviderStr(EUtil::LoginType type);
-
-    // ---- starting ----
-    // The title's login: automatic when a login has completed before, explicit otherwise.
-    static void VXLoginProc(EUtil::LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info);
-    // Always an explicit SDK login with the type.
-    static void VXLoginTypeProc(EUtil::LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info);
-    static void VXFirstLoginProc();
-    static void OnLinkSNSWithFirebaseAuth(EUtil::LoginType loginType);
-    static void OnLogoutProc();
-    // Keeps `select`, deletes `del` at the login server.
-    static void SwapLogin(const std::string& select, const std::string& del, bool deleteNextLogin);
-    static void MemberOut();
-    static void MemberOutApple();
-
-    // ---- SDK answers (the answer is the SDK's JSON text) ----
-    static void OnLoginTokenSuccess(const std::string& answer);
-    static void OnLoginTokenFail(const std::string& answer);
-    static void OnAutoLoginTokenSuccess(const std::string& answer);
-    static void OnAutoLoginTokenFail(const std::string& answer);
-    static void OnSuccessLinkSNS(const std::string& answer);
-    static void OnFailLinkSNS(const std::string& answer);
-    static void OnLogoutSuccess(const std::string& answer);
-    static void OnLogoutFail(const std::string& answer);
-    static void OnMemeberOutSuccess(const std::string& answer);
-    static void OnMemberOutFail(const std::string& answer);
-    static void OnLeaveSuccess(const std::string& answer);
-    static void OnLeaveFail(const std::string& answer);
-
-    // ---- steps ----
-    static void OnLoginSuccess(const std::string& answer);
-    static void OnLoginFail(const std::string& answer);
-    static void OnAutoLoginFail(const std::string& answer);
-    static void OnAfterCompareOne(const std::string& memberID);
-    // The login server's auth reply with its session id.
-    static void AfterAuth(const std::string& sessionId);
-    static void OnLoginSuccessEnd();
-    static void AfterMemberOut();
-    static void AfterMemberOutApple();
-    // Puts the request that was current before the present one back.
-    static void LoginInfoReset();
-
-    // ---- helpers ----
-    // Logs a long text in lines of at most 800 characters (UTF-16 code units).
-    static void OnDebugLogADB(std::string_view text);
-    // The first IPv4 address of the device's host name, or empty.
-    static std::string GettingIP();
-    static void AppFirstLogin() {}
-
-    // What the login family reaches in screens and requests of other subsystems; set at
-    // start-up (RegisterTitle). Unset hooks answer false or do nothing.
-    struct LoginLinks {
-        std::function<bool()> accountPopupOpen;  // UIAccountPopup is open
-        std::function<void()> accountPopupInit;  // UIAccountPopup.Init
-        std::function<void()> accountPopupAfterLogOut;
-        std::function<void()> accountPopupClose;     // closes UIAccountPopup
-        std::function<bool()> linkAccountPopupOpen;  // UILinkAccountPopup is open
-        std::function<void()> linkAccountPopupAfterLogOut;
-        std::function<void()> linkAccountPopupClose;
-        std::function<void(bool isApple)> sendLeaveMember;  // SocketManager.SendLeaveMember
-        // The install-attribution analytics client: an event and its parameters.
-        std::function<void(const std::string& name,
-                           const std::vector<std::pair<std::string, std::string>>& params)>
-            analytics;
-    };
-    static LoginLinks& loginLinks();
-    // The login family's state back to the start (tests).
-    static void ResetLoginForTests();
-    // ---- end Login ----
     // ---- Language and voice selection (CFunc_LanguageSelect.cpp) -------------------------------------
     // The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
     // both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.

@@ -13,6 +13,7 @@
 #include "core/account/AccountScreens.h"
 #include "core/sFade.h"
 #include "core/startload/StartLoading.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/BundleDownload.h"
 #include "data/ReadDataManager.h"
@@ -63,9 +64,9 @@ struct HookStruct {
     if (!h.member) out.push_back(std::string(kName) + "." #member)
 
 // src/core/CFunc.h
-constexpr HookStruct kHooks0 = {"CFunc::LoginLinks", [] { CFunc::loginLinks() = {}; }, [](std::vector<std::string>& out) {
-    constexpr const char* kName = "CFunc::LoginLinks";
-    const auto& h = CFunc::loginLinks();
+constexpr HookStruct kHooks0 = {"TitleLogin::LoginLinks", [] { TitleLogin::loginLinks() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "TitleLogin::LoginLinks";
+    const auto& h = TitleLogin::loginLinks();
     TOV_HOOK(accountPopupOpen);
     TOV_HOOK(accountPopupInit);
     TOV_HOOK(accountPopupAfterLogOut);

@@ -19,6 +19,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UINetworkPopup.h"
 
 TOV_REGISTER_CALL(BundleDownload, TotalDownloadAndCache);
@@ -379,7 +380,7 @@ void BundleDownload::OfferRestart() {
     // the overlay's layer, on top of it.
     UINetworkPopup* box = UINetworkPopup::GetInst();
     if (!box) return;
-    CFunc::UITutorialAttach(box->gameObject());
+    SceneUI::UITutorialAttach(box->gameObject());
     if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kRestartPopupDepth);
 }
 
@@ -527,7 +528,7 @@ void UIBundlePausePopup::SetActive(bool bActive, std::function<void()> callback_
         engine::GameObject* go = engine::Object::Instantiate(TemplateName);
         if (!go) return;
         go->set_name("UIBundlePausePopup");
-        CFunc::UITutorialAttach(go);
+        SceneUI::UITutorialAttach(go);
         go->transform()->set_localScale(engine::Vector3::one());
         p = go->GetComponent<UIBundlePausePopup>();
         if (!p) return;

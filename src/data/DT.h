@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/rules/AICommands.h"
 #include "battle/rules/BattleEnums.h"
 
 struct SkillAbStateGroupData;
@@ -142,14 +143,7 @@ enum class Category : int32_t { Day = 1, Quest = 2 };
 }
 
 namespace Command {
-enum class CommandType : int32_t {
-    UnitAttack = 0,
-    UnitCharmAttack = 1,
-    UserSkill = 2,
-    UnitMove = 3,
-    Wait = 4,
-    TurnEnd = 5
-};
+using CommandType = BattleCommon::CommandType;
 enum class CommandTiming : int32_t { None = 0, BeforeAction = 1, AfterAction = 2 };
 }  // namespace Command
 

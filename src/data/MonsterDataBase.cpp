@@ -56,37 +56,36 @@ UnitMetaData ReadMonsterUnit(const Row& r) {
 
 const auto kMonsterStatColumns = base::rows::Columns(
     Col("originalId", &AIMonsterStatData::OriginAiID), Col("power", &AIMonsterStatData::power),
-    Col("size", &AIMonsterStatData::size), Col("addActionCount", &AIMonsterStatData::addActionCount));
+    Col("size", &AIMonsterStatData::size), Col("addActionCount", &AIMonsterStatData::addActionCount),
+    Col<Cell::NonEmpty>("apUpEle", &AIMonsterStatData::apUpEle),
+    Col<Cell::NonEmpty>("hpUpEle", &AIMonsterStatData::hpUpEle),
+    Col<Cell::NonEmpty>("apRTUpEle", &AIMonsterStatData::apRTUpEle),
+    Col<Cell::NonEmpty>("hpRTUpEle", &AIMonsterStatData::hpRTUpEle),
+    Col<Cell::NonEmpty>("apUpPer", &AIMonsterStatData::apUpPer),
+    Col<Cell::NonEmpty>("hpUpPer", &AIMonsterStatData::hpUpPer),
+    Col<Cell::NonEmpty>("apRTUpPer", &AIMonsterStatData::apRTUpPer),
+    Col<Cell::NonEmpty>("hpRTUpPer", &AIMonsterStatData::hpRTUpPer));
+// The monster's stat parts, in the same row.
+const auto kMonsterBaseStatColumns =
+    base::rows::Columns(Col("ap", &UnitStatData::apBase), Col("hp", &UnitStatData::hpBase),
+                        Col("apUp", &UnitStatData::apUp), Col("hpUp", &UnitStatData::hpUp));
+const auto kMonsterRTStatColumns = base::rows::Columns(
+    Col("apRT", &UnitStatRTData::apBaseRT), Col("hpRT", &UnitStatRTData::hpBaseRT),
+    Col("apRTUp", &UnitStatRTData::apUpRT), Col("hpRTUp", &UnitStatRTData::hpUpRT),
+    Col("moveSpeed", &UnitStatRTData::MoveSpeed), Col("attackSpeed", &UnitStatRTData::AttackSpeed),
+    Col("attackDelaySpeed", &UnitStatRTData::AttackDelaySpeed),
+    Col("attackRange", &UnitStatRTData::AttackRange),
+    Col("attackFollowRange", &UnitStatRTData::AttackFollowRange),
+    Col("criticalRate", &UnitStatRTData::CriticalRate),
+    Col("criticalDamage", &UnitStatRTData::CriticalDamage), Col("evasion", &UnitStatRTData::Evasion),
+    Col("penetration", &UnitStatRTData::Penetration));
 
 AIMonsterStatData ReadMonsterStat(const Row& r) {
-    AIMonsterStatData m = kMonsterStatColumns.Read<AIMonsterStatData>(r);
+    AIMonsterStatData m;
     m.UnitData = ReadMonsterUnit(r);
-    m.UnitStatData.apBase = Float(r, "ap");
-    m.UnitStatData.hpBase = Float(r, "hp");
-    m.UnitStatData.apUp = Float(r, "apUp");
-    m.UnitStatData.hpUp = Float(r, "hpUp");
-    auto& rt = m.UnitStatRTData;
-    rt.apBaseRT = Float(r, "apRT");
-    rt.hpBaseRT = Float(r, "hpRT");
-    rt.apUpRT = Float(r, "apRTUp");
-    rt.hpUpRT = Float(r, "hpRTUp");
-    rt.MoveSpeed = Float(r, "moveSpeed");
-    rt.AttackSpeed = Float(r, "attackSpeed");
-    rt.AttackDelaySpeed = Float(r, "attackDelaySpeed");
-    rt.AttackRange = Float(r, "attackRange");
-    rt.AttackFollowRange = Float(r, "attackFollowRange");
-    rt.CriticalRate = Float(r, "criticalRate");
-    rt.CriticalDamage = Float(r, "criticalDamage");
-    rt.Evasion = Float(r, "evasion");
-    rt.Penetration = Float(r, "penetration");
-    m.apUpEle = RequiredFloatList(r, "apUpEle");
-    m.hpUpEle = RequiredFloatList(r, "hpUpEle");
-    m.apRTUpEle = RequiredFloatList(r, "apRTUpEle");
-    m.hpRTUpEle = RequiredFloatList(r, "hpRTUpEle");
-    m.apUpPer = RequiredFloatList(r, "apUpPer");
-    m.hpUpPer = RequiredFloatList(r, "hpUpPer");
-    m.apRTUpPer = RequiredFloatList(r, "apRTUpPer");
-    m.hpRTUpPer = RequiredFloatList(r, "hpRTUpPer");
+    kMonsterBaseStatColumns.Read(r, m.UnitStatData);
+    kMonsterRTStatColumns.Read(r, m.UnitStatRTData);
+    kMonsterStatColumns.Read(r, m);
     return m;
 }
 

@@ -153,8 +153,12 @@ SkillRangeData ReadRange(const SocketJSONObject& r) {
     return kRangeColumns.Read<SkillRangeData>(r);
 }
 
+const auto kToolTipColumns =
+    base::rows::Columns(Col("id", &SkillToolTipData::ID), Col("name", &SkillToolTipData::Name),
+                        Col("desc", &SkillToolTipData::Desc), Col("icon", &SkillToolTipData::Icon));
+
 SkillToolTipData ReadToolTip(const SocketJSONObject& r) {
-    return {TableCell::Int(r, "id"), Str(r, "name"), Str(r, "desc"), Str(r, "icon")};
+    return kToolTipColumns.Read<SkillToolTipData>(r);
 }
 
 const auto kElevateColumns = base::rows::Columns(

@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "diagnostics/TovGameOption.h"
+#include "diagnostics/LogSwitches.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 
@@ -14,18 +14,19 @@ namespace {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
 }  // namespace
 
-bool Debug::Gate() { return TovGameOption::isDebugLog(); }
+bool Debug::Gate() {
+    return LogSwitches::DebugLog();
+}
 
 bool Debug::DebugFlag() {
-    TovGameOption* option = TovGameOption::Inst();
-    return option != nullptr && option->isDebug.load(std::memory_order_relaxed);
+    return LogSwitches::IsDebug();
 }
 
 std::string Debug::Prefix(DLogType type) {
@@ -40,7 +41,7 @@ std::string Debug::ContextText(const engine::Object* context) {
 }
 
 void Debug::Write(Severity severity, std::string_view line, std::string_view contextName) {
-    engine::LogType type = severity == Err ? engine::LogType::Error
+    engine::LogType type = severity == Err    ? engine::LogType::Error
                            : severity == Warn ? engine::LogType::Warning
                                               : engine::LogType::Log;
     engine::EngineLog::Write(type, line, contextName);
@@ -74,21 +75,28 @@ void Debug::LogWarning(std::string_view message, const engine::Object* context) 
     Write(Warn, Prefix(DLogType::Warning).append(message), ContextText(context));
 }
 
-void Debug::LogError(std::string_view message) { Write(Err, Prefix(DLogType::Error).append(message), {}); }
+void Debug::LogError(std::string_view message) {
+    Write(Err, Prefix(DLogType::Error).append(message), {});
+}
 
 void Debug::LogError(std::string_view message, const engine::Object* context) {
     Write(Info, Prefix(DLogType::Error).append(message), ContextText(context));
 }
 
 void Debug::LogException(const std::exception& exception) {
-    engine::EngineLog::Write(engine::LogType::Exception, TypeName(typeid(exception)) + ": " + exception.what());
+    engine::EngineLog::Write(engine::LogType::Exception,
+                             TypeName(typeid(exception)) + ": " + exception.what());
 }
 
 void Debug::LogException(const std::exception& exception, const engine::Object* context) {
-    engine::EngineLog::Write(engine::LogType::Exception, TypeName(typeid(exception)) + ": " + exception.what(),
-                             ContextText(context));
+    engine::EngineLog::Write(engine::LogType::Exception,
+                             TypeName(typeid(exception)) + ": " + exception.what(), ContextText(context));
 }
 
-void Debug::Break() { engine::EngineLog::Break(); }
+void Debug::Break() {
+    engine::EngineLog::Break();
+}
 
-void Debug::ClearDeveloperConsole() { engine::EngineLog::ClearDeveloperConsole(); }
+void Debug::ClearDeveloperConsole() {
+    engine::EngineLog::ClearDeveloperConsole();
+}

@@ -92,7 +92,7 @@ TovGameOption::TovGameOption(const BuildValues& values) {
 TovGameOption::~TovGameOption() {
     // Normally cleared by OnDestroy; a component that never woke must not stay behind either.
     TovGameOption* self = this;
-    s_instance.compare_exchange_strong(self, nullptr);
+    if (s_instance.compare_exchange_strong(self, nullptr)) LogSwitches::Withdraw(this);
 }
 
 void TovGameOption::ApplyBuildValues(const BuildValues& values) {
@@ -122,8 +122,7 @@ TovGameOption* TovGameOption::Inst() {
 }
 
 bool TovGameOption::isDebugLog() {
-    TovGameOption* option = s_instance.load(std::memory_order_acquire);
-    return option != nullptr && option->debugLog.load(std::memory_order_relaxed);
+    return LogSwitches::DebugLog();
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------------
@@ -134,6 +133,7 @@ void TovGameOption::Awake() {
         if (current != this) DestroyImmediate(gameObject());
         return;
     }
+    LogSwitches::Publish(this);
     DontDestroyOnLoad(gameObject());
 }
 
@@ -170,7 +170,8 @@ void TovGameOption::Start() {
 
 void TovGameOption::OnDestroy() {
     TovGameOption* self = this;
-    s_instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    if (s_instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel))
+        LogSwitches::Withdraw(this);
 }
 
 // ---- Preferences ---------------------------------------------------------------------------------

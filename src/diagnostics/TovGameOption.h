@@ -20,9 +20,10 @@
 
 #include "core/CFunc.h"
 #include "core/enums/SystemEnums.h"
+#include "diagnostics/LogSwitches.h"
 #include "engine/Component.h"
 
-class TovGameOption : public engine::MonoBehaviour {
+class TovGameOption : public engine::MonoBehaviour, public LogSwitches {
 public:
     // The development addresses. Deployment values: none is built in.
     struct DevelopmentEndpoints {
@@ -104,8 +105,7 @@ public:
     static bool isDebugLog();
 
     // ---- Switches (set from BuildValues, then by the launch parameters at start) -----------
-    std::atomic<bool> isDebug{false};   // development console, build record, context warnings
-    std::atomic<bool> debugLog{false};  // every gated log line
+    // isDebug and debugLog are the LogSwitches this component publishes while it is the instance.
     bool isRunInBackground;
     bool isIpadPro;
     bool isDevBundle;

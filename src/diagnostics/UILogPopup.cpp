@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ UILogPopup* UILogPopup::Inst() {
     engine::GameObject* go = engine::Templates::Instantiate(kTemplate);
     if (!go) return nullptr;
     go->set_name("UILogPopup");
-    CFunc::UIChildAttach(go);
+    SceneUI::UIChildAttach(go);
     go->transform()->set_localPosition({});
     go->transform()->set_localScale(engine::Vector3::one());
     return go->GetComponent<UILogPopup>();

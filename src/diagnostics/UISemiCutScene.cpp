@@ -13,6 +13,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "ui/framework/SceneUI.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ UISemiCutScene* UISemiCutScene::Inst() {
         return nullptr;
     }
     go->set_name("UISemiCutScene");
-    CFunc::UIBattleAttach(go);
+    SceneUI::UIBattleAttach(go);
     go->transform()->set_localScale(engine::Vector3::one());
     return go->GetComponent<UISemiCutScene>();
 }

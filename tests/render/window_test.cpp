@@ -16,6 +16,7 @@
 
 #include "../core/AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "engine/Application.h"
 #include "engine/Runtime.h"
@@ -123,7 +124,7 @@ protected:
         engine::SdkStandIn::Shared().Reset();
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         RegisterTitle();
         UITitle::links().openSelectServerPopup = [] {};
         StartClient();
@@ -133,7 +134,7 @@ protected:
         AppRootFixture::TearDown();
         if (savedQa_.empty()) return;
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         UI::neighbours().titleSetActive = nullptr;
         EscapeSender::neighbours().titleAccountPanel = nullptr;
         NetUtil::metaQaBaseUrl = savedQa_;

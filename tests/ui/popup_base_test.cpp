@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(PopupBaseTest, AScreenOutsideTheOpenListIsUntouchedByBulkOperations) {
 TEST_F(PopupBaseTest, TheLobbySceneShowsAgainWhenTheLastFullScreenScreenCloses) {
     engine::GameObject* map = engine::GameObject::Create("Battle_3D");
     S2* full = S2::Inst();
-    CFunc::SetLobbyBattlePause(true);  // a full-screen screen hides the lobby's 3D scene
+    SceneUI::SetLobbyBattlePause(true);  // a full-screen screen hides the lobby's 3D scene
     EXPECT_FALSE(map->activeSelf());
     S1::Inst();
     S1::SetActive(false);  // a plain screen closing leaves it hidden

@@ -13,6 +13,7 @@
 #include "engine/Physics.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -217,37 +218,37 @@ class UIAttachTest : public UIFrameworkTest {};
 TEST_F(UIAttachTest, AttachingParentsAtZero) {
     GameObject* obj = GameObject::Create("Thing");
     obj->transform()->set_localPosition(engine::Vector3(5.0f, 5.0f, 5.0f));
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     EXPECT_EQ(obj->transform()->parent(), uiChild()->transform());
     EXPECT_TRUE(obj->transform()->localPosition() == engine::Vector3::zero());
-    CFunc::UITutorialAttach(obj);
+    SceneUI::UITutorialAttach(obj);
     EXPECT_EQ(obj->transform()->parent()->name(), "UITutorialTR");
     GameObject* parent = GameObject::Create("Parent");
     obj->transform()->set_localScale(engine::Vector3(3.0f, 3.0f, 3.0f));
-    CFunc::TransformAttach(parent->transform(), obj->transform());
+    SceneUI::TransformAttach(parent->transform(), obj->transform());
     EXPECT_TRUE(obj->transform()->localScale() == engine::Vector3::one());
 }
 
 TEST_F(UIAttachTest, ThePauseOfTheLobbySceneOutsideTheLobbyOnlySetsTheFlag) {
-    CFunc::SetLobbyBattlePause(true);
+    SceneUI::SetLobbyBattlePause(true);
     EXPECT_TRUE(CFunc::IsLobbyBattlePause);
     EXPECT_FALSE(CFunc::g3DMap);
     GameObject* map = GameObject::Create("Battle_3D");
     GameObject* bg = GameObject::Create("ArenaBg", map->transform());
-    CFunc::SetLobbyBattlePause(true);
+    SceneUI::SetLobbyBattlePause(true);
     EXPECT_FALSE(map->activeSelf());
     EXPECT_EQ(CFunc::BattleBG.get(), bg);
-    CFunc::SetLobbyBattleNotBGPause(false);
+    SceneUI::SetLobbyBattleNotBGPause(false);
     EXPECT_FALSE(map->activeSelf());  // only the flag
 }
 
 TEST_F(UIAttachTest, ATouchTestWithoutAUICameraIsFalse) {
     ui()->UI_Camera->gameObject()->SetActive(false);
-    EXPECT_FALSE(CFunc::IsUITouch(640.0f, 360.0f));
+    EXPECT_FALSE(SceneUI::IsUITouch(640.0f, 360.0f));
     ui()->UI_Camera->gameObject()->SetActive(true);
     GameObject* button = engine::ui::Build::Button(uiChild(), "Btn", "", 200, 200)->gameObject();
     (void)button;
-    EXPECT_TRUE(CFunc::IsUITouch(640.0f, 360.0f));
+    EXPECT_TRUE(SceneUI::IsUITouch(640.0f, 360.0f));
 }
 
 TEST_F(UIAttachTest, TheMainCameraKindShowsItsRig) {
@@ -257,32 +258,32 @@ TEST_F(UIAttachTest, TheMainCameraKindShowsItsRig) {
         GameObject::Create("Camera_60", GameObject::Create("Inner", rig->transform())->transform());
     GameObject* main = GameObject::Create("Main Camera", rig->transform());
     c60->SetActive(false);
-    CFunc::ChangeMainCamera(EUtil::IngameMainCameraType::Camera_75);
+    SceneUI::ChangeMainCamera(EUtil::IngameMainCameraType::Camera_75);
     EXPECT_FALSE(c45->activeSelf());
     EXPECT_TRUE(c60->activeSelf());
     EXPECT_FALSE(main->activeSelf());
 }
 
 TEST_F(UIAttachTest, LookupsRememberWhatTheyFindAndRetryOtherwise) {
-    EXPECT_EQ(CFunc::GetCameraNode(), nullptr);
+    EXPECT_EQ(SceneUI::GetCameraNode(), nullptr);
     GameObject* node = GameObject::Create("Camera_Node");
-    EXPECT_EQ(CFunc::GetCameraNode(), node);
+    EXPECT_EQ(SceneUI::GetCameraNode(), node);
     node->set_name("Renamed");
-    EXPECT_EQ(CFunc::GetCameraNode(), node);  // remembered
-    EXPECT_EQ(CFunc::GetUI(), ui());
+    EXPECT_EQ(SceneUI::GetCameraNode(), node);  // remembered
+    EXPECT_EQ(SceneUI::GetUI(), ui());
 }
 
 TEST_F(UIAttachTest, ShadowsFollowTheForceAndTheBattleMap) {
     GameObject* mesh = GameObject::Create("Char");
     GameObject* plain = GameObject::Create("Char_Shadow", mesh->transform());
     GameObject* ingame = GameObject::Create("Char_Shadow_Ingame", mesh->transform());
-    CFunc::SetShadow(mesh, 1);
+    SceneUI::SetShadow(mesh, 1);
     EXPECT_TRUE(plain->activeSelf());
     EXPECT_FALSE(ingame->activeSelf());
-    CFunc::SetShadow(mesh, 0);
+    SceneUI::SetShadow(mesh, 0);
     EXPECT_TRUE(plain->activeSelf());
     EXPECT_FALSE(ingame->activeSelf());
-    CFunc::SetShadow(mesh, 2);
+    SceneUI::SetShadow(mesh, 2);
     EXPECT_FALSE(plain->activeSelf());
     EXPECT_FALSE(ingame->activeSelf());
 }
@@ -293,16 +294,16 @@ TEST_F(UIAttachTest, TheLobbyZoomRefusesWhileItRunsAndZoomsOutAfterImDone) {
     UIFrameworkHooks::Get().lobbyCameraRig = [camera, view] {
         return UIFrameworkHooks::LobbyCameraRig{camera, view, 0.5f};
     };
-    CFunc::SetCameraAni();
+    SceneUI::SetCameraAni();
     EXPECT_TRUE(CFunc::IsCameraAni);
     EXPECT_TRUE(CFunc::IsUINotTouch);
-    CFunc::SetCameraAni();  // still zooming in
+    SceneUI::SetCameraAni();  // still zooming in
     EXPECT_TRUE(CFunc::IsCameraAni);
     RunFrames(30);
     EXPECT_FALSE(CFunc::IsUINotTouch);
     EXPECT_FALSE(rootObject->activeSelf());
     EXPECT_TRUE(camera->transform()->localPosition() == CFunc::MainCameraPos2);
-    CFunc::SetCameraAni();
+    SceneUI::SetCameraAni();
     EXPECT_FALSE(CFunc::IsCameraAni);
     EXPECT_TRUE(rootObject->activeSelf());
     EXPECT_FLOAT_EQ(rootObject->GetComponent<engine::ui::UIPanel>()->alpha(), 1.0f);
@@ -313,13 +314,13 @@ TEST_F(UIAttachTest, TheLobbyZoomRefusesWhileItRunsAndZoomsOutAfterImDone) {
 TEST_F(UIAttachTest, TheHudComesFromItsTemplateUnderTheRoot) {
     engine::Templates::Register("ui/HUD_Lobby",
                                 [](GameObject& root) { GameObject::Create("UILobby", root.transform()); });
-    CFunc::CreateUIHUD_Lobby();
+    SceneUI::CreateUIHUD_Lobby();
     ASSERT_TRUE(CFunc::UIHUD);
     EXPECT_EQ(CFunc::UIHUD->name(), "HUD_Lobby");
     EXPECT_EQ(CFunc::UIHUD->transform()->parent(), rootObject->transform());
     ASSERT_TRUE(CFunc::UIHUDLobby);
     EXPECT_EQ(CFunc::UIHUDLobby->name(), "UILobby");
-    CFunc::CreateUIHUD();  // no such template: an error, nothing else
+    SceneUI::CreateUIHUD();  // no such template: an error, nothing else
     EXPECT_TRUE(Logged(engine::LogType::Error, "HUD"));
 }
 

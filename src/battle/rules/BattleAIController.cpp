@@ -702,19 +702,27 @@ void BattleAIController::AIUnitSkillCheckAndUse() {
 
 // ---- points ----
 
-namespace {
+namespace {}  // namespace
 
-float BuffBlockPoint(const BattleBlockInfo* block, bool isMy, bool isOn, float x) {
-    if (!block || !block->IsBuffBlock() || !block->IsBuffBlockActive()) return 0;
+bool AiUtil::IsLiveBuffBlock(const BattleBlockInfo* block) {
+    return block && block->IsBuffBlock() && block->IsBuffBlockActive();
+}
+
+float AiUtil::BuffBlockPoint(const BattleBlockInfo* block, bool isMy, bool isOn, float x) {
+    if (!IsLiveBuffBlock(block)) return 0;
     return isMy == isOn ? x : -x;
 }
 
-float MagneticPoint(const BattleBlockInfo* block, bool isOn, float v) {
+float AiUtil::MagneticPoint(const BattleBlockInfo* block, bool isOn, float v) {
     if (!block || !block->HasMagneticField()) return 0;
     return isOn ? -v : v;
 }
 
-}  // namespace
+std::optional<int32_t> AiUtil::StraightDistance(const BattleBlockInfo& target, const BattleBlockInfo& move) {
+    if (target.X == move.X) return std::abs(target.Z - move.Z);
+    if (target.Z == move.Z) return std::abs(target.X - move.X);
+    return std::nullopt;
+}
 
 float BattleAIController::UnitAbStatePriority(BattleUnitInfo& unit, BattleBlockInfo* block,
                                               SK::AddOption option) const {
@@ -752,8 +760,9 @@ float BattleAIController::MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block
     if (&block != current) {
         const float bb = V(AiMagicNumber::Mn_Value_On_Buffblock);
         const float mf = V(AiMagicNumber::Mn_Value_On_Magneticblock);
-        s += BuffBlockPoint(&block, true, true, bb) + BuffBlockPoint(current, true, false, bb) +
-             MagneticPoint(&block, true, mf) + MagneticPoint(current, false, mf);
+        s += AiUtil::BuffBlockPoint(&block, true, true, bb) +
+             AiUtil::BuffBlockPoint(current, true, false, bb) + AiUtil::MagneticPoint(&block, true, mf) +
+             AiUtil::MagneticPoint(current, false, mf);
         const auto* skill = unit.CurrentInfo->UnitSkill.get();
         if (skill && skill->ActionType() == SK::ActionType::Total_nNum_Move)
             s += s * V(AiMagicNumber::SkillCondition_Satisfied_Rate);
@@ -783,7 +792,7 @@ float BattleAIController::ExchangePoint(BattleUnitInfo& target, BattleUnitInfo& 
     BattleBlockInfo* attackerBlock = battleInfo->GetBlockInfo(a.Pos());
     if (kill)
         dealt += static_cast<float>(t.Stat().AP()) +
-                 BuffBlockPoint(targetBlock, false, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
+                 AiUtil::BuffBlockPoint(targetBlock, false, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
     const float km = V(AiMagicNumber::Dmg_Adj_My_Min);
     const float myDivisor = (km - 1) * taken + myHp;
     const float takenPoint = myDivisor == 0 ? 0 : km * taken / myDivisor;
@@ -818,20 +827,16 @@ float BattleAIController::AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo&
     }
     const float exchange = ExchangePoint(target, attacker, counter, s0);
     float distance = 0;
-    if (targetBlock) {
-        int32_t d = -1;
-        if (targetBlock->X == move.X)
-            d = std::abs(targetBlock->Z - move.Z);
-        else if (targetBlock->Z == move.Z)
-            d = std::abs(targetBlock->X - move.X);
-        if (d >= 0) distance = V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(d - 1);
-    }
+    if (targetBlock)
+        if (const auto d = AiUtil::StraightDistance(*targetBlock, move))
+            distance = V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(*d - 1);
     float r = q + exchange + distance;
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice)) r += exchange;
     if (&move != current) {
         const float bb = V(AiMagicNumber::Mn_Value_On_Buffblock);
-        r += BuffBlockPoint(&move, true, true, bb) + BuffBlockPoint(current, true, false, bb) +
-             MagneticPoint(&move, true, V(AiMagicNumber::Mn_Value_On_Magneticblock));
+        r += AiUtil::BuffBlockPoint(&move, true, true, bb) +
+             AiUtil::BuffBlockPoint(current, true, false, bb) +
+             AiUtil::MagneticPoint(&move, true, V(AiMagicNumber::Mn_Value_On_Magneticblock));
     }
     const float stf = V(AiMagicNumber::SkillCondition_Satisfied_Rate);
     const auto* mine = attacker.CurrentInfo->UnitSkill.get();
@@ -927,7 +932,8 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
             float v = (k - 1 + hp) == 0 ? 0 : k / (k - 1 + hp);
             if (hp <= 1 && !mine) v += targetAp;
             float r = range(AiRangeMagicNumber::Attack_Card_Range_Rate) * (mine ? -v : v);
-            if (hp <= 1) r += BuffBlockPoint(block, mine, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
+            if (hp <= 1)
+                r += AiUtil::BuffBlockPoint(block, mine, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
             return r;
         }
         case SK::StatType::Heal: {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/rules/AICommands.h"
 #include "battle/rules/AiDataDictionary.h"
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleRandom.h"
@@ -78,60 +79,6 @@ enum class AIEmoticonTiming : int32_t {
     DestroyAiUnit = 3,
     DestroyPlayerUnit = 4
 };
-
-class AICommand {
-public:
-    virtual ~AICommand() = default;
-    float PriorityPoint() const { return priorityPoint; }
-    void SetPriorityPoint(float value) { priorityPoint = value; }
-    BattleCommon::CommandType CommandType() const { return commandType; }
-    int32_t UseAP() const { return useAP; }
-
-    // The unit's own unit-skill timing condition holds on the state (Turn kinds included).
-    static void SkillTimingConAndValueCheck(BattleInfo& state, BattleUnitInfo& unit, bool& UnitSkillAction);
-
-    float priorityPoint = 0;
-    BattleCommon::CommandType commandType = BattleCommon::CommandType::Wait;
-    int32_t useAP = 1;
-};
-
-class AIMoveCommand : public AICommand {
-public:
-    static std::shared_ptr<AIMoveCommand> MakeCommand(BattleUnitInfo* unit, BattleBlockInfo* block,
-                                                      float point);
-    BattleUnitInfo* moveUnit = nullptr;
-    BattleBlockInfo* moveBlock = nullptr;
-};
-
-class AIAttackCommand : public AICommand {
-public:
-    static std::shared_ptr<AIAttackCommand> MakeCommand(BattleUnitInfo* attacker, BattleUnitInfo* target,
-                                                        BattleBlockInfo* block, float point);
-    BattleUnitInfo* commandUnit = nullptr;
-    BattleUnitInfo* attackedUnit = nullptr;
-    BattleBlockInfo* moveBlock = nullptr;
-};
-
-class AIUserSkillCommand : public AICommand {
-public:
-    static std::shared_ptr<AIUserSkillCommand> MakeCommand(CardSkillInfo* card, BattleBlockInfo* block,
-                                                           float point);
-    BattleBlockInfo* targetBlock = nullptr;
-    CardSkillInfo* useSkill = nullptr;
-};
-
-class AITurnEndCommand : public AICommand {
-public:
-    AITurnEndCommand() { commandType = BattleCommon::CommandType::TurnEnd; }
-};
-
-namespace AiUtil {
-// The greatest point above or at 0; equal points are settled by a coin from the generator.
-std::shared_ptr<AICommand> GetBestCommand(const std::vector<std::shared_ptr<AICommand>>& commands,
-                                          BattleRandom& random);
-std::shared_ptr<AICommand> GetBestCommand(std::vector<std::shared_ptr<AICommand>>& commands,
-                                          BattleRandom& random, bool clear);
-}  // namespace AiUtil
 
 class BattleAIController {
 public:

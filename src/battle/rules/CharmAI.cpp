@@ -42,16 +42,15 @@ struct Scoring {
         return V(AiMagicNumber::SkillCondition_Satisfied_Rate);
     }
 
+    // The weights are looked up only for a block they apply to.
     float BuffBlock(const BattleBlockInfo* block, bool isMy, bool isOn) const {
-        if (!block || !block->IsBuffBlock() || !block->IsBuffBlockActive()) return 0;
-        const float x = V(AiMagicNumber::Mn_Value_On_Buffblock);
-        return isMy == isOn ? x : -x;
+        if (!AiUtil::IsLiveBuffBlock(block)) return 0;
+        return AiUtil::BuffBlockPoint(block, isMy, isOn, V(AiMagicNumber::Mn_Value_On_Buffblock));
     }
 
     float MagneticField(const BattleBlockInfo* block, bool isOn) const {
         if (!block || !block->HasMagneticField()) return 0;
-        const float v = V(AiMagicNumber::Mn_Value_On_Magneticblock);
-        return isOn ? -v : v;
+        return AiUtil::MagneticPoint(block, isOn, V(AiMagicNumber::Mn_Value_On_Magneticblock));
     }
 
     // Friends beside the block count for it; enemies and empty blocks out of reach against it.
@@ -117,14 +116,9 @@ struct Scoring {
     }
 
     float Distance(const BattleBlockInfo& target, const BattleBlockInfo& move) const {
-        int32_t d = 0;
-        if (target.X == move.X)
-            d = std::abs(target.Z - move.Z);
-        else if (target.Z == move.Z)
-            d = std::abs(target.X - move.X);
-        else
-            return 0;
-        return V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(d - 1);
+        const auto d = AiUtil::StraightDistance(target, move);
+        if (!d) return 0;
+        return V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(*d - 1);
     }
 
     float AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& victim,
@@ -147,28 +141,6 @@ struct Scoring {
 };
 
 }  // namespace
-
-std::shared_ptr<AIMoveCharmCommand> AIMoveCharmCommand::MakeCommand(BattleUnitInfo* unit,
-                                                                    BattleBlockInfo* block, float point) {
-    auto command = std::make_shared<AIMoveCharmCommand>();
-    command->moveUnit = unit;
-    command->moveBlock = block;
-    command->priorityPoint = point;
-    command->commandType = BattleCommon::CommandType::UnitMove;
-    return command;
-}
-
-std::shared_ptr<AIAttackCharmCommand> AIAttackCharmCommand::MakeCommand(BattleUnitInfo* attacker,
-                                                                        BattleUnitInfo* victim,
-                                                                        BattleBlockInfo* block, float point) {
-    auto command = std::make_shared<AIAttackCharmCommand>();
-    command->commandUnit = attacker;
-    command->attackedUnit = victim;
-    command->moveBlock = block;
-    command->priorityPoint = point;
-    command->commandType = BattleCommon::CommandType::UnitCharmAttack;
-    return command;
-}
 
 void BattleAIControllerCharmAttack::SetCharmAIData(BattleDataBase& database) {
     const auto id = static_cast<int32_t>(database.GetConfigData("Skill_Fascination_AI_Id"));
@@ -224,8 +196,12 @@ std::shared_ptr<BattleCharmAttackCommand> BattleAIControllerCharmAttack::GetBest
             }
         }
     }
-    if (victim) return AIAttackCharmCommand::MakeCommand(&unit, victim, bestBlock, best);
-    if (bestBlock && bestBlock != own) return AIMoveCharmCommand::MakeCommand(&unit, bestBlock, best);
+    if (victim) {
+        auto attack = AIAttackCommand::MakeCommand(&unit, victim, bestBlock, best);
+        attack->commandType = CommandType::UnitCharmAttack;
+        return attack;
+    }
+    if (bestBlock && bestBlock != own) return AIMoveCommand::MakeCommand(&unit, bestBlock, best);
     return nullptr;
 }
 

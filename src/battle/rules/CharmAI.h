@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/rules/AICommands.h"
 #include "battle/rules/AiDataDictionary.h"
 #include "battle/rules/BattleEnums.h"
 
@@ -15,42 +16,11 @@ class BattleDataBase;
 class BattleInfo;
 class BattleUnitInfo;
 
-enum class CommandType : int32_t {
-    UnitAttack = 0,
-    UnitCharmAttack = 1,
-    UserSkill = 2,
-    UnitMove = 3,
-    Wait = 4,
-    TurnEnd = 5
-};
-
-class BattleCharmAttackCommand {
-public:
-    virtual ~BattleCharmAttackCommand() = default;
-    float PriorityPoint() const { return priorityPoint; }
-    BattleCommon::CommandType CommandType() const { return commandType; }
-
-    float priorityPoint = 0;
-    BattleCommon::CommandType commandType = BattleCommon::CommandType::UnitMove;
-    int32_t useAP = 1;
-};
-
-class AIMoveCharmCommand : public BattleCharmAttackCommand {
-public:
-    static std::shared_ptr<AIMoveCharmCommand> MakeCommand(BattleUnitInfo* unit, BattleBlockInfo* block,
-                                                           float point);
-    BattleUnitInfo* moveUnit = nullptr;
-    BattleBlockInfo* moveBlock = nullptr;
-};
-
-class AIAttackCharmCommand : public BattleCharmAttackCommand {
-public:
-    static std::shared_ptr<AIAttackCharmCommand> MakeCommand(BattleUnitInfo* attacker, BattleUnitInfo* victim,
-                                                             BattleBlockInfo* block, float point);
-    BattleUnitInfo* commandUnit = nullptr;
-    BattleUnitInfo* attackedUnit = nullptr;
-    BattleBlockInfo* moveBlock = nullptr;
-};
+// The charm AI's commands are the unit AI's: a move, or an attack (of command type
+// UnitCharmAttack) on one of the charmed unit's own allies.
+using BattleCharmAttackCommand = AICommand;
+using AIMoveCharmCommand = AIMoveCommand;
+using AIAttackCharmCommand = AIAttackCommand;
 
 class BattleAIControllerCharmAttack {
 public:

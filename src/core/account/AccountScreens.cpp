@@ -13,6 +13,7 @@
 #include "core/account/UIPopup_Account.h"
 #include "core/account/UISelectServerPopup.h"
 #include "core/enums/SystemEnums.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -138,7 +139,7 @@ void RegisterAccountScreens() {
     title.openSelectServerPopup = [] { UISelectServerPopup::Open(); };
 
     // The login family's answers that land in the account popups.
-    CFunc::LoginLinks& login = CFunc::loginLinks();
+    TitleLogin::LoginLinks& login = TitleLogin::loginLinks();
     login.accountPopupOpen = [] { return UIAccountPopup::GetActive(); };
     login.accountPopupInit = [] {
         if (UIAccountPopup* popup = UIAccountPopup::GetInst()) popup->Init();

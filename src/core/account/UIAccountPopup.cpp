@@ -3,6 +3,7 @@
 #include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
+#include "core/title/TitleLogin.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -78,7 +79,7 @@ void UIAccountPopup::OnClick_TwitterLogin() {
 void UIAccountPopup::OnDuplicateLogin(LoginType loginType, bool conflictCheck) {
     (void)conflictCheck;
     duplicateLoginType = loginType;
-    CFunc::OnLogoutProc();
+    TitleLogin::OnLogoutProc();
 }
 
 void UIAccountPopup::AfterLogOut() {

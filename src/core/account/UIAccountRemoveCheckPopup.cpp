@@ -3,6 +3,7 @@
 #include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILinkAccountPopup.h"
+#include "core/title/TitleLogin.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -103,7 +104,7 @@ void UIAccountRemoveCheckPopup::CheckCompare() {
 void UIAccountRemoveCheckPopup::OnClickRemove() {
     const engine::ui::UIToggle* check = toggleRemove.get();
     if (!check || !check->value()) return;
-    CFunc::MemberOut();
+    TitleLogin::MemberOut();
 }
 
 void UIAccountRemoveCheckPopup::OnClickClose() {

@@ -14,6 +14,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -106,7 +107,7 @@ void UILanguagePopup::SetActive(bool bActive) {
     if (g_popup.get()) return;
     GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, kObjectName);
     if (!obj) return;
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
     obj->transform()->set_localScale(engine::Vector3::one());
     if (UILanguagePopup* popup = g_popup.get()) popup->Initialize();

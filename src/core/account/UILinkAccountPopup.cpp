@@ -8,6 +8,7 @@
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "core/title/TitleLogin.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -189,7 +190,7 @@ void UILinkAccountPopup::OnCurrent() {
     }
     UILoadingPopup::SetActive(true, 30.0f, false, 0);
     if (CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
-    CFunc::SwapLogin(currentUUID, loadUUID, false);
+    TitleLogin::SwapLogin(currentUUID, loadUUID, false);
 }
 
 void UILinkAccountPopup::OnClick_Load() {
@@ -204,7 +205,7 @@ void UILinkAccountPopup::OnClick_Load() {
 }
 
 void UILinkAccountPopup::OnLoad() {
-    CFunc::OnLogoutProc();
+    TitleLogin::OnLogoutProc();
 }
 
 void UILinkAccountPopup::OnClick_Exit() {
@@ -216,5 +217,5 @@ void UILinkAccountPopup::AfterLogOut() {
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::AuthAndGoToTitle;
     info->LoginLocation = EUtil::LoginLocation::TitleAccountPopup;
     info->ConfictCheck = false;
-    CFunc::VXLoginTypeProc(CFunc::TargetLoginType, info);
+    TitleLogin::VXLoginTypeProc(CFunc::TargetLoginType, info);
 }

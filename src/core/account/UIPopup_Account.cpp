@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
@@ -103,11 +104,11 @@ void ProviderButton(LoginType type, bool firstLoginPanel,
                     const std::function<void(LoginType)>& duplicateLogin) {
     CFunc::TargetLoginType = type;
     if (firstLoginPanel) {
-        CFunc::VXLoginTypeProc(type, NewRequest(EUtil::AfterLoginSuccess::Auth));
+        TitleLogin::VXLoginTypeProc(type, NewRequest(EUtil::AfterLoginSuccess::Auth));
         return;
     }
     if (CFunc::AccessLoginInfo && CFunc::AccessLoginInfo->LoginType == LoginType::Guest) {
-        CFunc::OnLinkSNSWithFirebaseAuth(type);
+        TitleLogin::OnLinkSNSWithFirebaseAuth(type);
         return;
     }
     if (duplicateLogin) duplicateLogin(type);
@@ -115,7 +116,7 @@ void ProviderButton(LoginType type, bool firstLoginPanel,
 
 void LoginAfterLogout(LoginType& duplicateLoginType, EUtil::AfterLoginSuccess afterSuccess) {
     if (duplicateLoginType == LoginType::Before) duplicateLoginType = CFunc::TargetLoginType;
-    CFunc::VXLoginTypeProc(duplicateLoginType, NewRequest(afterSuccess));
+    TitleLogin::VXLoginTypeProc(duplicateLoginType, NewRequest(afterSuccess));
 }
 
 }  // namespace AccountLogin
@@ -150,14 +151,14 @@ void UIPopup_Account::OnDestroy() {
 }
 
 void UIPopup_Account::Init() {
-    const LoginType type = CFunc::GetBeforeLoginType();
-    Show(ExitBtn, !CFunc::IsFirstLogin());
+    const LoginType type = TitleLogin::GetBeforeLoginType();
+    Show(ExitBtn, !TitleLogin::IsFirstLogin());
     buttons.Layout(type, true);
 }
 
 void UIPopup_Account::ProviderLogin(LoginType type) {
     Ref<UIPopup_Account> self(this);
-    AccountLogin::ProviderButton(type, CFunc::IsFirstLogin(), [self](LoginType t) {
+    AccountLogin::ProviderButton(type, TitleLogin::IsFirstLogin(), [self](LoginType t) {
         if (UIPopup_Account* p = self.get()) p->OnDuplicateLogin(t, false);
     });
 }
@@ -182,15 +183,15 @@ void UIPopup_Account::OnClick_TwitterLogin() {
 void UIPopup_Account::OnClick_GuestLogin() {
     CFunc::TargetLoginType = LoginType::Guest;
     Ref<UIPopup_Account> self(this);
-    if (CFunc::IsFirstLogin()) {
+    if (TitleLogin::IsFirstLogin()) {
         UICommonPopup::SetActive(
             true,
-            [] { CFunc::VXLoginTypeProc(LoginType::Guest, NewRequest(EUtil::AfterLoginSuccess::Auth)); },
+            [] { TitleLogin::VXLoginTypeProc(LoginType::Guest, NewRequest(EUtil::AfterLoginSuccess::Auth)); },
             nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_New_Guest_Account_Alret"),
             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
-    const char* key = CFunc::GetBeforeLoginType() == LoginType::Guest
+    const char* key = TitleLogin::GetBeforeLoginType() == LoginType::Guest
                           ? "Txt_ExistAccountDelete_NewAccountLogin"
                           : "Txt_Logout_NewAccountLogin";
     UICommonPopup::SetActive(
@@ -205,7 +206,7 @@ void UIPopup_Account::OnClick_GuestLogin() {
 void UIPopup_Account::OnDuplicateLogin(LoginType loginType, bool conflictCheck) {
     (void)conflictCheck;
     duplicateLoginType = loginType;
-    CFunc::OnLogoutProc();
+    TitleLogin::OnLogoutProc();
 }
 
 void UIPopup_Account::AfterLogOut() {

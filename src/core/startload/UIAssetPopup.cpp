@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -53,7 +54,7 @@ void TitleVfx(bool on) {
 void UIAssetPopup::Create() {
     GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UIAssetPopup");
     if (!obj) return;
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition({0.0f, 0.0f, -10.0f});
     obj->transform()->set_localScale(engine::Vector3::one());
 }

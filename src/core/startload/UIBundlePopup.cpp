@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -52,7 +53,7 @@ void Hide(const engine::Ref<GameObject>& obj) {
 void UIBundlePopup::Create() {
     GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UIBundlePopup");
     if (!obj) return;
-    CFunc::UITutorialAttach(obj);
+    SceneUI::UITutorialAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
 }

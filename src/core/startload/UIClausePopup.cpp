@@ -12,6 +12,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -76,7 +77,7 @@ void TitleVfx(bool on) {
 void UIClausePopup::Create() {
     GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UIClausePopup");
     if (!obj) return;
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition({0.0f, 0.0f, -10.0f});
     obj->transform()->set_localScale(engine::Vector3::one());
 }

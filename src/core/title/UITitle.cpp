@@ -15,6 +15,7 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/qoPlaySound.h"
+#include "core/title/TitleLogin.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -69,7 +70,7 @@ std::string Fill(const std::string& format, std::string_view value) {
 }
 
 void Analytics(const std::string& name) {
-    if (const auto& send = CFunc::loginLinks().analytics)
+    if (const auto& send = TitleLogin::loginLinks().analytics)
         send(name, {{"af_param_1", CFunc::GetEventParam()}});
 }
 
@@ -197,7 +198,7 @@ void UITitle::Initialize() {
 }
 
 void UITitle::LoginAuth() {
-    if (CFunc::IsFirstLogin()) {
+    if (TitleLogin::IsFirstLogin()) {
         UILoadingPopup::SetActive(false, 0.0f, false, 0);
         ShowAccountPanel(true);
         return;
@@ -208,7 +209,7 @@ void UITitle::LoginAuth() {
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
     info->LoginLocation = EUtil::LoginLocation::BeforeTitle;
     info->ConfictCheck = false;
-    CFunc::VXLoginProc(EUtil::LoginType::Before, info);
+    TitleLogin::VXLoginProc(EUtil::LoginType::Before, info);
 }
 
 engine::Routine UITitle::SetTitleLogo() {
@@ -387,7 +388,7 @@ bool UITitle::AccountPanelShown() const {
 bool UITitle::EscapeAccountPanel() {
     // An open message box takes the key first.
     if (UICommonPopup::GetActive() || !AccountPanelShown()) return false;
-    if (!CFunc::IsFirstLogin()) AccountCloseBtn();
+    if (!TitleLogin::IsFirstLogin()) AccountCloseBtn();
     return true;
 }
 
@@ -472,17 +473,17 @@ void RegisterTitle() {
     web.titleLoginProcessFail = [] {
         if (UITitle* t = UITitle::GetInst()) t->LoginProcessFail();
     };
-    web.afterAuth = [](const std::string& sessionId) { CFunc::AfterAuth(sessionId); };
-    web.loginInfoReset = [] { CFunc::LoginInfoReset(); };
+    web.afterAuth = [](const std::string& sessionId) { TitleLogin::AfterAuth(sessionId); };
+    web.loginInfoReset = [] { TitleLogin::LoginInfoReset(); };
     web.vxLoginTypeProc = [](int32_t type, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
-        CFunc::VXLoginTypeProc(static_cast<EUtil::LoginType>(type), std::move(info));
+        TitleLogin::VXLoginTypeProc(static_cast<EUtil::LoginType>(type), std::move(info));
     };
     web.swapLogin = [](const std::string& select, const std::string& del, bool deleteNextLogin) {
-        CFunc::SwapLogin(select, del, deleteNextLogin);
+        TitleLogin::SwapLogin(select, del, deleteNextLogin);
     };
-    web.onLogoutProc = [] { CFunc::OnLogoutProc(); };
-    web.afterMemberOut = [] { CFunc::AfterMemberOut(); };
-    web.afterMemberOutApple = [] { CFunc::AfterMemberOutApple(); };
+    web.onLogoutProc = [] { TitleLogin::OnLogoutProc(); };
+    web.afterMemberOut = [] { TitleLogin::AfterMemberOut(); };
+    web.afterMemberOutApple = [] { TitleLogin::AfterMemberOutApple(); };
 
     SocketHooks& socket = SocketHooks::Get();
     socket.titleActive = [] { return UITitle::GetActive(); };
@@ -497,7 +498,7 @@ void RegisterTitle() {
         if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
             m->SendChatJoin(afterCheck);
     };
-    CFunc::loginLinks().sendLeaveMember = [](bool isApple) {
+    TitleLogin::loginLinks().sendLeaveMember = [](bool isApple) {
         if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
             m->SendLeaveMember(isApple);
     };

@@ -19,6 +19,7 @@
 #include "state/StateServices.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -290,7 +291,7 @@ void GoTargetUrl(std::string_view targetUrl) {
             return;
         }
         made->set_name(argument);
-        CFunc::UIChildAttach(made);
+        SceneUI::UIChildAttach(made);
     } else if (kind == "web" && verb == "openurl") {
         OpenLink(argument);
     }

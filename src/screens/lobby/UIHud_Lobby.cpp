@@ -33,6 +33,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -182,7 +183,7 @@ UIHud_Lobby* UIHud_Lobby::Get() {
 }
 
 bool UIHud_Lobby::SetUpLobbyScene() {
-    if (!Get()) CFunc::CreateUIHUD_Lobby();
+    if (!Get()) SceneUI::CreateUIHUD_Lobby();
     if (!Get()) Debug::LogError("The lobby HUD could not be made");
     return true;
 }

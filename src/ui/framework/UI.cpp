@@ -24,6 +24,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -246,7 +247,7 @@ void UI::UISetting(EUtil::SceneType eType) {
     using ST = EUtil::SceneType;
     const Neighbours& n = neighbours();
     Debug::Log("UISetting Start~! " + std::string(base::EnumName(eType)), DLogType::Log);
-    CFunc::UIHUDBattleSetActive(false);
+    SceneUI::UIHUDBattleSetActive(false);
     Show(CFunc::UIHUD, true);
     auto touchCamera = [this](bool on) {
         if (engine::Camera* cam = Touch_camera.get()) cam->gameObject()->SetActive(on);
@@ -271,7 +272,7 @@ void UI::UISetting(EUtil::SceneType eType) {
             } else {
                 Debug::Log("UISetting Start :: EUtil.SceneType.Lobby 01", DLogType::Log);
                 if (n.titleSetActive) n.titleSetActive(false);
-                CFunc::UIChildSetActive(true);
+                SceneUI::UIChildSetActive(true);
                 touchCamera(true);
                 Debug::Log("UISetting Start :: EUtil.SceneType.Lobby 04", DLogType::Log);
             }
@@ -380,7 +381,7 @@ engine::GameObject* UI::SpawnFlyIn(std::string_view templateName) {
     const std::string resolved = UIFrameworkHooks::ResolveTemplate("direction", templateName);
     if (resolved.empty()) return nullptr;
     engine::GameObject* fx = UIPopupBase_::InstantiateNamed(resolved, templateName);
-    if (fx) CFunc::UIChildAttach(fx);
+    if (fx) SceneUI::UIChildAttach(fx);
     return fx;
 }
 
@@ -505,7 +506,7 @@ void UI::DeleteUnitUITag(std::string_view name) {
 
 void UI::AllDeleteUnitUITag() {
     if (engine::GameObject* node = tUITag.get()) DestroyChildrenOf(node);
-    engine::Component* canvas = CFunc::GetCanvas();
+    engine::Component* canvas = SceneUI::GetCanvas();
     if (!canvas) return;
     engine::Transform* ct = canvas->transform();
     std::vector<engine::Ref<engine::GameObject>> unitInfos;
@@ -520,7 +521,7 @@ void UI::AllDeleteUnitUITag() {
 }
 
 void UI::DeleteCanvasChTag(std::string_view name) {
-    engine::Component* canvas = CFunc::GetCanvas();
+    engine::Component* canvas = SceneUI::GetCanvas();
     if (!canvas) return;
     engine::Transform* ct = canvas->transform();
     for (int32_t i = 0; i < ct->childCount(); ++i) {
@@ -597,7 +598,7 @@ void UI::SetNightPushIds(int32_t pushId, int32_t nTime) {
 }
 
 void UI::ImDone() {
-    CFunc::LobbyMainZoomSetActive(true, true);
+    SceneUI::LobbyMainZoomSetActive(true, true);
     gameObject()->SetActive(false);
     CFunc::IsUINotTouch = false;
     if (engine::Component* tween = CFunc::tweenAlpha.get()) engine::Object::Destroy(tween);

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -202,7 +203,7 @@ void UICommonPopup::Create() {
         UIFrameworkHooks::ResolveTemplate(BattleAttribute.bundleType, BattleAttribute.templateName);
     GameObject* obj = InstantiateNamed(resolved, BattleAttribute.templateName);
     if (!obj) return;
-    CFunc::UIBattleAttach(obj);
+    SceneUI::UIBattleAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
 }

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 using engine::Color;
@@ -167,7 +168,7 @@ UICommonMassagePopup* UICommonMassagePopup::Inst() {
     if (UICommonMassagePopup* cur = g_massage.get()) return cur;
     GameObject* obj = UIPopupBase_::InstantiateNamed(kBuiltInPath, "UICommonMassagePopup");
     if (!obj) return nullptr;
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
     obj->transform()->set_localScale(engine::Vector3::one());
     return g_massage.get();

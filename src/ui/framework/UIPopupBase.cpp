@@ -10,6 +10,7 @@
 #include "engine/render/Screenshots.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 void UIPopupBase_::Destroy() {
@@ -83,7 +84,7 @@ void UIPopupBase_::OnDestroy() {
     OnDestroyAfter();
     if (IsStartUpScreen) return;
     if (PopupManager* pm = PopupManager::Live()) {
-        if (!pm->IsCheckFullScreenPopup()) CFunc::SetLobbyBattlePause(false);
+        if (!pm->IsCheckFullScreenPopup()) SceneUI::SetLobbyBattlePause(false);
     }
 }
 
@@ -110,7 +111,7 @@ void UIPopupBase_::LogNoScreen(std::string_view templateName) {
 
 void UIPopupBase_::AttachUnderUIChild(engine::GameObject* obj) {
     if (!obj) return;
-    CFunc::UIChildAttach(obj);
+    SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
 }

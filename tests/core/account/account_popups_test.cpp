@@ -11,6 +11,7 @@
 #include "core/account/UILinkAccountPopup.h"
 #include "core/account/UIPopup_Account.h"
 #include "core/enums/SystemEnums.h"
+#include "core/title/TitleLogin.h"
 #include "data/ConfigDataBase.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
@@ -50,7 +51,7 @@ protected:
         CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
         CFunc::AccessLoginInfo->MemberID = "m1";
         CFunc::AccessLoginInfo->LoginType = type;
-        CFunc::SetFirstLogin(0);
+        TitleLogin::SetFirstLogin(0);
     }
     static int Calls(std::string_view method) { return SdkStandIn::Shared().CountCalls(method); }
     // A panel as the title screen's template makes it.
@@ -126,7 +127,7 @@ TEST_F(AccountPopupsTest, AGuestAccountLinksGoogleAndAGoogleAccountSwitchesToFac
 
 TEST_F(AccountPopupsTest, OnAFirstLoginThePanelHasNoCloseButtonAndLogsInAtOnce) {
     UIPopup_Account* panel = Panel();
-    CFunc::SetFirstLogin(1);
+    TitleLogin::SetFirstLogin(1);
     panel->Init();
     EXPECT_FALSE(panel->ExitBtn->activeSelf());
     ASSERT_TRUE(UIDriver::Click(panel->gameObject(), "SNSListGrid/GoogleLoginbtn"));
@@ -168,7 +169,7 @@ TEST_F(AccountPopupsTest, TheDeletionWordMustMatchExactly) {
 
 TEST_F(AccountPopupsTest, NoCharacterMeansAnEmptyDeletionListThatCanStillBeConfirmed) {
     int leaves = 0;
-    CFunc::loginLinks().sendLeaveMember = [&](bool isApple) {
+    TitleLogin::loginLinks().sendLeaveMember = [&](bool isApple) {
         EXPECT_FALSE(isApple);
         ++leaves;
     };

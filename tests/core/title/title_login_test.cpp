@@ -10,6 +10,7 @@
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -45,9 +46,9 @@ protected:
         SdkStandIn::Shared().Reset();
         SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         RegisterTitle();
-        CFunc::loginLinks().analytics = [this](const std::string& name, const auto&) {
+        TitleLogin::loginLinks().analytics = [this](const std::string& name, const auto&) {
             events_.push_back(name);
         };
         UITitle::links().openSelectServerPopup = [this] { ++selectPopups_; };
@@ -58,7 +59,7 @@ protected:
     void TearDown() override {
         AppRootFixture::TearDown();
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;
         EscapeSender::neighbours().titleAccountPanel = nullptr;
@@ -93,8 +94,8 @@ protected:
         return true;
     }
     static void Returning(LoginType type) {
-        CFunc::SetFirstLogin(0);
-        CFunc::SetBeforeLoginType(type);
+        TitleLogin::SetFirstLogin(0);
+        TitleLogin::SetBeforeLoginType(type);
     }
 
     std::vector<std::string> events_;
@@ -139,16 +140,16 @@ TEST_F(TitleLoginTest, AReturningDeviceLogsInAutomaticallyAndKeepsTheTokenOutOfT
 TEST_F(TitleLoginTest, AnExplicitGuestLoginAsksTheSdkWithTheGuestProvider) {
     auto info = std::make_shared<qoDB::BeforeLoginInfo>();
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
-    CFunc::VXLoginTypeProc(LoginType::Guest, info);
-    EXPECT_TRUE(CFunc::LoginProcess);
+    TitleLogin::VXLoginTypeProc(LoginType::Guest, info);
+    EXPECT_TRUE(TitleLogin::LoginProcess);
     auto calls = Sdk().CallsOf("loginByFirebaseAuth");
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_GE(calls[0].args.size(), 2u);
     EXPECT_EQ(engine::JavaAsString(calls[0].args[1]), "GUEST");
     RunFrames(3);
     // AfterLoginSuccess None ends the login at once: no server auth, the device is returning.
-    EXPECT_FALSE(CFunc::LoginProcess);
-    EXPECT_FALSE(CFunc::IsFirstLogin());
+    EXPECT_FALSE(TitleLogin::LoginProcess);
+    EXPECT_FALSE(TitleLogin::IsFirstLogin());
     EXPECT_TRUE(Sent("af_Join"));
 }
 
@@ -162,17 +163,17 @@ TEST_F(TitleLoginTest, TheSessionIdIsStoredOnceAndTheSameOneEndsTheLoginWithoutA
     ASSERT_NE(title, nullptr);
 
     Web()->ResetPacketObserver();
-    CFunc::AfterAuth("SESSION-SECRET-1");
+    TitleLogin::AfterAuth("SESSION-SECRET-1");
     EXPECT_EQ(CFunc::BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-1");
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::WorldList);
-    EXPECT_EQ(CFunc::GetLoginMemberID(), "m-7");
+    EXPECT_EQ(TitleLogin::GetLoginMemberID(), "m-7");
     EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), static_cast<int32_t>(LoginType::Google));
     EXPECT_EQ(Stored(LocalSettingKeys::FirstLogin), 0);
     EXPECT_TRUE(title->TouchShown());
     EXPECT_FALSE(title->AccountPanelShown());
 
     Web()->ResetPacketObserver();
-    CFunc::AfterAuth("SESSION-SECRET-1");
+    TitleLogin::AfterAuth("SESSION-SECRET-1");
     EXPECT_TRUE(LogContains("Same Member"));
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::None);
     EXPECT_TRUE(NeverLogged("SESSION-SECRET-1"));
@@ -186,10 +187,10 @@ TEST_F(TitleLoginTest, AnEmptySessionIdIsAFailedLoginNotASuccess) {
     CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
     CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
     Web()->ResetPacketObserver();
-    CFunc::AfterAuth("");
+    TitleLogin::AfterAuth("");
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::None);
     EXPECT_EQ(CFunc::BeforeLoginInfo_, previous);
-    EXPECT_TRUE(CFunc::IsFirstLogin());
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
     EXPECT_TRUE(BoxShows("Txt_Login_NotComplete"));
 }
 
@@ -203,11 +204,11 @@ TEST_F(TitleLoginTest, AFailedAutomaticLoginResetsOnlyAFederatedType) {
     };
     for (const Case c : {Case{LoginType::Guest, 0, 1}, Case{LoginType::Google, 1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.stored));
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         Sdk().Reset();
         Sdk().script().failing.insert("autoLoginWithFirebaseAuth");
         Returning(c.stored);
-        CFunc::VXLoginProc(LoginType::Before, std::make_shared<qoDB::BeforeLoginInfo>());
+        TitleLogin::VXLoginProc(LoginType::Before, std::make_shared<qoDB::BeforeLoginInfo>());
         RunFrames(3);
         EXPECT_EQ(Stored(LocalSettingKeys::FirstLogin), c.firstLogin);
         EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), c.beforeLogin);
@@ -226,10 +227,10 @@ TEST_F(TitleLoginTest, LogoutLogsOnlyTheCodeAndTheTitlePanelLogsInAgain) {
     UITitle::SetActive(true);
     RunFrames(1);
     ClearLogs();
-    CFunc::OnLogoutProc();
+    TitleLogin::OnLogoutProc();
     RunFrames(3);
     EXPECT_EQ(CFunc::Msg, "LogoutSuccess : 0");
-    EXPECT_TRUE(CFunc::IsFirstLogin());
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), 0);
     EXPECT_FALSE(CFunc::AccessLoginInfo);
     EXPECT_EQ(panelAfterLogOut_, 1);
@@ -239,10 +240,10 @@ TEST_F(TitleLoginTest, LogoutLogsOnlyTheCodeAndTheTitlePanelLogsInAgain) {
     // A failed logout changes nothing but the message.
     Returning(LoginType::Google);
     Sdk().script().failing.insert("logoutByFirebaseAuth");
-    CFunc::OnLogoutProc();
+    TitleLogin::OnLogoutProc();
     RunFrames(3);
     EXPECT_EQ(CFunc::Msg, "LogoutFail : 300");
-    EXPECT_FALSE(CFunc::IsFirstLogin());
+    EXPECT_FALSE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(panelAfterLogOut_, 1);
 }
 
@@ -250,14 +251,14 @@ TEST_F(TitleLoginTest, LogoutLogsOnlyTheCodeAndTheTitlePanelLogsInAgain) {
 // failure asks the player and goes back to the title; a link conflict that names only the
 // current member changes nothing.
 TEST_F(TitleLoginTest, FailedLoginsAndLinksRouteByTheirConflict) {
-    CFunc::OnLoginFail(R"({"response_code":300,"value":{"access_token":"tok-secret",)"
+    TitleLogin::OnLoginFail(R"({"response_code":300,"value":{"access_token":"tok-secret",)"
                        R"("member":{"member_id":11,"conflict_member_id":"22"}}})");
     EXPECT_EQ(Web()->Compare_memberId, "11");
     EXPECT_EQ(Web()->Compare_confilctMemberId, "22");
     EXPECT_FALSE(UICommonPopup::GetActive());
 
     Web()->Compare_memberId.clear();
-    CFunc::OnLoginFail(R"({"response_code":300,"result_msg":"LOGIC_FAIL"})");
+    TitleLogin::OnLoginFail(R"({"response_code":300,"result_msg":"LOGIC_FAIL"})");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
     ASSERT_TRUE(BoxShows("Txt_Login_NotComplete"));
     ASSERT_TRUE(CFunc::AccessLoginInfo);
@@ -266,9 +267,9 @@ TEST_F(TitleLoginTest, FailedLoginsAndLinksRouteByTheirConflict) {
 
     CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
     CFunc::AccessLoginInfo->MemberID = "m-1";
-    CFunc::OnFailLinkSNS(R"({"response_code":300,"value":{"conflict_list":[{"member_id":"m-1"}]}})");
+    TitleLogin::OnFailLinkSNS(R"({"response_code":300,"value":{"conflict_list":[{"member_id":"m-1"}]}})");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
-    CFunc::OnFailLinkSNS(
+    TitleLogin::OnFailLinkSNS(
         R"({"response_code":300,"value":{"conflict_list":[{"member_id":"m-1"},{"member_id":"m-2"}]}})");
     EXPECT_EQ(Web()->Compare_memberId, "m-1");
     EXPECT_EQ(Web()->Compare_confilctMemberId, "m-2");
@@ -278,18 +279,18 @@ TEST_F(TitleLoginTest, FailedLoginsAndLinksRouteByTheirConflict) {
 TEST_F(TitleLoginTest, AccountDeletionSendsTheLeaveAndEndsInFirstLoginState) {
     bool leaveApple = true;
     int leaves = 0;
-    CFunc::loginLinks().sendLeaveMember = [&](bool isApple) {
+    TitleLogin::loginLinks().sendLeaveMember = [&](bool isApple) {
         ++leaves;
         leaveApple = isApple;
     };
-    CFunc::MemberOut();
+    TitleLogin::MemberOut();
     EXPECT_EQ(leaves, 1);
     EXPECT_FALSE(leaveApple);
 
     Returning(LoginType::Google);
     CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AfterMemberOut();
-    EXPECT_TRUE(CFunc::IsFirstLogin());
+    TitleLogin::AfterMemberOut();
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
     EXPECT_FALSE(CFunc::AccessLoginInfo);
     EXPECT_EQ(Sdk().CountCalls("logoutByFirebaseAuth"), 1);
     RunFrames(3);
@@ -298,38 +299,38 @@ TEST_F(TitleLoginTest, AccountDeletionSendsTheLeaveAndEndsInFirstLoginState) {
 }
 
 TEST_F(TitleLoginTest, UnreadableSdkAnswersAreLoggedAndChangeNothingElse) {
-    CFunc::OnLogoutFail(R"({"response_code":"x"})");
+    TitleLogin::OnLogoutFail(R"({"response_code":"x"})");
     EXPECT_EQ(CFunc::Msg, "LogoutFail : 0");
     EXPECT_TRUE(LogContains("unreadable SDK response code"));
-    CFunc::OnFailLinkSNS("not json");
+    TitleLogin::OnFailLinkSNS("not json");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
-    EXPECT_TRUE(CFunc::IsFirstLogin());
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
 }
 
 TEST_F(TitleLoginTest, StoredTypeAndProviderTexts) {
-    EXPECT_EQ(CFunc::GetBeforeLoginType(), LoginType::Guest);  // nothing stored, no account
-    EXPECT_TRUE(CFunc::IsFirstLogin());
-    CFunc::SetBeforeLoginType(LoginType::Facebook);
-    EXPECT_EQ(CFunc::GetBeforeLoginType(), LoginType::Facebook);
+    EXPECT_EQ(TitleLogin::GetBeforeLoginType(), LoginType::Guest);  // nothing stored, no account
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
+    TitleLogin::SetBeforeLoginType(LoginType::Facebook);
+    EXPECT_EQ(TitleLogin::GetBeforeLoginType(), LoginType::Facebook);
     CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
     CFunc::AccessLoginInfo->LoginType = LoginType::Apple;
-    EXPECT_EQ(CFunc::GetBeforeLoginType(), LoginType::Apple);  // the current account wins
+    EXPECT_EQ(TitleLogin::GetBeforeLoginType(), LoginType::Apple);  // the current account wins
     const std::pair<int, const char*> cases[] = {{0, ""},      {1, "GUEST"},      {2, "GOOGLE"},
                                                  {3, "APPLE"}, {4, "GAMECENTER"}, {5, "FB"},
                                                  {6, "TWT"},   {7, "GUEST"},      {8, ""}};
     for (const auto& [type, text] : cases)
-        EXPECT_EQ(CFunc::GetProviderStr(static_cast<LoginType>(type)), text);
+        EXPECT_EQ(TitleLogin::GetProviderStr(static_cast<LoginType>(type)), text);
 }
 
 TEST_F(TitleLoginTest, LongLogTextsAreSplitAtEightHundredCharacters) {
     const std::pair<size_t, int> cases[] = {{0, 0}, {800, 1}, {801, 2}, {1600, 2}, {1601, 3}};
     for (const auto& [length, lines] : cases) {
         ClearLogs();
-        CFunc::OnDebugLogADB(std::string(length, 'x'));
+        TitleLogin::OnDebugLogADB(std::string(length, 'x'));
         EXPECT_EQ(CountLogs(engine::LogType::Log, "x"), lines) << length;
     }
     ClearLogs();
-    CFunc::OnDebugLogADB(std::string(801, 'y'));
+    TitleLogin::OnDebugLogADB(std::string(801, 'y'));
     EXPECT_EQ(CountLogs(engine::LogType::Log, std::string(800, 'y')), 1);
     EXPECT_EQ(CountLogs(engine::LogType::Log, std::string(801, 'y')), 0);
 }
@@ -394,7 +395,7 @@ TEST_F(TitleLoginTest, TheBackKeyClosesThePanelOnlyAfterALoginCompleted) {
     EXPECT_TRUE(title->EscapeAccountPanel());  // first login: the key is kept, nothing happens
     EXPECT_TRUE(title->AccountPanelShown());
 
-    CFunc::SetFirstLogin(0);
+    TitleLogin::SetFirstLogin(0);
     EXPECT_TRUE(EscapeSender::neighbours().titleAccountPanel());
     EXPECT_FALSE(title->AccountPanelShown());
     EXPECT_TRUE(title->TouchShown());

@@ -14,6 +14,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
+#include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "engine/GameObject.h"
 #include "engine/host/HostBridge.h"
@@ -47,7 +48,7 @@ protected:
         engine::SdkStandIn::Shared().Reset();
         engine::SdkStandIn::Install();
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         RegisterTitle();
         RegisterAccountScreens();
         WebApiManager::hooks().recvInit = [this](const SocketJSONObject::Ptr&) { infoAccepted_ = true; };
@@ -59,7 +60,7 @@ protected:
         // Its handlers use members declared after it.
         server_.Stop();
         VXPlugController::ResetForTests();
-        CFunc::ResetLoginForTests();
+        TitleLogin::ResetLoginForTests();
         // What RegisterTitle set in hooks no fixture resets.
         UI::neighbours().titleSetActive = nullptr;
         EscapeSender::neighbours().titleAccountPanel = nullptr;
@@ -145,9 +146,9 @@ TEST_F(TitleRoadTest, AGuestLoginFromThePanelReachesTheSessionTheWorldAndTheTouc
     ASSERT_TRUE(CFunc::BeforeLoginInfo_);
     EXPECT_EQ(CFunc::BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-9");
     EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginType, EUtil::LoginType::Guest);
-    EXPECT_FALSE(CFunc::IsFirstLogin());
+    EXPECT_FALSE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::BeforeLogin, -1), 1);
-    EXPECT_EQ(CFunc::GetLoginMemberID(), "standin-member-1");
+    EXPECT_EQ(TitleLogin::GetLoginMemberID(), "standin-member-1");
     // One world holds a character: it is chosen without the selection popup.
     EXPECT_EQ(CFunc::SelectServer->World->WID, "w1");
     EXPECT_TRUE(title->TouchShown());

@@ -1,9 +1,11 @@
-// The login family of CFunc: the SDK login, the login server's session, the stored login type,
+// The title's login family (TitleLogin): the SDK login, the login server's session, the stored login type,
 // logout, linking, conflicts and account deletion.
 //
 // The SDK's answers carry the access token. They are parsed and kept only in the login record;
 // no answer text reaches the log, the screen or CFunc::Msg: the handlers log their own name,
 // member ids and the SDK's response codes.
+#include "core/title/TitleLogin.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <unistd.h>
@@ -39,7 +41,7 @@ using AfterLoginSuccess = EUtil::AfterLoginSuccess;
 using LoginLocation = EUtil::LoginLocation;
 using LoginType = EUtil::LoginType;
 
-bool CFunc::LoginProcess = false;
+bool TitleLogin::LoginProcess = false;
 
 namespace {
 
@@ -116,7 +118,7 @@ void OptionToStartLoading() {
 }
 
 void Analytics(const std::string& name) {
-    if (const auto& send = CFunc::loginLinks().analytics)
+    if (const auto& send = TitleLogin::loginLinks().analytics)
         send(name, {{"af_param_1", CFunc::GetEventParam()}});
 }
 
@@ -135,64 +137,64 @@ void Run(const std::function<void()>& hook) {
     if (hook) hook();
 }
 bool AccountPopupOpen() {
-    return Ask(CFunc::loginLinks().accountPopupOpen);
+    return Ask(TitleLogin::loginLinks().accountPopupOpen);
 }
 bool LinkAccountPopupOpen() {
-    return Ask(CFunc::loginLinks().linkAccountPopupOpen);
+    return Ask(TitleLogin::loginLinks().linkAccountPopupOpen);
 }
 
 // A logout, leave or withdrawal answer: its message is the handler's name and the code only.
 void AnswerMessage(std::string_view handler, const std::string& answer) {
     CFunc::Msg = std::string(handler) + " : " + std::to_string(ResponseCode(answer));
-    CFunc::OnDebugLogADB(CFunc::Msg);
+    TitleLogin::OnDebugLogADB(CFunc::Msg);
 }
 
 }  // namespace
 
-CFunc::LoginLinks& CFunc::loginLinks() {
+TitleLogin::LoginLinks& TitleLogin::loginLinks() {
     static LoginLinks links;
     return links;
 }
 
-void CFunc::ResetLoginForTests() {
+void TitleLogin::ResetLoginForTests() {
     loginLinks() = LoginLinks{};
     LoginProcess = false;
-    AccessLoginInfo.reset();
-    BeforeLoginInfo_.reset();
-    BeforeLoginInfo__.reset();
-    TargetLoginType = LoginType::Before;
-    Msg.clear();
+    CFunc::AccessLoginInfo.reset();
+    CFunc::BeforeLoginInfo_.reset();
+    CFunc::BeforeLoginInfo__.reset();
+    CFunc::TargetLoginType = LoginType::Before;
+    CFunc::Msg.clear();
 }
 
 // ---- stored state ------------------------------------------------------------------------------------
 
-bool CFunc::IsFirstLogin() {
-    return GetLocalMemoryBool(LocalSettingKeys::FirstLogin, true);
+bool TitleLogin::IsFirstLogin() {
+    return CFunc::GetLocalMemoryBool(LocalSettingKeys::FirstLogin, true);
 }
 
-void CFunc::SetFirstLogin(int32_t value) {
-    SetLocalMemoryInt(LocalSettingKeys::FirstLogin, value);
+void TitleLogin::SetFirstLogin(int32_t value) {
+    CFunc::SetLocalMemoryInt(LocalSettingKeys::FirstLogin, value);
 }
 
-LoginType CFunc::GetBeforeLoginType() {
-    if (AccessLoginInfo) return AccessLoginInfo->LoginType;
+LoginType TitleLogin::GetBeforeLoginType() {
+    if (CFunc::AccessLoginInfo) return CFunc::AccessLoginInfo->LoginType;
     return static_cast<LoginType>(
-        GetLocalMemoryInt(LocalSettingKeys::BeforeLogin, static_cast<int32_t>(LoginType::Guest)));
+        CFunc::GetLocalMemoryInt(LocalSettingKeys::BeforeLogin, static_cast<int32_t>(LoginType::Guest)));
 }
 
-void CFunc::SetBeforeLoginType(LoginType type) {
-    SetLocalMemoryInt(LocalSettingKeys::BeforeLogin, static_cast<int32_t>(type));
+void TitleLogin::SetBeforeLoginType(LoginType type) {
+    CFunc::SetLocalMemoryInt(LocalSettingKeys::BeforeLogin, static_cast<int32_t>(type));
 }
 
-void CFunc::SetLoginMemberID(std::string_view memberId) {
-    SetLocalMemoryString(LocalSettingKeys::MemberID, memberId);
+void TitleLogin::SetLoginMemberID(std::string_view memberId) {
+    CFunc::SetLocalMemoryString(LocalSettingKeys::MemberID, memberId);
 }
 
-std::string CFunc::GetLoginMemberID() {
-    return GetLocalMemoryString(LocalSettingKeys::MemberID, "");
+std::string TitleLogin::GetLoginMemberID() {
+    return CFunc::GetLocalMemoryString(LocalSettingKeys::MemberID, "");
 }
 
-std::string CFunc::GetProviderStr(LoginType type) {
+std::string TitleLogin::GetProviderStr(LoginType type) {
     switch (type) {
         case LoginType::Guest:
         case LoginType::Editor_Guest:
@@ -218,10 +220,10 @@ namespace {
 
 // The shared start of both logins: the type resolved and the request made current.
 LoginType BeginLogin(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
-    CFunc::LoginProcess = true;
+    TitleLogin::LoginProcess = true;
     Spinner(true);
     Debug::Log("Login : " + base::EnumToString(loginType), DLogType::Log);
-    if (loginType == LoginType::Before) loginType = CFunc::GetBeforeLoginType();
+    if (loginType == LoginType::Before) loginType = TitleLogin::GetBeforeLoginType();
     if (CFunc::BeforeLoginInfo_)
         CFunc::BeforeLoginInfo__ = std::make_shared<qoDB::BeforeLoginInfo>(*CFunc::BeforeLoginInfo_);
     if (!info) info = std::make_shared<qoDB::BeforeLoginInfo>();
@@ -232,86 +234,88 @@ LoginType BeginLogin(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo>
 
 void ExplicitLogin(LoginType type) {
     VXPlugController::Instance()->LoginByFirebaseAuth(
-        CFunc::GetProviderStr(type), MakeVXHandler(&CFunc::OnLoginTokenSuccess, &CFunc::OnLoginTokenFail));
+        TitleLogin::GetProviderStr(type),
+        MakeVXHandler(&TitleLogin::OnLoginTokenSuccess, &TitleLogin::OnLoginTokenFail));
 }
 
 }  // namespace
 
-void CFunc::VXLoginProc(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
+void TitleLogin::VXLoginProc(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
     const LoginType type = BeginLogin(loginType, std::move(info));
     if (IsFirstLogin()) {
         ExplicitLogin(type);
     } else {
         VXPlugController::Instance()->AutoLoginWithFirebaseAuth(
-            MakeVXHandler(&CFunc::OnAutoLoginTokenSuccess, &CFunc::OnAutoLoginTokenFail));
+            MakeVXHandler(&TitleLogin::OnAutoLoginTokenSuccess, &TitleLogin::OnAutoLoginTokenFail));
     }
 }
 
-void CFunc::VXLoginTypeProc(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
+void TitleLogin::VXLoginTypeProc(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo> info) {
     ExplicitLogin(BeginLogin(loginType, std::move(info)));
 }
 
-void CFunc::VXFirstLoginProc() {
-    if (!BeforeLoginInfo_) BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    BeforeLoginInfo_->AfterLoginSuccess = AfterLoginSuccess::None;
-    BeforeLoginInfo_->LoginLocation = LoginLocation::FirstLogin;
-    VXLoginProc(LoginType::Guest, BeforeLoginInfo_);
+void TitleLogin::VXFirstLoginProc() {
+    if (!CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    CFunc::BeforeLoginInfo_->AfterLoginSuccess = AfterLoginSuccess::None;
+    CFunc::BeforeLoginInfo_->LoginLocation = LoginLocation::FirstLogin;
+    VXLoginProc(LoginType::Guest, CFunc::BeforeLoginInfo_);
 }
 
-void CFunc::OnLinkSNSWithFirebaseAuth(LoginType loginType) {
+void TitleLogin::OnLinkSNSWithFirebaseAuth(LoginType loginType) {
     VXPlugController::Instance()->LinkSNSWithFirebaseAuth(
-        GetProviderStr(loginType), MakeVXHandler(&CFunc::OnSuccessLinkSNS, &CFunc::OnFailLinkSNS));
+        GetProviderStr(loginType), MakeVXHandler(&TitleLogin::OnSuccessLinkSNS, &TitleLogin::OnFailLinkSNS));
 }
 
-void CFunc::OnLogoutProc() {
+void TitleLogin::OnLogoutProc() {
     Spinner(true);
     VXPlugController::Instance()->LogoutByFirebaseAuth(
-        MakeVXHandler(&CFunc::OnLogoutSuccess, &CFunc::OnLogoutFail));
+        MakeVXHandler(&TitleLogin::OnLogoutSuccess, &TitleLogin::OnLogoutFail));
 }
 
-void CFunc::SwapLogin(const std::string& select, const std::string& del, bool deleteNextLogin) {
+void TitleLogin::SwapLogin(const std::string& select, const std::string& del, bool deleteNextLogin) {
     if (WebApiManager* web = Web()) web->SwapMember(del, select, deleteNextLogin);
 }
 
-void CFunc::MemberOut() {
+void TitleLogin::MemberOut() {
     if (const auto& send = loginLinks().sendLeaveMember) send(false);
 }
 
-void CFunc::MemberOutApple() {
-    VXPlugController::Instance()->LeaveMember(0, MakeVXHandler(&CFunc::OnLeaveSuccess, &CFunc::OnLeaveFail));
+void TitleLogin::MemberOutApple() {
+    VXPlugController::Instance()->LeaveMember(
+        0, MakeVXHandler(&TitleLogin::OnLeaveSuccess, &TitleLogin::OnLeaveFail));
 }
 
 // ---- SDK answers ------------------------------------------------------------------------------------------
 
-void CFunc::OnLoginTokenSuccess(const std::string& answer) {
+void TitleLogin::OnLoginTokenSuccess(const std::string& answer) {
     Debug::Log("OnLoginTokenSuccess", DLogType::Log);
     OnLoginSuccess(answer);
     Analytics("af_Title_sns");
     Analytics("af_Join");
 }
 
-void CFunc::OnAutoLoginTokenSuccess(const std::string& answer) {
+void TitleLogin::OnAutoLoginTokenSuccess(const std::string& answer) {
     Debug::Log("OnAutoLoginTokenSuccess", DLogType::Log);
     OnLoginSuccess(answer);
     Analytics("af_Title_sns");
 }
 
-void CFunc::OnLoginTokenFail(const std::string& answer) {
+void TitleLogin::OnLoginTokenFail(const std::string& answer) {
     Debug::Log("OnLoginTokenFail", DLogType::Log);
     Spinner(false);
     LoginInfoReset();
     OnLoginFail(answer);
 }
 
-void CFunc::OnAutoLoginTokenFail(const std::string& answer) {
+void TitleLogin::OnAutoLoginTokenFail(const std::string& answer) {
     Debug::Log("OnAutoLoginTokenFail", DLogType::Log);
     Spinner(false);
     LoginInfoReset();
     OnAutoLoginFail(answer);
 }
 
-void CFunc::OnSuccessLinkSNS(const std::string& answer) {
-    AccessLoginInfo = LoginAnswer(answer);
+void TitleLogin::OnSuccessLinkSNS(const std::string& answer) {
+    CFunc::AccessLoginInfo = LoginAnswer(answer);
     Debug::Log("OnSuccessLinkSNS", DLogType::Log);
     if (UITitle::GetActive()) Run(UITitle::links().accountPanelInit);
     if (AccountPopupOpen()) Run(loginLinks().accountPopupInit);
@@ -319,20 +323,20 @@ void CFunc::OnSuccessLinkSNS(const std::string& answer) {
     Analytics("af_Join");
 }
 
-void CFunc::OnFailLinkSNS(const std::string& answer) {
+void TitleLogin::OnFailLinkSNS(const std::string& answer) {
     Debug::Log("OnFailLinkSNS", DLogType::Log);
     const qoDB::ConflictCheckInfo conflict = ConflictAnswer(ParseAnswer(answer));
-    const std::string member = MemberOf(AccessLoginInfo);
+    const std::string member = MemberOf(CFunc::AccessLoginInfo);
     if (conflict.ConflictMemberID.empty() || conflict.ConflictMemberID == member) return;
     LogConflict(conflict.ConflictMemberID, member);
     if (WebApiManager* web = Web()) web->Compare(member, conflict.ConflictMemberID);
 }
 
-void CFunc::OnLogoutSuccess(const std::string& answer) {
+void TitleLogin::OnLogoutSuccess(const std::string& answer) {
     AnswerMessage("LogoutSuccess", answer);
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    AccessLoginInfo.reset();
+    CFunc::AccessLoginInfo.reset();
     // The open screen logs in again with the type it remembered.
     if (UITitle::GetActive() && UITitle::links().accountPanelAfterLogOut) {
         UITitle::links().accountPanelAfterLogOut();
@@ -345,30 +349,30 @@ void CFunc::OnLogoutSuccess(const std::string& answer) {
     }
 }
 
-void CFunc::OnLogoutFail(const std::string& answer) {
+void TitleLogin::OnLogoutFail(const std::string& answer) {
     AnswerMessage("LogoutFail", answer);
     Spinner(false);
 }
 
-void CFunc::OnMemeberOutSuccess(const std::string& answer) {
+void TitleLogin::OnMemeberOutSuccess(const std::string& answer) {
     AnswerMessage("OnMemberoutSuccess", answer);
     Spinner(false);
     Box("Txt_Account_Withdrawal_Success_Title_Move", &OptionToStartLoading, &GotoTitle);
 }
 
-void CFunc::OnMemberOutFail(const std::string& answer) {
+void TitleLogin::OnMemberOutFail(const std::string& answer) {
     AnswerMessage("OnMemberoutFail", answer);
     Spinner(false);
     Box("Txt_Account_Withdrawal_Fail_Title_Move", &OptionToTitle, &OptionToTitle);
 }
 
-void CFunc::OnLeaveSuccess(const std::string& answer) {
+void TitleLogin::OnLeaveSuccess(const std::string& answer) {
     AnswerMessage("OnLeaveSuccess", answer);
     Spinner(false);
     if (const auto& send = loginLinks().sendLeaveMember) send(true);
 }
 
-void CFunc::OnLeaveFail(const std::string& answer) {
+void TitleLogin::OnLeaveFail(const std::string& answer) {
     AnswerMessage("OnLeaveFail", answer);
     Spinner(false);
     GotoTitle();
@@ -377,9 +381,9 @@ void CFunc::OnLeaveFail(const std::string& answer) {
 // ---- steps
 // ----------------------------------------------------------------------------------------------------
 
-void CFunc::OnLoginSuccess(const std::string& answer) {
-    AccessLoginInfo = LoginAnswer(answer);
-    Debug::Log("Suc, memberID : " + AccessLoginInfo->MemberID, DLogType::Log);
+void TitleLogin::OnLoginSuccess(const std::string& answer) {
+    CFunc::AccessLoginInfo = LoginAnswer(answer);
+    Debug::Log("Suc, memberID : " + CFunc::AccessLoginInfo->MemberID, DLogType::Log);
     if (AccountPopupOpen()) {
         // The account changed from inside the game: the title logs in again automatically.
         auto back = [] {
@@ -390,12 +394,12 @@ void CFunc::OnLoginSuccess(const std::string& answer) {
         Box("Txt_Account_Change_True_Title_Move", back, back);
         return;
     }
-    OnAfterCompareOne(AccessLoginInfo->MemberID);
+    OnAfterCompareOne(CFunc::AccessLoginInfo->MemberID);
 }
 
-void CFunc::OnAfterCompareOne(const std::string&) {
+void TitleLogin::OnAfterCompareOne(const std::string&) {
     const AfterLoginSuccess next =
-        BeforeLoginInfo_ ? BeforeLoginInfo_->AfterLoginSuccess : AfterLoginSuccess::None;
+        CFunc::BeforeLoginInfo_ ? CFunc::BeforeLoginInfo_->AfterLoginSuccess : AfterLoginSuccess::None;
     switch (next) {
         case AfterLoginSuccess::None:
             OnLoginSuccessEnd();
@@ -403,14 +407,14 @@ void CFunc::OnAfterCompareOne(const std::string&) {
         case AfterLoginSuccess::AuthAndGoToTitle:
         case AfterLoginSuccess::Auth:
         case AfterLoginSuccess::AuthAndTitleLogin:
-            if (WebApiManager* web = Web()) web->Auth(AccessLoginInfo);
+            if (WebApiManager* web = Web()) web->Auth(CFunc::AccessLoginInfo);
             break;
         case AfterLoginSuccess::GoToLobby:
             break;
     }
 }
 
-void CFunc::AfterAuth(const std::string& sessionId) {
+void TitleLogin::AfterAuth(const std::string& sessionId) {
     Spinner(false);
     if (sessionId.empty()) {
         // A session id of nothing would send the game login without a key: the login failed.
@@ -419,12 +423,12 @@ void CFunc::AfterAuth(const std::string& sessionId) {
         Box("Txt_Login_NotComplete", &GotoTitle, &GotoTitle);
         return;
     }
-    if (AccessLoginInfo) {
-        SetLoginMemberID(AccessLoginInfo->MemberID);
-        SetBeforeLoginType(AccessLoginInfo->LoginType);
+    if (CFunc::AccessLoginInfo) {
+        SetLoginMemberID(CFunc::AccessLoginInfo->MemberID);
+        SetBeforeLoginType(CFunc::AccessLoginInfo->LoginType);
     }
-    if (!BeforeLoginInfo_) BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    const std::shared_ptr<qoDB::BeforeLoginInfo> request = BeforeLoginInfo_;
+    if (!CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    const std::shared_ptr<qoDB::BeforeLoginInfo> request = CFunc::BeforeLoginInfo_;
     if (request->EnterUserID == sessionId) {
         Debug::Log("Same Member", DLogType::Log);
         OnLoginSuccessEnd();
@@ -446,9 +450,9 @@ void CFunc::AfterAuth(const std::string& sessionId) {
             break;
     }
 
-    if (request->LoginLocation == LoginLocation::TitleAccountPopup && AccessLoginInfo) {
+    if (request->LoginLocation == LoginLocation::TitleAccountPopup && CFunc::AccessLoginInfo) {
         std::string_view key;
-        switch (AccessLoginInfo->LoginType) {
+        switch (CFunc::AccessLoginInfo->LoginType) {
             case LoginType::Google:
                 key = "Txt_Google_Account_Login";
                 break;
@@ -472,7 +476,7 @@ void CFunc::AfterAuth(const std::string& sessionId) {
     OnLoginSuccessEnd();
 }
 
-void CFunc::OnLoginSuccessEnd() {
+void TitleLogin::OnLoginSuccessEnd() {
     SetFirstLogin(0);
     Spinner(false);
     LoginProcess = false;
@@ -483,11 +487,11 @@ void CFunc::OnLoginSuccessEnd() {
     }
 }
 
-void CFunc::OnLoginFail(const std::string& answer) {
+void TitleLogin::OnLoginFail(const std::string& answer) {
     const auto json = ParseAnswer(answer);
-    AccessLoginInfo = LoginAnswer(json);
-    const std::string member = AccessLoginInfo->MemberID;
-    const std::string& direct = AccessLoginInfo->ConflictMemberID;
+    CFunc::AccessLoginInfo = LoginAnswer(json);
+    const std::string member = CFunc::AccessLoginInfo->MemberID;
+    const std::string& direct = CFunc::AccessLoginInfo->ConflictMemberID;
     if (!direct.empty() && direct != member) {
         LogConflict(direct, member);
         if (WebApiManager* web = Web()) web->Compare(member, direct);
@@ -501,14 +505,14 @@ void CFunc::OnLoginFail(const std::string& answer) {
     }
     const bool accountScreen = AccountPopupOpen() || LinkAccountPopupOpen();
     auto back = [] {
-        AccessLoginInfo.reset();
+        CFunc::AccessLoginInfo.reset();
         GotoTitle();
     };
     Box(accountScreen ? "Txt_Account_Change_False_Title_Move" : "Txt_Login_NotComplete", back, back);
 }
 
-void CFunc::OnAutoLoginFail(const std::string&) {
-    AccessLoginInfo.reset();
+void TitleLogin::OnAutoLoginFail(const std::string&) {
+    CFunc::AccessLoginInfo.reset();
     if (GetBeforeLoginType() != LoginType::Guest) {
         // A federated account offers the account panel next time; a guest keeps trying.
         SetFirstLogin(1);
@@ -517,30 +521,30 @@ void CFunc::OnAutoLoginFail(const std::string&) {
     Box("Txt_Login_NotComplete", &GotoTitle, &GotoTitle);
 }
 
-void CFunc::AfterMemberOut() {
+void TitleLogin::AfterMemberOut() {
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    AccessLoginInfo.reset();
+    CFunc::AccessLoginInfo.reset();
     VXPlugController::Instance()->LogoutByFirebaseAuth(
-        MakeVXHandler(&CFunc::OnMemeberOutSuccess, &CFunc::OnMemberOutFail));
+        MakeVXHandler(&TitleLogin::OnMemeberOutSuccess, &TitleLogin::OnMemberOutFail));
 }
 
-void CFunc::AfterMemberOutApple() {
+void TitleLogin::AfterMemberOutApple() {
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    AccessLoginInfo.reset();
+    CFunc::AccessLoginInfo.reset();
     Spinner(false);
     Box("Txt_Account_Withdrawal_Success_Title_Move", &OptionToStartLoading, &OptionToTitle);
 }
 
-void CFunc::LoginInfoReset() {
-    BeforeLoginInfo_ = BeforeLoginInfo__;
+void TitleLogin::LoginInfoReset() {
+    CFunc::BeforeLoginInfo_ = CFunc::BeforeLoginInfo__;
 }
 
 // ---- helpers
 // ---------------------------------------------------------------------------------------------------
 
-void CFunc::OnDebugLogADB(std::string_view text) {
+void TitleLogin::OnDebugLogADB(std::string_view text) {
     std::string rest(text);
     while (base::Utf16Length(rest) > kLogChunkLength) {
         Debug::Log(base::Utf16Substring(rest, 0, kLogChunkLength), DLogType::Log);
@@ -549,7 +553,7 @@ void CFunc::OnDebugLogADB(std::string_view text) {
     if (!rest.empty()) Debug::Log(rest, DLogType::Log);
 }
 
-std::string CFunc::GettingIP() {
+std::string TitleLogin::GettingIP() {
     char host[256] = {};
     if (gethostname(host, sizeof(host) - 1) != 0) return {};
     addrinfo hints{};

@@ -1,4 +1,6 @@
-// CFunc: camera, HUD and UI-attach operations.
+// SceneUI: camera, HUD and UI-attach operations.
+#include "ui/framework/SceneUI.h"
+
 #include <string>
 #include <string_view>
 
@@ -93,81 +95,81 @@ GameObject* CreateHud(std::string_view templateName) {
 
 // ---- Lazy lookups ------------------------------------------------------------------------------------
 
-engine::Component* CFunc::GetCanvas() {
-    if (engine::Component* c = cCan.get()) return c;
+engine::Component* SceneUI::GetCanvas() {
+    if (engine::Component* c = CFunc::cCan.get()) return c;
     GameObject* go = GameObject::Find("Canvas");
     if (!go) return nullptr;
-    cCan = go->transform();
+    CFunc::cCan = go->transform();
     return go->transform();
 }
 
-GameObject* CFunc::UICamera() {
-    return Lazy(CamUI, "UICamera");
+GameObject* SceneUI::UICamera() {
+    return Lazy(CFunc::CamUI, "UICamera");
 }
-GameObject* CFunc::MainCamera() {
-    return Lazy(CamMain, "Main Camera");
+GameObject* SceneUI::MainCamera() {
+    return Lazy(CFunc::CamMain, "Main Camera");
 }
-GameObject* CFunc::CharCamera() {
-    return Lazy(CamChar, "Char Camera");
+GameObject* SceneUI::CharCamera() {
+    return Lazy(CFunc::CamChar, "Char Camera");
 }
-GameObject* CFunc::GetBGEffect() {
-    return Lazy(Bg_Effect, "Bg_Effect");
+GameObject* SceneUI::GetBGEffect() {
+    return Lazy(CFunc::Bg_Effect, "Bg_Effect");
 }
 
-TovGameOption* CFunc::GetGameOpt() {
-    if (TovGameOption* o = fOpt.get()) return o;
+TovGameOption* SceneUI::GetGameOpt() {
+    if (TovGameOption* o = CFunc::fOpt.get()) return o;
     GameObject* go = GameObject::Find("GameOption");
     if (!go) return nullptr;
-    fOpt = go->GetComponent<TovGameOption>();
-    return fOpt.get();
+    CFunc::fOpt = go->GetComponent<TovGameOption>();
+    return CFunc::fOpt.get();
 }
 
-GameObject* CFunc::GetCameraNode() {
-    return Lazy(CameraNode, "Camera_Node");
+GameObject* SceneUI::GetCameraNode() {
+    return Lazy(CFunc::CameraNode, "Camera_Node");
 }
-GameObject* CFunc::GetMyLeaderPoint() {
-    return Lazy(LeaderSkillPoint_Mine, "LeaderSkillPoint_Mine");
+GameObject* SceneUI::GetMyLeaderPoint() {
+    return Lazy(CFunc::LeaderSkillPoint_Mine, "LeaderSkillPoint_Mine");
 }
-GameObject* CFunc::GetEnemyLeaderPoint() {
-    return Lazy(LeaderSkillPoint_Enermy, "LeaderSkillPoint_Enermy");
+GameObject* SceneUI::GetEnemyLeaderPoint() {
+    return Lazy(CFunc::LeaderSkillPoint_Enermy, "LeaderSkillPoint_Enermy");
 }
-GameObject* CFunc::GetCenterFxPoint() {
-    return Lazy(FxPoint_Center, "Fx_Point_Center");
+GameObject* SceneUI::GetCenterFxPoint() {
+    return Lazy(CFunc::FxPoint_Center, "Fx_Point_Center");
 }
 
-engine::Camera* CFunc::GetCurrentBattleMainCamera() {
+engine::Camera* SceneUI::GetCurrentBattleMainCamera() {
     return FirstActiveCameraNamed("Main");
 }
-engine::Camera* CFunc::EffectCamera1() {
+engine::Camera* SceneUI::EffectCamera1() {
     return FirstActiveCameraNamed("Effect");
 }
-UI* CFunc::GetUI() {
+UI* SceneUI::GetUI() {
     return UI::Inst();
 }
 
 // ---- Attaching ------------------------------------------------------------------------------------------
 
-void CFunc::UIAttach(GameObject* obj) {
+void SceneUI::UIAttach(GameObject* obj) {
     if (UI* root = UI::Inst()) ParentAtZero(obj, root->gameObject());
 }
 
-void CFunc::UIChildAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(UIChild, "UIChild"));
+void SceneUI::UIChildAttach(GameObject* obj) {
+    ParentAtZero(obj, RootChild(CFunc::UIChild, "UIChild"));
 }
 
-void CFunc::UIBoxDirectionAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(UIBoxDirection, "UIBoxDirection"));
+void SceneUI::UIBoxDirectionAttach(GameObject* obj) {
+    ParentAtZero(obj, RootChild(CFunc::UIBoxDirection, "UIBoxDirection"));
 }
 
-void CFunc::UITutorialAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(UITutorialTR, "UITutorialTR"));
+void SceneUI::UITutorialAttach(GameObject* obj) {
+    ParentAtZero(obj, RootChild(CFunc::UITutorialTR, "UITutorialTR"));
 }
 
-void CFunc::UIBattleAttach(GameObject* obj) {
-    ParentAtZero(obj, Lazy(tUIBattle, "UI_Battle_Camera"));
+void SceneUI::UIBattleAttach(GameObject* obj) {
+    ParentAtZero(obj, Lazy(CFunc::tUIBattle, "UI_Battle_Camera"));
 }
 
-void CFunc::TransformAttach(engine::Transform* parent, engine::Transform* child) {
+void SceneUI::TransformAttach(engine::Transform* parent, engine::Transform* child) {
     if (!parent || !child) return;
     child->SetParent(parent, false);
     child->set_localPosition(engine::Vector3::zero());
@@ -178,17 +180,17 @@ void CFunc::TransformAttach(engine::Transform* parent, engine::Transform* child)
 // ---- HUD
 // ---------------------------------------------------------------------------------------------------
 
-void CFunc::CreateUIHUD() {
+void SceneUI::CreateUIHUD() {
     CreateHud("HUD");
 }
 
-void CFunc::CreateUIHUD_Lobby() {
+void SceneUI::CreateUIHUD_Lobby() {
     GameObject* hud = CreateHud("HUD_Lobby");
     if (!hud) return;
-    if (engine::Transform* lobby = hud->transform()->Find("UILobby")) UIHUDLobby = lobby->gameObject();
+    if (engine::Transform* lobby = hud->transform()->Find("UILobby")) CFunc::UIHUDLobby = lobby->gameObject();
 }
 
-void CFunc::CreateUIHUD_Battle() {
+void SceneUI::CreateUIHUD_Battle() {
     GameObject* hud = CreateHud("HUD_Battle");
     if (!hud) return;
     UI* root = UI::Inst();
@@ -198,56 +200,58 @@ void CFunc::CreateUIHUD_Battle() {
         if (!root->tUITag && nodes.uiTag) root->tUITag = nodes.uiTag;
         if (!root->tUIBattle && nodes.uiBattle) root->tUIBattle = nodes.uiBattle;
     }
-    if (engine::Transform* battle = hud->transform()->Find("UIBattle")) UIHUDBattle = battle->gameObject();
+    if (engine::Transform* battle = hud->transform()->Find("UIBattle"))
+        CFunc::UIHUDBattle = battle->gameObject();
 }
 
 // ---- Showing and hiding
 // ---------------------------------------------------------------------------------------
 
-void CFunc::UIChildSetActive(bool b) {
+void SceneUI::UIChildSetActive(bool b) {
     if (!UI::Inst()) return;
-    if (GameObject* child = RootChild(UIChild, "UIChild")) child->SetActive(b);
+    if (GameObject* child = RootChild(CFunc::UIChild, "UIChild")) child->SetActive(b);
     if (UILoadingPopup::GetActive()) UILoadingPopup::SetActive(false, 30.0f, false, 0);
 }
 
-void CFunc::UIHUDBattleSetActive(bool b) {
+void SceneUI::UIHUDBattleSetActive(bool b) {
     UI* root = UI::Inst();
     if (!root) return;
-    if (!UIHUDBattle) {
+    if (!CFunc::UIHUDBattle) {
         if (engine::Transform* battle = root->transform()->Find("HUD/UIBattle")) {
-            UIHUDBattle = battle->gameObject();
+            CFunc::UIHUDBattle = battle->gameObject();
             if (engine::Transform* list = battle->Find("MsgBox/UITextList"))
-                UIHUDBattleTextList = list->gameObject();
+                CFunc::UIHUDBattleTextList = list->gameObject();
             if (engine::Transform* label = battle->Find("MsgBox/Label"))
-                UIHUDBattleFirstLabel = label->gameObject();
+                CFunc::UIHUDBattleFirstLabel = label->gameObject();
         }
     }
-    if (GameObject* battle = UIHUDBattle.get()) battle->SetActive(b);
+    if (GameObject* battle = CFunc::UIHUDBattle.get()) battle->SetActive(b);
 }
 
-void CFunc::LobbyMainSetActive(bool b) {
+void SceneUI::LobbyMainSetActive(bool b) {
     if (!UI::Inst()) return;
-    GameObject* main = Lazy(LobbyMain, "LobbyMain");
-    if (main && !LobbyMainCh) {
-        if (engine::Transform* ch = main->transform()->Find("Char_001")) LobbyMainCh = ch->gameObject();
+    GameObject* main = Lazy(CFunc::LobbyMain, "LobbyMain");
+    if (main && !CFunc::LobbyMainCh) {
+        if (engine::Transform* ch = main->transform()->Find("Char_001"))
+            CFunc::LobbyMainCh = ch->gameObject();
     }
     if (main) main->SetActive(b);
 }
 
-void CFunc::LobbyLeftSetActive(bool b) {
+void SceneUI::LobbyLeftSetActive(bool b) {
     if (const auto& hook = UIFrameworkHooks::Get().lobbyLeftSetActive) hook(b);
 }
 
-void CFunc::AllCameraSetActive(bool active) {
+void SceneUI::AllCameraSetActive(bool active) {
     for (GameObject* cam : {UICamera(), MainCamera(), CharCamera()})
         if (cam) cam->SetActive(active);
 }
 
-void CFunc::SetBGEffectActive(bool active) {
+void SceneUI::SetBGEffectActive(bool active) {
     if (GameObject* fx = GetBGEffect()) fx->SetActive(active);
 }
 
-void CFunc::ChangeMainCamera(EUtil::IngameMainCameraType type) {
+void SceneUI::ChangeMainCamera(EUtil::IngameMainCameraType type) {
     GameObject* rig = CameraShakeRig();
     if (!rig) return;
     ForEachDescendant(rig->transform(), [type](engine::Transform* t) {
@@ -264,35 +268,36 @@ void CFunc::ChangeMainCamera(EUtil::IngameMainCameraType type) {
 // ---- The lobby's 3D scene
 // ---------------------------------------------------------------------------------------
 
-void CFunc::SetLobbyBattleNotBGPause(bool isCheck) {
-    IsLobbyBattlePause = isCheck;
+void SceneUI::SetLobbyBattleNotBGPause(bool isCheck) {
+    CFunc::IsLobbyBattlePause = isCheck;
 }
 
-void CFunc::SetLobbyBattlePause(bool isCheck) {
-    IsLobbyBattlePause = isCheck;
-    if (!g3DMap) {
+void SceneUI::SetLobbyBattlePause(bool isCheck) {
+    CFunc::IsLobbyBattlePause = isCheck;
+    if (!CFunc::g3DMap) {
         if (GameObject* map = GameObject::Find("Battle_3D")) {
-            g3DMap = map;
-            if (!BattleBG) {
-                if (engine::Transform* bg = map->transform()->Find("ArenaBg")) BattleBG = bg->gameObject();
+            CFunc::g3DMap = map;
+            if (!CFunc::BattleBG) {
+                if (engine::Transform* bg = map->transform()->Find("ArenaBg"))
+                    CFunc::BattleBG = bg->gameObject();
             }
         }
     }
-    if (GameObject* map = g3DMap.get()) map->SetActive(!IsLobbyBattlePause);
+    if (GameObject* map = CFunc::g3DMap.get()) map->SetActive(!CFunc::IsLobbyBattlePause);
 }
 
-void CFunc::SetCameraAni() {
+void SceneUI::SetCameraAni() {
     using engine::ui::TweenAlpha;
     using engine::ui::TweenPosition;
     using engine::ui::TweenScale;
     using engine::ui::UITweener;
-    if (IsUINotTouch) return;
-    IsCameraAni = !IsCameraAni;
+    if (CFunc::IsUINotTouch) return;
+    CFunc::IsCameraAni = !CFunc::IsCameraAni;
     const auto& rigHook = UIFrameworkHooks::Get().lobbyCameraRig;
     if (!rigHook) return;
     const UIFrameworkHooks::LobbyCameraRig rig = rigHook();
     if (!rig.camera || !rig.charView) return;
-    Lazy(LobbyMain, "LobbyMain");
+    Lazy(CFunc::LobbyMain, "LobbyMain");
     constexpr float kCharMoveTime = 0.25f;
     auto move = [](GameObject* go, float time, engine::Vector3 pos, UITweener::Method method) {
         if (TweenPosition* t = TweenPosition::Begin(go, time, pos)) t->method = method;
@@ -301,15 +306,15 @@ void CFunc::SetCameraAni() {
         if (TweenScale* t = TweenScale::Begin(go, time, s)) t->method = method;
     };
     UI* root = UI::Inst();
-    if (IsCameraAni) {
-        move(rig.camera, rig.moveTime, MainCameraPos2, UITweener::Method::EaseOut);
-        move(rig.charView, kCharMoveTime, CharZoomInitPos, UITweener::Method::EaseOut);
-        scale(rig.charView, kCharMoveTime, CharZoomInitScale, UITweener::Method::EaseOut);
+    if (CFunc::IsCameraAni) {
+        move(rig.camera, rig.moveTime, CFunc::MainCameraPos2, UITweener::Method::EaseOut);
+        move(rig.charView, kCharMoveTime, CFunc::CharZoomInitPos, UITweener::Method::EaseOut);
+        scale(rig.charView, kCharMoveTime, CFunc::CharZoomInitScale, UITweener::Method::EaseOut);
         if (root) {
             GameObject* rootObj = root->gameObject();
             TweenAlpha* fade = rootObj->GetComponent<TweenAlpha>();
             if (!fade) fade = rootObj->AddComponent<TweenAlpha>();
-            tweenAlpha = fade;
+            CFunc::tweenAlpha = fade;
             fade = TweenAlpha::Begin(rootObj, 0.4f, 0.0f);
             if (fade) {
                 fade->from = 1.0f;
@@ -320,27 +325,27 @@ void CFunc::SetCameraAni() {
                 });
             }
         }
-        IsUINotTouch = true;
+        CFunc::IsUINotTouch = true;
     } else {
         if (root) {
             root->gameObject()->SetActive(true);
             if (auto* panel = root->GetComponent<engine::ui::UIPanel>()) panel->set_alpha(1.0f);
         }
-        move(rig.camera, rig.moveTime, MainCameraPos1, UITweener::Method::EaseIn);
-        move(rig.charView, kCharMoveTime, CharInitPos, UITweener::Method::EaseIn);
-        scale(rig.charView, kCharMoveTime, CharInitScale, UITweener::Method::EaseIn);
+        move(rig.camera, rig.moveTime, CFunc::MainCameraPos1, UITweener::Method::EaseIn);
+        move(rig.charView, kCharMoveTime, CFunc::CharInitPos, UITweener::Method::EaseIn);
+        scale(rig.charView, kCharMoveTime, CFunc::CharInitScale, UITweener::Method::EaseIn);
     }
 }
 
 // ---- Touch tests
 // --------------------------------------------------------------------------------------------------
 
-bool CFunc::GetBlockTouch(engine::Camera* c, engine::Vector3 position, engine::RaycastHit& hit) {
+bool SceneUI::GetBlockTouch(engine::Camera* c, engine::Vector3 position, engine::RaycastHit& hit) {
     if (!c) return false;
     return engine::Physics::Raycast(c->ScreenPointToRay(position), hit, kTouchRayLength, kBlockTouchMask);
 }
 
-bool CFunc::IsUITouch(float x, float y) {
+bool SceneUI::IsUITouch(float x, float y) {
     engine::Camera* cam = engine::ui::UITools::FindCameraForLayer(kUILayer);
     if (!cam) return false;
     engine::RaycastHit hit;
@@ -351,7 +356,7 @@ bool CFunc::IsUITouch(float x, float y) {
 // ---- Shadows
 // ------------------------------------------------------------------------------------------------------
 
-void CFunc::SetShadow(GameObject* mesh, int32_t nUIForce) {
+void SceneUI::SetShadow(GameObject* mesh, int32_t nUIForce) {
     if (!mesh) return;
     engine::Transform* plain = mesh->transform()->Find("Char_Shadow");
     engine::Transform* ingame = mesh->transform()->Find("Char_Shadow_Ingame");
@@ -360,7 +365,7 @@ void CFunc::SetShadow(GameObject* mesh, int32_t nUIForce) {
     if (nUIForce == 1) {
         showPlain = true;
     } else if (nUIForce == 0) {
-        const bool battleMap = engine::SceneManager::GetActiveScene().name() == InGameMapName_A;
+        const bool battleMap = engine::SceneManager::GetActiveScene().name() == CFunc::InGameMapName_A;
         showPlain = !battleMap;
         showIngame = battleMap;
     }
