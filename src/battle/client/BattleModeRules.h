@@ -42,8 +42,7 @@ std::optional<int32_t> RTRevisionType(GameMode mode, bool mine, bool monster);
 void SetRTStatRevision(GameMode mode, bool mine, int32_t job, bool monster, int64_t& hp, int32_t& ap,
                        const RevisionLookup& rows);
 
-// The Korean toast of the arena's forced auto, as a text key; its Korean entry is the old text.
+// The toast of the arena's forced auto, as a text key (the text table holds its Korean text).
 inline constexpr const char* kColosseumAutoKey = "Txt_Colosseum_Error_Auto_Button";
-inline constexpr const char* kColosseumAutoKorean = "콜로세움에서는 AUTO를 끌 수 없습니다";
 
 }  // namespace BattleClient::BattleModeRules
