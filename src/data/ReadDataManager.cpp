@@ -9,6 +9,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
@@ -532,7 +533,12 @@ void ReadDataManager::FailFile(const std::string& fileName, const std::string& r
 void ReadDataManager::OfferRetry() {
     if (!hooks().showNetworkPopup) return;
     engine::Ref<ReadDataManager> self(this);
-    hooks().showNetworkPopup(qoLocalization::Get(Localize_FailLoadGameInfo), [self] {
+    // The text tables load beside the others: a failure that comes before them shows the
+    // built-in start-up text instead of the bare key.
+    std::string text = qoLocalization::Get(Localize_FailLoadGameInfo);
+    if (text == Localize_FailLoadGameInfo && Managers::IsInstance())
+        text = Managers::I()->GetFirstDirectLocalizeList(Localize_FailLoadGameInfo);
+    hooks().showNetworkPopup(text, [self] {
         if (ReadDataManager* manager = self.get()) manager->OnReloadInitData();
     });
 }
