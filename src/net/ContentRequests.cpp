@@ -2,6 +2,7 @@
 #include "net/ContentRequests.h"
 
 #include <exception>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -237,15 +238,52 @@ void BattleContentHooks::ResetForTests() {
     Get() = {};
 }
 
+namespace {
+// Filled by static registrations before main; read on the main thread only.
+std::map<std::string, BattleContentHooks::Call, std::less<>>& Calls() {
+    static std::map<std::string, BattleContentHooks::Call, std::less<>> calls;
+    return calls;
+}
+std::map<std::string, std::function<bool()>, std::less<>>& Screens() {
+    static std::map<std::string, std::function<bool()>, std::less<>> screens;
+    return screens;
+}
+}  // namespace
+
+bool BattleContentHooks::RegisterCall(std::string_view call, Call fn) {
+    if (!Calls().emplace(std::string(call), std::move(fn)).second) {
+        Debug::LogError("BattleContentHooks: the call " + std::string(call) + " is registered twice");
+        return false;
+    }
+    return true;
+}
+
+bool BattleContentHooks::RegisterScreen(std::string_view screen, std::function<bool()> isOpen) {
+    if (!Screens().emplace(std::string(screen), std::move(isOpen)).second) {
+        Debug::LogError("BattleContentHooks: the screen " + std::string(screen) + " is registered twice");
+        return false;
+    }
+    return true;
+}
+
+bool BattleContentHooks::HasCall(std::string_view call) {
+    return Calls().find(call) != Calls().end();
+}
+
 void BattleContentHooks::Screen(std::string_view call, const SocketJSONObject::Ptr& arg) {
     if (const auto& h = Get().screen) {
         h(call, arg);
+        return;
+    }
+    if (auto it = Calls().find(call); it != Calls().end()) {
+        it->second(arg);
         return;
     }
     Debug::LogWarning(std::string(call) + " not available in this build; the player state is updated");
 }
 
 bool BattleContentHooks::IsOpen(std::string_view screen) {
-    const auto& h = Get().isOpen;
-    return h ? h(screen) : false;
+    if (const auto& h = Get().isOpen) return h(screen);
+    auto it = Screens().find(screen);
+    return it != Screens().end() && it->second();
 }

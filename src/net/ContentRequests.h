@@ -122,10 +122,22 @@ void HudCurrency();
 
 }  // namespace ContentRequests
 
-// The screens and battle parts the battle-content replies lead to. Their owners set these at
-// start-up; until then every call is logged by name ("<screen>.<call> not available") after the
-// player state has been updated, so the road is never silently cut.
+// The screens and battle parts the battle-content replies lead to. A screen registers the calls
+// it answers in its own source file:
+//
+//   TOV_CONTENT_CALL("UIDailyDungeon.Initialize", [](const SocketJSONObject::Ptr& data) {...});
+//   TOV_CONTENT_SCREEN("UIDailyDungeon", [] { return UIDailyDungeon::GetActive(); });
+//
+// A call nobody registered is logged by name ("<screen>.<call> not available") after the player
+// state has been updated, so the road is never silently cut. The function objects below are test
+// seams: set, they take every call instead of the registered ones.
 struct BattleContentHooks {
+    using Call = std::function<void(const SocketJSONObject::Ptr& arg)>;
+    // False (and an error line) for a name registered twice.
+    static bool RegisterCall(std::string_view call, Call fn);
+    static bool RegisterScreen(std::string_view screen, std::function<bool()> isOpen);
+    static bool HasCall(std::string_view call);
+
     // A screen call by name ("UIDailyDungeon.Initialize", "UIFormation.RecvColosseumStart",
     // "StageManager.GameStartPvPInfo", ...) with its argument: the reply's data or a small object
     // the handler built. Unset: the call is logged.
@@ -146,7 +158,18 @@ struct BattleContentHooks {
     static BattleContentHooks& Get();
     static void ResetForTests();
 
-    // The calls with their fallbacks.
+    // The calls: the test seam when set, else the registered call, else a log line.
     static void Screen(std::string_view call, const SocketJSONObject::Ptr& arg = nullptr);
     static bool IsOpen(std::string_view screen);
 };
+
+#define TOV_CONTENT_CONCAT2(a, b) a##b
+#define TOV_CONTENT_CONCAT(a, b) TOV_CONTENT_CONCAT2(a, b)
+// Registers a screen's answer to a battle-content call; write at namespace scope in its source file.
+#define TOV_CONTENT_CALL(name, fn)                                                         \
+    [[maybe_unused]] static const bool TOV_CONTENT_CONCAT(tovContentCall_, __COUNTER__) = \
+        ::BattleContentHooks::RegisterCall(name, fn)
+// Registers whether a screen is open, for BattleContentHooks::IsOpen.
+#define TOV_CONTENT_SCREEN(name, fn)                                                         \
+    [[maybe_unused]] static const bool TOV_CONTENT_CONCAT(tovContentScreen_, __COUNTER__) = \
+        ::BattleContentHooks::RegisterScreen(name, fn)

@@ -1,7 +1,8 @@
 // The edge between the battle client's brain and what the battle scene shows: the unit and
-// block models of the board and the panels of the battle HUD. The commands tell the presenter
-// what happens and keep their own timing (the waits of the command queue), so a presenter only
-// starts things. RecordingPresenter is the headless one: it has a model for every unit and
+// block models of the board (IBattleBoard) and the panels of the battle HUD (IBattleHud). The
+// commands tell the presenter what happens and keep their own timing (the waits of the command
+// queue), so a presenter only starts things. The battle scene joins its board and its HUD with
+// ScenePresenter; RecordingPresenter is the headless one: it has a model for every unit and
 // block, records each call as a line of text and shows nothing.
 #pragma once
 
@@ -37,11 +38,11 @@ struct StageCompleteView {
     GameMode BeforeGameMode = GameMode::None;
 };
 
-class IBattlePresenter {
+// The unit and block models of the board.
+class IBattleBoard {
 public:
-    virtual ~IBattlePresenter() = default;
+    virtual ~IBattleBoard() = default;
 
-    // ---- board models ----
     virtual bool HasUnitModel(int32_t originID) const = 0;
     virtual bool HasBlockModel(int32_t blockID) const = 0;
     // Walking speed of a unit model in board units per second (a block is one unit wide).
@@ -68,8 +69,13 @@ public:
     virtual std::string ActionNameOf(int32_t groupID, int32_t seq) const = 0;
     // A floating figure over a unit (or block) node.
     virtual void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) = 0;
+};
 
-    // ---- HUD ----
+// The panels of the battle HUD.
+class IBattleHud {
+public:
+    virtual ~IBattleHud() = default;
+
     virtual void Toast(std::string_view text) = 0;
     virtual void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) = 0;
     virtual void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
@@ -79,6 +85,64 @@ public:
     virtual void Hud(std::string_view step, std::string_view detail) = 0;
     virtual void StartTutorial(int32_t tutorialID) = 0;
     virtual void BattleComplete(const StageCompleteView& result) = 0;
+};
+
+class IBattlePresenter : public IBattleBoard, public IBattleHud {};
+
+// A presenter made of a board and a HUD that live apart (the battle scene's).
+class ScenePresenter final : public IBattlePresenter {
+public:
+    ScenePresenter(IBattleBoard& board, IBattleHud& hud) : board_(board), hud_(hud) {}
+
+    bool HasUnitModel(int32_t originID) const override { return board_.HasUnitModel(originID); }
+    bool HasBlockModel(int32_t blockID) const override { return board_.HasBlockModel(blockID); }
+    float UnitSpeed(int32_t originID) const override { return board_.UnitSpeed(originID); }
+    void UnitChanged(int32_t originID, const BattleCommon::BattleUnitInfo& info,
+                     BattleCommon::ChangeReason reason) override {
+        board_.UnitChanged(originID, info, reason);
+    }
+    void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) override {
+        board_.BlockChanged(blockID, info);
+    }
+    void TeamAbStatesChanged(BattleCommon::TeamIndex team, const BattleCommon::BattleUserInfo& user) override {
+        board_.TeamAbStatesChanged(team, user);
+    }
+    void Animate(int32_t originID, std::string_view clip) override { board_.Animate(originID, clip); }
+    void PlaceUnit(int32_t originID, float x, float z) override { board_.PlaceUnit(originID, x, z); }
+    void BlockShake(int32_t blockID) override { board_.BlockShake(blockID); }
+    void Dialogue(int32_t originID, int32_t dialogueType) override { board_.Dialogue(originID, dialogueType); }
+    double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override {
+        return board_.Balloon(originID, line);
+    }
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override {
+        return board_.AttackEffect(name, attackerID, targetID);
+    }
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override {
+        return board_.GroupEffect(name, selectBlockID);
+    }
+    std::string ActionNameOf(int32_t groupID, int32_t seq) const override { return board_.ActionNameOf(groupID, seq); }
+    void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override {
+        board_.ShowDamage(targetID, text, kind);
+    }
+
+    void Toast(std::string_view text) override { hud_.Toast(text); }
+    void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
+        hud_.ShowSelectTargets(targets);
+    }
+    void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                      const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
+        hud_.CardsChanged(mine, enemy);
+    }
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
+        hud_.ActionPoints(points, team, turn, fly);
+    }
+    void Hud(std::string_view step, std::string_view detail) override { hud_.Hud(step, detail); }
+    void StartTutorial(int32_t tutorialID) override { hud_.StartTutorial(tutorialID); }
+    void BattleComplete(const StageCompleteView& result) override { hud_.BattleComplete(result); }
+
+private:
+    IBattleBoard& board_;
+    IBattleHud& hud_;
 };
 
 class RecordingPresenter : public IBattlePresenter {
