@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
@@ -625,3 +626,6 @@ void ReadDataManager::GetLocalText() {
     }
     if (hooks().onClauseStep) hooks().onClauseStep();
 }
+
+TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(),
+                initDataUrl, onInitDataLoaded, showNetworkPopup, onClauseStep, downloadProgress);
