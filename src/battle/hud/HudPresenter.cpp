@@ -6,6 +6,8 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleActing.h"
+#include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattleTimeGage.h"
@@ -116,6 +118,22 @@ const Step kSteps[] = {
              b.SetActiveTurnProgress(true);
          });
      }},
+    {"SetSkillLocks",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"DoAfterTurnUI",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"SkillLockOnOff",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
+     }},
+    {"ResetBattleUI",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillEffectOnOff(0, false, true);
+     }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };
@@ -144,11 +162,14 @@ void HudPresenter::Toast(std::string_view text) {
 
 void HudPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget&) {}
 
-void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>&,
-                                const std::vector<BattleCommon::CardSkillInfo*>&) {}
+void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                                const std::vector<BattleCommon::CardSkillInfo*>&) {
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkill(mine);
+}
 
 void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly) {
     WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, 0); });
+    if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetActing_T(points, team, false, turn);
 }
 
 void HudPresenter::Hud(std::string_view step, std::string_view detail) {

@@ -6,6 +6,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/HudOptions.h"
+#include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
@@ -466,7 +467,7 @@ void UIBattleOption::EndTurn_OnClickCommon() {
     SetActiveTurnEndHand(false);
     Show(obj_BtnMyActivate, false);
     Show(obj_BtnMyPressed, true);
-    if (GameLogic_Client* client = Client()) client->Presenter().Hud("SkillLockOnOff", "all");
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
     // Set before the request: a local battle answers (and may start the turn change) inside it.
     bEndTurn = true;
     EndTurnMessage();

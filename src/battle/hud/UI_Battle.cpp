@@ -1,5 +1,7 @@
 #include "battle/hud/UI_Battle.h"
 
+#include "battle/hud/UIBattleActing.h"
+#include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
@@ -25,6 +27,7 @@ void BuildBattleHud(GameObject& hud) {
     UIBattleOption::Build(*battle);
     root->UIBattleLogPanel = UIBattleLog::Build(*battle);
     root->UIBattleTimeGagePanel = UIBattleTimeGage::Build(*battle);
+    root->UIBattleCardSkillPanel = UIBattleCardSkill::BuildInto(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");
@@ -42,7 +45,9 @@ void UI_Battle::Awake() {
 
 void UI_Battle::AllOff() {
     UIBattleLog::SetActive(false);
+    UIBattleActing::SetActive(false);
     UIBattleTimeGage::SetActive(false);
+    UIBattleCardSkill::SetActive(false);
 }
 
 void UI_Battle::UIOff() {

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 
 class qoPlaySound;
+class UIBattleCardSkill;
 
 namespace BattleClient {
 
@@ -21,6 +22,7 @@ public:
 
     engine::Ref<UIBattleLog> UIBattleLogPanel;
     engine::Ref<UIBattleTimeGage> UIBattleTimeGagePanel;
+    engine::Ref<UIBattleCardSkill> UIBattleCardSkillPanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
 

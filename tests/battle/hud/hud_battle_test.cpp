@@ -9,6 +9,7 @@
 #include "../client/BattleClientFixture.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
@@ -111,6 +112,18 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
                                                                 (C().Rule.EndPhaseRule() == 1
                                                                      ? 0
                                                                      : C().BattleInfoClient->GetPhaseMaxTurn(2))));
+
+    // The hand holds the player's drawn cards once their deals have played.
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !hand->Cards.empty(); }, 10));
+    std::size_t held = 0;
+    for (const auto* card : C().BattleInfoClient->GetCardSkillInfos(C().MyTeamIndex())) {
+        if (card->IsDelete()) continue;
+        ++held;
+        EXPECT_EQ(hand->Cards.count(card->OriginID), 1u) << "card " << card->OriginID;
+    }
+    EXPECT_EQ(hand->Cards.size(), held);
 
     const int32_t turnBefore = C().BattleInfoDirect->Data->CurrentTurn;
     ASSERT_TRUE(UIDriver::Click(hudObject, kTurnButton));
