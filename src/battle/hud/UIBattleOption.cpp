@@ -537,16 +537,11 @@ void UIBattleOption::MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t c
     const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
     const int32_t n1 = info ? info->GetPhaseMaxTurn(1) : 0;
     const int32_t n2 = info ? info->GetPhaseMaxTurn(2) : 0;
-    const int32_t total = client && client->Rule.EndPhaseRule() == 1 ? n1 : n1 + n2;
-    std::string text;
-    if (curPhase == 1) {
-        text = TurnText(curPhaseTurn, total);
-    } else if (curPhase == 2) {
-        text = TurnText(n1 + curPhaseTurn, total);
-        if (n1 + curPhaseTurn == total) Show(obj_Emphasis, true);
-    } else {
-        text = TurnText(curPhaseTurn, info ? info->GetPhaseMaxTurn(curPhase) : 0);
-    }
+    bool emphasis = false;
+    const std::string text =
+        TurnCounterText(curPhase, curPhaseTurn, n1, n2, info ? info->GetPhaseMaxTurn(curPhase) : 0,
+                        client && client->Rule.EndPhaseRule() == 1, &emphasis);
+    if (emphasis) Show(obj_Emphasis, true);
     SetText(label_TotalTurn, text);
     SetText(label_EnemyTurn, text);
     LastTurnLog = curPhase == 1 || curPhase == 2 ? text : qoLocalization::Get("Txt_SuddenDeath") + text;
@@ -584,6 +579,18 @@ void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
         Restart(PVECondition_Point);
         checkRefreshBeforePhase = phase;
     }
+}
+
+std::string UIBattleOption::TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2,
+                                            int32_t nPhase, bool endsAfterPhase1, bool* emphasis) {
+    const int32_t total = endsAfterPhase1 ? n1 : n1 + n2;
+    if (emphasis) *emphasis = false;
+    if (phase == 1) return TurnText(phaseTurn, total);
+    if (phase == 2) {
+        if (emphasis) *emphasis = n1 + phaseTurn == total;
+        return TurnText(n1 + phaseTurn, total);
+    }
+    return TurnText(phaseTurn, nPhase);
 }
 
 std::string UIBattleOption::NetworkIconFor(int64_t pingMs) {
