@@ -8,11 +8,17 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleActing.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIGuide.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
@@ -66,6 +72,42 @@ void MyTurnChange(bool myTurn, bool reconnect) {
     const int32_t phaseTurn = info ? info->GetCurrentPhaseTurn() : 1;
     const bool first = !reconnect && info && info->Data && info->Data->CurrentTurn <= 1;
     WithBar([&](UIBattleOption& bar) { bar.MyTurnChange(myTurn, phaseTurn, phase, first); });
+}
+
+// The opening banner: shown by the game-start command with both teams of the animated copy.
+void ShowStartBanner() {
+    UI_Battle* root = UI_Battle::GetInst();
+    UIBattleStart* banner = root ? root->UIBattleStartPanel.get() : nullptr;
+    GameLogic_Client* client = Client();
+    if (!banner || !client || !client->BattleInfoClient || !client->Total().StartInfo()) return;
+    banner->gameObject()->SetActive(true);
+    auto team = [&](TeamIndex side) {
+        std::vector<const BattleCommon::BattleUnitInfo*> units;
+        for (const auto* u : client->BattleInfoClient->GetUnits(side)) units.push_back(u);
+        return units;
+    };
+    const TeamIndex mine = client->MyTeamIndex();
+    banner->Initialize(*client->Total().StartInfo(), mine, team(mine),
+                       team(BattleCommon::GameLogic_Common::GetReverseTeamIndex(mine)));
+}
+
+// A unit-skill cut-in of the side; none is made while the pause panel is shown.
+template <class Panel>
+void UnitCutIn(std::string_view detail) {
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleUnitInfo* unit =
+        client && client->BattleInfoClient ? client->BattleInfoClient->GetUnitInfo(ToInt(detail)) : nullptr;
+    if (!unit || !unit->CurrentInfo) return;
+    Panel* panel = Panel::GetInst();
+    if (!panel && !UIBattlePause::GetActive()) panel = Panel::Inst();
+    if (!panel) return;
+    const auto& skill = unit->CurrentInfo->UnitSkill;
+    panel->UnitSkill_Start(skill ? skill->Skill.get() : nullptr, *unit);
+}
+
+void WithGuide(bool stop) {
+    UI_Battle* root = UI_Battle::GetInst();
+    if (UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr) guide->SetStop(stop);
 }
 
 using StepFn = void (*)(std::string_view detail);
@@ -133,6 +175,16 @@ const Step kSteps[] = {
     {"ResetBattleUI",
      [](std::string_view) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillEffectOnOff(0, false, true);
+     }},
+    {"UIBattleStart.Initialize", [](std::string_view) { ShowStartBanner(); }},
+    {"UIBattleStart.Hide", [](std::string_view) { UIBattleStart::SetActive(false); }},
+    {"UIGuide.SetStop", [](std::string_view d) { WithGuide(d == "true"); }},
+    {"UIBattleCutScene_Mine.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
+    {"UIBattleCutScene_Enemy.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Enemy>(d); }},
+    {"UIBattleCutScene.DestroyUnitCutIns",
+     [](std::string_view) {
+         UIBattleCutScene_Mine::SetActive(false);
+         UIBattleCutScene_Enemy::SetActive(false);
      }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},

@@ -5,7 +5,9 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIGuide.h"
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -28,6 +30,8 @@ void BuildBattleHud(GameObject& hud) {
     root->UIBattleLogPanel = UIBattleLog::Build(*battle);
     root->UIBattleTimeGagePanel = UIBattleTimeGage::Build(*battle);
     root->UIBattleCardSkillPanel = UIBattleCardSkill::BuildInto(*battle);
+    root->UIBattleStartPanel = UIBattleStart::Build(*battle);
+    root->UIGuidePanel = UIGuide::Build(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");

@@ -14,6 +14,8 @@ class UIBattleCardSkill;
 namespace BattleClient {
 
 class UIBattleLog;
+class UIBattleStart;
+class UIGuide;
 class UIBattleTimeGage;
 
 class UI_Battle : public HudPanel<UI_Battle> {
@@ -23,6 +25,8 @@ public:
     engine::Ref<UIBattleLog> UIBattleLogPanel;
     engine::Ref<UIBattleTimeGage> UIBattleTimeGagePanel;
     engine::Ref<UIBattleCardSkill> UIBattleCardSkillPanel;
+    engine::Ref<UIBattleStart> UIBattleStartPanel;
+    engine::Ref<UIGuide> UIGuidePanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
 
