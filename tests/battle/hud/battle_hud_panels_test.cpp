@@ -20,12 +20,14 @@ struct HudBattle {
     RecordedReports reports;
     std::unique_ptr<GameLogic_Total> total;
 
-    HudBattle(HudTest& test, int32_t seed) {
+    HudBattle(HudTest& test, int32_t seed, std::function<void(GameStartInfo&)> edit = {}) {
         presenter.test = &test;
         presenter.Record = true;
         total = std::make_unique<GameLogic_Total>(StorySetup(seed), presenter, clock, reports, nullptr);
         reports.answer = total.get();
-        total->GameStart(WithAreas(SmallStage()));
+        auto start = WithAreas(SmallStage());
+        if (edit) edit(*start);
+        total->GameStart(start);
         GameLogic_Client& c = *total->Client();
         for (TeamIndex team : {TeamIndex::First, TeamIndex::Second})
             for (BattleCommon::BattleUnitInfo* u : c.BattleInfoDirect->GetUnits(team))
