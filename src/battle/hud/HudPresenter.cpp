@@ -1,0 +1,200 @@
+#include "battle/hud/HudPresenter.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleActing.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UI_Battle.h"
+#include "battle/rules/BattleInfo.h"
+#include "core/CFunc.h"
+#include "diagnostics/Debug.h"
+#include "engine/Templates.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using BattleCommon::TeamIndex;
+
+namespace BattleClient {
+
+namespace {
+
+int32_t ToInt(std::string_view text, int32_t fallback = 0) {
+    int32_t value = fallback;
+    const auto* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, value).ec != std::errc()) return fallback;
+    return value;
+}
+
+bool Mine(std::string_view detail) {
+    return detail == "mine" || detail == "true";
+}
+
+GameLogic_Client* Client() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+UIBattleOption_Acting* Acting() {
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    return bar ? bar->Acting.get() : nullptr;
+}
+
+template <class F>
+void WithBar(F&& f) {
+    if (UIBattleOption* bar = UIBattleOption::GetInst()) f(*bar);
+}
+
+template <class F>
+void WithActing(F&& f) {
+    if (UIBattleOption_Acting* acting = Acting()) f(*acting);
+}
+
+// The turn counter at a turn change, read from the animated copy.
+void MyTurnChange(bool myTurn, bool reconnect) {
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
+    const int32_t phase = info ? info->CurrentPhase() : 1;
+    const int32_t phaseTurn = info ? info->GetCurrentPhaseTurn() : 1;
+    const bool first = !reconnect && info && info->Data && info->Data->CurrentTurn <= 1;
+    WithBar([&](UIBattleOption& bar) { bar.MyTurnChange(myTurn, phaseTurn, phase, first); });
+}
+
+using StepFn = void (*)(std::string_view detail);
+
+struct Step {
+    std::string_view name;
+    StepFn run;
+};
+
+const Step kSteps[] = {
+    {"Acting.Init", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.Init(); }); }},
+    {"PlayMoveSound", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
+    {"ResetTimerEffect",
+     [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.ResetTimerEffect(); }); }},
+    {"ShowFirstTimerEffect",
+     [](std::string_view d) {
+         WithActing([d](UIBattleOption_Acting& a) { a.ShowFirstTimerEffect(static_cast<float>(ToInt(d))); });
+     }},
+    {"SetSyncTime",
+     [](std::string_view d) {
+         WithActing([d](UIBattleOption_Acting& a) {
+             a.SetSyncTime(static_cast<float>(ToInt(d)), a.totalTimerEffectTime);
+         });
+     }},
+    {"UIBattleOption.SetAutoInit",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetAutoInit(d == "true"); }); }},
+    {"UIBattleOption.ChipMainInit", [](std::string_view) { WithBar([](UIBattleOption& b) { b.ChipMainInit(); }); }},
+    {"UIBattleOption.MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), false); }},
+    {"MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), true); }},
+    {"UIBattleOption.TurnChange",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.TurnChange(Mine(d)); }); }},
+    {"UIBattleOption.OnTouchCamera",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.OnTouchCamera(d == "true"); }); }},
+    {"SetTurnEndSync", [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetTurnEndSync(Mine(d)); }); }},
+    {"SetPhaseEffect",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.ChangePhase(ToInt(d, 1)); }); }},
+    {"RefreshPVEInfo",
+     [](std::string_view d) {
+         GameLogic_Client* client = Client();
+         const int32_t phase =
+             client && client->BattleInfoClient ? client->BattleInfoClient->CurrentPhase() : 1;
+         WithBar([d, phase](UIBattleOption& b) { b.RefreshPVEInfo(d, phase); });
+     }},
+    {"EndTurn_OnTime",
+     // The controller sends the turn end itself; the bar only takes the ended look.
+     [](std::string_view) {
+         WithBar([](UIBattleOption& b) {
+             b.SetActiveTurnEndHand(false);
+             b.bEndTurn = true;
+             b.SetActiveTurnProgress(true);
+         });
+     }},
+    {"SetSkillLocks",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"DoAfterTurnUI",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"SkillLockOnOff",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
+     }},
+    {"ResetBattleUI",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillEffectOnOff(0, false, true);
+     }},
+    {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
+    {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
+};
+
+}  // namespace
+
+std::unique_ptr<HudPresenter> HudPresenter::Create(SceneLinks links) {
+    SceneUI::CreateUIHUD_Battle();
+    GameObject* hud = CFunc::UIHUD.get();
+    if (!hud || hud->name() != "HUD_Battle") {
+        // No UI root in this scene: the HUD stands at the top of the scene.
+        const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", "HUD_Battle");
+        hud = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
+        if (hud) hud->set_name("HUD_Battle");
+    }
+    return std::make_unique<HudPresenter>(hud, std::move(links));
+}
+
+HudPresenter::HudPresenter(GameObject* hud, SceneLinks links) : hud_(hud), links_(std::move(links)) {}
+
+HudPresenter::~HudPresenter() = default;
+
+void HudPresenter::Toast(std::string_view text) {
+    UINotice_Popup::SetActive(true, text);
+}
+
+void HudPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget&) {}
+
+void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                                const std::vector<BattleCommon::CardSkillInfo*>&) {
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkill(mine);
+}
+
+void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly) {
+    WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, 0); });
+    if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetActing_T(points, team, false, turn);
+}
+
+void HudPresenter::Hud(std::string_view step, std::string_view detail) {
+    for (const Step& s : kSteps) {
+        if (s.name == step) {
+            s.run(detail);
+            return;
+        }
+    }
+    unhandled_.emplace_back(step);
+}
+
+void HudPresenter::StartTutorial(int32_t tutorialID) {
+    if (links_.onTutorial)
+        links_.onTutorial(tutorialID);
+    else
+        Debug::LogError("StartTutorial: no tutorial in this scene, id " + std::to_string(tutorialID));
+}
+
+void HudPresenter::BattleComplete(const StageCompleteView& result) {
+    UI_Battle::AllOff();
+    if (links_.onComplete)
+        links_.onComplete(result);
+    else
+        Debug::LogError("BattleComplete: the scene has no result screen");
+}
+
+}  // namespace BattleClient
