@@ -4,7 +4,7 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
-#include "battle/hud/ActionPointTurn.h"
+#include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "engine/Audio.h"
@@ -81,13 +81,10 @@ TeamIndex UIBattleActing::MyTeamIndex() {
     return TeamIndex::First;
 }
 
-std::vector<int32_t> UIBattleActing::TurnActionPoints(TeamIndex team) {
+const std::vector<int32_t>* UIBattleActing::TurnActionPoints(TeamIndex team) {
     BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
     BattleClient::GameLogic_Client* client = total ? total->Client() : nullptr;
-    if (!client || !client->BattleInfoDirect) return {};
-    const BattleCommon::BattleUserInfo* user = client->BattleInfoDirect->GetUserInfo(team);
-    if (!user || !user->CurrentUser) return {};
-    return user->CurrentUser->TurnActionPoint;
+    return client ? BattleClient::TurnActionPointsOf(client->BattleInfoDirect.get(), team) : nullptr;
 }
 
 void UIBattleActing::OnPanelEnable() {
@@ -138,7 +135,7 @@ void UIBattleActing::Init() {
 void UIBattleActing::SetActing_T(int32_t actingPoint, TeamIndex team, bool init, int32_t turnCount) {
     const bool mine = Mine(team);
     // The same reading of the per-turn list as the option bar's gauge, bounds-checked.
-    const int32_t grant = battle_hud::TurnActionPointLimit(TurnActionPoints(team), turnCount);
+    const int32_t grant = BattleClient::TurnActionPointGrant(TurnActionPoints(team), turnCount);
     std::vector<GameObject*>& points = mine ? myActingPoints : enemyActingPoints;
     std::vector<GameObject*>& used = mine ? myActingUsedPoints : enemyActingUsedPoints;
     for (int32_t k = 0; k < static_cast<int32_t>(points.size()); ++k) {

@@ -54,9 +54,9 @@ public:
 
     // The player's team (the running battle's; the first team without one).
     static BattleCommon::TeamIndex MyTeamIndex();
-    // The side's per-turn action-point list in the running battle's immediate state; empty
+    // The side's per-turn action-point list in the running battle's immediate state; null
     // without a battle or a user.
-    static std::vector<int32_t> TurnActionPoints(BattleCommon::TeamIndex team);
+    static const std::vector<int32_t>* TurnActionPoints(BattleCommon::TeamIndex team);
 
 protected:
     void OnPanelEnable() override;

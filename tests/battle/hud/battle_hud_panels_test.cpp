@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "battle/hud/ActionPointTurn.h"
+#include "battle/hud/UIBattleOption_Acting.h"
 
 #include <set>
 
@@ -20,12 +20,14 @@ struct HudBattle {
     RecordedReports reports;
     std::unique_ptr<GameLogic_Total> total;
 
-    HudBattle(HudTest& test, int32_t seed) {
+    HudBattle(HudTest& test, int32_t seed, std::function<void(GameStartInfo&)> edit = {}) {
         presenter.test = &test;
         presenter.Record = true;
         total = std::make_unique<GameLogic_Total>(StorySetup(seed), presenter, clock, reports, nullptr);
         reports.answer = total.get();
-        total->GameStart(WithAreas(SmallStage()));
+        auto start = WithAreas(SmallStage());
+        if (edit) edit(*start);
+        total->GameStart(start);
         GameLogic_Client& c = *total->Client();
         for (TeamIndex team : {TeamIndex::First, TeamIndex::Second})
             for (BattleCommon::BattleUnitInfo* u : c.BattleInfoDirect->GetUnits(team))
@@ -98,7 +100,7 @@ int32_t Shown(const std::vector<engine::GameObject*>& marks) {
 TEST(ActionPointTurnIndex, ReadsTheListAsTheRulesGrantIt) {
     // Turn 0 and 1: the first half-turn's entry; the rules' own reading (list[ceil(t/2) - 1]).
     const int32_t expected[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}};
-    for (const auto& [turn, index] : expected) EXPECT_EQ(battle_hud::TurnActionPointIndex(turn), index) << turn;
+    for (const auto& [turn, index] : expected) EXPECT_EQ(BattleClient::TurnActionPointIndex(turn), index) << turn;
 }
 
 TEST_F(HudTest, ActionPointPanelFollowsTheTurnsOfAHeadlessBattle) {
@@ -111,9 +113,10 @@ TEST_F(HudTest, ActionPointPanelFollowsTheTurnsOfAHeadlessBattle) {
     int32_t checks = 0;
     b.presenter.onActionPoints = [&](int32_t points, TeamIndex team, int32_t turn) {
         const bool mine = team == b.total->Client()->MyTeamIndex();
-        const auto list = UIBattleActing::TurnActionPoints(team);
-        const int32_t index = battle_hud::TurnActionPointIndex(turn);
-        const int32_t grant = index < static_cast<int32_t>(list.size()) ? list[index] : 5;
+        const std::vector<int32_t>* list = UIBattleActing::TurnActionPoints(team);
+        ASSERT_NE(list, nullptr);
+        const int32_t index = BattleClient::TurnActionPointIndex(turn);
+        const int32_t grant = index < static_cast<int32_t>(list->size()) ? (*list)[index] : 5;
         EXPECT_EQ(Shown(mine ? panel->myActingPoints : panel->enemyActingPoints), std::min(points, 5)) << turn;
         EXPECT_EQ(Shown(mine ? panel->myActingUsedPoints : panel->enemyActingUsedPoints), std::min(grant, 5))
             << turn;
