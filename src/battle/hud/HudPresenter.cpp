@@ -1,20 +1,25 @@
 #include "battle/hud/HudPresenter.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <utility>
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleActing.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIGuide.h"
+#include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -105,6 +110,40 @@ void UnitCutIn(std::string_view detail) {
     panel->UnitSkill_Start(skill ? skill->Skill.get() : nullptr, *unit);
 }
 
+// "<a> <b> <c>" as three numbers (missing ones 0).
+std::array<int32_t, 3> Three(std::string_view d) {
+    std::array<int32_t, 3> out{0, 0, 0};
+    std::size_t at = 0;
+    for (int32_t& v : out) {
+        while (at < d.size() && d[at] == ' ') ++at;
+        std::size_t end = d.find(' ', at);
+        if (end == std::string_view::npos) end = d.size();
+        v = ToInt(d.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+void PhaseExplain(std::string_view d) {
+    UIPhaseExplain* banner = UIPhaseExplain::GetInst();
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
+    if (!banner || !info) return;
+    const int32_t phase = ToInt(d, info->CurrentPhase());
+    banner->Show(phase, info->GetPhaseMaxTurn(phase), info->GetCurrentPhaseTurn());
+}
+
+void AutoBattleInit() {
+    GameLogic_Client* client = Client();
+    if (!client || !client->BattleInfoClient) return;
+    UIAutoBattle::SetActive(true);
+    if (UIAutoBattle* panel = UIAutoBattle::Inst()) {
+        const TeamIndex mine = client->MyTeamIndex();
+        panel->Initialize(client->BattleInfoClient->GetUnits(mine),
+                          client->BattleInfoClient->GetUnits(BattleCommon::GameLogic_Common::GetReverseTeamIndex(mine)));
+    }
+}
+
 void WithGuide(bool stop) {
     UI_Battle* root = UI_Battle::GetInst();
     if (UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr) guide->SetStop(stop);
@@ -186,6 +225,29 @@ const Step kSteps[] = {
          UIBattleCutScene_Mine::SetActive(false);
          UIBattleCutScene_Enemy::SetActive(false);
      }},
+    {"UIBattleTurn.SetTurnInfo",
+     [](std::string_view d) {
+         const auto n = Three(d);
+         if (UIBattleTurn* banner = UIBattleTurn::GetInst()) banner->ShowTurn(n[0], n[1], n[2]);
+     }},
+    {"UIBattleTurn.Hide", [](std::string_view) { UIBattleTurn::SetActive(false); }},
+    {"UIPhaseExplain.SetTurnInfo", [](std::string_view d) { PhaseExplain(d); }},
+    {"UIPhaseExplain.Hide", [](std::string_view) { UIPhaseExplain::SetActive(false); }},
+    {"UIBattleEnemyLeader",
+     [](std::string_view d) {
+         UIBattleEnemyLeader::SetActive(true);
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetFirstAttack(d == "first-attack");
+     }},
+    {"SetMultiPlayerState",
+     [](std::string_view d) {
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst())
+             leader->SetMultiPlayerState(d == "Play" ? MultiPlayPlayerStatus::Play : MultiPlayPlayerStatus::None);
+     }},
+    {"SetEmoticonBtnEnable",
+     [](std::string_view) {
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetEnemyEmoticonState();
+     }},
+    {"UIAutoBattle.Initialize", [](std::string_view) { AutoBattleInit(); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };
@@ -215,8 +277,9 @@ void HudPresenter::Toast(std::string_view text) {
 void HudPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget&) {}
 
 void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
-                                const std::vector<BattleCommon::CardSkillInfo*>&) {
+                                const std::vector<BattleCommon::CardSkillInfo*>& enemy) {
     if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkill(mine);
+    if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetSkill(enemy);
 }
 
 void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly) {

@@ -7,6 +7,10 @@
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UIAutoBattle.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIGuide.h"
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
@@ -32,6 +36,8 @@ void BuildBattleHud(GameObject& hud) {
     root->UIBattleCardSkillPanel = UIBattleCardSkill::BuildInto(*battle);
     root->UIBattleStartPanel = UIBattleStart::Build(*battle);
     root->UIGuidePanel = UIGuide::Build(*battle);
+    root->UIBattleTurnPanel = UIBattleTurn::BuildInto(*battle);
+    root->UIBattlePhasePanel = UIPhaseExplain::BuildInto(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");
@@ -50,12 +56,16 @@ void UI_Battle::Awake() {
 void UI_Battle::AllOff() {
     UIBattleLog::SetActive(false);
     UIBattleActing::SetActive(false);
+    UIBattleTurn::SetActive(false);
     UIBattleTimeGage::SetActive(false);
     UIBattleCardSkill::SetActive(false);
+    UIPhaseExplain::SetActive(false);
 }
 
 void UI_Battle::UIOff() {
     AllOff();
+    UIBattleEnemyLeader::SetActive(false);
+    UIAutoBattle::SetActive(false);
     if (UIBattleOption* bar = UIBattleOption::GetInst()) {
         if (auto* acting = bar->Acting.get())
             if (GameObject* gauge = acting->battleActing.get()) gauge->SetActive(false);

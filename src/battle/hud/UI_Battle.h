@@ -10,6 +10,8 @@
 
 class qoPlaySound;
 class UIBattleCardSkill;
+class UIBattleTurn;
+class UIPhaseExplain;
 
 namespace BattleClient {
 
@@ -27,6 +29,8 @@ public:
     engine::Ref<UIBattleCardSkill> UIBattleCardSkillPanel;
     engine::Ref<UIBattleStart> UIBattleStartPanel;
     engine::Ref<UIGuide> UIGuidePanel;
+    engine::Ref<UIBattleTurn> UIBattleTurnPanel;
+    engine::Ref<UIPhaseExplain> UIBattlePhasePanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
 
