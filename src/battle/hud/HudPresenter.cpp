@@ -27,6 +27,7 @@
 #include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
+#include "engine/Time.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -248,6 +249,18 @@ const Step kSteps[] = {
          if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetEnemyEmoticonState();
      }},
     {"UIAutoBattle.Initialize", [](std::string_view) { AutoBattleInit(); }},
+    {"SetCameraUI",
+     [](std::string_view d) {
+         WithBar([d](UIBattleOption& b) {
+             b.SetCameraUI(d == "45" ? IngameMainCameraType::Camera_45 : IngameMainCameraType::Camera_75);
+         });
+     }},
+    {"SetUnitAutoUI",
+     [](std::string_view d) {
+         if (UIAutoBattle* panel = UIAutoBattle::GetInst()) panel->SetActiveObject(d == "true");
+     }},
+    // The end's presentation plays at the normal speed.
+    {"DefaultTimeScale", [](std::string_view) { engine::Time::set_timeScale(1.0f); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };

@@ -319,6 +319,12 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     C().SetFullAuto(true, false);
     ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
     EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // The HUD's own steps all reached a panel.
+    for (const std::string& step : hud->Unhandled()) {
+        EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;
+        EXPECT_NE(step, "SetCameraUI");
+        EXPECT_NE(step, "Acting.Init");
+    }
 }
 
 }  // namespace
