@@ -179,6 +179,12 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     Show(bar->obj_CameraDegree, false);
     bar->label_CameraType = Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20);
 
+    GameObject* bubble = Build::Child(root, "Emoticon");
+    bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
+    bar->label_EmoticonText = Build::Label(bar->obj_EmoticonText.get(), "label_EmoticonText", "", 22);
+    bar->obj_EmoticonImage = Node(bubble, "obj_EmoticonImage", false);
+    bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
+
     bar->Acting = UIBattleOption_Acting::Build(*root);
     root->SetActive(true);
     return bar;
@@ -444,6 +450,43 @@ void UIBattleOption::OnTouchCamera(bool state) {
     GameLogic_Client* client = Client();
     if (!client) return;
     client->SetCameraUI(state ? IngameMainCameraType::Camera_75 : IngameMainCameraType::Camera_45);
+}
+
+// ---- own emoticon ----
+
+void UIBattleOption::ClearEmoticon() {
+    StopCoroutine(emoticonProc);
+    emoticonProc = {};
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(btn_Emoticon, false);
+}
+
+void UIBattleOption::ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq) {
+    StopCoroutine(emoticonProc);
+    emoticonProc = StartCoroutine(ShowMyEmoticonProc(showType, seq));
+}
+
+engine::Routine UIBattleOption::ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+    std::optional<EmoticonData> row;
+    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
+    if (row) {
+        if (row->type == BattleEmoticonShowType::Emotion) {
+            Show(obj_EmoticonImage, true);
+            Show(obj_EmoticonImageSpine, true);
+            EmoticonAnimation = row->aniName;
+        } else {
+            Show(obj_EmoticonText, true);
+            SetText(label_EmoticonText, qoLocalization::Get(row->textKey));
+        }
+        co_await engine::WaitForSeconds{static_cast<double>(row->showSec)};
+    }
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
 }
 
 // ---- turn end ----

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "battle/client/GameLogic_Client.h"
+#include "data/EmoticonDataBase.h"
 #include "battle/hud/HudPanel.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
@@ -55,6 +56,11 @@ public:
     // Camera angle.
     engine::Ref<engine::GameObject> obj_CameraDegree;
     engine::Ref<engine::ui::UILabel> label_CameraType;
+    // Own emoticon.
+    engine::Ref<engine::GameObject> obj_EmoticonText, obj_EmoticonImage, obj_EmoticonImageSpine;
+    engine::Ref<engine::ui::UILabel> label_EmoticonText;
+    // The animation the emoticon's skeletal figure plays.
+    std::string EmoticonAnimation;
     // The action-point gauge.
     engine::Ref<UIBattleOption_Acting> Acting;
 
@@ -107,6 +113,10 @@ public:
     void OnClick_ChangeCamera();
     void OnTouchCamera(bool state);
 
+    // Own emoticon.
+    void ClearEmoticon();
+    void ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq);
+
     // Turn end and turn display.
     void EndTurn_OnClick();
     void EndTurn_OnTime();
@@ -139,6 +149,8 @@ protected:
 
 private:
     engine::Routine HideToggleOption();
+    engine::Routine ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq);
+    engine::Coroutine emoticonProc;
     bool BattleGuard() const;
 };
 
