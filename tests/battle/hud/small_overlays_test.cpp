@@ -3,6 +3,7 @@
 
 #include "HudFixture.h"
 #include "base/SocketJSONObject.h"
+#include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIEmoticonSelectPopup.h"
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
@@ -55,6 +56,41 @@ TEST_F(HudTest, PvpStatBannerHoldsTheStartForItsTime) {
     RunFrames(10, 0.02);
     EXPECT_TRUE(run.done());
     EXPECT_TRUE(banner->gameObject()->activeSelf()) << "the banner stays shown";
+}
+
+TEST_F(HudTest, CardCutInSlidesInOnTheSideOfItsTeam) {
+    UIBattleCutScene::SetActive(true);
+    UIBattleCutScene* panel = UIBattleCutScene::GetInst();
+    ASSERT_NE(panel, nullptr);
+    BattleCommon::SkillCommonData skill;
+    auto data = std::make_shared<BattleCommon::SkillData>();
+    data->ID = 4242;
+    skill.skillData = data;
+
+    ClearLogs();
+    panel->UserSkill_Start(skill, BattleCommon::TeamIndex::First, false);
+    EXPECT_EQ(panel->L->transform()->childCount(), 0) << "without its description nothing is played";
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "UserSkill_Start"), 0);
+
+    panel->UserSkill_Start(skill, BattleCommon::TeamIndex::First, true);  // no battle: the first team is mine
+    EXPECT_EQ(panel->L->transform()->childCount(), 1);
+    ASSERT_NE(panel->cutScene.get(), nullptr);
+    EXPECT_EQ(panel->cutScene->skillID, 4242);
+    panel->DestroyChild();
+    Frame();
+    EXPECT_EQ(panel->L->transform()->childCount(), 0);
+    panel->DestroyChild();  // none left: nothing happens
+
+    // The AI's card without a monster row: shown on the right, the frame as the template had it.
+    panel->UserSkill_Start(skill, BattleCommon::TeamIndex::Second, true);
+    EXPECT_EQ(panel->R->transform()->childCount(), 1);
+    EXPECT_EQ(panel->cutScene->rarity, EUtil::Rarity::None);
+
+    EXPECT_TRUE(UIBattleCutScene::OpponentIsPlayer(GameMode::Replay));
+    EXPECT_TRUE(UIBattleCutScene::OpponentIsPlayer(GameMode::RealTimePvP));
+    EXPECT_FALSE(UIBattleCutScene::OpponentIsPlayer(GameMode::StoryPvE));
+    UIBattleCutScene::SetActive(false);
+    EXPECT_EQ(UIBattleCutScene::GetInst(), nullptr);
 }
 
 }  // namespace
