@@ -10,7 +10,8 @@
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleActing.h"
 #include "battle/hud/UIBattleCardSkill.h"
-#include "battle/hud/UIBattleCutScene.h"
+#include "battle/hud/UIBattleCutScene_Enemy.h"
+#include "battle/hud/UIBattleCutScene_Mine.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
@@ -19,6 +20,8 @@
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIGuide.h"
+#include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/rules/BattleInfo.h"
@@ -261,6 +264,15 @@ const Step kSteps[] = {
      }},
     // The end's presentation plays at the normal speed.
     {"DefaultTimeScale", [](std::string_view) { engine::Time::set_timeScale(1.0f); }},
+    {"UIPVPStat.OnProc",
+     [](std::string_view) {
+         UI_Battle* root = UI_Battle::GetInst();
+         if (UIPVPStat* stat = root ? root->UIPVPStatPanel.get() : nullptr) stat->Play();
+     }},
+    {"UIBattleCutScene.DestroyChild",
+     [](std::string_view) {
+         if (UIBattleCutScene* cut = UIBattleCutScene::GetInst()) cut->DestroyChild();
+     }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };

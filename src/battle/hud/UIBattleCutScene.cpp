@@ -1,120 +1,110 @@
 #include "battle/hud/UIBattleCutScene.h"
 
-#include <string>
-
-#include "battle/rules/BattleUnitInfo.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/GameStartInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "data/MonsterDataBase.h"
 #include "data/qoLocalization.h"
-#include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
-#include "ui/framework/SceneUI.h"
-#include "ui/framework/UIFrameworkHooks.h"
-#include "ui/framework/UIPopupBase.h"
-#include "ui/widgets/Anim_UV.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+#include "state/UnitStat.h"
 
 using engine::GameObject;
 using engine::ui::Build;
-
-namespace BattleClient {
+using engine::ui::UITools;
 
 namespace {
 
-constexpr int32_t kCutSceneLayer = 6;
-
-template <class T>
-void BuildCutScene(GameObject& root) {
+void BuildPanel(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 40);
-    auto* panel = root.AddComponent<T>();
-    panel->obj_CutScene = Build::Child(root, "obj_CutScene");
-    panel->obj_Bg = Build::Child(root, "obj_Bg");
-    panel->tr_CharPosition = Build::Child(panel->obj_CutScene.get(), "tr_CharPosition");
-    panel->label_SkillName = Build::Label(panel->obj_CutScene.get(), "label_SkillName", "", 30);
-    panel->label_CharName = Build::Label(panel->obj_CutScene.get(), "label_CharName", "", 24);
+    Build::Panel(root, 700);
+    auto* panel = root.AddComponent<UIBattleCutScene>();
+    panel->L = UITools::AddChild(&root, "L");
+    panel->R = UITools::AddChild(&root, "R");
 }
 
-TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Mine, "battle/UIBattleCutscene_Mine", BuildCutScene<UIBattleCutScene_Mine>);
-TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Enemy, "battle/UIBattleCutscene_Enemy",
-                        BuildCutScene<UIBattleCutScene_Enemy>);
-
-void SetLayerBelow(engine::Transform* node, int32_t layer) {
-    for (int32_t i = 0; i < node->childCount(); ++i) {
-        engine::Transform* child = node->GetChild(i);
-        child->gameObject()->set_layer(layer);
-        SetLayerBelow(child, layer);
-    }
+void BuildCutIn(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* item = root.AddComponent<Item_CutScene>();
+    item->label_Name = Build::Label(root, "label_Name", "", 30, 400);
+    item->label_Desc = Build::Label(root, "label_Desc", "", 22, 500);
 }
+
+TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
+[[maybe_unused]] const bool kCutIns = [] {
+    engine::Templates::Register(std::string(UIBattleCutScene::kMyTemplate), BuildCutIn);
+    engine::Templates::Register(std::string(UIBattleCutScene::kEnemyTemplate), BuildCutIn);
+    return true;
+}();
 
 }  // namespace
 
-template <class T>
-T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_view objectName) {
-    const std::string resolved = UIFrameworkHooks::ResolveTemplate("battle", templateName);
-    GameObject* go = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
-    if (!go) return nullptr;
-    go->set_name(std::string(objectName));
-    SceneUI::UIBattleAttach(go);
-    go->transform()->set_localPosition(engine::Vector3::zero());
-    go->transform()->set_localScale(engine::Vector3::one());
-    return HudPanel<T>::GetInst();
-}
-
-UIBattleCutScene_Mine* UIBattleCutScene_Mine::Create() {
-    return MakeFrom("UIBattleCutscene_Mine", "UIBattleCutScene_Mine");
-}
-
-UIBattleCutScene_Enemy* UIBattleCutScene_Enemy::Create() {
-    return MakeFrom("UIBattleCutscene_Enemy", "UIBattleCutScene_Enemy");
-}
-
-template <class T>
-void UIBattleCutSceneBase<T>::UnitSkill_Start(const BattleCommon::SkillCommonData* skill,
-                                              const BattleCommon::BattleUnitInfo& unit) {
-    const BattleCommon::UnitCommonInfo* info = unit.CurrentInfo.get();
-    if (auto* name = label_SkillName.get())
-        name->set_text(skill && skill->skillData ? qoLocalization::Get(skill->skillData->NameID) : std::string());
-    if (auto* name = label_CharName.get()) name->set_text(info ? qoLocalization::Get(info->UnitData.NameID) : "");
-    if (GameObject* old = obj_Mesh.get()) engine::Object::DestroyImmediate(old);
-    GameObject* position = tr_CharPosition.get();
-    if (!position || !info) return;
-    if constexpr (T::kMine) {
-        while (position->transform()->childCount() > 0)
-            engine::Object::DestroyImmediate(position->transform()->GetChild(0)->gameObject());
+void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn) {
+    skillID = skill.skillData ? skill.skillData->ID : 0;
+    if (label_Name) label_Name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
+    if (label_Desc) {
+        label_Desc->gameObject()->SetActive(descOn);
+        if (descOn && skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
     }
-    // The unit's skeletal figure in the costume it wears in battle.
-    GameObject* mesh = GameObject::Create("Unit_" + std::to_string(info->UnitID) + "_" +
-                                              std::to_string(info->CostumeID),
-                                          position->transform());
-    mesh->AddComponent<engine::SkeletonAnimation>();
-    obj_Mesh = mesh;
-    SetLayerBelow(position->transform(), kCutSceneLayer);
-    this->StopCoroutine(pose_);
-    pose_ = this->StartCoroutine(PoseRoutine());
 }
 
-template <class T>
-engine::Routine UIBattleCutSceneBase<T>::PoseRoutine() {
-    co_await engine::WaitForSeconds{IdleAniWait};
-    GameObject* mesh = obj_Mesh.get();
-    if (!mesh) co_return;
-    engine::Ref<GameObject> figure(mesh);
-    AnimationUtil::ChangeChEmotion(
-        mesh, "Pose_Touch", "Pose_idle",
-        [figure](engine::TrackEntry* entry) {
-            GameObject* m = figure.get();
-            if (!m || !entry || entry->animationName == "Pose_idle") return;
-            AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
-        },
-        true);
+void UIBattleCutScene::SetActive(bool bActive) {
+    if (bActive) {
+        if (UIBattleCutScene* panel = Inst()) panel->Init();
+        return;
+    }
+    BattlePanel<UIBattleCutScene>::SetActive(false);
 }
 
-template <class T>
-void UIBattleCutSceneBase<T>::OnDestroy() {
-    if (GameObject* mesh = obj_Mesh.get()) engine::Object::DestroyImmediate(mesh);
+bool UIBattleCutScene::OpponentIsPlayer(GameMode mode) {
+    return BattleCommon::GameLogic_Common::IsRealTimePvp(mode) || mode == GameMode::RealTimeAsyncPvP ||
+           mode == GameMode::Replay || mode == GameMode::AsyncPvpAttack;
 }
 
-template class UIBattleCutSceneBase<UIBattleCutScene_Mine>;
-template class UIBattleCutSceneBase<UIBattleCutScene_Enemy>;
+void UIBattleCutScene::UserSkill_Start(const BattleCommon::SkillCommonData& skill, BattleCommon::TeamIndex team,
+                                       bool descOn) {
+    if (!descOn) return;
+    const int32_t id = skill.skillData ? skill.skillData->ID : 0;
+    Debug::Log("UserSkill_Start : " + std::to_string(id), DLogType::Log);
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    const BattleCommon::TeamIndex mine =
+        total && total->Client() ? total->Client()->MyTeamIndex() : BattleCommon::TeamIndex::First;
+    GameObject* parent = nullptr;
+    EUtil::Rarity rarity = EUtil::Rarity::None;
+    std::string_view templ;
+    if (team == mine) {
+        myTeamRarity = UnitStat::GetSkillRarity(id);
+        rarity = myTeamRarity;
+        parent = L;
+        templ = kMyTemplate;
+    } else {
+        parent = R;
+        templ = kEnemyTemplate;
+        const GameMode mode = total ? total->Mode() : GameMode::None;
+        if (OpponentIsPlayer(mode)) {
+            enemyRarity = UnitStat::GetSkillRarity(id);
+        } else if (total && total->StartInfo()) {
+            // The AI's card: the rarity its skill set gives it; without a monster row the frame stays.
+            if (const auto ai = MonsterDataBase::I().GetAIUnitData(total->StartInfo()->AiID))
+                enemyRarity = MonsterDataBase::I().GetAISkillRarity(ai->SkillSetId, id);
+        }
+        rarity = enemyRarity;
+    }
+    GameObject* copy = engine::Templates::Instantiate(templ, parent ? parent->transform() : nullptr);
+    if (!copy) return;
+    Item_CutScene* item = copy->GetComponent<Item_CutScene>();
+    cutScene = item;
+    if (item) {
+        item->rarity = rarity;
+        item->SetUserSkill_CutScene(skill, true);
+    }
+}
 
-}  // namespace BattleClient
+void UIBattleCutScene::DestroyChild() {
+    if (Item_CutScene* item = cutScene.get()) engine::Object::Destroy(item->gameObject());
+    cutScene.reset();
+}

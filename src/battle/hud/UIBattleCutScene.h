@@ -1,57 +1,52 @@
-// The unit-skill cut-ins: the skill's name, the unit's name and the unit's skeletal model in a
-// pose, one panel for the player's units (UIBattleCutScene_Mine) and one for the enemy's
-// (UIBattleCutScene_Enemy). Made from "battle/UIBattleCutscene_Mine" / "..._Enemy" under the
-// battle HUD camera on first use.
+// The card-skill cut-in: a banner with the played card (name, description, rarity frame) sliding
+// in on the left for the player's cards and on the right for the opponent's; one at a time.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
-#include "battle/hud/HudPanel.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
+#include "battle/hud/BattlePanel.h"
+#include "battle/rules/BattleEnums.h"
+#include "core/enums/UnitEnums.h"
 
 namespace BattleCommon {
-class BattleUnitInfo;
 class SkillCommonData;
-}  // namespace BattleCommon
+}
+namespace engine::ui {
+class UILabel;
+}
 
-namespace BattleClient {
-
-template <class T>
-class UIBattleCutSceneBase : public HudPanel<T> {
+// One cut-in: the card it shows.
+class Item_CutScene : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> tr_CharPosition;
-    engine::Ref<engine::ui::UILabel> label_SkillName;
-    engine::Ref<engine::ui::UILabel> label_CharName;
-    engine::Ref<engine::GameObject> obj_CutScene;
-    engine::Ref<engine::GameObject> obj_Bg;
-    float IdleAniWait = 0.25f;
-    engine::Ref<engine::GameObject> obj_Mesh;
+    engine::ui::UILabel* label_Name = nullptr;
+    engine::ui::UILabel* label_Desc = nullptr;
+    EUtil::Rarity rarity = EUtil::Rarity::None;
+    int32_t skillID = 0;
 
-    // Shows the cut-in for the unit's skill.
-    void UnitSkill_Start(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo& unit);
-
-    void OnDestroy() override;
-
-protected:
-    static T* MakeFrom(std::string_view templateName, std::string_view objectName);
-    engine::Routine PoseRoutine();
-    engine::Coroutine pose_;
+    void SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn);
 };
 
-class UIBattleCutScene_Mine : public UIBattleCutSceneBase<UIBattleCutScene_Mine> {
+class UIBattleCutScene : public BattlePanel<UIBattleCutScene> {
 public:
-    static constexpr bool kMine = true;
-    static UIBattleCutScene_Mine* Create();
-};
+    static constexpr BattlePanelTemplate Template{"battle", "UIBattleCutScene", BattlePanelParent::UIChild};
+    static constexpr std::string_view kMyTemplate = "battle/Item_CutScene_MyTeam_Skill";
+    static constexpr std::string_view kEnemyTemplate = "battle/Item_CutScene_Enemy_Skill";
 
-class UIBattleCutScene_Enemy : public UIBattleCutSceneBase<UIBattleCutScene_Enemy> {
-public:
-    static constexpr bool kMine = false;
-    static UIBattleCutScene_Enemy* Create();
-};
+    engine::GameObject* L = nullptr;
+    engine::GameObject* R = nullptr;
+    // The rarity frame each side's cut-in template carries (set before a copy is made).
+    EUtil::Rarity myTeamRarity = EUtil::Rarity::None;
+    EUtil::Rarity enemyRarity = EUtil::Rarity::None;
+    engine::Ref<Item_CutScene> cutScene;
 
-}  // namespace BattleClient
+    // true makes the panel and Init; false destroys it.
+    static void SetActive(bool bActive);
+    void Init() {}
+    void UserSkill_Start(const BattleCommon::SkillCommonData& skill, BattleCommon::TeamIndex team, bool descOn);
+    void DestroyChild();
+
+    // Whether the opponent of this mode is a player (its cards keep their own rarity) rather
+    // than the AI (the rarity of the AI's skill set).
+    static bool OpponentIsPlayer(GameMode mode);
+};

@@ -1,12 +1,21 @@
 #include "battle/hud/UIPVPStat.h"
 
-#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
 
-namespace BattleClient {
+UIPVPStat* UIPVPStat::BuildInto(engine::GameObject& parent) {
+    engine::GameObject* root = engine::ui::UITools::AddChild(&parent, "UIPVPStat");
+    auto* banner = root->AddComponent<UIPVPStat>();
+    engine::ui::Build::Label(*root, "label_Stat", "", 26, 600);
+    return banner;
+}
 
 engine::Routine UIPVPStat::OnProc() {
-    gameObject()->SetActive(true);
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     co_await engine::WaitForSeconds{ShowCountTime};
 }
 
-}  // namespace BattleClient
+engine::Coroutine UIPVPStat::Play() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    return StartCoroutine(OnProc());
+}

@@ -8,6 +8,7 @@
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
@@ -38,6 +39,7 @@ void BuildBattleHud(GameObject& hud) {
     root->UIGuidePanel = UIGuide::Build(*battle);
     root->UIBattleTurnPanel = UIBattleTurn::BuildInto(*battle);
     root->UIBattlePhasePanel = UIPhaseExplain::BuildInto(*battle);
+    root->UIPVPStatPanel = UIPVPStat::BuildInto(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");

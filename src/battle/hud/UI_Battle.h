@@ -12,6 +12,7 @@ class qoPlaySound;
 class UIBattleCardSkill;
 class UIBattleTurn;
 class UIPhaseExplain;
+class UIPVPStat;
 
 namespace BattleClient {
 
@@ -31,6 +32,7 @@ public:
     engine::Ref<UIGuide> UIGuidePanel;
     engine::Ref<UIBattleTurn> UIBattleTurnPanel;
     engine::Ref<UIPhaseExplain> UIBattlePhasePanel;
+    engine::Ref<UIPVPStat> UIPVPStatPanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
 
