@@ -63,8 +63,11 @@ struct HudBattle : EngineTest {
         EngineTest::TearDown();
     }
 
-    void Start(std::shared_ptr<GameStartInfo> stage = SmallStage(), int32_t seed = 3) {
-        total = std::make_unique<GameLogic_Total>(StorySetup(seed), *scene, clock, reports, nullptr);
+    void Start(std::shared_ptr<GameStartInfo> stage = SmallStage(), int32_t seed = 3,
+               std::shared_ptr<RulesTables> tables = nullptr) {
+        BattleClientSetup setup = StorySetup(seed);
+        if (tables) setup.Tables = tables;
+        total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
         reports.answer = total.get();
         total->GameStart(WithAreas(std::move(stage)));
         total->Client()->AfterStageSetting();
@@ -229,6 +232,29 @@ TEST_F(HudBattle, TheTimerEffectFollowsTheTurnAndAResetStopsTheCountdown) {
     hud->Hud("ResetTimerEffect", "");
     Step(static_cast<int>(1 / kFrame));
     EXPECT_FALSE(gauge.isTimerEffect);
+}
+
+TEST_F(HudBattle, InATimedBattleTheTimerEffectRunsOutAndTheNextTurnResetsIt) {
+    auto tables = MakeSimTables();
+    tables->config["TURN_EFFECT_TIME"] = 10;
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::GuildBattle;
+    Start(stage, 3, tables);
+    ASSERT_EQ(total->TimeCheck->state, TimeCheckState::TurnOver);
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    engine::Time::set_timeScale(1.0f);
+    UIBattleOption_Acting& gauge = Gauge();
+    const int32_t turn = C().BattleInfoDirect->Data->CurrentTurn;
+    // The player does nothing: the effect starts 10 s before the end and runs out.
+    ASSERT_TRUE(StepUntil([&] { return gauge.isTimerEffect; }, 60)) << "the effect never started";
+    EXPECT_TRUE(gauge.obj_TimerEffect[1]->activeSelf());
+    EXPECT_GT(total->TimeCheck->currentTime, 0);
+    ASSERT_TRUE(StepUntil([&] { return C().BattleInfoDirect->Data->CurrentTurn == turn + 1; }, 30))
+        << "the time-out ended the turn";
+    EXPECT_TRUE(UIBattleOption::GetInst()->IsEndTurn()) << "the bar took the ended look";
+    // The enemy's turn change resets the effect.
+    ASSERT_TRUE(StepUntil([&] { return !gauge.obj_TimerEffect[2]->activeSelf() && !gauge.isTimerEffect; }, 30));
+    for (const auto& node : gauge.obj_TimerEffect) EXPECT_FALSE(node->activeSelf());
 }
 
 TEST_F(HudBattle, TheHudsAllOffReachesTheTimeBarsAndUIOffClosesTheBar) {
