@@ -9,6 +9,7 @@
 #include "../client/BattleClientFixture.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene_Enemy.h"
 #include "battle/hud/UIBattleCutScene_Mine.h"
@@ -338,6 +339,46 @@ TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
     ASSERT_TRUE(UIBattlePause::GetActive());
     hud->Hud("UIBattleCutScene_Enemy.UnitSkill_Start", std::to_string(mine[0]->OriginID));
     EXPECT_EQ(UIBattleCutScene_Enemy::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
+    CFunc::IngameAuto(true);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_TRUE(C().IsFullAuto()) << "the stored choice switched full auto on";
+    EXPECT_TRUE(bar.AutoOnBtn->activeSelf());
+    EXPECT_EQ(bar.SpeedIndex(), 1) << "the stored speed (default 1)";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), 0) << "past the last entry: back to 0";
+    EXPECT_EQ(CFunc::IngameSpeedIndex(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_TRUE(bar.Speed1Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed25Btn->activeSelf());
+    bar.SetSpeed(2);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SetSpeed] SpeedIndex too big, index : 2"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    bar.OnClickAuto();
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_FALSE(CFunc::IngameAuto()) << "the choice is stored at once";
+    bar.SetCameraUI(IngameMainCameraType::Camera_75);
+    EXPECT_EQ(bar.label_CameraType->text(), "90");
+}
+
+TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::RealTimeAsyncPvP;
+    Start(stage);
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_TRUE(bar.Speed25Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    const int32_t index = bar.SpeedIndex();
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), index);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
 }
 
 TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
