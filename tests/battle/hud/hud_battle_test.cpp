@@ -194,6 +194,23 @@ TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {
     EXPECT_TRUE(StepUntil([&] { return C().IsInputAccepted(); })) << "the enemy's turn went on after continue";
 }
 
+TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    C().SetFullAuto(true, false);
+    ASSERT_TRUE(C().IsFullAuto());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_GE(pause->autoIndex, 0);
+    EXPECT_FALSE(C().ActionController().CustomStop()) << "on the own turn the queue keeps running";
+    pause->Continue_OnClick();
+    EXPECT_TRUE(C().IsFullAuto());
+    EXPECT_EQ(pause->autoIndex, -1);
+}
+
 TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {
     Start();
     ASSERT_TRUE(C().ActionController().ContainsCommand(BattleCommon::ActionType::GameStart) ||
@@ -369,7 +386,15 @@ TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
 TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     auto stage = SmallStage();
     stage->GameMode = GameMode::RealTimeAsyncPvP;
+    stage->UserInfo[1]->CommonInfo.NickName = "[ff0000]Boss[-]";
     Start(stage);
+    // The opponent's nickname is shown as typed, never read as mark-up.
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    const auto* nick = UIBattleStart::GetInst()->label_EnemyNickname.get();
+    EXPECT_TRUE(nick->gameObject()->activeSelf());
+    EXPECT_EQ(nick->text(), "[ff0000]Boss[-]");
+    EXPECT_FALSE(nick->supportEncoding());
+    EXPECT_FALSE(UIBattleStart::GetInst()->obj_FontBoss->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
     UIBattleOption& bar = *UIBattleOption::GetInst();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
