@@ -406,6 +406,42 @@ TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
 }
 
+TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
+    const RecordedBattle recorded = RecordBattle(3);
+    ASSERT_FALSE(recorded.Messages.empty());
+    Start(ReplayOf(recorded));
+    ASSERT_TRUE(total->IsReplay());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.SetActiveTurnEndHand(true);
+    EXPECT_FALSE(bar.IsActiveTurnEndHand());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->Btn_ReplayQuit->activeSelf());
+    EXPECT_FALSE(pause->Btn_GiveUp->activeSelf());
+    EXPECT_FALSE(pause->Btn_Quit->activeSelf());
+    EXPECT_TRUE(C().ActionController().CustomStop()) << "the replay holds while paused";
+    pause->Continue_OnClick();
+    EXPECT_FALSE(C().ActionController().CustomStop());
+}
+
+TEST_F(HudBattle, DuringTheFirstTutorialThePauseAndLogButtonsOnlyTellTheyAreLocked) {
+    BattleClientSetup setup = StorySetup(3);
+    setup.IsFirstTutorial = true;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    total->GameStart(WithAreas(SmallStage()));
+    C().AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.Pause_OnClick();
+    bar.BattleLogOpen();
+    Frame();
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+    EXPECT_FALSE(UIBattleLog::GetActive());
+}
+
 TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     Start(SmallStage(), 5);
     C().ActionController().SkipWaits = true;
