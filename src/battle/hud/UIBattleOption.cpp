@@ -179,6 +179,12 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     Show(bar->obj_CameraDegree, false);
     bar->label_CameraType = Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20);
 
+    GameObject* bubble = Build::Child(root, "Emoticon");
+    bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
+    bar->label_EmoticonText = Build::Label(bar->obj_EmoticonText.get(), "label_EmoticonText", "", 22);
+    bar->obj_EmoticonImage = Node(bubble, "obj_EmoticonImage", false);
+    bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
+
     bar->Acting = UIBattleOption_Acting::Build(*root);
     root->SetActive(true);
     return bar;
@@ -446,6 +452,43 @@ void UIBattleOption::OnTouchCamera(bool state) {
     client->SetCameraUI(state ? IngameMainCameraType::Camera_75 : IngameMainCameraType::Camera_45);
 }
 
+// ---- own emoticon ----
+
+void UIBattleOption::ClearEmoticon() {
+    StopCoroutine(emoticonProc);
+    emoticonProc = {};
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(btn_Emoticon, false);
+}
+
+void UIBattleOption::ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq) {
+    StopCoroutine(emoticonProc);
+    emoticonProc = StartCoroutine(ShowMyEmoticonProc(showType, seq));
+}
+
+engine::Routine UIBattleOption::ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+    std::optional<EmoticonData> row;
+    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
+    if (row) {
+        if (row->type == BattleEmoticonShowType::Emotion) {
+            Show(obj_EmoticonImage, true);
+            Show(obj_EmoticonImageSpine, true);
+            EmoticonAnimation = row->aniName;
+        } else {
+            Show(obj_EmoticonText, true);
+            SetText(label_EmoticonText, qoLocalization::Get(row->textKey));
+        }
+        co_await engine::WaitForSeconds{static_cast<double>(row->showSec)};
+    }
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+}
+
 // ---- turn end ----
 
 void UIBattleOption::EndTurn_OnClick() {
@@ -537,16 +580,11 @@ void UIBattleOption::MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t c
     const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
     const int32_t n1 = info ? info->GetPhaseMaxTurn(1) : 0;
     const int32_t n2 = info ? info->GetPhaseMaxTurn(2) : 0;
-    const int32_t total = client && client->Rule.EndPhaseRule() == 1 ? n1 : n1 + n2;
-    std::string text;
-    if (curPhase == 1) {
-        text = TurnText(curPhaseTurn, total);
-    } else if (curPhase == 2) {
-        text = TurnText(n1 + curPhaseTurn, total);
-        if (n1 + curPhaseTurn == total) Show(obj_Emphasis, true);
-    } else {
-        text = TurnText(curPhaseTurn, info ? info->GetPhaseMaxTurn(curPhase) : 0);
-    }
+    bool emphasis = false;
+    const std::string text =
+        TurnCounterText(curPhase, curPhaseTurn, n1, n2, info ? info->GetPhaseMaxTurn(curPhase) : 0,
+                        client && client->Rule.EndPhaseRule() == 1, &emphasis);
+    if (emphasis) Show(obj_Emphasis, true);
     SetText(label_TotalTurn, text);
     SetText(label_EnemyTurn, text);
     LastTurnLog = curPhase == 1 || curPhase == 2 ? text : qoLocalization::Get("Txt_SuddenDeath") + text;
@@ -584,6 +622,18 @@ void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
         Restart(PVECondition_Point);
         checkRefreshBeforePhase = phase;
     }
+}
+
+std::string UIBattleOption::TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2,
+                                            int32_t nPhase, bool endsAfterPhase1, bool* emphasis) {
+    const int32_t total = endsAfterPhase1 ? n1 : n1 + n2;
+    if (emphasis) *emphasis = false;
+    if (phase == 1) return TurnText(phaseTurn, total);
+    if (phase == 2) {
+        if (emphasis) *emphasis = n1 + phaseTurn == total;
+        return TurnText(n1 + phaseTurn, total);
+    }
+    return TurnText(phaseTurn, nPhase);
 }
 
 std::string UIBattleOption::NetworkIconFor(int64_t pingMs) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "battle/client/GameLogic_Client.h"
+#include "data/EmoticonDataBase.h"
 #include "battle/hud/HudPanel.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
@@ -55,6 +56,11 @@ public:
     // Camera angle.
     engine::Ref<engine::GameObject> obj_CameraDegree;
     engine::Ref<engine::ui::UILabel> label_CameraType;
+    // Own emoticon.
+    engine::Ref<engine::GameObject> obj_EmoticonText, obj_EmoticonImage, obj_EmoticonImageSpine;
+    engine::Ref<engine::ui::UILabel> label_EmoticonText;
+    // The animation the emoticon's skeletal figure plays.
+    std::string EmoticonAnimation;
     // The action-point gauge.
     engine::Ref<UIBattleOption_Acting> Acting;
 
@@ -107,6 +113,10 @@ public:
     void OnClick_ChangeCamera();
     void OnTouchCamera(bool state);
 
+    // Own emoticon.
+    void ClearEmoticon();
+    void ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq);
+
     // Turn end and turn display.
     void EndTurn_OnClick();
     void EndTurn_OnTime();
@@ -123,6 +133,11 @@ public:
     void MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t curPhase, bool isFirstTurn);
     void ChangePhase(int32_t phase);
     void RefreshPVEInfo(std::string_view detail, int32_t phase);
+    // The counter "{count}/{limit}" for a half-turn of a phase: n1 and n2 the half-turns of
+    // phases 1 and 2, nPhase those of the current phase (sudden death); emphasis is set at the
+    // last half-turn of phase 2.
+    static std::string TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2, int32_t nPhase,
+                                       bool endsAfterPhase1, bool* emphasis);
     // The icon for a ping (ms); empty leaves the icon as it is.
     static std::string NetworkIconFor(int64_t pingMs);
 
@@ -134,6 +149,8 @@ protected:
 
 private:
     engine::Routine HideToggleOption();
+    engine::Routine ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq);
+    engine::Coroutine emoticonProc;
     bool BattleGuard() const;
 };
 

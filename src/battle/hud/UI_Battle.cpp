@@ -5,7 +5,14 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UIAutoBattle.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
+#include "battle/hud/UIGuide.h"
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -28,6 +35,11 @@ void BuildBattleHud(GameObject& hud) {
     root->UIBattleLogPanel = UIBattleLog::Build(*battle);
     root->UIBattleTimeGagePanel = UIBattleTimeGage::Build(*battle);
     root->UIBattleCardSkillPanel = UIBattleCardSkill::BuildInto(*battle);
+    root->UIBattleStartPanel = UIBattleStart::Build(*battle);
+    root->UIGuidePanel = UIGuide::Build(*battle);
+    root->UIBattleTurnPanel = UIBattleTurn::BuildInto(*battle);
+    root->UIBattlePhasePanel = UIPhaseExplain::BuildInto(*battle);
+    root->UIPVPStatPanel = UIPVPStat::BuildInto(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");
@@ -46,12 +58,16 @@ void UI_Battle::Awake() {
 void UI_Battle::AllOff() {
     UIBattleLog::SetActive(false);
     UIBattleActing::SetActive(false);
+    UIBattleTurn::SetActive(false);
     UIBattleTimeGage::SetActive(false);
     UIBattleCardSkill::SetActive(false);
+    UIPhaseExplain::SetActive(false);
 }
 
 void UI_Battle::UIOff() {
     AllOff();
+    UIBattleEnemyLeader::SetActive(false);
+    UIAutoBattle::SetActive(false);
     if (UIBattleOption* bar = UIBattleOption::GetInst()) {
         if (auto* acting = bar->Acting.get())
             if (GameObject* gauge = acting->battleActing.get()) gauge->SetActive(false);

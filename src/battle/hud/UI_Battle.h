@@ -10,10 +10,15 @@
 
 class qoPlaySound;
 class UIBattleCardSkill;
+class UIBattleTurn;
+class UIPhaseExplain;
+class UIPVPStat;
 
 namespace BattleClient {
 
 class UIBattleLog;
+class UIBattleStart;
+class UIGuide;
 class UIBattleTimeGage;
 
 class UI_Battle : public HudPanel<UI_Battle> {
@@ -23,6 +28,11 @@ public:
     engine::Ref<UIBattleLog> UIBattleLogPanel;
     engine::Ref<UIBattleTimeGage> UIBattleTimeGagePanel;
     engine::Ref<UIBattleCardSkill> UIBattleCardSkillPanel;
+    engine::Ref<UIBattleStart> UIBattleStartPanel;
+    engine::Ref<UIGuide> UIGuidePanel;
+    engine::Ref<UIBattleTurn> UIBattleTurnPanel;
+    engine::Ref<UIPhaseExplain> UIBattlePhasePanel;
+    engine::Ref<UIPVPStat> UIPVPStatPanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
 

@@ -10,7 +10,11 @@
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleCutScene_Enemy.h"
+#include "battle/hud/UIBattleCutScene_Mine.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattleStart.h"
+#include "battle/hud/UIGuide.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
@@ -240,12 +244,88 @@ TEST_F(HudBattle, TheHudsAllOffReachesTheTimeBarsAndUIOffClosesTheBar) {
     EXPECT_EQ(UIBattleOption::GetInst(), nullptr);
 }
 
+TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
+    engine::Time::set_timeScale(1.0f);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    UIBattleStart& banner = *UIBattleStart::GetInst();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_FALSE(mine.empty());
+    const StartTeamMesh& layout = banner.battleStartMesh->mesh_MyTeams[mine.size() - 1];
+    EXPECT_TRUE(layout.obj->activeSelf());
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        EXPECT_EQ(layout.meshRenderer[i]->UnitID, mine[i]->CurrentInfo->UnitID);
+    EXPECT_FALSE(banner.battleStartMesh->mesh_MyTeams[0].obj->activeSelf() && mine.size() != 1);
+    // A story battle: no first-turn mark, no nicknames.
+    EXPECT_FALSE(banner.obj_MyFirstTurn->activeSelf());
+    EXPECT_FALSE(banner.obj_EnemyFirstTurn->activeSelf());
+    EXPECT_FALSE(banner.label_MyNickname->gameObject()->activeSelf());
+    EXPECT_TRUE(banner.obj_Start->activeSelf());
+    EXPECT_TRUE(banner.obj_ImgBack->activeSelf());
+    Step(static_cast<int>(1.8 / kFrame));
+    if (UIBattleStart* b = UIBattleStart::GetInst()) {
+        EXPECT_FALSE(b->obj_ImgBack->activeSelf());
+    }
+}
+
+TEST_F(HudBattle, TheIdleGuideAppearsAfterTenSecondsOfTheOwnTurnAndResetsOnAnyCommand) {
+    Start();
+    UIGuide& guide = *UI_Battle::GetInst()->UIGuidePanel.get();
+    EXPECT_TRUE(guide.stop) << "created paused";
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    EXPECT_FALSE(guide.stop) << "the turn change resumed it";
+    engine::Time::set_timeScale(1.0f);
+    Step(static_cast<int>(9.5 / kFrame));
+    EXPECT_FALSE(guide.Guide->activeSelf());
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(guide.Guide->activeSelf());
+    EXPECT_NE(guide.GuideUnitID, 0);
+    // An open panel puts it off and the count starts again.
+    UIBattleLog::SetBattleLogActive(true);
+    Frame();
+    EXPECT_FALSE(guide.Guide->activeSelf());
+    EXPECT_EQ(guide.curTime, 0);
+    UIBattleLog::SetBattleLogActive(false);
+    guide.SetStop(true);
+    Step(static_cast<int>(11 / kFrame));
+    EXPECT_FALSE(guide.Guide->activeSelf()) << "paused";
+}
+
+TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
+    Start();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_GE(mine.size(), 2u);
+    hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[0]->OriginID));
+    UIBattleCutScene_Mine* cut = UIBattleCutScene_Mine::GetInst();
+    ASSERT_NE(cut, nullptr);
+    engine::Ref<GameObject> first = cut->obj_Mesh;
+    ASSERT_NE(first.get(), nullptr);
+    hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[1]->OriginID));
+    EXPECT_EQ(first.get(), nullptr) << "the first model is gone";
+    EXPECT_NE(cut->obj_Mesh.get(), nullptr);
+    EXPECT_EQ(cut->tr_CharPosition->transform()->childCount(), 1);
+    hud->Hud("UIBattleCutScene.DestroyUnitCutIns", "");
+    Frame();
+    EXPECT_EQ(UIBattleCutScene_Mine::GetInst(), nullptr);
+    // While the pause panel is shown no new cut-in panel is made.
+    UIBattlePause::HudPanel::Inst();
+    ASSERT_TRUE(UIBattlePause::GetActive());
+    hud->Hud("UIBattleCutScene_Enemy.UnitSkill_Start", std::to_string(mine[0]->OriginID));
+    EXPECT_EQ(UIBattleCutScene_Enemy::GetInst(), nullptr);
+}
+
 TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     Start(SmallStage(), 5);
     C().ActionController().SkipWaits = true;
     C().SetFullAuto(true, false);
     ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
     EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // The HUD's own steps all reached a panel.
+    for (const std::string& step : hud->Unhandled()) {
+        EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;
+        EXPECT_NE(step, "SetCameraUI");
+        EXPECT_NE(step, "Acting.Init");
+    }
 }
 
 }  // namespace
