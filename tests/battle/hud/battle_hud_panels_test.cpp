@@ -4,7 +4,9 @@
 #include <set>
 
 #include "HudFixture.h"
+#include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "ui/framework/UI.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 
@@ -119,6 +121,20 @@ TEST_F(HudTest, ProtectedUnitsTakeTheReducedLookUnlessTheEffectPiercesIt) {
         EXPECT_EQ(k.unit->damages[0].second, 7);
         EXPECT_EQ(Figure(FigureCount() - 1)->DamageType, k.type);
     }
+}
+
+TEST_F(HudTest, TheBattleResetClearsTheFiguresAndStraightensTheHand) {
+    battle_hud::WireUiNeighbours();
+    FakeUnit* unit = MakeUnit(10);
+    layer->ShowDamage(unit->gameObject(), "3", "Damage", BattleCommon::Skill::AbStateGroup::NONE);
+    layer->ShowDamage(unit->gameObject(), "4", "Heal", BattleCommon::Skill::AbStateGroup::NONE);
+    hand->CardSlots[1]->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 6));
+    ASSERT_EQ(FigureCount(), 2);
+    ASSERT_NE(ui(), nullptr);
+    ui()->UIBattleReset();
+    Frame();
+    EXPECT_EQ(FigureCount(), 0);
+    EXPECT_EQ(hand->CardSlots[1]->transform()->localRotation(), engine::Quaternion::identity());
 }
 
 TEST_F(HudTest, AMissingCameraShowsNothingAndIsLookedUpAgain) {
