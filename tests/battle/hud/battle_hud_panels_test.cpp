@@ -1,10 +1,14 @@
 // The damage figures, the card hand and the action-point panel, alone and in a headless battle.
 #include <gtest/gtest.h>
 
-#include "HudFixture.h"
-#include "battle/hud/UIBattleOption_Acting.h"
-
 #include <set>
+
+#include "HudFixture.h"
+#include "battle/hud/BattleHudNeighbours.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "ui/framework/UI.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
 
 namespace hud_test {
 namespace {
@@ -77,6 +81,60 @@ TEST_F(HudTest, FiguresByTypeAndSixtyFourBitNumbers) {
     }
     EXPECT_EQ(UIBattleDamage::ParseDamage("5000000000"), 5000000000LL);
     EXPECT_FALSE(UIBattleDamage::ParseDamage("12a").has_value());
+}
+
+// A unit state carrying one ab-state of the given add option.
+void GiveState(BattleCommon::UnitCommonInfo& info, BattleCommon::Skill::AddOption option) {
+    auto row = std::make_shared<BattleCommon::SkillAbStateData>();
+    row->AddOption = option;
+    auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+    common->data = row;
+    auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+    ab->Data = common;
+    info.AbStates.push_back(ab);
+}
+
+TEST_F(HudTest, ProtectedUnitsTakeTheReducedLookUnlessTheEffectPiercesIt) {
+    QuietLog quiet;
+    HudBattle b(*this, 1);
+    GameLogic_Client& c = *b.total->Client();
+    BattleCommon::BattleUnitInfo* shielded = c.BattleInfoClient->GetUnits(TeamIndex::First)[0];
+    BattleCommon::BattleUnitInfo* guarding = c.BattleInfoClient->GetUnits(TeamIndex::First)[1];
+    GiveState(*shielded->CurrentInfo, BattleCommon::Skill::AddOption::Shield);
+    GiveState(*guarding->CurrentInfo, BattleCommon::Skill::AddOption::DefensePosition);
+    FakeUnit* a = units[shielded->OriginID];
+    FakeUnit* g = units[guarding->OriginID];
+    a->state = shielded->CurrentInfo.get();
+    g->state = guarding->CurrentInfo.get();
+    using Group = BattleCommon::Skill::AbStateGroup;
+    const struct {
+        FakeUnit* unit;
+        Group group;
+        const char* type;
+    } cases[] = {{a, Group::NONE, "ReduceDamage"}, {a, Group::FIRE, "ReduceDamage"},
+                 {g, Group::NONE, "ReduceDamage"}, {g, Group::FIRE, "Damage"}, {g, Group::POISON, "Damage"}};
+    for (const auto& k : cases) {
+        k.unit->damages.clear();
+        layer->ShowDamage(k.unit->gameObject(), "7", "Damage", k.group);
+        ASSERT_EQ(k.unit->damages.size(), 1u);
+        EXPECT_EQ(k.unit->damages[0].first, k.type) << static_cast<int>(k.group);
+        EXPECT_EQ(k.unit->damages[0].second, 7);
+        EXPECT_EQ(Figure(FigureCount() - 1)->DamageType, k.type);
+    }
+}
+
+TEST_F(HudTest, TheBattleResetClearsTheFiguresAndStraightensTheHand) {
+    battle_hud::WireUiNeighbours();
+    FakeUnit* unit = MakeUnit(10);
+    layer->ShowDamage(unit->gameObject(), "3", "Damage", BattleCommon::Skill::AbStateGroup::NONE);
+    layer->ShowDamage(unit->gameObject(), "4", "Heal", BattleCommon::Skill::AbStateGroup::NONE);
+    hand->CardSlots[1]->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 6));
+    ASSERT_EQ(FigureCount(), 2);
+    ASSERT_NE(ui(), nullptr);
+    ui()->UIBattleReset();
+    Frame();
+    EXPECT_EQ(FigureCount(), 0);
+    EXPECT_EQ(hand->CardSlots[1]->transform()->localRotation(), engine::Quaternion::identity());
 }
 
 TEST_F(HudTest, AMissingCameraShowsNothingAndIsLookedUpAgain) {
