@@ -105,7 +105,7 @@ protected:
         return state().GetCardSkillInfos(client().MyTeamIndex());
     }
     // A card of the hand as a touchable object beside the board.
-    UnitDragDropSkill* MakeCard(int32_t cardOriginID, engine::Vector3 at = {2.0f, 0.5f, -1.4f}) {
+    UnitDragDropSkill* MakeCard(int32_t cardOriginID, engine::Vector3 at = {-1.6f, 0.5f, 2.0f}) {
         engine::GameObject* go = engine::GameObject::Create("btn_Skill_" + std::to_string(cardOriginID));
         go->transform()->set_position(at);
         auto* box = go->AddComponent<engine::BoxCollider>();

@@ -65,3 +65,100 @@ TEST_F(BoardBattleTest, TapOnOwnUnitSelectsItAndShowsItsBlocks) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ActionType;
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, DragOfAUnitToAReachableBlockSendsTheMoveOnce) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    const int32_t from = BlockOf(unit);
+    // The blocks it may move to, as the rules answer a tap.
+    TapUnit(unit);
+    const std::vector<int32_t> moves = BlocksShowing(ShowBlockType::Move);
+    ASSERT_FALSE(moves.empty());
+    TapUnit(unit);
+    const int32_t target = moves.back();
+    const int before = started[ActionType::Move];
+    const int32_t requests = input().RequestCount;
+    DragUnitTo(unit, target);
+    EXPECT_EQ(input().RequestCount, requests + 1);
+    EXPECT_EQ(started[ActionType::Move], before + 1);
+    EXPECT_EQ(BlockOf(unit), target);
+    EXPECT_NE(from, target);
+    // The model walked there with the command and is back at rest in its idle clip.
+    const engine::Vector3 p = board->Unit(unit)->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, BlockWorldPoint(target).x);
+    EXPECT_FLOAT_EQ(p.z, BlockWorldPoint(target).z);
+    const auto& clips = board->Unit(unit)->clipHistory;
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "go"), clips.end());
+    EXPECT_EQ(board->Unit(unit)->currentClip, "idle");
+    EXPECT_EQ(board->Block(target)->shakeCount, 1);
+    // The dragged collider is back under its model and takes touches again.
+    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
+}
+
+TEST_F(BoardBattleTest, TapOnAnUnreachableBlockSendsNothing) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    std::vector<int32_t> reachable;
+    for (const auto& [id, type] : input().Blocks) reachable.push_back(id);
+    int32_t far = 0;
+    for (int32_t b = 25; b >= 1 && far == 0; --b)
+        if (std::find(reachable.begin(), reachable.end(), b) == reachable.end() && !state().GetBlockInfo(b)->IsUnitOnBlock())
+            far = b;
+    ASSERT_NE(far, 0);
+    const int32_t requests = input().RequestCount;
+    const int moves = started[ActionType::Move];
+    TapBlock(far);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(started[ActionType::Move], moves);
+    // The selection is dropped.
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    // A drag dropped there sends nothing either and puts the unit back.
+    const int32_t at = BlockOf(unit);
+    DragUnitTo(unit, far);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+}
+
+TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
+    QuietLog quiet;
+    StartBattle();
+    std::vector<BattleCommon::CardSkillInfo*> cards = MyCards();
+    ASSERT_FALSE(cards.empty());
+    BattleCommon::CardSkillInfo* card = nullptr;
+    for (auto* c : cards)
+        if (c->Skill && c->Skill->SkillAP() <= client().ActionPoint()) card = c;
+    ASSERT_NE(card, nullptr);
+    const int32_t cardID = card->OriginID;
+    UnitDragDropSkill* item = MakeCard(cardID);
+    Frame();
+    const engine::Vector2 from = UIDriver::ScreenPointOf(item->gameObject());
+    UICamera::ProcessPress(0, from);
+    UICamera::ProcessMove(0, from + engine::Vector2{0.0f, 60.0f});
+    ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
+    ASSERT_EQ(input().draggingSkill, cardID);
+    const std::vector<int32_t> targets = BlocksShowing(ShowBlockType::UseCardSkill);
+    ASSERT_FALSE(targets.empty());
+    const int32_t target = targets.front();
+    UICamera::ProcessMove(0, ScreenOfBlock(target));
+    const int uses = started[ActionType::UseCardSkill];
+    UICamera::ProcessRelease(0, ScreenOfBlock(target));
+    EXPECT_EQ(started[ActionType::UseCardSkill], uses + 1);
+    EXPECT_EQ(state().GetCardSkillInfo(cardID), nullptr) << "the used card left the hand";
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_EQ(input().draggingSkill, 0);
+}
+
+}  // namespace
+}  // namespace board_test
