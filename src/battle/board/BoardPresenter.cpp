@@ -8,6 +8,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleMessage.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Camera.h"
@@ -142,7 +143,28 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     return line.WaitTime;
 }
 
-bool BoardPresenter::AttackEffect(std::string_view, int32_t, int32_t targetID) {
+bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t targetID) {
+    if (GameLogic_Client* client = Client()) {
+        // The attack starts playing: its record, with the units as they stand now.
+        bool reattack = false;
+        int32_t value = 0;
+        if (const auto& cmd = client->ActionController().CurrentCommand)
+            if (auto attack = std::dynamic_pointer_cast<Action_Attack>(cmd->Action)) {
+                reattack = attack->IsReattack;
+                value = attack->AttackValue;
+            }
+        const TeamIndex mine = client->MyTeamIndex();
+        LogUnitInfo target(client->GetUnitInfoC(targetID), mine);
+        Log.AddLog(std::make_shared<LogAttackActionInfo>(reattack, LogUnitInfo(client->GetUnitInfoC(attackerID), mine),
+                                                         target));
+        auto detail = std::make_shared<AddLogGroupActionInfo>();
+        detail->AddOption = kNormalAttackOption;
+        detail->Amount = value;
+        detail->Target = target;
+        detail->AddEffect = AttackAddEffect::Damage;
+        Log.AddLog(detail);
+        Log.SetAddAdditionalLog();
+    }
     // No effect templates ship with the board: the hit shows as a ring and the command
     // applies it at once.
     rings_.emplace_back(targetID, kRingFrames);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/board/BattleLog.h"
 #include "battle/board/BattleUIController.h"
 #include "battle/board/BoardModels.h"
 #include "battle/client/BattlePresenter.h"
@@ -76,6 +77,8 @@ public:
     void CollectShapes(std::vector<engine::render::BoardShape>& out) const override;
     engine::Camera* camera() const override { return camera_.get(); }
 
+    // The battle log of this battle (attacks are written as their commands start).
+    LogController Log;
     // The last figures shown over units ("origin: text"), newest last.
     std::vector<std::string> Figures;
 

@@ -1,0 +1,93 @@
+// The board's models follow the command queue: walks, attack clips and deaths, and the
+// registry's questions over all units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ActionType;
+
+TEST_F(BoardBattleTest, ModelsFollowTheCommandQueue) {
+    QuietLog quiet;
+    StartBattle(4);
+    int checkedMoves = 0, checkedAttacks = 0;
+    client().ActionController().OnCommandEnd = [&](const BattleActionCommand& cmd) {
+        if (cmd.ActionType == ActionType::Move) {
+            auto move = std::dynamic_pointer_cast<BattleCommon::Action_Move>(cmd.Action);
+            if (!move) return;
+            // The model stands on the block the animated state has it on.
+            const engine::Vector3 p = board->Unit(move->MoveUnitID)->transform()->position();
+            const engine::Vector3 b = BlockWorldPoint(move->MoveBlockID);
+            EXPECT_FLOAT_EQ(p.x, b.x);
+            EXPECT_FLOAT_EQ(p.z, b.z);
+            EXPECT_EQ(board->Unit(move->MoveUnitID)->currentClip, "idle");
+            ++checkedMoves;
+        } else if (cmd.ActionType == ActionType::Attack) {
+            auto attack = std::dynamic_pointer_cast<BattleCommon::Action_Attack>(cmd.Action);
+            if (!attack) return;
+            const auto& clips = board->Unit(attack->AttackID)->clipHistory;
+            EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [](const std::string& c) { return c.rfind("attack", 0) == 0; }));
+            BattleCommon::BattleUnitInfo* target = client().GetUnitInfoC(attack->DefenceID);
+            ASSERT_NE(target, nullptr);
+            EXPECT_EQ(board->Unit(attack->DefenceID)->IsDestroy, target->IsDie());
+            ++checkedAttacks;
+        }
+    };
+    client().SetFullAuto(true, false);
+    ASSERT_TRUE(hud.Completed.has_value());
+    EXPECT_GT(checkedMoves, 0);
+    EXPECT_GT(checkedAttacks, 0);
+    int dead = 0;
+    for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
+        Model_Unit* m = board->Unit(u->OriginID);
+        EXPECT_EQ(m->IsDestroy, u->IsDie());
+        if (u->IsDie()) {
+            ++dead;
+            EXPECT_EQ(m->currentClip, "die");
+            // A dead model plays nothing more.
+            m->Animate("idle");
+            EXPECT_EQ(m->currentClip, "die");
+        }
+    }
+    EXPECT_GT(dead, 0);
+    // The losing side's last model: no other living unit of its team.
+    const BattleCommon::TeamIndex loser =
+        hud.Completed->Result == BattleCommon::GameResult::Win ? (client().MyTeamIndex() == BattleCommon::TeamIndex::First
+                                                                     ? BattleCommon::TeamIndex::Second
+                                                                     : BattleCommon::TeamIndex::First)
+                                                               : client().MyTeamIndex();
+    for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units())
+        if (u->CurrentInfo->TeamIndex == loser) {
+            EXPECT_TRUE(registry().IsLastUnit(loser, u->OriginID));
+        }
+}
+
+TEST_F(BoardBattleTest, RegistryQuestionsOverAllUnits) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> mine = Units(true);
+    ASSERT_GE(mine.size(), 2u);
+    // Back lights: every unit but the named one.
+    registry().SetUnitBackLight(mine[0], true);
+    for (auto& [id, m] : registry().Units) EXPECT_EQ(m->backLight, id != mine[0]) << id;
+    // The first living unit skips a dead one; none when all are dead.
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[0]));
+    client().GetUnitInfo(mine[0])->CurrentInfo->SetHP(0);
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[1]));
+    for (int32_t id : mine) client().GetUnitInfo(id)->CurrentInfo->SetHP(0);
+    EXPECT_EQ(registry().GetFirstAliveUnit(), nullptr);
+    // The last unit of a side: true once every other model of the side is destroyed.
+    const BattleCommon::TeamIndex team = client().MyTeamIndex();
+    EXPECT_FALSE(registry().IsLastUnit(team, mine[0]));
+    for (size_t i = 1; i < mine.size(); ++i) board->Unit(mine[i])->DestroyUnit();
+    EXPECT_TRUE(registry().IsLastUnit(team, mine[0]));
+    EXPECT_EQ(registry().GetUnit(12345), nullptr);
+    EXPECT_EQ(registry().Getblock(26), nullptr);
+}
+
+}  // namespace
+}  // namespace board_test
