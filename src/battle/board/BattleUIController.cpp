@@ -10,7 +10,9 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameData.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "battle/rules/SkillTargeting.h"
 #include "diagnostics/Debug.h"
 
 namespace BattleClient::Board {
@@ -874,13 +876,117 @@ void BattleUIController::SetActiveUnitSkillActive(Model_Unit* unit, bool bActive
         if (!unit) return;
         _uiInputState = UiInputState::OrderWait;
         unitSkillActiveUnit = unit->originID;
-        // The skill's targets: the unit's own block marks where it will act from.
-        if (Model_Block* b = registry_.Getblock(BlockOf(client_.GetUnitInfo(unit->originID))))
-            b->SetBlinking(UNIT_ACTION::TARGET_UNITSKILL, true);
+        BattleUnitInfo* info = client_.GetUnitInfo(unit->originID);
+        if (GameLogic_Common::UnitSkillTargetCheckTest && info && info->CurrentInfo && info->CurrentInfo->UnitSkill &&
+            info->CurrentInfo->UnitSkill->Skill && info->CurrentInfo->UnitSkill->Skill->groupCommonData &&
+            client_.BattleInfoDirect)
+            SkillTargetShow(*info->CurrentInfo->UnitSkill->Skill->groupCommonData, info->CurrentInfo->Pos(),
+                            info->CurrentInfo->TeamIndex, *client_.BattleInfoDirect,
+                            client_.MyTeamIndex() == TeamIndex::Second);
         return;
     }
     if (Model_Unit* shown = registry_.GetUnit(unitSkillActiveUnit)) shown->skillReadyShown = false;
     unitSkillActiveUnit = 0;
+}
+
+void BattleUIController::SkillTargetShow(const AbStateGroupCommonData& group, int32_t blockID, TeamIndex team,
+                                         BattleInfo& state, bool isReverse) {
+    std::vector<ShowUnitSkillTargetInfo> targets;
+    SkillTargetInfo(group, blockID, team, state, isReverse, targets);
+    for (const ShowUnitSkillTargetInfo& t : targets) {
+        const UNIT_ACTION slot = t.isRandom ? UNIT_ACTION::TARGET_UNITSKILL_RANDOM : UNIT_ACTION::TARGET_UNITSKILL;
+        if (t.SelectTarget == SelectTargetType::Unit) {
+            BattleUnitInfo* u = client_.GetUnitInfo(t.SelectTargetID);
+            Model_Block* b = registry_.Getblock(BlockOf(u));
+            if (!b) continue;
+            b->SetBlinking(slot, true);
+            if (Model_Unit* m = registry_.GetUnit(t.SelectTargetID)) m->SetSkillTarget(true);
+        } else if (Model_Block* b = registry_.Getblock(t.SelectTargetID)) {
+            b->SetBlinking(slot, true);
+        }
+    }
+}
+
+void BattleUIController::SkillTargetInfo(const AbStateGroupCommonData& group, int32_t blockID, TeamIndex team,
+                                         BattleInfo& state, bool isReverse, std::vector<ShowUnitSkillTargetInfo>& out) {
+    const std::vector<GroupTargetInfo> groups =
+        GameLogic_Common::GetGroupTargetInfos(group, blockID, team, state, isReverse);
+    static constexpr Skill::AddOption kChained[] = {Skill::AddOption::TargetUseAbStateGroup};
+    if (!GameLogic_Common::IsAddOptionState(&group, kChained)) {
+        SkillShowInfo_Normal(group, groups, blockID, state, out);
+        return;
+    }
+    bool normalDone = false;
+    for (const GroupTargetInfo& g : groups) {
+        if (g.Index < 0 || static_cast<size_t>(g.Index) >= group.abStateData.size() || !group.abStateData[g.Index]) continue;
+        const AbStateCommonData& row = *group.abStateData[static_cast<size_t>(g.Index)];
+        if (row.AddOption() != Skill::AddOption::TargetUseAbStateGroup) {
+            if (!normalDone) SkillShowInfo_Normal(group, groups, blockID, state, out);
+            normalDone = true;
+            continue;
+        }
+        if (!row.addOptionAbStateGroup) continue;
+        for (const auto& target : g.Targets) {
+            if (!target || target->SelectTarget != SelectTargetType::Unit) continue;
+            BattleUnitInfo* u = state.GetUnitInfo(target->SelectTargetID);
+            if (!u || !u->CurrentInfo) continue;
+            SkillTargetInfo(*row.addOptionAbStateGroup, u->CurrentInfo->Pos(), u->CurrentInfo->TeamIndex, state,
+                            isReverse, out);
+        }
+    }
+}
+
+void BattleUIController::SkillShowInfo_Normal(const AbStateGroupCommonData& group,
+                                              const std::vector<GroupTargetInfo>& groups, int32_t blockID,
+                                              BattleInfo& state, std::vector<ShowUnitSkillTargetInfo>& out) {
+    for (const GroupTargetInfo& g : groups) {
+        // The group's rows are the ones at its index in both lists; a group whose index is in
+        // neither list shows nothing.
+        if (g.Index < 0 || !group.data || static_cast<size_t>(g.Index) >= group.data->size() ||
+            static_cast<size_t>(g.Index) >= group.abStateData.size() || !group.abStateData[g.Index])
+            continue;
+        const SkillAbStateGroupData& R = (*group.data)[static_cast<size_t>(g.Index)];
+        const Skill::AddOption O = group.abStateData[static_cast<size_t>(g.Index)]->AddOption();
+        if (R.AddAbState == 100 || O == Skill::AddOption::LeaderSpDebuff || O == Skill::AddOption::TargetUseAbStateGroup)
+            continue;
+        if (R.TargetAI == static_cast<int32_t>(Skill::TargetAI::TargetRandomByTargetValue)) {
+            if (g.Targets.empty() || !g.Targets.front() || g.Targets.front()->SelectTarget != SelectTargetType::Unit)
+                continue;
+            BattleUnitInfo* first = state.GetUnitInfo(g.Targets.front()->SelectTargetID);
+            if (!first || !first->CurrentInfo) continue;
+            for (BattleUnitInfo* u : state.GetUnits(first->CurrentInfo->TeamIndex)) {
+                if (!u || u->IsDie()) continue;
+                ShowUnitSkillTargetInfo t(SelectTargetType::Unit, u->OriginID);
+                t.isRandom = true;
+                out.push_back(t);
+            }
+            continue;
+        }
+        if (O == Skill::AddOption::MoveAttackRange) {
+            BattleBlockInfo* from = state.GetBlockInfo(blockID);
+            BattleUnitInfo* user = from ? from->OnUnit() : nullptr;
+            if (!user || !user->CurrentInfo) continue;
+            const std::vector<BattleBlockInfo*> reach =
+                state.GetAttacPossiblekBlock(*user, from, false, user->CurrentInfo->TeamIndex);
+            int32_t free = 0;
+            for (BattleBlockInfo* b : reach)
+                if (b && (!b->OnUnit() || b->OnUnit()->IsDie())) ++free;
+            for (const auto& target : g.Targets) {
+                if (free <= 0) break;
+                if (!target) continue;
+                BattleUnitInfo* u = state.GetUnitInfo(target->SelectTargetID);
+                const int32_t at = u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0;
+                const bool inReach =
+                    u && std::any_of(reach.begin(), reach.end(), [at](BattleBlockInfo* b) { return b && b->ID == at; });
+                if (inReach) continue;
+                out.emplace_back(target->SelectTarget, target->SelectTargetID);
+                --free;
+            }
+            continue;
+        }
+        for (const auto& target : g.Targets)
+            if (target) out.emplace_back(target->SelectTarget, target->SelectTargetID);
+    }
 }
 
 }  // namespace BattleClient::Board

@@ -13,7 +13,11 @@
 #include "battle/rules/BattleEnums.h"
 
 namespace BattleCommon {
+class AbStateGroupCommonData;
 class Action_UIShowTarget;
+class BattleInfo;
+class ShowUnitSkillTargetInfo;
+struct GroupTargetInfo;
 class BattleUnitInfo;
 class CardSkillInfo;
 class SkillCommonData;
@@ -118,6 +122,19 @@ public:
     void OnDragStartSkillCard(BattleCommon::CardSkillInfo* card);
     bool skillActiveUnitCheckDisable();
     void SetActiveUnitSkillActive(Model_Unit* unit, bool bActive);
+    // Highlights the targets of a unit skill used from the block by the team.
+    void SkillTargetShow(const BattleCommon::AbStateGroupCommonData& group, int32_t blockID,
+                         BattleCommon::TeamIndex team, BattleCommon::BattleInfo& state, bool isReverse);
+    // The targets of the group (recursively through chained groups), appended to out.
+    static void SkillTargetInfo(const BattleCommon::AbStateGroupCommonData& group, int32_t blockID,
+                                BattleCommon::TeamIndex team, BattleCommon::BattleInfo& state, bool isReverse,
+                                std::vector<BattleCommon::ShowUnitSkillTargetInfo>& out);
+    // One level of target groups. Each group's ab-state row and table row are both the ones at
+    // the group's own index.
+    static void SkillShowInfo_Normal(const BattleCommon::AbStateGroupCommonData& group,
+                                     const std::vector<BattleCommon::GroupTargetInfo>& groups, int32_t blockID,
+                                     BattleCommon::BattleInfo& state,
+                                     std::vector<BattleCommon::ShowUnitSkillTargetInfo>& out);
 
     // The attack line of the AI ("attacker>target").
     void DrawAiAttackLine(int32_t attackerID, int32_t targetID);
