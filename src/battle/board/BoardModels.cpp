@@ -1,5 +1,6 @@
 #include "battle/board/BoardModels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/board/BoardTouch.h"
@@ -118,10 +119,65 @@ void Model_Unit::Changed(const BattleUnitInfo& info) {
         return;
     }
     MoveC(info.CurrentInfo->Pos());
+    SetUnitAbStates(info, false);
+    SetEnableBackLight();
+}
+
+namespace {
+using Option = BattleCommon::Skill::AddOption;
+bool IsOption(int32_t option, Option o) { return option == static_cast<int32_t>(o); }
+}  // namespace
+
+void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
+    if (!info.CurrentInfo) return;
+    const auto& list = info.CurrentInfo->AbStates;
+    if (list.empty()) {
+        if (allChange) RemoveAbStateAll();
+        return;
+    }
+    bool changed = false;
+    std::vector<int32_t> gone;
+    for (const auto& [id, option] : abStates) {
+        const bool live = std::any_of(list.begin(), list.end(),
+                                      [id = id](const auto& ab) { return ab && ab->OriginID == id && !ab->IsDelete(); });
+        if (!live) gone.push_back(id);
+    }
+    for (int32_t id : gone) {
+        abStates.erase(id);
+        changed = true;
+    }
+    for (const auto& ab : list) {
+        if (!ab || ab->IsDelete() || abStates.count(ab->OriginID) || IsDestroy) continue;
+        const int32_t option = static_cast<int32_t>(ab->Row().AddOption());
+        // Without an icon or an effect object only a freeze is kept: it changes the clips.
+        if (IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+        if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+            changed = true;
+    }
+    if (changed) SetAniStateCheck();
+}
+
+void Model_Unit::RemoveAbStateAll() {
+    if (abStates.empty()) return;
+    abStates.clear();
+    SetAniStateCheck();
+}
+
+void Model_Unit::SetAniStateCheck() {
+    frozen = false;
+    groggy = false;
+    for (const auto& [id, option] : abStates) {
+        if (IsOption(option, Option::Freeze))
+            frozen = true;
+        else if (IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+            groggy = true;
+    }
+    if (!frozen) Animate(groggy ? "groggy" : "idle");
 }
 
 void Model_Unit::DestroyUnit() {
     if (IsDestroy) return;
+    abStates.clear();
     Animate("die");
     IsDestroy = true;
     iconShown = false;

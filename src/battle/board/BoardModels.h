@@ -121,6 +121,11 @@ public:
     std::string UnitCanvasPath;
     engine::BoxCollider* touchCollider = nullptr;
 
+    // The unit's shown ab-states by origin id, with their add option.
+    std::map<int32_t, int32_t> abStates;
+    bool frozen = false;
+    bool groggy = false;
+
     BattleCommon::BattleUnitInfo* CurrentInfo() const;
     BattleCommon::BattleUnitInfo* CurrentInfoC() const;
     // Whether the unit is on the player's side (immediate / animated state).
@@ -136,6 +141,12 @@ public:
     // The battle state changed the unit (HP, position, death).
     void Changed(const BattleCommon::BattleUnitInfo& info);
     void DestroyUnit();
+    // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones
+    // come; a full change without a list removes all.
+    void SetUnitAbStates(const BattleCommon::BattleUnitInfo& info, bool allChange);
+    void RemoveAbStateAll();
+    // Frozen: every clip stops; stunned or asleep: "groggy"; else "idle".
+    void SetAniStateCheck();
     void SetEnableBackLight();
     void SetEnableBackLight(bool on) { backLight = on; }
     void SetColor(bool target) { colorTarget = target; }

@@ -46,7 +46,9 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     cam->orthographic = true;
     cam->orthographicSize = 3.2f;
     cam->depth = -1.0f;
-    camObject->AddComponent<engine::ui::UICamera>();
+    // The board lies on the default layer; the interface cameras draw and hit their own.
+    cam->cullingMask = 1;
+    camObject->AddComponent<engine::ui::UICamera>()->eventReceiverMask = 1;
     board->cameraObject_ = engine::Ref<engine::GameObject>(camObject);
     board->camera_ = engine::Ref<engine::Camera>(cam);
     // The background lies under the board: a tap beside the blocks reaches it.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/SkillModels.h"
 
 namespace board_test {
 namespace {
@@ -87,6 +90,58 @@ TEST_F(BoardBattleTest, RegistryQuestionsOverAllUnits) {
     EXPECT_TRUE(registry().IsLastUnit(team, mine[0]));
     EXPECT_EQ(registry().GetUnit(12345), nullptr);
     EXPECT_EQ(registry().Getblock(26), nullptr);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+std::shared_ptr<BattleCommon::UnitAbStateInfo> State(int32_t origin, BattleCommon::Skill::AddOption option) {
+    auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+    data->AddOption = option;
+    auto row = std::make_shared<BattleCommon::AbStateCommonData>();
+    row->data = data;
+    auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+    ab->Data = row;
+    ab->OriginID = origin;
+    return ab;
+}
+
+TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
+    using Option = BattleCommon::Skill::AddOption;
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    auto& list = unit.CurrentInfo->AbStates;
+
+    // A stun without an icon or effect object is not kept and does not make the unit groggy.
+    list = {State(501, Option::Stun)};
+    m.SetUnitAbStates(unit, false);
+    EXPECT_TRUE(m.abStates.empty());
+    EXPECT_FALSE(m.groggy);
+    // A freeze is kept and stops the clips.
+    list.push_back(State(502, Option::Freeze));
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(m.abStates.count(502), 1u);
+    EXPECT_TRUE(m.frozen);
+    // Marked deleted while still listed: removed, not shown again; the unit idles.
+    list.back()->SetIsDelete(true);
+    m.SetUnitAbStates(unit, false);
+    EXPECT_TRUE(m.abStates.empty());
+    EXPECT_FALSE(m.frozen);
+    EXPECT_EQ(m.currentClip, "idle");
+    // No list: kept unless it is a full change.
+    list = {State(503, Option::Freeze)};
+    m.SetUnitAbStates(unit, false);
+    list.clear();
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(m.abStates.size(), 1u);
+    m.SetUnitAbStates(unit, true);
+    EXPECT_TRUE(m.abStates.empty());
 }
 
 }  // namespace
