@@ -1,5 +1,6 @@
 #include "core/AppRootContent.h"
 
+#include "battle/board/BoardPresenter.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
@@ -119,6 +120,7 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    BattleClient::BoardPresenter::WireHooks();
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

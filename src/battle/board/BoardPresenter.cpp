@@ -16,6 +16,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/ui/UICamera.h"
+#include "net/ContentRequests.h"
 
 namespace BattleClient {
 
@@ -31,7 +32,18 @@ int32_t ToInt(std::string_view text) {
     return v;
 }
 constexpr int32_t kRingFrames = 30;
+BoardPresenter* g_current = nullptr;
 }  // namespace
+
+BoardPresenter* BoardPresenter::Current() { return g_current; }
+
+void BoardPresenter::WireHooks() {
+    BattleContentHooks::Get().showEmoticon = [](int64_t userID, int32_t type, int32_t number) {
+        BoardPresenter* board = Current();
+        if (!board || !board->Emoticons()) return;
+        board->Emoticons()->ShowEmoticon(board->Total(), userID, static_cast<BattleEmoticonShowType>(type), number);
+    };
+}
 
 std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent) {
     std::unique_ptr<BoardPresenter> board(new BoardPresenter());
@@ -59,11 +71,13 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     bg->AddComponent<Board::BackGroundClick>();
     board->background_ = engine::Ref<engine::GameObject>(bg);
     engine::render::BoardShapes::Add(board.get());
+    g_current = board.get();
     return board;
 }
 
 BoardPresenter::~BoardPresenter() {
     engine::render::BoardShapes::Remove(this);
+    if (g_current == this) g_current = nullptr;
     Board::UnitDragDrop::lastdrag = nullptr;
     Board::UnitDragDropSkill::lastdrag = nullptr;
     if (engine::GameObject* root = root_.get()) engine::Object::DestroyImmediate(root);
@@ -92,6 +106,8 @@ void BoardPresenter::SetUp(int32_t buffBlockID) {
     registry_->input = input_.get();
     if (background_)
         if (auto* bg = background_->GetComponent<Board::BackGroundClick>()) bg->controller = input_.get();
+    if (GameLogic_Total* total = Total())
+        emoticons_ = std::make_unique<BattleEmoticonController>(total->Mode(), total->IsReplay());
     registry_->InitMap(root_->transform(), buffBlockID);
     registry_->InitUnit(*client->BattleInfoDirect, root_->transform());
 }

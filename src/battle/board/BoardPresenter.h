@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/board/BattleEmoticonController.h"
 #include "battle/board/BattleLog.h"
 #include "battle/board/BattleUIController.h"
 #include "battle/board/BoardModels.h"
@@ -40,6 +41,11 @@ public:
     BoardPresenter(const BoardPresenter&) = delete;
     BoardPresenter& operator=(const BoardPresenter&) = delete;
 
+    // The board that is shown now (the last made that still exists); null when none.
+    static BoardPresenter* Current();
+    // Start-up wiring: emoticons arriving from the game server show on the current board's battle.
+    static void WireHooks();
+
     // The battle whose models this board holds (unset: the running battle).
     void Bind(GameLogic_Total& total) { total_ = &total; }
     // Builds the models of the running battle (the map's blocks, then the units).
@@ -47,6 +53,8 @@ public:
 
     Board::BattleUIComponentController* Registry() { return registry_.get(); }
     Board::BattleUIController* Input() { return input_.get(); }
+    // The emoticons of the battle (made with the models).
+    BattleEmoticonController* Emoticons() { return emoticons_.get(); }
     engine::GameObject* Root() const { return root_.get(); }
     engine::GameObject* Background() const { return background_.get(); }
     engine::Camera* BoardCamera() const { return camera_.get(); }
@@ -94,6 +102,7 @@ private:
     engine::Ref<engine::Camera> camera_;
     std::unique_ptr<Board::BattleUIComponentController> registry_;
     std::unique_ptr<Board::BattleUIController> input_;
+    std::unique_ptr<BattleEmoticonController> emoticons_;
     // Attack rings still shown: (target origin id, frames left).
     mutable std::vector<std::pair<int32_t, int32_t>> rings_;
 };
