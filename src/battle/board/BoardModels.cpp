@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
+#include "engine/Time.h"
 
 namespace BattleClient::Board {
 
@@ -88,15 +89,19 @@ bool Model_Unit::MyTeamC() const { return client && client->MyTeamC(originID); }
 
 void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
+    Animate("idle");
     if (unit.CurrentInfo) {
         MoveC(unit.CurrentInfo->Pos());
-        if (unit.IsDie()) DestroyUnit();
+        if (unit.IsDie()) {
+            // Dead before the battle is shown: no presentation.
+            IsDestroy = true;
+            DestroyUnit();
+        }
     }
-    Animate("idle");
 }
 
 float Model_Unit::Animate(std::string_view key) {
-    if (IsDestroy && key != "die") return 0.0f;
+    if (IsDestroy && key != "dead") return 0.0f;
     currentClip = std::string(key);
     clipHistory.push_back(currentClip);
     return 1.0f;
@@ -115,7 +120,7 @@ void Model_Unit::MoveC(int32_t blockID) {
 void Model_Unit::Changed(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
     if (info.IsDie()) {
-        DestroyUnit();
+        DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);
         return;
     }
     MoveC(info.CurrentInfo->Pos());
@@ -175,13 +180,102 @@ void Model_Unit::SetAniStateCheck() {
     if (!frozen) Animate(groggy ? "groggy" : "idle");
 }
 
-void Model_Unit::DestroyUnit() {
-    if (IsDestroy) return;
-    abStates.clear();
-    Animate("die");
+void Model_Unit::DeathCheck(int64_t hp, float delay) {
+    if (hp > 0 || IsDestroy) return;
     IsDestroy = true;
+    // A dying unit takes no more touches.
+    if (touchCollider) touchCollider->set_enabled(false);
+    BattleUnitInfo* u = CurrentInfoC();
+    const TeamIndex team = u && u->CurrentInfo ? u->CurrentInfo->TeamIndex : TeamIndex::NoUse;
+    isLastUnitCheckNext = registry && registry->IsLastUnit(team, originID);
+    deathStep_ = 1;
+    deathWait_ = delay > 0 ? delay : 0.0f;
+    if (deathWait_ <= 0) Update();
+}
+
+void Model_Unit::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (!dieObject.empty()) {
+        dieObjectLeft_ -= dt;
+        if (dieObjectLeft_ <= 0) dieObject.clear();
+    }
+    if (balloonShown && balloonTime > 0) {
+        balloonTime -= dt;
+        if (balloonTime <= 0) balloonShown = false;
+    }
+    if (deathStep_ == 0) return;
+    // Steps run in order; each waits its time first (a wait of 0 runs in the same frame).
+    while (deathStep_ != 0) {
+        if (deathWait_ > 0) {
+            deathWait_ -= dt;
+            if (deathWait_ > 0) return;
+        }
+        switch (deathStep_) {
+            case 1:
+                lastDialogue = 2;  // the death line
+                Animate("dead");
+                deathStep_ = 2;
+                deathWait_ = 0.5f;
+                break;
+            case 2:
+                backLight = false;
+                if (client) client->Presenter().Hud("IngameVibrate", "true");
+                dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
+                dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
+                iconShown = false;
+                deathStep_ = 3;
+                deathWait_ = 0.2f;
+                break;
+            case 3:
+                partsShown = false;
+                abStates.clear();
+                deathStep_ = 4;
+                deathWait_ = 0.25f;
+                break;
+            default:
+                deathStep_ = 0;
+                DestroyUnit();
+                return;
+        }
+        // The next step waits from this frame on.
+        if (deathWait_ > 0) return;
+    }
+}
+
+void Model_Unit::Dialogue(std::string_view line, float seconds) {
+    if (IsDestroy || !MyTeamC()) return;
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = line.find('|', start);
+        parts.push_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    std::string_view voice, text;
+    if (parts.size() >= 3) {
+        voice = parts[1];
+        text = parts[2];
+    } else if (parts.size() == 2) {
+        voice = parts[0];
+        text = parts[1];
+    } else {
+        text = parts[0];
+    }
+    // No voice clips ship: a line with a voice plays nothing and its bubble lasts the given time.
+    lastVoice = seconds > 0 ? std::string(voice) : std::string();
+    balloonText = std::string(text);
+    balloonShown = true;
+    balloonTime = seconds > 0 ? seconds : UnitSayTime;
+}
+
+void Model_Unit::DestroyUnit() {
+    IsDestroy = true;
+    modelAlive = false;
+    abStates.clear();
     iconShown = false;
     balloonShown = false;
+    partsShown = false;
     // A dead unit takes no touches and leaves the board picture.
     if (touchCollider) touchCollider->set_enabled(false);
 }

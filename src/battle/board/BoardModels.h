@@ -99,6 +99,8 @@ public:
 
 class Model_Unit : public engine::Behaviour {
 public:
+    // The time a bubble stays without a voice.
+    static constexpr float UnitSayTime = 1.5f;
     int32_t originID = 0;
     GameLogic_Client* client = nullptr;
     BattleUIComponentController* registry = nullptr;
@@ -133,14 +135,30 @@ public:
     bool MyTeamC() const;
 
     void InitModel(const BattleCommon::BattleUnitInfo& unit);
-    // Plays a clip ("idle", "go", "attack", "skill", "hit", "die"); the clip's length.
+    // Plays a clip ("idle", "go", "attack", "skill", "hit", "dead"); the clip's length.
     float Animate(std::string_view key);
+    // The model shows (false: the death presentation's last step has run).
+    bool modelAlive = true;
     // Places the model at a board point (x column, z row).
     void UpdatePos(float x, float z);
     void MoveC(int32_t blockID);
     // The battle state changed the unit (HP, position, death).
     void Changed(const BattleCommon::BattleUnitInfo& info);
     void DestroyUnit();
+    // The death presentation when hp has reached 0 (at most once): the unit stops taking
+    // touches at once, then after the delay speaks its death line and plays "dead"; its death
+    // effect ("fx_Leader_Die" for a side's last unit, else "fx_Char_Die") shows for 3.7 s or
+    // 2.8 s; its parts go and the model is destroyed about 0.95 s after the delay.
+    void DeathCheck(int64_t hp, float delay);
+    void Update() override;
+    bool isLastUnitCheckNext = false;
+    // The death effect shown now (empty: none).
+    std::string dieObject;
+    bool partsShown = true;
+    // The speech bubble: a "voice|text" or "x|voice|text" line shows its text; seconds it stays.
+    void Dialogue(std::string_view line, float seconds);
+    std::string lastVoice;
+    float balloonTime = 0.0f;
     // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones
     // come; a full change without a list removes all.
     void SetUnitAbStates(const BattleCommon::BattleUnitInfo& info, bool allChange);
@@ -158,6 +176,12 @@ public:
     }
     void UnitSayDisable() { balloonShown = false; }
     engine::Vector3 GetCenterPosition() const;
+
+private:
+    // The death routine's step (0: not running) and the time before the next one.
+    int32_t deathStep_ = 0;
+    float deathWait_ = 0.0f;
+    float dieObjectLeft_ = 0.0f;
 };
 
 // The ab-state display shared by every unit of one side.

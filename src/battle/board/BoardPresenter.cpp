@@ -274,7 +274,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     }
     GameLogic_Client* client = Client();
     for (const auto& [id, m] : registry_->Units) {
-        if (m->IsDestroy) continue;
+        if (!m->modelAlive) continue;
         BoardShape s;
         s.kind = BoardShape::Kind::Unit;
         s.position = m->transform()->position();

@@ -148,13 +148,15 @@ TEST_F(InputBattle, StoryBattlePlayedByTouchesAloneReachesItsEnd) {
         ASSERT_EQ(reports.ends.size(), 1u) << seed;
         EXPECT_FALSE(reports.ends.front().AutoPlay) << "the player played by hand";
         EXPECT_EQ(total->FaultCount, 0) << seed;
-        // The dead units' models died with the queue and stopped taking touches.
+        // The dead units' models died with the queue and stopped taking touches; their death
+        // presentations end within a second.
+        RunFrames(60);
         for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
             Model_Unit* m = board->Unit(u->OriginID);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->IsDestroy, u->IsDie()) << u->OriginID;
             if (u->IsDie()) {
-                EXPECT_EQ(m->currentClip, "die");
+                EXPECT_EQ(m->currentClip, "dead");
                 EXPECT_FALSE(m->touchCollider->enabled());
             }
         }

@@ -45,15 +45,16 @@ TEST_F(BoardBattleTest, ModelsFollowTheCommandQueue) {
     EXPECT_GT(checkedMoves, 0);
     EXPECT_GT(checkedAttacks, 0);
     int dead = 0;
+    RunFrames(60);
     for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
         Model_Unit* m = board->Unit(u->OriginID);
         EXPECT_EQ(m->IsDestroy, u->IsDie());
         if (u->IsDie()) {
             ++dead;
-            EXPECT_EQ(m->currentClip, "die");
+            EXPECT_EQ(m->currentClip, "dead");
             // A dead model plays nothing more.
             m->Animate("idle");
-            EXPECT_EQ(m->currentClip, "die");
+            EXPECT_EQ(m->currentClip, "dead");
         }
     }
     EXPECT_GT(dead, 0);
@@ -142,6 +143,85 @@ TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
     EXPECT_EQ(m.abStates.size(), 1u);
     m.SetUnitAbStates(unit, true);
     EXPECT_TRUE(m.abStates.empty());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_GE(enemies.size(), 2u);
+    Model_Unit& m = *board->Unit(enemies[0]);
+    m.DeathCheck(5, 0.0f);  // alive: nothing
+    EXPECT_FALSE(m.IsDestroy);
+    m.DeathCheck(0, 0.0f);
+    // Marked, untouchable, speaking and "dead" in the same frame.
+    EXPECT_TRUE(m.IsDestroy);
+    EXPECT_FALSE(m.touchCollider->enabled());
+    EXPECT_EQ(m.currentClip, "dead");
+    EXPECT_EQ(m.lastDialogue, 2);
+    EXPECT_FALSE(m.isLastUnitCheckNext);
+    const size_t clips = m.clipHistory.size();
+    m.DeathCheck(0, 0.0f);  // a second call starts nothing
+    EXPECT_EQ(m.clipHistory.size(), clips);
+    RunFrames(26);  // 0.52 s
+    EXPECT_EQ(m.dieObject, "fx_Char_Die");
+    EXPECT_TRUE(m.modelAlive);
+    RunFrames(25);  // 0.45 s more: the parts went and the model is gone
+    EXPECT_FALSE(m.partsShown);
+    EXPECT_FALSE(m.modelAlive);
+    RunFrames(120);
+    EXPECT_TRUE(m.dieObject.empty());
+    // The side's last unit shows the leader's death.
+    for (size_t i = 1; i + 1 < enemies.size(); ++i) board->Unit(enemies[i])->DestroyUnit();
+    Model_Unit& last = *board->Unit(enemies.back());
+    last.DeathCheck(0, 0.5f);
+    EXPECT_TRUE(last.isLastUnitCheckNext);
+    EXPECT_NE(last.currentClip, "dead") << "the delay comes first";
+    RunFrames(30);
+    EXPECT_EQ(last.currentClip, "dead");
+    RunFrames(30);
+    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    RunFrames(150);  // 3 s: the leader's death effect stays 3.7 s
+    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    RunFrames(50);
+    EXPECT_TRUE(last.dieObject.empty());
+}
+
+TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
+    QuietLog quiet;
+    StartBattle();
+    Model_Unit& m = *board->Unit(Units(true).front());
+    struct Case {
+        const char* line;
+        float seconds;
+        const char* text;
+        const char* voice;
+        float stays;
+    };
+    const Case cases[] = {
+        {"x|v_01|Hello", 2.0f, "Hello", "v_01", 2.0f},
+        {"v_02|Go", 0.0f, "Go", "", Model_Unit::UnitSayTime},
+        {"Plain", 1.0f, "Plain", "", 1.0f},
+    };
+    for (const Case& c : cases) {
+        m.Dialogue(c.line, c.seconds);
+        EXPECT_TRUE(m.balloonShown) << c.line;
+        EXPECT_EQ(m.balloonText, c.text);
+        EXPECT_EQ(m.lastVoice, c.voice);
+        EXPECT_FLOAT_EQ(m.balloonTime, c.stays);
+    }
+    RunFrames(60);
+    EXPECT_FALSE(m.balloonShown);
+    // The opponent's units say nothing.
+    Model_Unit& enemy = *board->Unit(Units(false).front());
+    enemy.Dialogue("Hi", 1.0f);
+    EXPECT_FALSE(enemy.balloonShown);
 }
 
 }  // namespace
