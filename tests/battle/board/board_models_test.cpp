@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "battle/board/BossSkillSetComponent.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
@@ -222,6 +223,46 @@ TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
     Model_Unit& enemy = *board->Unit(Units(false).front());
     enemy.Dialogue("Hi", 1.0f);
     EXPECT_FALSE(enemy.balloonShown);
+}
+
+}  // namespace
+}  // namespace board_test
+
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, BossPanelListsTheBossSkillsAndIgnoresRequestsBeforeItsSetUp) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* go = engine::GameObject::Create("BossSkillSet");
+    auto* panel = go->AddComponent<BossSkillSetComponent>();
+    panel->obj_BossSkillOn = engine::GameObject::Create("On", go->transform());
+    panel->obj_BossSkillOff = engine::GameObject::Create("Off", go->transform());
+    panel->obj_SkillInfo = engine::GameObject::Create("Info", go->transform());
+    panel->obj_BossSkillOn->SetActive(false);
+    panel->obj_SkillInfo->SetActive(false);
+    Model_Unit* boss = board->Unit(Units(false).front());
+    BattleCommon::UnitCommonInfo& info = *boss->CurrentInfo()->CurrentInfo;
+    // Before the set-up nothing answers.
+    panel->UIOnOff(true);
+    panel->SetTooltipSkill(true, info.UnitSkill);
+    EXPECT_FALSE(panel->UIOn());
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+
+    panel->InitBossSkillSetComponent(boss);
+    EXPECT_TRUE(panel->IsInit());
+    EXPECT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
+    EXPECT_EQ(panel->BossSpells.front(), info.UnitSkill);
+    panel->OnClick_UIOn();
+    EXPECT_TRUE(panel->UIOn());
+    EXPECT_FALSE(panel->obj_BossSkillOff->activeSelf());
+    panel->SetTooltipSkill(true, info.UnitSkill);
+    EXPECT_TRUE(panel->obj_SkillInfo->activeSelf());
+    panel->DisableUI();
+    EXPECT_FALSE(panel->UIOn());
+    EXPECT_TRUE(panel->obj_BossSkillOff->activeSelf());
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
 }
 
 }  // namespace
