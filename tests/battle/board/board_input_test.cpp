@@ -162,3 +162,102 @@ TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, TapOnAnEnemyShowsItsRangeUntilTheNextTouch) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t enemy = Units(false).front();
+    TapUnit(enemy);
+    EXPECT_EQ(input().enemyShowUnit, enemy);
+    const std::vector<int32_t> range = BlocksShowing(ShowBlockType::EnemyMove);
+    ASSERT_FALSE(range.empty());
+    for (int32_t b : range) EXPECT_TRUE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait) << "the own selection is untouched";
+    // A tap beside the board clears it.
+    UIDriver::ClickAt(ScreenOf(BlockWorldPoint(1) + engine::Vector3{-1.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(input().enemyShowUnit, 0);
+    EXPECT_TRUE(BlocksShowing(ShowBlockType::EnemyMove).empty());
+    for (int32_t b : range) EXPECT_FALSE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+}
+
+TEST_F(BoardBattleTest, DragsAreRefusedWithoutTheDragOptionOrFromASecondFinger) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    const int32_t target = BlocksShowing(ShowBlockType::Move).back();
+    TapUnit(unit);
+    const int32_t at = BlockOf(unit);
+    const int32_t requests = input().RequestCount;
+
+    input().ingameSlide = false;
+    DragUnitTo(unit, target);
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    // Taps still work with the option off.
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+    TapUnit(unit);
+    input().ingameSlide = true;
+
+    // A second finger neither starts a drag.
+    const engine::Vector2 from = UIDriver::ScreenPointOf(UnitTouch(unit));
+    UICamera::ProcessPress(1, from);
+    UICamera::ProcessMove(1, ScreenOfBlock(target));
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    UICamera::ProcessRelease(1, ScreenOfBlock(target));
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().RequestCount, requests);
+}
+
+TEST_F(BoardBattleTest, PausingDuringADragCancelsItAndClearsTheHighlights) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    const engine::Vector2 from = UIDriver::ScreenPointOf(UnitTouch(unit));
+    UICamera::ProcessPress(0, from);
+    UICamera::ProcessMove(0, from + engine::Vector2{0.0f, 80.0f});
+    ASSERT_NE(UnitDragDrop::lastdrag, nullptr);
+    ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
+    ASSERT_FALSE(input().Blocks.Empty());
+    UnitDragDrop::lastdrag->OnApplicationPause(true);
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_TRUE(input().Blocks.Empty());
+    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
+    UICamera::CancelAll();
+}
+
+TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    BattleCommon::UnitCommonInfo& info = *client().GetUnitInfo(unit)->CurrentInfo;
+    // No action left: refused, nothing selected.
+    const int32_t actions = info.ActionCount();
+    info.SetActionCount(0);
+    TapUnit(unit);
+    EXPECT_EQ(hud.Count("toast Txt_Ingame_error_Already_Use"), 1);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    info.SetActionCount(actions);
+    // No action points: refused with its own reason.
+    const int32_t ap = state().Data->CurrentActionPoint;
+    state().Data->CurrentActionPoint = 0;
+    TapUnit(unit);
+    EXPECT_EQ(hud.Count("toast Txt_Ingame_error_No_AP"), 1);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    state().Data->CurrentActionPoint = ap;
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+}
+
+}  // namespace
+}  // namespace board_test
