@@ -1,6 +1,7 @@
 #include "core/AppRootContent.h"
 
 #include "battle/hud/BattleHudNeighbours.h"
+#include "battle/board/BoardPresenter.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
@@ -121,6 +122,7 @@ void WireHooks() {
 
     UIHud_Lobby::WireHooks();
     battle_hud::WireUiNeighbours();
+    BattleClient::BoardPresenter::WireHooks();
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();
