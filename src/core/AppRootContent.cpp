@@ -36,6 +36,7 @@
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
@@ -74,6 +75,7 @@ void BuildLobbyScene() {
 
 void WireHooks() {
     UIFormation::WireReplies();
+    UIOutside::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Stage() != nullptr; };

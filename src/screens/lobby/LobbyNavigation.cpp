@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "net/SocketManager.h"
+#include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventRecords.h"
@@ -140,7 +141,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 case TV::MainstageTeamedit:
                     return NotBuilt("GoToItemAcquisition(Lobby)", "the main-story formation");
                 case TV::WorldMap:
-                    return NotBuilt("GoToItemAcquisition(WorldMap)", "the world map UIWorldMap");
+                    return AdventureEntry::OpenWorldMap();
                 default:
                     return;
             }
