@@ -54,6 +54,7 @@ StoryGo Text(GameObject* parent, const char* name) {
 }
 
 void BuildStoryRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storylist>();
     row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2)
                               ->gameObject());
@@ -67,6 +68,7 @@ void BuildStoryRow(GameObject& root) {
 }
 
 void BuildChapterRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storymode>();
     row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2)
                               ->gameObject());
@@ -295,6 +297,7 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
     int i = 0;
     for (const auto& s : _data)
         if (auto* row = UIListItem_Storylist::Make(s, grid)) {
+            row->gameObject()->transform()->set_localPosition(Vector3(0, -90.0f * static_cast<float>(i), 0));
             row->gameObject()->set_name("Story_" + std::to_string(i++));
             _storyLists.push_back(engine::Ref<UIListItem_Storylist>(row));
         }
@@ -345,6 +348,8 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
             locked = true;
         }
         if (row) {
+            row->gameObject()->transform()->set_localPosition(
+                Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
             row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
             _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
         }
@@ -352,6 +357,8 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
     }
     if (!locked) {
         if (auto* row = UIListItem_Storymode::Make(false, true, grid_Chapter.get())) {
+            row->gameObject()->transform()->set_localPosition(
+                Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
             row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
             _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
             targetRow = row;

@@ -25,6 +25,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureEntry.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -148,6 +149,7 @@ void BuildHudLobby(GameObject& root) {
     hud->gMax->SetActive(false);
     Build::At(Build::Button(lobby, "Btn_MapOpen", "Adventure", hud, &UIHud_Lobby::OnClick_MapOpen, 150, 60),
               {560, 290, 0});
+    engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
     int index = 0;
     for (const HudButton& b : HudButtons()) {
