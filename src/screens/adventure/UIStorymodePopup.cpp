@@ -10,6 +10,8 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -112,6 +114,42 @@ void BuildStoryPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIStorymodePopup, BuildStoryPopup);
+
+// The reply of "charStory:info": the stories whose story row and character exist, in reply order,
+// then the request's selection.
+TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive(); });
+TOV_CONTENT_CALL("UIStorymodePopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
+    if (!arg) return;
+    std::vector<StoryInfoPtr> stories;
+    try {
+        for (const auto& e : ContentRequests::List(arg, "infos")) {
+            auto info = qoDB::CharacterStoryInfo::GetCharacterStoryInfo(e);
+            const auto row = info ? StoryRow(info->Id) : std::nullopt;
+            if (row && UnitDataBase::GetUnitMetaData(row->TargetUnit)) stories.push_back(info);
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("charStory:info: the stories cannot be read: ") + ex.what());
+        return;
+    }
+    UIStorymodePopup::InitUI(stories);
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    if (!p) return;
+    const int32_t afterSeq = ContentRequests::Int(arg, "afterSeq", -1);
+    if (ContentRequests::Opt(arg, "isInfinityStory") && arg->GetField("isInfinityStory")->b()) {
+        int32_t id = 0;
+        int32_t seq = -1;
+        for (const auto& s : stories)
+            if (s->isInfinityStory()) {
+                id = s->Id;
+                seq = s->NormalSeq;
+                break;
+            }
+        p->SelectStory(id, true, seq);
+    } else {
+        const auto normal = ContentRequests::Opt(arg, "afterNormal");
+        p->SelectStory(ContentRequests::Int(arg, "afterId", 0), !normal || normal->b(), afterSeq);
+    }
+});
 
 // ---- story row ----------------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
@@ -80,7 +81,8 @@ void GoContents(UserContents contents) {
         case UC::SpellCount:
             return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
         case UC::ChStory:
-            return NotBuilt("GoContents(ChStory)", "the character story info request");
+            if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
+            return;
         case UC::DailyDungeon:
             return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
         case UC::WeeklyDungeon:

@@ -4,6 +4,7 @@
 
 #include "AdventureTestSupport.h"
 #include "data/DungeonDataBase.h"
+#include "net/CharStoryRequests.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "state/DungeonRecords.h"
@@ -77,13 +78,13 @@ class StoryListTest : public AdventureTest {
 protected:
     void SetUp() override {
         AdventureTest::SetUp();
-        // Stories 1 (unit 1001, elevation 0) and 2 (unit 1999, not owned), one chapter group each.
+        // Stories 1 (unit 1001, elevation 0) and 2 (unit 1002, not in the album), one chapter group each.
         BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
             "characterStory": [
               {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
                "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
-              {"id": 2, "type": 0, "normalModeGroupId": 20, "challengeModeGroupId": 0, "unitCondition": 1999,
-               "smallBanner": "", "bigBanner": "", "targetUnit": 1999, "storyTitle": "Story_2", "unitelevate": 0}],
+              {"id": 2, "type": 0, "normalModeGroupId": 20, "challengeModeGroupId": 0, "unitCondition": 1002,
+               "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_2", "unitelevate": 0}],
             "characterStage": [
               {"groupId": 10, "seq": 1, "rewardCondition": 2, "aiMonsterId": 501, "aiUserId": 0, "winCondition": "",
                "startCutScene": "S1", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
@@ -168,6 +169,25 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     ASSERT_TRUE(UIFormation::GetActive());
     EXPECT_EQ(t->RecentFormationInfo->Mode, ::GameMode::CharacterPve);
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
+}
+
+TEST_F(StoryListTest, TheInfoReplyOpensTheScreenWithTheRequestsSelection) {
+    CharStoryRequests::SendCharStoryInfo(*manager, 2, -1, true, false);
+    EXPECT_EQ(Emits().back(), "charStory:info {}");
+    auto story = [](int32_t id, int32_t group) {
+        return "{\"id\":" + std::to_string(id) + ",\"type\":0,\"normalGroupId\":" + std::to_string(group) +
+               ",\"challengeGroupId\":0,\"unitCondition\":0,\"normalSeq\":1,\"challengeSeq\":0,"
+               "\"normalRewardGroupId\":0,\"challengeRewardGroupId\":0,\"isEnd\":0,\"newMark\":0}";
+    };
+    // Story 7 has no story row: it is dropped before the screen opens.
+    Recv("charStory:info", "{\"res\":0,\"data\":{\"infos\":[" + story(1, 10) + "," + story(7, 10) + "," +
+                               story(2, 20) + "]}}");
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p) << "the reply opened no screen";
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    ASSERT_TRUE(p->_selectStoryList);
+    EXPECT_EQ(p->_selectStoryList->Data()->Id, 2);
 }
 
 }  // namespace
