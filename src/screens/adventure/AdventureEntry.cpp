@@ -4,10 +4,17 @@
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+
+// The lobby HUD's stage panel, refreshed by the chapter reward replies.
+TOV_CONTENT_CALL("UIHud_Lobby.SetStage", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetStage();
+});
 
 namespace AdventureEntry {
 
