@@ -85,4 +85,21 @@ TEST_F(AdventureRoadPeerTest, AdventureButtonChapterStageAndFormationStart) {
     EXPECT_NE(std::find(events.begin(), events.end(), "deck:list"), events.end()) << "the deck was asked for";
 }
 
+TEST_F(AdventureRoadPeerTest, TheChapterRewardIsClaimedOnceFromTheServer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIWorldMap::SetActive(true);
+    UIWorldMap* map = UIWorldMap::GetInst();
+    map->Initialize(false, 0);
+    WorldMap_Chapter* ch = map->GetWorldMapChapter(1);
+    ASSERT_TRUE(ch->btn_Reward->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(ch->btn_Reward.get()));
+    ASSERT_TRUE(PumpUntil([&] { return !t->KingdomRewards.empty() && t->KingdomRewards[0]->isReceieved; }));
+    EXPECT_FALSE(ch->btn_Reward->activeSelf());
+    // A second claim is refused: the list is fetched again and the map closes.
+    ch->OnClick_Reward();
+    ASSERT_TRUE(PumpUntil([&] { return !UIWorldMap::GetActive(); }));
+    const auto events = ServerEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "kingdomReward:list"), events.end());
+}
+
 }  // namespace
