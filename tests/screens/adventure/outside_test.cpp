@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
+#include "data/DungeonDataBase.h"
+#include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
+#include "state/DungeonRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/OtherUsers.h"
 
@@ -136,6 +139,34 @@ TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
     ASSERT_TRUE(UIDriver::Click(d->gameObject(), "Tile_Tower/btn_Enter"));
     EXPECT_TRUE(LogContains("GoContents(Tower)"));
+}
+
+TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 1, "type": 1, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1001,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "", "unitelevate": 0,
+         "strTime": "2020-01-01 00:00:00", "endTime": "2099-01-01 00:00:00"},
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(1, 1001);  // an event story of unit 1001
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    engine::GameObject* go = engine::GameObject::Create("badge");
+    auto* badge = go->AddComponent<Notice_NewUnitStoryComponent>();
+    badge->SetOn(1001);
+    EXPECT_FALSE(go->activeSelf());  // the unit's only pending story is an event
+    badge->SetOn(1002);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(badge->_unitId, 1002);
+    // Without a unit: the first pending story in progress, of any type.
+    badge->SetOn();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(badge->_unitId, 1001);
+    t->NewCharacterStoryInfos->DeleteStory(2);
+    badge->SetOn(1002);
+    EXPECT_FALSE(go->activeSelf());
+    engine::Object::DestroyImmediate(go);
+    BattleDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
