@@ -2,6 +2,8 @@
 // and the character story list: its flags for a list of one, its order, and the chapter rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AdventureTestSupport.h"
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
@@ -44,15 +46,21 @@ TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
 
 TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
     UIMode* m = Panel();
+    auto shown = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:1:30")); };
+    auto closed = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:0")); };
+    // The book opens: its spinner, then the request's own ("charStory:info", closed by its reply).
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
+    EXPECT_EQ(shown(), 2);
     m->OnAnimationComplete(false, "open");
-    EXPECT_EQ(calls, (std::vector<std::string>{"loading:1:30", "loading:0"}));
-    // The book is open: a second click starts no animation and so shows no spinner.
+    EXPECT_EQ(closed(), 1);
+    // The book is open: a second click starts no animation, so only the request's spinner shows
+    // and the animation end closes nothing.
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
+    EXPECT_EQ(shown(), 1);
     m->OnAnimationComplete(false, "open");
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(closed(), 0);
 }
 
 TEST_F(ModeTest, AMedalHotTimeWithoutTicketsShowsTheFullLookAndLeavesThePlayerState) {
