@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
+#include "core/enums/BattleClientEnums.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;
@@ -23,23 +24,9 @@ class SkillCommonData;
 
 namespace BattleClient {
 
-enum class MessageType : int32_t {
-    none = -1,
-    Attack = 0,
-    ReAttack = 1,
-    LeaderSkill = 2,
-    UnitSkill = 3,
-    AttackSkill = 4,
-    Die = 5,
-    Buff = 6,
-    BuffBlock = 7,
-    System = 8,
-    TurnChange = 9,
-    Trap = 10,
-    MagneticField = 11,
-};
-enum class AddLogType : int32_t { Group = 0, AttackAdd = 1 };
-enum class AttackAddEffect : int32_t { Default = 0, Damage = 1, Absorb = 2, LeaderSkill = 3, UnitSkillCount = 4 };
+using MessageType = EUtil::MessageType;
+using AddLogType = EUtil::AddLogType;
+using AttackAddEffect = EUtil::AttackAddEffect;
 // The add option of a plain attack's detail.
 constexpr int32_t kNormalAttackOption = 1000;
 

@@ -13,6 +13,7 @@
 
 #include "battle/hud/BattlePanel.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "core/enums/BattleClientEnums.h"
 #include "data/EmoticonDataBase.h"
 #include "engine/Routine.h"
 
@@ -22,16 +23,7 @@ class UISprite;
 }  // namespace engine::ui
 
 // The opponent's connection state as the status push names it.
-enum class MultiPlayPlayerStatus : int32_t {
-    None = 0,
-    Join = 1,
-    Match = 2,
-    Ready = 3,
-    Pause = 4,
-    Play = 5,
-    Finish = 6,
-    Disconnect = 7
-};
+using MultiPlayPlayerStatus = EUtil::MultiPlayPlayerStatus;
 enum class BattleEmoticonState : int32_t { None = 0, Show = 1, Block = 2 };
 
 class UIBattleEnemyLeader : public BattlePanel<UIBattleEnemyLeader> {
