@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BattleEmoticonController.h"
 #include "battle/hud/BattlePanel.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "core/enums/BattleClientEnums.h"
@@ -24,7 +25,7 @@ class UISprite;
 
 // The opponent's connection state as the status push names it.
 using MultiPlayPlayerStatus = EUtil::MultiPlayPlayerStatus;
-enum class BattleEmoticonState : int32_t { None = 0, Show = 1, Block = 2 };
+using BattleEmoticonState = BattleClient::BattleEmoticonState;
 
 class UIBattleEnemyLeader : public BattlePanel<UIBattleEnemyLeader> {
 public:
