@@ -16,6 +16,7 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIGuide.h"
+#include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
@@ -121,6 +122,10 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
                                                                      ? 0
                                                                      : C().BattleInfoClient->GetPhaseMaxTurn(2))));
 
+    // The selected-unit panel shows one of the player's units.
+    ASSERT_NE(UISelectedChar::GetInst(), nullptr);
+    ASSERT_NE(UISelectedChar::GetInst()->SelectedUnit(), nullptr);
+    EXPECT_EQ(UISelectedChar::GetInst()->SelectedUnit()->CurrentInfo->TeamIndex, C().MyTeamIndex());
     // The hand holds the player's drawn cards once their deals have played.
     UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
     ASSERT_NE(hand, nullptr);
