@@ -405,6 +405,10 @@ TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
     EXPECT_TRUE(bar.Speed25Btn->activeSelf());
     EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    bar.SetNetworkInfo(120);
+    EXPECT_EQ(bar.sprite_Wifi->spriteName(), "Icon_Wifi02");
+    bar.SetNetworkInfo(200);
+    EXPECT_EQ(bar.sprite_Wifi->spriteName(), "Icon_Wifi02") << "a border ping keeps the icon";
     const int32_t index = bar.SpeedIndex();
     bar.OnClickSpeed();
     EXPECT_EQ(bar.SpeedIndex(), index);
