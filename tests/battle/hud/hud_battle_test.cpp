@@ -457,6 +457,12 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     C().SetFullAuto(true, false);
     ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
     EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // Once the battle has ended the pause panel offers leaving instead of surrender.
+    UIBattlePause::SetActive(true);
+    Frame();
+    ASSERT_NE(UIBattlePause::GetInst(), nullptr);
+    EXPECT_TRUE(UIBattlePause::GetInst()->Btn_Quit->activeSelf());
+    EXPECT_FALSE(UIBattlePause::GetInst()->Btn_GiveUp->activeSelf());
     // The HUD's own steps all reached a panel.
     for (const std::string& step : hud->Unhandled()) {
         EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;
