@@ -9,6 +9,7 @@
 #include "../client/BattleClientFixture.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene_Enemy.h"
 #include "battle/hud/UIBattleCutScene_Mine.h"
@@ -63,8 +64,11 @@ struct HudBattle : EngineTest {
         EngineTest::TearDown();
     }
 
-    void Start(std::shared_ptr<GameStartInfo> stage = SmallStage(), int32_t seed = 3) {
-        total = std::make_unique<GameLogic_Total>(StorySetup(seed), *scene, clock, reports, nullptr);
+    void Start(std::shared_ptr<GameStartInfo> stage = SmallStage(), int32_t seed = 3,
+               std::shared_ptr<RulesTables> tables = nullptr) {
+        BattleClientSetup setup = StorySetup(seed);
+        if (tables) setup.Tables = tables;
+        total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
         reports.answer = total.get();
         total->GameStart(WithAreas(std::move(stage)));
         total->Client()->AfterStageSetting();
@@ -190,6 +194,23 @@ TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {
     EXPECT_TRUE(StepUntil([&] { return C().IsInputAccepted(); })) << "the enemy's turn went on after continue";
 }
 
+TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    C().SetFullAuto(true, false);
+    ASSERT_TRUE(C().IsFullAuto());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_GE(pause->autoIndex, 0);
+    EXPECT_FALSE(C().ActionController().CustomStop()) << "on the own turn the queue keeps running";
+    pause->Continue_OnClick();
+    EXPECT_TRUE(C().IsFullAuto());
+    EXPECT_EQ(pause->autoIndex, -1);
+}
+
 TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {
     Start();
     ASSERT_TRUE(C().ActionController().ContainsCommand(BattleCommon::ActionType::GameStart) ||
@@ -229,6 +250,29 @@ TEST_F(HudBattle, TheTimerEffectFollowsTheTurnAndAResetStopsTheCountdown) {
     hud->Hud("ResetTimerEffect", "");
     Step(static_cast<int>(1 / kFrame));
     EXPECT_FALSE(gauge.isTimerEffect);
+}
+
+TEST_F(HudBattle, InATimedBattleTheTimerEffectRunsOutAndTheNextTurnResetsIt) {
+    auto tables = MakeSimTables();
+    tables->config["TURN_EFFECT_TIME"] = 10;
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::GuildBattle;
+    Start(stage, 3, tables);
+    ASSERT_EQ(total->TimeCheck->state, TimeCheckState::TurnOver);
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    engine::Time::set_timeScale(1.0f);
+    UIBattleOption_Acting& gauge = Gauge();
+    const int32_t turn = C().BattleInfoDirect->Data->CurrentTurn;
+    // The player does nothing: the effect starts 10 s before the end and runs out.
+    ASSERT_TRUE(StepUntil([&] { return gauge.isTimerEffect; }, 60)) << "the effect never started";
+    EXPECT_TRUE(gauge.obj_TimerEffect[1]->activeSelf());
+    EXPECT_GT(total->TimeCheck->currentTime, 0);
+    ASSERT_TRUE(StepUntil([&] { return C().BattleInfoDirect->Data->CurrentTurn == turn + 1; }, 30))
+        << "the time-out ended the turn";
+    EXPECT_TRUE(UIBattleOption::GetInst()->IsEndTurn()) << "the bar took the ended look";
+    // The enemy's turn change resets the effect.
+    ASSERT_TRUE(StepUntil([&] { return !gauge.obj_TimerEffect[2]->activeSelf() && !gauge.isTimerEffect; }, 30));
+    for (const auto& node : gauge.obj_TimerEffect) EXPECT_FALSE(node->activeSelf());
 }
 
 TEST_F(HudBattle, TheHudsAllOffReachesTheTimeBarsAndUIOffClosesTheBar) {
@@ -312,6 +356,90 @@ TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
     ASSERT_TRUE(UIBattlePause::GetActive());
     hud->Hud("UIBattleCutScene_Enemy.UnitSkill_Start", std::to_string(mine[0]->OriginID));
     EXPECT_EQ(UIBattleCutScene_Enemy::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
+    CFunc::IngameAuto(true);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_TRUE(C().IsFullAuto()) << "the stored choice switched full auto on";
+    EXPECT_TRUE(bar.AutoOnBtn->activeSelf());
+    EXPECT_EQ(bar.SpeedIndex(), 1) << "the stored speed (default 1)";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), 0) << "past the last entry: back to 0";
+    EXPECT_EQ(CFunc::IngameSpeedIndex(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_TRUE(bar.Speed1Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed25Btn->activeSelf());
+    bar.SetSpeed(2);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SetSpeed] SpeedIndex too big, index : 2"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    bar.OnClickAuto();
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_FALSE(CFunc::IngameAuto()) << "the choice is stored at once";
+    bar.SetCameraUI(IngameMainCameraType::Camera_75);
+    EXPECT_EQ(bar.label_CameraType->text(), "90");
+}
+
+TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::RealTimeAsyncPvP;
+    stage->UserInfo[1]->CommonInfo.NickName = "[ff0000]Boss[-]";
+    Start(stage);
+    // The opponent's nickname is shown as typed, never read as mark-up.
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    const auto* nick = UIBattleStart::GetInst()->label_EnemyNickname.get();
+    EXPECT_TRUE(nick->gameObject()->activeSelf());
+    EXPECT_EQ(nick->text(), "[ff0000]Boss[-]");
+    EXPECT_FALSE(nick->supportEncoding());
+    EXPECT_FALSE(UIBattleStart::GetInst()->obj_FontBoss->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_TRUE(bar.Speed25Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    const int32_t index = bar.SpeedIndex();
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), index);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
+    const RecordedBattle recorded = RecordBattle(3);
+    ASSERT_FALSE(recorded.Messages.empty());
+    Start(ReplayOf(recorded));
+    ASSERT_TRUE(total->IsReplay());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.SetActiveTurnEndHand(true);
+    EXPECT_FALSE(bar.IsActiveTurnEndHand());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->Btn_ReplayQuit->activeSelf());
+    EXPECT_FALSE(pause->Btn_GiveUp->activeSelf());
+    EXPECT_FALSE(pause->Btn_Quit->activeSelf());
+    EXPECT_TRUE(C().ActionController().CustomStop()) << "the replay holds while paused";
+    pause->Continue_OnClick();
+    EXPECT_FALSE(C().ActionController().CustomStop());
+}
+
+TEST_F(HudBattle, DuringTheFirstTutorialThePauseAndLogButtonsOnlyTellTheyAreLocked) {
+    BattleClientSetup setup = StorySetup(3);
+    setup.IsFirstTutorial = true;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    total->GameStart(WithAreas(SmallStage()));
+    C().AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.Pause_OnClick();
+    bar.BattleLogOpen();
+    Frame();
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+    EXPECT_FALSE(UIBattleLog::GetActive());
 }
 
 TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {

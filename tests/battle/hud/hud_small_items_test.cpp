@@ -1,8 +1,14 @@
-// The HUD's small items: the command button's spin and the emoticon item's click.
+// The HUD's small items (the command button's spin, the emoticon item's click) and the HUD
+// presenter made as the battle scene makes it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "battle/hud/HudPresenter.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UICommandItem.h"
 #include "battle/hud/UIListItem_Emoticon_Emotion.h"
+#include "battle/hud/UI_Battle.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/UIButton.h"
@@ -48,6 +54,28 @@ TEST_F(HudSmallItems, AnEmoticonWithoutItsImageStillCallsBackWithItsRow) {
     for (auto& d : button->onClick) d.Execute();
     EXPECT_EQ(called, 1);
     engine::Object::DestroyImmediate(item->gameObject());
+}
+
+
+TEST_F(HudSmallItems, ThePresenterMakesTheBattleHudAndKeepsTheStepsNoPanelTook) {
+    std::optional<BattleClient::StageCompleteView> done;
+    auto hud = HudPresenter::Create({[&](const StageCompleteView& v) { done = v; }, {}});
+    ASSERT_NE(hud->HudObject(), nullptr);
+    EXPECT_EQ(hud->HudObject()->name(), "HUD_Battle");
+    ASSERT_NE(UI_Battle::GetInst(), nullptr);
+    ASSERT_NE(UIBattleOption::GetInst(), nullptr);
+    hud->Hud("UIBattleOption.ChipMainInit", "");
+    hud->Hud("NoSuchStep", "x");
+    ASSERT_EQ(hud->Unhandled().size(), 1u);
+    EXPECT_EQ(hud->Unhandled()[0], "NoSuchStep");
+    StageCompleteView view;
+    view.MyScore = 3;
+    hud->BattleComplete(view);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->MyScore, 3);
+    hud->StartTutorial(7);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "StartTutorial: no tutorial in this scene, id 7"));
+    engine::Object::DestroyImmediate(hud->HudObject());
 }
 
 }  // namespace
