@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "battle/hud/BattleHudNeighbours.h"
+#include "battle/hud/UIDamageControl.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/AbStateInfo.h"
@@ -135,6 +136,35 @@ TEST_F(HudTest, TheBattleResetClearsTheFiguresAndStraightensTheHand) {
     Frame();
     EXPECT_EQ(FigureCount(), 0);
     EXPECT_EQ(hand->CardSlots[1]->transform()->localRotation(), engine::Quaternion::identity());
+}
+
+TEST_F(HudTest, TheOlderFigureLayerAndItsFallingFigure) {
+    engine::Templates::Register("test/Num_Damage", [](engine::GameObject& root) {
+        engine::ui::Build::Label(root, "label", "", 20, 100);
+    });
+    engine::GameObject* go = engine::GameObject::Create("UIDamageControl");
+    UIDamageControl* control = go->AddComponent<UIDamageControl>();
+    control->WorldCamera = layer->WorldCamera.get();
+    control->GUICamera = layer->GUICamera.get();
+    control->links = {{"Damage", "test/Num_Damage"}};
+    ASSERT_EQ(UIDamageControl::Instance(), control);
+    FakeUnit* unit = MakeUnit(10);
+    engine::GameObject* figure = control->ShowDamage(unit->gameObject(), "7", "Damage");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(figure, "label"), "-7");
+    EXPECT_EQ(control->ShowDamage(unit->gameObject(), "7", "Heal"), nullptr) << "no link for the code";
+
+    engine::GameObject* falling = engine::GameObject::Create("Figure");
+    UIDamage* motion = falling->AddComponent<UIDamage>();
+    motion->Play({0, 1, 0}, 0.5f);
+    RunFrames(10, 0.02);
+    EXPECT_GT(falling->transform()->position().y, 0.0f);
+    const float top = falling->transform()->position().y;
+    RunFrames(5, 0.02);
+    EXPECT_GT(falling->transform()->position().y, top) << "still rising, slower";
+    engine::Ref<engine::GameObject> alive(falling);
+    RunFrames(15, 0.02);
+    EXPECT_EQ(alive.get(), nullptr) << "gone after its duration";
 }
 
 TEST_F(HudTest, AMissingCameraShowsNothingAndIsLookedUpAgain) {
