@@ -21,6 +21,7 @@
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UIRaid_Enter_Direction.h"
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIPhaseExplain.h"
@@ -293,6 +294,8 @@ const Step kSteps[] = {
      [](std::string_view) {
          if (UISelectedChar* panel = UISelectedChar::GetInst()) panel->Disable();
      }},
+    {"UIRaid_Enter_Direction.MammonOn", [](std::string_view) { UIRaid_Enter_Direction::MammonOn(); }},
+    {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };
