@@ -4,6 +4,7 @@
 // hook nobody set. A struct that loses its last hook leaves this list.
 #include "core/HookRegistry.h"
 
+#include "battle/hud/UIBattleCardSkill.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
@@ -725,9 +726,18 @@ constexpr HookStruct kHooksContentLocks = {"ContentLocks::Hooks", [] { ContentLo
     const auto& h = ContentLocks::hooks();
     TOV_HOOK(rows);
 }};
+// src/battle/hud/UIBattleCardSkill.h
+constexpr HookStruct kHooksBattleCardInput = {"UIBattleCardSkill::InputLinks", [] { UIBattleCardSkill::links() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "UIBattleCardSkill::InputLinks";
+    const auto& h = UIBattleCardSkill::links();
+    TOV_HOOK(onDownSkillCard);
+    TOV_HOOK(onUpSkillCard);
+    TOV_HOOK(inputMayGoOn);
+    TOV_HOOK(clearActiveCard);
+}};
 #undef TOV_HOOK
 
-constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks};
+constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks, kHooksBattleCardInput};
 // clang-format on
 
 }  // namespace

@@ -337,6 +337,62 @@ TEST_F(HudTest, CardHandFansOutAndClosesUp) {
     EXPECT_EQ(hand->CardSlots[1]->SkilllOrigin, 13);
 }
 
+TEST_F(HudTest, CardTapsSelectReleaseAndReactivate) {
+    std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{Card(10, 3), Card(11, 9)};
+    std::vector<BattleCommon::CardSkillInfo*> cards{keep[0].get(), keep[1].get()};
+    hand->SetSkill(cards);
+    RunFrames(200, 0.05);
+    ASSERT_EQ(hand->TotalCardCount(), 2);
+    hand->SetSkillLocks(5);  // the second card costs more than the points
+
+    std::vector<std::string> calls;
+    int64_t now = 1000;
+    const auto steadyClock = UIBattleCardSkill::nowMs();
+    UIBattleCardSkill::nowMs() = [&now] { return now; };
+    auto& l = UIBattleCardSkill::links();
+    l.onDownSkillCard = [&](BattleCommon::CardSkillInfo* c, bool locked, bool) {
+        calls.push_back("down " + std::to_string(c->OriginID) + (locked ? " locked" : ""));
+    };
+    l.onUpSkillCard = [&](BattleCommon::CardSkillInfo* c, bool) { calls.push_back("up " + std::to_string(c->OriginID)); };
+    l.clearActiveCard = [&] { calls.push_back("clear"); };
+
+    hand->SkillDisPlay(true, 1);
+    EXPECT_EQ(calls.back(), "down 11 locked") << "a locked card still reports its press";
+
+    // Tap: selected. A quick second tap: let go. A long press: selected again.
+    hand->SkillDisPlay(true, 0);
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0);
+    EXPECT_EQ(calls.back(), "up 10");
+    now += 200;
+    hand->SkillDisPlay(true, 0);
+    now += 300;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, -1);
+    hand->SkillDisPlay(true, 0);
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0);
+    calls.clear();
+    hand->SkillDisPlay(true, 0);
+    now += 401;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0) << "held 401 ms: active again and kept";
+    EXPECT_EQ(calls.back(), "up 10");
+
+    // A release that ends a drag.
+    hand->CardSlots[0]->isDraggingEnd = false;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, -1);
+    EXPECT_EQ(calls.back(), "clear");
+    EXPECT_TRUE(hand->CardSlots[0]->isDraggingEnd);
+
+    // A slot without a card does nothing.
+    calls.clear();
+    hand->SkillDisPlay(true, 2);
+    EXPECT_TRUE(calls.empty());
+    UIBattleCardSkill::nowMs() = steadyClock;
+}
+
 TEST_F(HudTest, CardHandLocksTheCardsThePlayerCannotPay) {
     std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{Card(10, 3), Card(11, 5), Card(12, 6)};
     std::vector<BattleCommon::CardSkillInfo*> cards;
