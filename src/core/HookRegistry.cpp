@@ -698,6 +698,8 @@ constexpr HookStruct kHooksFormationReplies = {"FormationReplyHooks", [] { Forma
     TOV_HOOK(formationStartRefused);
     TOV_HOOK(symbolSave);
     TOV_HOOK(slotDeckAfterAction);
+    TOV_HOOK(deckSaved);
+    TOV_HOOK(deckSaveRefused);
 }};
 // src/screens/formation/FormationLinks.h
 constexpr HookStruct kHooksFormationLinks = {"FormationLinks", [] { FormationLinks::Get() = {}; }, [](std::vector<std::string>& out) {

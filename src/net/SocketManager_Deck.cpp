@@ -90,7 +90,19 @@ SocketJSONObject::Ptr DeckPayload(const qoDB::UserDeckSlot& deck) {
 
 void LogNoScreen(EUtil::SaveDeckAfterAction action) {
     FormationLog("RecvDeckSave: no screen takes the after-save action " +
-                 std::to_string(static_cast<int32_t>(action)) + " yet");
+                 std::to_string(static_cast<int32_t>(action)));
+}
+
+void Saved(EUtil::SaveDeckAfterAction action, const std::shared_ptr<qoDB::UserDeckSlot>& deck) {
+    if (const auto& h = Hooks::Get().deckSaved) {
+        h(action, deck);
+    } else if (action != EUtil::SaveDeckAfterAction::None) {
+        LogNoScreen(action);
+    }
+}
+
+void Refused(EUtil::SaveDeckAfterAction action) {
+    if (const auto& h = Hooks::Get().deckSaveRefused) h(action);
 }
 
 }  // namespace
@@ -225,9 +237,7 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     const EUtil::SaveDeckAfterAction action = SendDeckSave_AfterAction;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
-        if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents ||
-            action == EUtil::SaveDeckAfterAction::UIPlaceInfoChar)
-            LogNoScreen(action);
+        Refused(action);
         if (FormationOpen()) Call(Hooks::Get().formationSaveError);
         return;
     }
@@ -238,6 +248,7 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     } catch (const std::exception& ex) {
         // The cache keeps the server's last deck; an open formation goes back to it too.
         BadReply(*this, ex);
+        Refused(action);
         if (FormationOpen()) Call(Hooks::Get().formationSaveError);
         return;
     }
@@ -260,15 +271,14 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
             break;
         case EUtil::SaveDeckAfterAction::UIFormationOff:
             Call(h.closeFormation);
+            Saved(action, deck);
             break;
         case EUtil::SaveDeckAfterAction::UIFormationImport:
             if (t->RecentFormationInfo) t->RecentFormationInfo->Slot = deck;
-            LogNoScreen(action);
-            break;
-        case EUtil::SaveDeckAfterAction::None:
+            Saved(action, deck);
             break;
         default:
-            LogNoScreen(action);
+            Saved(action, deck);
             break;
     }
     WaitAction(kWaitTeamSave);

@@ -53,15 +53,15 @@ void BuildFormation(GameObject& root) {
     auto* f = root.AddComponent<UIFormation>();
     f->IsFullScreenPopup = true;
 
-    f->grid_ChSlot = Build::Grid(root, "grid_ChSlot", 130, 130, 2)->gameObject();
+    f->grid_ChSlot = Build::Grid(root, "Grid_ChSlot", 130, 130, 2)->gameObject();
     f->grid_ChSlot->transform()->set_localPosition(Vector3(-560, 260, 0));
-    f->grid_SkillSlot = Build::Grid(root, "grid_SkillSlot", 110, 0)->gameObject();
+    f->grid_SkillSlot = Build::Grid(root, "Grid_SkillSlot", 110, 0)->gameObject();
     f->grid_SkillSlot->transform()->set_localPosition(Vector3(-560, -200, 0));
 
     f->obj_ListUnit = Group(root, "obj_ListUnit", Vector3(150, 260, 0));
-    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "grid_Ch", 120, 120, 4)->gameObject();
+    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "Grid_Ch", 120, 120, 4)->gameObject();
     f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
-    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "grid_Skill", 100, 130, 5)->gameObject();
+    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "Grid_Skill", 100, 130, 5)->gameObject();
 
     f->EnemyPoints = Group(root, "EnemyPoints", Vector3(200, 300, 0));
     for (int i = 1; i <= 5; ++i) {
@@ -105,6 +105,21 @@ void BuildFormation(GameObject& root) {
     f->btn_CancelSaveTeam = Btn(f->objs_EditMode.get(), "btn_CancelSaveTeam", "Cancel", f,
                                 &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
     f->obj_BtnAutoEquip = Group(*f->objs_EditMode.get(), "obj_BtnAutoEquip", Vector3(-300, -330, 0));
+    f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
+                               &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
+    f->btn_LoadTeam = Btn(f->objs_EditMode.get(), "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam,
+                          Vector3(-500, -260, 0));
+    f->btn_ExportTeam = Btn(f->objs_EditMode.get(), "btn_ExportTeam", "Export", f,
+                            &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
+    f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
+                                Vector3(-100, -260, 0));
+    Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(100, -260, 0));
+    GameObject* empties = Group(root, "MySlots_EmptyAble", Vector3(-560, 260, 0));
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* m = Build::Child(empties, "Empty_" + std::to_string(i));
+        m->SetActive(false);
+        f->MySlots_EmptyAble.emplace_back(m);
+    }
     f->Btn_Start = Btn(&root, "Btn_Start", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
     f->Btn_Start_Ticket =
         Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
@@ -204,6 +219,8 @@ void UIFormation::WireReplies() {
     h.slotDeckAfterAction = [](EUtil::BattleSlotMode mode, int32_t slot) {
         FormationEntry::OnSlotDeck_AfterAction(mode, slot);
     };
+    h.deckSaved = &UIFormation::OnDeckSaved;
+    h.deckSaveRefused = &UIFormation::OnDeckSaveRefused;
 }
 
 // ---- opening, set-up and closing ----------------------------------------------------------------

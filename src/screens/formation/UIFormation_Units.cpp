@@ -14,6 +14,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -31,22 +32,6 @@ void Notice(const char* key, const std::string& arg = {}) {
     }
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-}
-
-int32_t RarityOf(int32_t unitId) {
-    if (auto row = UnitDataBase::GetUnitMetaData(unitId)) return static_cast<int32_t>(row->Rarity);
-    return 0;
-}
-
-// Higher effective level, higher rarity, higher id; a 0 skips its key.
-bool UnitBefore(const std::shared_ptr<qoDB::Unitinfo>& a, const std::shared_ptr<qoDB::Unitinfo>& b) {
-    const int32_t la = a->IsSync ? a->syncLevel : a->Level;
-    const int32_t lb = b->IsSync ? b->syncLevel : b->Level;
-    if (la != 0 && lb != 0 && la != lb) return la > lb;
-    const int32_t ra = RarityOf(a->UnitID), rb = RarityOf(b->UnitID);
-    if (ra != rb) return ra > rb;
-    if (a->UnitID != 0 && b->UnitID != 0) return a->UnitID > b->UnitID;
-    return false;
 }
 
 }  // namespace
@@ -329,8 +314,8 @@ void UIFormation::SetChList() {
             base.push_back(u);
         }
     }
-    std::stable_sort(base.begin(), base.end(), UnitBefore);
-    std::stable_sort(inDeck.begin(), inDeck.end(), UnitBefore);
+    std::stable_sort(base.begin(), base.end(), FormationSort::UnitBaseAscending);
+    std::stable_sort(inDeck.begin(), inDeck.end(), FormationSort::UnitBaseAscending);
     SortBaseList = base;
     SortList = base;
     SortList.insert(SortList.end(), inDeck.begin(), inDeck.end());

@@ -1,0 +1,106 @@
+// The controls around the board that are not unit editing: the enemy-spell switch, the symbol
+// choice, the automatic-play mark and the coming-soon button, and the tutorial's slot lookup.
+#include <algorithm>
+#include <string>
+
+#include "battle/client/BattleModeRules.h"
+#include "core/enums/UiEnums.h"
+#include "data/StoryDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/UserDeckSlot.h"
+
+namespace {
+constexpr int32_t kFirstSymbol = 1000001;
+}  // namespace
+
+void UIFormation::OnClick_EnemySkillShow() {
+    if (_skillMaxCount == 0 || !currentSlot) return;
+    enemySkillShow = !enemySkillShow;
+    if (!IsSetCharacterStoryAiUnits() && obj_SymbolDungeon)
+        obj_SymbolDungeon->SetActive(!enemySkillShow && !isMakeTeamClick && !EnableSkillSelect());
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> shown;
+    if (enemySkillShow) {
+        if (EnemySkillSlots.empty()) {
+            const int32_t aiId = info ? info->EnemyAiId : 0;
+            if (auto row = MonsterDataBase::I().GetAIUnitData(aiId);
+                row && MonsterDataBase::I().GetAISkillSetData(row->SkillSetId)) {
+                for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
+                    auto s = MonsterDataBase::I().GetAISkillSetDataSeq(row->SkillSetId, seq);
+                    if (!s || s->Skill <= 0) continue;
+                    auto e = std::make_shared<qoDB::SkillPosSlot>();
+                    e->Pos = seq;
+                    e->SkillID = s->Skill;
+                    EnemySkillSlots.push_back(std::move(e));
+                }
+            }
+        }
+        for (const auto& s : EnemySkillSlots) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    } else {
+        for (const auto& s : currentSlot->Skills)
+            if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    }
+    SocketHooks::LoadingPopup(true, 30.0f);
+    StartCoroutine(FillSkillSlots(std::move(shown), !enemySkillShow));
+}
+
+void UIFormation::OnClick_Toggle(int32_t index) {
+    if (!currentSlot) return;
+    if (!OnDeckClick(index + kFirstSymbol)) {
+        InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect() && isMakeTeamClick);
+        return;
+    }
+    _slotChange = true;
+    SetOnMyTeamEmptyZone(true);
+    SocketHooks::LoadingPopup(false);
+}
+
+bool UIFormation::OnDeckClick(int32_t symbolId) {
+    if (symbolId == 0 || !currentSlot) return false;
+    if (symbolId > _symbolMaxId) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::Symbol, symbolId);
+        return false;
+    }
+    const auto symbol = static_cast<EUtil::SkillDeckType>(symbolId);
+    if (symbol == currentSlot->Symbol) return false;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    OnResetItemBtnSkill();
+    isEquip = false;
+    isEquipSkill = false;
+    currentSlot->Skills = FormationEntry::GetMyDefaultSymbolList(symbol);
+    currentSlot->Symbol = symbol;
+    InitSymbolIcon(symbol, EnableSkillSelect() && isMakeTeamClick);
+    SetCurrentDeckSkill(true);
+    _slotChange = true;
+    SetOnMyTeamEmptyZone(true);
+    SocketHooks::LoadingPopup(false);
+    SetBattlePower();
+    return true;
+}
+
+void UIFormation::OnClick_AutoAlarm() {
+    const bool autoOk = BattleClient::BattleModeRules::IsAutoMode(
+        Mode(), info ? info->EnemyAiId : 0, [](int32_t aiId) -> std::optional<bool> {
+            if (auto row = StoryDataBase::GetNormalStoryPvEByAiId(aiId)) return row->isAutoMode;
+            return std::nullopt;
+        });
+    SocketRequestsDetail::Toast(qoLocalization::Get(autoOk ? "Txt_Alarm_Auto_Able" : "Txt_Alarm_Auto_Disable"));
+}
+
+void UIFormation::OnClick_EnemySpellInfo() {
+    // The coming-soon message: a content message without text.
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, std::string(),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+engine::GameObject* UIFormation::GetChSlotsFromIndex(int32_t unitId) const {
+    for (UIListItem_Slot* s : chSlots)
+        if (s && s->equipID == unitId) return s->gameObject();
+    return nullptr;
+}
