@@ -36,6 +36,12 @@ UIFormationCard* CardOn(GameObject* go) {
     return go ? go->GetComponent<UIFormationCard>() : nullptr;
 }
 
+// The slot a placed card stands in (the card keeps it; 0 for a list card).
+int32_t SlotIndexOf(GameObject* go) {
+    UIFormationCard* c = CardOn(go);
+    return c ? c->equipSlot : 0;
+}
+
 int32_t NextStage() {
     const qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
@@ -130,13 +136,13 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
         if (isChSlotParent && (Contains(parent, "ScrollView_Ch") || Contains(parent, "Group_List") ||
                                Contains(parent, "Container_Ch") || parent == "Grid_Ch" || Contains(own, "Btn_Info"))) {
             f->changeUnitId = EventUnitID;
-            f->OnUnEquipSlot_Ch(dragged, slotIndex);
+            f->OnUnEquipSlot_Ch(dragged, SlotIndexOf(gameObject()));
             return;
         }
         if (isChSlotParent && (Contains(parent, "Slot_Ch_") || Contains(parent, "Grid_ChSlot"))) {
             UIListItem_Slot* from = SlotOn(chSlotParent.get());
-            if (auto* other = surface->GetComponent<UIDragDropItemSlot>()) {
-                f->OnSlotChange_Ch(from, CardOn(surface), other->slotIndex, nullptr);
+            if (surface->GetComponent<UIDragDropItemSlot>()) {
+                f->OnSlotChange_Ch(from, CardOn(surface), SlotIndexOf(surface), nullptr);
                 return;
             }
             if (UIListItem_Slot* to = surface->GetComponent<UIListItem_Slot>(); to && from) {
@@ -145,9 +151,9 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
             }
         }
         if (isChParent && Contains(parent, "Slot_Ch_")) {
-            if (auto* other = surface->GetComponent<UIDragDropItemSlot>()) {
+            if (surface->GetComponent<UIDragDropItemSlot>()) {
                 f->isEquip = true;
-                f->OnEquipAndUnEquip_Ch(CardOn(surface), EventUnitID, other->slotIndex, dragged);
+                f->OnEquipAndUnEquip_Ch(CardOn(surface), EventUnitID, SlotIndexOf(surface), dragged);
                 return;
             }
         }
@@ -180,13 +186,13 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
                                          Contains(parent, "Container_Skill") || parent == "Grid_Skill")) {
             DragLog("DragSlot isSkillUnEquip : " + std::to_string(EventUnitID));
             // Refused (spells are only exchanged): the card goes and the slot is drawn again.
-            f->OnUnEquipSlot_Skill(dragged, EventUnitID, slotIndex);
+            f->OnUnEquipSlot_Skill(dragged, EventUnitID, SlotIndexOf(gameObject()));
             return;
         } else if (isSkillSlotParent && (Contains(parent, "Slot_Skill_") || Contains(parent, "Grid_SkillSlot"))) {
             DragLog("DragSlot isSkillSlotChange");
             UIListItem_Slot* from = SlotOn(skillSlotParent.get());
-            if (auto* other = surface->GetComponent<UIDragDropItemSlot>()) {
-                f->OnSlotChange_Skill(from, CardOn(surface), other->slotIndex, CardOn(surface));
+            if (surface->GetComponent<UIDragDropItemSlot>()) {
+                f->OnSlotChange_Skill(from, CardOn(surface), SlotIndexOf(surface), CardOn(surface));
                 return;
             }
             if (UIListItem_Slot* to = surface->GetComponent<UIListItem_Slot>(); to && from) {
@@ -195,10 +201,10 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
             }
         } else if (isSkillParent && Contains(parent, "Slot_Skill_")) {
             DragLog("DragSlot isSKillEquipAndUnEquip");
-            if (auto* other = surface->GetComponent<UIDragDropItemSlot>()) {
+            if (surface->GetComponent<UIDragDropItemSlot>()) {
                 f->isEquipSkill = true;
                 f->changeSkillId = EventUnitID;
-                f->OnEquipAndUnEquip_Skill(CardOn(surface), EventUnitID, other->slotIndex, dragged);
+                f->OnEquipAndUnEquip_Skill(CardOn(surface), EventUnitID, SlotIndexOf(surface), dragged);
                 return;
             }
         }

@@ -1,0 +1,372 @@
+// The formation's editing tools without a server: the automatic formation on the screen, drag and
+// drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormationTestSupport.h"
+#include "engine/ui/UIInput.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationTeams.h"
+#include "screens/formation/UIFormationMayhem.h"
+#include "screens/formation/UIPlaceInfo.h"
+
+namespace {
+
+using EUtil::BattleSlotMode;
+
+class FormationToolsTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        t->Userinfo->nextNormalStoryPvEId = 1020001;
+    }
+    void TearDown() override {
+        UISelectDeckPopup::SetActive(false);
+        UISelectTeamPopup::SetActive(false);
+        UITeamnameChangePopup::SetActive(false);
+        UIFormationMayhem::SetActive(false);
+        UIPlaceInfoContentsPopup::SetActive(false);
+        UIPlaceInfoCharPopup::SetActive(false);
+        FormationTest::TearDown();
+    }
+    // The main-story formation of the cached deck, in edit mode.
+    UIFormation* OpenEdit(std::vector<std::pair<int32_t, int32_t>> units) {
+        saved = CacheDeck(BattleSlotMode::MainStory, 0, std::move(units));
+        FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+        Settle();
+        UIFormation* f = Screen();
+        EXPECT_TRUE(f);
+        if (f) engine::ui::UIDriver::Click(f->btn_MakeTeam.get());
+        return f;
+    }
+    // What the toolkit does with a drag: start on the card, release over surface.
+    static void DragDrop(UIFormationCard* card, engine::GameObject* surface) {
+        ASSERT_TRUE(card);
+        auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+        ASSERT_TRUE(drag);
+        ASSERT_TRUE(drag->StartDragging()) << "the card did not start a drag";
+        drag->StopDragging(surface);
+    }
+    std::shared_ptr<qoDB::UserDeckSlot> saved;
+};
+
+// ---- automatic formation --------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, AutomaticFormationTakesTheStrongestUnitsByRowAndSavesNothing) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // 1001 and 1003 are warriors, 1004 a berserker, 1002 the leader kind.
+    const int32_t powers[] = {400, 300, 200, 100};
+    for (size_t i = 0; i < 4; ++i) t->Units[i]->powerPointA = powers[i];
+    f->AutoFormation_OnClick();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, "Txt_Auto_Form");
+    popups[0].ok();
+    Settle();
+    ASSERT_EQ(f->currentSlot->Units.size(), 4u);
+    for (const auto& u : f->currentSlot->Units) {
+        EXPECT_GE(u->Pos, 6) << "no long-range unit: all stand in the near row";
+        EXPECT_LE(u->Pos, 10);
+    }
+    EXPECT_TRUE(f->_slotChange);
+    EXPECT_TRUE(Emits().empty()) << "the automatic formation does not save";
+    int32_t shownEmpty = 0;
+    for (const auto& m : f->MySlots_EmptyAble) shownEmpty += m->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shownEmpty, 6);
+}
+
+TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorialDeck) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    t->Userinfo->nextNormalStoryPvEId = 1010002;
+    f->SetUnitSort();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1050009 8:1040009 7:1020003 9:1010002 ");
+}
+
+// ---- drag and drop --------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, DragsPlaceSwapAndRemoveUnitsAndTheSaveGoesOnce) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // From the list onto the empty slot 7.
+    DragDrop(f->GetListItemInScroll(1003), f->GetSlot(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1003 ");
+    // From the list onto the placed card at 7: replaced.
+    DragDrop(f->GetListItemInScroll(1004), BoardCard(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1004 ");
+    // Slot onto slot: the two exchange.
+    DragDrop(BoardCard(1), BoardCard(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 7:1001 ");
+    // Slot onto an empty slot: moved.
+    DragDrop(BoardCard(7), f->GetSlot(3)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 3:1001 ");
+    // A drop on nothing known puts the card back.
+    DragDrop(BoardCard(3), f->label_MyBattlePower.get());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 3:1001 ");
+    ASSERT_TRUE(BoardCard(3));
+    EXPECT_EQ(UnitsOf(*saved), "1:1001 ") << "drags edit the working copy only";
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1004},{"pos":3,"unit":1001}])"), std::string::npos)
+        << Emits()[0];
+}
+
+TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop) {
+    UIFormation* f = OpenEdit({{1, 1001}, {6, 1003}});
+    ASSERT_TRUE(f);
+    DragDrop(BoardCard(6), f->GetListItemInScroll(1002)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+
+    t->Userinfo->nextNormalStoryPvEId = 1010002;
+    DragDrop(f->GetListItemInScroll(1004), f->GetSlot(2)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Unit_Move_Impossible");
+}
+
+TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UIFormationCard* card = f->GetListItemInScroll(1003);
+    auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag->StartDragging());
+    drag->OnApplicationPause(true);  // the card is gone and the board drawn again
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    EXPECT_TRUE(f->GetListItemInScroll(1003));
+}
+
+TEST(FormationSlotLockTest, LockedSpellSlotsNameTheStageThatOpensThem) {
+    EXPECT_EQ(UIListItem_Slot::LockText(3), "");
+    EXPECT_EQ(UIListItem_Slot::LockText(5), "Txt_Edit_Spell_NotEnough");  // without its text: the bare key
+}
+
+// ---- saved teams ----------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, EightTeamRowsAndAnEmptyOneReadsItsNumber) {
+    CacheDeck(BattleSlotMode::Common, 0, {{1, 1001}})->Name = "Alpha";
+    UISelectTeamPopup::InitUI();
+    UISelectTeamPopup* p = UISelectTeamPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->Row(7));
+    EXPECT_FALSE(p->Row(8));
+    EXPECT_EQ(p->Row(0)->TeamName(), "Alpha");
+    EXPECT_EQ(p->Row(2)->TeamName(), "Team 3");
+    EXPECT_EQ(p->Row(2)->PowerText(), "0");
+}
+
+TEST_F(FormationToolsTest, ARenameShowsTheNewNameOnlyOnceTheServerTookIt) {
+    auto team = CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
+    team->Name = "Old";
+    UISelectTeamPopup::InitUI();
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup* r = UITeamnameChangePopup::GetInst();
+    ASSERT_TRUE(r);
+    r->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    r->OnClick_Change();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("mode":0,"slot":1,"name":"New")"), std::string::npos) << Emits()[0];
+    EXPECT_EQ(team->Name, "Old") << "unchanged while the request is out";
+    Recv("deck:save", R"({"res":5,"data":{}})");
+    Settle();
+    EXPECT_EQ(t->GetDeckSlot(BattleSlotMode::Common, 1)->Name, "Old");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "Old");
+
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup::GetInst()->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    UITeamnameChangePopup::GetInst()->OnClick_Change();
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":1,"name":"New","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(t->GetDeckSlot(BattleSlotMode::Common, 1)->Name, "New");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "New");
+}
+
+TEST_F(FormationToolsTest, ImportKeepsTheDecksIdentityAndExportNamesANewTeamByItsSlot) {
+    auto team = CacheDeck(BattleSlotMode::Common, 0, {{2, 1002}, {7, 1004}});
+    team->Name = "Alpha";
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    f->OnClick_LoadTeam();
+    UISelectDeckPopup* chooser = UISelectDeckPopup::GetInst();
+    ASSERT_TRUE(chooser);
+    chooser->OnClick_Confirm();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_Team_Setting_Error_None");
+    chooser->Row(3)->OnClick_Select();
+    EXPECT_EQ(popups.back().desc, "Txt_NoTeam_Info");
+    chooser->Row(0)->OnClick_Select();
+    chooser->OnClick_Confirm();
+    EXPECT_FALSE(UISelectDeckPopup::GetActive());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":10,"slot":0,"name":"Deck")"), std::string::npos) << Emits()[0];
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":2,"unit":1002},{"pos":7,"unit":1004}])"), std::string::npos);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":60,"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":2,"unit":1002},{"pos":7,"unit":1004}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1002 7:1004 ");
+    EXPECT_FALSE(f->isMakeTeamClick);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Import_Complete");
+
+    engine::ui::UIDriver::Click(f->btn_MakeTeam.get());
+    f->OnClick_ExportTeam();
+    chooser = UISelectDeckPopup::GetInst();
+    chooser->Row(2)->OnClick_Select();
+    EXPECT_EQ(chooser->Row(2)->TeamName(), "Team 3");
+    chooser->OnClick_Confirm();
+    ASSERT_EQ(Emits().size(), 2u);
+    EXPECT_NE(Emits()[1].find(R"({"mode":0,"slot":2,"name":"Team 3")"), std::string::npos) << Emits()[1];
+}
+
+// ---- mayhem ---------------------------------------------------------------------------------------
+
+class MayhemTest : public FormationToolsTest {
+protected:
+    void SetUp() override {
+        FormationToolsTest::SetUp();
+        for (int32_t id = 1005; id <= 1011; ++id) {
+            auto u = std::make_shared<qoDB::Unitinfo>();
+            u->UnitID = id;
+            u->Level = 5;
+            t->Units.push_back(u);
+        }
+        int32_t p = 2000;
+        for (auto& u : t->Units) u->powerPointB = p -= 100;
+        UIFormationMayhem::SetActive(true);
+        m = UIFormationMayhem::GetInst();
+        ASSERT_TRUE(m);
+        m->Initialize(nullptr);
+    }
+    std::string Board() const { return UnitsOf(*m->Deck()); }
+    engine::GameObject* Position(int32_t pos) const {
+        return m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->parent()->gameObject();
+    }
+    UIListItem_Ch_Mayhem* Card(int32_t unitId) const {
+        auto* tr = m->grid_Ch->transform()->Find(std::to_string(unitId));
+        return tr ? tr->gameObject()->GetComponent<UIListItem_Ch_Mayhem>() : nullptr;
+    }
+    UIFormationMayhem* m = nullptr;
+};
+
+TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
+    UIListItem_Ch_Mayhem* card = Card(1003);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->StartDragging());
+    card->StopDragging(Position(4));
+    EXPECT_EQ(Board(), "4:1003 ");
+    EXPECT_TRUE(Card(1003)->IsEquip());
+    EXPECT_FALSE(Card(1003)->StartDragging()) << "a placed unit's card does not drag";
+    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 1);
+
+    m->AddFormation(5, 1001);
+    m->AddFormation(4, 1002);  // replaces 1003 at 4
+    EXPECT_EQ(Board(), "4:1002 5:1001 ");
+    EXPECT_FALSE(Card(1003)->IsEquip());
+
+    auto* drag = Position(4)->GetComponent<UnitDragDropMayhem>();
+    ASSERT_TRUE(drag->OnDragDropStart());
+    drag->OnDragDropRelease(Position(5));
+    EXPECT_EQ(Board(), "4:1001 5:1002 ") << "swapped";
+    ASSERT_TRUE(drag->OnDragDropStart());
+    drag->OnDragDropRelease(Position(9));
+    EXPECT_EQ(Board(), "9:1001 5:1002 ") << "moved";
+    auto* empty = Position(4)->GetComponent<UnitDragDropMayhem>();
+    EXPECT_FALSE(empty->OnDragDropStart()) << "an empty position does not drag";
+    auto* at9 = Position(9)->GetComponent<UnitDragDropMayhem>();
+    ASSERT_TRUE(at9->OnDragDropStart());
+    at9->OnDragDropRelease(m->grid_Ch.get());
+    EXPECT_EQ(Board(), "5:1002 ") << "onto the list: removed";
+    EXPECT_TRUE(Emits().empty()) << "edits are not sent";
+}
+
+TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInPositionOrder) {
+    m->Auto_OK();
+    ASSERT_EQ(m->Deck()->Units.size(), 10u);
+    EXPECT_EQ(m->Deck()->Units.front()->UnitID, 1001);
+    EXPECT_EQ(m->Deck()->Units.back()->UnitID, 1010);
+    m->RemoveFormation(3);
+    GiveTickets(UIFormationMayhem::kEnterTicket, 1);
+    m->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_Super_Mayhem_FormationPopup_Start_Error");
+    EXPECT_TRUE(Emits().empty());
+
+    m->AddFormation(3, 1011);  // appended last in the record
+    m->OnClick_BattleStart();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":130,"slot":0,)"), std::string::npos);
+    EXPECT_NE(Emits()[0].find(R"({"pos":2,"unit":1002},{"pos":3,"unit":1011},{"pos":4,"unit":1004})"),
+              std::string::npos)
+        << Emits()[0];
+}
+
+// ---- placement info -------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, PlacementRemovalChangesTheDeckOnlyWithTheReply) {
+    auto story = CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}, {2, 1002}});
+    CacheDeck(BattleSlotMode::Common, 2, {{1, 1001}})->Name = "Two";
+    CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}, {3, 1003}})->Name = "One";
+    CacheDeck(BattleSlotMode::Colloseum, 1, {{1, 1001}, {4, 1004}});
+    UIPlaceInfoCharPopup::SetActive(true);
+    UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(1001);
+    ASSERT_EQ(p->unitDecks.size(), 4u);
+    EXPECT_EQ(p->unitDecks[0]->Mode, BattleSlotMode::MainStory);
+    EXPECT_EQ(p->unitDecks[1]->Mode, BattleSlotMode::Colloseum);
+    EXPECT_EQ(p->unitDecks[2]->Name, "One");
+    EXPECT_EQ(p->unitDecks[3]->Name, "Two");
+
+    p->Row(0)->OnClick_UnitRemove(1002);
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1001}],)"), std::string::npos) << Emits()[0];
+    EXPECT_NE(Emits()[0].find(R"("callFrom":"UIPlaceInfoChar")"), std::string::npos);
+    EXPECT_EQ(UnitsOf(*story), "1:1001 2:1002 ") << "the record waits for the reply";
+    Recv("deck:save", R"({"res":4,"data":{}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 2:1002 ");
+
+    p->Row(0)->OnClick_UnitRemove(1002);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":60,"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 ");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Altar_Unit_Exit");
+
+    p->Row(0)->OnClick_UnitRemove(1234);
+    EXPECT_EQ(Emits().size(), 2u) << "nothing removed, nothing sent";
+}
+
+TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsOwnContent) {
+    CacheDeck(BattleSlotMode::OtherStory, 0, {{1, 1001}, {2, 1002}});
+    CacheDeck(BattleSlotMode::MayhemArena, 0, {{1, 1001}, {2, 1003}});
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize();
+    ASSERT_EQ(p->totalDeckSlot.size(), 2u);
+    UIListItem_PlaceInfo* story = p->Row(0);
+    UIListItem_PlaceInfo* mayhem = p->Row(1);
+    ASSERT_EQ(story->userDeckSlot->Mode, BattleSlotMode::OtherStory);
+    story->OnClick_UnitRemove(1002);
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_EQ(toasts.back(), "Txt_Unit_Move_Impossible");
+    EXPECT_EQ(story->userDeckSlot->Units.size(), 2u);
+
+    EXPECT_EQ(mayhem->userContents, EUtil::UserContents::MayhemArena);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_Name"), "Txt_Mayhem_Entrance");
+}
+
+}  // namespace
