@@ -90,6 +90,9 @@ void BuildFormation(GameObject& root) {
     f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
+    f->obj_ChargeTicketUse->SetActive(false);
+    Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));
     f->label_MyBattlePower = Labelled(root, "label_MyBattlePower", Vector3(-400, 340, 0));
     f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(400, 340, 0));
     f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));

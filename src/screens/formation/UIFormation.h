@@ -138,6 +138,24 @@ public:
     void OnExportTeam(int32_t slot, const std::string& name);
     void OnAfterExportTeam(const std::string& name);
 
+    // ---- tickets, dungeon conditions, revival (UIFormation_Tickets.cpp) ----
+    // The entry tickets of a ticket mode: true when the start may go on; otherwise a charge or a
+    // purchase was offered (the charge reply starts again) or the mode's message shown.
+    bool CheckStartTickets();
+    // The symbol dungeon's challenge conditions on the deck's spells: false (with the condition
+    // shown) at the first one not met.
+    bool CheckSymbolDungeonConditions();
+    // The value of one challenge condition for the deck's spells.
+    int32_t ChallengeValue(int32_t type, int32_t value1) const;
+    void UseChargeTicket();
+    void UseChargeTicketPlayCount(int32_t buyCount);
+    void UseGemChargePlayCount();
+    void BuyPlayCount(int32_t count);
+    void OnClick_PlayCnt();
+    void AfterChargeTicketStart();
+    void OnClick_Resurrection();
+    void OnClickResurrection();
+
     // ---- side panels (UIFormation_Panels.cpp) ----
     void OnClick_EnemySkillShow();
     void OnClick_Toggle(int32_t index);
@@ -211,6 +229,7 @@ public:
     bool enemySkillShow = false;
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
+    engine::Ref<engine::GameObject> obj_ChargeTicketUse;
 
     std::vector<UIListItem_Slot*> chSlots;     // creation order 1, 6, 2, 7, ...
     std::vector<UIListItem_Slot*> skillSlots;  // index = position - 1

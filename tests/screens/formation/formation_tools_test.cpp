@@ -151,6 +151,39 @@ TEST(FormationSlotLockTest, LockedSpellSlotsNameTheStageThatOpensThem) {
     EXPECT_EQ(UIListItem_Slot::LockText(5), "Txt_Edit_Spell_NotEnough");  // without its text: the bare key
 }
 
+// ---- tickets and start conditions ----------------------------------------------------------------
+
+TEST_F(FormationToolsTest, MissingTicketsAreChargedAndTheStartGoesOnAfterTheChargeReply) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->isTicketMode);
+    GiveTickets(f->chargeTicketId, 1);
+    EXPECT_FALSE(f->CheckStartTickets());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0], R"(lobby:ticketcharge {"ticketId":8000005,"type":1,"count":1})");
+
+    // The charge reply: the mark shows and the start runs again a second later.
+    GiveTickets(f->ticketId, 1);
+    f->AfterChargeTicketStart();
+    EXPECT_TRUE(f->obj_ChargeTicketUse->activeSelf());
+    RunFrames(30);
+    EXPECT_TRUE(starts.empty());
+    RunFrames(60);
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(f->CheckStartTickets()) << "with the ticket in hand the start goes on";
+}
+
+TEST_F(FormationToolsTest, ChallengeConditionsCountTheDecksSpells) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // The deck holds 301, 302 and 306, each at level 5.
+    struct Case {
+        int32_t type, value1, want;
+    };
+    for (const Case c : {Case{2, 5, 3}, Case{2, 6, 0}, Case{3, 0, 15}, Case{9, 1, 0}})
+        EXPECT_EQ(f->ChallengeValue(c.type, c.value1), c.want) << c.type << "/" << c.value1;
+}
+
 // ---- saved teams ----------------------------------------------------------------------------------
 
 TEST_F(FormationToolsTest, EightTeamRowsAndAnEmptyOneReadsItsNumber) {
