@@ -17,6 +17,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/StorymodeFormationComponent.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -73,6 +74,7 @@ void BuildFormation(GameObject& root) {
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
     f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));
+    StorymodeFormationComponent::BuildInto(*f->com_StoryMode.get());
     f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(-560, -200, 0));
     f->obj_SkillLockNoSpellArenaCondition =
         Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
@@ -90,6 +92,7 @@ void BuildFormation(GameObject& root) {
     f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    f->obj_MySymbolInfoPos = Group(root, "obj_MySymbolInfoPos", Vector3(-600, 280, 0));
     f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
     f->obj_ChargeTicketUse->SetActive(false);
     Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));
@@ -255,6 +258,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     ClearEnemy();
     SetEnemy();
     InitStageLabel(info->EnemyAiId);
+    SetStoryPanel();
     InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
 
     const bool hardStory = Mode() == ::GameMode::StoryPvE && !info->Extra->IsStoryPvENormalMode;

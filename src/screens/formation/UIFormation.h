@@ -161,6 +161,8 @@ public:
     void OnClick_Toggle(int32_t index);
     bool OnDeckClick(int32_t symbolId);
     void OnClick_AutoAlarm();
+    // Press (true) and release (false) of the own symbol: its description row.
+    void OnClick_MySymbolInfo(bool show);
     void OnClick_EnemySpellInfo();
     engine::GameObject* GetChSlotsFromIndex(int32_t unitId) const;
 
@@ -168,6 +170,8 @@ public:
     void ClearEnemy();
     void SetEnemy();
     void InitStageLabel(int32_t aiID);
+    // The story panel: the stage's summary and the enemy's symbol.
+    void SetStoryPanel();
     int32_t GetEnemyBattlePower() const;
 
     // ---- start (UIFormation_Start.cpp) ----
@@ -230,6 +234,7 @@ public:
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
+    engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
 
     std::vector<UIListItem_Slot*> chSlots;     // creation order 1, 6, 2, 7, ...
     std::vector<UIListItem_Slot*> skillSlots;  // index = position - 1

@@ -11,7 +11,9 @@
 #include "engine/GameObject.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "diagnostics/Debug.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/UserDeckSlot.h"
@@ -91,6 +93,19 @@ void UIFormation::OnClick_AutoAlarm() {
             return std::nullopt;
         });
     SocketRequestsDetail::Toast(qoLocalization::Get(autoOk ? "Txt_Alarm_Auto_Able" : "Txt_Alarm_Auto_Disable"));
+}
+
+void UIFormation::OnClick_MySymbolInfo(bool show) {
+    if (!listItem_MySymbolInfo && show)
+        if (auto* row = UIListItem_SymbolInfo::Make(obj_MySymbolInfoPos.get())) listItem_MySymbolInfo = row->gameObject();
+    engine::GameObject* row = listItem_MySymbolInfo.get();
+    if (!row) return;
+    if (show) {
+        const int32_t symbol = currentSlot ? static_cast<int32_t>(currentSlot->Symbol) : 0;
+        Debug::Log("OnClick_MySymbolInfo : " + std::to_string(symbol), DLogType::Log);
+        row->GetComponent<UIListItem_SymbolInfo>()->SetSymbolInfo(symbol);
+    }
+    row->SetActive(show);
 }
 
 void UIFormation::OnClick_EnemySpellInfo() {

@@ -7,7 +7,10 @@
 
 #include "FormationTestSupport.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
@@ -400,6 +403,86 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
 
     EXPECT_EQ(mayhem->userContents, EUtil::UserContents::MayhemArena);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_Name"), "Txt_Mayhem_Entrance");
+}
+
+}  // namespace
+
+// ---- information rows -----------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto* symbol = UIListItem_SymbolInfo::Make(parent);
+    ASSERT_TRUE(symbol);
+    symbol->SetSymbolInfo(0);
+    EXPECT_EQ(symbol->iconName, "Icon_Spell_PVPEnemy");
+    auto* desc = symbol->label_SymbolDesc->GetComponent<engine::ui::UILabel>();
+    symbol->SetSybolInfo("i", "n", "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(desc->overflowMethod(), engine::ui::UILabel::Overflow::ResizeHeight);
+    symbol->SetSybolInfo("i", "n", "short");
+    EXPECT_EQ(desc->overflowMethod(), engine::ui::UILabel::Overflow::ShrinkContent);
+    EXPECT_EQ(desc->height(), UIListItem_SymbolInfo::descHeight);
+
+    auto* relic = UIListItem_WorldRaid_Relic::Make(parent, 304, "Relic_Desc", 3);
+    ASSERT_TRUE(relic);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(relic->gameObject(), "uLv"), "Lv. 1");
+    EXPECT_TRUE(relic->gActive->activeSelf());
+    EXPECT_FALSE(relic->gPassive->activeSelf());
+    EXPECT_TRUE(relic->Btn_Equip_Ing->activeSelf());
+
+    auto* plain = UIListItem_Gimmick::Make(parent, "", "");
+    plain->OnClick_Gimmick();
+    EXPECT_FALSE(plain->UIBlockInfo->activeSelf());
+    auto* tip = UIListItem_Gimmick::Make(parent, "Tip_Name", "Tip_Desc");
+    tip->OnClick_Gimmick();
+    EXPECT_TRUE(tip->UIBlockInfo->activeSelf());
+    tip->OnClick_Gimmick();
+    EXPECT_FALSE(tip->UIBlockInfo->activeSelf());
+
+    auto* panel = parent->AddComponent<RaidMonsterInfoPopupComponent>();
+    panel->grid_Skills = engine::GameObject::Create("grid");
+    panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
+    EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
+    panel->Initialize({"303"}, ::GameMode::GuildRaid);
+    EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
+    engine::Object::Destroy(panel->grid_Skills.get());
+    engine::Object::Destroy(parent);
+}
+
+TEST_F(FormationToolsTest, TheStoryPanelShowsTheLimitLeftAndTheGuildWarsBuffs) {
+    engine::GameObject* go = engine::GameObject::Create("panel");
+    auto* p = StorymodeFormationComponent::BuildInto(*go);
+    p->SetRewardType(true, 7, 5);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_Limit"), "(0/5)");
+    p->Initialize(::GameMode::StoryPvE, "", 0, {});
+    EXPECT_FALSE(p->label_StoryDesc->activeSelf()) << "no summary without a story key";
+    EXPECT_TRUE(p->obj_LockSymbol->activeSelf());
+    p->Initialize(::GameMode::GuildBattle, "", 0, {11, 12});
+    EXPECT_FALSE(p->obj_Reward->activeSelf());
+    EXPECT_TRUE(p->guildbattleBuffs[1]->activeSelf());
+    EXPECT_FALSE(p->guildbattleBuffs[2]->activeSelf());
+    p->OnClick_EnemySymbolInfo(true);
+    ASSERT_TRUE(p->listItem_EnemySymbolInfo);
+    EXPECT_TRUE(p->listItem_EnemySymbolInfo->activeSelf());
+    p->OnClick_EnemySymbolInfo(false);
+    EXPECT_FALSE(p->listItem_EnemySymbolInfo->activeSelf());
+    engine::Object::Destroy(go);
+}
+
+TEST_F(FormationToolsTest, ASymbolAlreadyInUseChangesNothingAndANewOneTakesItsDefaultSpells) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    f->_symbolMaxId = 1000002;
+    f->_slotChange = false;
+    EXPECT_FALSE(f->OnDeckClick(1000001));
+    EXPECT_FALSE(f->_slotChange);
+    EXPECT_FALSE(f->OnDeckClick(1000003)) << "above the unlocked symbols";
+    f->OnClick_Toggle(1);
+    Settle();
+    EXPECT_EQ(f->currentSlot->Symbol, EUtil::SkillDeckType(1000002));
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:303 ");
+    EXPECT_TRUE(f->_slotChange);
 }
 
 }  // namespace
