@@ -128,6 +128,7 @@ void SocketManager::SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeck
     // A character-story deck is the stage's own and lives on the client only.
     if (deck.Mode == EUtil::BattleSlotMode::OtherStory) return;
     SendDeckSave_AfterAction = afterAction;
+    SendDeckSave_Pending.push_back(afterAction);
     SocketHooks::LoadingPopup(true, 30.0f);
     auto obj = DeckPayload(deck);
     LogRequest("SendDeckSave", obj);
@@ -232,9 +233,14 @@ TOV_SOCKET_EVENT("deck:save", RecvDeckSave);
 void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     LogReply(*this, e);
     SocketHooks::LoadingPopup(false);
+    // This reply answers the oldest save still unanswered.
+    EUtil::SaveDeckAfterAction action = SendDeckSave_AfterAction;
+    if (!SendDeckSave_Pending.empty()) {
+        action = SendDeckSave_Pending.front();
+        SendDeckSave_Pending.pop_front();
+    }
     const auto res = Code(*this, e);
     if (!res) return;
-    const EUtil::SaveDeckAfterAction action = SendDeckSave_AfterAction;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
         Refused(action);

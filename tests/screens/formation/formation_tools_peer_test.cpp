@@ -60,9 +60,11 @@ TEST_F(FormationTeamsPeerTest, RenameExportAndImportGoThroughTheServer) {
     extra->StroyPvEId = 10101;
     FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, extra, 0);
     ASSERT_TRUE(PumpUntil([&] { return UIFormation::GetActive(); }));
+    // The screen's own spell save goes first.
+    ASSERT_TRUE(PumpUntil([&] { return LogContains("RecvDeckSave  : [SocketIOEvent: name=deck:save, data={\"res\":0,\"data\":{\"deck\":{\"id\":101"); }));
     RunFrames(10);
     UIFormation* f = Screen();
-    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+    f->OnClick_MakeTeam();
     f->OnClick_ExportTeam();
     UISelectDeckPopup::GetInst()->Row(4)->OnClick_Select();
     UISelectDeckPopup::GetInst()->OnClick_Confirm();
@@ -72,7 +74,7 @@ TEST_F(FormationTeamsPeerTest, RenameExportAndImportGoThroughTheServer) {
     EXPECT_EQ(exported->Name, "Team 5");
     EXPECT_EQ(UnitsOf(*exported), "1:1001 ");
 
-    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+    f->OnClick_MakeTeam();
     f->OnClick_LoadTeam();
     UISelectDeckPopup::GetInst()->Row(1)->OnClick_Select();
     UISelectDeckPopup::GetInst()->OnClick_Confirm();

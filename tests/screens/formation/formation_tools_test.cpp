@@ -265,6 +265,26 @@ TEST_F(FormationToolsTest, ImportKeepsTheDecksIdentityAndExportNamesANewTeamByIt
     EXPECT_NE(Emits()[1].find(R"({"mode":0,"slot":2,"name":"Team 3")"), std::string::npos) << Emits()[1];
 }
 
+TEST_F(FormationToolsTest, TwoSavesInFlightKeepTheirOwnAfterSaveActions) {
+    auto team = CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
+    team->Name = "Old";
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UISelectTeamPopup::InitUI();
+    f->OnExportTeam(3, "Ex");
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup::GetInst()->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    UITeamnameChangePopup::GetInst()->OnClick_Change();
+    ASSERT_EQ(Emits().size(), 2u);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":70,"mode":0,"slot":3,"name":"Ex","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Export_Complete");
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":1,"name":"New","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "New");
+}
+
 // ---- mayhem ---------------------------------------------------------------------------------------
 
 class MayhemTest : public FormationToolsTest {
