@@ -498,12 +498,15 @@ void UIFormation::OnClick_SaveTeam() {
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
+    // A common team (edited from the list of teams) closes the screen once saved.
+    const auto action =
+        OnlyEditMode() ? EUtil::SaveDeckAfterAction::UIFormationOff : EUtil::SaveDeckAfterAction::UIFormationUpdate;
     if (CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, false) || _slotChange) {
-        SendDeckSave(EUtil::SaveDeckAfterAction::UIFormationUpdate);
+        SendDeckSave(action);
         return;
     }
-    // Nothing changed: back to the show mode.
-    NextSetMakeTeam();
+    // Nothing changed: back to the show mode, or closed in only-edit mode.
+    SendDeckSave(action, [this] { NextSetMakeTeam(); });
 }
 
 void UIFormation::OnChangeSlot(const std::shared_ptr<qoDB::UserDeckSlot>& slot, bool isSetMakeTeam,

@@ -95,7 +95,8 @@ void BuildRow(GameObject& root) {
 
 void BuildTeamList(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 120);
+    // Below the formation screen, which it opens.
+    Build::Panel(root, 90);
     auto* p = root.AddComponent<UISelectTeamPopup>();
     p->grid_Decks = Build::Grid(root, "grid_Decks", 600, 130, 1)->gameObject();
 }

@@ -365,6 +365,11 @@ TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInP
     EXPECT_NE(Emits()[0].find(R"({"pos":2,"unit":1002},{"pos":3,"unit":1011},{"pos":4,"unit":1004})"),
               std::string::npos)
         << Emits()[0];
+    // The save's reply goes on to the battle request (here without an arena record: refused).
+    EXPECT_FALSE(LogContains("no arena record"));
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":9,"mode":130,"slot":0,"name":"","skillSymbolId":0,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    EXPECT_TRUE(LogContains("no arena record"));
 }
 
 // ---- placement info -------------------------------------------------------------------------------
@@ -423,6 +428,11 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
 
     EXPECT_EQ(mayhem->userContents, EUtil::UserContents::MayhemArena);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_Name"), "Txt_Mayhem_Entrance");
+    // Its move button leads to the mayhem arena (through the content information), not the guild.
+    mayhem->OnClick_Move();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0].substr(0, 13), "contents:info");
+    EXPECT_EQ(manager->SendContentsInfo_GoContents, 84);
 }
 
 }  // namespace
@@ -503,6 +513,32 @@ TEST_F(FormationToolsTest, ASymbolAlreadyInUseChangesNothingAndANewOneTakesItsDe
     EXPECT_EQ(f->currentSlot->Symbol, EUtil::SkillDeckType(1000002));
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:303 ");
     EXPECT_TRUE(f->_slotChange);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormationToolsTest, ATeamOfTheListIsEditedInOnlyEditModeAndTheSaveClosesTheScreen) {
+    CacheDeck(BattleSlotMode::Common, 0, {{1, 1001}})->Name = "Alpha";
+    UISelectTeamPopup::InitUI();
+    UISelectTeamPopup::GetInst()->Row(0)->OnClick_Select();
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->OnlyEditMode());
+    EXPECT_TRUE(f->isMakeTeamClick);
+    f->OnEquipSlot_Ch(1003, 6, 0, nullptr);
+    Settle();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":0,"slot":0,"name":"Alpha")"), std::string::npos) << Emits()[0];
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":0,"name":"Alpha","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001},{"pos":6,"unit":1003}],"skills":[]}}})");
+    Settle();
+    EXPECT_FALSE(UIFormation::GetActive());
+    ASSERT_TRUE(UISelectTeamPopup::GetActive());
+    EXPECT_EQ(UnitsOf(*UISelectTeamPopup::GetInst()->Row(0)->Slot()), "1:1001 6:1003 ");
 }
 
 }  // namespace
