@@ -58,6 +58,11 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
         r->Btn_Equip = Build::Child(root, "Btn_Equip");
         r->Btn_Equip_Ing = Build::Child(root, "Btn_Equip_Ing");
     });
+    engine::Templates::Register(std::string(UIListItem_WorldRaid_Gimmick::kTemplate), [](GameObject& root) {
+        auto* r = root.AddComponent<UIListItem_WorldRaid_Gimmick>();
+        r->uSkillName = Text(root, "uSkillName");
+        r->uSkillDesc = Text(root, "uSkillDesc", 300);
+    });
     engine::Templates::Register(std::string(UIListItem_Gimmick::kTemplate), [](GameObject& root) {
         root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_Gimmick>();
@@ -143,6 +148,17 @@ UIListItem_WorldRaid_Relic* UIListItem_WorldRaid_Relic::Make(GameObject* parent,
     SetText(r->uSkillDesc1.get(), qoLocalization::Get(descKey));
     r->Btn_Equip->SetActive(false);
     r->Btn_Equip_Ing->SetActive(true);
+    return r;
+}
+
+// ---- world raid gimmick ----------------------------------------------------------------------------
+
+UIListItem_WorldRaid_Gimmick* UIListItem_WorldRaid_Gimmick::Make(GameObject* parent, const std::string& nameKey,
+                                                                 const std::string& descKey) {
+    auto* r = MakeRow<UIListItem_WorldRaid_Gimmick>(kTemplate, parent);
+    if (!r) return nullptr;
+    SetText(r->uSkillName.get(), qoLocalization::Get(nameKey));
+    SetText(r->uSkillDesc.get(), qoLocalization::Get(descKey));
     return r;
 }
 

@@ -34,6 +34,14 @@ public:
     engine::Ref<engine::GameObject> uLv, gActive, gPassive, uSkillName, uSkillDesc1, Btn_Equip, Btn_Equip_Ing;
 };
 
+class UIListItem_WorldRaid_Gimmick : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_WorldRaid_Gimmick";
+    static UIListItem_WorldRaid_Gimmick* Make(engine::GameObject* parent, const std::string& nameKey,
+                                              const std::string& descKey);
+    engine::Ref<engine::GameObject> uSkillName, uSkillDesc;
+};
+
 class UIListItem_Gimmick : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_Gimmick";

@@ -17,6 +17,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -93,6 +94,16 @@ void BuildFormation(GameObject& root) {
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
     f->obj_MySymbolInfoPos = Group(root, "obj_MySymbolInfoPos", Vector3(-600, 280, 0));
+    f->com_RaidMonster = Group(root, "com_RaidMonster", Vector3(0, 0, 0));
+    f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>()->grid_Skills =
+        Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1)->gameObject();
+    f->com_RaidMonster->SetActive(false);
+    f->PopupWorldRaid_Relic = Group(root, "PopupWorldRaid_Relic", Vector3(0, 0, 0));
+    f->uGridRelic = Build::Grid(f->PopupWorldRaid_Relic.get(), "uGridRelic", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Relic->SetActive(false);
+    f->PopupWorldRaid_Gimmick = Group(root, "PopupWorldRaid_Gimmick", Vector3(0, 0, 0));
+    f->uGridGimmick = Build::Grid(f->PopupWorldRaid_Gimmick.get(), "uGridGimmick", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Gimmick->SetActive(false);
     f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
     f->obj_ChargeTicketUse->SetActive(false);
     Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));

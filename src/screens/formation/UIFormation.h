@@ -164,6 +164,14 @@ public:
     // Press (true) and release (false) of the own symbol: its description row.
     void OnClick_MySymbolInfo(bool show);
     void OnClick_EnemySpellInfo();
+    void OnClick_RaidInfo();
+    void OnClick_WorldRaidRelic(engine::GameObject* pressed);
+    void OnClick_WorldRaidGimmick(engine::GameObject* pressed);
+    void SetWorldRaidRelic();
+    void SetWorldRaidGimmick();
+    void OnClick_Close_WorldRaidRelic();
+    void OnClick_Close_WorldRaidGimmick();
+    void OnClick_GuildBattleDefenseTooltip();
     engine::GameObject* GetChSlotsFromIndex(int32_t unitId) const;
 
     // ---- enemy and stage (UIFormation_Enemy.cpp) ----
@@ -235,6 +243,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
     engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
+    engine::Ref<engine::GameObject> com_RaidMonster, PopupWorldRaid_Relic, uGridRelic, PopupWorldRaid_Gimmick,
+        uGridGimmick;
 
     std::vector<UIListItem_Slot*> chSlots;     // creation order 1, 6, 2, 7, ...
     std::vector<UIListItem_Slot*> skillSlots;  // index = position - 1

@@ -103,6 +103,12 @@ void BuildMayhem(GameObject& root) {
         f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
     }
     f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
+    GameObject* filter = Build::Child(root, "totalToggle_Unit");
+    f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
+    for (size_t i = 0; i < f->label_Jobs.size(); ++i)
+        f->label_Jobs[i] = Build::Label(filter, "label_Job_" + std::to_string(i), "", 18)->gameObject();
+    for (size_t i = 0; i < f->label_Rarities.size(); ++i)
+        f->label_Rarities[i] = Build::Label(filter, "label_Rarity_" + std::to_string(i), "", 18)->gameObject();
     f->obj_ChargeTicketUse = Build::Child(root, "obj_ChargeTicketUse");
     f->obj_ChargeTicketUse->SetActive(false);
     Build::Button(root, "btn_Auto", "Auto", f, &UIFormationMayhem::OnClick_AutoDeck)
@@ -199,6 +205,54 @@ void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
         card->SetEquip(placed(u->UnitID));
     }
     SortGrid();
+    SetJobCount();
+    SetRarityCount();
+}
+
+namespace {
+
+std::string CountLabel(const std::string& name, int32_t n) {
+    return name + "\n(" + std::to_string(n) + "/" + std::to_string(n) + ")";
+}
+
+void SetLabel(GameObject* go, const std::string& text) {
+    if (auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(text);
+}
+
+}  // namespace
+
+void UIFormationMayhem::SetJobCount() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    int32_t total = 0;
+    std::array<int32_t, 5> jobs{};
+    for (const auto& u : t->Units) {
+        if (!u) continue;
+        ++total;
+        const int32_t j = FormationSort::UnitJob(u->UnitID);
+        if (j >= 1 && j <= 5) ++jobs[static_cast<size_t>(j - 1)];
+    }
+    SetLabel(label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
+    for (size_t k = 0; k < jobs.size(); ++k)
+        SetLabel(label_Jobs[k].get(),
+                 CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
+}
+
+void UIFormationMayhem::SetRarityCount() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    static constexpr const char* kNames[] = {"Txt_Chat_normal", "Txt_Chat_rare", "Txt_Chat_Hero", "Txt_Chat_Legend"};
+    std::array<int32_t, 4> counts{};
+    for (const auto& u : t->Units) {
+        const int32_t r = u ? FormationSort::UnitRarity(u->UnitID) : 0;
+        if (r >= 1 && r <= 4) ++counts[static_cast<size_t>(r - 1)];
+    }
+    for (size_t k = 0; k < counts.size(); ++k)
+        SetLabel(label_Rarities[k].get(), CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
+}
+
+void UIFormationMayhem::OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all) {
+    SetUnitSlot(jobIndex >= 0 ? jobIndex + 1 : 0, rarityIndex >= 0 ? rarityIndex + 1 : 0, all);
 }
 
 void UIFormationMayhem::RefreshUnitSlot() {

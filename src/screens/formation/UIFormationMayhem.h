@@ -39,6 +39,11 @@ public:
     void Initialize();
     void SetUnitSlot(int32_t job, int32_t rarity, bool all);
     void RefreshUnitSlot();
+    // The filter labels: "{name}\n({count}/{count})" for all, each job and each rarity.
+    void SetJobCount();
+    void SetRarityCount();
+    // The filter's change: job and rarity indexes (-1 none) and the all toggle.
+    void OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all);
     void SetFormationSlot(bool power);
     void SetUnitPower();
     void SortGrid();
@@ -63,6 +68,9 @@ public:
     engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
+    engine::Ref<engine::GameObject> label_All;
+    std::array<engine::Ref<engine::GameObject>, 5> label_Jobs;
+    std::array<engine::Ref<engine::GameObject>, 4> label_Rarities;
     std::shared_ptr<qoDB::MayhemArenaData> arenaData;
     int32_t ticketId = 0;
     int32_t chargeTicketId = 0;

@@ -6,7 +6,12 @@
 #include "battle/client/BattleModeRules.h"
 #include "core/enums/UiEnums.h"
 #include "data/StoryDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/WorldRaidDataBase.h"
+#include "engine/ui/UIGrid.h"
+#include "ui/framework/UICommonPopup.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "net/SocketHooks.h"
@@ -118,4 +123,75 @@ engine::GameObject* UIFormation::GetChSlotsFromIndex(int32_t unitId) const {
     for (UIListItem_Slot* s : chSlots)
         if (s && s->equipID == unitId) return s->gameObject();
     return nullptr;
+}
+
+void UIFormation::OnClick_RaidInfo() {
+    engine::GameObject* panel = com_RaidMonster.get();
+    if (!panel || !info) return;
+    panel->SetActive(true);
+    auto* raid = panel->GetComponent<RaidMonsterInfoPopupComponent>();
+    if (!raid) return;
+    int32_t aiId = info->EnemyAiId;
+    if (Mode() == ::GameMode::InfinityTower) {
+        // The floor's tower row names the boss's AI team.
+        const auto& tower = info->Extra ? info->Extra->TowerDungeonData : std::nullopt;
+        const auto row = tower ? BattleDataBase::I().GetTowerDungeonData(tower->Floor) : std::nullopt;
+        aiId = row ? row->MonsterId : 0;
+    } else if (Mode() != ::GameMode::StoryPvE && Mode() != ::GameMode::WorldRaid) {
+        // The guild raid's boss panel reads the raid's own records, which its screens bring.
+        return;
+    }
+    if (auto row = MonsterDataBase::I().GetAIUnitData(aiId); row && row->SkillInfos)
+        raid->Initialize(*row->SkillInfos, Mode());
+}
+
+void UIFormation::OnClick_WorldRaidRelic(engine::GameObject* pressed) {
+    Debug::Log("OnClick_WorldRaidRelic : " + (pressed ? pressed->name() : std::string()), DLogType::Log);
+    SetWorldRaidRelic();
+}
+
+void UIFormation::OnClick_WorldRaidGimmick(engine::GameObject* pressed) {
+    Debug::Log("OnClick_WorldRaidGimmick : " + (pressed ? pressed->name() : std::string()), DLogType::Log);
+    SetWorldRaidGimmick();
+}
+
+namespace {
+void ClearGrid(engine::GameObject* grid) {
+    if (!grid) return;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+}
+void Reposition(engine::GameObject* grid) {
+    if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
+}
+}  // namespace
+
+void UIFormation::SetWorldRaidRelic() {
+    if (PopupWorldRaid_Relic) PopupWorldRaid_Relic->SetActive(true);
+    ClearGrid(uGridRelic.get());
+    if (auto rows = RelicDataBase::I().RelicInfoDatas())
+        for (const auto& r : *rows) UIListItem_WorldRaid_Relic::Make(uGridRelic.get(), r.skillId, r.descKey, 1);
+    Reposition(uGridRelic.get());
+}
+
+void UIFormation::SetWorldRaidGimmick() {
+    if (PopupWorldRaid_Gimmick) PopupWorldRaid_Gimmick->SetActive(true);
+    ClearGrid(uGridGimmick.get());
+    if (auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
+        for (const auto& g : *rows) UIListItem_WorldRaid_Gimmick::Make(uGridGimmick.get(), g.nameKey, g.descKey);
+    Reposition(uGridGimmick.get());
+}
+
+void UIFormation::OnClick_Close_WorldRaidRelic() {
+    if (PopupWorldRaid_Relic) PopupWorldRaid_Relic->SetActive(false);
+}
+
+void UIFormation::OnClick_Close_WorldRaidGimmick() {
+    if (PopupWorldRaid_Gimmick) PopupWorldRaid_Gimmick->SetActive(false);
+}
+
+void UIFormation::OnClick_GuildBattleDefenseTooltip() {
+    UICommon_TitleDescPopup::InitUI(qoLocalization::Get("Txt_GuildBattle_Guard_Registration"),
+                                    qoLocalization::Get("Txt_GuildBattle_Guard_Desc") + "\n\n" +
+                                        qoLocalization::Get("Txt_GuildBattle_Guard_Desc_Detail"));
 }

@@ -346,6 +346,17 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     EXPECT_TRUE(Emits().empty()) << "edits are not sent";
 }
 
+TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
+    m->OnValueChangeTotalToggle(0, -1, false);
+    ASSERT_EQ(m->grid_Ch->transform()->childCount(), 2);
+    EXPECT_TRUE(Card(1001));
+    EXPECT_TRUE(Card(1003));
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_Jobs[0].get(), ""), "Dat_Cha_Job_Warrior\n(2/2)");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_All.get(), ""), "Txt_All\n(11/11)");
+    m->OnValueChangeTotalToggle(-1, -1, true);
+    EXPECT_EQ(m->grid_Ch->transform()->childCount(), 11);
+}
+
 TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInPositionOrder) {
     m->Auto_OK();
     ASSERT_EQ(m->Deck()->Units.size(), 10u);
