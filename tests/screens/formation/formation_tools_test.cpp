@@ -265,6 +265,36 @@ TEST_F(FormationToolsTest, ImportKeepsTheDecksIdentityAndExportNamesANewTeamByIt
     EXPECT_NE(Emits()[1].find(R"({"mode":0,"slot":2,"name":"Team 3")"), std::string::npos) << Emits()[1];
 }
 
+TEST_F(FormationToolsTest, AWeeklyDungeonImportKeepsTheDungeonsSymbolAndSpellsAfterTheQuestion) {
+    auto team = CacheDeck(BattleSlotMode::Common, 0, {{2, 1002}}, {{1, 303}}, EUtil::SkillDeckType(1000002));
+    team->Name = "Holy";
+    CacheDeck(BattleSlotMode::WeeklyDungeon, 0, {{1, 1001}});
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    WeeklyDungeonData row;
+    row.DayWeek = 1;
+    row.AbleSymbol = 1000001;
+    extra->WeeklyDungeonInfo = row;
+    FormationEntry::OnFormation(BattleSlotMode::WeeklyDungeon, 0, extra, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    f->OnClick_MakeTeam();
+    f->OnClick_LoadTeam();
+    UISelectDeckPopup::GetInst()->Row(0)->OnClick_Select();
+    UISelectDeckPopup::GetInst()->OnClick_Confirm();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_WeeklyDungeon_Unavailable_Symbol_Call_Knight_Info");
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_TRUE(UISelectDeckPopup::GetActive()) << "the chooser waits for the answer";
+    popups.back().ok();
+    EXPECT_FALSE(UISelectDeckPopup::GetActive());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0],
+              R"(deck:save {"mode":40,"slot":0,"name":"Deck","skillSymbolId":1000001,)"
+              R"("units":[{"pos":2,"unit":1002}],"skills":[{"pos":1,"skill":301},{"pos":2,"skill":302},)"
+              R"({"pos":3,"skill":306}]})");
+}
+
 TEST_F(FormationToolsTest, TwoSavesInFlightKeepTheirOwnAfterSaveActions) {
     auto team = CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
     team->Name = "Old";
