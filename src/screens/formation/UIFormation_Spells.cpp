@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "state/RPro.h"
@@ -35,6 +36,8 @@ void Refused() {
 UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
     engine::Ref<GameObject> self(card->gameObject());
+    if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
+        drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;
     UIFormationCard::OnClick(card->btn_Change.get(), this,
                              [this, self] { OnClick_SkillSlotChange(self.get()); });
     if (slotCard) return card;

@@ -14,6 +14,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "state/RPro.h"
@@ -39,6 +40,9 @@ void Notice(const char* key, const std::string& arg = {}) {
 UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kUnitTemplate, parent, unitId, false);
     engine::Ref<GameObject> self(card->gameObject());
+    // A list card drags sideways only, so an upward move scrolls the list.
+    if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
+        drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
     if (slotCard) {
         UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
     } else {

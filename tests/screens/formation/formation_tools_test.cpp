@@ -122,6 +122,18 @@ TEST_F(FormationToolsTest, DragsPlaceSwapAndRemoveUnitsAndTheSaveGoesOnce) {
         << Emits()[0];
 }
 
+TEST_F(FormationToolsTest, AFingerDragFromTheListOntoASlotPlacesTheUnit) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UIFormationCard* card = f->GetListItemInScroll(1004);
+    ASSERT_TRUE(card);
+    const auto from = engine::ui::UIDriver::ScreenPointOf(card->gameObject());
+    const auto to = engine::ui::UIDriver::ScreenPointOf(f->GetSlot(8)->gameObject());
+    engine::ui::UIDriver::Drag(card->gameObject(), engine::Vector2(to.x - from.x, to.y - from.y));
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 8:1004 ");
+}
+
 TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop) {
     UIFormation* f = OpenEdit({{1, 1001}, {6, 1003}});
     ASSERT_TRUE(f);
