@@ -7,7 +7,9 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -24,6 +26,7 @@
 #include "net/SocketManager.h"
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
+#include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 
@@ -79,6 +82,11 @@ void BuildCard(GameObject& root) {
     card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
     card->equip = Build::Child(root, "equip");
     card->equip->SetActive(false);
+    card->label_Level = Build::Label(root, "label_Level", "", 18)->gameObject();
+    card->obj_Grade = Build::Label(root, "obj_Grade", "", 18)->gameObject();
+    card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
+    card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
+    card->label_Stat_SC = Build::Label(root, "label_Stat_SC", "", 18)->gameObject();
 }
 
 void BuildMayhem(GameObject& root) {
@@ -459,7 +467,54 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
     chInfo = std::move(info);
     costumeId = costume;
     restriction = Restriction::Horizontal;
+    if (!chInfo || !UnitDataBase::GetUnitMetaData(chInfo->UnitID)) return;
+    if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
     SetEquip(false);
+    SetChGrade();
+    SetSkillStat();
+}
+
+void UIListItem_Ch_Mayhem::SetChGrade() {
+    if (!chInfo) return;
+    if (GameObject* g = obj_Grade.get()) {
+        g->SetActive(chInfo->Grade >= 1);
+        if (auto* l = g->GetComponent<engine::ui::UILabel>()) l->set_text(std::to_string(chInfo->Grade));
+    }
+    auto row = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
+    auto elevate = row ? UnitDataBase::GetUnitElevateData(row->ElevateId, chInfo->Grade) : std::nullopt;
+    if (obj_LevelUp) obj_LevelUp->SetActive(false);
+    if (obj_UpGrade) obj_UpGrade->SetActive(false);
+    if (!elevate) return;
+    // The level-up mark asks for room below the grade's level cap and an unsynced unit; the
+    // grade-up mark for a grade below the top, the pieces and the gold of the step.
+    if (obj_LevelUp) obj_LevelUp->SetActive(chInfo->SyncLevel() < elevate->limitLevel && !chInfo->IsSync);
+    const qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    constexpr int32_t kUnitMaxGrade = 5;
+    if (obj_UpGrade)
+        obj_UpGrade->SetActive(chInfo->Grade < kUnitMaxGrade && chInfo->Piece() >= elevate->pieceNum &&
+                               gold >= elevate->gold);
+}
+
+void UIListItem_Ch_Mayhem::SetSkillStat() {
+    actionTypeRT = 0;
+    actionValueRT = 0;
+    auto row = chInfo ? UnitDataBase::GetUnitMetaData(chInfo->UnitID) : std::nullopt;
+    auto skill = row ? SkillDataBase::I().GetSkillData(row->nSkill) : std::nullopt;
+    if (!skill) return;
+    actionTypeRT = skill->ActionTypeRT;
+    actionValueRT = skill->ActionValueRT;
+    constexpr int32_t kSkillCardUse = 20;
+    if (actionTypeRT == kSkillCardUse) {
+        actionTypeRT = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("NOSPELL_CARDUSE_ACTIONTYPE_RT"));
+        actionValueRT = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("NOSPELL_CARDUSE_ACTIONVALUE_RT"));
+    }
+    if (GameObject* v = label_Stat_SC.get()) {
+        const bool shown = actionTypeRT != 100 && actionTypeRT != 101;
+        v->SetActive(shown);
+        if (auto* l = v->GetComponent<engine::ui::UILabel>()) l->set_text(std::to_string(actionValueRT));
+    }
 }
 
 void UIListItem_Ch_Mayhem::SetEquip(bool e) {

@@ -87,6 +87,10 @@ public:
 
     void Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t costume);
     void SetEquip(bool equip);
+    // The grade badge and the level-up and grade-up marks (from the unit's elevate row).
+    void SetChGrade();
+    // The real-time trigger and value of the unit's skill (trigger 20 takes the configured pair).
+    void SetSkillStat();
     engine::ui::UIDragDropItem* StartDragging() override;
     void OnDragDropMove(engine::Vector3 delta) override;
     void OnDragDropRelease(engine::GameObject* surface) override;
@@ -95,7 +99,9 @@ public:
     bool IsEquip() const { return isEquip; }
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
-    engine::Ref<engine::GameObject> equip;
+    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    int32_t actionTypeRT = 0;
+    int32_t actionValueRT = 0;
     std::shared_ptr<qoDB::Unitinfo> chInfo;
     int32_t costumeId = -1;
     bool isEquip = false;

@@ -399,6 +399,16 @@ TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
     EXPECT_EQ(m->grid_Ch->transform()->childCount(), 11);
 }
 
+TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit) {
+    ASSERT_TRUE(Card(1001));
+    EXPECT_TRUE(Card(1001)->obj_LevelUp->activeSelf()) << "level 11 of a cap of 30";
+    t->GetUnit(1003)->IsSync = true;
+    t->GetUnit(1003)->syncLevel = 12;
+    m->RefreshUnitSlot();
+    EXPECT_FALSE(Card(1003)->obj_LevelUp->activeSelf());
+    EXPECT_FALSE(Card(1001)->obj_UpGrade->activeSelf()) << "no pieces";
+}
+
 TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInPositionOrder) {
     m->Auto_OK();
     ASSERT_EQ(m->Deck()->Units.size(), 10u);
