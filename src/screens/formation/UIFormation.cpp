@@ -516,8 +516,12 @@ void UIFormation::OnClick_SaveTeam() {
         SendDeckSave(action);
         return;
     }
-    // Nothing changed: back to the show mode, or closed in only-edit mode.
-    SendDeckSave(action, [this] { NextSetMakeTeam(); });
+    // Nothing changed: closed in only-edit mode, else back to the show mode.
+    if (OnlyEditMode()) {
+        SendDeckSave(action);
+        return;
+    }
+    NextSetMakeTeam();
 }
 
 void UIFormation::OnChangeSlot(const std::shared_ptr<qoDB::UserDeckSlot>& slot, bool isSetMakeTeam,

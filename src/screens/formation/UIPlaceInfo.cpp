@@ -251,11 +251,13 @@ void UIListItem_PlaceInfo::OnClick_Move() {
         return;
     }
     if (!isContensOpen) return;
+    // Closing the popups takes this row with them: the content is read first.
+    const UserContents content = userContents;
     if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
-    if (IsOutDoorContent(userContents)) {
+    if (IsOutDoorContent(content)) {
         if (SocketManager* s = Socket())
-            s->SendContentsInfo(static_cast<int32_t>(userContents), static_cast<int32_t>(UserContents::Altar));
-    } else if (userContents == UserContents::Guild) {
+            s->SendContentsInfo(static_cast<int32_t>(content), static_cast<int32_t>(UserContents::Altar));
+    } else if (content == UserContents::Guild) {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->Enter_Guild(UserContents::Altar);
     }
 }
