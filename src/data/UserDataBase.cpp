@@ -267,6 +267,12 @@ std::vector<int32_t> UserDataBase::MakeIntroTutorialList() {
     return list;
 }
 
+void UserDataBase::ReplaceContentsOpenRowsForTests(std::vector<UserContentsOpenData> rows) {
+    SSDataSheets sheets;
+    sheets.Add<UserContentsOpenData>(std::make_shared<std::vector<UserContentsOpenData>>(std::move(rows)));
+    ReplaceDataTable(std::move(sheets));
+}
+
 void UserDataBase::Register() {
     RegisterFile<UserDataBase>("user");
     auto& state = qoDB::StateServices::hooks();

@@ -138,4 +138,7 @@ public:
 
     // The file's receiver and the player state's level, price and tutorial lookups.
     static void Register();
+
+    // Only the content-unlock sheet, in place of the whole table. Tests only.
+    void ReplaceContentsOpenRowsForTests(std::vector<UserContentsOpenData> rows);
 };
