@@ -139,6 +139,6 @@ public:
     // The file's receiver and the player state's level, price and tutorial lookups.
     static void Register();
 
-    // Only the content-unlock sheet, in place of the whole table. Tests only.
-    void ReplaceContentsOpenRowsForTests(std::vector<UserContentsOpenData> rows);
+    // Only the content-unlock and user-level sheets, in place of the whole table. Tests only.
+    void ReplaceRowsForTests(std::vector<UserContentsOpenData> rows, std::vector<InitUserLevelData> levels = {});
 };

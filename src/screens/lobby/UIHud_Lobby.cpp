@@ -24,6 +24,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -166,6 +167,7 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
+    BuildLobbyBars(lobby);
 }
 
 [[maybe_unused]] const bool kHudTemplate = [] {
@@ -195,6 +197,7 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudSetUserInfo = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
+        if (UITop* top = UITop::GetInst()) top->UserInfoUpdate();
     };
     h.hudRefreshAlertReddots = [] {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
@@ -261,6 +264,7 @@ void UIHud_Lobby::UpdateLevel(int32_t exp) {
 void UIHud_Lobby::UpdateCurreny() {
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);
+    if (UITop* top = UITop::GetInst()) top->SetCashInfo();
 }
 
 namespace {

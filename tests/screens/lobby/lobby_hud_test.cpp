@@ -66,7 +66,7 @@ protected:
     bool Showing(const engine::Ref<engine::GameObject>& go) const { return go.get() && go->activeSelf(); }
 
     void SetRows(std::vector<UserContentsOpenData> rows) {
-        UserDataBase::I().ReplaceContentsOpenRowsForTests(std::move(rows));
+        UserDataBase::I().ReplaceRowsForTests(std::move(rows));
     }
     void TearDown() override {
         UserDataBase::ResetInstanceForTests();

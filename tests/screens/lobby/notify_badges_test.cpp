@@ -163,12 +163,12 @@ TEST_F(NotifyBadgesTest, ShowDrawsRegisteredVisualsBehindTheirLocks) {
     UserContentsOpenData row;
     row.Contents = EUtil::UserContents::Manager;
     row.StageID = 1010110;
-    UserDataBase::I().ReplaceContentsOpenRowsForTests({row});
+    UserDataBase::I().ReplaceRowsForTests({row});
     M().AddNotiShowCondition(S::GetNew_Unit, 0, 1001);
     M().Show(ShowPosition::HudLobby);
     EXPECT_FALSE(dotGo->activeSelf());  // the Manager content is still locked
 
-    UserDataBase::I().ReplaceContentsOpenRowsForTests({});
+    UserDataBase::I().ReplaceRowsForTests({});
     M().Show(ShowPosition::HudLobby);
     EXPECT_TRUE(dotGo->activeSelf());
     M().OnDeleteNotiEvent(D::Manage_TouchNewUnit, 1001);  // the remembered visual follows at once
