@@ -61,6 +61,17 @@ void Box(const std::string& text) {
     UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
+// A table text filled with a level; a text that is no format is shown as it stands.
+std::string WithLevel(const std::string& key, int32_t level) {
+    const std::string text = qoLocalization::Get(key);
+    try {
+        return base::CsFormat::Format(text, level);
+    } catch (const std::exception& e) {
+        Debug::LogError("The text of " + key + " is no format: " + e.what());
+        return text;
+    }
+}
+
 void ComingSoon() {
     UINotice_Popup::SetActive(true, std::string_view{});
 }
@@ -329,7 +340,7 @@ void UIDown::BoxOnClick() {
 }
 void UIDown::LockBox_OnClick() {
     const auto row = LobbyPlayerLevelRow();
-    Notice(base::CsFormat::Format(qoLocalization::Get("Lab_Box_Lock_Notice"), row ? row->MenuOpenArena : 0));
+    Notice(WithLevel("Lab_Box_Lock_Notice", row ? row->MenuOpenArena : 0));
 }
 
 void UIDown::InitDown() {
@@ -471,7 +482,7 @@ void UILeft::Lock_OnClick(GameObject* pressed) {
     else if (name == "Btn_Lock_Mission") key = "Txt_Lobby_Menu_Lock_Notice", level = r.MenuOpenMission;
     else if (name == "Btn_Lock_Replay") key = "Lab_Replay_Lock_Notice", level = r.MenuOpenReplay;
     else if (name == "Btn_Lock_Story") key = "Lab_Story_Lock_Notice", level = r.MenuOpenSubStory;
-    Notice(key.empty() ? std::string() : base::CsFormat::Format(qoLocalization::Get(key), level));
+    Notice(key.empty() ? std::string() : WithLevel(key, level));
 }
 
 void UILeft::SetActive(bool flag) {

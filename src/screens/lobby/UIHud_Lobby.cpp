@@ -26,6 +26,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -202,6 +203,7 @@ void UIHud_Lobby::WireHooks() {
     h.hudRefreshAlertReddots = [] {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
     };
+    UINicknameChangePopup::WireHooks();
 }
 
 void UIHud_Lobby::Start() {
