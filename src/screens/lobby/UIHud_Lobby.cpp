@@ -27,6 +27,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIOptions.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -769,7 +770,7 @@ void UIHud_Lobby::OnClick_CommonNotice() {
     if (SocketManager* socket = Socket()) socket->SendNotice();
 }
 void UIHud_Lobby::OnClick_Options() {
-    NotBuilt("OnClick_Options", "the options screen UIOptions");
+    UIOptions::SetActive(true);
 }
 void UIHud_Lobby::OnClick_FirstPurchase() {
     qoTables* t = RPro::LT();
