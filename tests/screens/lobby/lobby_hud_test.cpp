@@ -11,6 +11,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIOptions.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -197,11 +198,12 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         engine::GameObject* open = lock->UnLock.get();
         ASSERT_TRUE(open && open->activeSelf()) << lock->gameObject()->name();
         lock->OnClick_UnLock();
-        // Each press goes somewhere: a request, a toast, or the "not built" line.
-        const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() ||
+        // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
+        const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           Logged(engine::LogType::Warning, "is not built yet");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
+        UIOptions::SetActive(false);
     }
 }
 
