@@ -26,6 +26,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
 #include "state/EventManager.h"
@@ -328,6 +329,7 @@ void UIHud_Lobby::OnTimer() {
     nTotalTime = std::min(nTotalTime + 1, MAXTIME);
     if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
     CheckTimeResource(nTotalTime);
+    if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetTime(nTotalTime);
 }
 
 void UIHud_Lobby::SetGuildWar() {
@@ -850,5 +852,9 @@ void UIHud_Lobby::OnClick_Arena() {
     NotBuilt("OnClick_Arena", "the arena selector UIArena");
 }
 void UIHud_Lobby::onBoxClick() {
-    NotBuilt("onBoxClick", "the idle-reward popup");
+    if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {
+        ContentLocks::ShowContentsLock(UC::LobbyBattleReward);
+        return;
+    }
+    if (SocketManager* socket = Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
 }
