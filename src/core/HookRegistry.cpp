@@ -32,7 +32,6 @@
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
 #include "screens/formation/FormationLinks.h"
-#include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
 #include "state/ContentTables.h"
 #include "state/EventRecords.h"
@@ -719,15 +718,9 @@ constexpr HookStruct kHooksBattleContent = {"BattleContentHooks", [] { BattleCon
     TOV_HOOK(clientHoldsGameEnd);
     TOV_HOOK(levelConditionOffer);
 }};
-// src/screens/lobby/ContentLocks.h
-constexpr HookStruct kHooksContentLocks = {"ContentLocks::Hooks", [] { ContentLocks::hooks() = {}; }, [](std::vector<std::string>& out) {
-    constexpr const char* kName = "ContentLocks::Hooks";
-    const auto& h = ContentLocks::hooks();
-    TOV_HOOK(rows);
-}};
 #undef TOV_HOOK
 
-constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks};
+constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent};
 // clang-format on
 
 }  // namespace

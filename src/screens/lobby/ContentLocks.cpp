@@ -22,8 +22,8 @@ using EUtil::UserContents;
 namespace {
 
 std::vector<UserContentsOpenData> Rows() {
-    const auto& hook = ContentLocks::hooks().rows;
-    return hook ? hook() : std::vector<UserContentsOpenData>{};
+    const auto list = UserDataBase::I().UserContentsOpenDatabase();
+    return list ? *list : std::vector<UserContentsOpenData>{};
 }
 
 void LogNoRow(UserContents content, std::string_view extra = {}) {
@@ -40,11 +40,6 @@ void Show(engine::GameObject* go, bool on) {
 }
 
 }  // namespace
-
-ContentLocks::Hooks& ContentLocks::hooks() {
-    static Hooks h;
-    return h;
-}
 
 int32_t ContentLocks::NextStage() {
     qoTables* t = RPro::LT();
