@@ -14,6 +14,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
@@ -59,9 +60,19 @@ std::string LobbyReport() {
         return label.get() ? "\"" + label->text() + "\"" : std::string("-");
     };
     auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    std::string bars;
+    if (UITop* top = UITop::GetInst())
+        bars += "; top bar: name " + text(top->label_NickName) + " level " + text(top->label_UserLevel) + " gold " +
+                text(top->label_Gold) + " gems " + text(top->label_Cash) + " trophies " + text(top->label_Trophy);
+    if (UIDown* down = UIDown::GetInst())
+        bars += "; bottom bar: medals " + (shown(down->medalDis) ? std::string("none") : text(down->label_MedalCount)) +
+                " box bubble " + (shown(down->notice_Box) ? "on" : "off");
+    if (UILeft* left = UILeft::GetInst())
+        bars += std::string("; left bar: mail mark ") + (shown(left->messageNewMark) ? "on" : "off") +
+                " mission mark " + (shown(left->MissionNew) ? "on" : "off");
     return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
            " arena points " + text(hud->uArenaPoint) + " mail badge " +
-           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
+           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out" + bars;
 }
 
 HeadlessScript::Script GuestLogin() {
