@@ -60,6 +60,17 @@ std::string LobbyReport() {
         return label.get() ? "\"" + label->text() + "\"" : std::string("-");
     };
     auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
+           " arena points " + text(hud->uArenaPoint) + " mail badge " +
+           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
+}
+
+// What the lobby's top, bottom and left bars show.
+std::string BarsReport() {
+    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
     std::string bars;
     if (UITop* top = UITop::GetInst())
         bars += "; top bar: name " + text(top->label_NickName) + " level " + text(top->label_UserLevel) + " gold " +
@@ -70,9 +81,7 @@ std::string LobbyReport() {
     if (UILeft* left = UILeft::GetInst())
         bars += std::string("; left bar: mail mark ") + (shown(left->messageNewMark) ? "on" : "off") +
                 " mission mark " + (shown(left->MissionNew) ? "on" : "off");
-    return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
-           " arena points " + text(hud->uArenaPoint) + " mail badge " +
-           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out" + bars;
+    return bars;
 }
 
 HeadlessScript::Script GuestLogin() {
@@ -94,7 +103,7 @@ HeadlessScript::Script GuestLogin() {
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
-    s.goalReport = LobbyReport;
+    s.goalReport = [] { return LobbyReport() + BarsReport(); };
     return s;
 }
 
