@@ -522,6 +522,12 @@ void NotifyManager::ListItemShow(NotifyObject& object) {
     if (LockConditionCheck(info->LockCondition())) info->CheckNotiOn(&object);
 }
 
+void NotifyManager::Forget(const NotifyObjects& objects) {
+    for (const auto& info : infos)
+        if (std::find(objects.Reddots.begin(), objects.Reddots.end(), info->notiObj) != objects.Reddots.end())
+            info->notiObj = nullptr;
+}
+
 bool NotifyManager::LockConditionCheck(const std::optional<NotiLockConditionInfo>& lock) {
     if (!lock) return true;
     switch (lock->Con) {

@@ -474,6 +474,8 @@ public:
     void Show(NotifyObjects& objects);
     void Show(NotifyObject& object);
     void ListItemShow(NotifyObject& object);
+    // A screen's visuals going away: no entry refreshes them any more.
+    void Forget(const NotifyObjects& objects);
     static bool LockConditionCheck(const std::optional<NotiLockConditionInfo>& lock);
     bool IsDeleteConditionNoti(NotiDeleteCondition kind, int32_t value) const;
     NotifyInfo* GetDeleteNotiCheckInfo(NotiPosition position, int32_t value) const;
