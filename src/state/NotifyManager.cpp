@@ -239,6 +239,10 @@ NotifyManager& NotifyManager::Current() {
     return *current;
 }
 
+NotifyManager* NotifyManager::Existing() {
+    return CurrentManager().get();
+}
+
 void NotifyManager::InitailizeNotify() {
     if (auto& current = CurrentManager()) current->Clear();
     CurrentManager() = std::make_unique<NotifyManager>();

@@ -444,6 +444,8 @@ public:
 
     // The manager of the current login, made (and initialised) on first use.
     static NotifyManager& Current();
+    // The current manager if one was made (never makes one).
+    static NotifyManager* Existing();
     // A fresh, initialised manager in place of the current one, as each login makes.
     static void InitailizeNotify();
 

@@ -260,7 +260,7 @@ void UIHud_Lobby::Start() {
 
 void UIHud_Lobby::OnDestroy() {
     CancelInvoke();
-    NotifyManager::Current().Forget(Reddots);
+    if (NotifyManager* notify = NotifyManager::Existing()) notify->Forget(Reddots);
     Reddots.Reddots.clear();
 }
 
