@@ -14,6 +14,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
@@ -64,6 +65,25 @@ std::string LobbyReport() {
            (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
 }
 
+// What the lobby's top, bottom and left bars show.
+std::string BarsReport() {
+    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    std::string bars;
+    if (UITop* top = UITop::GetInst())
+        bars += "; top bar: name " + text(top->label_NickName) + " level " + text(top->label_UserLevel) + " gold " +
+                text(top->label_Gold) + " gems " + text(top->label_Cash) + " trophies " + text(top->label_Trophy);
+    if (UIDown* down = UIDown::GetInst())
+        bars += "; bottom bar: medals " + (shown(down->medalDis) ? std::string("none") : text(down->label_MedalCount)) +
+                " box bubble " + (shown(down->notice_Box) ? "on" : "off");
+    if (UILeft* left = UILeft::GetInst())
+        bars += std::string("; left bar: mail mark ") + (shown(left->messageNewMark) ? "on" : "off") +
+                " mission mark " + (shown(left->MissionNew) ? "on" : "off");
+    return bars;
+}
+
 HeadlessScript::Script GuestLogin() {
     HeadlessScript::Script s;
     s.name = "guest-login";
@@ -83,7 +103,7 @@ HeadlessScript::Script GuestLogin() {
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
-    s.goalReport = LobbyReport;
+    s.goalReport = [] { return LobbyReport() + BarsReport(); };
     return s;
 }
 

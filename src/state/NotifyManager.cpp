@@ -239,6 +239,10 @@ NotifyManager& NotifyManager::Current() {
     return *current;
 }
 
+NotifyManager* NotifyManager::Existing() {
+    return CurrentManager().get();
+}
+
 void NotifyManager::InitailizeNotify() {
     if (auto& current = CurrentManager()) current->Clear();
     CurrentManager() = std::make_unique<NotifyManager>();
@@ -520,6 +524,12 @@ void NotifyManager::ListItemShow(NotifyObject& object) {
         return;
     }
     if (LockConditionCheck(info->LockCondition())) info->CheckNotiOn(&object);
+}
+
+void NotifyManager::Forget(const NotifyObjects& objects) {
+    for (const auto& info : infos)
+        if (std::find(objects.Reddots.begin(), objects.Reddots.end(), info->notiObj) != objects.Reddots.end())
+            info->notiObj = nullptr;
 }
 
 bool NotifyManager::LockConditionCheck(const std::optional<NotiLockConditionInfo>& lock) {

@@ -444,6 +444,8 @@ public:
 
     // The manager of the current login, made (and initialised) on first use.
     static NotifyManager& Current();
+    // The current manager if one was made (never makes one).
+    static NotifyManager* Existing();
     // A fresh, initialised manager in place of the current one, as each login makes.
     static void InitailizeNotify();
 
@@ -474,6 +476,8 @@ public:
     void Show(NotifyObjects& objects);
     void Show(NotifyObject& object);
     void ListItemShow(NotifyObject& object);
+    // A screen's visuals going away: no entry refreshes them any more.
+    void Forget(const NotifyObjects& objects);
     static bool LockConditionCheck(const std::optional<NotiLockConditionInfo>& lock);
     bool IsDeleteConditionNoti(NotiDeleteCondition kind, int32_t value) const;
     NotifyInfo* GetDeleteNotiCheckInfo(NotiPosition position, int32_t value) const;

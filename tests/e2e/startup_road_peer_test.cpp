@@ -119,6 +119,12 @@ TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
                               "\"350\" arena points \"1,000\" mail badge on; lobby queue played out"),
               std::string::npos)
         << run.output;
+    // The lobby's three bars are filled from the same snapshot.
+    EXPECT_NE(run.output.find("lobby queue played out; top bar: name \"FixturePlayer\" level \"1\" gold \"125,000\" "
+                              "gems \"350\" trophies \"1,000\"; bottom bar: medals none box bubble off; left bar: "
+                              "mail mark off mission mark off"),
+              std::string::npos)
+        << run.output;
     // The HUD's set-up asks for the tickets, after the snapshot.
     EXPECT_TRUE(InOrder(run.road, {"lobby:setlobby", "lobby:ticketlist"})) << RoadText(run);
     EXPECT_EQ(run.output.find("RecvTicketList: "), std::string::npos) << run.output;  // no bad-reply line

@@ -180,8 +180,31 @@ void BuildHudLobby(GameObject& root) {
 
 [[maybe_unused]] const bool kHudTemplate = [] {
     engine::Templates::Register("ui/" + std::string(UIHud_Lobby::kTemplate), BuildHudLobby);
+    NotifyManager::RegisterScreen(Notify::ShowPosition::HudLobby, []() -> NotifyObjects* {
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        return hud ? &hud->Reddots : nullptr;
+    });
     return true;
 }();
+
+// The content buttons whose dot is a badge of the model (the others follow the server's counts).
+Notify::NotiPosition BadgeOf(UserContents content) {
+    using P = Notify::NotiPosition;
+    switch (content) {
+        case UC::LobbyBattleReward: return P::Lobby_AutoReward;
+        case UC::Mission: return P::Lobby_Mission;
+        case UC::Manager: return P::Lobby_Manage;
+        case UC::Inven: return P::Lobby_Inventory;
+        case UC::GuideMission: return P::Lobby_GuideQuest;
+        case UC::Conctract: return P::Lobby_Contract;
+        case UC::OutDoor: return P::Lobby_Outdoor;
+        case UC::OutDoor_PVP: return P::Lobby_Outdoor_PVP;
+        case UC::Guild: return P::Lobby_Guild;
+        case UC::GuideBook: return P::Lobby_Hamburger_Album;
+        case UC::MakingEquip: return P::Lobby_Hamburger_Making;
+        default: return P::None;
+    }
+}
 
 }  // namespace
 
@@ -213,7 +236,25 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
 }
 
+void UIHud_Lobby::BindNotifyReddots() {
+    notifyDots_.clear();
+    notifyDots_.reserve(Locks.Components.size());
+    for (const auto& lock : Locks.Components) {
+        LockComponent* l = lock.get();
+        if (!l || BadgeOf(l->Contents) == Notify::NotiPosition::None) continue;
+        notifyDots_.push_back({BadgeOf(l->Contents), 0, l->obj_Reddot});
+    }
+    Reddots.ShowPosition = Notify::ShowPosition::HudLobby;
+    Reddots.Reddots.clear();
+    for (NotifyObject& dot : notifyDots_) Reddots.Reddots.push_back(&dot);
+}
+
+void UIHud_Lobby::ShowNotifyReddots() {
+    NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+}
+
 void UIHud_Lobby::Start() {
+    BindNotifyReddots();
     if (qoDB::User* user = Player()) SetResetTime(user->AutoEventTime);
     InvokeRepeating("OnTimer", 1.0f, 1.0f);
     Locks.SetEventDelegate(this);
@@ -224,6 +265,8 @@ void UIHud_Lobby::Start() {
 
 void UIHud_Lobby::OnDestroy() {
     CancelInvoke();
+    if (NotifyManager* notify = NotifyManager::Existing()) notify->Forget(Reddots);
+    Reddots.Reddots.clear();
 }
 
 // ---- refresh -------------------------------------------------------------------------------------------
@@ -249,6 +292,7 @@ void UIHud_Lobby::SetLobby() {
     SetFairArenaEventCheck();
     SetSpecialTimeMissionEventCheck();
     SetEventReddot();
+    ShowNotifyReddots();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
 }
 

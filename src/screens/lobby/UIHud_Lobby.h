@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/CsDateTime.h"
 #include "core/enums/UiEnums.h"
@@ -20,6 +21,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/ContentLocks.h"
+#include "state/NotifyManager.h"
 
 namespace qoDB {
 class AlertInfo;
@@ -47,6 +49,8 @@ public:
     engine::Ref<engine::GameObject> RankReddot, FriendsReddot, HamburgerReddot, StoreReddot, StoreCashReddot,
         MailReddot;
     LockComponents Locks;
+    // The red dots of the badge model (NotifyManager), on the content buttons they stand for.
+    NotifyObjects Reddots;
 
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
@@ -91,6 +95,8 @@ public:
     void SetStoreCashReddot();
     void SetHambugerReddot();
     void RefreshAlertReddots();
+    // Redraws the dots of the badge model (NotifyManager.Show of the lobby).
+    void ShowNotifyReddots();
     // The events button's red dot: a claimable first-payment reward, an on-time gift, treasure
     // coins, slime-tower tickets or a special-time mission.
     void SetEventReddot();
@@ -166,5 +172,8 @@ private:
     void StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer);
     void TickChatBlock(int32_t& wait, bool& blocked, const char* timer);
 
+    void BindNotifyReddots();
+
     bool isSet_ = false;
+    std::vector<NotifyObject> notifyDots_;
 };

@@ -7,7 +7,10 @@
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -22,7 +25,10 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/ItemInfo.h"
+#include "state/EquipmentItem.h"
 #include "state/NotifyManager.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
 #include "state/RPro.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
@@ -129,6 +135,43 @@ std::string StageClearLabel(int32_t kingdom, int32_t stageId) {
     return std::to_string(kingdom) + "-" + std::to_string(stage);
 }
 
+namespace {
+
+// The player's legend units, spells or equipment at or above the level (equipment: its row's
+// Level - 1).
+int32_t LegendCount(EUtil::AutoBattleLvCon kind, int32_t value) {
+    using C = EUtil::AutoBattleLvCon;
+    const qoTables* t = RPro::LT();
+    if (!t) return 0;
+    constexpr auto legend = EUtil::Rarity::Legend;
+    int32_t n = 0;
+    if (kind == C::LegendUnitLevel) {
+        for (const auto& u : t->Units) {
+            if (!u || u->Level < value) continue;
+            const auto meta = UnitDataBase::GetUnitMetaData(u->UnitID);
+            if (meta && meta->Rarity == legend) ++n;
+        }
+    } else if (kind == C::LegendSpellLevel) {
+        for (const auto& s : t->HeroSkills) {
+            if (!s || s->Level < value) continue;
+            const auto row = SkillDataBase::I().GetSkillData(s->SkillID);
+            if (row && row->Rarity == legend) ++n;
+        }
+    } else {
+        for (const auto* list : {&t->EquipItems, &t->InventoryItems}) {
+            if (!*list) continue;
+            for (const auto& e : **list) {
+                if (!e) continue;
+                const auto row = EquipmentDataBase::I().GetEquipmentData(e->EquipmentID);
+                if (row && row->Rarity == legend && row->Level - 1 >= value) ++n;
+            }
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
 ChestCondition EvaluateChestCondition(const AutoBattleLvData& row) {
     using C = EUtil::AutoBattleLvCon;
     qoDB::User* user = Player();
@@ -147,10 +190,21 @@ ChestCondition EvaluateChestCondition(const AutoBattleLvData& row) {
             return {ok, Format("Txt_Chest_Upgrade_ConType_02", std::to_string(row.value), ok ? floor : red(floor),
                                std::to_string(row.value))};
         }
+        case C::LegendUnitLevel:
+        case C::LegendSpellLevel:
+        case C::LegendEquipGrade: {
+            const int32_t n = LegendCount(row.condition, row.value);
+            const bool ok = n >= row.count;
+            const char* key = row.condition == C::LegendUnitLevel    ? "Txt_Chest_Upgrade_ConType_03"
+                              : row.condition == C::LegendSpellLevel ? "Txt_Chest_Upgrade_ConType_04"
+                                                                      : "Txt_Chest_Upgrade_ConType_05";
+            const std::string have = std::to_string(n);
+            return {ok, Format(key, std::to_string(row.value), std::to_string(row.count), ok ? have : red(have),
+                               std::to_string(row.count))};
+        }
         case C::NotCondition:
             return {true, qoLocalization::Get("Txt_Chest_Upgrade_NoCondition")};
         default:
-            // The legend counts come with the chest upgrade screen; until then they do not hold.
             return {false, {}};
     }
 }

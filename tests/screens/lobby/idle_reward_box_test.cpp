@@ -95,3 +95,31 @@ TEST_F(IdleRewardBoxTest, GainTextsStageLabelsAndTheEmptyCellCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IdleRewardBoxTest, ConditionsOfTheNextLevel) {
+    using C = EUtil::AutoBattleLvCon;
+    t->Userinfo->clearNormalStoryPvEId = 1010105;
+    t->Userinfo->LastTowerFloor = 11;
+    struct Case {
+        C condition;
+        int32_t value, count;
+        bool fulfilled;
+    };
+    const Case cases[] = {
+        {C::StageClear, 1010105, 0, true},  {C::StageClear, 1010106, 0, false}, {C::TowerClear, 10, 0, true},
+        {C::TowerClear, 11, 0, false},      {C::NotCondition, 0, 0, true},      {C::LegendUnitLevel, 1, 0, true},
+        {C::LegendUnitLevel, 1, 1, false},  {C::None, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        AutoBattleLvData row;
+        row.condition = c.condition;
+        row.value = c.value;
+        row.count = c.count;
+        EXPECT_EQ(EvaluateChestCondition(row).fulfilled, c.fulfilled)
+            << static_cast<int>(c.condition) << " " << c.value << " " << c.count;
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/MailNoticeRecords.h"
+#include "state/NotifyManager.h"
 #include "state/StateServices.h"
 
 namespace {
@@ -194,6 +195,28 @@ TEST_F(LobbyBarsTest, LockMessagesAndTheBottomBarReset) {
     EXPECT_FALSE(left->gameObject()->activeSelf());
     down->ActiveLeft();
     EXPECT_TRUE(left->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyBarsTest, TheBadgeModelDrawsTheHudsDotsAndForgetsThemWithTheHud) {
+    NotifyManager::InitailizeNotify();
+    NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_ItemStack, 0, 0);
+    OpenLobby();
+    LockComponent* inven = UIHud_Lobby::Get()->Locks.GetLockComponent(EUtil::UserContents::Inven);
+    ASSERT_TRUE(inven);
+    EXPECT_TRUE(On(inven->obj_Reddot));
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Inventory_Open, 0);
+    EXPECT_FALSE(On(inven->obj_Reddot));
+
+    engine::Object::Destroy(CFunc::UIHUD.get());
+    Frame();
+    // With the HUD gone a raise touches no visual.
+    NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_ItemStack, 0, 0);
+    EXPECT_TRUE(NotifyManager::Current().GetInfo(Notify::NotiPosition::Lobby_Inventory, 0)->IsShow());
+    NotifyManager::InitailizeNotify();
 }
 
 }  // namespace

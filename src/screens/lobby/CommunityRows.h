@@ -1,0 +1,58 @@
+// Rows of the social screens: one player of the community list (friends, players to add,
+// friend requests) and one notice title of the notice list. The screens that own the lists make
+// and fill them.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+
+namespace qoDB {
+class Friend;
+class Notice;
+}  // namespace qoDB
+
+class UIListItem_CommunityItem : public engine::MonoBehaviour {
+public:
+    enum class CommunityToggle : int32_t { FriendList = 0, AddFriend = 1, GetRequest = 2 };
+    // The daily limits and caps of the owning community screen.
+    struct Limits {
+        int32_t FriendMaxPoint = 0, friendReceiveMaxPoint = 0, friendSendMaxPoint = 0, DeleteMaxFriendCount = 0,
+                MaxFriendCount = 0;
+    };
+
+    std::vector<engine::Ref<engine::GameObject>> obj_btnList;  // one button group per tab
+    engine::Ref<engine::ui::UILabel> label_userName, labal_userLv, labal_userGuildName, labal_userLoginTime;
+    engine::Ref<engine::GameObject> Friend_Btn_Get, Friend_Btn_Get_Dis, Friend_Btn_Present, Friend_Btn_Present_Dis;
+    std::shared_ptr<qoDB::Friend> tFriend;
+    Limits limits;
+
+    void InitInfo(CommunityToggle tab, std::shared_ptr<qoDB::Friend> friendInfo);
+    void OnClick_Get();
+    void OnClick_Present();
+    void OnClick_Delete();
+    void OnClick_Battle();
+    void OnClick_Add();
+    void OnClick_Refuse();
+    void OnClick_Ok();
+    void OnClick_Info();
+
+private:
+    int32_t FriendLevel() const;
+};
+
+class UIListItem_CommonNotice : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> obj_CheckMark, obj_Background;
+    engine::Ref<engine::ui::UILabel> label_TitleCheck, label_TitleBackground;
+    std::shared_ptr<qoDB::Notice> Data;
+
+    void Initalize(std::shared_ptr<qoDB::Notice> notice);
+    void SetOnOff(bool on);
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/CommunityRows.h"
+#include "state/SocialRecords.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace {
+
+using Tab = UIListItem_CommunityItem::CommunityToggle;
+
+class CommunityRowsTest : public LobbyTest {
+protected:
+    UIListItem_CommunityItem* Row() {
+        engine::GameObject* go = engine::GameObject::Create("row");
+        auto* row = go->AddComponent<UIListItem_CommunityItem>();
+        for (const char* name : {"friends", "add", "requests"}) row->obj_btnList.emplace_back(engine::GameObject::Create(name, go->transform()));
+        row->labal_userGuildName = engine::ui::Build::Label(go, "guild");
+        row->Friend_Btn_Get = engine::GameObject::Create("get", go->transform());
+        row->Friend_Btn_Get_Dis = engine::GameObject::Create("getDis", go->transform());
+        row->limits = {100, 5, 5, 3, 50};
+        return row;
+    }
+};
+
+TEST_F(CommunityRowsTest, TheRowShowsItsTabAndTheFriendsState) {
+    auto friendInfo = std::make_shared<qoDB::Friend>();
+    friendInfo->receive = false;
+    UIListItem_CommunityItem* row = Row();
+    row->InitInfo(Tab::AddFriend, friendInfo);
+    EXPECT_FALSE(row->obj_btnList[0]->activeSelf());
+    EXPECT_TRUE(row->obj_btnList[1]->activeSelf());
+    EXPECT_EQ(row->labal_userGuildName->text(), "-");  // no guild
+    row->InitInfo(Tab::FriendList, friendInfo);
+    EXPECT_FALSE(row->Friend_Btn_Get->activeSelf());
+    EXPECT_TRUE(row->Friend_Btn_Get_Dis->activeSelf());
+}
+
+TEST_F(CommunityRowsTest, DailyLimitsStopTheRequestWithTheirToast) {
+    UIListItem_CommunityItem* row = Row();
+    row->InitInfo(Tab::FriendList, std::make_shared<qoDB::Friend>());
+    t->ReceiveFriendCoinCount = 5;
+    row->OnClick_Get();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    UINotice_Popup::SetActive(false);
+    t->DeleteFriendCount = 3;
+    row->OnClick_Delete();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    UINotice_Popup::SetActive(false);
+    t->FriendCount = 50;
+    row->OnClick_Ok();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    row->OnClick_Info();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits.front().ev, "lobby:getProfile");
+}
+
+TEST_F(CommunityRowsTest, NoticeRowSelectLook) {
+    engine::GameObject* go = engine::GameObject::Create("notice");
+    auto* row = go->AddComponent<UIListItem_CommonNotice>();
+    row->obj_CheckMark = engine::GameObject::Create("check", go->transform());
+    row->obj_Background = engine::GameObject::Create("bg", go->transform());
+    row->SetOnOff(true);
+    EXPECT_TRUE(row->obj_CheckMark->activeSelf());
+    EXPECT_FALSE(row->obj_Background->activeSelf());
+    row->SetOnOff(false);
+    EXPECT_FALSE(row->obj_CheckMark->activeSelf());
+}
+
+}  // namespace

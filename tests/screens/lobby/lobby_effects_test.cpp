@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyEffects.h"
+#include "state/OtherUsers.h"
+
+namespace {
+
+class LobbyEffectsTest : public LobbyTest {};
+
+TEST_F(LobbyEffectsTest, TheBalloonStaysForItsLongestLine) {
+    engine::GameObject* go = engine::GameObject::Create("balloon");
+    auto* balloon = go->AddComponent<UIBalloon>();
+    balloon->Label_Word = engine::ui::Build::Label(go, "Label_Word");
+    balloon->SetBalLoonActive(0, "nothing", 9.0f, nullptr);
+    EXPECT_EQ(balloon->showTime, 4);
+    EXPECT_EQ(balloon->Label_Word->text(), "");
+    struct Case {
+        float length;
+        int32_t showTime;
+    };
+    for (const Case& c : {Case{3.2f, 4}, Case{6.5f, 6}, Case{7.5f, 8}, Case{5.0f, 8}}) {
+        balloon->SetBalLoonActive(1001, "hi", c.length, nullptr);
+        EXPECT_EQ(balloon->showTime, c.showTime) << c.length;
+    }
+    EXPECT_EQ(balloon->remainTime, 8);
+    for (int i = 0; i < 8; ++i) balloon->LifeTick();
+    EXPECT_TRUE(go->activeSelf());
+    balloon->LifeTick();
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(LobbyEffectsTest, PosesNoticesAndSeasonRecords) {
+    EXPECT_EQ(LobbyPoseFor("happy_idle_01"), "Pose_idle");  // "idle" is tested first
+    EXPECT_EQ(LobbyPoseFor("voice_sad"), "Pose_idle_Sad");
+    EXPECT_EQ(LobbyPoseFor("wave"), "Pose_Touch");
+
+    PUBLIC_NOTICE notice{"kr", "en", "jp", "ch"};
+    EXPECT_EQ(notice.GetMessageFromLanguage(22), "jp");
+    EXPECT_EQ(notice.GetMessageFromLanguage(23), "kr");
+    EXPECT_EQ(notice.GetMessageFromLanguage(41), "ch");
+    for (int32_t other : {10, 40, 6}) EXPECT_EQ(notice.GetMessageFromLanguage(other), "en");
+
+    engine::GameObject* go = engine::GameObject::Create("season");
+    auto* block = go->AddComponent<Profile_SeasonInfo>();
+    block->label_PrevBestRanking = engine::ui::Build::Label(go, "prev");
+    block->label_CurrentBestRanking = engine::ui::Build::Label(go, "cur");
+    block->label_WinRate = engine::ui::Build::Label(go, "rate");
+    qoDB::UserProfileRankInfo info;
+    info.winRate = 55;
+    block->SetInfo(info);
+    EXPECT_EQ(block->label_PrevBestRanking->text(), qoLocalization::Get("Txt_Rank_None"));
+    EXPECT_EQ(block->label_CurrentBestRanking->text(), "0");
+    EXPECT_EQ(block->label_WinRate->text(), "55%");
+}
+
+}  // namespace
