@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/board/BoardTouch.h"
+#include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleBlockInfo.h"
@@ -201,6 +202,18 @@ void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::st
 void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     if (step == "InitMap") {
         SetUp(ToInt(detail));
+        return;
+    }
+    if (step == "UICutScene_Storymode.StartConversation") {
+        // The conversation being played is the current command's.
+        GameLogic_Client* client = Client();
+        const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
+        auto talk = cmd ? std::dynamic_pointer_cast<Action_Conversation>(cmd->Action) : nullptr;
+        if (talk && talk->Data) {
+            Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
+            overlay->fullAuto = client->IsFullAuto();
+            overlay->StartConversation(talk->Data);
+        }
         return;
     }
     if (step == "LastDragCancel") {
