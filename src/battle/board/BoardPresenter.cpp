@@ -84,7 +84,17 @@ BoardPresenter::~BoardPresenter() {
     if (engine::GameObject* root = root_.get()) engine::Object::DestroyImmediate(root);
 }
 
-GameLogic_Total* BoardPresenter::Total() const { return total_ ? total_ : GameLogic_Total::Current(); }
+GameLogic_Total* BoardPresenter::Total() const {
+    // A bound battle counts only while it is the running one: once it is gone its pointer is.
+    GameLogic_Total* current = GameLogic_Total::Current();
+    if (!total_) return current;
+    return total_ == current ? total_ : nullptr;
+}
+
+bool BoardPresenter::Live() const {
+    GameLogic_Client* client = Client();
+    return registry_ && client && client == &registry_->Client();
+}
 
 GameLogic_Client* BoardPresenter::Client() const {
     GameLogic_Total* t = Total();
@@ -222,7 +232,7 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     } else if (step == "UnitDragDrop.LastDragRelease") {
         Board::UnitDragDrop::LastDragRelease();
     }
-    if (!input_) return;
+    if (!input_ || !Live()) return;
     if (step == "ResetBattleUI") {
         // A move request's reset keeps the input state: the moved unit's next select reply
         // decides what it waits for.
@@ -247,7 +257,7 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
 }
 
 void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
-    if (input_) input_->SetUIBlocks(targets);
+    if (input_ && Live()) input_->SetUIBlocks(targets);
 }
 
 // ---- the picture ----
@@ -271,7 +281,7 @@ engine::Color SlotColor(const Model_Block& b) {
 }  // namespace
 
 void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out) const {
-    if (!registry_) return;
+    if (!Live()) return;
     using engine::render::BoardShape;
     for (const auto& [id, b] : registry_->Blocks) {
         BoardShape s;

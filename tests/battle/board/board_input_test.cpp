@@ -261,3 +261,28 @@ TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, ABoardThatOutlivesItsBattleTakesTouchesAndFramesSafely) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    engine::GameObject* touch = UnitTouch(unit);
+    const engine::Vector2 at = UIDriver::ScreenPointOf(touch);
+    const engine::Vector2 block = ScreenOfBlock(13);
+    total.reset();
+    // Touches, drags, frames and the picture find no battle and do nothing.
+    UIDriver::ClickAt(at);
+    UIDriver::DragAt(at, block - at, 8);
+    UIDriver::ClickAt(block);
+    RunFrames(5);
+    std::vector<engine::render::BoardShape> shapes;
+    board->CollectShapes(shapes);
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_FALSE(board->HasUnitModel(unit) && board->Unit(unit)->CurrentInfo());
+}
+
+}  // namespace
+}  // namespace board_test
