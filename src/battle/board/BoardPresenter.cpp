@@ -235,8 +235,16 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     if (!input_ || !Live()) return;
     if (step == "ResetBattleUI") {
         // A move request's reset keeps the input state: the moved unit's next select reply
-        // decides what it waits for.
-        input_->ResetBattleUI(false, true, true, true);
+        // decides what it waits for. Full auto going on drops everything.
+        if (Client()->IsFullAuto())
+            input_->ResetAll();
+        else
+            input_->ResetBattleUI(false, true, true, true);
+    } else if (step == "UIBattleOption.ChipMainInit") {
+        // A turn ends: nothing stays selected.
+        Board::UnitDragDrop::LastDragCancel();
+        Board::UnitDragDropSkill::LastDragCancel();
+        input_->ResetAll();
     } else if (step == "ResetBlocks") {
         input_->ResetBlocks();
     } else if (step == "ResetUnitColor") {

@@ -326,3 +326,25 @@ TEST_F(BoardBattleTest, DroppingAUnitOnAnEnemyInReachAttacksIt) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, TheTurnEndAndFullAutoDropTheSelection) {
+    QuietLog quiet;
+    StartBattle();
+    TapUnit(Units(true).front());
+    ASSERT_EQ(input().uiInputState(), BattleCommon::UiInputState::OrderWait);
+    client().SetTurnEnd();
+    EXPECT_EQ(input().uiInputState(), BattleCommon::UiInputState::InputWait);
+    EXPECT_EQ(input().orderWaitUnit, 0);
+    // Back in the player's turn (the enemy's played inside the call), full auto drops it too.
+    ASSERT_TRUE(client().IsInputAccepted());
+    TapUnit(Units(true).front());
+    ASSERT_EQ(input().uiInputState(), BattleCommon::UiInputState::OrderWait);
+    client().SetFullAuto(true, false);
+    EXPECT_EQ(input().uiInputState(), BattleCommon::UiInputState::InputWait);
+}
+
+}  // namespace
+}  // namespace board_test
