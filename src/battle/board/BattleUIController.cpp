@@ -79,6 +79,11 @@ void BattleUIController::SendCardSkill(int32_t card, int32_t block) {
 
 // ---- gates ----
 
+bool BattleUIController::Live() const {
+    GameLogic_Total* t = GameLogic_Total::Current();
+    return t && t->Client() == &client_;
+}
+
 bool BattleUIController::IsSendSelectStatus() const { return client_.UI().SendSelectStatus; }
 
 bool BattleUIController::IsActiveUI() const {

@@ -140,6 +140,9 @@ public:
     void DrawAiAttackLine(int32_t attackerID, int32_t targetID);
 
     GameLogic_Client* Client() const { return &client_; }
+    // The battle this controller was made for is still the running one (a board may outlive
+    // its battle: touches then do nothing).
+    bool Live() const;
 
     // How many requests this controller sent (move, attack, move-end, unit skill, card).
     int32_t RequestCount = 0;

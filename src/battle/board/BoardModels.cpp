@@ -5,6 +5,7 @@
 
 #include "battle/board/BoardTouch.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleInfo.h"
@@ -19,14 +20,19 @@ namespace BattleClient::Board {
 
 using namespace BattleCommon;
 
+bool IsLiveClient(const GameLogic_Client* client) {
+    GameLogic_Total* t = GameLogic_Total::Current();
+    return client && t && t->Client() == client;
+}
+
 engine::Vector3 BlockWorldPoint(int32_t blockID) {
     return {static_cast<float>((blockID - 1) % 5), 0.0f, static_cast<float>((blockID - 1) / 5)};
 }
 
 // ---- block ----
 
-BattleBlockInfo* Model_Block::BlockInfo() const { return client ? client->GetBlockInfo(id) : nullptr; }
-BattleBlockInfo* Model_Block::BlockInfoC() const { return client ? client->GetBlockInfoC(id) : nullptr; }
+BattleBlockInfo* Model_Block::BlockInfo() const { return IsLiveClient(client) ? client->GetBlockInfo(id) : nullptr; }
+BattleBlockInfo* Model_Block::BlockInfoC() const { return IsLiveClient(client) ? client->GetBlockInfoC(id) : nullptr; }
 
 Model_Unit* Model_Block::UnitOnBlock() const {
     BattleBlockInfo* b = BlockInfo();
@@ -77,15 +83,17 @@ void Model_Block::OnClick_Block() { ++tooltipCount; }
 
 // ---- unit ----
 
-BattleUnitInfo* Model_Unit::CurrentInfo() const { return client ? client->GetUnitInfo(originID) : nullptr; }
-BattleUnitInfo* Model_Unit::CurrentInfoC() const { return client ? client->GetUnitInfoC(originID) : nullptr; }
+BattleUnitInfo* Model_Unit::CurrentInfo() const { return IsLiveClient(client) ? client->GetUnitInfo(originID) : nullptr; }
+BattleUnitInfo* Model_Unit::CurrentInfoC() const {
+    return IsLiveClient(client) ? client->GetUnitInfoC(originID) : nullptr;
+}
 
 bool Model_Unit::MyTeam() const {
     BattleUnitInfo* u = CurrentInfo();
     return u && u->CurrentInfo && client && u->CurrentInfo->TeamIndex == client->MyTeamIndex();
 }
 
-bool Model_Unit::MyTeamC() const { return client && client->MyTeamC(originID); }
+bool Model_Unit::MyTeamC() const { return IsLiveClient(client) && client->MyTeamC(originID); }
 
 void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
@@ -219,7 +227,7 @@ void Model_Unit::Update() {
                 break;
             case 2:
                 backLight = false;
-                if (client) client->Presenter().Hud("IngameVibrate", "true");
+                if (IsLiveClient(client)) client->Presenter().Hud("IngameVibrate", "true");
                 dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;

@@ -56,6 +56,9 @@ enum class UNIT_ACTION : int32_t {
 };
 constexpr int32_t kSlotCount = 15;
 
+// Whether the client is the running battle's (models keep a plain pointer to it).
+bool IsLiveClient(const GameLogic_Client* client);
+
 // Board geometry: block ids 1..25 row by row, one world unit per block, the board's blocks at
 // x = column, z = row on the ground plane.
 engine::Vector3 BlockWorldPoint(int32_t blockID);

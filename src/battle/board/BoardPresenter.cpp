@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/board/BoardTouch.h"
+#include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleBlockInfo.h"
@@ -83,7 +84,17 @@ BoardPresenter::~BoardPresenter() {
     if (engine::GameObject* root = root_.get()) engine::Object::DestroyImmediate(root);
 }
 
-GameLogic_Total* BoardPresenter::Total() const { return total_ ? total_ : GameLogic_Total::Current(); }
+GameLogic_Total* BoardPresenter::Total() const {
+    // A bound battle counts only while it is the running one: once it is gone its pointer is.
+    GameLogic_Total* current = GameLogic_Total::Current();
+    if (!total_) return current;
+    return total_ == current ? total_ : nullptr;
+}
+
+bool BoardPresenter::Live() const {
+    GameLogic_Client* client = Client();
+    return registry_ && client && client == &registry_->Client();
+}
 
 GameLogic_Client* BoardPresenter::Client() const {
     GameLogic_Total* t = Total();
@@ -203,17 +214,37 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         SetUp(ToInt(detail));
         return;
     }
+    if (step == "UICutScene_Storymode.StartConversation") {
+        // The conversation being played is the current command's.
+        GameLogic_Client* client = Client();
+        const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
+        auto talk = cmd ? std::dynamic_pointer_cast<Action_Conversation>(cmd->Action) : nullptr;
+        if (talk && talk->Data) {
+            Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
+            overlay->fullAuto = client->IsFullAuto();
+            overlay->StartConversation(talk->Data);
+        }
+        return;
+    }
     if (step == "LastDragCancel") {
         Board::UnitDragDrop::LastDragCancel();
         Board::UnitDragDropSkill::LastDragCancel();
     } else if (step == "UnitDragDrop.LastDragRelease") {
         Board::UnitDragDrop::LastDragRelease();
     }
-    if (!input_) return;
+    if (!input_ || !Live()) return;
     if (step == "ResetBattleUI") {
         // A move request's reset keeps the input state: the moved unit's next select reply
-        // decides what it waits for.
-        input_->ResetBattleUI(false, true, true, true);
+        // decides what it waits for. Full auto going on drops everything.
+        if (Client()->IsFullAuto())
+            input_->ResetAll();
+        else
+            input_->ResetBattleUI(false, true, true, true);
+    } else if (step == "UIBattleOption.ChipMainInit") {
+        // A turn ends: nothing stays selected.
+        Board::UnitDragDrop::LastDragCancel();
+        Board::UnitDragDropSkill::LastDragCancel();
+        input_->ResetAll();
     } else if (step == "ResetBlocks") {
         input_->ResetBlocks();
     } else if (step == "ResetUnitColor") {
@@ -234,7 +265,7 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
 }
 
 void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
-    if (input_) input_->SetUIBlocks(targets);
+    if (input_ && Live()) input_->SetUIBlocks(targets);
 }
 
 // ---- the picture ----
@@ -258,7 +289,7 @@ engine::Color SlotColor(const Model_Block& b) {
 }  // namespace
 
 void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out) const {
-    if (!registry_) return;
+    if (!Live()) return;
     using engine::render::BoardShape;
     for (const auto& [id, b] : registry_->Blocks) {
         BoardShape s;

@@ -94,6 +94,8 @@ private:
     BoardPresenter() = default;
     GameLogic_Total* Total() const;
     GameLogic_Client* Client() const;
+    // The models are the running battle's (a board may outlive its battle).
+    bool Live() const;
 
     GameLogic_Total* total_ = nullptr;
     engine::Ref<engine::GameObject> root_;

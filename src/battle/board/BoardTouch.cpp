@@ -70,7 +70,8 @@ void UnitDragDrop::FindParts() {
 void UnitDragDrop::Start() { FindParts(); }
 
 BattleUIController* UnitDragDrop::Controller() const {
-    return mUnit && mUnit->registry ? mUnit->registry->input : nullptr;
+    BattleUIController* c = mUnit && mUnit->registry ? mUnit->registry->input : nullptr;
+    return c && c->Live() ? c : nullptr;
 }
 
 Model_Block* UnitDragDrop::GetOnBlock() const { return BlockUnderPoint(TouchCamera(), TouchPoint()); }
@@ -242,7 +243,7 @@ UnitDragDropSkill::~UnitDragDropSkill() {
 
 
 bool UnitDragDropSkill::MayDrag() const {
-    if (!controller || skill == 0) return false;
+    if (!controller || !controller->Live() || skill == 0) return false;
     GameLogic_Client* client = controller->Client();
     if (!client || !client->BattleInfoDirect) return false;
     BattleCommon::CardSkillInfo* card = client->BattleInfoDirect->GetCardSkillInfo(skill);
@@ -253,7 +254,7 @@ bool UnitDragDropSkill::MayDrag() const {
 }
 
 void UnitDragDropSkill::OnPress(bool isPressed) {
-    if (!controller || !isPressed || skill == 0) return;
+    if (!controller || !controller->Live() || !isPressed || skill == 0) return;
     GameLogic_Client* client = controller->Client();
     if (!client || !client->BattleInfoDirect) return;
     if (BattleCommon::CardSkillInfo* card = client->BattleInfoDirect->GetCardSkillInfo(skill))
@@ -261,7 +262,7 @@ void UnitDragDropSkill::OnPress(bool isPressed) {
 }
 
 void UnitDragDropSkill::OnClick() {
-    if (!controller || dragging || skill == 0) return;
+    if (!controller || !controller->Live() || dragging || skill == 0) return;
     GameLogic_Client* client = controller->Client();
     if (!client || !client->BattleInfoDirect) return;
     controller->OnUpSkillCard(client->BattleInfoDirect->GetCardSkillInfo(skill));
@@ -293,7 +294,7 @@ void UnitDragDropSkill::OnDragEnd() {
     OnClickSurface(UICamera::hoveredObject());
     EndDrag();
     // The drop did not use the card.
-    if (controller && controller->draggingSkill != 0) controller->ResetAll();
+    if (controller && controller->Live() && controller->draggingSkill != 0) controller->ResetAll();
 }
 
 void UnitDragDropSkill::EndDrag() {
@@ -302,7 +303,7 @@ void UnitDragDropSkill::EndDrag() {
 }
 
 void UnitDragDropSkill::OnClickSurface(engine::GameObject* surface) {
-    if (controller) {
+    if (controller && controller->Live()) {
         Model_Block* block = nullptr;
         // The card itself lies under the finger while it is dragged: look at the board below.
         if (surface != gameObject()) block = BlockOfSurface(surface);
@@ -329,13 +330,13 @@ void UnitDragDropSkill::LastDragCancel() { LastDragRelease(); }
 void UnitDragDropSkill::OnApplicationPause(bool paused) {
     if (!paused || lastdrag != this) return;
     LastDragCancel();
-    if (controller) controller->ResetAll();
+    if (controller && controller->Live()) controller->ResetAll();
 }
 
 // ---- blocks and background ----
 
 void BlockEvent::OnPress(bool isPressed) {
-    if (!block || !block->registry || !block->registry->input) return;
+    if (!block || !block->registry || !block->registry->input || !block->registry->input->Live()) return;
     BattleCommon::BattleBlockInfo* info = block->BlockInfo();
     // A unit on the block takes its own touches.
     if (info && info->IsUnitOnBlock()) return;
@@ -351,7 +352,7 @@ void BackGroundClick::Start() {
 }
 
 void BackGroundClick::OnClick() {
-    if (controller) controller->OnClickOut();
+    if (controller && controller->Live()) controller->OnClickOut();
 }
 
 }  // namespace BattleClient::Board

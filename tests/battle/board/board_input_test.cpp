@@ -261,3 +261,90 @@ TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, ABoardThatOutlivesItsBattleTakesTouchesAndFramesSafely) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    engine::GameObject* touch = UnitTouch(unit);
+    const engine::Vector2 at = UIDriver::ScreenPointOf(touch);
+    const engine::Vector2 block = ScreenOfBlock(13);
+    total.reset();
+    // Touches, drags, frames and the picture find no battle and do nothing.
+    UIDriver::ClickAt(at);
+    UIDriver::DragAt(at, block - at, 8);
+    UIDriver::ClickAt(block);
+    RunFrames(5);
+    std::vector<engine::render::BoardShape> shapes;
+    board->CollectShapes(shapes);
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_FALSE(board->HasUnitModel(unit) && board->Unit(unit)->CurrentInfo());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, DroppingAUnitOnAnEnemyInReachAttacksIt) {
+    QuietLog quiet;
+    StartBattle(2);
+    int32_t attacker = 0, target = 0;
+    // The enemy walks up while the player passes; stop at the first enemy in reach.
+    for (int turn = 0; turn < 30 && !attacker && !hud.Completed; ++turn) {
+        for (int32_t unit : Units(true)) {
+            if (!client().IsInputAccepted()) break;
+            TapUnit(unit);
+            const std::vector<int32_t> blocks = BlocksShowing(BattleCommon::ShowBlockType::Attack);
+            const bool waiting = input().orderWaitUnit == unit;
+            TapUnit(unit);
+            for (int32_t b : blocks)
+                if (waiting && state().GetBlockInfo(b)->OnUnit() && input().uiInputState() == BattleCommon::UiInputState::InputWait) {
+                    attacker = unit;
+                    target = state().GetBlockInfo(b)->OnUnit()->OriginID;
+                    break;
+                }
+            if (attacker) break;
+        }
+        if (!attacker && client().IsInputAccepted()) client().SetTurnEnd();
+    }
+    ASSERT_NE(attacker, 0) << "no enemy came into reach";
+    const int attacks = started[BattleCommon::ActionType::Attack];
+    const int32_t requests = input().RequestCount;
+    const engine::Vector2 from = UIDriver::ScreenPointOf(UnitTouch(attacker));
+    const engine::Vector2 to = UIDriver::ScreenPointOf(UnitTouch(target));
+    UIDriver::DragAt(from, to - from, 8);
+    EXPECT_EQ(input().RequestCount, requests + 1);
+    EXPECT_GT(started[BattleCommon::ActionType::Attack], attacks);
+    EXPECT_EQ(input().uiInputState(), BattleCommon::UiInputState::InputWait);
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, TheTurnEndAndFullAutoDropTheSelection) {
+    QuietLog quiet;
+    StartBattle();
+    TapUnit(Units(true).front());
+    ASSERT_EQ(input().uiInputState(), BattleCommon::UiInputState::OrderWait);
+    client().SetTurnEnd();
+    EXPECT_EQ(input().uiInputState(), BattleCommon::UiInputState::InputWait);
+    EXPECT_EQ(input().orderWaitUnit, 0);
+    // Back in the player's turn (the enemy's played inside the call), full auto drops it too.
+    ASSERT_TRUE(client().IsInputAccepted());
+    TapUnit(Units(true).front());
+    ASSERT_EQ(input().uiInputState(), BattleCommon::UiInputState::OrderWait);
+    client().SetFullAuto(true, false);
+    EXPECT_EQ(input().uiInputState(), BattleCommon::UiInputState::InputWait);
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,6 +1,7 @@
 // The in-battle dialogue overlay types its lines with their mark-up kept balanced.
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
 #include "battle/board/UICutScene_Storymode.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
@@ -99,6 +100,28 @@ TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
     EXPECT_TRUE(overlay->IsProcessing());
     RunFrames(20);
     EXPECT_FALSE(overlay->IsProcessing());
+}
+
+}  // namespace
+}  // namespace board_test
+
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, AConversationCommandOpensTheOverlayWithItsLines) {
+    QuietLog quiet;
+    StartBattle();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    data->ConversationType = BattleCommon::ConversationType::CutScene;
+    BattleCommon::UnitConversation line;
+    line.UnitSayKey = "[b]Hi[/b]";
+    data->Conversations->push_back(line);
+    client().StartAction(std::make_shared<BattleCommon::Action_Conversation>(data));
+    ASSERT_NE(UICutScene_Storymode::s_inst, nullptr);
+    EXPECT_TRUE(UICutScene_Storymode::s_inst->IsProcessing());
+    RunFrames(5);
+    EXPECT_EQ(UICutScene_Storymode::s_inst->label, "[b]Hi[/b]");
 }
 
 }  // namespace
