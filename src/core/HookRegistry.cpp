@@ -734,6 +734,8 @@ constexpr HookStruct kHooksBattleCardInput = {"UIBattleCardSkill::InputLinks", [
     TOV_HOOK(onUpSkillCard);
     TOV_HOOK(inputMayGoOn);
     TOV_HOOK(clearActiveCard);
+    TOV_HOOK(isActiveUI);
+    TOV_HOOK(resetBattleUI);
 }};
 #undef TOV_HOOK
 

@@ -34,6 +34,13 @@ enum class MultiPlayPlayerStatus : int32_t {
 };
 enum class BattleEmoticonState : int32_t { None = 0, Show = 1, Block = 2 };
 
+// The touch on one of the opponent's cards: a press shows its skill information, a release
+// passes on to the input controller while it takes input, else resets the battle input.
+class UIEnemySkillClick : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    void OnPress(bool pressed) override;
+};
+
 class UIBattleEnemyLeader : public BattlePanel<UIBattleEnemyLeader> {
 public:
     static constexpr BattlePanelTemplate Template{"ui", "UIBattleEnemyLeader", BattlePanelParent::UIChild};
