@@ -536,4 +536,5 @@ void UIBattleCardSkill::ResetCardPosition() {
 }
 
 TOV_HOOK_STRUCT("UIBattleCardSkill::InputLinks", UIBattleCardSkill::links(),
-                onDownSkillCard, onUpSkillCard, inputMayGoOn, clearActiveCard);
+                onDownSkillCard, onUpSkillCard, inputMayGoOn, clearActiveCard, isActiveUI,
+                resetBattleUI);

@@ -94,6 +94,10 @@ public:
         std::function<bool()> inputMayGoOn;
         // Clears the controller's active card (activeCardSkill).
         std::function<void()> clearActiveCard;
+        // IsActiveUI: the controller takes input now.
+        std::function<bool()> isActiveUI;
+        // ResetBattleUI with every reset on.
+        std::function<void()> resetBattleUI;
     };
     static InputLinks& links();
     // The clock of the quick-tap rule (milliseconds); steady time unless a test sets it.

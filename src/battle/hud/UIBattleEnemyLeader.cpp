@@ -52,6 +52,7 @@ void BuildEnemyLeader(GameObject& root) {
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* slotGo = UITools::AddChild(p->CardPoint, std::to_string(i));
         p->EnemyCardSlots.push_back(slotGo->AddComponent<UIBattleCardSlot>());
+        UITools::AddChild(slotGo, "Click")->AddComponent<UIEnemySkillClick>();
     }
     p->spr_Wifi = Build::Sprite(root, "spr_Wifi", "", 30, 30, 2);
     p->spr_Wifi->gameObject()->SetActive(false);
@@ -74,6 +75,23 @@ BattleClient::GameLogic_Total* Total() {
 }
 
 }  // namespace
+
+void UIEnemySkillClick::OnPress(bool pressed) {
+    Debug::Log(std::string("OnPress : press : ") + (pressed ? "True" : "False"), DLogType::Log);
+    engine::Transform* parent = transform()->parent();
+    UIBattleCardSlot* slot = parent ? parent->gameObject()->GetComponent<UIBattleCardSlot>() : nullptr;
+    CardSkillInfo* card = slot ? slot->skill.get() : nullptr;
+    const UIBattleCardSkill::InputLinks& l = UIBattleCardSkill::links();
+    if (pressed) {
+        if (l.onDownSkillCard) l.onDownSkillCard(card, false, false);
+        return;
+    }
+    if (l.isActiveUI && l.isActiveUI()) {
+        if (l.onUpSkillCard) l.onUpSkillCard(card, false);
+    } else if (l.resetBattleUI) {
+        l.resetBattleUI();
+    }
+}
 
 void UIBattleEnemyLeader::Initialize() {
     BattleClient::GameLogic_Total* total = Total();

@@ -27,6 +27,13 @@ class UISprite;
 using MultiPlayPlayerStatus = EUtil::MultiPlayPlayerStatus;
 using BattleEmoticonState = BattleClient::BattleEmoticonState;
 
+// The touch on one of the opponent's cards: a press shows its skill information, a release
+// passes on to the input controller while it takes input, else resets the battle input.
+class UIEnemySkillClick : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    void OnPress(bool pressed) override;
+};
+
 class UIBattleEnemyLeader : public BattlePanel<UIBattleEnemyLeader> {
 public:
     static constexpr BattlePanelTemplate Template{"ui", "UIBattleEnemyLeader", BattlePanelParent::UIChild};

@@ -124,6 +124,9 @@ UIListItem_BossSpell* UIListItem_BossSpell::Make(GameObject* parent, const Battl
     item->obj_Passive = UITools::AddChild(root, "obj_Passive");
     item->obj_Active = UITools::AddChild(root, "obj_Active");
     item->label_ActiveCount = Build::Label(*root, "label_ActiveCount", "", 20, 60);
+    auto* trigger = root->AddComponent<UIPressTrigger>();
+    trigger->onPress.push_back({item, &UIListItem_BossSpell::TooltipOn});
+    trigger->onRelease.push_back({item, &UIListItem_BossSpell::TooltipOff});
     item->Initialize(skill);
     return item;
 }

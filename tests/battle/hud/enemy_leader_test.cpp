@@ -141,6 +141,27 @@ TEST_F(EnemyLeaderTest, TheOpponentsHandFansAndClosesUp) {
     EXPECT_EQ(panel->TotalEnemyCardCount(), 1);
 }
 
+TEST_F(EnemyLeaderTest, TouchingAnOpponentsCardShowsItAndAReleaseOutsideInputResets) {
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> calls;
+    bool active = false;
+    auto& l = UIBattleCardSkill::links();
+    l.onDownSkillCard = [&](BattleCommon::CardSkillInfo*, bool locked, bool mine) {
+        calls.push_back(std::string("down") + (locked ? " locked" : "") + (mine ? " mine" : ""));
+    };
+    l.onUpSkillCard = [&](BattleCommon::CardSkillInfo*, bool) { calls.push_back("up"); };
+    l.isActiveUI = [&] { return active; };
+    l.resetBattleUI = [&] { calls.push_back("reset"); };
+    auto* click = panel->EnemyCardSlots[0]->GetComponentInChildren<UIEnemySkillClick>(true);
+    ASSERT_NE(click, nullptr);
+    click->OnPress(true);
+    click->OnPress(false);
+    active = true;
+    click->OnPress(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "reset", "up"}));
+}
+
 TEST_F(EnemyLeaderTest, ConnectionMarkByStatus) {
     UIBattleEnemyLeader* panel = Open();
     ASSERT_NE(panel, nullptr);

@@ -103,6 +103,31 @@ TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {
     EXPECT_TRUE(info->item_SkillCard->activeSelf());
 }
 
+TEST_F(HudTest, BossSpellShowsItsTriggerAndItsTooltipWhilePressed) {
+    QuietLog quiet;
+    StartedBattle b;
+    BattleCommon::UnitSkillInfo* skill = b.Mine()[0]->CurrentInfo->UnitSkill.get();
+    ASSERT_NE(skill, nullptr);
+    auto passive = std::make_shared<BattleCommon::SkillCommonData>(*skill->Skill);
+    auto row = std::make_shared<BattleCommon::SkillData>();
+    row->ActionType = BattleCommon::Skill::ActionType::Passive;
+    row->ActionValue = 3;
+    passive->skillData = row;
+    skill->Skill = passive;
+    engine::GameObject* panel = engine::GameObject::Create("BossSkills");
+    UIListItem_BossSpell* item = UIListItem_BossSpell::Make(panel, skill);
+    EXPECT_TRUE(item->obj_Passive->activeSelf());
+    EXPECT_FALSE(item->obj_Active->activeSelf());
+    EXPECT_EQ(item->label_ActiveCount->text(), "3");
+    std::vector<bool> tips;
+    item->tooltip = [&](bool on, const BattleCommon::UnitSkillInfo* s) { tips.push_back(on && s == skill); };
+    auto* touch = item->GetComponent<UIPressTrigger>();
+    ASSERT_NE(touch, nullptr);
+    touch->OnPress(true);
+    touch->OnPress(false);
+    EXPECT_EQ(tips, (std::vector<bool>{true, false}));
+}
+
 TEST_F(HudTest, SelectedUnitReloadsOnlyForANewUnitAndShowsItsJob) {
     QuietLog quiet;
     StartedBattle b;
