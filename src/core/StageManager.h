@@ -29,6 +29,10 @@
 
 enum class GameMode : int32_t;
 class sFade;
+class SocketJSONObject;
+namespace qoDB {
+class StageCompleteInfo;
+}
 
 class StageManager : public engine::MonoBehaviour {
 public:
@@ -168,6 +172,24 @@ public:
     static void UnloadSceneBundles();
 
     void Start() override;
+
+    // ---- Battle completion (StageManager_BattleEnd.cpp) ---------------------------------------------
+    // The end of a turn battle, a replay's end, a restart or a forced stop: cleans the battle
+    // screen up and, unless the battle is a replay, opens the result screen. sCom may be absent
+    // (no result screen); items are passed on only.
+    void BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
+    // Opens and fills the result screen once; a second opening is refused and logged.
+    void BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
+    // Clears and releases the battle controller when there is one.
+    void ClearGameLogic();
+    // Only in a battle scene with a running battle: stops it and cleans up without a result screen.
+    void ResetBattleZone();
+    // Whether the battle's start (true) or end cut scene would play.
+    bool IsPlayBattleCutScene(bool bStart);
+    // Plays the battle's start or end cut scene; false when none was started.
+    bool PlayBattleCutScene(bool bStart);
+    // The pending mission's game mode back to None.
+    void ResetBattleInfo();
 
 private:
     void BeforeDataMem(EUtil::SceneType destination);
