@@ -9,6 +9,7 @@
 #include "core/SceneFade.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
+#include "core/StageManager_BattleEnd.h"
 #include "core/TimeManager.h"
 #include "core/account/AccountScreens.h"
 #include "core/sFade.h"
@@ -725,9 +726,19 @@ constexpr HookStruct kHooksContentLocks = {"ContentLocks::Hooks", [] { ContentLo
     const auto& h = ContentLocks::hooks();
     TOV_HOOK(rows);
 }};
+// src/core/StageManager_BattleEnd.h
+constexpr HookStruct kHooksBattleEnd = {"BattleEndLinks", [] { BattleEndLinks::Get() = {}; }, [](std::vector<std::string>& out) {
+    constexpr const char* kName = "BattleEndLinks";
+    const auto& h = BattleEndLinks::Get();
+    TOV_HOOK(battleHudOff);
+    TOV_HOOK(releaseBattleController);
+    TOV_HOOK(battleBackground);
+    TOV_HOOK(playConversation);
+    TOV_HOOK(destroySceneEffects);
+}};
 #undef TOV_HOOK
 
-constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks};
+constexpr HookStruct kAll[] = {kHooks0, kHooks1, kHooks2, kHooks3, kHooks4, kHooks5, kHooks6, kHooks7, kHooks8, kHooks9, kHooks10, kHooks11, kHooks12, kHooks13, kHooks14, kHooks15, kHooks16, kHooks17, kHooks18, kHooks19, kHooks20, kHooks21, kHooks22, kHooks23, kHooks24, kHooks25, kHooks26, kHooks27, kHooks28, kHooks29, kHooks30, kHooks31, kHooks32, kHooks33, kHooks34, kHooks35, kHooks36, kHooks37, kHooks38, kHooks39, kHooks40, kHooks41, kHooksFormationReplies, kHooksFormationLinks, kHooksBattleContent, kHooksContentLocks, kHooksBattleEnd};
 // clang-format on
 
 }  // namespace

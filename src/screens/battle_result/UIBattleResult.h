@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums/BattleClientEnums.h"
+#include "screens/battle_result/BattleResultModes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/framework/UIPopupBase.h"
@@ -67,8 +69,34 @@ public:
     bool EscapeCloseEvent() override;
     void OnDestroyAfter() override;
 
+    // ---- widgets by their template names (tests read them too) ----
+    engine::GameObject* Obj(std::string_view name) const;
+    bool Shown(std::string_view name) const;
+    std::string TextOf(std::string_view name) const;
+    std::vector<std::string> ChildNames(std::string_view grid) const;
+
     // ---- state ----
+    static constexpr float kStarWait = 0.2f;
     std::shared_ptr<qoDB::StageCompleteInfo> _info;
     std::vector<engine::Ref<engine::GameObject>> RewardItems;
+    std::vector<int32_t> iconItemIds;  // the item id of each entry of RewardItems
+    std::vector<BattleResultModes::ExpStep> expSteps;  // the experience bar's rolls, in order
     bool isExit = false;
+
+private:
+    void SetMainObj(bool isDungeon);
+    void SetResult(EUtil::GameResult result);
+    engine::Routine SetScore(int32_t score, EUtil::GameResult result, EUtil::GameEndType endType, bool isStarCount);
+    void SetReward(EUtil::GameResult result, bool isPVP, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards);
+    void SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint);
+    void SetTierPoint();
+    void SetExp(int32_t currentExp, int32_t plusExp);
+    bool NextStageFlag() const;
+    bool RetryHidden() const;
+    bool PurePvp() const;
+    void RaidCommon(std::string_view panel, std::string_view grid);
+    void Show(std::string_view name, bool on);
+    void Text(std::string_view name, const std::string& text);
+    void ClearGrid(std::string_view grid);
+    void MakeIcon(std::string_view grid, const qoDB::ItemInfo& item, int32_t index);
 };
