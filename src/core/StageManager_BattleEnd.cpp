@@ -5,16 +5,21 @@
 #include <string>
 
 #include "battle/client/ActionController.h"
+#include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/UiEnums.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
 #include "diagnostics/TovGameOption.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/BattleBeginInfo.h"
@@ -148,4 +153,21 @@ bool StageManager::PlayBattleCutScene(bool bStart) {
 
 void StageManager::ResetBattleInfo() {
     if (qoDB::BattleBeginInfo* d = Descriptor()) d->GameMode = GameMode::None;
+}
+
+void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    if (!stage) {
+        Debug::LogError("CompleteBattleFromClient: no stage manager");
+        return;
+    }
+    SocketManager* socket = Managers::I()->SocketMgr();
+    std::shared_ptr<qoDB::StageCompleteInfo> kept = socket ? ContentRequests::Context(*socket).lastResult : nullptr;
+    auto com = kept ? kept : std::make_shared<qoDB::StageCompleteInfo>();
+    com->GameDecisionType = view.Result;
+    com->GameEndType = static_cast<EUtil::GameEndType>(static_cast<int32_t>(view.EndType));
+    com->MyScore = view.MyScore;
+    com->EnemyScore = view.EnemyScore;
+    if (com->eBeforeGameMode == GameMode::None) com->eBeforeGameMode = view.BeforeGameMode;
+    stage->BattleComplete(com);
 }

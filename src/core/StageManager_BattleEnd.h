@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+namespace BattleClient {
+struct StageCompleteView;
+}
+
 struct BattleEndLinks {
     // The battle screen's clean-up before the result: drags cancelled, the idle guide, pause
     // panel, boss skill panel, emoticons, card hand, selected-unit panel, turn banner and battle
@@ -24,3 +28,9 @@ struct BattleEndLinks {
 
     static BattleEndLinks& Get();
 };
+
+// The battle client's end (its presenter's BattleComplete): the end reply's record kept in the
+// request context, with the outcome the battle itself decided, goes to
+// StageManager::BattleComplete. Without a kept record (a battle that sent no end request) the
+// outcome alone is shown.
+void CompleteBattleFromClient(const BattleClient::StageCompleteView& view);

@@ -65,22 +65,31 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
-    Build::Button(root, "obj_GoLobby_Screen", "Lobby", s, &UIBattleResult::OnClick_Exit)->gameObject()->SetActive(false);
-    Build::Button(root, "obj_GoLobby_LeftTopBtn", "Lobby", s, &UIBattleResult::OnClick_Exit)
-        ->gameObject()
-        ->SetActive(false);
-    Build::Button(root, "obj_NextStage", "Next", s, &UIBattleResult::OnClick_NextStage)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_Retry", "Retry", s, &UIBattleResult::OnClick_Retry)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_Retry_Lock", "Retry", s, &UIBattleResult::OnClick_Retry_Lock)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_ChLvUp", "Units", s, &UIBattleResult::OnClick_ChLvUp)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_SpellLvUp", "Spells", s, &UIBattleResult::OnClick_SpellLvUp)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_Reinforce", "Equipment", s, &UIBattleResult::OnClick_Reinforce)->gameObject()->SetActive(false);
-    Build::Button(root, "obj_LoseSpellLock", "", s, &UIBattleResult::OnClick_SpellLock)->gameObject()->SetActive(false);
-    Build::Button(root, "obj_LoseUnitLock", "", s, &UIBattleResult::OnClick_UnitLock)->gameObject()->SetActive(false);
-    Build::Button(root, "obj_LoseEquipLock", "", s, &UIBattleResult::OnClick_EquipLock)->gameObject()->SetActive(false);
-    Build::Button(root, "btn_BattleStatics", "Statistics", s, &UIBattleResult::OnClick_BattleStatics)
-        ->gameObject()
-        ->SetActive(false);
+    // Each button in its own place, so a touch reaches the one it is aimed at.
+    struct Btn {
+        const char* name;
+        const char* caption;
+        void (UIBattleResult::*onClick)();
+    };
+    const Btn buttons[] = {
+        {"obj_GoLobby_Screen", "Lobby", &UIBattleResult::OnClick_Exit},
+        {"obj_GoLobby_LeftTopBtn", "Lobby", &UIBattleResult::OnClick_Exit},
+        {"obj_NextStage", "Next", &UIBattleResult::OnClick_NextStage},
+        {"btn_Retry", "Retry", &UIBattleResult::OnClick_Retry},
+        {"btn_Retry_Lock", "Retry", &UIBattleResult::OnClick_Retry_Lock},
+        {"btn_ChLvUp", "Units", &UIBattleResult::OnClick_ChLvUp},
+        {"btn_SpellLvUp", "Spells", &UIBattleResult::OnClick_SpellLvUp},
+        {"btn_Reinforce", "Equipment", &UIBattleResult::OnClick_Reinforce},
+        {"obj_LoseSpellLock", "", &UIBattleResult::OnClick_SpellLock},
+        {"obj_LoseUnitLock", "", &UIBattleResult::OnClick_UnitLock},
+        {"obj_LoseEquipLock", "", &UIBattleResult::OnClick_EquipLock},
+        {"btn_BattleStatics", "Statistics", &UIBattleResult::OnClick_BattleStatics},
+    };
+    float x = -550;
+    for (const Btn& b : buttons) {
+        Build::At(Build::Button(root, b.name, b.caption, s, b.onClick, 90, 50), {x, -300, 0})->gameObject()->SetActive(false);
+        x += 100;
+    }
 }
 
 qoTables* T() { return RPro::LT(); }

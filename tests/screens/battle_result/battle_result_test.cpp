@@ -1,0 +1,326 @@
+// The result screen: what an end reply shows, how each exit queues the way back, and the
+// completion's guards (one opening, no screen for a replay, the training mark).
+#include <gtest/gtest.h>
+
+#include "BattleResultTestSupport.h"
+#include "core/LocalSettingKeys.h"
+#include "core/CFunc.h"
+#include "core/StageManager_BattleEnd.h"
+#include "screens/battle_result/BattleResultModes.h"
+#include "screens/lobby/ContentLocks.h"
+
+namespace {
+
+using T = CustomEventType;
+using R = EUtil::GameResult;
+using GM = ::GameMode;
+
+constexpr const char* kStoryWin =
+    R"({"res":0,"data":{"exp":400,"star":3,"pvebattleIndex":1010106,"items":[)"
+    R"({"id":1,"itemId":1,"itemType":1,"freeAmount":500,"paidAmount":0,"groupId":0,"isHotevent":false},)"
+    R"({"id":2,"itemId":2,"itemType":1,"freeAmount":20,"paidAmount":0,"groupId":0,"isHotevent":false}],)"
+    R"("specialItems":[{"id":3,"itemId":120,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})";
+
+TEST_F(BattleResultTest, AStoryEndReplyShowsItsRewardsOnceAndTheWayBack) {
+    BattleOf(GM::StoryPvE, 3, 250);
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    Frame();
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_Win"));
+    EXPECT_FALSE(s->Shown("obj_Lose"));
+    EXPECT_TRUE(s->Shown("obj_FxWin"));
+    EXPECT_TRUE(s->Shown("obj_RewardType_Pve"));
+    EXPECT_FALSE(s->Shown("obj_EmptyReward"));
+    // The event currency first, then by item type: the experience entry last.
+    EXPECT_EQ(s->iconItemIds, (std::vector<int32_t>{120, 1, 2, 0}));
+    EXPECT_EQ(s->_info->AddItemInfos[3]->ItemType, EUtil::ItemType::Exp);
+    EXPECT_EQ(s->_info->AddItemInfos[3]->FreeAmount, 150);
+    EXPECT_EQ(s->ChildNames("grid_RewardPve").size(), 4u);
+    EXPECT_EQ(s->GetTutorialListItemFromId(2), s->RewardItems[2].get());
+    EXPECT_EQ(s->GetTutorialListItemFromId(999), nullptr);
+    // Without a next stage row there is no next-stage button: the full-screen lobby button.
+    EXPECT_FALSE(s->Shown("obj_NextStage"));
+    EXPECT_TRUE(s->Shown("obj_GoLobby_Screen"));
+    EXPECT_TRUE(s->Shown("btn_Retry"));  // every content is open without unlock rows
+
+    // A second end changes nothing on the screen.
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    EXPECT_EQ(CountLines("BattleResult AlreadyOpened !!"), 1);
+    EXPECT_TRUE(s->Shown("obj_Win"));
+}
+
+TEST_F(BattleResultTest, RewardsByResultAndMode) {
+    struct Case {
+        const char* name;
+        GM mode;
+        R result;
+        std::vector<std::pair<int32_t, int32_t>> items;
+        const char* list;  // where the icons go; null: none shown
+        bool emptyMarks;
+    };
+    const Case cases[] = {
+        {"story defeat: nothing, not even the marks", GM::StoryPvE, R::Lose, {{1, 1}}, nullptr, false},
+        {"tier arena defeat: the defeat list", GM::MayHemArena, R::Lose, {{1, 1}}, "sv_LosePvpReward", false},
+        {"win without rewards: the three marks", GM::DailyDungeon, R::Win, {}, nullptr, true},
+        {"dungeon win", GM::DailyDungeon, R::Win, {{1, 1}, {2, 7}}, "grid_RewardDungeon", false},
+        {"tower win", GM::InfinityTower, R::Win, {{1, 1}}, "grid_RewardFreeBattle", false},
+        {"colosseum win", GM::AsyncPvpAttack, R::Win, {{1, 1}}, "sv_RewardInventory", false},
+    };
+    for (const Case& c : cases) {
+        UIBattleResult* s = Open(c.mode, c.result, c.items);
+        ASSERT_TRUE(s) << c.name;
+        EXPECT_EQ(s->Shown("obj_EmptyReward"), c.emptyMarks) << c.name;
+        EXPECT_EQ(s->Shown("obj_EmptyReward_Dungeon"), c.emptyMarks) << c.name;
+        EXPECT_EQ(s->iconItemIds.size(), c.list ? c.items.size() : 0u) << c.name;
+        if (c.list) {
+            EXPECT_EQ(s->ChildNames(c.list).size(), c.items.size()) << c.name;
+        }
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(BattleResultTest, DefeatTitlesAndEffects) {
+    // A real-time PvP battle that ends in a tie shows the PvP draw effect.
+    auto tie = Record(GM::RealTimePvP, R::Lose);
+    tie->GameEndType = EUtil::GameEndType::Tie;
+    BattleOf(GM::RealTimePvP);
+    stage->BattleComplete(tie);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_LosePvp"));
+    EXPECT_TRUE(s->Shown("obj_FxDrawPvp"));
+    EXPECT_FALSE(s->Shown("obj_FxLosePvp"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A fair arena defeat shows its notice instead of the growth shortcuts.
+    s = Open(GM::FairArena, R::Lose);
+    EXPECT_TRUE(s->Shown("obj_FairLose"));
+    EXPECT_FALSE(s->Shown("btn_ChLvUp"));
+    EXPECT_TRUE(s->Shown("obj_Lose"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A story defeat offers the shortcuts; a closed content shows its lock mark.
+    ContentLocks::hooks().rows = [] {
+        UserContentsOpenData row;
+        row.Contents = EUtil::UserContents::SpellCount;
+        row.Param = ContentLocks::kNeverParam;
+        return std::vector<UserContentsOpenData>{row};
+    };
+    s = Open(GM::StoryPvE, R::Lose);
+    EXPECT_TRUE(s->Shown("obj_FxLose"));
+    EXPECT_TRUE(s->Shown("btn_ChLvUp"));
+    EXPECT_TRUE(s->Shown("obj_LoseSpellLock"));
+    EXPECT_FALSE(s->Shown("obj_LoseUnitLock"));
+}
+
+TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
+    struct Case {
+        GM mode;
+        std::optional<T> step;
+    };
+    const Case cases[] = {
+        {GM::RealTimePvP, T::GoToHighArena},   {GM::DailyDungeon, T::DailyDungeon},
+        {GM::WeeklyDungeon, T::WeeklyDungeon}, {GM::CharacterPve, T::CharacterStory},
+        {GM::CollectionPvE, T::CollectionStory}, {GM::FairArenaAsync, T::GoToFairArena},
+        {GM::AsyncPvpAttack, T::GoToColosseum}, {GM::GuildRaid, T::GoToGuild},
+        {GM::MayHemArena, T::GoToMayhemArena}, {GM::NoSpellArnea_AI, T::GoToNoSpellArena},
+        {GM::WorldRaid, T::GoToWorldRaid},     {GM::SymbolDungeon, T::GoToSymbolDungeon},
+        {GM::InfinityTower, std::nullopt},     {GM::RelationArena, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        events->GoTitleRemoveEventAll();
+        manager->savedEmits.clear();
+        UIBattleResult* s = Open(c.mode, R::Lose);
+        ASSERT_TRUE(s) << static_cast<int>(c.mode);
+        auto hold = Hold();
+        ASSERT_TRUE(Click(s, "obj_GoLobby_Screen")) << static_cast<int>(c.mode);
+        EXPECT_TRUE(s->isExit);
+        EXPECT_EQ(Steps(T::GoToLobbyVBattle), 1) << static_cast<int>(c.mode);
+        const size_t expected = c.step ? 1u : 0u;
+        size_t found = 0;
+        for (T type : Queued())
+            if (type != T::GoToLobbyVBattle && type != T::CheckGetUnitAndSkill) {
+                ++found;
+                if (c.step) {
+                    EXPECT_EQ(type, *c.step) << static_cast<int>(c.mode);
+                }
+            }
+        EXPECT_EQ(found, expected) << static_cast<int>(c.mode);
+        // The after-battle group started: the holding step plays first.
+        EXPECT_EQ(events->CurrentEvent(), hold) << static_cast<int>(c.mode);
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(BattleResultTest, ASecondExitQueuesNothingNewAndTheReturnPlaysToTheLobbyRequest) {
+    UIBattleResult* s = Open(GM::DailyDungeon, R::Win);
+    ASSERT_TRUE(s);
+    s->OnClick_Exit();
+    s->OnClick_Exit();
+    EXPECT_LE(Steps(T::DailyDungeon), 1);
+    EXPECT_LE(Steps(T::GoToLobbyVBattle), 1);
+    // The daily step jumps (not built here) and ends; the return asks for the lobby.
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "lobby:setlobby"), sent.end());
+}
+
+TEST_F(BattleResultTest, StoryWinExitAsksForTheReviewStateWhenNeverStored) {
+    UIBattleResult* s = Open(GM::StoryPvE, R::Win);
+    ASSERT_TRUE(s);
+    s->OnClick_Exit();
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "lobby:reviewInfo");
+
+    // Stored as reviewed: no request, the flag set.
+    UIBattleResult::SetActive(false);
+    Frame();
+    manager->savedEmits.clear();
+    CFunc::SetLocalMemoryInt("InAppReview_" + std::to_string(kUser), 1);
+    s = Open(GM::StoryPvE, R::Win);
+    s->OnClick_Exit();
+    for (const auto& e : Sent()) EXPECT_NE(e, "lobby:reviewInfo");
+    EXPECT_TRUE(t->Userinfo->IsInAppReview);
+}
+
+TEST_F(BattleResultTest, RetryAndGrowthShortcuts) {
+    // Normal story: a new formation of the same stage.
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->StroyPvEId = 1010105;
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    Hold();
+    ASSERT_TRUE(Click(s, "btn_Retry"));
+    EXPECT_EQ(Steps(T::GoToStoryPve), 1);
+    EXPECT_TRUE(s->isExit);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // Hard story at its daily limit: the toast, nothing queued, the screen still leaves later.
+    events->GoTitleRemoveEventAll();
+    BattleOf(GM::StoryPvE);
+    auto& extra = *t->BattleBeginInfo->ExtraBattleInfo;
+    extra.IsStoryPvENormalMode = false;
+    auto entry = std::make_shared<qoDB::StoryHardInfoStageData>();
+    entry->id = 2010102;
+    entry->storyHardCount.count = 3;
+    entry->storyHardCount.limit = 3;
+    extra.StoryHardInfoStageData = std::vector<std::shared_ptr<qoDB::StoryHardInfoStageData>>{entry};
+    t->Userinfo->selectStoryPvEId = 2010102;
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    s = UIBattleResult::GetInst();
+    s->OnClick_Retry();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(s->isExit);
+    // No matching entry: the hard formation with the repeat flag off.
+    Hold();
+    t->Userinfo->selectStoryPvEId = 2010199;
+    s->OnClick_Retry();
+    ASSERT_EQ(Steps(T::GoToStoryPve), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // Growth shortcut after a defeat.
+    events->GoTitleRemoveEventAll();
+    s = Open(GM::DailyDungeon, R::Lose);
+    Hold();
+    ASSERT_TRUE(Click(s, "btn_SpellLvUp"));
+    EXPECT_EQ(Steps(T::GoToSpell), 1);
+    EXPECT_EQ(Steps(T::DailyDungeon), 0);
+}
+
+TEST_F(BattleResultTest, RetryWithItsContentClosedShowsTheLockAndStays) {
+    ContentLocks::hooks().rows = [] {
+        UserContentsOpenData row;
+        row.Contents = EUtil::UserContents::StageRetry;
+        row.Param = ContentLocks::kNeverParam;
+        return std::vector<UserContentsOpenData>{row};
+    };
+    UIBattleResult* s = Open(GM::StoryPvE, R::Lose);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Shown("btn_Retry"));
+    EXPECT_TRUE(s->Shown("btn_Retry_Lock"));
+    s->OnClick_Retry();
+    EXPECT_FALSE(s->isExit);
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(BattleResultTest, AWinWithAnEndSceneTheStoryEngineCannotPlayStillReturnsToTheLobby) {
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->EndCutScene = "Ep_01_End";
+    stage->BattleComplete(Record(GM::StoryPvE, R::Win));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    CFunc::SetLocalMemoryInt("InAppReview_" + std::to_string(kUser), 1);
+    s->OnClick_Exit();
+    // The return step played: the lobby request went out.
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "lobby:setlobby"), sent.end());
+
+    // With the story engine in, the scene plays instead of the queue.
+    UIBattleResult::SetActive(false);
+    Frame();
+    events->GoTitleRemoveEventAll();
+    manager->savedEmits.clear();
+    std::vector<std::string> played;
+    BattleEndLinks::Get().playConversation = [&](const std::string& key, const std::string&, const std::string&,
+                                                 int action) { played.push_back(key + ":" + std::to_string(action)); };
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->EndCutScene = "Ep_01_End";
+    stage->BattleComplete(Record(GM::StoryPvE, R::Win));
+    UIBattleResult::GetInst()->OnClick_Exit();
+    EXPECT_EQ(played, (std::vector<std::string>{"Ep_01_End:60"}));
+    EXPECT_EQ(Steps(T::GoToLobbyVBattle), 1);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BattleResultTest, CompletionGuards) {
+    // A won training battle marks the training start; a lost one does not.
+    BattleOf(GM::Training);
+    stage->BattleComplete(Record(GM::Training, R::Lose));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::TrainingStart, 0), 0);
+    UIBattleResult::SetActive(false);
+    Frame();
+    stage->BattleComplete(Record(GM::Training, R::Win));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::TrainingStart, 0), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A replay's end and an end without record open nothing.
+    BattleOf(GM::RealTimeAsyncPvP);
+    t->BattleBeginInfo->GameStartInfo->ReplayData = std::make_shared<BattleCommon::ReplayPlayData>();
+    stage->BattleComplete(Record(GM::RealTimeAsyncPvP, R::Win));
+    EXPECT_FALSE(UIBattleResult::GetActive());
+    BattleOf(GM::StoryPvE);
+    stage->BattleComplete(nullptr);
+    EXPECT_FALSE(UIBattleResult::GetActive());
+    // Outside a battle (no controller) the reset does nothing.
+    stage->ResetBattleZone();
+    EXPECT_FALSE(UIBattleResult::GetActive());
+}
+
+TEST_F(BattleResultTest, ExperienceEntriesGoAfterTheEventCurrencies) {
+    auto r = Record(GM::StoryPvE, R::Win, {{1, 101}, {1, 102}, {2, 9}});
+    r->Exp = 50;
+    r->AddHotTimeExp = 10;
+    BattleResultModes::InsertExpEntries(*r);
+    ASSERT_EQ(r->AddItemInfos.size(), 5u);
+    EXPECT_EQ(r->AddItemInfos[2]->ItemType, EUtil::ItemType::Exp);
+    EXPECT_TRUE(r->AddItemInfos[2]->IsHotTime);  // inserted last at the same index
+    EXPECT_EQ(r->AddItemInfos[3]->FreeAmount, 50);
+    BattleResultModes::SortRewards(r->AddItemInfos);
+    EXPECT_EQ(r->AddItemInfos[0]->ItemID, 101);
+    EXPECT_EQ(r->AddItemInfos[1]->ItemID, 102);
+
+    auto none = Record(GM::StoryPvE, R::Win);
+    BattleResultModes::InsertExpEntries(*none);
+    EXPECT_TRUE(none->AddItemInfos.empty());
+}
+
+}  // namespace
