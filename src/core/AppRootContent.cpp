@@ -119,6 +119,8 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    // A loaded battle scene that needs the real-time ready step waits for the server's start.
+    StageManager::hooks().battleSceneReady = &StageManager::BattleSceneReadyStep;
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

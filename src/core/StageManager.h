@@ -32,6 +32,10 @@ class sFade;
 class SocketJSONObject;
 namespace qoDB {
 class StageCompleteInfo;
+class ExtraBattleInfo;
+}
+namespace BattleCommon {
+struct GameStartInfo;
 }
 
 class StageManager : public engine::MonoBehaviour {
@@ -191,6 +195,30 @@ public:
     // The pending mission's game mode back to None.
     void ResetBattleInfo();
 
+    // ---- Real-time PvP entry and ready handshake (StageManager_Pvp.cpp) ------------------------------
+    // A battle whose start info arrives complete (a match, a resumed battle, a replay).
+    void GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                          std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // The battle scene is set up: for a battle that needs the ready step, reports ready (or shows
+    // a cancellation that arrived while loading) and hands the load over (LeaveToHandshake).
+    // Answers whether the handshake took over.
+    bool BeginDualReady();
+    // The battle scene's ready steps as the scene flow awaits them (battleSceneReady).
+    static engine::Routine BattleSceneReadyStep(StageManager& stage);
+    // true: (re)starts the watchdog; false: stops it.
+    void DualMatchCheck(bool check);
+    // The first battle message or a result arrived: the watchdog is disarmed.
+    void DualMatchCheckEnd();
+    // The first battle message arrived: the battle begins.
+    void DualReady_Next();
+    // The match is over before the battle: one message box, then back to the lobby.
+    void DualCancel_GoToLobby();
+    bool IsDualReady() const { return isDualReady; }
+    bool IsDualMatchCheck() const { return isDualMathCheck; }
+    void IsDualMatchCheck(bool v) { isDualMathCheck = v; }
+    // Seconds the watchdog has counted with the link up (tests read it).
+    int32_t DualWatchdogSeconds() const { return dualWatchdogSeconds_; }
+
 private:
     void BeforeDataMem(EUtil::SceneType destination);
     void BeforeSceneLoad(EUtil::SceneType destination);
@@ -200,6 +228,9 @@ private:
     static sFade* LoadingScreen();
 
     bool leaveToHandshake_ = false;
+    int32_t dualWatchdogSeconds_ = 0;
+    engine::Routine DualWatchdog();
+    engine::Routine DualReadyClose();
 };
 
 // The loading scene's timer: counts nWaitTime seconds down on its label and then asks the
