@@ -16,6 +16,7 @@
 #include "data/PveBattleTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Time.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
@@ -43,7 +44,8 @@ SocketManager* Socket() {
 bool LinkUp() {
     SocketIO::SocketIOComponent* s = Managers::IsInstance() ? Managers::I()->Socket() : nullptr;
     if (!s) s = engine::Object::FindObjectOfType<SocketIO::SocketIOComponent>();
-    return !s || s->IsWsConnected();
+    // Connected again only once the connect step (and with it the reconnection's login) has run.
+    return !s || (s->IsWsConnected() && CFunc::isConnecting);
 }
 
 bool NeedsReadyStep() {
@@ -108,14 +110,37 @@ void StageManager::DualMatchCheck(bool check) {
     if (check) dualReadyWait = StartCoroutine(DualWatchdog());
 }
 
-// Counts the seconds of waiting for the first battle message. A second with the link down is
-// not counted: the ready report is sent again with the link, and a cancel could not reach the
-// server anyway, so a dropped socket does not end a match the server still holds.
+// Counts the seconds of waiting for the first battle message. The socket client sends again
+// after a reconnection only what could not leave while the link was down; a ready report that
+// was on its way when the link dropped is lost with it, and the server would never start the
+// battle. So while the link is down nothing is counted (a cancel could not reach the server
+// either), and when it is back with the report still unanswered the report goes out again and
+// the count starts over.
 engine::Routine StageManager::DualWatchdog() {
     dualWatchdogSeconds_ = 0;
+    double elapsed = 0.0;
+    bool wasDown = false;
     while (dualWatchdogSeconds_ < dualCancelCheckTime) {
-        co_await engine::WaitForSeconds{1.0};
-        if (LinkUp()) ++dualWatchdogSeconds_;
+        co_await engine::NextFrame{};
+        if (!LinkUp()) {
+            wasDown = true;
+            continue;
+        }
+        if (wasDown) {
+            wasDown = false;
+            if (isDualReady) {
+                Debug::Log("StageManager: the link is back; the ready report is sent again", DLogType::Log);
+                if (SocketManager* m = Socket()) BattleContent::SendDualReady(*m);
+                dualWatchdogSeconds_ = 0;
+                elapsed = 0.0;
+                continue;
+            }
+        }
+        elapsed += engine::Time::deltaTime();
+        while (elapsed >= 1.0 && dualWatchdogSeconds_ < dualCancelCheckTime) {
+            elapsed -= 1.0;
+            ++dualWatchdogSeconds_;
+        }
     }
     if (isDualMathCheck) {
         Debug::Log("StageManager: no battle message since the ready report; the match is cancelled", DLogType::Log);

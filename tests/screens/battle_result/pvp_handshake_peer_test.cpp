@@ -33,10 +33,11 @@ protected:
         ::unsetenv("TOV_PVP_USER_ID");
     }
 
-    void Connect() {
+    void Connect(std::vector<std::string> extra = {}) {
         NodePeer::Options options;
         options.script = "local_servers.js";
         options.args = {"--max-seconds", "60"};
+        options.args.insert(options.args.end(), extra.begin(), extra.end());
         servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
         ASSERT_TRUE(servers->started()) << servers->failure();
         for (const auto& e : servers->Events())
@@ -77,6 +78,10 @@ protected:
         EXPECT_TRUE(stage->IsDualMatchCheck());
         ASSERT_TRUE(PumpUntil([&] { return ServerGot("dual:battleready"); }));
     }
+    int Count(std::string_view name) const {
+        const auto all = ServerEvents();
+        return static_cast<int>(std::count(all.begin(), all.end(), name));
+    }
 
     std::unique_ptr<NodePeer> servers;
 };
@@ -91,6 +96,16 @@ TEST_F(PvpHandshakePeerTest, TheFirstBattleMessageStartsTheBattle) {
     engine::Time::set_timeScale(40.0f);
     RunFrames(60);
     PumpUntil([] { return false; }, std::chrono::milliseconds(700));
+    EXPECT_FALSE(ServerGot("dual:cancel"));
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(PvpHandshakePeerTest, AReadyReportLostWithTheSocketIsSentAgainAfterTheReconnection) {
+    ASSERT_NO_FATAL_FAILURE(Connect({"--drop-once", "dual:battleready"}));
+    ASSERT_NO_FATAL_FAILURE(MatchAndReady());
+    ASSERT_TRUE(PumpUntil([&] { return !stage->IsDualReady(); }, std::chrono::seconds(20)))
+        << "the ready report was not sent again";
+    EXPECT_EQ(Count("dual:battleready"), 2);
     EXPECT_FALSE(ServerGot("dual:cancel"));
     EXPECT_TRUE(popups.empty());
 }
