@@ -16,3 +16,6 @@ void StoryPveEvent::Go() {
 void StoryHardPveEvent::Go() {
     LobbyNavigation::NotBuilt("StoryHardPveEvent", "the world map's hard formation of stage " + std::to_string(StageId));
 }
+void GoToReplayEvent::Go() {
+    LobbyNavigation::NotBuilt("GoToReplayEvent", "the arena screen's replay list");
+}

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/rules/BattleEnums.h"
 #include "state/LobbyEvents.h"
 
 namespace qoDB {
@@ -56,6 +57,22 @@ public:
     int32_t StageId = 0;
     bool isRepeat = false;
     std::vector<std::shared_ptr<qoDB::StoryHardInfoStageData>> Stages;
+
+protected:
+    void Go() override;
+};
+
+namespace qoDB {
+class UserArenaRecordData;
+}
+
+// Back to the arena screen a replay was started from, with its record and the battle's mode.
+class GoToReplayEvent : public GoToEvent {
+public:
+    GoToReplayEvent(std::shared_ptr<qoDB::UserArenaRecordData> data, ::GameMode mode)
+        : GoToEvent(CustomEventType::GoToReplay), Data(std::move(data)), Mode(mode) {}
+    std::shared_ptr<qoDB::UserArenaRecordData> Data;
+    ::GameMode Mode;
 
 protected:
     void Go() override;

@@ -7,7 +7,9 @@
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/UIReplayResult.h"
 #include "screens/lobby/ContentLocks.h"
+#include "state/ArenaOpponents.h"
 
 namespace {
 
@@ -321,6 +323,50 @@ TEST_F(BattleResultTest, ExperienceEntriesGoAfterTheEventCurrencies) {
     auto none = Record(GM::StoryPvE, R::Win);
     BattleResultModes::InsertExpEntries(*none);
     EXPECT_TRUE(none->AddItemInfos.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<qoDB::UserArenaRecordData> ArenaRecord(EUtil::MultiPlayWinType win) {
+    auto r = std::make_shared<qoDB::UserArenaRecordData>();
+    r->Left = std::make_shared<qoDB::ArenaRecordPlayerInfo>();
+    r->Right = std::make_shared<qoDB::ArenaRecordPlayerInfo>();
+    r->Left->Score = 3;
+    r->Right->Score = 5;
+    r->WinType = win;
+    return r;
+}
+
+TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
+    using W = EUtil::MultiPlayWinType;
+    UIReplayResult::InitUI(ArenaRecord(W::Draw));
+    UIReplayResult* s = UIReplayResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Shown("obj_TitleResult"));
+    EXPECT_TRUE(s->Shown("obj_FxDraw"));
+    EXPECT_TRUE(s->Shown("obj_FxDraw_E"));
+    for (const char* n : {"obj_FxWinLeft", "obj_FxLoseLeft", "obj_FxWinRight", "obj_FxLoseRight"})
+        EXPECT_FALSE(s->Shown(n)) << n;
+    EXPECT_EQ(s->TextOf("label_ScoreLeft"), "3");
+
+    // Won by the right player.
+    s->Initialize(ArenaRecord(W::Lose));
+    EXPECT_TRUE(s->Shown("obj_TitleResult"));
+    EXPECT_TRUE(s->Shown("obj_FxLoseLeft"));
+    EXPECT_TRUE(s->Shown("obj_FxWinRight"));
+    EXPECT_FALSE(s->Shown("obj_FxWinLeft"));
+    EXPECT_FALSE(s->Shown("obj_FxLoseRight"));
+
+    // The exit, then the screen's destruction, queue one way back.
+    Hold();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(s->gameObject()->transform()->Find("btn_Exit")->gameObject()));
+    UIReplayResult::SetActive(false);
+    Frame();
+    EXPECT_EQ(Steps(T::GoToReplay), 1);
+    const auto sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "lobby:setlobby"), 1);
 }
 
 }  // namespace
