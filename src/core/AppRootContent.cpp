@@ -119,6 +119,9 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    socket.resetBattleZone = [] {
+        if (StageManager* s = Stage()) s->ResetBattleZone();
+    };
     // A loaded battle scene that needs the real-time ready step waits for the server's start.
     StageManager::hooks().battleSceneReady = &StageManager::BattleSceneReadyStep;
 

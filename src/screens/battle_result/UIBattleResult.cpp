@@ -1,10 +1,12 @@
 #include "screens/battle_result/UIBattleResult.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/StoryDataBase.h"
@@ -50,7 +52,8 @@ constexpr const char* kLabels[] = {
     "label_ArenaAddPoint",  "label_Arena",        "label_ArenaAddPointLose",   "label_ArenaLose",
     "label_WinStack",       "imgfont_damage",     "label_GuildRaidBestDamage", "label_WorldRaidDamage",
     "label_WorldRaidBestDamage", "label_WorldRaidHPStep", "label_WorldRaidBestHPStep", "label_GuildWarPoint",
-    "label_AsyncWinTierPointText", "label_AsyncLoseTierPointText", "label_Score"};
+    "label_AsyncWinTierPointText", "label_AsyncLoseTierPointText", "label_Score", "label_ArenaWinStackAddPoint",
+    "label_ArenaWinStackAddBonusPoint"};
 
 GameObject* Find(const UIBattleResult& s, std::string_view name) {
     GameObject* root = s.gameObject();
@@ -366,16 +369,24 @@ void UIBattleResult::SetReward(Result result, bool isPVP, const std::vector<std:
 }
 
 void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint) {
-    const GM mode = _info->eBeforeGameMode;
-    if (BattleResultModes::IsTierUI(mode)) {
-        Show("obj_ArenaRewardPvp", false);
-        Show("obj_ArenaRewardPvpLose", false);
-        return;
-    }
     const bool win = _info->GameDecisionType == Result::Win;
-    Show(win ? "obj_ArenaRewardPvp" : "obj_ArenaRewardPvpLose", true);
-    const std::string sign = addArenaPoint >= 0 ? "+" : "";
-    Text(win ? "label_ArenaAddPoint" : "label_ArenaAddPointLose", sign + std::to_string(addArenaPoint));
+    if (win) {
+        Show("obj_ArenaRewardPvp", true);
+        Show("obj_ArenaRewardAsyncPvp", false);
+    }
+    const std::string change = (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(addArenaPoint)));
+    if (!win) {
+        Text("label_ArenaAddPointLose", change);
+    } else if (_info->WinStackPoint < 1) {
+        Text("label_ArenaAddPoint", change);
+    } else {
+        Show("label_ArenaAddPoint", false);
+        Show("label_ArenaWinStackAddPoint", true);
+        Text("label_ArenaWinStackAddPoint", change);
+        Text("label_ArenaWinStackAddBonusPoint",
+             qoLocalization::Format("Txt_Winning_Bonus", _info->WinStack));
+    }
+    // The tier bar needs the arena tier rows, which the arena tables bring.
     Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(beforeArenaPoint + addArenaPoint));
     Show("obj_WinStack", win && _info->WinStack > 1);
     if (win && _info->WinStack > 1) Text("label_WinStack", std::to_string(_info->WinStack));

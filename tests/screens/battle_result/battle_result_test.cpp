@@ -119,6 +119,30 @@ TEST_F(BattleResultTest, DefeatTitlesAndEffects) {
     EXPECT_FALSE(s->Shown("obj_LoseUnitLock"));
 }
 
+TEST_F(BattleResultTest, ArenaPointChangeOfARealTimeBattle) {
+    BattleOf(GM::RealTimePvP);
+    auto won = Record(GM::RealTimePvP, R::Win);
+    won->AddArenaPoint = 12;
+    won->BeforeArenaPoint = 1000;
+    stage->BattleComplete(won);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_ArenaRewardPvp"));
+    EXPECT_EQ(s->TextOf("label_ArenaAddPoint"), "+12");
+    EXPECT_EQ(s->TextOf("label_Arena"), "1012");
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A loss shows the change with its own sign whatever the record's sign.
+    auto lost = Record(GM::RealTimePvP, R::Lose);
+    lost->AddArenaPoint = -9;
+    lost->BeforeArenaPoint = 1000;
+    stage->BattleComplete(lost);
+    s = UIBattleResult::GetInst();
+    EXPECT_EQ(s->TextOf("label_ArenaAddPointLose"), "-9");
+    EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+}
+
 TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
     struct Case {
         GM mode;
