@@ -122,8 +122,6 @@ void WireHooks() {
     socket.resetBattleZone = [] {
         if (StageManager* s = Stage()) s->ResetBattleZone();
     };
-    // A loaded battle scene that needs the real-time ready step waits for the server's start.
-    StageManager::hooks().battleSceneReady = &StageManager::BattleSceneReadyStep;
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

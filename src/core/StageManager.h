@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
@@ -32,11 +33,21 @@ class sFade;
 class SocketJSONObject;
 namespace qoDB {
 class StageCompleteInfo;
+class UnitPosSlot;
+class SkillPosSlot;
+class UserDeckSlot;
 class ExtraBattleInfo;
-}
+class FormationInfo;
+class SceneLoadingInfo;
+class Unitinfo;
+class Skill;
+}  // namespace qoDB
 namespace BattleCommon {
 struct GameStartInfo;
-}
+struct BattleUserCommonInfo;
+struct BattleUnitStartInfo;
+struct BattleSkillCardStartInfo;
+}  // namespace BattleCommon
 
 class StageManager : public engine::MonoBehaviour {
 public:
@@ -61,6 +72,7 @@ public:
         std::function<void()> clearSceneCaches;
         std::function<void()> deleteLobbyMap;  // the lobby background node's children
         // ---- building and setting up ----
+        // Test seams of the battle scene's steps (unset: battle/scene/BattleScene does them).
         std::function<void(std::string_view sceneName, EUtil::SceneType kind)> buildBattleMap;
         std::function<void()> buildLobbyMap;                 // the lobby map of the next story stage
         std::function<void(int32_t pveId)> lobbyMapLoading;  // the lobby map of a stage
@@ -218,6 +230,43 @@ public:
     void IsDualMatchCheck(bool v) { isDualMathCheck = v; }
     // Seconds the watchdog has counted with the link up (tests read it).
     int32_t DualWatchdogSeconds() const { return dualWatchdogSeconds_; }
+
+    // ---- battle entries (StageManager_BattleEntry.cpp) ------------------------------------------
+    // The next battle scene's settings, written by every battle entry.
+    std::shared_ptr<qoDB::SceneLoadingInfo> sceneInfo;
+    // Builds the battle descriptor of a battle against the computer, stores it in the player
+    // state, announces the deck ("battle:preview") and changes to the battle scene. Every table
+    // row the entry needs is checked first: a missing one shows an error box and nothing is
+    // sent, stored or changed (answers false).
+    bool GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo, int64_t myUserID,
+                          const BattleCommon::BattleUserCommonInfo& my,
+                          const BattleCommon::BattleUserCommonInfo& enemy);
+    bool GameStartPvEInfo(GameMode mode, int32_t pveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo = nullptr);
+    bool GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
+    bool GameStartPvEInfo(const qoDB::FormationInfo& formationInfo);
+    static BattleCommon::BattleUserCommonInfo GetMyBattleUserCommon();
+    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(int32_t aiID);
+    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(std::string nickName, int32_t level);
+    // "battle:preview" of the deck, except for slot mode OtherStory (50).
+    static void SendBattlePreview(const qoDB::UserDeckSlot& mySlot);
+    // The start records of the deck's owned units and spells (a slot naming something not owned
+    // is skipped; spell cards are numbered 1, 2, 3 ... over the spells found).
+    static void AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
+                               const std::vector<std::shared_ptr<qoDB::Unitinfo>>& owned,
+                               std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>>& out, bool isFair,
+                               GameMode mode, int32_t aiId);
+    static void AddBattleSkills(const std::vector<std::shared_ptr<qoDB::SkillPosSlot>>& slots,
+                                const std::vector<std::shared_ptr<qoDB::Skill>>& owned,
+                                std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& out,
+                                bool isFair);
+    // The scene name of a scene key ("a" "Battle_Amode", "b", "c", "raid" "Raid"); empty for others.
+    static std::string_view GetBattleMap(std::string_view key);
 
 private:
     void BeforeDataMem(EUtil::SceneType destination);

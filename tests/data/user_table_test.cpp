@@ -211,7 +211,7 @@ TEST_F(UserTableTest, StateAndStartUpLookupsAnswerFromTheRegisteredTable) {
     // The battle rules take the n-th row for the n-th half turn, and the test set with their switch on.
     const PveBattleTables battleTables;
     auto turns = battleTables.GetInitTurnApDatas();
-    ASSERT_EQ(turns.size(), 3u);
+    ASSERT_EQ(turns.size(), 12u);
     EXPECT_EQ(turns[2].Attack, 5);
     EXPECT_EQ(turns[2].DefenseCard, 1);
     EXPECT_EQ(battleTables.GetScuffleTestTurnApDatas()[1].Defence, 9);
