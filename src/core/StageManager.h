@@ -215,8 +215,6 @@ public:
     // a cancellation that arrived while loading) and hands the load over (LeaveToHandshake).
     // Answers whether the handshake took over.
     bool BeginDualReady();
-    // The battle scene's ready steps as the scene flow awaits them (battleSceneReady).
-    static engine::Routine BattleSceneReadyStep(StageManager& stage);
     // true: (re)starts the watchdog; false: stops it.
     void DualMatchCheck(bool check);
     // The first battle message or a result arrived: the watchdog is disarmed.

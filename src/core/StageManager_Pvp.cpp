@@ -99,11 +99,6 @@ bool StageManager::BeginDualReady() {
     return true;
 }
 
-engine::Routine StageManager::BattleSceneReadyStep(StageManager& stage) {
-    stage.BeginDualReady();
-    co_return;
-}
-
 void StageManager::DualMatchCheck(bool check) {
     if (dualReadyWait) StopCoroutine(dualReadyWait);
     dualReadyWait = {};
