@@ -7,7 +7,10 @@
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
+#include "data/qoLocalization.h"
+#include "state/ArenaRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
 
@@ -391,6 +394,69 @@ TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
     EXPECT_EQ(Steps(T::GoToReplay), 1);
     const auto sent = Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "lobby:setlobby"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MatchingTest : public BattleResultTest {
+protected:
+    UIPVPMathing* OpenMatching() {
+        UIPVPMathing::SetActive(true);
+        UIPVPMathing* s = UIPVPMathing::GetInst();
+        auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+        setting->Mode = GM::RealTimePvP;
+        s->Initialize(setting);
+        s->CameraMoveEnd();
+        return s;
+    }
+    // Timer ticks until the screen cancels; the second at which it did (0: never within limit).
+    int CancelSecond(UIPVPMathing* s, int limit, int answerAt = -1, int wait = 0) {
+        for (int sec = 1; sec <= limit; ++sec) {
+            s->OnPvpMathingTimer();
+            if (sec == answerAt) s->SetMaxWaitTime(wait);
+            if (s->autoCancel) return sec;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MatchingTest, TheWaitEndsFiveSecondsAfterTheServersLimit) {
+    UIPVPMathing* s = OpenMatching();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"dual:join"}));
+    EXPECT_EQ(CancelSecond(s, 100, 2, 30), 38);
+    EXPECT_EQ(s->maxWaitTime, 32);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.back(), "dual:cancel");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_PVP_Matching_Error_02"));
+    Frame();
+    EXPECT_FALSE(UIPVPMathing::GetActive());
+}
+
+TEST_F(MatchingTest, WithoutAJoinReplyTheDefaultLimitApplies) {
+    UIPVPMathing* s = OpenMatching();
+    EXPECT_EQ(CancelSecond(s, 100), 66);
+}
+
+TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {
+    UIPVPMathing* s = OpenMatching();
+    std::vector<std::string> entered;
+    s->DualMatch_Start([&] { entered.push_back("battle"); });
+    s->OnClick_Cancel();
+    EXPECT_FALSE(s->EscapeCloseEvent());
+    EXPECT_TRUE(UIPVPMathing::GetActive());
+    for (const auto& e : Sent()) EXPECT_NE(e, "dual:cancel");
+    RunFrames(80, 0.02);
+    EXPECT_EQ(entered, (std::vector<std::string>{"battle"}));
+    // A player's own cancel before a match closes without a notice.
+    UIPVPMathing::SetActive(false);
+    Frame();
+    s = OpenMatching();
+    s->OnClick_Cancel();
+    EXPECT_TRUE(popups.empty());
 }
 
 }  // namespace
