@@ -211,6 +211,9 @@ public:
     // A battle whose start info arrives complete (a match, a resumed battle, a replay).
     void GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
                           std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // A battle from a prepared start info (the battle tool); no preview is sent.
+    void GameStartBattleToolInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                                 std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
     // The battle scene is set up: for a battle that needs the ready step, reports ready (or shows
     // a cancellation that arrived while loading) and hands the load over (LeaveToHandshake).
     // Answers whether the handshake took over.

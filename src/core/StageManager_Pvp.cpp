@@ -13,6 +13,8 @@
 #include "core/StageManager.h"
 #include "core/sFade.h"
 #include "core/enums/UiEnums.h"
+#include "core/SoundManager.h"
+#include "data/ConfigDataBase.h"
 #include "data/PveBattleTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -74,9 +76,38 @@ void StageManager::GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon:
     if (mode == GameMode::RealTimeAsyncPvP || mode == GameMode::FairArenaAsync || mode == GameMode::NoSpellArnea_AI)
         if (const auto* my = startInfo->My()) begin->MyTeamIndex = my->TeamIndex;
     t->BattleBeginInfo = begin;
+    auto scene = std::make_shared<qoDB::SceneLoadingInfo>();
+    scene->sceneName = "a";
+    scene->mapName = ConfigDataBase::I().GetConfigStringData("ARENA_MAP");
+    scene->cameraOption = 0;
+    scene->Bgm = CM_SOUND::BGM_Ingame_Castle;
+    sceneInfo = scene;
     const auto content = mode == GameMode::RealTimeAsyncPvP ? EUtil::UserContents::AdvancedArena
                                                             : EUtil::UserContents::FairArena;
-    Next(EUtil::SceneType::BattleZone, "Battle_Amode", static_cast<int32_t>(content));
+    Next(EUtil::SceneType::BattleZone, GetBattleMap(scene->sceneName), static_cast<int32_t>(content));
+}
+
+void StageManager::GameStartBattleToolInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                                           std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo) {
+    qoTables* t = RPro::LT();
+    if (!t || !startInfo) {
+        Debug::LogError("StageManager.GameStartBattleToolInfo: no player state or start info; no battle entered");
+        return;
+    }
+    t->BattleBeginInfo.reset();
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = mode;
+    begin->GameStartInfo = std::move(startInfo);
+    begin->ExtraBattleInfo = std::move(extraBattleInfo);
+    begin->MyTeamIndex = BattleCommon::TeamIndex::First;
+    t->BattleBeginInfo = begin;
+    auto scene = std::make_shared<qoDB::SceneLoadingInfo>();
+    scene->sceneName = "a";
+    scene->mapName = "castle";
+    scene->cameraOption = 0;
+    scene->Bgm = CM_SOUND::BGM_Ingame_Forest;
+    sceneInfo = scene;
+    Next(EUtil::SceneType::BattleZone, GetBattleMap(scene->sceneName), 0);
 }
 
 // ---- ready handshake ------------------------------------------------------------------------------

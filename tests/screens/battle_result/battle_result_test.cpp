@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "core/SoundManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "data/qoLocalization.h"
@@ -457,6 +458,43 @@ TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {
     s = OpenMatching();
     s->OnClick_Cancel();
     EXPECT_TRUE(popups.empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int64_t kPvpUser = 700002;
+
+std::shared_ptr<BattleCommon::GameStartInfo> StartOf(BattleCommon::TeamIndex myTeam) {
+    auto start = std::make_shared<BattleCommon::GameStartInfo>();
+    auto my = std::make_shared<BattleCommon::BattleUserStartInfo>();
+    my->UserID = kPvpUser;
+    my->TeamIndex = myTeam;
+    my->BattleArea = BattleCommon::BattleArea::My;
+    auto enemy = std::make_shared<BattleCommon::BattleUserStartInfo>();
+    enemy->UserID = kPvpUser + 1;
+    enemy->BattleArea = BattleCommon::BattleArea::Enemy;
+    start->UserInfo = {my, enemy};
+    return start;
+}
+
+TEST_F(BattleResultTest, ServerBattleEntriesTakeTheirTeamOnlyAgainstADummy) {
+    using TI = BattleCommon::TeamIndex;
+    stage->GameStartPvPInfo(GM::RealTimePvP, StartOf(TI::Second), nullptr);
+    ASSERT_TRUE(t->BattleBeginInfo);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::NoUse);
+    ASSERT_TRUE(stage->sceneInfo);
+    EXPECT_EQ(stage->sceneInfo->sceneName, "a");
+    EXPECT_EQ(stage->sceneInfo->Bgm, CM_SOUND::BGM_Ingame_Castle);
+
+    stage->GameStartPvPInfo(GM::RealTimeAsyncPvP, StartOf(TI::First), nullptr);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::First);
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::RealTimeAsyncPvP);
+
+    stage->GameStartBattleToolInfo(GM::TestPvE, StartOf(TI::Second), nullptr);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::First);
+    EXPECT_EQ(stage->sceneInfo->mapName, "castle");
 }
 
 }  // namespace
