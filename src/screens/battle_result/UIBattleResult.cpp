@@ -68,6 +68,12 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
+    for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
+        GameObject* panel = rel->gameObject();
+        for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
+        for (const char* name : {"label_Score", "myData_Name", "enemyData_Name"}) Build::Label(panel, name, "", 20);
+    }
     // Each button in its own place, so a touch reaches the one it is aimed at.
     struct Btn {
         const char* name;
@@ -388,16 +394,31 @@ void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoi
     }
     // The tier bar needs the arena tier rows, which the arena tables bring.
     Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(beforeArenaPoint + addArenaPoint));
-    Show("obj_WinStack", win && _info->WinStack > 1);
-    if (win && _info->WinStack > 1) Text("label_WinStack", std::to_string(_info->WinStack));
+    SetWinStack();
+}
+
+void UIBattleResult::SetWinStack() {
+    const bool on = _info->WinStackPoint >= 1;
+    Show("obj_WinStack", on);
+    if (on) Text("label_WinStack", qoLocalization::Format("Txt_Winning_Streak", _info->WinStack));
 }
 
 void UIBattleResult::SetTierPoint() {
     const bool win = _info->GameDecisionType == Result::Win;
-    Show("obj_ArenaRewardAsyncPvp", true);
-    const std::string sign = _info->AddArenaPoint >= 0 ? "+" : "";
-    Text(win ? "label_AsyncWinTierPointText" : "label_AsyncLoseTierPointText",
-         sign + std::to_string(_info->AddArenaPoint));
+    Show("obj_ArenaRewardPvp", false);
+    Show("obj_ArenaRewardPvpLose", false);
+    Show("obj_ArenaRewardAsyncPvp", win);
+    const GM mode = _info->eBeforeGameMode;
+    const char* caption = mode == GM::AsyncPvpAttack ? "Txt_Colosseum_Point"
+                          : mode == GM::MayHemArena  ? "Txt_Super_Mayhem_Point"
+                                                     : "Txt_Arena_Point_Kr";
+    Text("label_AsyncWinTierPointText", qoLocalization::Get(caption));
+    Text("label_AsyncLoseTierPointText", qoLocalization::Get(caption));
+    // The point change of the tier panel; its bar and tier icon need the arena tier rows.
+    if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena)
+        Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
+             (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));
+    SetWinStack();
 }
 
 bool UIBattleResult::NextStageFlag() const {
@@ -453,7 +474,18 @@ void UIBattleResult::SetBattleEnd_RelationArena() {
     Show("obj_GoLobby_LeftTopBtn", false);
     Show("obj_GoLobby_Screen", true);
     Show("obj_RelationArena", true);
-    Show(_info->GameDecisionType == Result::Win ? "obj_Win" : "obj_Lose", true);
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (!d || !d->GameStartInfo) return;
+    const Result r = _info->GameDecisionType;
+    Show("obj_RelationArena/myData_Win", r == Result::Win);
+    Show("obj_RelationArena/enemyData_Win", r == Result::Lose);
+    Show("obj_RelationArena/obj_Draw", r != Result::Win && r != Result::Lose);
+    Text("obj_RelationArena/label_Score",
+         std::to_string(_info->MyBattleScore) + ":" + std::to_string(_info->EnemyBattleScore));
+    const auto* my = d->GameStartInfo->My();
+    const auto* enemy = d->GameStartInfo->Enemy();
+    Text("obj_RelationArena/myData_Name", my ? my->CommonInfo.NickName : std::string());
+    Text("obj_RelationArena/enemyData_Name", enemy ? enemy->CommonInfo.NickName : std::string());
 }
 
 void UIBattleResult::SetBattleEnd_GuildBattle() {

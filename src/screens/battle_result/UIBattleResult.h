@@ -90,6 +90,7 @@ private:
     void SetReward(EUtil::GameResult result, bool isPVP, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards);
     void SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint);
     void SetTierPoint();
+    void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
     bool NextStageFlag() const;
     bool RetryHidden() const;

@@ -498,3 +498,45 @@ TEST_F(BattleResultTest, ServerBattleEntriesTakeTheirTeamOnlyAgainstADummy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
+    using TI = BattleCommon::TeamIndex;
+    // A drawn relation arena battle: only the draw mark, with both scores and names.
+    BattleOf(GM::RelationArena);
+    t->BattleBeginInfo->GameStartInfo = StartOf(TI::First);
+    t->BattleBeginInfo->GameStartInfo->UserInfo[0]->CommonInfo.NickName = "Me";
+    t->BattleBeginInfo->GameStartInfo->UserInfo[1]->CommonInfo.NickName = "Friend";
+    auto tie = Record(GM::RelationArena, R::Tie);
+    tie->MyBattleScore = 2;
+    tie->EnemyBattleScore = 2;
+    stage->BattleComplete(tie);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_RelationArena/obj_Draw"));
+    EXPECT_FALSE(s->Shown("obj_RelationArena/myData_Win"));
+    EXPECT_FALSE(s->Shown("obj_RelationArena/enemyData_Win"));
+    EXPECT_EQ(s->TextOf("obj_RelationArena/label_Score"), "2:2");
+    EXPECT_EQ(s->TextOf("obj_RelationArena/enemyData_Name"), "Friend");
+    EXPECT_TRUE(s->Shown("btn_Retry"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A mayhem win with a streak: the tier panel, its caption and the streak.
+    BattleOf(GM::MayHemArena);
+    auto won = Record(GM::MayHemArena, R::Win);
+    won->AddArenaPoint = 20;
+    won->WinStack = 4;
+    won->WinStackPoint = 5;
+    stage->BattleComplete(won);
+    s = UIBattleResult::GetInst();
+    EXPECT_TRUE(s->Shown("obj_ArenaRewardAsyncPvp"));
+    EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+    EXPECT_EQ(s->TextOf("label_AsyncWinTierPointText"), qoLocalization::Get("Txt_Super_Mayhem_Point"));
+    EXPECT_EQ(s->TextOf("label_AsyncTierWinChange"), "+20");
+    EXPECT_TRUE(s->Shown("obj_WinStack"));
+    EXPECT_EQ(s->TextOf("label_WinStack"), qoLocalization::Format("Txt_Winning_Streak", 4));
+}
+
+}  // namespace
