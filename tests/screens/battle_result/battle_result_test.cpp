@@ -8,6 +8,7 @@
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "core/SoundManager.h"
+#include "diagnostics/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "data/qoLocalization.h"
@@ -537,6 +538,43 @@ TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
     EXPECT_EQ(s->TextOf("label_AsyncTierWinChange"), "+20");
     EXPECT_TRUE(s->Shown("obj_WinStack"));
     EXPECT_EQ(s->TextOf("label_WinStack"), qoLocalization::Format("Txt_Winning_Streak", 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, CutScenesHonourTheSkipMarkOutsideCharacterStoriesAndTheOverrideOnce) {
+    std::vector<std::string> played;
+    BattleEndLinks::Get().playConversation = [&](const std::string& key, const std::string& title,
+                                                 const std::string&, int action) {
+        played.push_back(key + "|" + title + "|" + std::to_string(action));
+    };
+    CFunc::SetCutSceneSkipLocalSave("Ep_02_Start", true);
+    struct Case {
+        GM mode;
+        bool plays;
+    };
+    for (const Case c : {Case{GM::StoryPvE, false}, Case{GM::CharacterPve, true}}) {
+        played.clear();
+        BattleOf(c.mode);
+        t->BattleBeginInfo->ExtraBattleInfo->StartCutScene = "Ep_02_Start";
+        t->BattleBeginInfo->ExtraBattleInfo->TitleKey = "Title_02";
+        // The check does not look at the skip mark; the play does.
+        EXPECT_TRUE(stage->IsPlayBattleCutScene(true)) << static_cast<int>(c.mode);
+        EXPECT_EQ(stage->PlayBattleCutScene(true), c.plays) << static_cast<int>(c.mode);
+        EXPECT_EQ(played.size(), c.plays ? 1u : 0u);
+    }
+    EXPECT_EQ(played[0], "Ep_02_Start|Title_02|100");
+
+    // The development override replaces the key for one call only.
+    TestMode::StoryCutScene = "Ep_Test";
+    played.clear();
+    EXPECT_TRUE(stage->PlayBattleCutScene(true));
+    EXPECT_TRUE(stage->PlayBattleCutScene(true));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].substr(0, 7), "Ep_Test");
+    EXPECT_EQ(played[1].substr(0, 11), "Ep_02_Start");
 }
 
 }  // namespace
