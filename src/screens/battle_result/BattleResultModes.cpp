@@ -97,4 +97,35 @@ std::vector<ExpStep> ExpSteps(int32_t currentExp, int32_t plusExp) {
     return steps;
 }
 
+int32_t MvpIndex(const std::vector<int64_t>& values, int64_t& largest) {
+    largest = 0;
+    int32_t index = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] > largest) {
+            largest = values[i];
+            index = static_cast<int32_t>(i);
+        }
+    return index;
+}
+
+std::vector<StaticsRow> StaticsRows(const std::vector<int64_t>& fighting, int32_t reserves, int32_t rowCount) {
+    int64_t largest = 0;
+    const int32_t mvp = MvpIndex(fighting, largest);
+    const int32_t count = static_cast<int32_t>(fighting.size());
+    std::vector<StaticsRow> rows(static_cast<size_t>(std::max(0, rowCount)));
+    for (int32_t j = 0; j < rowCount; ++j) {
+        StaticsRow& r = rows[static_cast<size_t>(j)];
+        if (j >= count + std::max(0, reserves)) continue;
+        r.shown = true;
+        if (j < count) {
+            r.fighting = j;
+            r.mvp = j == mvp;
+            r.value = fighting[static_cast<size_t>(j)];
+        } else {
+            r.reserve = reserves + count - 1 - j;
+        }
+    }
+    return rows;
+}
+
 }  // namespace BattleResultModes

@@ -43,4 +43,18 @@ struct ExpStep {
 // row for currentExp. Stops at the last level.
 std::vector<ExpStep> ExpSteps(int32_t currentExp, int32_t plusExp);
 
+// The battle statistics panel of one team: one row per template row. Rows below the fighting
+// units show them (the MVP mark on the first unit with the team's largest value; with all values
+// 0 the first unit), then the reserves in reverse order with value 0; further rows are hidden.
+struct StaticsRow {
+    bool shown = false;
+    int32_t fighting = -1;  // index into the fighting units, or -1
+    int32_t reserve = -1;   // index into the reserves, or -1
+    bool mvp = false;
+    int64_t value = 0;
+};
+// The first index holding the largest value (0 for an empty or all-zero list); largest gets it.
+int32_t MvpIndex(const std::vector<int64_t>& values, int64_t& largest);
+std::vector<StaticsRow> StaticsRows(const std::vector<int64_t>& fighting, int32_t reserves, int32_t rowCount);
+
 }  // namespace BattleResultModes

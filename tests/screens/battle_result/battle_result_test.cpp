@@ -578,3 +578,25 @@ TEST_F(BattleResultTest, CutScenesHonourTheSkipMarkOutsideCharacterStoriesAndThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleStaticsRows, MvpAndReserveOrder) {
+    int64_t largest = -1;
+    EXPECT_EQ(BattleResultModes::MvpIndex({0, 0, 0}, largest), 0);
+    EXPECT_EQ(largest, 0);
+    EXPECT_EQ(BattleResultModes::MvpIndex({5, 9, 9, 2}, largest), 1);  // the earlier of two equal
+    EXPECT_EQ(largest, 9);
+
+    // Three fighting units and two reserves in five rows: the last reserve first.
+    const auto rows = BattleResultModes::StaticsRows({4, 7, 1}, 2, 6);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows[1].mvp);
+    EXPECT_EQ(rows[2].fighting, 2);
+    EXPECT_EQ(rows[3].reserve, 1);
+    EXPECT_EQ(rows[4].reserve, 0);
+    EXPECT_EQ(rows[4].value, 0);
+    EXPECT_FALSE(rows[5].shown);
+}
+
+}  // namespace
