@@ -184,6 +184,8 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
         return;
     }
     _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     CFunc::VolumeSet(0.2f);
     const GM mode = _info->eBeforeGameMode;
     if (mode == GM::RelationArena) {
@@ -517,6 +519,8 @@ void UIBattleResult::SetBattleEnd_GuildRaid(std::shared_ptr<qoDB::StageCompleteI
         return;
     }
     _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     RaidCommon("obj_GuildRaid", "grid_GuildRaidRward");
     Text("imgfont_damage", std::to_string(damage));
     Text("label_GuildRaidBestDamage", CFunc::T(_info->GuildRaidBestDamage));
@@ -529,6 +533,8 @@ void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteI
         return;
     }
     _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     CFunc::VolumeSet(0.2f);
     const bool win = _info->GameDecisionType == Result::Win;
     Show("fx_WorldRaidWin", win);

@@ -600,3 +600,25 @@ TEST(BattleStaticsRows, MvpAndReserveOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, AWorldRaidEndReplyFillsTheRaidPanel) {
+    BattleOf(GM::WorldRaid);
+    manager->Deliver(Reply("worldRaid:end",
+                           R"({"res":0,"data":{"tickets":[],"damage":123456789012,"bestDamage":200000000000,)"
+                           R"("hpStep":3,"bestHpStep":4,"rewards":[)"
+                           R"({"id":1,"itemId":1,"itemType":1,"freeAmount":50,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
+    Frame();
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_WorldRaid"));
+    EXPECT_TRUE(s->Shown("obj_GoLobby_Screen"));
+    EXPECT_FALSE(s->Shown("btn_Retry"));
+    EXPECT_TRUE(s->Shown("btn_BattleStatics"));
+    EXPECT_EQ(s->ChildNames("grid_WorldRaidRward").size(), 1u);
+    EXPECT_EQ(s->TextOf("label_WorldRaidDamage"), CFunc::T(int64_t{123456789012}));
+    EXPECT_EQ(s->TextOf("label_WorldRaidHPStep"), CFunc::T(int64_t{3}));
+}
+
+}  // namespace
