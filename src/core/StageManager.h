@@ -211,6 +211,13 @@ public:
     // A battle whose start info arrives complete (a match, a resumed battle, a replay).
     void GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
                           std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // ---- Asynchronous arenas (StageManager_Arena.cpp): the colosseum and the mayhem arena against a
+    // saved team; the player is always the first team, the enemy plays at level 1. A missing enemy
+    // record stops the entry (logged) before anything is stored.
+    bool GameStartCollosseumInfo(GameMode mode, int32_t MyTeamIndex, const std::shared_ptr<qoDB::UserDeckSlot>& slot,
+                                 std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    bool GameStartMayhemArenaInfo(GameMode mode, const std::shared_ptr<qoDB::UserDeckSlot>& slot,
+                                  std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
     // A battle from a prepared start info (the battle tool); no preview is sent.
     void GameStartBattleToolInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
                                  std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);

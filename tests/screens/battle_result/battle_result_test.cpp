@@ -15,6 +15,7 @@
 #include "state/ArenaRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
+#include "state/UserDeckSlot.h"
 
 namespace {
 
@@ -619,6 +620,39 @@ TEST_F(BattleResultTest, AWorldRaidEndReplyFillsTheRaidPanel) {
     EXPECT_EQ(s->ChildNames("grid_WorldRaidRward").size(), 1u);
     EXPECT_EQ(s->TextOf("label_WorldRaidDamage"), CFunc::T(int64_t{123456789012}));
     EXPECT_EQ(s->TextOf("label_WorldRaidHPStep"), CFunc::T(int64_t{3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, ArenaEntriesAgainstASavedTeam) {
+    auto slot = std::make_shared<qoDB::UserDeckSlot>();
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    // Without the enemy record nothing is stored.
+    t->BattleBeginInfo.reset();
+    EXPECT_FALSE(stage->GameStartCollosseumInfo(GM::AsyncPvpAttack, 2, slot, extra));
+    EXPECT_FALSE(t->BattleBeginInfo);
+
+    auto enemy = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    enemy->UserId = 424242;
+    enemy->Name = "Saved";
+    extra->AsyncEnemyUserSimpleData = enemy;
+    // The team argument is ignored: the player is always first; the enemy plays at level 1.
+    ASSERT_TRUE(stage->GameStartCollosseumInfo(GM::AsyncPvpAttack, 2, slot, extra));
+    ASSERT_TRUE(t->BattleBeginInfo && t->BattleBeginInfo->GameStartInfo);
+    const auto& start = *t->BattleBeginInfo->GameStartInfo;
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, BattleCommon::TeamIndex::First);
+    ASSERT_EQ(start.UserInfo.size(), 2u);
+    EXPECT_EQ(start.UserInfo[0]->TeamIndex, BattleCommon::TeamIndex::First);
+    EXPECT_EQ(start.UserInfo[1]->UserID, 424242);
+    EXPECT_EQ(start.UserInfo[1]->CommonInfo.Level, 1);
+    EXPECT_EQ(stage->sceneInfo->sceneName, "b");
+
+    // The mayhem arena without its enemy record stops the same way.
+    t->BattleBeginInfo.reset();
+    EXPECT_FALSE(stage->GameStartMayhemArenaInfo(GM::MayHemArena, slot, std::make_shared<qoDB::ExtraBattleInfo>()));
+    EXPECT_FALSE(t->BattleBeginInfo);
 }
 
 }  // namespace
