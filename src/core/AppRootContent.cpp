@@ -10,6 +10,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "core/TimeManager.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -122,6 +123,7 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    UIBattleResult::WireHooks();
     socket.resetBattleZone = [] {
         if (StageManager* s = Stage()) s->ResetBattleZone();
     };

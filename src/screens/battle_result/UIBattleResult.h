@@ -40,6 +40,9 @@ class UIBattleResult : public UIPopupBase<UIBattleResult> {
 public:
     static constexpr UIPopupAttribute Attribute{"battle", "UIBattleResult"};
 
+    // The back key's answers of the result and matching screens (EscapeSender::Neighbours).
+    static void WireHooks();
+
     // ---- filling ----
     // A turn battle or a real-time battle.
     void SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info, bool isPVP);

@@ -26,7 +26,9 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/battle_result/UIPVPMathing.h"
 
 using EUtil::UserContents;
 using GM = ::GameMode;
@@ -251,4 +253,20 @@ void UIBattleResult::OnClick_EquipLock() { ContentLocks::ShowContentsLock(UserCo
 bool UIBattleResult::EscapeCloseEvent() {
     OnClick_Exit();
     return false;
+}
+
+void UIBattleResult::WireHooks() {
+    EscapeSender::Neighbours& n = EscapeSender::neighbours();
+    n.battleResultExit = [] {
+        UIBattleResult* s = GetActive() ? GetInst() : nullptr;
+        if (!s) return false;
+        s->OnClick_Exit();
+        return true;
+    };
+    n.pvpMatchingPanel = [] {
+        UIPVPMathing* m = UIPVPMathing::GetActive() ? UIPVPMathing::GetInst() : nullptr;
+        if (!m) return false;
+        m->EscapeCloseEvent();
+        return true;
+    };
 }

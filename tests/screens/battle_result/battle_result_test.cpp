@@ -16,6 +16,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
 #include "state/UserDeckSlot.h"
+#include "ui/framework/EscapeSender.h"
 
 namespace {
 
@@ -653,6 +654,21 @@ TEST_F(BattleResultTest, ArenaEntriesAgainstASavedTeam) {
     t->BattleBeginInfo.reset();
     EXPECT_FALSE(stage->GameStartMayhemArenaInfo(GM::MayHemArena, slot, std::make_shared<qoDB::ExtraBattleInfo>()));
     EXPECT_FALSE(t->BattleBeginInfo);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, TheBackKeyLeavesThroughTheLobbyExit) {
+    UIBattleResult::WireHooks();
+    const auto& n = EscapeSender::neighbours();
+    EXPECT_FALSE(n.battleResultExit());  // no result screen: the key goes on
+    UIBattleResult* s = Open(GM::DailyDungeon, R::Win);
+    Hold();
+    ASSERT_TRUE(n.battleResultExit());
+    EXPECT_TRUE(s->isExit);
+    EXPECT_EQ(Steps(T::DailyDungeon), 1);
 }
 
 }  // namespace
