@@ -77,7 +77,8 @@ std::vector<ExpStep> ExpSteps(int32_t currentExp, int32_t plusExp) {
         return steps;
     }
     int64_t cur = currentExp;
-    for (int32_t i = 0; i < endLevel - row->Level + 1; ++i) {
+    const int32_t rolls = endLevel - row->Level + 1;
+    for (int32_t i = 0; i < rolls; ++i) {
         int64_t shown = totalExp;
         bool levelUp = false;
         if (row->MaxExp < totalExp) {
