@@ -435,7 +435,12 @@ bool UIBattleResult::NextStageFlag() const {
         const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
         return !cleared || cleared->kingdom == next->kingdom;
     }
-    // Hard mode: a repeat keeps the way on only while the stage has plays left today.
+    // Hard mode: the next hard stage must exist and be open.
+    const auto stageRow = StoryDataBase::GetHardStoryPvE(extra->StroyPvEId);
+    if (!stageRow) return false;
+    const auto nextRow = StoryDataBase::GetHardStoryPvE(stageRow->nextLevel);
+    if (!nextRow || !StoryDataBase::IsOpenStoryPvEHard(nextRow->id)) return false;
+    // A repeat keeps the way on only while the stage has plays left today.
     if (extra->IsRepeatPvE) {
         if (!extra->StoryHardInfoStageData) return false;
         for (const auto& e : *extra->StoryHardInfoStageData)
