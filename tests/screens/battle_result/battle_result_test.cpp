@@ -672,3 +672,25 @@ TEST_F(BattleResultTest, TheBackKeyLeavesThroughTheLobbyExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level reached by a battle is played in the lobby and ends, so the steps behind it follow.
+TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
+    BattleOf(GM::StoryPvE, 3, 250);
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    ASSERT_GE(Steps(T::LevelUp), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+    events->GoTitleRemoveEventAll();
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    UIBattleResult::SetActive(false);
+    Frame();
+    stage->CurrentSceneType(EUtil::SceneType::Lobby);
+    scene = EUtil::SceneType::Lobby;
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    EXPECT_EQ(Steps(T::LevelUp), 0);
+    EXPECT_FALSE(events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp);
+}
+
+}  // namespace
