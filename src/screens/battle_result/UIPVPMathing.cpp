@@ -62,10 +62,12 @@ void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request)
     autoCancel = false;
     ShowObj(*this, "obj_Wait", false);
     ShowObj(*this, "btn_Cancel", false);
+    // Without the lobby's camera move to the arena corner the wait starts at once.
+    if (!waitsForCamera) CameraMoveEnd();
 }
 
 void UIPVPMathing::CameraMoveEnd() {
-    if (!GetActive()) return;
+    if (!GetActive() || dualJoinType != DualJoinClientType::None) return;
     StartWait();
     ShowObj(*this, "btn_Cancel", true);
 }

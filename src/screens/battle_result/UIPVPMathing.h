@@ -46,6 +46,8 @@ public:
     bool autoCancel = false;
     bool isMatching = false;
     float doorOpenEffectWait = 1.0f;
+    // Set by the lobby's camera move when it exists: the wait then starts when the camera arrives.
+    bool waitsForCamera = false;
 
 private:
     void ShowWaitLabel();
