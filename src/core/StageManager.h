@@ -206,6 +206,9 @@ public:
     bool PlayBattleCutScene(bool bStart);
     // The pending mission's game mode back to None.
     void ResetBattleInfo();
+    // A growth result closed in the lobby: the next queued popup opens; once none waits, the
+    // lobby's after-sweep flag is cleared.
+    void SetStoryAfter();
 
     // ---- Real-time PvP entry and ready handshake (StageManager_Pvp.cpp) ------------------------------
     // A battle whose start info arrives complete (a match, a resumed battle, a replay).

@@ -27,6 +27,7 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
 
 BattleEndLinks& BattleEndLinks::Get() {
     static BattleEndLinks links;
@@ -149,6 +150,12 @@ bool StageManager::PlayBattleCutScene(bool bStart) {
     else
         play(key, "", "", kEndActionCustomBattleEnd);
     return true;
+}
+
+void StageManager::SetStoryAfter() {
+    PopupManager* popups = PopupManager::Live();
+    if (popups) popups->PopupOpen(false);
+    if (!popups || !popups->IsToOpenPopup()) CFunc::IsSweepAfter = false;
 }
 
 void StageManager::ResetBattleInfo() {

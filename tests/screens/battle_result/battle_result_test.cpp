@@ -694,3 +694,17 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
+    CFunc::IsSweepAfter = true;
+    stage->SetStoryAfter();
+    EXPECT_FALSE(CFunc::IsSweepAfter);
+    // The mission's mode is reset by the lobby's return step.
+    BattleOf(GM::DailyDungeon);
+    stage->ResetBattleInfo();
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::None);
+}
+
+}  // namespace
