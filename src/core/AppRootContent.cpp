@@ -8,7 +8,11 @@
 #include "core/SceneLoading.h"
 #include "core/SoundManager.h"
 #include "core/SplashLogo.h"
+#include "battle/client/BattlePresenter.h"
+#include "battle/scene/BattleScene.h"
 #include "core/StageManager.h"
+#include "core/StageManager_BattleEnd.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "core/TimeManager.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -125,6 +129,14 @@ void WireHooks() {
     UIHud_Lobby::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
+    UIBattleResult::WireHooks();
+    socket.resetBattleZone = [] {
+        if (StageManager* s = Stage()) s->ResetBattleZone();
+    };
+    // A finished turn battle opens its result screen (the battle scene sits below the screens).
+    BattleScene::BattleSceneRoot::AfterComplete() = [](const BattleClient::StageCompleteView& view) {
+        CompleteBattleFromClient(view);
+    };
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

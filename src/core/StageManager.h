@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
@@ -29,6 +30,24 @@
 
 enum class GameMode : int32_t;
 class sFade;
+class SocketJSONObject;
+namespace qoDB {
+class StageCompleteInfo;
+class UnitPosSlot;
+class SkillPosSlot;
+class UserDeckSlot;
+class ExtraBattleInfo;
+class FormationInfo;
+class SceneLoadingInfo;
+class Unitinfo;
+class Skill;
+}  // namespace qoDB
+namespace BattleCommon {
+struct GameStartInfo;
+struct BattleUserCommonInfo;
+struct BattleUnitStartInfo;
+struct BattleSkillCardStartInfo;
+}  // namespace BattleCommon
 
 class StageManager : public engine::MonoBehaviour {
 public:
@@ -53,6 +72,7 @@ public:
         std::function<void()> clearSceneCaches;
         std::function<void()> deleteLobbyMap;  // the lobby background node's children
         // ---- building and setting up ----
+        // Test seams of the battle scene's steps (unset: battle/scene/BattleScene does them).
         std::function<void(std::string_view sceneName, EUtil::SceneType kind)> buildBattleMap;
         std::function<void()> buildLobbyMap;                 // the lobby map of the next story stage
         std::function<void(int32_t pveId)> lobbyMapLoading;  // the lobby map of a stage
@@ -169,6 +189,96 @@ public:
 
     void Start() override;
 
+    // ---- Battle completion (StageManager_BattleEnd.cpp) ---------------------------------------------
+    // The end of a turn battle, a replay's end, a restart or a forced stop: cleans the battle
+    // screen up and, unless the battle is a replay, opens the result screen. sCom may be absent
+    // (no result screen); items are passed on only.
+    void BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
+    // Opens and fills the result screen once; a second opening is refused and logged.
+    void BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
+    // Clears and releases the battle controller when there is one.
+    void ClearGameLogic();
+    // Only in a battle scene with a running battle: stops it and cleans up without a result screen.
+    void ResetBattleZone();
+    // Whether the battle's start (true) or end cut scene would play.
+    bool IsPlayBattleCutScene(bool bStart);
+    // Plays the battle's start or end cut scene; false when none was started.
+    bool PlayBattleCutScene(bool bStart);
+    // The pending mission's game mode back to None.
+    void ResetBattleInfo();
+    // A growth result closed in the lobby: the next queued popup opens; once none waits, the
+    // lobby's after-sweep flag is cleared.
+    void SetStoryAfter();
+
+    // ---- Real-time PvP entry and ready handshake (StageManager_Pvp.cpp) ------------------------------
+    // A battle whose start info arrives complete (a match, a resumed battle, a replay).
+    void GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                          std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // ---- Asynchronous arenas (StageManager_Arena.cpp): the colosseum and the mayhem arena against a
+    // saved team; the player is always the first team, the enemy plays at level 1. A missing enemy
+    // record stops the entry (logged) before anything is stored.
+    bool GameStartCollosseumInfo(GameMode mode, int32_t MyTeamIndex, const std::shared_ptr<qoDB::UserDeckSlot>& slot,
+                                 std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    bool GameStartMayhemArenaInfo(GameMode mode, const std::shared_ptr<qoDB::UserDeckSlot>& slot,
+                                  std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // A battle from a prepared start info (the battle tool); no preview is sent.
+    void GameStartBattleToolInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                                 std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+    // The battle scene is set up: for a battle that needs the ready step, reports ready (or shows
+    // a cancellation that arrived while loading) and hands the load over (LeaveToHandshake).
+    // Answers whether the handshake took over.
+    bool BeginDualReady();
+    // true: (re)starts the watchdog; false: stops it.
+    void DualMatchCheck(bool check);
+    // The first battle message or a result arrived: the watchdog is disarmed.
+    void DualMatchCheckEnd();
+    // The first battle message arrived: the battle begins.
+    void DualReady_Next();
+    // The match is over before the battle: one message box, then back to the lobby.
+    void DualCancel_GoToLobby();
+    bool IsDualReady() const { return isDualReady; }
+    bool IsDualMatchCheck() const { return isDualMathCheck; }
+    void IsDualMatchCheck(bool v) { isDualMathCheck = v; }
+    // Seconds the watchdog has counted with the link up (tests read it).
+    int32_t DualWatchdogSeconds() const { return dualWatchdogSeconds_; }
+
+    // ---- battle entries (StageManager_BattleEntry.cpp) ------------------------------------------
+    // The next battle scene's settings, written by every battle entry.
+    std::shared_ptr<qoDB::SceneLoadingInfo> sceneInfo;
+    // Builds the battle descriptor of a battle against the computer, stores it in the player
+    // state, announces the deck ("battle:preview") and changes to the battle scene. Every table
+    // row the entry needs is checked first: a missing one shows an error box and nothing is
+    // sent, stored or changed (answers false).
+    bool GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo, int64_t myUserID,
+                          const BattleCommon::BattleUserCommonInfo& my,
+                          const BattleCommon::BattleUserCommonInfo& enemy);
+    bool GameStartPvEInfo(GameMode mode, int32_t pveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo = nullptr);
+    bool GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                          const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
+    bool GameStartPvEInfo(const qoDB::FormationInfo& formationInfo);
+    static BattleCommon::BattleUserCommonInfo GetMyBattleUserCommon();
+    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(int32_t aiID);
+    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(std::string nickName, int32_t level);
+    // "battle:preview" of the deck, except for slot mode OtherStory (50).
+    static void SendBattlePreview(const qoDB::UserDeckSlot& mySlot);
+    // The start records of the deck's owned units and spells (a slot naming something not owned
+    // is skipped; spell cards are numbered 1, 2, 3 ... over the spells found).
+    static void AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
+                               const std::vector<std::shared_ptr<qoDB::Unitinfo>>& owned,
+                               std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>>& out, bool isFair,
+                               GameMode mode, int32_t aiId);
+    static void AddBattleSkills(const std::vector<std::shared_ptr<qoDB::SkillPosSlot>>& slots,
+                                const std::vector<std::shared_ptr<qoDB::Skill>>& owned,
+                                std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& out,
+                                bool isFair);
+    // The scene name of a scene key ("a" "Battle_Amode", "b", "c", "raid" "Raid"); empty for others.
+    static std::string_view GetBattleMap(std::string_view key);
+
 private:
     void BeforeDataMem(EUtil::SceneType destination);
     void BeforeSceneLoad(EUtil::SceneType destination);
@@ -178,6 +288,9 @@ private:
     static sFade* LoadingScreen();
 
     bool leaveToHandshake_ = false;
+    int32_t dualWatchdogSeconds_ = 0;
+    engine::Routine DualWatchdog();
+    engine::Routine DualReadyClose();
 };
 
 // The loading scene's timer: counts nWaitTime seconds down on its label and then asks the

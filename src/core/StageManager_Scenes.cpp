@@ -4,6 +4,7 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
+#include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
@@ -255,9 +256,13 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
 
     if (eType != ST::BattleZone) {
         beforeClearNormalStoryPvEId = -1;
-    } else if (h.battleSceneReady) {
+    } else {
+        // The battle scene's own steps; the hook is the ready handshake's seam (and the tests').
         leaveToHandshake_ = false;
-        co_await h.battleSceneReady(*this);
+        if (h.battleSceneReady)
+            co_await h.battleSceneReady(*this);
+        else
+            co_await BattleScene::BattleSceneReady(*this);
         if (leaveToHandshake_) {
             leaveToHandshake_ = false;
             co_return;
@@ -293,7 +298,10 @@ void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType
         if (hooks().buildLobbyMap) hooks().buildLobbyMap();
         return;
     }
-    if (hooks().buildBattleMap) hooks().buildBattleMap(sceneName, eType);
+    if (hooks().buildBattleMap)
+        hooks().buildBattleMap(sceneName, eType);
+    else if (eType == ST::BattleZone)
+        BattleScene::BuildBattleMap(sceneName, eType);
 }
 
 void StageManager::LobbyMapLoading(int32_t pveId) {
@@ -307,7 +315,10 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
     const Hooks& h = hooks();
     switch (eType) {
         case ST::BattleZone:
-            if (h.setUpBattle) h.setUpBattle();
+            if (h.setUpBattle)
+                h.setUpBattle();
+            else
+                BattleScene::SetUpBattle(*this);
             break;
         case ST::Lobby: {
             bool checkNext = h.setUpLobby ? h.setUpLobby() : UIHud_Lobby::SetUpLobbyScene();

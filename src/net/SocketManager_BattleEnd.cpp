@@ -50,12 +50,23 @@ class BattleLevelUpEvent : public CustomEvent {
 public:
     explicit BattleLevelUpEvent(int32_t level) : level(level) { Type = CustomEventType::LevelUp; }
     int32_t level = 0;
+    // Until the lobby's level-up popup is in, the step ends at once so the steps behind it play.
+    void Show() override {
+        CustomEvent::Show();
+        Debug::LogWarning("BattleLevelUpEvent step: the level-up popup is not built yet");
+        End();
+    }
 };
 
 // After a tower battle the lobby opens the adventure hub and asks for the tower info.
 class BattleTowerDungeonEvent : public CustomEvent {
 public:
     BattleTowerDungeonEvent() { Type = CustomEventType::TowerDungeon; }
+    void Show() override {
+        CustomEvent::Show();
+        Debug::LogWarning("BattleTowerDungeonEvent step: the tower screen is not built yet");
+        End();
+    }
 };
 
 struct Start {

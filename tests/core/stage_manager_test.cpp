@@ -93,6 +93,7 @@ TEST_F(StageManagerTest, OnlyTheSharedBundlesSurviveAChange) {
 
 TEST_F(StageManagerTest, ABattleLoadClearsPacketsTwiceAndWaitsForTheBattle) {
     int cleared = 0;
+    StageManager::hooks().setUpBattle = [] {};  // the battle client still loading
     StageManager::hooks().clearPreloadPackets = [&] { ++cleared; };
     stage_->Next(ST::BattleZone, "Battle_Amode", 13);
     ASSERT_TRUE(RunUntil([&] { return stage_->CurrentSceneType() == ST::BattleZone; }));

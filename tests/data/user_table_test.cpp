@@ -54,7 +54,7 @@ TEST_F(UserTableTest, LevelsTurnsAndConditionProducts) {
     EXPECT_EQ(UserDataBase::GetInitUserMaxLevelData().Level, 5);  // the last row, not the highest level
     db.InitDataTable(good);
     EXPECT_EQ(UserDataBase::GetInitTurnApData(3)->Attack, 5);
-    ASSERT_EQ(db.InitTurnApDatabase()->size(), 3u);
+    ASSERT_EQ(db.InitTurnApDatabase()->size(), 12u);  // the twelve half-turn rows of the battle tables
     EXPECT_EQ(db.ScuffleTestInitTurnApDataBase.size(), 2u);
 
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::EQUIPMENT_SLOT_ADD).size(), 3u);
@@ -211,7 +211,7 @@ TEST_F(UserTableTest, StateAndStartUpLookupsAnswerFromTheRegisteredTable) {
     // The battle rules take the n-th row for the n-th half turn, and the test set with their switch on.
     const PveBattleTables battleTables;
     auto turns = battleTables.GetInitTurnApDatas();
-    ASSERT_EQ(turns.size(), 3u);
+    ASSERT_EQ(turns.size(), 12u);
     EXPECT_EQ(turns[2].Attack, 5);
     EXPECT_EQ(turns[2].DefenseCard, 1);
     EXPECT_EQ(battleTables.GetScuffleTestTurnApDatas()[1].Defence, 9);

@@ -445,10 +445,19 @@ io.on('connection', (socket) => {
             return next();
         }
         const body = replyTo(name, payload);
+        // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
+        const pushes = Array.isArray(body.$then) ? body.$then : [];
+        delete body.$then;
         line.res = body.res;
         report(line);
         if (ack) ack(body);
         else socket.emit(name, body);
+        for (const p of pushes)
+            setTimeout(() => {
+                if (doomed || !socket.connected) return;
+                report({ev: 'push', name: p.event});
+                socket.emit(p.event, p.body);
+            }, p.after || 0);
         if (options.dropOnceAfter === name && !dropped) {
             dropped = doomed = true;
             // The reply must reach the client first: cut once engine.io has handed it over.

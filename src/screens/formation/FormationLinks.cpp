@@ -3,9 +3,14 @@
 #include <string>
 
 #include "core/HookRegistry.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
+#include "net/BattleContentRequests.h"
+#include "net/SocketManager.h"
+#include "state/UserDeckSlot.h"
 
 void FormationLog(std::string_view line) {
     Debug::Log(line, DLogType::Log);
@@ -18,6 +23,16 @@ FormationLinks& FormationLinks::Get() {
 
 void FormationLinks::GameStart(const Start& start) {
     if (const auto& h = Get().gameStart) return h(start);
+    if (start.entry == Entry::PvE) {
+        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        if (!stage) {
+            FormationLog("UIFormation: no stage manager; the battle is not entered");
+            return;
+        }
+        stage->GameStartPvEInfo(start.mode, start.ownAiUserId, start.enemyAiId, start.teamIndex, start.deck,
+                                start.extra);
+        return;
+    }
     FormationLog("UIFormation: the battle entry is not built yet (entry " +
                  std::to_string(static_cast<int32_t>(start.entry)) + ", mode " +
                  std::to_string(static_cast<int32_t>(start.mode)) + ", enemy AI " +
@@ -26,6 +41,36 @@ void FormationLinks::GameStart(const Start& start) {
 
 bool FormationLinks::SendStart(const Request& request) {
     if (const auto& h = Get().sendStart) return h(request);
+    SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!m) {
+        FormationLog("UIFormation: no socket; the start request \"" + request.event + "\" is not sent");
+        return false;
+    }
+    const std::string& e = request.event;
+    if (e == "symbolDungeon:start") {
+        BattleContent::SendSymbolDungeonStart(*m, request.a, request.b);
+        return true;
+    }
+    if (e == "weeklyBattle:start") {
+        BattleContent::SendWeeklyBattleStart(*m, request.a, request.b, request.c);
+        return true;
+    }
+    if (e == "colosseum:start") {
+        BattleContent::SendAsyncpvpBattleStart(*m, request.a, request.id);
+        return true;
+    }
+    if (e == "fairArena:start") {
+        BattleContent::SendFairArenaStart(*m);
+        return true;
+    }
+    if (e == "nospellArena:start") {
+        BattleContent::SendNoSpellArenaStart(*m);
+        return true;
+    }
+    if (e == "worldRaid:start") {
+        BattleContent::SendWorldRaidStart(*m);
+        return true;
+    }
     FormationLog("UIFormation: the start request \"" + request.event + "\" is not built yet; nothing sent");
     return false;
 }

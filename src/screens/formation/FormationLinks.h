@@ -1,7 +1,8 @@
-// What the formation reaches that is not built yet: the battle entries of the stage manager, the
-// start requests of the battle modes, the real-time matching screen, the arenas' information
-// requests and the content unlock rows. Each is a hook set by its owner once it exists; while one
-// is unset the formation says so in one log line and goes no further on that road. Main thread only.
+// Where the formation's start goes: the battle entries of the stage manager and the start
+// requests of the battle modes (called directly; gameStart and sendStart are test seams that take
+// the call when set), and what is not built yet: the arenas' world-raid, colosseum and matching
+// entries, the arenas' information requests and the content unlock rows, each a hook set by its
+// owner once it exists (unset: one log line, and that road goes no further). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,7 @@ struct FormationLinks {
         int64_t id = 0;               // an opponent's user id where the request names one
     };
 
+    // Test seams: set, they take the start instead of the stage manager and the socket.
     std::function<void(const Start&)> gameStart;
     // Answers whether the request went out.
     std::function<bool(const Request&)> sendStart;

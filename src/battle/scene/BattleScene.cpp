@@ -1,0 +1,311 @@
+#include "battle/scene/BattleScene.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/client/BattleClock.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/scene/ClientBattleTables.h"
+#include "battle/scene/EngineBattleClock.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
+
+namespace BattleScene {
+
+namespace {
+
+using BattleClient::GameEndRequest;
+using BattleClient::StageCompleteView;
+
+BattleSceneRoot* g_root = nullptr;
+
+// The road's record of the battle, written whatever the debug-log setting.
+void Say(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "battle " + line);
+}
+
+std::string ResultName(BattleCommon::GameResult r) {
+    switch (r) {
+        case BattleCommon::GameResult::Win:
+            return "win";
+        case BattleCommon::GameResult::Lose:
+            return "lose";
+        case BattleCommon::GameResult::Tie:
+            return "tie";
+        default:
+            return "none";
+    }
+}
+
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+
+StageManager* Stage() {
+    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+}
+
+// The result record of the end reply as the result screen's view of it.
+StageCompleteView ViewOf(const qoDB::StageCompleteInfo* result) {
+    StageCompleteView v;
+    if (!result) return v;
+    v.MyScore = result->MyScore;
+    v.EnemyScore = result->EnemyScore;
+    v.BeforeGameMode = result->eBeforeGameMode;
+    return v;
+}
+
+}  // namespace
+
+// ---- presenter --------------------------------------------------------------------------------
+
+std::unique_ptr<BattleClient::IBattlePresenter> MakeScenePresenter() {
+    auto p = std::make_unique<BattleClient::RecordingPresenter>();
+    p->Record = false;
+    return p;
+}
+
+// The HUD half of the scene's presenter: every call goes to the made presenter; the battle's
+// completion also reaches the scene.
+class BattleSceneRoot::CompletionHud final : public BattleClient::IBattleHud {
+public:
+    CompletionHud(BattleClient::IBattleHud& inner, BattleSceneRoot& root) : inner_(inner), root_(root) {}
+    void Toast(std::string_view text) override { inner_.Toast(text); }
+    void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
+        inner_.ShowSelectTargets(targets);
+    }
+    void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                      const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
+        inner_.CardsChanged(mine, enemy);
+    }
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
+        inner_.ActionPoints(points, team, turn, fly);
+    }
+    void Hud(std::string_view step, std::string_view detail) override { inner_.Hud(step, detail); }
+    void StartTutorial(int32_t tutorialID) override { inner_.StartTutorial(tutorialID); }
+    void BattleComplete(const StageCompleteView& result) override {
+        inner_.BattleComplete(result);
+        root_.OnBattleComplete(result);
+    }
+
+private:
+    BattleClient::IBattleHud& inner_;
+    BattleSceneRoot& root_;
+};
+
+// ---- reports ----------------------------------------------------------------------------------
+
+SceneBattleReports::SceneBattleReports(SocketManager& manager) : SocketBattleReports(manager) {
+    EndRequests = [&manager](const GameEndRequest& r) { SendEndRequest(manager, r); };
+    // A server-run battle's end: its result arrives with the arena's own result push; the
+    // battle client plays its closing command on the end it holds.
+    PvpResult = [](const BattleCommon::Action_GameEnd&) {
+        if (auto* total = BattleClient::GameLogic_Total::Current())
+            if (total->Client()) total->OnAfterGameEnd({total->Client()->GameEnd, {}});
+    };
+}
+
+void SceneBattleReports::SendBattleTurnEnd(const BattleClient::InGameClientAction& summary) {
+    Say("turn " + std::to_string(summary.curHalfTurn) + ": own actions " + std::to_string(summary.myActions.size()) +
+        ", enemy actions " + std::to_string(summary.enemyActions.size()));
+    SocketBattleReports::SendBattleTurnEnd(summary);
+}
+
+bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
+    Say("end report " + r.Request + " (" + (r.IsWin ? "won" : "not won") + ", auto " + (r.AutoPlay ? "on" : "off") +
+        ")");
+    if (r.Request == "SendBattleEnd") {
+        BattleContent::SendBattleEnd(m, r.IsWin, r.MedalCount, r.AutoPlay);
+    } else if (r.Request == "SendBattleEndRepeat") {
+        BattleContent::SendBattleEndRepeat(m, r.IsWin, r.AutoPlay);
+    } else if (r.Request == "SendHardBattleEnd") {
+        BattleContent::SendHardBattleEnd(m, r.IsWin, r.Score, r.AutoPlay);
+    } else if (r.Request == "SendHardBattleEndRepeat") {
+        BattleContent::SendHardBattleEndRepeat(m, r.IsWin, r.Score);
+    } else if (r.Request == "SendDailyBattleEnd") {
+        std::vector<BattleContent::DailyUnitState> units;
+        for (const auto& u : r.Units) units.push_back({u.IsEnemy, u.UnitID, u.HpRatio, u.SkillCountRatio});
+        BattleContent::SendDailyBattleEnd(m, r.IsWin, units);
+    } else if (r.Request == "SendWeeklyBattleEnd" || r.Request == "SendSymbolDungeonEnd") {
+        const qoTables* t = RPro::LT();
+        const auto& begin = t ? t->BattleBeginInfo : nullptr;
+        const auto& extra = begin ? begin->ExtraBattleInfo : nullptr;
+        if (!extra) {
+            Debug::LogError("[SendGameEnd] " + r.Request + ": the battle has no extra battle info; nothing sent");
+            return false;
+        }
+        if (r.Request == "SendSymbolDungeonEnd") {
+            BattleContent::SendSymbolDungeonEnd(m, extra->battleKey, r.IsWin);
+        } else {
+            const auto& w = extra->WeeklyDungeonInfo;
+            BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? extra->StarCount : 0);
+        }
+    } else if (r.Request == "SendDualFinish") {
+        auto record = SocketJSONObject::arr();
+        for (const auto& message : r.BattleRecord)
+            if (message) record->Add(message);
+        BattleContent::SendDualFinish(m, r.WinType, r.Score, record);
+    } else {
+        Debug::LogError("[SendGameEnd] no sender for " + r.Request + "; the battle's end is not reported");
+        return false;
+    }
+    return true;
+}
+
+BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int64_t myUserId) {
+    BattleClient::BattleClientSetup setup;
+    setup.Tables = std::make_shared<ClientBattleTables>();
+    // A stage plays the same battle every time it is fought with the same deck.
+    const int32_t ai = begin.GameStartInfo ? begin.GameStartInfo->AiID : 0;
+    setup.Seed = ai > 0 ? ai : 1;
+    setup.MyUserID = myUserId;
+    setup.IsTutorial = begin.IsTutorial;
+    const auto& extra = begin.ExtraBattleInfo;
+    if (begin.GameMode == GameMode::StoryPvE) {
+        BattleClient::BattleClientSetup::StoryStage story;
+        story.Hard = extra && !extra->IsStoryPvENormalMode;
+        story.Repeat = extra && extra->IsRepeatPvE;
+        setup.Story = story;
+    }
+    if (extra && extra->DailyDungeonInfo)
+        for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
+            setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
+    return setup;
+}
+
+// ---- the root ---------------------------------------------------------------------------------
+
+BattleSceneRoot* BattleSceneRoot::Current() {
+    return g_root;
+}
+
+std::function<void(const StageCompleteView&)>& BattleSceneRoot::AfterComplete() {
+    static std::function<void(const StageCompleteView&)> fn;
+    return fn;
+}
+
+bool BattleSceneRoot::StartBattle() {
+    g_root = this;
+    const qoTables* t = RPro::LT();
+    const auto begin = t ? t->BattleBeginInfo : nullptr;
+    SocketManager* socket = Socket();
+    if (!begin || !begin->GameStartInfo || !socket) {
+        Debug::LogError("BattleScene: no battle descriptor or no socket; the battle does not start");
+        return false;
+    }
+    clock_ = gameObject()->AddComponent<EngineBattleClock>();
+    inner_ = MakeScenePresenter();
+    hud_ = std::make_unique<CompletionHud>(*inner_, *this);
+    presenter_ = std::make_unique<BattleClient::ScenePresenter>(*inner_, *hud_);
+    reports_ = std::make_unique<SceneBattleReports>(*socket);
+    const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();
+    total_ = std::make_unique<BattleClient::GameLogic_Total>(SetupFor(*begin, me), *presenter_, *clock_, *reports_,
+                                                             nullptr);
+    const auto& start = *begin->GameStartInfo;
+    Say("start: mode " + std::to_string(static_cast<int32_t>(start.GameMode)) + ", stage AI " +
+        std::to_string(start.AiID) + ", own units " +
+        std::to_string(start.My() ? start.My()->UnitDeck.size() : 0) + ", enemy units " +
+        std::to_string(start.Enemy() ? start.Enemy()->UnitDeck.size() : 0));
+    total_->GameStart(BattleCommon::GameLogic_Common::CopyStartInfo(start));
+    if (!total_->Client() || total_->FaultCount > 0) {
+        Debug::LogError("BattleScene: the battle could not start");
+        return false;
+    }
+    return true;
+}
+
+void BattleSceneRoot::Play() {
+    if (!total_ || !total_->Client()) return;
+    total_->Client()->AfterStageSetting();
+}
+
+void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
+    if (completed_) return;
+    completed_ = view;
+    Say("result: " + ResultName(view.Result) + " (score " + std::to_string(view.MyScore) + ":" +
+        std::to_string(view.EnemyScore) + ")");
+    if (const auto& after = AfterComplete()) return after(view);
+    // The result screen follows the battle; until it exists the way leads back to the lobby.
+    if (StageManager* stage = Stage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+}
+
+void BattleSceneRoot::OnDestroy() {
+    // The battle goes first: it still holds the presenter, the reports and the clock.
+    total_.reset();
+    if (g_root == this) g_root = nullptr;
+}
+
+// ---- the stage manager's steps ----------------------------------------------------------------
+
+void Register() {
+    for (std::string_view key : {"a", "b", "c", "raid"}) {
+        const std::string name(StageManager::GetBattleMap(key));
+        if (!engine::SceneManager::HasScene(name))
+            engine::SceneManager::RegisterScene(name, [] { engine::GameObject::Create("BgStage_Posision"); });
+    }
+    // The end reply's result goes back into the running battle (the net layer sits below it).
+    BattleContentHooks::Get().afterGameEnd = [](const std::shared_ptr<qoDB::StageCompleteInfo>& result) {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        if (!total || !total->Client()) {
+            Debug::LogWarning("BattleScene: an end result arrived without a running battle; it is kept");
+            return;
+        }
+        BattleClient::AfterGameEndData data;
+        data.GameEnd = total->Client()->GameEnd;
+        data.sCom = ViewOf(result.get());
+        if (data.GameEnd) data.sCom.Result = data.GameEnd->GameResult;
+        total->OnAfterGameEnd(std::move(data));
+    };
+    BattleContentHooks::Get().clientHoldsGameEnd = [] {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        return total && total->Client() && total->Client()->GameEnd != nullptr;
+    };
+}
+
+void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
+    (void)kind;
+    StageManager* stage = Stage();
+    const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
+    engine::GameObject* anchor = CFunc::BGAttachPoint.get();
+    engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
+                               anchor ? anchor->transform() : nullptr);
+}
+
+void SetUpBattle(StageManager& stage) {
+    engine::GameObject* go = engine::GameObject::Create(std::string(BattleSceneRoot::kObjectName));
+    auto* root = go->AddComponent<BattleSceneRoot>();
+    if (!root->StartBattle()) {
+        // Nothing to fight: the player goes back to the lobby rather than stay in an empty scene.
+        stage.BattleSceneLoading = false;
+        stage.CoredSceneLoadingSkip();
+        stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+        return;
+    }
+    stage.BattleSceneLoading = false;
+}
+
+engine::Routine BattleSceneReady(StageManager& stage) {
+    // A real-time battle waits for the server's first message (the ready handshake takes over).
+    if (stage.BeginDualReady()) co_return;
+    if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->Play();
+    co_return;
+}
+
+}  // namespace BattleScene

@@ -1,0 +1,99 @@
+// The turn battle's scene: what the stage manager does when it loads a battle scene
+// ("Battle_Amode", "Battle_Bmode", "Battle_Cmode", "Raid" for the scene type BattleZone). The
+// set-up reads the battle descriptor the battle entry stored (qoTables::BattleBeginInfo), makes
+// the battle client (BattleClient::GameLogic_Total) on the local rules with the engine clock, the
+// scene's presenter and the socket reports, and starts the battle; once the loading screen has
+// gone the opening plays. The battle's end report goes out as the end request of its mode; its
+// reply hands the result back to the battle client, whose game-end command completes the battle.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/client/BattleClientPorts.h"
+#include "battle/client/BattlePresenter.h"
+#include "battle/client/GameLogic_Total.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "net/SocketManager_BattleTurn.h"
+
+class SocketManager;
+class StageManager;
+namespace qoDB {
+class BattleBeginInfo;
+class StageCompleteInfo;
+}  // namespace qoDB
+
+namespace BattleScene {
+
+class EngineBattleClock;
+
+// The one place the scene's presenter is made. Headless today (RecordingPresenter, nothing
+// recorded); the board and HUD presenters join here as ScenePresenter(board, hud).
+std::unique_ptr<BattleClient::IBattlePresenter> MakeScenePresenter();
+
+// The end request of a game mode, sent through the socket manager. False (logged) for a request
+// this client has no sender for.
+bool SendEndRequest(SocketManager& m, const BattleClient::GameEndRequest& request);
+
+// The battle client's set-up for a stored descriptor (tables, seed, own user, story stage).
+BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int64_t myUserId);
+
+// The reports of the scene's battle: the socket's, each full turn also written to the run's log.
+class SceneBattleReports : public BattleClient::SocketBattleReports {
+public:
+    explicit SceneBattleReports(SocketManager& manager);
+    void SendBattleTurnEnd(const BattleClient::InGameClientAction& summary) override;
+};
+
+// The battle scene's root object: owns the battle and what it plays on.
+class BattleSceneRoot : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kObjectName = "BattleSceneRoot";
+    static BattleSceneRoot* Current();
+
+    // Starts the stored battle; false (logged, nothing started) without a descriptor or socket.
+    bool StartBattle();
+    // The opening, once the scene is shown.
+    void Play();
+    BattleClient::GameLogic_Total* Total() { return total_.get(); }
+    EngineBattleClock* Clock() { return clock_; }
+    // The result of the battle's end, once its game-end command has completed it.
+    const std::optional<BattleClient::StageCompleteView>& Completed() const { return completed_; }
+    // Called by the presenter when the battle is complete.
+    void OnBattleComplete(const BattleClient::StageCompleteView& view);
+
+    void OnDestroy() override;
+
+    // What happens once the battle is complete (the result screen); unset: back to the lobby.
+    // Tests set it to stay in the scene.
+    static std::function<void(const BattleClient::StageCompleteView&)>& AfterComplete();
+
+private:
+    class CompletionHud;
+    std::unique_ptr<BattleClient::IBattlePresenter> inner_;
+    std::unique_ptr<CompletionHud> hud_;
+    std::unique_ptr<BattleClient::ScenePresenter> presenter_;
+    std::unique_ptr<SceneBattleReports> reports_;
+    std::unique_ptr<BattleClient::GameLogic_Total> total_;
+    EngineBattleClock* clock_ = nullptr;
+    std::optional<BattleClient::StageCompleteView> completed_;
+};
+
+// ---- the stage manager's battle scene steps ----
+// Registers the four battle scenes and the end reply's way back into the battle client.
+void Register();
+// The scene's map object under the background anchor, named after the descriptor's map.
+void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind);
+// Builds the root, starts the battle and lets the stage manager's load go on.
+void SetUpBattle(StageManager& stage);
+// After the scene is set up: the opening plays.
+engine::Routine BattleSceneReady(StageManager& stage);
+
+}  // namespace BattleScene

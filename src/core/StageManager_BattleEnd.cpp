@@ -1,0 +1,185 @@
+// The stage manager's side of a finished battle: the battle screen cleaned up, the result screen
+// opened once, the battle controller torn down, and the story scenes of a battle's start and end.
+#include "core/StageManager_BattleEnd.h"
+
+#include <string>
+
+#include "battle/client/ActionController.h"
+#include "battle/client/BattlePresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "core/CFunc.h"
+#include "core/HookRegistry.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/UiEnums.h"
+#include "data/CData.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TestMode.h"
+#include "diagnostics/TovGameOption.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/battle_result/UIBattleResult.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
+
+BattleEndLinks& BattleEndLinks::Get() {
+    static BattleEndLinks links;
+    return links;
+}
+
+namespace {
+
+qoDB::BattleBeginInfo* Descriptor() {
+    qoTables* t = RPro::LT();
+    return t ? t->BattleBeginInfo.get() : nullptr;
+}
+
+bool IsTutorial() {
+    const auto& h = StageManager::hooks().isTutorial;
+    return h && h();
+}
+
+constexpr int kEndActionNone = 100;
+constexpr int kEndActionCustomBattleEnd = 60;
+
+}  // namespace
+
+void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items) {
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (sCom && d && d->GameMode == GameMode::Training && sCom->GameDecisionType == EUtil::GameResult::Win)
+        CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
+    if (const auto& h = BattleEndLinks::Get().battleHudOff)
+        h();
+    else
+        Debug::Log("StageManager.BattleComplete: the battle HUD is not built yet; nothing to clean up", DLogType::Log);
+    if (d && d->IsReplay()) return;
+    BattleResultOpen(std::move(sCom), std::move(items));
+}
+
+void StageManager::BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject>) {
+    if (UIBattleResult::GetActive()) {
+        Debug::Log("BattleResult AlreadyOpened !!", DLogType::Log);
+        return;
+    }
+    if (!sCom) return;
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    const bool isPVP = d && CFunc::IsPvp(d->GameMode);
+    UIBattleResult::SetActive(true);
+    if (UIBattleResult* screen = UIBattleResult::GetInst())
+        screen->SetBattleEnd(std::move(sCom), isPVP);
+    else
+        Debug::LogError("StageManager.BattleResultOpen: the result screen could not be made");
+}
+
+void StageManager::ClearGameLogic() {
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    if (!total) return;
+    total->ClearGameLogicTotal();
+    if (const auto& h = BattleEndLinks::Get().releaseBattleController) h();
+}
+
+void StageManager::ResetBattleZone() {
+    if (currentSceneType != EUtil::SceneType::BattleZone) return;
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    if (!total) return;
+    if (auto* client = total->Client()) {
+        client->ActionController().CustomStop(true);
+        client->IsGameEndC = true;
+    }
+    if (const auto& h = BattleEndLinks::Get().destroySceneEffects) h();
+    BattleComplete(nullptr);
+    ClearGameLogic();
+}
+
+namespace {
+
+// The scene key after the development override (used once).
+std::string CutSceneKey(const qoDB::ExtraBattleInfo& extra, bool bStart, bool consume) {
+    if (!TestMode::StoryCutScene.empty()) {
+        std::string key = TestMode::StoryCutScene;
+        if (consume) TestMode::StoryCutScene.clear();
+        return key;
+    }
+    const auto& key = bStart ? extra.StartCutScene : extra.EndCutScene;
+    return key.value_or(std::string());
+}
+
+bool CutSceneOptionOn() {
+    const TovGameOption* option = TovGameOption::Inst();
+    return !option || option->PlayBattleCutScene;
+}
+
+// A story stage whose scenes the player chose to skip.
+bool StorySkipped(const qoDB::BattleBeginInfo& d) {
+    return d.GameMode == GameMode::StoryPvE && ContentLocks::IsContentOpen(EUtil::UserContents::ScenarioSkip) &&
+           CFunc::GetLocalMemoryBool(LocalSettingKeys::StoryCutSceneShow, false);
+}
+
+}  // namespace
+
+bool StageManager::IsPlayBattleCutScene(bool bStart) {
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (!CutSceneOptionOn() || !d || !d->ExtraBattleInfo) return false;
+    if (StorySkipped(*d)) return false;
+    return !CutSceneKey(*d->ExtraBattleInfo, bStart, false).empty();
+}
+
+bool StageManager::PlayBattleCutScene(bool bStart) {
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (!CutSceneOptionOn() || !d || !d->ExtraBattleInfo) return false;
+    const std::string key = CutSceneKey(*d->ExtraBattleInfo, bStart, true);
+    if (key.empty()) return false;
+    if (!IsTutorial() && d->GameMode != GameMode::CharacterPve && CFunc::GetCutSceneSkipLocalSave(key)) return false;
+    if (StorySkipped(*d)) return false;
+    const auto& play = BattleEndLinks::Get().playConversation;
+    if (!play) {
+        Debug::LogWarning("StageManager.PlayBattleCutScene: the story engine is not built yet; scene " + key +
+                          " is not played");
+        return false;
+    }
+    const auto& extra = *d->ExtraBattleInfo;
+    if (bStart)
+        play(key, extra.TitleKey.value_or(""), extra.EpKey.value_or(""), kEndActionNone);
+    else
+        play(key, "", "", kEndActionCustomBattleEnd);
+    return true;
+}
+
+void StageManager::SetStoryAfter() {
+    PopupManager* popups = PopupManager::Live();
+    if (popups) popups->PopupOpen(false);
+    if (!popups || !popups->IsToOpenPopup()) CFunc::IsSweepAfter = false;
+}
+
+void StageManager::ResetBattleInfo() {
+    if (qoDB::BattleBeginInfo* d = Descriptor()) d->GameMode = GameMode::None;
+}
+
+void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    if (!stage) {
+        Debug::LogError("CompleteBattleFromClient: no stage manager");
+        return;
+    }
+    SocketManager* socket = Managers::I()->SocketMgr();
+    std::shared_ptr<qoDB::StageCompleteInfo> kept = socket ? ContentRequests::Context(*socket).lastResult : nullptr;
+    auto com = kept ? kept : std::make_shared<qoDB::StageCompleteInfo>();
+    com->GameDecisionType = view.Result;
+    com->GameEndType = static_cast<EUtil::GameEndType>(static_cast<int32_t>(view.EndType));
+    com->MyScore = view.MyScore;
+    com->EnemyScore = view.EnemyScore;
+    if (com->eBeforeGameMode == GameMode::None) com->eBeforeGameMode = view.BeforeGameMode;
+    stage->BattleComplete(com);
+}
+
+TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(),
+                battleHudOff, releaseBattleController, battleBackground, playConversation,
+                destroySceneEffects);

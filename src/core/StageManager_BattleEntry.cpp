@@ -1,0 +1,497 @@
+// The battle entries against the computer: the battle descriptor (BattleBeginInfo with its
+// GameStartInfo), the own side's unit and spell start records from the saved deck, the
+// "battle:preview" of the deck and the change to the battle scene.
+//
+// Every table row the entry reads (the AI team, its expand rule, the daily dungeon's row, an
+// own-side AI team) is looked up before anything is sent: the game used to announce the deck
+// first and then stop on a missing row, telling the server of a battle that never started.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "base/CSharpMath.h"
+#include "battle/rules/GameStartInfo.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "core/enums/UiEnums.h"
+#include "data/CostumeDataBase.h"
+#include "data/DungeonDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "net/BattleContentRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/EnemyTeam.h"
+#include "state/EquipmentItem.h"
+#include "state/RPro.h"
+#include "state/RealTimeBattleRecords.h"
+#include "state/Skill.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+
+namespace {
+
+using BattleCommon::BattleSkillCardStartInfo;
+using BattleCommon::BattleUnitStartInfo;
+using BattleCommon::BattleUserCommonInfo;
+using BattleCommon::BattleUserStartInfo;
+using BattleCommon::EquipmentInfo;
+using BattleCommon::TeamIndex;
+using ST = EUtil::SceneType;
+
+int32_t Trunc(float value) {
+    return base::CastToInt32(static_cast<double>(value));
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool TutorialRuns() {
+    const auto& h = StageManager::hooks().isTutorial;
+    return h && h();
+}
+
+CM_SOUND BgmIndex(const std::string& name) {
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) return sound->GetBGMIndex(name);
+    return CM_SOUND::SOUND_MAX;
+}
+
+// The data error of an entry: logged and shown; the entry stops before anything is sent.
+bool EntryError(const std::string& what) {
+    Debug::LogError("GameStartPvEInfo: " + what + "; the battle is not entered");
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                             qoLocalization::Get("Txt_Error_Table_Data") + "\n(" + what + ")",
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    return false;
+}
+
+// The scene type and content id of the battle scene of a mode.
+std::pair<ST, int32_t> SceneOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::DailyDungeon:
+            return {ST::BattleZone, 7};
+        case GameMode::WeeklyDungeon:
+            return {ST::BattleZone, 8};
+        case GameMode::InfinityTower:
+            return {ST::FreeBattleZone, 11};
+        case GameMode::GuildRaid:
+            return {ST::FreeBattleZone, 23};
+        case GameMode::GuildBattle:
+            return {ST::BattleZone, 105};
+        case GameMode::MayHemArena:
+            return {ST::FreeBattleZone, 84};
+        case GameMode::WorldRaid:
+            return {ST::FreeBattleZone, 96};
+        default:
+            return {ST::BattleZone, 0};
+    }
+}
+
+// Carried-over unit states: a unit at HP ratio 0 stays out, the others start from their ratios.
+void ApplyCarriedOver(std::vector<std::shared_ptr<BattleUnitStartInfo>>& deck,
+                      const std::vector<qoDB::BattleUnitStartInfo>& entries, bool enemy) {
+    for (size_t i = 0; i < deck.size();) {
+        const auto& unit = deck[i];
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const qoDB::BattleUnitStartInfo& e) {
+            return e.IsEnemy == enemy && unit && e.UnitID == unit->UnitID;
+        });
+        if (it == entries.end()) {
+            ++i;
+            continue;
+        }
+        if (it->HpRatio == 0) {
+            deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        auto extra = std::make_shared<BattleCommon::BattleUnitStartExtraInfo>();
+        extra->HpRatio = it->HpRatio;
+        extra->SkillCountRatio = it->SkillCountRatio;
+        unit->Extra = std::move(extra);
+        ++i;
+    }
+}
+
+bool IsExclusive(const EquipmentInfo* info) {
+    if (!info) return false;
+    auto row = EquipmentDataBase::I().GetEquipmentData(info->EquipmentID);
+    return row && row->UnitCondition != 0;
+}
+
+// One owned unit's start record with its equipment reduced to flat bonuses.
+std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, const qoDB::Unitinfo& unit,
+                                                bool isFair, GameMode mode, int32_t aiId) {
+    using ET = EUtil::EquipmentType;
+    auto u = std::make_shared<BattleUnitStartInfo>();
+    u->IsFair = isFair;
+    u->Pos = slot.Pos;
+    u->UnitID = unit.UnitID;
+    u->CostumeID = unit.costumeID;
+    u->Grade = unit.Grade;
+    u->Level = unit.SyncLevel();
+    u->IsMonster = false;
+    u->modAp = 1;
+    u->modHp = 1;
+    const bool rt = qoDB::GameModeRules::IsBMode(mode);
+
+    const auto a = unit.GetMyEquipmentItem(ET::Attack);
+    const auto d = unit.GetMyEquipmentItem(ET::Defense);
+    const auto c1 = unit.GetMyEquipmentItem(ET::Accessory1);
+    const auto c2 = unit.GetMyEquipmentItem(ET::Accessory2);
+    auto newEquip = [](const qoDB::EquipmentItem& item) {
+        auto e = std::make_shared<EquipmentInfo>();
+        e->EquipmentID = item.EquipmentID;
+        e->OriginID = item.ID;
+        return e;
+    };
+
+    int32_t totalAp = 0;
+    int32_t totalHp = 0;
+    auto body = [&](const std::shared_ptr<qoDB::EquipmentItem>& item,
+                    BattleCommon::EquipmentType type) -> std::shared_ptr<EquipmentInfo> {
+        if (!item) return nullptr;
+        auto e = newEquip(*item);
+        if (rt) {
+            const qoDB::StatInfoRT st = qoDB::EquipStatRT::GetEquipItemStatFromEquipItemRT(item.get());
+            e->PlusAP = UnitStat::FloorToInt(st.ap * 0.01f);
+            e->PlusHP = UnitStat::FloorToInt(st.hp * 0.01f);
+            e->PlusAtkSpd = st.atkSpd;
+            e->PlusCriRate = st.criRate;
+            e->PlusCriDam = st.criDam;
+            e->PlusEvasion = st.evasion;
+        } else {
+            e->EquipmentType = type;
+            const qoDB::StatInfo st = UnitStat::GetEquipItemStatFromEquipItem(item.get());
+            e->PlusAP = UnitStat::FloorToInt(st.ap * 0.01f);
+            e->PlusHP = UnitStat::FloorToInt(st.hp * 0.01f);
+        }
+        totalAp = base::WrapAdd(totalAp, e->PlusAP);
+        totalHp = base::WrapAdd(totalHp, e->PlusHP);
+        return e;
+    };
+    u->AttackEquip = body(a, BattleCommon::EquipmentType::Attack);
+    u->DefenceEquip = body(d, BattleCommon::EquipmentType::Defence);
+
+    const std::optional<qoDB::StatInfo> baseStat =
+        rt ? UnitStat::GetStatValueRT(u->UnitID, false, u->Level, u->Grade, aiId)
+           : UnitStat::GetStatValue(u->UnitID, false, u->Level, u->Grade, aiId, 1.0f, 1.0f);
+    const float prevAP = static_cast<float>(totalAp) + (baseStat ? baseStat->ap : 0.0f);
+    const float prevHP = static_cast<float>(totalHp) + (baseStat ? baseStat->hp : 0.0f);
+
+    auto accessory = [&](const std::shared_ptr<qoDB::EquipmentItem>& item) -> std::shared_ptr<EquipmentInfo> {
+        if (!item) return nullptr;
+        auto e = newEquip(*item);
+        const qoDB::StatInfo r = UnitStat::GetEquipItemStatAcceRate(item.get(), rt, prevAP, prevHP);
+        e->PlusAP = Trunc(r.ap);
+        e->PlusHP = Trunc(r.hp);
+        return e;
+    };
+    u->Acce1Equip = accessory(c1);
+    u->Acce2Equip = accessory(c2);
+
+    const std::pair<const qoDB::EquipmentItem*, EquipmentInfo*> worn[] = {
+        {a.get(), u->AttackEquip.get()},
+        {d.get(), u->DefenceEquip.get()},
+        {c1.get(), u->Acce1Equip.get()},
+        {c2.get(), u->Acce2Equip.get()},
+    };
+    for (const auto& [item, e] : worn) {
+        if (!item || !e) continue;
+        if (rt) {
+            const qoDB::StatInfoRT o = qoDB::EquipStatRT::GetEquipAddOptionStatRT(item, prevAP, prevHP);
+            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
+            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
+            e->PlusAtkSpd += o.atkSpd;
+            e->PlusCriRate += o.criRate;
+            e->PlusCriDam += o.criDam;
+            e->PlusEvasion += o.evasion;
+            e->PlusPenetration += o.penetration;
+            e->PlusCriticalRateUp += o.criticalRateUp;
+            e->PlusCriticalDamageUp += o.criticalDamageUp;
+            e->PlusEvasionUp += o.evasionUp;
+            e->PlusPenetrationUp += o.penetrationUp;
+            e->PlusHitDamageDown += o.hitDamageDown;
+            e->PlusCriDamageDown += o.criDamageDown;
+            e->PlusBuffEffectUp += o.buffEffectUp;
+            e->PlusDebuffEffectDown += o.debuffEffectDown;
+            e->PlusMoveSpeedUp += o.moveSpeedUp;
+            e->PlusRecoveryUp += o.recoveryUp;
+        } else {
+            const qoDB::StatInfo o = UnitStat::GetEquipAddOptionStat(item, prevAP, prevHP);
+            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
+            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
+        }
+    }
+
+    // The exclusive pair: weapon and armour in the turn battle, the two accessories otherwise.
+    const EquipmentInfo* first = rt ? u->Acce1Equip.get() : u->AttackEquip.get();
+    const EquipmentInfo* second = rt ? u->Acce2Equip.get() : u->DefenceEquip.get();
+    if (first && second && IsExclusive(first) && IsExclusive(second)) {
+        auto row = EquipmentDataBase::I().GetEquipmentData(first->EquipmentID);
+        auto set = row ? EquipmentDataBase::I().GetEquipmentSetSkillData(row->SetSkillInfoID) : std::nullopt;
+        if (set)
+            u->ExclusiveEquipStat =
+                std::make_shared<BattleCommon::ExclusiveEquipStatInfo>(set->AP, set->HP, set->SetSkillID);
+        else
+            Debug::LogError("AddBattleUnits: no set skill row for equipment " + std::to_string(first->EquipmentID));
+    }
+    return u;
+}
+
+}  // namespace
+
+std::string_view StageManager::GetBattleMap(std::string_view key) {
+    if (key == "a") return "Battle_Amode";
+    if (key == "b") return "Battle_Bmode";
+    if (key == "c") return "Battle_Cmode";
+    if (key == "raid") return "Raid";
+    return {};
+}
+
+BattleUserCommonInfo StageManager::GetMyBattleUserCommon() {
+    BattleUserCommonInfo info;
+    const qoTables* t = RPro::LT();
+    if (t && t->Userinfo) {
+        info.NickName = t->Userinfo->NickName;
+        info.Level = t->Userinfo->Level;
+        info.Exp = t->Userinfo->exp;
+    }
+    return info;
+}
+
+BattleUserCommonInfo StageManager::GetEnemyBattleUserCommon(int32_t aiID) {
+    BattleUserCommonInfo info;
+    if (auto row = MonsterDataBase::I().GetAIUnitData(aiID)) {
+        info.NickName = qoLocalization::Get(row->EnemyName);
+        info.Level = row->AILevel;
+    }
+    return info;
+}
+
+BattleUserCommonInfo StageManager::GetEnemyBattleUserCommon(std::string nickName, int32_t level) {
+    BattleUserCommonInfo info;
+    info.NickName = std::move(nickName);
+    info.Level = level;
+    return info;
+}
+
+void StageManager::SendBattlePreview(const qoDB::UserDeckSlot& mySlot) {
+    if (mySlot.Mode == EUtil::BattleSlotMode::OtherStory) return;
+    if (!Managers::IsInstance()) return;
+    if (SocketManager* socket = Managers::I()->SocketMgr()) BattleContent::SendBattlePreview(*socket, mySlot);
+}
+
+void StageManager::AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
+                                  const std::vector<std::shared_ptr<qoDB::Unitinfo>>& owned,
+                                  std::vector<std::shared_ptr<BattleUnitStartInfo>>& out, bool isFair,
+                                  GameMode mode, int32_t aiId) {
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        for (const auto& unit : owned)
+            if (unit && unit->UnitID == slot->UnitID) out.push_back(UnitRecord(*slot, *unit, isFair, mode, aiId));
+    }
+}
+
+void StageManager::AddBattleSkills(const std::vector<std::shared_ptr<qoDB::SkillPosSlot>>& slots,
+                                   const std::vector<std::shared_ptr<qoDB::Skill>>& owned,
+                                   std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& out, bool isFair) {
+    int32_t index = 1;
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        for (const auto& spell : owned) {
+            if (!spell || spell->SkillID != slot->SkillID) continue;
+            auto card = std::make_shared<BattleSkillCardStartInfo>();
+            card->SkillID = spell->SkillID;
+            card->Level = spell->Level;
+            card->Grade = spell->Grade;
+            card->Index = index++;
+            card->IsFair = isFair;
+            out.push_back(std::move(card));
+        }
+    }
+}
+
+bool StageManager::GameStartPvEInfo(GameMode mode, int32_t pveAiId, int32_t MyTeamIndex,
+                                    const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                    const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo) {
+    return GameStartPvEInfo(mode, 0, pveAiId, MyTeamIndex, mySlot, extraBattleInfo, CFunc::PlayerObjectID(),
+                            GetMyBattleUserCommon(), GetEnemyBattleUserCommon(pveAiId));
+}
+
+bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                                    const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                    const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo) {
+    return GameStartPvEInfo(mode, myPveID, enemyPveAiId, MyTeamIndex, mySlot, extraBattleInfo,
+                            CFunc::PlayerObjectID(), GetMyBattleUserCommon(), GetEnemyBattleUserCommon(enemyPveAiId));
+}
+
+bool StageManager::GameStartPvEInfo(const qoDB::FormationInfo& formationInfo) {
+    return GameStartPvEInfo(formationInfo.Mode, 0, formationInfo.EnemyAiId, 1, formationInfo.Slot,
+                            formationInfo.Extra);
+}
+
+bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
+                                    const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                    const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo,
+                                    int64_t myUserID, const BattleUserCommonInfo& my,
+                                    const BattleUserCommonInfo& enemy) {
+    qoTables* tables = RPro::LT();
+    if (!tables) return EntryError("no player state");
+    if (!mySlot && myPveID < 1) return EntryError("no deck");
+
+    // ---- every row first ----
+    int32_t aiRowId = enemyPveAiId;
+    if (mode == GameMode::DailyDungeon) {
+        const auto& daily = extraBattleInfo ? extraBattleInfo->DailyDungeonInfo : nullptr;
+        if (!daily) return EntryError("the daily dungeon has no dungeon information");
+        const int32_t seq = daily->GetCurrentSeq();
+        auto row = BattleDataBase::I().GetDailyDungeonData(daily->ID, seq);
+        if (!row)
+            return EntryError("no daily dungeon row " + std::to_string(daily->ID) + "/" + std::to_string(seq));
+        aiRowId = row->AiMonsterID;
+    }
+    const std::optional<AIMonsterData> aiRow = MonsterDataBase::I().GetAIUnitData(aiRowId);
+    if (!aiRow && enemyPveAiId >= 1) return EntryError("no AI team row " + std::to_string(aiRowId));
+    std::optional<AiExpandRuleData> expand;
+    if (aiRow && aiRow->ExpandRuleID > 0) {
+        expand = MonsterDataBase::I().GetAIExpandRuleData(aiRow->ExpandRuleID);
+        if (!expand) return EntryError("no expand rule row " + std::to_string(aiRow->ExpandRuleID));
+    }
+    if (myPveID >= 1 && !MonsterDataBase::I().GetAIUnitData(myPveID))
+        return EntryError("no AI team row " + std::to_string(myPveID) + " for the own side");
+
+    // ---- the preview, then the descriptor ----
+    if (mode != GameMode::TutorialPvE && mySlot) SendBattlePreview(*mySlot);
+
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = mode;
+    auto start = std::make_shared<BattleCommon::GameStartInfo>();
+    start->AiID = enemyPveAiId;
+    start->GameMode = mode;
+    start->RuleInfo.EndPhase = 3;
+    start->RuleInfo.SuddenDeathRule = true;
+    start->RuleInfo.BuffBlockIndex = BattleCommon::BuffBlockIndex::Use_Random;
+    start->RuleInfo.MaxActionCount = 0;
+
+    auto scene = std::make_shared<qoDB::SceneLoadingInfo>();
+    if (aiRow) {
+        if (expand) {
+            start->RuleInfo.BuffBlockIndex = expand->BuffBlockIndex == 0
+                                                 ? BattleCommon::BuffBlockIndex::NoUse
+                                                 : static_cast<BattleCommon::BuffBlockIndex>(expand->BuffBlockIndex);
+            start->RuleInfo.EndPhase = expand->EndPhaseRule;
+            start->RuleInfo.MaxActionCount = expand->MaxActionCount;
+        }
+        scene->sceneName = aiRow->sceneName;
+        scene->mapName = Lower(aiRow->mapName);
+        scene->cameraOption = aiRow->cameraOption;
+        scene->Bgm = BgmIndex(aiRow->soundResource);
+    } else {
+        scene->mapName = "forest";
+        scene->Bgm = CM_SOUND::BGM_Ingame_Forest;
+        scene->cameraOption = 0;
+        switch (mode) {
+            case GameMode::AsyncPvpAttack:
+            case GameMode::InfinityTower:
+            case GameMode::MayHemArena:
+            case GameMode::AsyncPvpDefence:
+                scene->sceneName = "b";
+                break;
+            case GameMode::GuildRaid:
+                scene->sceneName = "raid";
+                break;
+            case GameMode::GuildBattle:
+                scene->sceneName = "a";
+                scene->mapName = "guildwar";
+                scene->Bgm = CM_SOUND::Bgm_VFXR_GuildWar_Field;
+                break;
+            case GameMode::WorldRaid:
+                scene->sceneName = "c";
+                break;
+            default:
+                scene->sceneName = "a";
+                break;
+        }
+    }
+
+    auto own = std::make_shared<BattleUserStartInfo>();
+    own->UserID = myUserID;
+    own->TeamIndex = MyTeamIndex == 1 ? TeamIndex::First : TeamIndex::Second;
+    own->BattleArea = BattleCommon::BattleArea::My;
+    own->CommonInfo = my;
+    if (myPveID < 1) {
+        const bool isFair = mode == GameMode::FairArena || mode == GameMode::FairArenaAsync;
+        AddBattleUnits(mySlot->Units, tables->Units, own->UnitDeck, isFair, mode, myPveID);
+        AddBattleSkills(mySlot->Skills, tables->HeroSkills, own->SkillDeck, isFair);
+    } else {
+        qoDB::EnemyTeam::StageInfoConvertAiUserSlot(myPveID, &own->UnitDeck, &own->SkillDeck, true, mode);
+    }
+
+    auto foe = std::make_shared<BattleUserStartInfo>();
+    foe->UserID = myUserID + 1;
+    foe->TeamIndex = own->TeamIndex == TeamIndex::First ? TeamIndex::Second : TeamIndex::First;
+    foe->BattleArea = BattleCommon::BattleArea::Enemy;
+    foe->CommonInfo = enemy;
+    if (aiRow) foe->IsBoss = aiRow->IsBoss;
+    if (enemyPveAiId >= 1) {
+        qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
+    } else if (mode == GameMode::DailyDungeon || mode == GameMode::GuildBattle) {
+        // The enemy decks of these modes come with their extra parameters (the dungeon's and the
+        // guild camp's replies), read by their own entries; without them the side stays empty.
+        Debug::Log("GameStartPvEInfo: the enemy of mode " + std::to_string(static_cast<int32_t>(mode)) +
+                       " comes from the battle's own start data",
+                   DLogType::Log);
+    }
+
+    if (extraBattleInfo && extraBattleInfo->UnitStartInfos) {
+        ApplyCarriedOver(own->UnitDeck, *extraBattleInfo->UnitStartInfos, false);
+        ApplyCarriedOver(foe->UnitDeck, *extraBattleInfo->UnitStartInfos, true);
+    }
+
+    start->UserInfo = {own, foe};
+    begin->GameStartInfo = start;
+    begin->ExtraBattleInfo = extraBattleInfo;
+    begin->MyTeamIndex = own->TeamIndex;
+    begin->IsTutorial = TutorialRuns();
+
+    const auto relics = mode == GameMode::WorldRaid && RelicDataBase::HasInstance()
+                            ? RelicDataBase::I().RelicInfoDatas()
+                            : nullptr;
+    if (relics)
+        for (const auto& row : *relics) {
+            BattleCommon::BattleRelicStartInfo relic;
+            relic.Level = 1;
+            relic.Grade = 1;
+            relic.Engrave = 0;
+            relic.Data = row;
+            own->RelicList.push_back(std::move(relic));
+        }
+
+    tables->BattleBeginInfo = nullptr;
+    tables->BattleBeginInfo = begin;
+    sceneInfo = scene;
+
+    if (mode == GameMode::InfinityTower)
+        if (const auto& h = SocketRequestHooks::Get().analytics) h("af_OrdealsTower", {});
+    const auto [type, contentId] = SceneOf(mode);
+    const std::string_view sceneName = GetBattleMap(scene->sceneName);
+    if (sceneName.empty()) {
+        Debug::LogError("GameStartPvEInfo: the scene key \"" + scene->sceneName + "\" names no battle scene");
+        return false;
+    }
+    Next(type, sceneName, contentId);
+    return true;
+}

@@ -1,0 +1,270 @@
+// The real-time PvP side of the stage manager: the entry of a battle whose start info comes
+// complete from the game server, and the ready handshake that holds the loaded battle scene
+// until the server's first battle message, with its watchdog and the way back to the lobby when
+// the match is cancelled.
+#include <memory>
+#include <string>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/GameStartInfo.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/sFade.h"
+#include "core/enums/UiEnums.h"
+#include "core/SoundManager.h"
+#include "data/ConfigDataBase.h"
+#include "data/PveBattleTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Time.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketIOComponent.h"
+#include "net/SocketManager.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/EventManager.h"
+#include "state/LobbyEvents.h"
+#include "state/RPro.h"
+#include "state/StateLinks.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+namespace {
+
+SocketManager* Socket() {
+    if (Managers::IsInstance())
+        if (SocketManager* m = Managers::I()->SocketMgr()) return m;
+    return engine::Object::FindObjectOfType<SocketManager>();
+}
+
+// Whether requests can reach the server now. Without a socket client (headless) the link counts
+// as up.
+bool LinkUp() {
+    SocketIO::SocketIOComponent* s = Managers::IsInstance() ? Managers::I()->Socket() : nullptr;
+    if (!s) s = engine::Object::FindObjectOfType<SocketIO::SocketIOComponent>();
+    // Connected again only once the connect step (and with it the reconnection's login) has run.
+    return !s || (s->IsWsConnected() && CFunc::isConnecting);
+}
+
+bool NeedsReadyStep() {
+    const qoTables* t = RPro::LT();
+    return t && t->BattleBeginInfo && t->BattleBeginInfo->IsRealTimeReady();
+}
+
+}  // namespace
+
+// ---- entry --------------------------------------------------------------------------------------
+
+void StageManager::GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                                    std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo) {
+    qoTables* t = RPro::LT();
+    if (!t || !startInfo) {
+        Debug::LogError("StageManager.GameStartPvPInfo: no player state or start info; no battle entered");
+        return;
+    }
+    // The preview of the modes played against a dummy opponent (2, 13, 20) is sent by the
+    // battle-entry work's preview request, which takes the start decks; not sent from here.
+    t->BattleBeginInfo.reset();
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = mode;
+    begin->GameStartInfo = startInfo;
+    begin->ExtraBattleInfo = std::move(extraBattleInfo);
+    if (mode == GameMode::RealTimeAsyncPvP || mode == GameMode::FairArenaAsync || mode == GameMode::NoSpellArnea_AI)
+        if (const auto* my = startInfo->My()) begin->MyTeamIndex = my->TeamIndex;
+    t->BattleBeginInfo = begin;
+    auto scene = std::make_shared<qoDB::SceneLoadingInfo>();
+    scene->sceneName = "a";
+    scene->mapName = ConfigDataBase::I().GetConfigStringData("ARENA_MAP");
+    scene->cameraOption = 0;
+    scene->Bgm = CM_SOUND::BGM_Ingame_Castle;
+    sceneInfo = scene;
+    const auto content = mode == GameMode::RealTimeAsyncPvP ? EUtil::UserContents::AdvancedArena
+                                                            : EUtil::UserContents::FairArena;
+    Next(EUtil::SceneType::BattleZone, GetBattleMap(scene->sceneName), static_cast<int32_t>(content));
+}
+
+void StageManager::GameStartBattleToolInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
+                                           std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo) {
+    qoTables* t = RPro::LT();
+    if (!t || !startInfo) {
+        Debug::LogError("StageManager.GameStartBattleToolInfo: no player state or start info; no battle entered");
+        return;
+    }
+    t->BattleBeginInfo.reset();
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = mode;
+    begin->GameStartInfo = std::move(startInfo);
+    begin->ExtraBattleInfo = std::move(extraBattleInfo);
+    begin->MyTeamIndex = BattleCommon::TeamIndex::First;
+    t->BattleBeginInfo = begin;
+    auto scene = std::make_shared<qoDB::SceneLoadingInfo>();
+    scene->sceneName = "a";
+    scene->mapName = "castle";
+    scene->cameraOption = 0;
+    scene->Bgm = CM_SOUND::BGM_Ingame_Forest;
+    sceneInfo = scene;
+    Next(EUtil::SceneType::BattleZone, GetBattleMap(scene->sceneName), 0);
+}
+
+// ---- ready handshake ------------------------------------------------------------------------------
+
+bool StageManager::BeginDualReady() {
+    if (!NeedsReadyStep()) return false;
+    if (dualCancelGotoLobbyPopup) {
+        // A cancellation arrived while the scene loaded: its box is shown in the new scene.
+        dualCancelGotoLobbyPopup = false;
+        DualCancel_GoToLobby();
+    } else {
+        dualCancelGotoLobbyPopup = false;
+        isDualReady = true;
+        if (SocketManager* m = Socket()) BattleContent::SendDualReady(*m);
+        if (auto* total = BattleClient::GameLogic_Total::Current()) total->BattleTimer(false);
+        isDualMathCheck = true;
+        DualMatchCheck(true);
+    }
+    LeaveToHandshake();
+    return true;
+}
+
+void StageManager::DualMatchCheck(bool check) {
+    if (dualReadyWait) StopCoroutine(dualReadyWait);
+    dualReadyWait = {};
+    if (check) dualReadyWait = StartCoroutine(DualWatchdog());
+}
+
+// Counts the seconds of waiting for the first battle message. The socket client sends again
+// after a reconnection only what could not leave while the link was down; a ready report that
+// was on its way when the link dropped is lost with it, and the server would never start the
+// battle. So while the link is down nothing is counted (a cancel could not reach the server
+// either), and when it is back with the report still unanswered the report goes out again and
+// the count starts over.
+engine::Routine StageManager::DualWatchdog() {
+    dualWatchdogSeconds_ = 0;
+    double elapsed = 0.0;
+    bool wasDown = false;
+    while (dualWatchdogSeconds_ < dualCancelCheckTime) {
+        co_await engine::NextFrame{};
+        if (!LinkUp()) {
+            wasDown = true;
+            continue;
+        }
+        if (wasDown) {
+            wasDown = false;
+            if (isDualReady) {
+                Debug::Log("StageManager: the link is back; the ready report is sent again", DLogType::Log);
+                if (SocketManager* m = Socket()) BattleContent::SendDualReady(*m);
+                dualWatchdogSeconds_ = 0;
+                elapsed = 0.0;
+                continue;
+            }
+        }
+        elapsed += engine::Time::deltaTime();
+        while (elapsed >= 1.0 && dualWatchdogSeconds_ < dualCancelCheckTime) {
+            elapsed -= 1.0;
+            ++dualWatchdogSeconds_;
+        }
+    }
+    if (isDualMathCheck) {
+        Debug::Log("StageManager: no battle message since the ready report; the match is cancelled", DLogType::Log);
+        if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, false, false);
+    }
+}
+
+void StageManager::DualMatchCheckEnd() {
+    if (isDualMathCheck) {
+        isDualMathCheck = false;
+        DualMatchCheck(false);
+    }
+}
+
+void StageManager::DualReady_Next() {
+    if (!isDualReady) return;
+    isDualReady = false;
+    if (auto* total = BattleClient::GameLogic_Total::Current()) total->BattleTimer(true);
+    StartCoroutine(DualReadyClose());
+}
+
+engine::Routine StageManager::DualReadyClose() {
+    if (auto* total = BattleClient::GameLogic_Total::Current())
+        if (auto* client = total->Client()) client->AfterStageSetting();
+    SocketHooks::LoadingPopup(false);
+    isSceneLoading = false;
+    co_await engine::WaitForSeconds{0.3};
+    if (sFade* fade = LoadingScreen())
+        if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+}
+
+void StageManager::DualCancel_GoToLobby() {
+    if (dualCancelGotoLobbyPopup) return;
+    dualCancelGotoLobbyPopup = true;
+    isSceneLoading = false;
+    isDualReady = false;
+    isDualMathCheck = false;
+    DualMatchCheck(false);
+    engine::Ref<StageManager> self(this);
+    auto back = [self] {
+        StageManager* s = self.get();
+        if (!s) return;
+        s->dualCancelGotoLobbyPopup = false;
+        s->isSceneLoading = false;
+        s->isDualReady = false;
+        s->isDualMathCheck = false;
+        s->DualMatchCheck(false);
+        s->ClearGameLogic();
+        EventManager* events = qoDB::StateLinks::Events();
+        if (!events) {
+            Debug::LogError("StageManager.DualCancel_GoToLobby: no lobby step queue");
+            return;
+        }
+        events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
+        events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
+        events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
+    };
+    SocketHooks::CommonPopup(true, back, back, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_PVP_Matching_Error"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// ---- the replies that lead here --------------------------------------------------------------------
+
+namespace {
+
+StageManager* Stage() { return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr; }
+
+void OnStage(void (StageManager::*op)()) {
+    if (StageManager* s = Stage()) (s->*op)();
+}
+
+}  // namespace
+
+TOV_CONTENT_CALL("StageManager.DualMatchCheckEnd", [](const SocketJSONObject::Ptr&) {
+    OnStage(&StageManager::DualMatchCheckEnd);
+});
+TOV_CONTENT_CALL("StageManager.DualReady_Next", [](const SocketJSONObject::Ptr&) {
+    OnStage(&StageManager::DualReady_Next);
+});
+TOV_CONTENT_CALL("StageManager.DualCancel_GoToLobby", [](const SocketJSONObject::Ptr&) {
+    OnStage(&StageManager::DualCancel_GoToLobby);
+});
+
+// A match: the start info from the reply's players ({mode, players, dummy}).
+TOV_CONTENT_CALL("StageManager.GameStartPvPInfo", [](const SocketJSONObject::Ptr& arg) {
+    StageManager* s = Stage();
+    if (!s || !arg) return;
+    const auto mode = static_cast<GameMode>(ContentRequests::Int(arg, "mode", 0));
+    const SocketJSONObject::Ptr players = ContentRequests::Opt(arg, "players");
+    if (!players) {
+        Debug::LogError("StageManager.GameStartPvPInfo: the match has no players; no battle entered");
+        return;
+    }
+    PveBattleTables tables;
+    auto read = BattleCommon::GameLogic_Common::GetGameStartInfo(*players, CFunc::PlayerObjectID(), mode, tables);
+    if (!read.Ok() || !read.Value) {
+        Debug::LogError("StageManager.GameStartPvPInfo: unreadable players: " + read.Error);
+        return;
+    }
+    s->GameStartPvPInfo(mode, read.Value, std::make_shared<qoDB::ExtraBattleInfo>());
+});

@@ -1,0 +1,618 @@
+#include "screens/battle_result/UIBattleResult.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/StoryDataBase.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "screens/battle_result/BattleResultModes.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using EUtil::UserContents;
+using GM = ::GameMode;
+using Result = EUtil::GameResult;
+
+namespace {
+
+// Field names of the template, in the order the screen reads them.
+constexpr const char* kObjects[] = {
+    "obj_FairLose", "obj_RewardType_Pve", "obj_RewardType_Pvp", "obj_Win", "obj_Lose", "obj_LosePvp",
+    "obj_FxWin", "obj_FxLose", "obj_FxLosePvp", "obj_FxDraw", "obj_FxDrawPvp", "obj_ArenaRewardPvp",
+    "obj_ArenaRewardPvpLose", "obj_ArenaRewardAsyncPvp", "obj_Dungeon", "obj_Ingame", "obj_FreeBattle",
+    "obj_LosePvpReward", "obj_LosePvpNoReward", "obj_GuildRaid", "obj_WorldRaid", "fx_WorldRaidWin",
+    "fx_WorldRaidResult", "obj_GuildWar", "obj_GuildWar_WinEffect", "obj_GuildWar_Result", "obj_WinStack",
+    "obj_EmptyReward", "obj_EmptyReward_Dungeon", "obj_EmptyReward_FreeBattle", "obj_RelationArena"};
+constexpr const char* kGrids[] = {"grid_RewardPve",      "sv_RewardInventory",  "grid_RewardDungeon",
+                                  "grid_RewardFreeBattle", "sv_LosePvpReward",    "grid_ResultStar",
+                                  "grid_GuildRaidRward", "grid_WorldRaidRward"};
+constexpr const char* kLabels[] = {
+    "label_Level",          "label_exp",          "label_LevelDungeon",        "label_expDungeon",
+    "label_ArenaAddPoint",  "label_Arena",        "label_ArenaAddPointLose",   "label_ArenaLose",
+    "label_WinStack",       "imgfont_damage",     "label_GuildRaidBestDamage", "label_WorldRaidDamage",
+    "label_WorldRaidBestDamage", "label_WorldRaidHPStep", "label_WorldRaidBestHPStep", "label_GuildWarPoint",
+    "label_AsyncWinTierPointText", "label_AsyncLoseTierPointText", "label_Score", "label_ArenaWinStackAddPoint",
+    "label_ArenaWinStackAddBonusPoint"};
+
+GameObject* Find(const UIBattleResult& s, std::string_view name) {
+    GameObject* root = s.gameObject();
+    engine::Transform* t = root ? root->transform()->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void BuildBattleResult(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 30);
+    auto* s = root.AddComponent<UIBattleResult>();
+    for (const char* name : kObjects) Build::Child(root, name)->SetActive(false);
+    for (const char* name : kGrids) Build::Child(root, name);
+    for (const char* name : kLabels) Build::Label(root, name, "", 20);
+    for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
+        GameObject* panel = rel->gameObject();
+        for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
+        for (const char* name : {"label_Score", "myData_Name", "enemyData_Name"}) Build::Label(panel, name, "", 20);
+    }
+    // Each button in its own place, so a touch reaches the one it is aimed at.
+    struct Btn {
+        const char* name;
+        const char* caption;
+        void (UIBattleResult::*onClick)();
+    };
+    const Btn buttons[] = {
+        {"obj_GoLobby_Screen", "Lobby", &UIBattleResult::OnClick_Exit},
+        {"obj_GoLobby_LeftTopBtn", "Lobby", &UIBattleResult::OnClick_Exit},
+        {"obj_NextStage", "Next", &UIBattleResult::OnClick_NextStage},
+        {"btn_Retry", "Retry", &UIBattleResult::OnClick_Retry},
+        {"btn_Retry_Lock", "Retry", &UIBattleResult::OnClick_Retry_Lock},
+        {"btn_ChLvUp", "Units", &UIBattleResult::OnClick_ChLvUp},
+        {"btn_SpellLvUp", "Spells", &UIBattleResult::OnClick_SpellLvUp},
+        {"btn_Reinforce", "Equipment", &UIBattleResult::OnClick_Reinforce},
+        {"obj_LoseSpellLock", "", &UIBattleResult::OnClick_SpellLock},
+        {"obj_LoseUnitLock", "", &UIBattleResult::OnClick_UnitLock},
+        {"obj_LoseEquipLock", "", &UIBattleResult::OnClick_EquipLock},
+        {"btn_BattleStatics", "Statistics", &UIBattleResult::OnClick_BattleStatics},
+    };
+    float x = -550;
+    for (const Btn& b : buttons) {
+        Build::At(Build::Button(root, b.name, b.caption, s, b.onClick, 90, 50), {x, -300, 0})->gameObject()->SetActive(false);
+        x += 100;
+    }
+}
+
+qoTables* T() { return RPro::LT(); }
+
+qoDB::BattleBeginInfo* Descriptor() {
+    qoTables* t = T();
+    return t ? t->BattleBeginInfo.get() : nullptr;
+}
+
+GM DescriptorMode() {
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    return d ? d->GameMode : GM::None;
+}
+
+qoDB::ExtraBattleInfo* Extra() {
+    qoDB::BattleBeginInfo* d = Descriptor();
+    return d ? d->ExtraBattleInfo.get() : nullptr;
+}
+
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIBattleResult, BuildBattleResult);
+
+TOV_CONTENT_SCREEN("UIBattleResult", [] { return UIBattleResult::GetActive(); });
+
+// ---- widgets ------------------------------------------------------------------------------------
+
+GameObject* UIBattleResult::Obj(std::string_view name) const { return Find(*this, name); }
+
+bool UIBattleResult::Shown(std::string_view name) const {
+    GameObject* go = Obj(name);
+    return go && go->activeSelf();
+}
+
+void UIBattleResult::Show(std::string_view name, bool on) {
+    if (GameObject* go = Obj(name); go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void UIBattleResult::Text(std::string_view name, const std::string& text) {
+    if (GameObject* go = Obj(name))
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
+}
+
+std::string UIBattleResult::TextOf(std::string_view name) const {
+    if (GameObject* go = Obj(name))
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) return l->text();
+    return {};
+}
+
+std::vector<std::string> UIBattleResult::ChildNames(std::string_view grid) const {
+    std::vector<std::string> names;
+    if (GameObject* go = Obj(grid))
+        for (int32_t i = 0; i < go->transform()->childCount(); ++i)
+            names.push_back(go->transform()->GetChild(i)->gameObject()->name());
+    return names;
+}
+
+void UIBattleResult::ClearGrid(std::string_view grid) {
+    if (GameObject* go = Obj(grid))
+        for (int32_t i = go->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(go->transform()->GetChild(i)->gameObject());
+}
+
+void UIBattleResult::MakeIcon(std::string_view grid, const qoDB::ItemInfo& item, int32_t index) {
+    GameObject* parent = Obj(grid);
+    if (!parent) return;
+    const std::string name = index >= 0 ? "Reward  " + std::to_string(index + 1) : "Item_" + std::to_string(item.ItemID);
+    auto* label = Build::Label(parent, name,
+                               std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) +
+                                   " x" + std::to_string(item.Count()) + (item.IsSpecial ? " special" : ""),
+                               18);
+    label->gameObject()->SetActive(true);
+    iconItemIds.push_back(item.ItemID);
+    RewardItems.emplace_back(label->gameObject());
+}
+
+// ---- filling --------------------------------------------------------------------------------------
+
+void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info, bool isPVP) {
+    if (!info) {
+        Debug::LogError("UIBattleResult.SetBattleEnd: no result record");
+        return;
+    }
+    _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
+    CFunc::VolumeSet(0.2f);
+    const GM mode = _info->eBeforeGameMode;
+    if (mode == GM::RelationArena) {
+        SetBattleEnd_RelationArena();
+        return;
+    }
+    if (mode == GM::GuildBattle) {
+        SetBattleEnd_GuildBattle();
+        return;
+    }
+    const bool isDungeon = (mode >= GM::DailyDungeon && mode <= GM::CollectionPvE) || mode == GM::InfinityTower ||
+                           mode == GM::SymbolDungeon;
+    SetMainObj(isDungeon);
+    SetResult(_info->GameDecisionType);
+
+    const qoDB::ExtraBattleInfo* extra = Extra();
+    const bool hardStory = mode == GM::StoryPvE && extra && !extra->IsStoryPvENormalMode;
+    const bool stars = mode == GM::WeeklyDungeon || hardStory;
+    StartCoroutine(SetScore(stars ? _info->Star : _info->MyScore, _info->GameDecisionType, _info->GameEndType, stars));
+
+    BattleResultModes::InsertExpEntries(*_info);
+    BattleResultModes::SortRewards(_info->AddItemInfos);
+    SetReward(_info->GameDecisionType, isPVP, _info->AddItemInfos);
+
+    if (isPVP) {
+        SetArenaPoint(_info->AddArenaPoint, _info->BeforeArenaPoint);
+    } else {
+        Show("obj_ArenaRewardPvp", false);
+        Show("obj_ArenaRewardAsyncPvp", false);
+    }
+    if (BattleResultModes::IsTierUI(mode)) SetTierPoint();
+
+    const bool next = NextStageFlag();
+    Show("obj_NextStage", next);
+    Show("obj_GoLobby_LeftTopBtn", next);
+    Show("obj_GoLobby_Screen", !next);
+    Show("btn_BattleStatics", BattleResultModes::IsBattleStatic(mode));
+
+    if (mode == GM::StoryPvE && !RetryHidden()) {
+        const bool open = ContentLocks::IsContentOpen(UserContents::StageRetry);
+        Show("btn_Retry", open);
+        Show("btn_Retry_Lock", !open);
+    } else {
+        Show("btn_Retry", false);
+        Show("btn_Retry_Lock", false);
+    }
+    const qoTables* t = T();
+    SetExp(t && t->Userinfo ? t->Userinfo->BeforeExp : 0, _info->Exp);
+}
+
+void UIBattleResult::SetMainObj(bool isDungeon) {
+    const GM mode = _info->eBeforeGameMode;
+    const bool free = mode == GM::FairArena || mode == GM::FairArenaAsync || mode == GM::InfinityTower ||
+                      mode == GM::NoSpellArena || mode == GM::NoSpellArnea_AI;
+    Show("obj_FreeBattle", free);
+    Show("obj_Ingame", !free && !isDungeon);
+    Show("obj_Dungeon", !free && isDungeon);
+}
+
+bool UIBattleResult::PurePvp() const {
+    const GM mode = DescriptorMode();
+    return CFunc::IsPvp(mode) && mode != GM::NoSpellArena && mode != GM::NoSpellArnea_AI && mode != GM::FairArena &&
+           mode != GM::FairArenaAsync;
+}
+
+void UIBattleResult::SetResult(Result result) {
+    if (result == Result::Win) {
+        Show("obj_Win", true);
+        Show("obj_Lose", false);
+        Show("obj_LosePvp", false);
+        return;
+    }
+    Show("obj_Win", false);
+    const bool pure = PurePvp();
+    Show("obj_LosePvp", pure);
+    Show("obj_Lose", !pure);
+    const GM mode = _info->eBeforeGameMode;
+    if (pure) {
+        const bool tier = BattleResultModes::IsTierUI(mode);
+        Show("obj_LosePvpReward", tier);
+        Show("obj_LosePvpNoReward", !tier);
+    }
+    const GM battle = DescriptorMode();
+    if (battle == GM::FairArena || battle == GM::FairArenaAsync) {
+        Show("obj_FairLose", true);
+        for (const char* n : {"btn_ChLvUp", "btn_SpellLvUp", "btn_Reinforce", "obj_LoseSpellLock", "obj_LoseUnitLock",
+                              "obj_LoseEquipLock"})
+            Show(n, false);
+        return;
+    }
+    Show("obj_FairLose", false);
+    const struct {
+        const char* button;
+        const char* lock;
+        UserContents content;
+    } shortcuts[] = {{"btn_SpellLvUp", "obj_LoseSpellLock", UserContents::SpellCount},
+                     {"btn_ChLvUp", "obj_LoseUnitLock", UserContents::Manager},
+                     {"btn_Reinforce", "obj_LoseEquipLock", UserContents::Altar_Equip}};
+    for (const auto& s : shortcuts) {
+        const bool open = ContentLocks::IsContentOpen(s.content);
+        Show(s.button, true);
+        if (GameObject* b = Obj(s.button))
+            if (auto* button = b->GetComponent<engine::ui::UIButton>()) button->set_isEnabled(open);
+        Show(s.lock, !open);
+    }
+}
+
+engine::Routine UIBattleResult::SetScore(int32_t score, Result result, EUtil::GameEndType endType, bool isStarCount) {
+    Text("label_Score", std::to_string(score));
+    if (isStarCount && score >= 1) {
+        GameObject* grid = Obj("grid_ResultStar");
+        std::vector<GameObject*> made;
+        for (int32_t i = 0; i < score && grid; ++i) {
+            GameObject* star = Build::Child(grid, "fx_UI_Result_Star");
+            star->SetActive(false);
+            made.push_back(star);
+        }
+        for (GameObject* star : made) {
+            star->SetActive(true);
+            co_await engine::WaitForSeconds{kStarWait};
+        }
+    }
+    if (result == Result::Win) {
+        Show("obj_FxWin", true);
+        co_return;
+    }
+    const bool tie = CFunc::IsPvp(DescriptorMode()) && endType == EUtil::GameEndType::Tie;
+    const bool defeat = !tie && result == Result::Lose;
+    const bool pure = PurePvp();
+    Show("obj_FxLose", defeat && !pure);
+    Show("obj_FxLosePvp", defeat && pure);
+    Show("obj_FxDraw", !defeat && !pure);
+    Show("obj_FxDrawPvp", !defeat && pure);
+}
+
+void UIBattleResult::SetReward(Result result, bool isPVP, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards) {
+    const GM mode = _info->eBeforeGameMode;
+    if (result != Result::Win && !BattleResultModes::IsTierUI(mode)) return;
+    if (rewards.empty()) {
+        Show("obj_EmptyReward", true);
+        Show("obj_EmptyReward_Dungeon", true);
+        Show("obj_EmptyReward_FreeBattle", true);
+        return;
+    }
+    Show("obj_EmptyReward", false);
+    RewardItems.clear();
+    iconItemIds.clear();
+    auto rows = [&](std::string_view list) {
+        ClearGrid(list);
+        int32_t i = 0;
+        for (const auto& r : rewards)
+            if (r) MakeIcon(list, *r, i++);
+    };
+    if (result != Result::Win) {
+        rows("sv_LosePvpReward");
+        return;
+    }
+    std::string_view grid;
+    switch (mode) {
+        case GM::FairArena:
+        case GM::FairArenaAsync:
+        case GM::InfinityTower:
+        case GM::NoSpellArena:
+        case GM::NoSpellArnea_AI:
+            grid = "grid_RewardFreeBattle";
+            break;
+        case GM::DailyDungeon:
+        case GM::WeeklyDungeon:
+        case GM::CharacterPve:
+        case GM::CollectionPvE:
+        case GM::SymbolDungeon:
+            grid = "grid_RewardDungeon";
+            break;
+        default:
+            if (mode == GM::MayHemArena || mode == GM::AsyncPvpAttack || isPVP) {
+                Show("obj_RewardType_Pvp", true);
+                Show("obj_RewardType_Pve", false);
+                rows("sv_RewardInventory");
+                return;
+            }
+            Show("obj_RewardType_Pvp", false);
+            Show("obj_RewardType_Pve", true);
+            ClearGrid("grid_RewardPve");
+            grid = "grid_RewardPve";
+            break;
+    }
+    for (const auto& r : rewards)
+        if (r) MakeIcon(grid, *r, -1);
+}
+
+void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint) {
+    const bool win = _info->GameDecisionType == Result::Win;
+    if (win) {
+        Show("obj_ArenaRewardPvp", true);
+        Show("obj_ArenaRewardAsyncPvp", false);
+    }
+    const std::string change = (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(addArenaPoint)));
+    if (!win) {
+        Text("label_ArenaAddPointLose", change);
+    } else if (_info->WinStackPoint < 1) {
+        Text("label_ArenaAddPoint", change);
+    } else {
+        Show("label_ArenaAddPoint", false);
+        Show("label_ArenaWinStackAddPoint", true);
+        Text("label_ArenaWinStackAddPoint", change);
+        Text("label_ArenaWinStackAddBonusPoint",
+             qoLocalization::Format("Txt_Winning_Bonus", _info->WinStack));
+    }
+    // The tier bar needs the arena tier rows, which the arena tables bring.
+    Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(beforeArenaPoint + addArenaPoint));
+    SetWinStack();
+}
+
+void UIBattleResult::SetWinStack() {
+    const bool on = _info->WinStackPoint >= 1;
+    Show("obj_WinStack", on);
+    if (on) Text("label_WinStack", qoLocalization::Format("Txt_Winning_Streak", _info->WinStack));
+}
+
+void UIBattleResult::SetTierPoint() {
+    const bool win = _info->GameDecisionType == Result::Win;
+    Show("obj_ArenaRewardPvp", false);
+    Show("obj_ArenaRewardPvpLose", false);
+    Show("obj_ArenaRewardAsyncPvp", win);
+    const GM mode = _info->eBeforeGameMode;
+    const char* caption = mode == GM::AsyncPvpAttack ? "Txt_Colosseum_Point"
+                          : mode == GM::MayHemArena  ? "Txt_Super_Mayhem_Point"
+                                                     : "Txt_Arena_Point_Kr";
+    Text("label_AsyncWinTierPointText", qoLocalization::Get(caption));
+    Text("label_AsyncLoseTierPointText", qoLocalization::Get(caption));
+    // The point change of the tier panel; its bar and tier icon need the arena tier rows.
+    if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena)
+        Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
+             (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));
+    SetWinStack();
+}
+
+bool UIBattleResult::NextStageFlag() const {
+    if (_info->eBeforeGameMode != GM::StoryPvE || _info->GameDecisionType != Result::Win) return false;
+    const qoDB::ExtraBattleInfo* extra = Extra();
+    const qoTables* t = T();
+    if (!extra || !t || !t->Userinfo) return false;
+    if (extra->IsStoryPvENormalMode) {
+        if (extra->IsRepeatPvE) return false;
+        const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
+        if (!next) return false;
+        const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
+        return !cleared || cleared->kingdom == next->kingdom;
+    }
+    // Hard mode: the next hard stage must exist and be open.
+    const auto stageRow = StoryDataBase::GetHardStoryPvE(extra->StroyPvEId);
+    if (!stageRow) return false;
+    const auto nextRow = StoryDataBase::GetHardStoryPvE(stageRow->nextLevel);
+    if (!nextRow || !StoryDataBase::IsOpenStoryPvEHard(nextRow->id)) return false;
+    // A repeat keeps the way on only while the stage has plays left today.
+    if (extra->IsRepeatPvE) {
+        if (!extra->StoryHardInfoStageData) return false;
+        for (const auto& e : *extra->StoryHardInfoStageData)
+            if (e && e->id == t->Userinfo->selectStoryPvEId) return e->storyHardCount.count < e->storyHardCount.limit;
+        return false;
+    }
+    return true;
+}
+
+bool UIBattleResult::RetryHidden() const {
+    const qoDB::ExtraBattleInfo* extra = Extra();
+    const qoTables* t = T();
+    if (_info->GameDecisionType != Result::Win || !extra || !extra->IsStoryPvENormalMode || !t || !t->Userinfo)
+        return false;
+    const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
+    if (!next) return false;
+    const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
+    return cleared && cleared->kingdom != next->kingdom;
+}
+
+void UIBattleResult::SetExp(int32_t currentExp, int32_t plusExp) {
+    const qoTables* t = T();
+    if (currentExp == 0 && plusExp == 0 && t && t->Userinfo) currentExp = t->Userinfo->Exp();
+    const bool dungeon = BattleResultModes::IsModeUi(_info->eBeforeGameMode);
+    const auto steps = BattleResultModes::ExpSteps(currentExp, plusExp);
+    expSteps = steps;
+    if (steps.empty()) return;
+    const auto& last = steps.back();
+    Text(dungeon ? "label_LevelDungeon" : "label_Level", std::to_string(last.level));
+    Text(dungeon ? "label_expDungeon" : "label_exp",
+         std::to_string(last.to) + "/" + std::to_string(last.total));
+}
+
+void UIBattleResult::SetBattleEnd_RelationArena() {
+    Show("btn_Retry", true);
+    Show("btn_Retry_Lock", false);
+    Show("obj_NextStage", false);
+    Show("obj_GoLobby_LeftTopBtn", false);
+    Show("obj_GoLobby_Screen", true);
+    Show("obj_RelationArena", true);
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (!d || !d->GameStartInfo) return;
+    const Result r = _info->GameDecisionType;
+    Show("obj_RelationArena/myData_Win", r == Result::Win);
+    Show("obj_RelationArena/enemyData_Win", r == Result::Lose);
+    Show("obj_RelationArena/obj_Draw", r != Result::Win && r != Result::Lose);
+    Text("obj_RelationArena/label_Score",
+         std::to_string(_info->MyBattleScore) + ":" + std::to_string(_info->EnemyBattleScore));
+    const auto* my = d->GameStartInfo->My();
+    const auto* enemy = d->GameStartInfo->Enemy();
+    Text("obj_RelationArena/myData_Name", my ? my->CommonInfo.NickName : std::string());
+    Text("obj_RelationArena/enemyData_Name", enemy ? enemy->CommonInfo.NickName : std::string());
+}
+
+void UIBattleResult::SetBattleEnd_GuildBattle() {
+    Show("obj_GuildWar", true);
+    for (const char* n : {"obj_NextStage", "obj_GoLobby_LeftTopBtn", "btn_Retry", "btn_Retry_Lock", "obj_Win", "obj_Lose"})
+        Show(n, false);
+    Show("obj_GoLobby_Screen", true);
+    const bool win = _info->GameDecisionType == Result::Win;
+    Show("obj_GuildWar_WinEffect", win);
+    Show("obj_GuildWar_Result", !win);
+    Text("label_GuildWarPoint", std::to_string(_info->MyBattleScore));
+}
+
+void UIBattleResult::RaidCommon(std::string_view panel, std::string_view grid) {
+    Show(panel, true);
+    for (const char* n : {"obj_NextStage", "obj_GoLobby_LeftTopBtn", "btn_Retry", "btn_Retry_Lock"}) Show(n, false);
+    Show("obj_GoLobby_Screen", true);
+    Show("btn_BattleStatics", BattleResultModes::IsBattleStatic(_info->eBeforeGameMode));
+    ClearGrid(grid);
+    RewardItems.clear();
+    iconItemIds.clear();
+    for (const auto& r : _info->AddItemInfos)
+        if (r) MakeIcon(grid, *r, -1);
+}
+
+void UIBattleResult::SetBattleEnd_GuildRaid(std::shared_ptr<qoDB::StageCompleteInfo> info, int64_t damage) {
+    if (!info) {
+        Debug::LogError("UIBattleResult.SetBattleEnd_GuildRaid: no result record");
+        return;
+    }
+    _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
+    RaidCommon("obj_GuildRaid", "grid_GuildRaidRward");
+    Text("imgfont_damage", std::to_string(damage));
+    Text("label_GuildRaidBestDamage", CFunc::T(_info->GuildRaidBestDamage));
+}
+
+void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteInfo> info, int64_t damage,
+                                            int64_t maxDamage, int32_t hpStep, int32_t bestHpStep) {
+    if (!info) {
+        Debug::LogError("UIBattleResult.SetBattleEnd_WorldRaid: no result record");
+        return;
+    }
+    _info = std::move(info);
+    // A record whose end reply names no mode is the battle of the descriptor.
+    if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
+    CFunc::VolumeSet(0.2f);
+    const bool win = _info->GameDecisionType == Result::Win;
+    Show("fx_WorldRaidWin", win);
+    Show("fx_WorldRaidResult", !win);
+    Show("obj_Win", false);
+    Show("obj_Lose", false);
+    RaidCommon("obj_WorldRaid", "grid_WorldRaidRward");
+    Text("label_WorldRaidDamage", CFunc::T(damage));
+    Text("label_WorldRaidBestDamage", CFunc::T(maxDamage));
+    Text("label_WorldRaidHPStep", CFunc::T(hpStep));
+    Text("label_WorldRaidBestHPStep", CFunc::T(bestHpStep));
+}
+
+GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {
+    for (size_t i = 0; i < RewardItems.size() && i < iconItemIds.size(); ++i)
+        if (iconItemIds[i] == itemId) return RewardItems[i].get();
+    return nullptr;
+}
+
+void UIBattleResult::OnClick_BattleStatics() { LobbyNavigation::NotBuilt("UIBattleResult", "the battle statistics panel"); }
+
+void UIBattleResult::OnDestroyAfter() {
+    UIPopupBase<UIBattleResult>::OnDestroyAfter();
+    CFunc::VolumeReset();
+}
+
+// ---- the content replies that lead here ---------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<qoDB::StageCompleteInfo> LastResult() {
+    SocketManager* socket = LobbyNavigation::Socket();
+    return socket ? ContentRequests::Context(*socket).lastResult : nullptr;
+}
+
+int64_t LongOf(const SocketJSONObject::Ptr& arg, std::string_view key) {
+    return arg ? ContentRequests::Long(arg, key, 0) : 0;
+}
+
+}  // namespace
+
+// The real-time modes' end: fills the screen only when none is open yet.
+TOV_CONTENT_CALL("UIBattleResult.SetBattleEnd", [](const SocketJSONObject::Ptr&) {
+    if (UIBattleResult::GetActive()) return;
+    auto result = LastResult();
+    if (!result) {
+        Debug::LogError("UIBattleResult.SetBattleEnd: no result record kept");
+        return;
+    }
+    if (UIBattleResult* s = UIBattleResult::Inst()) s->SetBattleEnd(result, false);
+});
+
+TOV_CONTENT_CALL("UIBattleResult.SetBattleEnd_WorldRaid", [](const SocketJSONObject::Ptr& arg) {
+    auto result = LastResult();
+    if (!result) {
+        Debug::LogError("UIBattleResult.SetBattleEnd_WorldRaid: no result record kept");
+        return;
+    }
+    if (UIBattleResult* s = UIBattleResult::Inst())
+        s->SetBattleEnd_WorldRaid(result, LongOf(arg, "damage"), LongOf(arg, "bestDamage"),
+                                  static_cast<int32_t>(LongOf(arg, "hpStep")),
+                                  static_cast<int32_t>(LongOf(arg, "bestHpStep")));
+});
+
+TOV_CONTENT_CALL("UIBattleResult.OnAfter_NextStage", [](const SocketJSONObject::Ptr& arg) {
+    UIBattleResult* s = UIBattleResult::GetInst();
+    if (!s) return;
+    std::shared_ptr<qoDB::StoryHardInfoData> data;
+    try {
+        data = qoDB::StoryHardInfoData::Read(ContentRequests::Opt(arg, "info"));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIBattleResult.OnAfter_NextStage: unreadable hard-mode info: ") + e.what());
+        return;
+    }
+    s->OnAfter_NextStage(data);
+});

@@ -1,0 +1,178 @@
+#include "screens/battle_result/UIPVPMathing.h"
+
+#include <string>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/ArenaRecords.h"
+#include "ui/framework/PopupManager.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+TOV_REGISTER_CALL(UIPVPMathing, OnPvpMathingTimer);
+
+namespace {
+
+void BuildMathing(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 20);
+    auto* s = root.AddComponent<UIPVPMathing>();
+    GameObject* wait = Build::Child(root, "obj_Wait");
+    Build::Label(wait, "label_WaitTime", "", 24);
+    wait->SetActive(false);
+    Build::Child(root, "doorOpenEffect")->SetActive(false);
+    Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel)->gameObject()->SetActive(false);
+}
+
+GameObject* Find(const UIPVPMathing& s, std::string_view path) {
+    engine::Transform* t = s.gameObject() ? s.gameObject()->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void ShowObj(const UIPVPMathing& s, std::string_view path, bool on) {
+    if (GameObject* go = Find(s, path); go && go->activeSelf() != on) go->SetActive(on);
+}
+
+SocketManager* Socket() { return LobbyNavigation::Socket(); }
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIPVPMathing, BuildMathing);
+TOV_CONTENT_SCREEN("UIPVPMathing", [] { return UIPVPMathing::GetActive(); });
+
+void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request) {
+    setting = std::move(request);
+    // The tier rows of the arenas give their own limits; without them the default stands.
+    defaultMaxTime = kDefaultMaxTime;
+    dualJoinType = DualJoinClientType::None;
+    nWaitTime = 0;
+    maxWaitTime = -1;
+    autoCancel = false;
+    ShowObj(*this, "obj_Wait", false);
+    ShowObj(*this, "btn_Cancel", false);
+    // Without the lobby's camera move to the arena corner the wait starts at once.
+    if (!waitsForCamera) CameraMoveEnd();
+}
+
+void UIPVPMathing::CameraMoveEnd() {
+    if (!GetActive() || dualJoinType != DualJoinClientType::None) return;
+    StartWait();
+    ShowObj(*this, "btn_Cancel", true);
+}
+
+void UIPVPMathing::StartWait() {
+    if (SocketManager* m = Socket(); m && setting)
+        BattleContent::SendDualJoin(*m, static_cast<int32_t>(setting->Mode), setting->ForceUserMatching);
+    dualJoinType = DualJoinClientType::Join;
+    ShowObj(*this, "obj_Wait", true);
+    ShowWaitLabel();
+    CancelInvoke("OnPvpMathingTimer");
+    InvokeRepeating("OnPvpMathingTimer", 1.0f, 1.0f);
+}
+
+void UIPVPMathing::ShowWaitLabel() {
+    if (GameObject* go = Find(*this, "obj_Wait/label_WaitTime"))
+        if (auto* l = go->GetComponent<engine::ui::UILabel>())
+            l->set_text(std::to_string(nWaitTime) + qoLocalization::Get("Lab_Sec"));
+}
+
+void UIPVPMathing::SetMaxWaitTime(int32_t waitTime) {
+    dualJoinType = DualJoinClientType::RecvJoin;
+    maxWaitTime = nWaitTime + waitTime;
+}
+
+void UIPVPMathing::OnPvpMathingTimer() {
+    ++nWaitTime;
+    Debug::Log("PvP Matching Wait Time : " + std::to_string(nWaitTime), DLogType::Log);
+    if (!isMatching) {
+        if (maxWaitTime > 0 && maxWaitTime + 5 < nWaitTime && !autoCancel) {
+            autoCancel = true;
+            AutoCancel();
+            return;
+        }
+        if (autoCancel) return;
+        ShowWaitLabel();
+    }
+    if (dualJoinType == DualJoinClientType::Join && nWaitTime > 5 && maxWaitTime < 1) maxWaitTime = defaultMaxTime;
+}
+
+void UIPVPMathing::OnClick_Cancel() {
+    if (isMatching) return;
+    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, false);
+    ClosePVP(false);
+}
+
+// The back key cancels while no opponent is found; the screen closes itself through ClosePVP.
+bool UIPVPMathing::EscapeCloseEvent() {
+    if (isMatching) return false;
+    CancelInvoke("OnPvpMathingTimer");
+    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, false);
+    ClosePVP(false);
+    return false;
+}
+
+void UIPVPMathing::AutoCancel() {
+    if (isMatching) return;
+    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, true);
+    ClosePVP(true);
+}
+
+void UIPVPMathing::ClosePVP(bool wasAuto) {
+    CancelInvoke("OnPvpMathingTimer");
+    if (PopupManager* p = PopupManager::Live()) p->HideAllPopupReShow();
+    SetActive(false);
+    if (wasAuto)
+        SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                                 qoLocalization::Get("Txt_PVP_Matching_Error_02"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIPVPMathing::DualMatch_Start(std::function<void()> callback) {
+    dualJoinType = DualJoinClientType::Match;
+    isMatching = true;
+    StartCoroutine(DoorOpen(std::move(callback)));
+}
+
+engine::Routine UIPVPMathing::DoorOpen(std::function<void()> callback) {
+    ShowObj(*this, "doorOpenEffect", true);
+    co_await engine::WaitForSeconds{doorOpenEffectWait};
+    if (callback) callback();
+}
+
+void UIPVPMathing::OnDisableAfter() {
+    UIPopupBase<UIPVPMathing>::OnDisableAfter();
+    dualJoinType = DualJoinClientType::None;
+    setting.reset();
+}
+
+// ---- the match replies ------------------------------------------------------------------------------
+
+TOV_CONTENT_CALL("UIPVPMathing.SetMaxWaitTime", [](const SocketJSONObject::Ptr& arg) {
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    if (!s || !arg) return;
+    try {
+        s->SetMaxWaitTime(static_cast<int32_t>(std::stol(arg->Print())));
+    } catch (const std::exception&) {
+        Debug::LogError("UIPVPMathing.SetMaxWaitTime: the wait is no number: " + arg->Print());
+    }
+});
+TOV_CONTENT_CALL("UIPVPMathing.ClosePVP", [](const SocketJSONObject::Ptr& arg) {
+    if (UIPVPMathing* s = UIPVPMathing::GetInst()) s->ClosePVP(arg && arg->Print() == "true");
+});
+// The door opens, then the battle is entered from the match's players.
+TOV_CONTENT_CALL("UIPVPMathing.DualMatch_Start", [](const SocketJSONObject::Ptr& arg) {
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    if (!s) return;
+    s->DualMatch_Start([arg] { BattleContentHooks::Screen("StageManager.GameStartPvPInfo", arg); });
+});

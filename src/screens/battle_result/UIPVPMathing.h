@@ -1,0 +1,55 @@
+// The matching screen of the real-time arenas: asks the server for an opponent ("dual:join"),
+// counts the waited seconds, lets the player cancel, cancels by itself once the server's waiting
+// limit has passed by five seconds, and opens the door before the battle entry when the match
+// is found. Reached by the match replies by name ("UIPVPMathing.*"). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class RealTimePvpSetting;
+}
+
+class UIPVPMathing : public UIPopupBase<UIPVPMathing> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIPVPMathing"};
+    enum class DualJoinClientType : int32_t { None = 0, Join = 1, RecvJoin = 2, Match = 3 };
+    static constexpr int32_t kDefaultMaxTime = 60;
+
+    // Opens the screen for the request (the formation's start of a real-time arena).
+    void Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> setting);
+    // The lobby camera has reached the arena corner: the wait starts.
+    void CameraMoveEnd();
+    void StartWait();
+    void SetMaxWaitTime(int32_t waitTime);
+    void OnPvpMathingTimer();
+    void OnClick_Cancel();
+    bool EscapeCloseEvent() override;
+    void AutoCancel();
+    void ClosePVP(bool autoCancel);
+    // The match is found: the door opens, then callback enters the battle.
+    void DualMatch_Start(std::function<void()> callback);
+    bool IsMatching() const { return isMatching; }
+    void OnDisableAfter() override;
+
+    std::shared_ptr<qoDB::RealTimePvpSetting> setting;
+    int32_t nWaitTime = 0;
+    int32_t maxWaitTime = -1;
+    int32_t defaultMaxTime = kDefaultMaxTime;
+    DualJoinClientType dualJoinType = DualJoinClientType::None;
+    bool autoCancel = false;
+    bool isMatching = false;
+    float doorOpenEffectWait = 1.0f;
+    // Set by the lobby's camera move when it exists: the wait then starts when the camera arrives.
+    bool waitsForCamera = false;
+
+private:
+    void ShowWaitLabel();
+    engine::Routine DoorOpen(std::function<void()> callback);
+};

@@ -1,0 +1,120 @@
+#include "screens/battle_result/UIReplayResult.h"
+
+#include <string>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "net/SocketManager.h"
+#include "screens/battle_result/ResultLobbyEvents.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/ArenaOpponents.h"
+#include "state/BattleBeginInfo.h"
+#include "state/EventManager.h"
+#include "state/RPro.h"
+#include "state/StateLinks.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+constexpr const char* kObjects[] = {"com_left",         "com_right",       "obj_TitleResult", "obj_FxDraw",
+                                    "obj_FxDraw_E",     "obj_FxWinLoseLeft", "obj_FxWinLeft", "obj_FxLoseLeft",
+                                    "obj_ActiveTime",   "obj_FxWinLoseRight", "obj_FxWinRight", "obj_FxLoseRight",
+                                    "obj_FxVs"};
+
+void BuildReplayResult(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 30);
+    auto* s = root.AddComponent<UIReplayResult>();
+    for (const char* name : kObjects) Build::Child(root, name);
+    Build::Label(root, "label_ScoreLeft", "", 30);
+    Build::Label(root, "label_ScoreRight", "", 30);
+    Build::Button(root, "btn_Exit", "OK", s, &UIReplayResult::OnClick_Exit);
+}
+
+GameObject* Find(const UIReplayResult& s, std::string_view name) {
+    GameObject* root = s.gameObject();
+    engine::Transform* t = root ? root->transform()->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void SetLabel(const UIReplayResult& s, std::string_view name, int32_t value) {
+    if (GameObject* go = Find(s, name))
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(std::to_string(value));
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIReplayResult, BuildReplayResult);
+
+void UIReplayResult::InitUI(std::shared_ptr<qoDB::UserArenaRecordData> data) {
+    SetActive(true);
+    if (UIReplayResult* s = GetInst()) s->Initialize(std::move(data));
+}
+
+bool UIReplayResult::Shown(std::string_view name) const {
+    GameObject* go = Find(*this, name);
+    return go && go->activeSelf();
+}
+
+std::string UIReplayResult::TextOf(std::string_view name) const {
+    if (GameObject* go = Find(*this, name))
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) return l->text();
+    return {};
+}
+
+void UIReplayResult::Show(std::string_view name, bool on) {
+    if (GameObject* go = Find(*this, name); go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data) {
+    if (!data) {
+        Debug::LogError("UIReplayResult.Initialize: no arena record");
+        return;
+    }
+    _data = std::move(data);
+    SetLabel(*this, "label_ScoreLeft", _data->LeftScore());
+    SetLabel(*this, "label_ScoreRight", _data->RightScore());
+    const auto win = _data->WinType;
+    if (win == EUtil::MultiPlayWinType::Draw) {
+        Show("obj_TitleResult", false);
+        Show("obj_FxDraw", true);
+        Show("obj_FxDraw_E", true);
+        for (const char* n : {"obj_FxWinLoseLeft", "obj_FxWinLoseRight", "obj_FxWinLeft", "obj_FxLoseLeft",
+                              "obj_FxWinRight", "obj_FxLoseRight"})
+            Show(n, false);
+        return;
+    }
+    Show("obj_TitleResult", true);
+    Show("obj_FxDraw", false);
+    Show("obj_FxWinLoseLeft", true);
+    Show("obj_FxWinLoseRight", true);
+    Show("obj_FxWinLeft", win == EUtil::MultiPlayWinType::Win);
+    Show("obj_FxLoseLeft", win == EUtil::MultiPlayWinType::Lose);
+    Show("obj_FxWinRight", win == EUtil::MultiPlayWinType::Lose);
+    Show("obj_FxLoseRight", win == EUtil::MultiPlayWinType::Win);
+}
+
+// Leaves the replay: the battle is torn down, the arena screen is queued to open again and the
+// lobby is asked for.
+void UIReplayResult::OnClick_Exit() {
+    if (isExit) return;
+    isExit = true;
+    if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr) stage->ClearGameLogic();
+    const qoTables* t = RPro::LT();
+    const ::GameMode mode = t && t->BattleBeginInfo ? t->BattleBeginInfo->GameMode : ::GameMode::None;
+    if (EventManager* events = qoDB::StateLinks::Events()) events->AddEvent(std::make_shared<GoToReplayEvent>(_data, mode));
+    if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendLobby();
+}
+
+void UIReplayResult::OnDestroyAfter() {
+    UIPopupBase<UIReplayResult>::OnDestroyAfter();
+    EventManager* events = qoDB::StateLinks::Events();
+    if (events && !events->ContainEvent({CustomEventType::GoToReplay})) OnClick_Exit();
+}

@@ -1,0 +1,74 @@
+// Real-time PvP answers of the game server: the join ("dual:join"), the ready report
+// ("dual:battleready") and the cancel ("dual:cancel"), with the pushes that follow them.
+//
+// TOV_PVP_SCENARIO picks what the opponent does:
+//   match    (default) the join is matched at once ("dual:match" with the player and an opponent)
+//            and the ready report is followed by the first battle message;
+//   cancel   matched, but the opponent leaves after the ready report ("dual:battleresult" with
+//            reason -1);
+//   timeout  matched, and after the ready report nothing comes: the client's watchdog cancels.
+// TOV_PVP_USER_ID is the player's user id (the own side of the match).
+//
+// Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
+// ready report or cancel that carries anything, is refused with res 1; a ready report or a cancel
+// without a match is refused with res 2. Each answer is reported as {"ev":"pvp","step":...}.
+'use strict';
+
+const keysAre = (o, keys) => {
+    const k = Object.keys(o || {});
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const empty = (p) => p === undefined || p === null || keysAre(p, []);
+
+let matchedMode = 0;
+
+function player(userId, name) {
+    return {userId, name, point: 1000, exp: 0, level: 10, userType: 0};
+}
+
+function join(payload, ctx) {
+    if (!payload || !keysAre(payload, ['mode', 'force']) || !Number.isInteger(payload.mode) ||
+        typeof payload.force !== 'boolean')
+        return {res: 1, data: {}};
+    const me = Number(process.env.TOV_PVP_USER_ID || 0);
+    matchedMode = payload.mode;
+    ctx.report({ev: 'pvp', step: 'join', mode: payload.mode});
+    return {
+        res: 0,
+        data: {wait: 30},
+        $then: [{
+            event: 'dual:match',
+            after: 30,
+            body: {res: 0, data: {mode: payload.mode, players: [player(me, 'Me'), player(me + 1, 'Rival')]}},
+        }],
+    };
+}
+
+function ready(payload, ctx) {
+    if (!empty(payload)) return {res: 1, data: {}};
+    if (!matchedMode) return {res: 2, data: {}};
+    const scenario = process.env.TOV_PVP_SCENARIO || 'match';
+    ctx.report({ev: 'pvp', step: 'ready', scenario});
+    const then = [];
+    if (scenario === 'match')
+        then.push({event: 'dual:battlemessage', after: 30, body: {res: 0, data: {battleResult: {Type: 0}}}});
+    else if (scenario === 'cancel')
+        then.push({event: 'dual:battleresult', after: 30, body: {res: 0, data: {reason: -1}}});
+    return {res: 0, data: {}, $then: then};
+}
+
+function cancel(payload, ctx) {
+    if (!empty(payload)) return {res: 1, data: {}};
+    if (!matchedMode) return {res: 2, data: {}};
+    matchedMode = 0;
+    ctx.report({ev: 'pvp', step: 'cancel'});
+    return {res: 0, data: {}};
+}
+
+module.exports = {
+    replies: {
+        'dual:join': join,
+        'dual:battleready': ready,
+        'dual:cancel': cancel,
+    },
+};

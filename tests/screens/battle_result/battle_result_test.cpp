@@ -1,0 +1,710 @@
+// The result screen: what an end reply shows, how each exit queues the way back, and the
+// completion's guards (one opening, no screen for a replay, the training mark).
+#include <gtest/gtest.h>
+
+#include "BattleResultTestSupport.h"
+#include "core/LocalSettingKeys.h"
+#include "core/CFunc.h"
+#include "core/StageManager_BattleEnd.h"
+#include "screens/battle_result/BattleResultModes.h"
+#include "core/SoundManager.h"
+#include "diagnostics/TestMode.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/battle_result/UIReplayResult.h"
+#include "data/qoLocalization.h"
+#include "state/ArenaRecords.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/ArenaOpponents.h"
+#include "state/UserDeckSlot.h"
+#include "ui/framework/EscapeSender.h"
+
+namespace {
+
+using T = CustomEventType;
+using R = EUtil::GameResult;
+using GM = ::GameMode;
+
+constexpr const char* kStoryWin =
+    R"({"res":0,"data":{"exp":400,"star":3,"pvebattleIndex":1010106,"items":[)"
+    R"({"id":1,"itemId":1,"itemType":1,"freeAmount":500,"paidAmount":0,"groupId":0,"isHotevent":false},)"
+    R"({"id":2,"itemId":2,"itemType":1,"freeAmount":20,"paidAmount":0,"groupId":0,"isHotevent":false}],)"
+    R"("specialItems":[{"id":3,"itemId":120,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})";
+
+TEST_F(BattleResultTest, AStoryEndReplyShowsItsRewardsOnceAndTheWayBack) {
+    BattleOf(GM::StoryPvE, 3, 250);
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    Frame();
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_Win"));
+    EXPECT_FALSE(s->Shown("obj_Lose"));
+    EXPECT_TRUE(s->Shown("obj_FxWin"));
+    EXPECT_TRUE(s->Shown("obj_RewardType_Pve"));
+    EXPECT_FALSE(s->Shown("obj_EmptyReward"));
+    // The event currency first, then by item type: the experience entry last.
+    EXPECT_EQ(s->iconItemIds, (std::vector<int32_t>{120, 1, 2, 0}));
+    EXPECT_EQ(s->_info->AddItemInfos[3]->ItemType, EUtil::ItemType::Exp);
+    EXPECT_EQ(s->_info->AddItemInfos[3]->FreeAmount, 150);
+    EXPECT_EQ(s->ChildNames("grid_RewardPve").size(), 4u);
+    EXPECT_EQ(s->GetTutorialListItemFromId(2), s->RewardItems[2].get());
+    EXPECT_EQ(s->GetTutorialListItemFromId(999), nullptr);
+    // Without a next stage row there is no next-stage button: the full-screen lobby button.
+    EXPECT_FALSE(s->Shown("obj_NextStage"));
+    EXPECT_TRUE(s->Shown("obj_GoLobby_Screen"));
+    EXPECT_TRUE(s->Shown("btn_Retry"));  // every content is open without unlock rows
+
+    // A second end changes nothing on the screen.
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    EXPECT_EQ(CountLines("BattleResult AlreadyOpened !!"), 1);
+    EXPECT_TRUE(s->Shown("obj_Win"));
+}
+
+TEST_F(BattleResultTest, RewardsByResultAndMode) {
+    struct Case {
+        const char* name;
+        GM mode;
+        R result;
+        std::vector<std::pair<int32_t, int32_t>> items;
+        const char* list;  // where the icons go; null: none shown
+        bool emptyMarks;
+    };
+    const Case cases[] = {
+        {"story defeat: nothing, not even the marks", GM::StoryPvE, R::Lose, {{1, 1}}, nullptr, false},
+        {"tier arena defeat: the defeat list", GM::MayHemArena, R::Lose, {{1, 1}}, "sv_LosePvpReward", false},
+        {"win without rewards: the three marks", GM::DailyDungeon, R::Win, {}, nullptr, true},
+        {"dungeon win", GM::DailyDungeon, R::Win, {{1, 1}, {2, 7}}, "grid_RewardDungeon", false},
+        {"tower win", GM::InfinityTower, R::Win, {{1, 1}}, "grid_RewardFreeBattle", false},
+        {"colosseum win", GM::AsyncPvpAttack, R::Win, {{1, 1}}, "sv_RewardInventory", false},
+    };
+    for (const Case& c : cases) {
+        UIBattleResult* s = Open(c.mode, c.result, c.items);
+        ASSERT_TRUE(s) << c.name;
+        EXPECT_EQ(s->Shown("obj_EmptyReward"), c.emptyMarks) << c.name;
+        EXPECT_EQ(s->Shown("obj_EmptyReward_Dungeon"), c.emptyMarks) << c.name;
+        EXPECT_EQ(s->iconItemIds.size(), c.list ? c.items.size() : 0u) << c.name;
+        if (c.list) {
+            EXPECT_EQ(s->ChildNames(c.list).size(), c.items.size()) << c.name;
+        }
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(BattleResultTest, DefeatTitlesAndEffects) {
+    // A real-time PvP battle that ends in a tie shows the PvP draw effect.
+    auto tie = Record(GM::RealTimePvP, R::Lose);
+    tie->GameEndType = EUtil::GameEndType::Tie;
+    BattleOf(GM::RealTimePvP);
+    stage->BattleComplete(tie);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_LosePvp"));
+    EXPECT_TRUE(s->Shown("obj_FxDrawPvp"));
+    EXPECT_FALSE(s->Shown("obj_FxLosePvp"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A fair arena defeat shows its notice instead of the growth shortcuts.
+    s = Open(GM::FairArena, R::Lose);
+    EXPECT_TRUE(s->Shown("obj_FairLose"));
+    EXPECT_FALSE(s->Shown("btn_ChLvUp"));
+    EXPECT_TRUE(s->Shown("obj_Lose"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A story defeat offers the shortcuts; a closed content shows its lock mark.
+    ContentLocks::hooks().rows = [] {
+        UserContentsOpenData row;
+        row.Contents = EUtil::UserContents::SpellCount;
+        row.Param = ContentLocks::kNeverParam;
+        return std::vector<UserContentsOpenData>{row};
+    };
+    s = Open(GM::StoryPvE, R::Lose);
+    EXPECT_TRUE(s->Shown("obj_FxLose"));
+    EXPECT_TRUE(s->Shown("btn_ChLvUp"));
+    EXPECT_TRUE(s->Shown("obj_LoseSpellLock"));
+    EXPECT_FALSE(s->Shown("obj_LoseUnitLock"));
+}
+
+TEST_F(BattleResultTest, ArenaPointChangeOfARealTimeBattle) {
+    BattleOf(GM::RealTimePvP);
+    auto won = Record(GM::RealTimePvP, R::Win);
+    won->AddArenaPoint = 12;
+    won->BeforeArenaPoint = 1000;
+    stage->BattleComplete(won);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_ArenaRewardPvp"));
+    EXPECT_EQ(s->TextOf("label_ArenaAddPoint"), "+12");
+    EXPECT_EQ(s->TextOf("label_Arena"), "1012");
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A loss shows the change with its own sign whatever the record's sign.
+    auto lost = Record(GM::RealTimePvP, R::Lose);
+    lost->AddArenaPoint = -9;
+    lost->BeforeArenaPoint = 1000;
+    stage->BattleComplete(lost);
+    s = UIBattleResult::GetInst();
+    EXPECT_EQ(s->TextOf("label_ArenaAddPointLose"), "-9");
+    EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+}
+
+TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
+    struct Case {
+        GM mode;
+        std::optional<T> step;
+    };
+    const Case cases[] = {
+        {GM::RealTimePvP, T::GoToHighArena},   {GM::DailyDungeon, T::DailyDungeon},
+        {GM::WeeklyDungeon, T::WeeklyDungeon}, {GM::CharacterPve, T::CharacterStory},
+        {GM::CollectionPvE, T::CollectionStory}, {GM::FairArenaAsync, T::GoToFairArena},
+        {GM::AsyncPvpAttack, T::GoToColosseum}, {GM::GuildRaid, T::GoToGuild},
+        {GM::MayHemArena, T::GoToMayhemArena}, {GM::NoSpellArnea_AI, T::GoToNoSpellArena},
+        {GM::WorldRaid, T::GoToWorldRaid},     {GM::SymbolDungeon, T::GoToSymbolDungeon},
+        {GM::InfinityTower, std::nullopt},     {GM::RelationArena, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        events->GoTitleRemoveEventAll();
+        manager->savedEmits.clear();
+        UIBattleResult* s = Open(c.mode, R::Lose);
+        ASSERT_TRUE(s) << static_cast<int>(c.mode);
+        auto hold = Hold();
+        ASSERT_TRUE(Click(s, "obj_GoLobby_Screen")) << static_cast<int>(c.mode);
+        EXPECT_TRUE(s->isExit);
+        EXPECT_EQ(Steps(T::GoToLobbyVBattle), 1) << static_cast<int>(c.mode);
+        const size_t expected = c.step ? 1u : 0u;
+        size_t found = 0;
+        for (T type : Queued())
+            if (type != T::GoToLobbyVBattle && type != T::CheckGetUnitAndSkill) {
+                ++found;
+                if (c.step) {
+                    EXPECT_EQ(type, *c.step) << static_cast<int>(c.mode);
+                }
+            }
+        EXPECT_EQ(found, expected) << static_cast<int>(c.mode);
+        // The after-battle group started: the holding step plays first.
+        EXPECT_EQ(events->CurrentEvent(), hold) << static_cast<int>(c.mode);
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(BattleResultTest, ASecondExitQueuesNothingNewAndTheReturnPlaysToTheLobbyRequest) {
+    UIBattleResult* s = Open(GM::DailyDungeon, R::Win);
+    ASSERT_TRUE(s);
+    s->OnClick_Exit();
+    s->OnClick_Exit();
+    EXPECT_LE(Steps(T::DailyDungeon), 1);
+    EXPECT_LE(Steps(T::GoToLobbyVBattle), 1);
+    // The daily step jumps (not built here) and ends; the return asks for the lobby.
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "lobby:setlobby"), sent.end());
+}
+
+TEST_F(BattleResultTest, StoryWinExitAsksForTheReviewStateWhenNeverStored) {
+    UIBattleResult* s = Open(GM::StoryPvE, R::Win);
+    ASSERT_TRUE(s);
+    s->OnClick_Exit();
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "lobby:reviewInfo");
+
+    // Stored as reviewed: no request, the flag set.
+    UIBattleResult::SetActive(false);
+    Frame();
+    manager->savedEmits.clear();
+    CFunc::SetLocalMemoryInt("InAppReview_" + std::to_string(kUser), 1);
+    s = Open(GM::StoryPvE, R::Win);
+    s->OnClick_Exit();
+    for (const auto& e : Sent()) EXPECT_NE(e, "lobby:reviewInfo");
+    EXPECT_TRUE(t->Userinfo->IsInAppReview);
+}
+
+TEST_F(BattleResultTest, RetryAndGrowthShortcuts) {
+    // Normal story: a new formation of the same stage.
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->StroyPvEId = 1010105;
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    Hold();
+    ASSERT_TRUE(Click(s, "btn_Retry"));
+    EXPECT_EQ(Steps(T::GoToStoryPve), 1);
+    EXPECT_TRUE(s->isExit);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // Hard story at its daily limit: the toast, nothing queued, the screen still leaves later.
+    events->GoTitleRemoveEventAll();
+    BattleOf(GM::StoryPvE);
+    auto& extra = *t->BattleBeginInfo->ExtraBattleInfo;
+    extra.IsStoryPvENormalMode = false;
+    auto entry = std::make_shared<qoDB::StoryHardInfoStageData>();
+    entry->id = 2010102;
+    entry->storyHardCount.count = 3;
+    entry->storyHardCount.limit = 3;
+    extra.StoryHardInfoStageData = std::vector<std::shared_ptr<qoDB::StoryHardInfoStageData>>{entry};
+    t->Userinfo->selectStoryPvEId = 2010102;
+    stage->BattleComplete(Record(GM::StoryPvE, R::Lose));
+    s = UIBattleResult::GetInst();
+    s->OnClick_Retry();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(s->isExit);
+    // No matching entry: the hard formation with the repeat flag off.
+    Hold();
+    t->Userinfo->selectStoryPvEId = 2010199;
+    s->OnClick_Retry();
+    ASSERT_EQ(Steps(T::GoToStoryPve), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // Growth shortcut after a defeat.
+    events->GoTitleRemoveEventAll();
+    s = Open(GM::DailyDungeon, R::Lose);
+    Hold();
+    ASSERT_TRUE(Click(s, "btn_SpellLvUp"));
+    EXPECT_EQ(Steps(T::GoToSpell), 1);
+    EXPECT_EQ(Steps(T::DailyDungeon), 0);
+}
+
+TEST_F(BattleResultTest, RetryWithItsContentClosedShowsTheLockAndStays) {
+    ContentLocks::hooks().rows = [] {
+        UserContentsOpenData row;
+        row.Contents = EUtil::UserContents::StageRetry;
+        row.Param = ContentLocks::kNeverParam;
+        return std::vector<UserContentsOpenData>{row};
+    };
+    UIBattleResult* s = Open(GM::StoryPvE, R::Lose);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Shown("btn_Retry"));
+    EXPECT_TRUE(s->Shown("btn_Retry_Lock"));
+    s->OnClick_Retry();
+    EXPECT_FALSE(s->isExit);
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(BattleResultTest, AWinWithAnEndSceneTheStoryEngineCannotPlayStillReturnsToTheLobby) {
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->EndCutScene = "Ep_01_End";
+    stage->BattleComplete(Record(GM::StoryPvE, R::Win));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    CFunc::SetLocalMemoryInt("InAppReview_" + std::to_string(kUser), 1);
+    s->OnClick_Exit();
+    // The return step played: the lobby request went out.
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "lobby:setlobby"), sent.end());
+
+    // With the story engine in, the scene plays instead of the queue.
+    UIBattleResult::SetActive(false);
+    Frame();
+    events->GoTitleRemoveEventAll();
+    manager->savedEmits.clear();
+    std::vector<std::string> played;
+    BattleEndLinks::Get().playConversation = [&](const std::string& key, const std::string&, const std::string&,
+                                                 int action) { played.push_back(key + ":" + std::to_string(action)); };
+    BattleOf(GM::StoryPvE);
+    t->BattleBeginInfo->ExtraBattleInfo->EndCutScene = "Ep_01_End";
+    stage->BattleComplete(Record(GM::StoryPvE, R::Win));
+    UIBattleResult::GetInst()->OnClick_Exit();
+    EXPECT_EQ(played, (std::vector<std::string>{"Ep_01_End:60"}));
+    EXPECT_EQ(Steps(T::GoToLobbyVBattle), 1);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BattleResultTest, CompletionGuards) {
+    // A won training battle marks the training start; a lost one does not.
+    BattleOf(GM::Training);
+    stage->BattleComplete(Record(GM::Training, R::Lose));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::TrainingStart, 0), 0);
+    UIBattleResult::SetActive(false);
+    Frame();
+    stage->BattleComplete(Record(GM::Training, R::Win));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::TrainingStart, 0), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A replay's end and an end without record open nothing.
+    BattleOf(GM::RealTimeAsyncPvP);
+    t->BattleBeginInfo->GameStartInfo->ReplayData = std::make_shared<BattleCommon::ReplayPlayData>();
+    stage->BattleComplete(Record(GM::RealTimeAsyncPvP, R::Win));
+    EXPECT_FALSE(UIBattleResult::GetActive());
+    BattleOf(GM::StoryPvE);
+    stage->BattleComplete(nullptr);
+    EXPECT_FALSE(UIBattleResult::GetActive());
+    // Outside a battle (no controller) the reset does nothing.
+    stage->ResetBattleZone();
+    EXPECT_FALSE(UIBattleResult::GetActive());
+}
+
+TEST_F(BattleResultTest, ExperienceEntriesGoAfterTheEventCurrencies) {
+    auto r = Record(GM::StoryPvE, R::Win, {{1, 101}, {1, 102}, {2, 9}});
+    r->Exp = 50;
+    r->AddHotTimeExp = 10;
+    BattleResultModes::InsertExpEntries(*r);
+    ASSERT_EQ(r->AddItemInfos.size(), 5u);
+    EXPECT_EQ(r->AddItemInfos[2]->ItemType, EUtil::ItemType::Exp);
+    EXPECT_TRUE(r->AddItemInfos[2]->IsHotTime);  // inserted last at the same index
+    EXPECT_EQ(r->AddItemInfos[3]->FreeAmount, 50);
+    BattleResultModes::SortRewards(r->AddItemInfos);
+    EXPECT_EQ(r->AddItemInfos[0]->ItemID, 101);
+    EXPECT_EQ(r->AddItemInfos[1]->ItemID, 102);
+
+    auto none = Record(GM::StoryPvE, R::Win);
+    BattleResultModes::InsertExpEntries(*none);
+    EXPECT_TRUE(none->AddItemInfos.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<qoDB::UserArenaRecordData> ArenaRecord(EUtil::MultiPlayWinType win) {
+    auto r = std::make_shared<qoDB::UserArenaRecordData>();
+    r->Left = std::make_shared<qoDB::ArenaRecordPlayerInfo>();
+    r->Right = std::make_shared<qoDB::ArenaRecordPlayerInfo>();
+    r->Left->Score = 3;
+    r->Right->Score = 5;
+    r->WinType = win;
+    return r;
+}
+
+TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
+    using W = EUtil::MultiPlayWinType;
+    UIReplayResult::InitUI(ArenaRecord(W::Draw));
+    UIReplayResult* s = UIReplayResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Shown("obj_TitleResult"));
+    EXPECT_TRUE(s->Shown("obj_FxDraw"));
+    EXPECT_TRUE(s->Shown("obj_FxDraw_E"));
+    for (const char* n : {"obj_FxWinLeft", "obj_FxLoseLeft", "obj_FxWinRight", "obj_FxLoseRight"})
+        EXPECT_FALSE(s->Shown(n)) << n;
+    EXPECT_EQ(s->TextOf("label_ScoreLeft"), "3");
+
+    // Won by the right player.
+    s->Initialize(ArenaRecord(W::Lose));
+    EXPECT_TRUE(s->Shown("obj_TitleResult"));
+    EXPECT_TRUE(s->Shown("obj_FxLoseLeft"));
+    EXPECT_TRUE(s->Shown("obj_FxWinRight"));
+    EXPECT_FALSE(s->Shown("obj_FxWinLeft"));
+    EXPECT_FALSE(s->Shown("obj_FxLoseRight"));
+
+    // The exit, then the screen's destruction, queue one way back.
+    Hold();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(s->gameObject()->transform()->Find("btn_Exit")->gameObject()));
+    UIReplayResult::SetActive(false);
+    Frame();
+    EXPECT_EQ(Steps(T::GoToReplay), 1);
+    const auto sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "lobby:setlobby"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MatchingTest : public BattleResultTest {
+protected:
+    UIPVPMathing* OpenMatching() {
+        UIPVPMathing::SetActive(true);
+        UIPVPMathing* s = UIPVPMathing::GetInst();
+        auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+        setting->Mode = GM::RealTimePvP;
+        s->Initialize(setting);
+        s->CameraMoveEnd();
+        return s;
+    }
+    // Timer ticks until the screen cancels; the second at which it did (0: never within limit).
+    int CancelSecond(UIPVPMathing* s, int limit, int answerAt = -1, int wait = 0) {
+        for (int sec = 1; sec <= limit; ++sec) {
+            s->OnPvpMathingTimer();
+            if (sec == answerAt) s->SetMaxWaitTime(wait);
+            if (s->autoCancel) return sec;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MatchingTest, TheWaitEndsFiveSecondsAfterTheServersLimit) {
+    UIPVPMathing* s = OpenMatching();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"dual:join"}));
+    EXPECT_EQ(CancelSecond(s, 100, 2, 30), 38);
+    EXPECT_EQ(s->maxWaitTime, 32);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.back(), "dual:cancel");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_PVP_Matching_Error_02"));
+    Frame();
+    EXPECT_FALSE(UIPVPMathing::GetActive());
+}
+
+TEST_F(MatchingTest, WithoutAJoinReplyTheDefaultLimitApplies) {
+    UIPVPMathing* s = OpenMatching();
+    EXPECT_EQ(CancelSecond(s, 100), 66);
+}
+
+TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {
+    UIPVPMathing* s = OpenMatching();
+    std::vector<std::string> entered;
+    s->DualMatch_Start([&] { entered.push_back("battle"); });
+    s->OnClick_Cancel();
+    EXPECT_FALSE(s->EscapeCloseEvent());
+    EXPECT_TRUE(UIPVPMathing::GetActive());
+    for (const auto& e : Sent()) EXPECT_NE(e, "dual:cancel");
+    RunFrames(80, 0.02);
+    EXPECT_EQ(entered, (std::vector<std::string>{"battle"}));
+    // A player's own cancel before a match closes without a notice.
+    UIPVPMathing::SetActive(false);
+    Frame();
+    s = OpenMatching();
+    s->OnClick_Cancel();
+    EXPECT_TRUE(popups.empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int64_t kPvpUser = 700002;
+
+std::shared_ptr<BattleCommon::GameStartInfo> StartOf(BattleCommon::TeamIndex myTeam) {
+    auto start = std::make_shared<BattleCommon::GameStartInfo>();
+    auto my = std::make_shared<BattleCommon::BattleUserStartInfo>();
+    my->UserID = kPvpUser;
+    my->TeamIndex = myTeam;
+    my->BattleArea = BattleCommon::BattleArea::My;
+    auto enemy = std::make_shared<BattleCommon::BattleUserStartInfo>();
+    enemy->UserID = kPvpUser + 1;
+    enemy->BattleArea = BattleCommon::BattleArea::Enemy;
+    start->UserInfo = {my, enemy};
+    return start;
+}
+
+TEST_F(BattleResultTest, ServerBattleEntriesTakeTheirTeamOnlyAgainstADummy) {
+    using TI = BattleCommon::TeamIndex;
+    stage->GameStartPvPInfo(GM::RealTimePvP, StartOf(TI::Second), nullptr);
+    ASSERT_TRUE(t->BattleBeginInfo);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::NoUse);
+    ASSERT_TRUE(stage->sceneInfo);
+    EXPECT_EQ(stage->sceneInfo->sceneName, "a");
+    EXPECT_EQ(stage->sceneInfo->Bgm, CM_SOUND::BGM_Ingame_Castle);
+
+    stage->GameStartPvPInfo(GM::RealTimeAsyncPvP, StartOf(TI::First), nullptr);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::First);
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::RealTimeAsyncPvP);
+
+    stage->GameStartBattleToolInfo(GM::TestPvE, StartOf(TI::Second), nullptr);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TI::First);
+    EXPECT_EQ(stage->sceneInfo->mapName, "castle");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
+    using TI = BattleCommon::TeamIndex;
+    // A drawn relation arena battle: only the draw mark, with both scores and names.
+    BattleOf(GM::RelationArena);
+    t->BattleBeginInfo->GameStartInfo = StartOf(TI::First);
+    t->BattleBeginInfo->GameStartInfo->UserInfo[0]->CommonInfo.NickName = "Me";
+    t->BattleBeginInfo->GameStartInfo->UserInfo[1]->CommonInfo.NickName = "Friend";
+    auto tie = Record(GM::RelationArena, R::Tie);
+    tie->MyBattleScore = 2;
+    tie->EnemyBattleScore = 2;
+    stage->BattleComplete(tie);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_RelationArena/obj_Draw"));
+    EXPECT_FALSE(s->Shown("obj_RelationArena/myData_Win"));
+    EXPECT_FALSE(s->Shown("obj_RelationArena/enemyData_Win"));
+    EXPECT_EQ(s->TextOf("obj_RelationArena/label_Score"), "2:2");
+    EXPECT_EQ(s->TextOf("obj_RelationArena/enemyData_Name"), "Friend");
+    EXPECT_TRUE(s->Shown("btn_Retry"));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A mayhem win with a streak: the tier panel, its caption and the streak.
+    BattleOf(GM::MayHemArena);
+    auto won = Record(GM::MayHemArena, R::Win);
+    won->AddArenaPoint = 20;
+    won->WinStack = 4;
+    won->WinStackPoint = 5;
+    stage->BattleComplete(won);
+    s = UIBattleResult::GetInst();
+    EXPECT_TRUE(s->Shown("obj_ArenaRewardAsyncPvp"));
+    EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+    EXPECT_EQ(s->TextOf("label_AsyncWinTierPointText"), qoLocalization::Get("Txt_Super_Mayhem_Point"));
+    EXPECT_EQ(s->TextOf("label_AsyncTierWinChange"), "+20");
+    EXPECT_TRUE(s->Shown("obj_WinStack"));
+    EXPECT_EQ(s->TextOf("label_WinStack"), qoLocalization::Format("Txt_Winning_Streak", 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, CutScenesHonourTheSkipMarkOutsideCharacterStoriesAndTheOverrideOnce) {
+    std::vector<std::string> played;
+    BattleEndLinks::Get().playConversation = [&](const std::string& key, const std::string& title,
+                                                 const std::string&, int action) {
+        played.push_back(key + "|" + title + "|" + std::to_string(action));
+    };
+    CFunc::SetCutSceneSkipLocalSave("Ep_02_Start", true);
+    struct Case {
+        GM mode;
+        bool plays;
+    };
+    for (const Case c : {Case{GM::StoryPvE, false}, Case{GM::CharacterPve, true}}) {
+        played.clear();
+        BattleOf(c.mode);
+        t->BattleBeginInfo->ExtraBattleInfo->StartCutScene = "Ep_02_Start";
+        t->BattleBeginInfo->ExtraBattleInfo->TitleKey = "Title_02";
+        // The check does not look at the skip mark; the play does.
+        EXPECT_TRUE(stage->IsPlayBattleCutScene(true)) << static_cast<int>(c.mode);
+        EXPECT_EQ(stage->PlayBattleCutScene(true), c.plays) << static_cast<int>(c.mode);
+        EXPECT_EQ(played.size(), c.plays ? 1u : 0u);
+    }
+    EXPECT_EQ(played[0], "Ep_02_Start|Title_02|100");
+
+    // The development override replaces the key for one call only.
+    TestMode::StoryCutScene = "Ep_Test";
+    played.clear();
+    EXPECT_TRUE(stage->PlayBattleCutScene(true));
+    EXPECT_TRUE(stage->PlayBattleCutScene(true));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].substr(0, 7), "Ep_Test");
+    EXPECT_EQ(played[1].substr(0, 11), "Ep_02_Start");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleStaticsRows, MvpAndReserveOrder) {
+    int64_t largest = -1;
+    EXPECT_EQ(BattleResultModes::MvpIndex({0, 0, 0}, largest), 0);
+    EXPECT_EQ(largest, 0);
+    EXPECT_EQ(BattleResultModes::MvpIndex({5, 9, 9, 2}, largest), 1);  // the earlier of two equal
+    EXPECT_EQ(largest, 9);
+
+    // Three fighting units and two reserves in five rows: the last reserve first.
+    const auto rows = BattleResultModes::StaticsRows({4, 7, 1}, 2, 6);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows[1].mvp);
+    EXPECT_EQ(rows[2].fighting, 2);
+    EXPECT_EQ(rows[3].reserve, 1);
+    EXPECT_EQ(rows[4].reserve, 0);
+    EXPECT_EQ(rows[4].value, 0);
+    EXPECT_FALSE(rows[5].shown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, AWorldRaidEndReplyFillsTheRaidPanel) {
+    BattleOf(GM::WorldRaid);
+    manager->Deliver(Reply("worldRaid:end",
+                           R"({"res":0,"data":{"tickets":[],"damage":123456789012,"bestDamage":200000000000,)"
+                           R"("hpStep":3,"bestHpStep":4,"rewards":[)"
+                           R"({"id":1,"itemId":1,"itemType":1,"freeAmount":50,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
+    Frame();
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_WorldRaid"));
+    EXPECT_TRUE(s->Shown("obj_GoLobby_Screen"));
+    EXPECT_FALSE(s->Shown("btn_Retry"));
+    EXPECT_TRUE(s->Shown("btn_BattleStatics"));
+    EXPECT_EQ(s->ChildNames("grid_WorldRaidRward").size(), 1u);
+    EXPECT_EQ(s->TextOf("label_WorldRaidDamage"), CFunc::T(int64_t{123456789012}));
+    EXPECT_EQ(s->TextOf("label_WorldRaidHPStep"), CFunc::T(int64_t{3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, ArenaEntriesAgainstASavedTeam) {
+    auto slot = std::make_shared<qoDB::UserDeckSlot>();
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    // Without the enemy record nothing is stored.
+    t->BattleBeginInfo.reset();
+    EXPECT_FALSE(stage->GameStartCollosseumInfo(GM::AsyncPvpAttack, 2, slot, extra));
+    EXPECT_FALSE(t->BattleBeginInfo);
+
+    auto enemy = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    enemy->UserId = 424242;
+    enemy->Name = "Saved";
+    extra->AsyncEnemyUserSimpleData = enemy;
+    // The team argument is ignored: the player is always first; the enemy plays at level 1.
+    ASSERT_TRUE(stage->GameStartCollosseumInfo(GM::AsyncPvpAttack, 2, slot, extra));
+    ASSERT_TRUE(t->BattleBeginInfo && t->BattleBeginInfo->GameStartInfo);
+    const auto& start = *t->BattleBeginInfo->GameStartInfo;
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, BattleCommon::TeamIndex::First);
+    ASSERT_EQ(start.UserInfo.size(), 2u);
+    EXPECT_EQ(start.UserInfo[0]->TeamIndex, BattleCommon::TeamIndex::First);
+    EXPECT_EQ(start.UserInfo[1]->UserID, 424242);
+    EXPECT_EQ(start.UserInfo[1]->CommonInfo.Level, 1);
+    EXPECT_EQ(stage->sceneInfo->sceneName, "b");
+
+    // The mayhem arena without its enemy record stops the same way.
+    t->BattleBeginInfo.reset();
+    EXPECT_FALSE(stage->GameStartMayhemArenaInfo(GM::MayHemArena, slot, std::make_shared<qoDB::ExtraBattleInfo>()));
+    EXPECT_FALSE(t->BattleBeginInfo);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, TheBackKeyLeavesThroughTheLobbyExit) {
+    UIBattleResult::WireHooks();
+    const auto& n = EscapeSender::neighbours();
+    EXPECT_FALSE(n.battleResultExit());  // no result screen: the key goes on
+    UIBattleResult* s = Open(GM::DailyDungeon, R::Win);
+    Hold();
+    ASSERT_TRUE(n.battleResultExit());
+    EXPECT_TRUE(s->isExit);
+    EXPECT_EQ(Steps(T::DailyDungeon), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The level reached by a battle is played in the lobby and ends, so the steps behind it follow.
+TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
+    BattleOf(GM::StoryPvE, 3, 250);
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    ASSERT_GE(Steps(T::LevelUp), 1);
+    UIBattleResult::SetActive(false);
+    Frame();
+    events->GoTitleRemoveEventAll();
+    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    UIBattleResult::SetActive(false);
+    Frame();
+    stage->CurrentSceneType(EUtil::SceneType::Lobby);
+    scene = EUtil::SceneType::Lobby;
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    EXPECT_EQ(Steps(T::LevelUp), 0);
+    EXPECT_FALSE(events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
+    CFunc::IsSweepAfter = true;
+    stage->SetStoryAfter();
+    EXPECT_FALSE(CFunc::IsSweepAfter);
+    // The mission's mode is reset by the lobby's return step.
+    BattleOf(GM::DailyDungeon);
+    stage->ResetBattleInfo();
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::None);
+}
+
+}  // namespace
