@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/UserDataBase.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -86,6 +87,7 @@ protected:
         qoDB::StateLinks::hooks().eventManager = nullptr;
         qoDB::mgr::ResetForTests();
         engine::PlayerPrefs::Close();
+        UserDataBase::ResetInstanceForTests();
         NetTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "core/SoundManager.h"
 #include "diagnostics/TestMode.h"
@@ -113,12 +114,12 @@ TEST_F(BattleResultTest, DefeatTitlesAndEffects) {
     Frame();
 
     // A story defeat offers the shortcuts; a closed content shows its lock mark.
-    ContentLocks::hooks().rows = [] {
+    {
         UserContentsOpenData row;
         row.Contents = EUtil::UserContents::SpellCount;
         row.Param = ContentLocks::kNeverParam;
-        return std::vector<UserContentsOpenData>{row};
-    };
+        UserDataBase::I().ReplaceRowsForTests({row});
+    }
     s = Open(GM::StoryPvE, R::Lose);
     EXPECT_TRUE(s->Shown("obj_FxLose"));
     EXPECT_TRUE(s->Shown("btn_ChLvUp"));
@@ -269,12 +270,12 @@ TEST_F(BattleResultTest, RetryAndGrowthShortcuts) {
 }
 
 TEST_F(BattleResultTest, RetryWithItsContentClosedShowsTheLockAndStays) {
-    ContentLocks::hooks().rows = [] {
+    {
         UserContentsOpenData row;
         row.Contents = EUtil::UserContents::StageRetry;
         row.Param = ContentLocks::kNeverParam;
-        return std::vector<UserContentsOpenData>{row};
-    };
+        UserDataBase::I().ReplaceRowsForTests({row});
+    }
     UIBattleResult* s = Open(GM::StoryPvE, R::Lose);
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->Shown("btn_Retry"));
