@@ -8,6 +8,7 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "core/HookRegistry.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 
@@ -119,6 +120,9 @@ UIBattleCardSkill::InputLinks& UIBattleCardSkill::links() {
     static InputLinks l;
     return l;
 }
+
+TOV_HOOK_STRUCT("UIBattleCardSkill::InputLinks", UIBattleCardSkill::links(), onDownSkillCard, onUpSkillCard,
+                inputMayGoOn, clearActiveCard, isActiveUI, resetBattleUI);
 
 std::function<int64_t()>& UIBattleCardSkill::nowMs() {
     static std::function<int64_t()> clock = [] {

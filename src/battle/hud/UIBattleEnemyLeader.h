@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BattleEmoticonController.h"
 #include "battle/hud/BattlePanel.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "core/enums/BattleClientEnums.h"
 #include "data/EmoticonDataBase.h"
 #include "engine/Routine.h"
 
@@ -22,17 +24,8 @@ class UISprite;
 }  // namespace engine::ui
 
 // The opponent's connection state as the status push names it.
-enum class MultiPlayPlayerStatus : int32_t {
-    None = 0,
-    Join = 1,
-    Match = 2,
-    Ready = 3,
-    Pause = 4,
-    Play = 5,
-    Finish = 6,
-    Disconnect = 7
-};
-enum class BattleEmoticonState : int32_t { None = 0, Show = 1, Block = 2 };
+using MultiPlayPlayerStatus = EUtil::MultiPlayPlayerStatus;
+using BattleEmoticonState = BattleClient::BattleEmoticonState;
 
 // The touch on one of the opponent's cards: a press shows its skill information, a release
 // passes on to the input controller while it takes input, else resets the battle input.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
@@ -46,3 +47,6 @@ std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents 
             return std::nullopt;
     }
 }
+
+TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
+                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam);

@@ -1,0 +1,521 @@
+#include "screens/adventure/UIOutside.h"
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "engine/ui/UIButton.h"
+#include "core/CFunc.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "net/SocketRequests.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/StoryBadges.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/NotifyManager.h"
+#include "state/OtherUsers.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using UC = EUtil::UserContents;
+
+namespace {
+
+std::string Fmt(std::string_view key, int32_t v) {
+    return AdventureUi::Format(qoLocalization::Get(key), v);
+}
+std::string Fmt(std::string_view key, int32_t a, int32_t b) {
+    return AdventureUi::Format(qoLocalization::Get(key), a, b);
+}
+std::string DayName(int32_t day) {
+    static const char* kDays[] = {"Lab_Monday", "Lab_Tuesday",  "Lab_Wednesday", "Lab_Thursday",
+                                  "Lab_Friday", "Lab_Saturday", "Lab_Sunday"};
+    return day >= 1 && day <= 7 ? qoLocalization::Get(kDays[day - 1]) : std::string();
+}
+
+OutsideGo Obj(GameObject* parent, const char* name, bool on = true) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return OutsideGo(g);
+}
+OutsideGo Text(GameObject* parent, const char* name, Vector3 at) {
+    return OutsideGo(Build::At(Build::Label(parent, name, "", 18), at)->gameObject());
+}
+
+// The rows the list holds, in display order.
+constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection,
+                        UC::Colloseum, UC::Tower,        UC::AdvancedArena, UC::FairArena};
+
+void BuildOutside(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* o = root.AddComponent<UIOutside>();
+    GameObject* sv = Build::Child(root, "sv");
+    int i = 0;
+    for (UC c : kRows) {
+        GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-450 + 130 * i++), 0, 0));
+        auto* row = go->AddComponent<UIListItem_Outside>();
+        row->Contents = c;
+        row->obj_Active = Obj(go, "obj_Active");
+        Build::Button(row->obj_Active.get(), "btn_Enter", base::EnumToString(c), row, &UIListItem_Outside::OnClick_Enter,
+                      120, 160, 3);
+        row->obj_Lock = Obj(go, "obj_Lock", false);
+        Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
+        row->label_Lock = Text(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
+        row->label_ContentsTarget = Text(go, "label_ContentsTarget", {0, 100, 0});
+        row->label_BottomCenter = Text(go, "label_BottomCenter", {0, -100, 0});
+        row->label_BottomLeft = Text(go, "label_BottomLeft", {-40, -120, 0});
+        row->label_BottomLeftIn = Text(go, "label_BottomLeftIn", {-40, -140, 0});
+        row->obj_Reddot = Obj(go, "obj_Reddot", false);
+        Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {50, 80, 0});
+        o->Items.push_back(engine::Ref<UIListItem_Outside>(row));
+    }
+    // An event row of the template; the summary carries no event content, so it stays hidden.
+    GameObject* ev = Build::Child(sv, "Row_Event");
+    auto* evRow = ev->AddComponent<UIListItem_Outside>();
+    evRow->IsEvent = true;
+    o->Items.push_back(engine::Ref<UIListItem_Outside>(evRow));
+    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+void BuildInfoPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 330);
+    auto* p = root.AddComponent<UIOutsideInfoPopup>();
+    p->uTitle = Build::At(Build::Label(root, "uTitle", "", 24), {0, 150, 0});
+    p->uDesc = Build::Label(root, "uDesc", "", 20);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIOutsideInfoPopup::OnClick_Exit, 50, 50, 3), {300, 180, 0});
+}
+
+constexpr UC kTiles[] = {UC::DailyDungeon, UC::WeeklyDungeon, UC::Tower, UC::ChStory, UC::KnightsBond,
+                         UC::NoContents};
+
+void BuildDungeon(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* d = root.AddComponent<UIDungeon>();
+    int i = 0;
+    for (UC c : kTiles) {
+        GameObject* go = Build::Child(root, std::string("Tile_") + base::EnumToString(c));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-450 + 160 * i++), 0, 0));
+        auto* tile = go->AddComponent<UIListItem_Dailydungeon>();
+        tile->contents = c;
+        tile->button = OutsideGo(
+            Build::Button(go, "btn_Enter", base::EnumToString(c), tile, &UIListItem_Dailydungeon::OnClick_Enter, 140, 180, 3)
+                ->gameObject());
+        tile->obj_active = Obj(go, "obj_active");
+        tile->obj_lock = Obj(go, "obj_lock", false);
+        tile->label_lockLevel = Text(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
+        tile->label_Title = Text(go, "label_Title", {0, 100, 0});
+        tile->tex_Icon1 = Text(go, "tex_Icon1", {0, 60, 0});
+        Build::At(Build::Button(go, "btn_Info", "?", tile, &UIListItem_Dailydungeon::OnClick_Info, 40, 40, 4),
+                  {60, 80, 0});
+        d->listitem_Dungeons.push_back(engine::Ref<UIListItem_Dailydungeon>(tile));
+    }
+    d->obj_TowerInfo = Obj(&root, "obj_TowerInfo", false);
+    d->label_TowerInfo = Text(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
+    d->notice_NewUnitStory = Build::Child(root, "notice_NewUnitStory")->AddComponent<Notice_NewUnitStoryComponent>();
+    Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIOutside, BuildOutside);
+TOV_UI_POPUP_TEMPLATE(UIOutsideInfoPopup, BuildInfoPopup);
+TOV_UI_POPUP_TEMPLATE(UIDungeon, BuildDungeon);
+
+// ---- content list -------------------------------------------------------------------------------------
+
+void UIOutside::WireReplies() {
+    SocketRequestHooks::Get().openContentsList = [](bool pvp, std::shared_ptr<qoDB::UserContentsInfo> info) {
+        if (pvp) return LobbyNavigation::NotBuilt("contents:arena", "the PvP content list UIOutDoor_PVP");
+        InitUI(info);
+    };
+    SocketRequestHooks::Get().pressContentsRow = [](bool pvp, UC content) {
+        if (pvp) return;
+        if (UIOutside* o = GetInst())
+            if (UIListItem_Outside* row = o->GetUIListItem(content)) row->OnClick_Enter();
+    };
+    SocketRequestHooks::Get().setContentsBeforeContents = [](bool pvp, UC content) {
+        if (UIOutside* o = GetInst(); o && !pvp) o->SetBeforeContents(content);
+    };
+}
+
+void UIOutside::InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
+    if (!info) return;
+    SetActive(true);
+    if (UIOutside* o = GetInst()) o->Initialize(*info);
+}
+
+void UIOutside::InitUI() {
+    const qoTables* t = RPro::LT();
+    if (t && t->ContentsInfo) InitUI(t->ContentsInfo);
+}
+
+void UIOutside::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+}
+
+void UIOutside::OnDisableAfter() {
+    UIPopupBase_::OnDisableAfter();
+    RegisterBeforeUIContentsGo();
+}
+
+void UIOutside::Initialize(const qoDB::UserContentsInfo& info) {
+    for (auto& row : Items) {
+        if (!row) continue;
+        if (row->IsEvent && !info.ContainEvent()) {
+            Show(row->gameObject(), false);
+            continue;
+        }
+        row->Initialize(info);
+    }
+    if (UIListItem_Outside* row = GetUIListItem(UC::Collection)) {
+        const bool shown = row->obj_Reddot && row->obj_Reddot->activeSelf();
+        Show(row->obj_Reddot.get(),
+             ContentLocks::IsContentOpen(UC::Collection) && (shown || info.CollectionClearCount > 0));
+    }
+    if (UIListItem_Outside* row = GetUIListItem(UC::ChStory)) {
+        const bool shown = row->obj_Reddot && row->obj_Reddot->activeSelf();
+        Show(row->obj_Reddot.get(), ContentLocks::IsContentOpen(UC::ChStory) &&
+                                        (shown || info.CharStoryNormal + info.CharStoryChallenge > 0));
+    }
+}
+
+UIListItem_Outside* UIOutside::GetUIListItem(UC contents) const {
+    UIListItem_Outside* found = nullptr;
+    for (const auto& row : Items)
+        if (row && row->Contents == contents) found = row.get();
+    return found;
+}
+
+void UIOutside::ResetData(UC type, int32_t value0, int32_t value1, int32_t value2) {
+    for (const auto& row : Items)
+        if (row && row->Contents == type) return row->ResetData(value0, value1, value2);
+}
+
+void UIOutside::OnClick_Exit() {
+    Close();
+}
+
+// ---- one row ------------------------------------------------------------------------------------------
+
+bool UIListItem_Outside::IsLocked() const {
+    return obj_Lock && obj_Lock->activeSelf();
+}
+
+void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
+    const bool open = ContentLocks::IsContentOpen(Contents);
+    Show(obj_Lock.get(), !open);
+    Show(obj_Active.get(), open);
+    if (!open) SetText(label_Lock.get(), ContentLocks::GetContentsLockStage(Contents));
+    switch (Contents) {
+        case UC::ChStory:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Sub_Story"));
+            SetText(label_BottomCenter.get(),
+                    Fmt("Txt_Try_Able_Sub_Story_Count", info.CharStoryNormal + info.CharStoryChallenge));
+            break;
+        case UC::DailyDungeon:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Daily_Dungeon"));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Progress", info.DailyDungeonSeq * 10 - 10));
+            break;
+        case UC::WeeklyDungeon:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Weekly_Dungeon"));
+            SetText(label_BottomLeft.get(), DayName(info.WeeklyDungeonDay));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", info.WeeklyDungeonTicket));
+            break;
+        case UC::Collection:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Info_Collection_Title"));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Collection_Open", info.CollectionClearCount));
+            break;
+        case UC::Colloseum:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Info_Colloseum_Title"));
+            SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.CollosseumSeason));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", info.CollosseumTicket));
+            break;
+        case UC::Tower:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Trial_Tower"));
+            SetText(label_BottomLeft.get(), std::to_string(info.TowerFloor) + "F");
+            break;
+        case UC::AdvancedArena:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Info_Arena_Title"));
+            SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.PremiumArenaSeason));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Kill_Reward_Count", info.PremiumArenaScore, 10));
+            break;
+        case UC::FairArena:
+            SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Fairarena"));
+            SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.FairArenaSeason));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Get_Limit", info.FairArenaCoin, 200));
+            break;
+        default:
+            break;
+    }
+}
+
+void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value2) {
+    switch (Contents) {
+        case UC::ChStory:
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Remain_Ticket_Count", value0));
+        case UC::DailyDungeon:
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Progress", value0 * 10 - 10));
+        case UC::WeeklyDungeon:
+            SetText(label_BottomLeft.get(), DayName(value0));
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", value1));
+        case UC::Collection:
+            SetText(label_BottomCenter.get(), Fmt("Txt_Collection_Open", value0));
+            return Show(obj_Reddot.get(), value0 > 0);
+        case UC::Colloseum:
+            SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", value2));
+        case UC::AdvancedArena:
+            return SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
+        case UC::FairArena:
+            SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Get_Limit", value2, 200));
+        default:
+            return;
+    }
+}
+
+void UIListItem_Outside::OnClick_Enter() {
+    if (IsLocked()) {
+        if (Contents == UC::NoContents) return AdventureUi::Toast("");
+        return ContentLocks::ShowContentsLock(Contents);
+    }
+    if (IsEvent) return AdventureUi::Toast("");
+    LobbyNavigation::GoContents(Contents);
+}
+
+void UIListItem_Outside::OnClick_Info() {
+    Debug::Log(std::string("OnClick_Info Contents :") + base::EnumToString(Contents), DLogType::Log);
+    UIOutsideInfoPopup::Open(Contents);
+}
+
+// ---- help popup ---------------------------------------------------------------------------------------
+
+void UIOutsideInfoPopup::Open(UC content) {
+    SetActive(true);
+    if (UIOutsideInfoPopup* p = GetInst()) p->Contents = content;
+}
+
+void UIOutsideInfoPopup::Open(UC content, const std::string& titleKey, const std::string& descKey) {
+    Open(content);
+    if (UIOutsideInfoPopup* p = GetInst()) {
+        SetText(p->uTitle.get(), qoLocalization::Get(titleKey));
+        SetText(p->uDesc.get(), qoLocalization::Get(descKey));
+    }
+}
+
+void UIOutsideInfoPopup::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    InitData();
+}
+
+void UIOutsideInfoPopup::InitData() {
+    struct Help {
+        UC content;
+        const char* title;
+        const char* desc;
+    };
+    static const Help kHelp[] = {
+        {UC::ChStory, "Txt_Info_Character_Title", "Txt_Info_Character_Desc"},
+        {UC::DailyDungeon, "Txt_Info_Daily_Title", "Txt_Info_Daily_Desc"},
+        {UC::WeeklyDungeon, "Txt_Info_Weekly_Title", "Txt_Info_Weekly_Desc"},
+        {UC::Collection, "Txt_Info_Collection_Title", "Txt_Info_Collection_Desc"},
+        {UC::Colloseum, "Txt_Info_Colloseum_Title", "Txt_Info_Colloseum_Desc"},
+        {UC::Tower, "Txt_Info_Tower_Title", "Txt_Info_Tower_Desc"},
+        {UC::AdvancedArena, "Txt_Info_Arena_Title", "Txt_Info_Arena_Desc"},
+        {UC::FairArena, "Txt_Info_Fairarena_Title", "Txt_Info_Fairarena_Desc"},
+        {UC::Dispatch, "Txt_Info_Dispatch_Title", "Txt_Info_Dispatch_Desc"},
+        {UC::Altar_Spell, "Txt_Info_Altar_Skill_Title", "Txt_Info_Altar_Skill_Desc"},
+        {UC::Altar_Equip, "Txt_Info_Altar_Item_Title", "Txt_Info_Altar_Item_Desc"},
+        {UC::Altar_Unit, "Txt_Info_Altar_Knight_Title", "Txt_Info_Altar_Knight_Desc"},
+        {UC::EventCollect, "Txt_info_CollectExchange_Event", "Txt_info_CollectExchange_Event_Desc"},
+        {UC::EventExChange, "Txt_info_CollectExchange_Event", "Txt_info_CollectExchange_Event_Desc"},
+        {UC::MayhemArena, "Txt_Info_Mayhem_Title", "Txt_Info_Mayhem_Desc"},
+        {UC::WordCollect, "Txt_info_WordCollectExchange_Event", "Txt_info_WordCollectExchange_Event_Desc"},
+        {UC::KnightsBond, "Txt_Title_Bond_Of_Knight", "Txt_Info_Bond_Of_Knight"},
+        {UC::RelationArena, "Txt_Title_Friendly_Arena", "Txt_Info_Friendly_Arena"},
+        {UC::Story_Hard, "Txt_Info_Adventure_Hard", "Txt_Info_Adventure_Hard_Desc"},
+        {UC::GuildBattle, "Txt_Guildwar_Info_Title", "Txt_Guildwar_Info_Detail"},
+        {UC::SymbolTower, "Txt_Symbol_Tower", "Txt_Symbol_Tower_Desc"},
+    };
+    for (const Help& h : kHelp) {
+        if (h.content != Contents) continue;
+        SetText(uTitle.get(), qoLocalization::Get(h.title));
+        SetText(uDesc.get(), qoLocalization::Get(h.desc));
+        return;
+    }
+}
+
+void UIOutsideInfoPopup::OnClick_Exit() {
+    Close();
+}
+
+// ---- entry tiles --------------------------------------------------------------------------------------
+
+bool UIListItem_Dailydungeon::IsLock() const {
+    return obj_lock && obj_lock->activeSelf();
+}
+
+namespace {
+// The knights bond opens with enough owned units above Hero rarity.
+bool KnightsBondOpen() {
+    const auto row = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
+    const int32_t need = row ? row->Param : 0;
+    const qoTables* t = RPro::LT();
+    if (!t) return false;
+    int32_t count = 0;
+    for (const auto& u : t->Units) {
+        if (!u || !u->IsHave) continue;
+        const auto meta = UnitDataBase::GetUnitMetaData(u->UnitID);
+        if (meta && meta->Rarity > EUtil::Rarity::Hero) ++count;
+        if (count >= need) return true;
+    }
+    return false;
+}
+const char* TileTexture(UC c) {
+    switch (c) {
+        case UC::ChStory: return "Storymode";
+        case UC::DailyDungeon: return "DailyDungeon";
+        case UC::WeeklyDungeon: return "WeeklyDungeon";
+        case UC::Collection: return "Collection";
+        case UC::Colloseum: return "ArenaTower";
+        case UC::Tower: return "TowerDungeon";
+        case UC::AdvancedArena: return "HighLevelArena";
+        case UC::FairArena: return "Arena";
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void UIListItem_Dailydungeon::Initialize() {
+    const bool locked = contents == UC::KnightsBond ? !KnightsBondOpen() : !ContentLocks::IsContentOpen(contents);
+    if (const char* tex = TileTexture(contents)) {
+        iconName = tex;
+        SetText(tex_Icon1.get(), iconName);
+    }
+    SetLock(locked);
+    if (auto* b = button ? button->GetComponent<engine::ui::UIButton>() : nullptr) {
+        b->onClick.clear();
+        b->onClick.push_back({this, &UIListItem_Dailydungeon::OnClick_Enter});
+    }
+}
+
+void UIListItem_Dailydungeon::SetLock(bool isLock) {
+    Show(obj_active.get(), !isLock);
+    Show(obj_lock.get(), isLock);
+    if (!isLock) return;
+    if (contents == UC::KnightsBond)
+        SetText(label_lockLevel.get(), qoLocalization::Get("Txt_Unlock_Bond_Of_Knight_Display"));
+    else if (contents == UC::NoContents)
+        SetText(label_lockLevel.get(), qoLocalization::Get("Dat_Mode_Locked"));
+    else
+        SetText(label_lockLevel.get(), AdventureUi::Format(qoLocalization::Get("Txt_UserContentOpen_UI_Lock"),
+                                                        ContentLocks::GetContentsLockStage(contents)));
+}
+
+void UIListItem_Dailydungeon::OnClick_Enter() {
+    if (IsLock()) {
+        if (contents == UC::NoContents) return AdventureUi::Toast("");
+        if (contents == UC::KnightsBond) {
+            const auto row = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
+            return ContentLocks::ShowContentsLock(UC::KnightsBond, row ? row->Param : 0);
+        }
+        return ContentLocks::ShowContentsLock(contents);
+    }
+    switch (contents) {
+        case UC::SpellCount:
+        case UC::ChStory:
+        case UC::DailyDungeon:
+        case UC::WeeklyDungeon:
+        case UC::Collection:
+        case UC::Colloseum:
+        case UC::Tower:
+        case UC::AdvancedArena:
+        case UC::ChLvUp:
+        case UC::FairArena:
+        case UC::MayhemArena:
+            return LobbyNavigation::GoContents(contents);
+        case UC::NoContents:
+            return AdventureUi::Toast("");
+        case UC::Altar_Spell:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Spell)", "the spell altar");
+        case UC::Altar_Equip:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Equip)", "the equipment screen");
+        case UC::Altar_Unit:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Unit)", "the \"dispatch:units\" request");
+        case UC::KnightsBond:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(KnightsBond)", "the knights bond info request");
+        case UC::MakeTeamSave:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(MakeTeamSave)", "the saved-team popup");
+        default:
+            return;
+    }
+}
+
+void UIListItem_Dailydungeon::EnterListItemValue(int32_t value) {
+    if (IsLock()) {
+        if (contents == UC::NoContents) return AdventureUi::Toast("");
+        return ContentLocks::ShowContentsLock(contents);
+    }
+    switch (contents) {
+        case UC::Altar_Spell:
+        case UC::Altar_Equip:
+        case UC::Altar_Unit:
+            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon.EnterListItemValue",
+                                             "the altar screens (page " + std::to_string(value) + ")");
+        case UC::NoContents:
+            return AdventureUi::Toast("");
+        default:
+            return;
+    }
+}
+
+void UIListItem_Dailydungeon::OnClick_Info() {
+    if (contents != UC::NoContents) UIOutsideInfoPopup::Open(contents);
+}
+
+// ---- dungeon list -------------------------------------------------------------------------------------
+
+void UIDungeon::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+    Initialize();
+}
+
+void UIDungeon::Initialize() {
+    for (auto& tile : listitem_Dungeons)
+        if (tile) tile->Initialize();
+    if (UIListItem_Dailydungeon* tower = GetUIListItem(UC::Tower)) {
+        Show(obj_TowerInfo.get(), !tower->IsLock());
+        if (!tower->IsLock())
+            SetText(label_TowerInfo.get(), std::to_string(CFunc::GetLocalMemoryInt("TowerLevel", 1, true)) + "F");
+    }
+    if (notice_NewUnitStory) notice_NewUnitStory->SetOn();
+}
+
+UIListItem_Dailydungeon* UIDungeon::GetUIListItem(UC contents) const {
+    for (const auto& tile : listitem_Dungeons)
+        if (tile && tile->contents == contents) return tile.get();
+    return nullptr;
+}
+
+void UIDungeon::OnClick_Exit() {
+    Close();
+}

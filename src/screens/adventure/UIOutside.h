@@ -1,0 +1,99 @@
+// The PvE content list (UIOutside), opened by the reply to "contents:info": one row per content
+// with its lock look and a one-line summary of the player's state; a row enters its content
+// through the content navigation, its info button opens the help popup (UIOutsideInfoPopup).
+// The dungeon list (UIDungeon) and its entry tiles (UIListItem_Dailydungeon) enter contents the
+// same way. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/UiEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class UserContentsInfo;
+}
+
+using OutsideGo = engine::Ref<engine::GameObject>;
+
+class UIListItem_Outside : public engine::MonoBehaviour {
+public:
+    bool IsEvent = false;
+    EUtil::UserContents Contents = EUtil::UserContents::NoContents;
+    OutsideGo label_ContentsTarget, label_BottomCenter, obj_Active, obj_Lock, label_Lock, label_BottomLeft,
+        label_BottomLeftIn, obj_Reddot;
+
+    void Initialize(const qoDB::UserContentsInfo& info);
+    void ResetData(int32_t value0, int32_t value1, int32_t value2);
+    void OnClick_Enter();
+    void OnClick_Info();
+    bool IsLocked() const;
+};
+
+class UIOutside : public UIPopupBase<UIOutside> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIOutside"};
+    std::vector<engine::Ref<UIListItem_Outside>> Items;
+
+    // Sets the "contents:info" reply's opening hook to this screen.
+    static void WireReplies();
+    static void InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info);
+    static void InitUI();
+    void Initialize(const qoDB::UserContentsInfo& info);
+    // The last row of the content; none when absent.
+    UIListItem_Outside* GetUIListItem(EUtil::UserContents contents) const;
+    void ResetData(EUtil::UserContents type, int32_t value0, int32_t value1, int32_t value2);
+    void OnClick_Exit();
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+};
+
+class UIOutsideInfoPopup : public UIPopupBase<UIOutsideInfoPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIOutsideInfoPopup"};
+    EUtil::UserContents Contents = EUtil::UserContents::NoContents;
+    engine::Ref<engine::ui::UILabel> uTitle, uDesc;
+
+    static void Open(EUtil::UserContents content);
+    static void Open(EUtil::UserContents content, const std::string& titleKey, const std::string& descKey);
+    void InitData();
+    void OnStartAfter() override;
+    void OnClick_Exit();
+};
+
+// A content entry tile.
+class UIListItem_Dailydungeon : public engine::MonoBehaviour {
+public:
+    EUtil::UserContents contents = EUtil::UserContents::NoContents;
+    OutsideGo obj_active, obj_lock, label_lockLevel, label_Title, tex_Icon1, button;
+    std::string iconName;
+
+    EUtil::UserContents Contents() const { return contents; }
+    bool IsLock() const;
+    void Initialize();
+    void SetLock(bool isLock);
+    void OnClick_Enter();
+    void EnterListItemValue(int32_t value);
+    void OnClick_Info();
+};
+
+class Notice_NewUnitStoryComponent;
+
+class UIDungeon : public UIPopupBase<UIDungeon> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIDungeon"};
+    std::vector<engine::Ref<UIListItem_Dailydungeon>> listitem_Dungeons;
+    OutsideGo obj_TowerInfo, label_TowerInfo;
+    engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
+
+    void Initialize();
+    UIListItem_Dailydungeon* GetUIListItem(EUtil::UserContents contents) const;
+    void OnClick_Exit();
+    void OnStartAfter() override;
+};

@@ -1,0 +1,812 @@
+#include "screens/adventure/UIWorldMap.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "net/BattleContentRequests.h"
+#include "net/KingdomRewardRequests.h"
+#include "net/ContentRequests.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/StoryProgress.h"
+#include "screens/adventure/UISweepPopup.h"
+#include "screens/adventure/UIWorldMap_Story.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/BattleStartRecords.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using AdventureUi::Toast;
+using engine::Vector3;
+using engine::ui::Build;
+using UC = EUtil::UserContents;
+
+namespace {
+
+qoDB::User* Player() {
+    qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo.get() : nullptr;
+}
+int32_t Next() {
+    const qoDB::User* u = Player();
+    return u ? u->nextNormalStoryPvEId : 0;
+}
+int32_t NextHard() {
+    const qoDB::User* u = Player();
+    return u ? u->nextHardStoryPvEId : 0;
+}
+bool Sweepable(int32_t id) {
+    const qoDB::User* u = Player();
+    return u && id <= u->autoClearStagePvEId;
+}
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+int32_t Power(int32_t aiId) {
+    if (aiId == 0 || !MonsterDataBase::HasInstance()) return 0;
+    const auto row = MonsterDataBase::I().GetAIUnitData(aiId);
+    return row ? row->Power : 0;
+}
+std::vector<ItemData> Items(int32_t group) {
+    return group > 0 && ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(group) : std::vector<ItemData>{};
+}
+
+GoRef Obj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
+    GameObject* g = Build::Child(parent, name);
+    g->transform()->set_localPosition(at);
+    g->SetActive(on);
+    return GoRef(g);
+}
+GoRef Text(GameObject* parent, const char* name, Vector3 at) {
+    return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
+}
+template <class M>
+GoRef Btn(GameObject* parent, const std::string& name, const char* caption, UIWorldMap* m, M method, Vector3 at,
+          int w = 140, int h = 56) {
+    return GoRef(Build::At(Build::Button(parent, name, caption, m, method, w, h, 3), at)->gameObject());
+}
+
+constexpr int32_t kChaptersPerSeason[UIWorldMap::kSeasons] = {12, 4};
+
+void BuildWorldMap(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* m = root.AddComponent<UIWorldMap>();
+    GameObject* r = &root;
+
+    GameObject* map = Obj(r, "sv_Map", {0, 100, 0}).get();
+    int32_t chapter = 1;
+    for (int32_t s = 0; s < UIWorldMap::kSeasons; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "WorldMapSeason_%d", s + 1);
+        GameObject* season = Obj(map, name, {}, s == 0).get();
+        auto* seasonCom = season->AddComponent<WorldMap_Season>();
+        seasonCom->decoNormal = Obj(season, "decoNormal");
+        seasonCom->decoHard = Obj(season, "decoHard", {}, false);
+        seasonCom->mapNames = {std::string("Map_Season") + std::to_string(s + 1)};
+        m->WorldMapSeason.push_back(engine::Ref<WorldMap_Season>(seasonCom));
+        m->WorldMapSeasonEmpty.push_back(Obj(r, std::string("WorldMapSeasonEmpty_") + std::to_string(s), {}, s == 0));
+        for (int32_t c = 0; c < kChaptersPerSeason[s]; ++c, ++chapter) {
+            std::snprintf(name, sizeof name, "Chapter_%02d", chapter);
+            GameObject* go = Obj(season, name, {static_cast<float>(-550 + 100 * c), 0, 0}).get();
+            auto* ch = go->AddComponent<WorldMap_Chapter>();
+            ch->chapter = chapter;
+            std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);
+            ch->titleTextKey = name;
+            ch->obj_Select = Obj(go, "obj_Select", {}, false);
+            ch->tex_Active = Text(go, "tex_Active", {0, 30, 0});
+            ch->obj_Disable = Obj(go, "obj_Disable", {}, false);
+            ch->obj_Title = Obj(go, "obj_Title");
+            ch->label_ChapterName = Text(go, "label_ChapterName", {0, -30, 0});
+            ch->uIListItem_Item = Text(go, "uIListItem_Item", {0, -50, 0});
+            ch->btn_StageInfo =
+                GoRef(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 40, 3)
+                          ->gameObject());
+            ch->btn_Reward = GoRef(
+                Build::At(Build::Button(go, "btn_Reward", "Reward", ch, &WorldMap_Chapter::OnClick_Reward, 80, 30, 3),
+                          {0, -70, 0})
+                    ->gameObject());
+            ch->obj_GetReward = Obj(go, "obj_GetReward", {}, false);
+            ch->obj_Pos = Obj(go, "obj_Pos", {0, 60, 0});
+            ch->ani_Direction = Obj(go, "ani_Direction");
+            m->WorldMapChapters.push_back(engine::Ref<WorldMap_Chapter>(ch));
+        }
+        auto* toggle = Build::Button(r, std::string("ToggleWorldMapSeason_") + std::to_string(s),
+                                     std::string("Season ") + std::to_string(s + 1), m,
+                                     s == 0 ? &UIWorldMap::OnClick_Season1 : &UIWorldMap::OnClick_Season2, 120, 40, 3);
+        toggle->transform()->set_localPosition(Vector3(static_cast<float>(-560 + 130 * s), 330, 0));
+        Obj(toggle->gameObject(), "Checkmark", {}, s == 0);
+        m->ToggleWorldMapSeason.push_back(GoRef(toggle->gameObject()));
+    }
+    m->obj_NowChapter = Obj(r, "obj_NowChapter", {}, false);
+    m->obj_AlarmHand = Obj(r, "obj_AlarmHand", {}, false);
+    m->btn_MapLeft = Btn(r, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
+    m->btn_MapRight = Btn(r, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
+
+    m->obj_HardModeToggles = Obj(r, "obj_HardModeToggles", {300, 330, 0});
+    m->toggle_Normal = Btn(m->obj_HardModeToggles.get(), "toggle_Normal", "Normal", m, &UIWorldMap::OnClick_Normal,
+                           {0, 0, 0}, 110, 40);
+    Obj(m->toggle_Normal.get(), "Checkmark", {}, true);
+    m->toggle_Hard =
+        Btn(m->obj_HardModeToggles.get(), "toggle_Hard", "Hard", m, &UIWorldMap::OnClick_Hard, {120, 0, 0}, 110, 40);
+    Obj(m->toggle_Hard.get(), "Checkmark", {}, false);
+    m->obj_HardInfo = Btn(m->obj_HardModeToggles.get(), "obj_HardInfo", "?", m, &UIWorldMap::OnClick_HardInfo,
+                          {200, 0, 0}, 40, 40);
+    m->obj_HardLock = Obj(m->obj_HardModeToggles.get(), "obj_HardLock", {200, 0, 0}, false);
+    m->obj_HardPlayCount = Obj(r, "obj_HardPlayCount", {400, -150, 0}, false);
+    m->label_HardPlayCount = Text(m->obj_HardPlayCount.get(), "label_HardPlayCount", {});
+    GameObject* bar = Obj(r, "HardModeReward", {0, 250, 0}, false).get();
+    m->HardModeReward = bar->AddComponent<WorldMap_HardModeReward>();
+    m->HardModeReward->label_StarCount = Text(bar, "label_StarCount", {-300, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        WorldMap_HardModeReward::RewardItem item;
+        GameObject* slot = Obj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();
+        item.label_Num = Text(slot, "label_Num", {0, 30, 0});
+        item.tr_Reward = Obj(slot, "tr_Reward");
+        item.obj_Received = Obj(slot, "obj_Received", {}, false);
+        item.obj_Notice = GoRef(Build::Button(slot, "obj_Notice", "!", m->HardModeReward.get(),
+                                              &WorldMap_HardModeReward::OnClick_Reward, 40, 40, 3)
+                                    ->gameObject());
+        item.obj_Notice->SetActive(false);
+        m->HardModeReward->rewardItems.push_back(item);
+    }
+    m->label_Stage = Text(r, "label_Stage", {-520, 290, 0});
+    m->label_Ticket = Text(r, "com_UIGoods", {520, 370, 0});
+
+    m->chapterList = Obj(r, "chapterList", {0, -120, 0}, false);
+    GameObject* sv = Obj(m->chapterList.get(), "scrollView_Chapter").get();
+    m->grid_ChapterGrid = GoRef(Build::Grid(sv, "grid_ChapterGrid", 130, 0, 0)->gameObject());
+    m->btn_ChapterLeft = Btn(m->chapterList.get(), "btn_ChapterLeft", "<", m, &UIWorldMap::OnClick_ChapterLeftArrow,
+                             {-600, 0, 0}, 50, 50);
+    m->btn_ChapterRight = Btn(m->chapterList.get(), "btn_ChapterRight", ">", m,
+                              &UIWorldMap::OnClick_ChapterRightArrow, {600, 0, 0}, 50, 50);
+
+    m->obj_StagePopup = Obj(r, "obj_StagePopup", {0, -260, 0}, false);
+    GameObject* sp = m->obj_StagePopup.get();
+    m->label_StageName = Text(sp, "label_StageName", {-400, 40, 0});
+    m->label_StageAP = Text(sp, "label_StageAP", {-250, 40, 0});
+    m->scroll_StageReward = GoRef(Build::Grid(sp, "scroll_StageReward", 160, 0, 0)->gameObject());
+    m->obj_ReadyBtn = Btn(sp, "obj_ReadyBtn", "Start", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
+    m->obj_RetryBtn = Btn(sp, "obj_RetryBtn", "Retry", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
+    m->btn_ReplaySmall = Btn(sp, "btn_ReplaySmall", "Play", m, &UIWorldMap::OnClick_GameStart, {380, 0, 0}, 100);
+    m->btn_Sweep = Btn(sp, "btn_Sweep", "Sweep", m, &UIWorldMap::OnClick_Sweep, {500, 0, 0}, 100);
+    m->btn_Story = Btn(sp, "btn_Story", "Story", m, &UIWorldMap::OnClick_Story, {250, 0, 0}, 100);
+    m->btn_StoryDis = Btn(sp, "btn_StoryDis", "Story", m, &UIWorldMap::OnClick_Story, {250, 0, 0}, 100);
+    Btn(sp, "btn_CloseStagePopup", "x", m, &UIWorldMap::OnClick_CloseStagePopup, {600, 60, 0}, 40, 40);
+    Btn(r, "btn_Exit", "X", m, &UIWorldMap::OnClick_Exit, {620, 340, 0}, 50, 50);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIWorldMap, BuildWorldMap);
+
+// The replies that reach the world map by name.
+TOV_CONTENT_SCREEN("UIWorldMap", [] { return UIWorldMap::GetActive(); });
+namespace {
+void HardRecord(const SocketJSONObject::Ptr& arg, bool open) {
+    if (!arg) return;
+    std::shared_ptr<qoDB::StoryHardInfoData> record;
+    try {
+        record = qoDB::StoryHardInfoData::Read(ContentRequests::Req(arg, "info"));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIWorldMap: the hard-mode record cannot be read: ") + e.what());
+        return;
+    }
+    const int32_t stage = ContentRequests::Int(arg, "storyHardPveId", 0);
+    if (open) UIWorldMap::SetActive(true);
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->Initialize(record, stage);
+}
+}  // namespace
+TOV_CONTENT_CALL("UIWorldMap.Initialize", [](const SocketJSONObject::Ptr& arg) { HardRecord(arg, false); });
+TOV_CONTENT_CALL("UIWorldMap.Open", [](const SocketJSONObject::Ptr& arg) { HardRecord(arg, true); });
+TOV_CONTENT_CALL("UIWorldMap.UpdateGoods", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->UpdateGoods();
+});
+TOV_CONTENT_CALL("UIWorldMap.Close", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->OnClick_Exit();
+});
+TOV_CONTENT_CALL("UIWorldMap.CheckWorldMapChange", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->CheckWorldMapChange();
+});
+TOV_CONTENT_CALL("UIWorldMap.SetReceievedReward", [](const SocketJSONObject::Ptr& arg) {
+    UIWorldMap* m = UIWorldMap::GetInst();
+    if (!m || !arg) return;
+    if (WorldMap_Chapter* ch = m->GetWorldMapChapter(ContentRequests::Int(arg, "kingdom", 0)))
+        ch->SetReceievedReward(true);
+});
+TOV_CONTENT_CALL("UIWorldMap.SetStoryHardInfoStageData", [](const SocketJSONObject::Ptr& data) {
+    UIWorldMap* m = UIWorldMap::GetInst();
+    if (!m || !data) return;
+    try {
+        m->SetStoryHardInfoStageData(qoDB::StoryHardInfoStageData::Read(ContentRequests::Req(data, "stage")));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIWorldMap: the swept stage cannot be read: ") + e.what());
+    }
+});
+
+// ---- life ---------------------------------------------------------------------------------------------
+
+void UIWorldMap::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIWorldMap::OnClick_Exit() {
+    Close();
+}
+
+bool UIWorldMap::IsRepeat(int32_t stageId) const {
+    return StoryProgress::IsLastChapterStory() || stageId < Next();
+}
+
+void UIWorldMap::SetToggle(GoRef& toggle, bool on) {
+    if (!toggle) return;
+    if (auto* mark = toggle->transform()->Find("Checkmark")) Show(mark->gameObject(), on);
+}
+
+// ---- normal mode --------------------------------------------------------------------------------------
+
+void UIWorldMap::Initialize(bool isChange, int32_t retryPveId) {
+    isNormalMode = true;
+    SetData(Next());
+    const qoDB::User* u = Player();
+    selectStoryPveId = retryPveId > 0 ? retryPveId : (u ? u->selectStoryPvEId : 0);
+    const auto sel = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
+    currentSeason = sel ? sel->season : 1;
+    if (!isChange) ShowSeason(currentSeason, true);
+    for (auto& ch : WorldMapChapters)
+        if (ch) ch->InitChapter(Next(), true);
+    SetChapter(retryPveId);
+}
+
+void UIWorldMap::ShowSeason(int32_t season, bool normal) {
+    for (size_t j = 0; j < WorldMapSeason.size(); ++j) {
+        const bool on = static_cast<int32_t>(j) == season - 1;
+        if (WorldMapSeason[j]) {
+            WorldMapSeason[j]->transform()->set_localPosition(Vector3(0, 0, 0));
+            Show(WorldMapSeason[j]->gameObject(), on);
+            WorldMapSeason[j]->InitSeason(normal);
+        }
+        if (j < WorldMapSeasonEmpty.size()) Show(WorldMapSeasonEmpty[j].get(), on);
+        if (j < ToggleWorldMapSeason.size()) SetToggle(ToggleWorldMapSeason[j], on);
+    }
+}
+
+void UIWorldMap::SetData(int32_t lastIndex) {
+    if (isNormalMode) {
+        SetToggle(toggle_Normal, true);
+        SetToggle(toggle_Hard, false);
+        SetText(label_Stage.get(), StoryProgress::StageLabel(StoryDataBase::GetNormalStoryPvEtoKingdom(lastIndex),
+                                                             lastIndex));
+        Show(HardModeReward ? HardModeReward->gameObject() : nullptr, false);
+    } else {
+        const auto hard = StoryDataBase::GetStoryPvEHardData(lastIndex);
+        SetText(label_Stage.get(), StoryProgress::StageLabel(hard ? hard->kingdom : -1, lastIndex));
+        if (HardModeReward) {
+            Show(HardModeReward->gameObject(), true);
+            if (storyHardKingdomData) HardModeReward->Initialize(*storyHardKingdomData);
+        }
+    }
+    isHardModeOpen = ContentLocks::IsContentOpen(UC::Story_Hard);
+    Show(obj_HardModeToggles.get(), true);
+    Show(obj_HardInfo.get(), isHardModeOpen);
+    Show(obj_HardLock.get(), !isHardModeOpen);
+    UpdateGoods();
+}
+
+void UIWorldMap::UpdateGoods() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    SetText(label_Ticket.get(), std::to_string(t->GetUserTicketAmount(UISweepPopup::kTicket)));
+}
+
+void UIWorldMap::SetChapter(int32_t retryPveId) {
+    const qoDB::User* u = Player();
+    selectStoryPveId = retryPveId >= 1 ? retryPveId : (u ? u->selectStoryPvEId : 0);
+    const auto last = StoryDataBase::GetNormalStoryPvE(Next());
+    const auto sel = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
+    for (auto& ch : WorldMapChapters) {
+        if (!ch) continue;
+        if (last && ch->chapter == last->kingdom && obj_NowChapter && ch->obj_Pos) {
+            obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
+            obj_NowChapter->transform()->set_localPosition(Vector3(0, 0, 0));
+            Show(obj_NowChapter.get(), true);
+        }
+        if (sel && ch->chapter == sel->kingdom) selectChapter = ch;
+    }
+    SetSelectChapter();
+    if (!isNextStage && sel) {
+        SetScrollView(sel->kingdom);
+        SetCharacter();
+        SetStageInfo();
+        SetGuide();
+    }
+}
+
+void UIWorldMap::SetSelectChapter() {
+    const int32_t selected = selectChapter ? selectChapter->chapter : -1;
+    for (auto& ch : WorldMapChapters)
+        if (ch) ch->SetSelect(ch->chapter == selected);
+}
+
+void UIWorldMap::SelectChapter(int32_t chapter) {
+    if (!isNormalMode) return SendHardInfo(chapter, 0);
+    const int32_t next = Next();
+    for (const auto& row : StoryDataBase::GetNormalStoryPveDatasKingdom(chapter)) {
+        if (row->id > next) return;  // a closed stage met first: no redraw
+        selectStoryPveId = row->id;
+        if (row->id == next) break;
+    }
+    SetScrollView(chapter);
+    selectChapter = GetWorldMapChapter(chapter);
+    SetSelectChapter();
+    SetCharacter();
+    SetStageInfo();
+}
+
+void UIWorldMap::FocusStage(int32_t pos, size_t count) {
+    const bool last = count == 0 || static_cast<size_t>(pos) + 1 >= count;
+    Show(btn_ChapterLeft.get(), pos != 0);
+    Show(btn_ChapterRight.get(), pos == 0 || !last);
+}
+
+void UIWorldMap::SetScrollView(int32_t chapter) {
+    Show(chapterList.get(), !isNextStage);
+    AdventureUi::ClearChildren(grid_ChapterGrid.get());
+    int32_t pos = 0;
+    size_t count = 0;
+    if (isNormalMode) {
+        stagePveDataList = StoryDataBase::GetNormalStoryPveDatasKingdom(chapter);
+        count = stagePveDataList.size();
+        const int32_t next = Next();
+        for (size_t i = 0; i < stagePveDataList.size(); ++i) {
+            const auto& row = stagePveDataList[i];
+            if (row->id == selectStoryPveId) pos = static_cast<int32_t>(i);
+            auto* item = UIListItem_WorldMapStage::Make(grid_ChapterGrid.get(), "Stage_" + std::to_string(row->id));
+            if (!item) continue;
+            item->SetInfo(row, static_cast<int32_t>(i), next, selectStoryPveId);
+            if (auto* b = item->button ? item->button->GetComponent<engine::ui::UIButton>() : nullptr) {
+                engine::Ref<UIListItem_WorldMapStage> ref(item);
+                b->onClick.clear();
+                b->onClick.push_back({this, [this, ref] {
+                                          if (ref) OnClick_Stage(ref.get());
+                                      }});
+            }
+        }
+    } else {
+        stagePveHardDataList = StoryDataBase::GetHardStoryPveDatasKingdom(chapter);
+        count = stagePveHardDataList.size();
+        const int32_t nextHard = NextHard();
+        for (size_t i = 0; i < stagePveHardDataList.size(); ++i) {
+            const auto& row = stagePveHardDataList[i];
+            if (row->id == selectStoryPveId) pos = static_cast<int32_t>(i);
+            auto* item =
+                UIListItem_WorldMapStage_Hard::Make(grid_ChapterGrid.get(), "Stage_" + std::to_string(row->id));
+            if (!item) continue;
+            // The record's entries are matched by id over as many positions as the chapter has rows.
+            std::shared_ptr<qoDB::StoryHardInfoStageData> entry;
+            if (storyHardKingdomData) {
+                const auto& stages = storyHardKingdomData->storyHardInfoStages;
+                for (size_t k = 0; k < std::min(stages.size(), count); ++k)
+                    if (stages[k] && stages[k]->id == row->id) {
+                        entry = stages[k];
+                        break;
+                    }
+            }
+            item->SetInfo(row);
+            if (entry) {
+                if (entry->status == EUtil::HardModeStageStatus::NotOpen) {
+                    item->SetStar(false, 0);
+                    item->SetClear(false, false);
+                    item->SetLine(static_cast<int32_t>(i), nextHard, false);
+                    item->SetReward(*entry);
+                    item->SetSelect(false);
+                } else {
+                    const int32_t s = entry->score;
+                    item->SetStar(true, s);
+                    item->SetClear(s > 0, s > 2);
+                    item->SetLine(static_cast<int32_t>(i), nextHard, s > 2);
+                    item->SetReward(*entry);
+                    item->SetSelect(row->id == selectStoryPveId);
+                }
+            }
+            if (auto* b = item->button ? item->button->GetComponent<engine::ui::UIButton>() : nullptr) {
+                engine::Ref<UIListItem_WorldMapStage_Hard> ref(item);
+                b->onClick.clear();
+                b->onClick.push_back({this, [this, ref] {
+                                          if (ref) OnClick_Stage_Hard(ref.get());
+                                      }});
+            }
+        }
+    }
+    if (grid_ChapterGrid)
+        if (auto* grid = grid_ChapterGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    FocusStage(pos, count);
+}
+
+void UIWorldMap::OnClick_Stage(UIListItem_WorldMapStage* row) {
+    if (!row || !row->storyPveData) return;
+    const int32_t id = row->storyPveData->id;
+    if (id > Next()) return Toast("Txt_StoryPlay_Not");
+    row->SetSelect(true);
+    if (auto* previous = GetSelectStageListItem(selectStoryPveId); previous && previous != row)
+        previous->SetSelect(false);
+    selectStoryPveId = id;
+    SetStageInfo();
+}
+
+void UIWorldMap::SetStageInfo() {
+    if (!isNormalMode) return SetHardStageInfo();
+    const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
+    if (!row) return;
+    const bool finished = StoryProgress::IsLastChapterStory();
+    const int32_t next = Next();
+    const bool sweepable = Sweepable(row->id);
+    Show(obj_ReadyBtn.get(), !sweepable && !finished && row->id >= next);
+    Show(obj_RetryBtn.get(), !sweepable && (finished || row->id < next));
+    Show(btn_ReplaySmall.get(), sweepable);
+    Show(btn_Sweep.get(), sweepable);
+    Show(obj_HardPlayCount.get(), false);
+    SetText(label_StageName.get(), StoryProgress::StageLabel(row->kingdom, row->id));
+    const bool repeat = finished || row->id < next;
+    SetText(label_StageAP.get(), CFunc::T(Power(repeat ? row->pveRepeatAiId : row->pvEAiId), true));
+    const qoDB::User* u = Player();
+    const bool storyLocked =
+        (row->startScene.empty() && row->endScene.empty()) || !u || u->clearNormalStoryPvEId < row->id;
+    Show(btn_Story.get(), !storyLocked);
+    Show(btn_StoryDis.get(), storyLocked);
+    const int32_t group = repeat ? row->rewardRepeatGroupId : row->rewardGroupId;
+    if (group > 0) {
+        AdventureUi::ClearChildren(scroll_StageReward.get());
+        int i = 0;
+        for (const ItemData& item : Items(group))
+            Build::Label(scroll_StageReward.get(), "Reward_" + std::to_string(i++),
+                         std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) +
+                             " x" + std::to_string(item.Amount),
+                         16);
+    }
+    Show(obj_StagePopup.get(), true);
+}
+
+void UIWorldMap::OnClick_CloseStagePopup() {
+    Show(obj_StagePopup.get(), false);
+}
+
+void UIWorldMap::OnClick_GameStart() {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = selectStoryPveId;
+    if (isNormalMode) {
+        extra->IsRepeatPvE = IsRepeat(selectStoryPveId);
+        extra->IsStoryPvENormalMode = true;
+    } else {
+        const auto entry = HardEntry(selectStoryPveId, false);
+        if (!entry) return;
+        if (entry->storyHardCount.count >= entry->storyHardCount.limit)
+            return Toast("Txt_Adventure_Hard_Today_End");
+        if (storyHardKingdomData) extra->StoryHardInfoStageData = storyHardKingdomData->storyHardInfoStages;
+        extra->IsStoryPvENormalMode = false;
+        extra->IsRepeatPvE = entry->score > 0;
+        extra->StarCount = entry->score;
+    }
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    Close();
+}
+
+void UIWorldMap::OnClick_Sweep() {
+    if (isNormalMode) {
+        const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
+        if (!row) return;
+        UISweepPopup::SetActive(true);
+        if (UISweepPopup* p = UISweepPopup::GetInst()) {
+            p->Initialize(UC::StoryPveSweep, selectStoryPveId, true, 0);
+            p->SetRewards(Items(row->rewardRepeatGroupId));
+        }
+        return;
+    }
+    const auto entry = HardEntry(selectStoryPveId, true);
+    const int32_t remaining = entry ? entry->storyHardCount.limit - entry->storyHardCount.count : 0;
+    if (remaining < 1) return Toast("Txt_Adventure_Hard_Today_End");
+    UISweepPopup::SetActive(true);
+    if (UISweepPopup* p = UISweepPopup::GetInst()) {
+        p->Initialize(UC::StoryPveSweep, selectStoryPveId, false, remaining);
+        p->SetRewards(entry->rewardPreview);
+    }
+}
+
+void UIWorldMap::OnClick_Story() {
+    const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
+    if (!row) return;
+    if (row->startScene.empty() && row->endScene.empty()) return Toast("Txt_StoryPlay_Nothing");
+    const qoDB::User* u = Player();
+    if (!u || row->id > u->clearNormalStoryPvEId) return Toast("Txt_StoryPlay_Not");
+    WorldMap_Chapter* ch = GetWorldMapChapter(row->kingdom);
+    if (!ch) return;
+    UIWorldMap_Story::InitUI(row->kingdom, ch->titleTextKey, selectStoryPveId);
+}
+
+void UIWorldMap::SetGuide() {
+    const qoDB::User* u = Player();
+    const float end = ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") : 0.0f;
+    Show(obj_AlarmHand.get(), u && end > static_cast<float>(u->clearNormalStoryPvEId));
+}
+
+// ---- seasons, modes, arrows ---------------------------------------------------------------------------
+
+void UIWorldMap::OnClick_Season1() {
+    if (currentSeason == 1) return;
+    if (isNormalMode) {
+        const auto next = StoryDataBase::GetNormalStoryPvE(Next());
+        if (next && next->season != 1) Initialize(false, Season1LastIndex);
+        return;
+    }
+    const auto hard = StoryDataBase::GetHardStoryPvE(NextHard());
+    if (hard && hard->season != 1) SendHardInfo(Season1LastKingdom, 0);
+}
+
+void UIWorldMap::OnClick_Season2() {
+    if (currentSeason == 2) return;
+    if (isNormalMode) {
+        const auto next = StoryDataBase::GetNormalStoryPvE(Next());
+        const int32_t season = next ? next->season : 1;
+        if (season != 1) return Initialize(false, Next());
+        for (size_t j = 0; j < ToggleWorldMapSeason.size(); ++j)
+            SetToggle(ToggleWorldMapSeason[j], static_cast<int32_t>(j) + 1 == season);
+        return Toast("Txt_Season_Not_Ready_Message");
+    }
+    const auto hard = StoryDataBase::GetHardStoryPvE(NextHard());
+    const int32_t season = hard ? hard->season : 1;
+    if (season != 1) return SendHardInfo(0, 0);
+    for (size_t j = 0; j < ToggleWorldMapSeason.size(); ++j)
+        SetToggle(ToggleWorldMapSeason[j], static_cast<int32_t>(j) + 1 == season);
+    Toast("Txt_Adventure_Hard_Continent_Warning_Msg");
+}
+
+void UIWorldMap::OnClick_Normal() {
+    if (!isNormalMode) Initialize(false, Next());
+}
+
+void UIWorldMap::OnClick_Hard() {
+    if (!isHardModeOpen) {
+        SetToggle(toggle_Normal, true);
+        SetToggle(toggle_Hard, false);
+        return ContentLocks::ShowContentsLock(UC::Story_Hard);
+    }
+    if (isNormalMode) SendHardInfo(0, 0);
+}
+
+void UIWorldMap::OnClick_HardInfo() {
+    UIOutsideInfoPopup::Open(UC::Story_Hard);
+}
+
+void UIWorldMap::OnClick_LeftArrow() {
+    Show(btn_MapLeft.get(), false);
+    Show(btn_MapRight.get(), true);
+}
+void UIWorldMap::OnClick_RigtArrow() {
+    Show(btn_MapLeft.get(), true);
+    Show(btn_MapRight.get(), false);
+}
+void UIWorldMap::OnClick_ChapterLeftArrow() {
+    Show(btn_ChapterLeft.get(), false);
+    Show(btn_ChapterRight.get(), true);
+}
+void UIWorldMap::OnClick_ChapterRightArrow() {
+    Show(btn_ChapterLeft.get(), true);
+    Show(btn_ChapterRight.get(), false);
+}
+
+// ---- lookups ------------------------------------------------------------------------------------------
+
+WorldMap_Chapter* UIWorldMap::GetWorldMapChapter(int32_t chapter) const {
+    for (const auto& ch : WorldMapChapters)
+        if (ch && ch->chapter == chapter) return ch.get();
+    return nullptr;
+}
+
+UIListItem_WorldMapStage* UIWorldMap::GetSelectStageListItem(int32_t stageId) const {
+    if (!grid_ChapterGrid) return nullptr;
+    for (auto* row : grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage>(true))
+        if (row->storyPveData && row->storyPveData->id == stageId) return row;
+    return nullptr;
+}
+
+UIListItem_WorldMapStage_Hard* UIWorldMap::GetSelectHardStageListItem(int32_t stageId) const {
+    if (!grid_ChapterGrid) return nullptr;
+    for (auto* row : grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage_Hard>(true))
+        if (row->storyPveData && row->storyPveData->id == stageId) return row;
+    return nullptr;
+}
+
+GameObject* UIWorldMap::ReTryButton() const {
+    return Sweepable(selectStoryPveId) ? btn_ReplaySmall.get() : obj_RetryBtn.get();
+}
+
+// ---- hard mode ----------------------------------------------------------------------------------------
+
+void UIWorldMap::SendHardInfo(int32_t kingdom, int32_t stage) {
+    SocketManager* socket = Socket();
+    if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"hard:battleInfo\" not sent");
+    BattleContent::SendHardBattleInfo(*socket, kingdom, stage);
+}
+
+std::shared_ptr<qoDB::StoryHardInfoStageData> UIWorldMap::HardEntry(int32_t stageId, bool last) const {
+    if (!storyHardKingdomData) return nullptr;
+    std::shared_ptr<qoDB::StoryHardInfoStageData> found;
+    for (const auto& s : storyHardKingdomData->storyHardInfoStages) {
+        if (!s || s->id != stageId) continue;
+        found = s;
+        if (!last) break;
+    }
+    return found;
+}
+
+void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& record, int32_t storyHardPveID) {
+    if (!record) return;
+    isNormalMode = false;
+    SetToggle(toggle_Normal, false);
+    SetToggle(toggle_Hard, true);
+    storyHardKingdomData = record;
+    if (qoDB::User* u = Player()) u->nextHardStoryPvEId = record->selectStageId;
+    SetData(NextHard());
+    selectStoryPveId = storyHardPveID >= 1 ? storyHardPveID : record->selectStageId;
+    auto hard = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
+    if (!hard || hard->kingdom != record->kingdom) {
+        for (const auto& row : StoryDataBase::GetHardStoryPveDatasKingdom(record->kingdom)) {
+            if (row->id > record->selectStageId) return;
+            selectStoryPveId = row->id;
+            if (row->id == record->selectStageId) break;
+        }
+        hard = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
+    }
+    currentSeason = hard ? hard->season : 1;
+    ShowSeason(currentSeason, false);
+    for (auto& ch : WorldMapChapters)
+        if (ch) ch->InitChapter(NextHard(), false);
+    SetHardChapter(selectStoryPveId);
+}
+
+void UIWorldMap::SetHardChapter(int32_t retryPveId) {
+    const qoDB::User* u = Player();
+    selectStoryPveId = retryPveId >= 1 ? retryPveId : (u ? u->selectStoryPvEId : 0);
+    const auto last = StoryDataBase::GetStoryPvEHardData(NextHard());
+    const auto sel = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
+    for (auto& ch : WorldMapChapters) {
+        if (!ch) continue;
+        if (last && ch->chapter == last->kingdom && obj_NowChapter && ch->obj_Pos) {
+            obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
+            Show(obj_NowChapter.get(), true);
+        }
+        if (sel && ch->chapter == sel->kingdom) selectChapter = ch;
+    }
+    SetSelectChapter();
+    if (!sel) return;
+    SetScrollView(sel->kingdom);
+    SetStageInfo();
+    SetGuide();
+}
+
+void UIWorldMap::OnClick_Stage_Hard(UIListItem_WorldMapStage_Hard* row) {
+    if (!row || !row->storyPveData || !storyHardKingdomData) return;
+    const int32_t id = row->storyPveData->id;
+    if (id > storyHardKingdomData->selectStageId || !StoryDataBase::IsOpenStoryPvEHard(id))
+        return Toast("Txt_StoryPlay_Not");
+    row->SetSelect(true);
+    if (auto* previous = GetSelectHardStageListItem(selectStoryPveId); previous && previous != row)
+        previous->SetSelect(false);
+    selectStoryPveId = id;
+    SetStageInfo();
+}
+
+void UIWorldMap::SetHardStageInfo() {
+    const auto row = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
+    const auto entry = HardEntry(selectStoryPveId, true);
+    if (!row || !entry) return;
+    const int32_t s = entry->score;
+    Show(obj_ReadyBtn.get(), s < HardModeStageMaxCount && s == 0);
+    Show(obj_RetryBtn.get(), s < HardModeStageMaxCount && s > 0);
+    Show(btn_ReplaySmall.get(), s >= HardModeStageMaxCount);
+    Show(btn_Sweep.get(), s >= HardModeStageMaxCount);
+    Show(obj_HardPlayCount.get(), true);
+    SetText(label_HardPlayCount.get(), AdventureUi::Format(qoLocalization::Get("Dat_Adventure_Hard_RemainingAttempts"),
+                                                        entry->storyHardCount.count, entry->storyHardCount.limit));
+    SetText(label_StageName.get(), StoryProgress::StageLabel(row->kingdom, row->id));
+    SetText(label_StageAP.get(), CFunc::T(Power(s < 1 ? row->pvEAiId : row->pveRepeatAiId), true));
+    Show(btn_Story.get(), false);
+    Show(btn_StoryDis.get(), false);
+    AdventureUi::ClearChildren(scroll_StageReward.get());
+    int i = 0;
+    for (const auto& reward : entry->rewardPreview) {
+        if (!reward) continue;
+        std::string text = std::to_string(static_cast<int32_t>(reward->ItemType)) + ":" +
+                           std::to_string(reward->ItemId);
+        if (reward->IsSpecial) text += " (special)";
+        if (entry->status == EUtil::HardModeStageStatus::Finish && reward->ShowAmount < 1 &&
+            reward->ItemType != EUtil::ItemType::RewardPoint)
+            text += " (received)";
+        Build::Label(scroll_StageReward.get(), "Reward_" + std::to_string(i++), text, 16);
+    }
+    Show(obj_StagePopup.get(), true);
+}
+
+void UIWorldMap::SetStoryHardInfoStageData(const std::shared_ptr<qoDB::StoryHardInfoStageData>& stage) {
+    if (!stage || !storyHardKingdomData) return;
+    for (auto& s : storyHardKingdomData->storyHardInfoStages)
+        if (s && s->id == stage->id) {
+            s = stage;
+            break;
+        }
+    Initialize(storyHardKingdomData, stage->id);
+}
+
+// ---- chapter-clear presentation -----------------------------------------------------------------------
+
+void UIWorldMap::Initialize(int32_t kingdom) {
+    isNextStage = true;
+    isNormalMode = true;
+    Show(chapterList.get(), false);
+    Show(obj_StagePopup.get(), false);
+    Show(obj_HardPlayCount.get(), false);
+    Show(btn_MapLeft.get(), false);
+    Show(btn_MapRight.get(), false);
+    const auto cur = StoryDataBase::GetNormalStoryPvE(Next());
+    const auto prev = cur ? StoryDataBase::GetNormalStoryPvE(cur->clearStoryPvEId) : nullptr;
+    selectStoryPveId = cur ? cur->clearStoryPvEId : 0;
+    currentSeason = cur ? cur->season : 1;
+    SetData(prev ? prev->id : 0);
+    for (size_t j = 0; j < WorldMapSeason.size(); ++j) {
+        const int32_t season = static_cast<int32_t>(j) + 1;
+        const bool on = (cur && cur->season == season) || (prev && prev->season == season);
+        if (WorldMapSeason[j]) Show(WorldMapSeason[j]->gameObject(), on);
+        if (j < WorldMapSeasonEmpty.size()) Show(WorldMapSeasonEmpty[j].get(), false);
+    }
+    for (auto& ch : WorldMapChapters) {
+        if (!ch) continue;
+        ch->InitChapter(selectStoryPveId, true);
+        if (ch->chapter == kingdom) {
+            selectChapter = ch;
+            if (obj_NowChapter && ch->obj_Pos) {
+                obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
+                Show(obj_NowChapter.get(), true);
+            }
+        }
+    }
+    SetSelectChapter();
+    // The chapter's finish reward is claimed without a press; the reply moves the presentation on
+    // (CheckWorldMapChange), a refusal closes the map after the list is fetched again.
+    hasChapterChange = true;
+    SocketManager* socket = Socket();
+    if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");
+    KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
+}
+
+void UIWorldMap::CheckWorldMapChange() {
+    if (!isNextStage || !hasChapterChange) return Close();
+    BattleContentHooks::Screen("UIHud_Lobby.SetStage");
+    if (selectChapter) selectChapter->SetReceievedReward(true);
+    // The direction animation and the lobby's stage change belong to the assets and the scene
+    // flow; the map is redrawn on the new frontier and closes.
+    Initialize(true, 0);
+    Close();
+}

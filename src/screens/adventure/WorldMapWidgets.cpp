@@ -1,0 +1,505 @@
+#include "screens/adventure/WorldMapWidgets.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ItemTables.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/BattleContentRequests.h"
+#include "net/KingdomRewardRequests.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/StoryProgress.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::Vector3;
+using engine::ui::Build;
+
+namespace {
+
+const qoDB::User* Player() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo.get() : nullptr;
+}
+int32_t Next() {
+    const qoDB::User* u = Player();
+    return u ? u->nextNormalStoryPvEId : 0;
+}
+bool Sweepable(int32_t id) {
+    const qoDB::User* u = Player();
+    return u && id <= u->autoClearStagePvEId;
+}
+
+GoRef Obj(GameObject* parent, const char* name, bool on = false) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return GoRef(g);
+}
+GoRef Text(GameObject* parent, const char* name) {
+    return GoRef(Build::Label(parent, name, "", 18)->gameObject());
+}
+
+}  // namespace
+
+// ---- chapter ------------------------------------------------------------------------------------------
+
+void WorldMap_Chapter::InitChapter(int32_t currentIndex, bool isNormal) {
+    if (isNormal) {
+        isOpen = StoryDataBase::GetNormalStoryPvEtoKingdom(currentIndex) >= chapter;
+        rewardGroup = StoryDataBase::GetNormalStoryPvEChapterFinishReward(chapter);
+        const auto items =
+            ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(rewardGroup) : std::vector<ItemData>{};
+        if (!items.empty()) {
+            Show(uIListItem_Item.get(), true);
+            SetText(uIListItem_Item.get(), std::to_string(static_cast<int32_t>(items.front().ItemType)) + ":" +
+                                               std::to_string(items.front().ItemID) + " x" +
+                                               std::to_string(items.front().Amount));
+        }
+    } else {
+        const auto hard = StoryDataBase::GetStoryPvEHardData(currentIndex);
+        isOpen = (hard ? hard->kingdom : -1) >= chapter;
+        Show(uIListItem_Item.get(), false);
+    }
+    SetOpenObject(isNormal);
+    SetChapterName();
+    SetReceievedReward(isNormal);
+}
+
+void WorldMap_Chapter::SetOpenObject(bool isNormal) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", chapter);
+    activeImage = std::string("Title_Chapter_") + number + "_" + (isNormal ? "Normal" : "Hard");
+    SetText(tex_Active.get(), activeImage);
+    Show(tex_Active.get(), true);
+    Show(obj_Disable.get(), !isOpen);
+    Show(btn_StageInfo.get(), isOpen);
+}
+
+void WorldMap_Chapter::SetChapterName() {
+    SetText(label_ChapterName.get(), qoLocalization::Get(titleTextKey));
+}
+
+void WorldMap_Chapter::SetReceievedReward(bool isNormal) {
+    auto* button = btn_Reward ? btn_Reward->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (!isNormal) {
+        Show(uIListItem_Item.get(), false);
+        if (button) button->set_isEnabled(false);
+        Show(btn_Reward.get(), false);
+        Show(obj_GetReward.get(), false);
+        return;
+    }
+    bool icon = false;
+    const qoTables* t = RPro::LT();
+    std::shared_ptr<qoDB::KingdomRewardData> entry;
+    if (t)
+        for (const auto& r : t->KingdomRewards)
+            if (r && r->kingdom == chapter) {
+                entry = r;
+                break;
+            }
+    const auto cur = StoryDataBase::GetNormalStoryPvE(Next());
+    if (entry) {
+        isReceieved = entry->isReceieved;
+        isPossibleReward = !isReceieved;
+        icon = !isReceieved;
+    } else {
+        isReceieved = false;
+        const auto prev = cur ? StoryDataBase::GetNormalStoryPvE(cur->clearStoryPvEId) : nullptr;
+        const auto after = cur ? StoryDataBase::GetNormalStoryPvE(cur->nextLevel) : nullptr;
+        const int32_t curKingdom = cur ? cur->kingdom : -1;
+        if (cur && chapter < curKingdom) {
+            isPossibleReward = true;
+            icon = true;
+        } else if (prev && after && prev->kingdom == chapter) {
+            isPossibleReward = after->nextLevel < 1;
+            icon = isPossibleReward || chapter == curKingdom;
+        } else {
+            isPossibleReward = false;
+            icon = chapter == curKingdom;
+        }
+    }
+    Show(uIListItem_Item.get(), icon);
+    if (button) button->set_isEnabled(isPossibleReward);
+    Show(btn_Reward.get(), !isReceieved);
+    Show(obj_GetReward.get(), false);
+}
+
+void WorldMap_Chapter::SetSelect(bool enable) {
+    Show(obj_Select.get(), enable);
+}
+
+void WorldMap_Chapter::OnClick_StageInfo() {
+    if (!isOpen) return;
+    if (UIWorldMap* map = UIWorldMap::GetInst()) map->SelectChapter(chapter);
+}
+
+void WorldMap_Chapter::OnClick_Reward() {
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!socket) return Debug::LogError("OnClick_Reward: no socket manager; \"kingdomReward:get\" not sent");
+    KingdomRewardRequests::SendGetKingdomReward(*socket, chapter, false);
+}
+
+// ---- season -------------------------------------------------------------------------------------------
+
+void WorldMap_Season::InitSeason(bool isNormal) {
+    Show(decoNormal.get(), isNormal);
+    Show(decoHard.get(), !isNormal);
+    shownMaps.clear();
+    for (const auto& name : mapNames) shownMaps.push_back(name + "_" + (isNormal ? "Normal" : "Hard"));
+}
+
+// ---- normal stage row ---------------------------------------------------------------------------------
+
+UIListItem_WorldMapStage* UIListItem_WorldMapStage::Make(GameObject* parent, const std::string& name) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    if (!go) return nullptr;
+    go->set_name(name);
+    return go->GetComponent<UIListItem_WorldMapStage>();
+}
+
+void UIListItem_WorldMapStage::SetInfo(const std::shared_ptr<const StoryPvEData>& data, int32_t index,
+                                       int32_t lastStageId, int32_t selectStageId) {
+    storyPveData = data;
+    if (!data) return;
+    SetText(label_StageNum.get(), StoryProgress::StageLabel(data->kingdom, data->id));
+    isClear = data->id < lastStageId;
+    SetClear(isClear, data->uiFlag, !data->startScene.empty() || !data->endScene.empty());
+    SetLine(index, lastStageId);
+    Show(obj_Select.get(), selectStageId == data->id);
+    const bool walker = lastStageId == data->id;
+    Show(obj_Pos.get(), walker);
+    Show(tex_SDChar.get(), walker);
+}
+
+void UIListItem_WorldMapStage::SetClear(bool clear, bool isFlag, bool isStory) {
+    Show(obj_Normal.get(), !isFlag);
+    Show(obj_Boss.get(), isFlag);
+    GameObject* c = (isFlag ? obj_BossClear : obj_Clear).get();
+    GameObject* u = (isFlag ? obj_BossUnClear : obj_UnClear).get();
+    GameObject* s = (isFlag ? obj_BossSweep : obj_Sweep).get();
+    if (!storyPveData || !Sweepable(storyPveData->id)) {
+        Show(c, clear && isStory);
+        Show(u, !(clear && isStory));
+        Show(s, false);
+    } else {
+        Show(c, false);
+        Show(u, !isStory);
+        Show(s, isStory);
+    }
+}
+
+void UIListItem_WorldMapStage::SetLine(int32_t index, int32_t lastStageId) {
+    if (!storyPveData) return;
+    const int32_t id = storyPveData->id;
+    const int32_t n = storyPveData->nextLevel;
+    const int32_t a = StoryDataBase::GetNormalStoryPvEtoKingdom(n);
+    const bool inner = a != -1 && storyPveData->kingdom >= a;
+    const bool S = Sweepable(id);
+    auto left = [&](bool on) {
+        Show(obj_LineLeft.get(), on);
+        Show(obj_LineLeftComplete.get(), on && !S && id <= lastStageId);
+        Show(obj_LineLeftNotyet.get(), on && !S && id > lastStageId);
+        Show(obj_LineLeftSweep.get(), on && S);
+    };
+    if (!inner) {
+        left(true);
+        Show(obj_LineRight.get(), false);
+        Show(obj_LineRightComplete.get(), false);
+        Show(obj_LineRightNotyet.get(), false);
+        Show(obj_LineRightSweep.get(), false);
+    } else if (index == 0) {
+        left(false);
+        Show(obj_LineRight.get(), true);
+        Show(obj_LineRightComplete.get(), !S && id < lastStageId);
+        Show(obj_LineRightNotyet.get(), !S && id >= lastStageId);
+        Show(obj_LineRightSweep.get(), S);
+    } else {
+        left(true);
+        const bool Sn = Sweepable(n);
+        Show(obj_LineRight.get(), true);
+        Show(obj_LineRightComplete.get(), !Sn && n <= lastStageId);
+        Show(obj_LineRightNotyet.get(), !Sn && n > lastStageId);
+        Show(obj_LineRightSweep.get(), Sn);
+    }
+}
+
+void UIListItem_WorldMapStage::SetSelect(bool select) {
+    Show(obj_Select.get(), select);
+}
+
+// ---- hard stage row -----------------------------------------------------------------------------------
+
+UIListItem_WorldMapStage_Hard* UIListItem_WorldMapStage_Hard::Make(GameObject* parent, const std::string& name) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    if (!go) return nullptr;
+    go->set_name(name);
+    return go->GetComponent<UIListItem_WorldMapStage_Hard>();
+}
+
+void UIListItem_WorldMapStage_Hard::SetInfo(const std::shared_ptr<const StoryPvEHardData>& data) {
+    storyPveData = data;
+    if (data) SetText(label_StageNum.get(), StoryProgress::StageLabel(data->kingdom, data->id));
+    Show(obj_Pos.get(), false);
+    Show(tex_SDChar.get(), false);
+}
+
+void UIListItem_WorldMapStage_Hard::SetStar(bool isOpen, int32_t starCount) {
+    Show(obj_Star.get(), isOpen);
+    if (!isOpen) return;
+    for (size_t i = 0; i < obj_Stars.size(); ++i) Show(obj_Stars[i].get(), static_cast<int32_t>(i) < starCount);
+}
+
+void UIListItem_WorldMapStage_Hard::SetClear(bool clear, bool isSweep) {
+    Show(obj_Clear.get(), clear && !isSweep);
+    Show(obj_UnClear.get(), !clear && !isSweep);
+    Show(obj_Sweep.get(), clear && isSweep);
+}
+
+void UIListItem_WorldMapStage_Hard::SetSelect(bool select) {
+    Show(obj_Select.get(), select);
+    Show(obj_SelectArrow.get(), !isSpecialReward);
+    Show(obj_SelectEffect.get(), isSpecialReward);
+}
+
+void UIListItem_WorldMapStage_Hard::SetReward(const qoDB::StoryHardInfoStageData& stage) {
+    isSpecialReward = false;
+    rewardGreyed = false;
+    Show(obj_Reward.get(), false);
+    Show(obj_SelectArrow.get(), false);
+    Show(obj_SelectEffect.get(), false);
+    const auto it = std::find_if(stage.rewardPreview.begin(), stage.rewardPreview.end(),
+                                 [](const auto& r) { return r && r->IsSpecial; });
+    if (it == stage.rewardPreview.end()) return;
+    const auto& reward = **it;
+    isSpecialReward = true;
+    Show(obj_Reward.get(), true);
+    AdventureUi::ClearChildren(tr_RewardItem.get());
+    std::string text = std::to_string(static_cast<int32_t>(reward.ItemType)) + ":" + std::to_string(reward.ItemId);
+    if (stage.status == EUtil::HardModeStageStatus::Finish && reward.ShowAmount <= 0 &&
+        reward.ItemType != EUtil::ItemType::RewardPoint) {
+        rewardGreyed = true;
+        text += " (received)";
+    }
+    if (tr_RewardItem) Build::Label(tr_RewardItem.get(), "Reward", text, 16);
+}
+
+void UIListItem_WorldMapStage_Hard::SetLine(int32_t index, int32_t lastStageId, bool W) {
+    if (!storyPveData) return;
+    const int32_t id = storyPveData->id;
+    const int32_t a = StoryDataBase::GetHardStoryPvEtoKingdom(storyPveData->nextLevel);
+    const auto again = StoryDataBase::GetHardStoryPvE(id);
+    const int32_t n = again ? again->nextLevel : 0;
+    auto left = [&](bool on) {
+        Show(obj_LineLeft.get(), on);
+        Show(obj_LineLeftComplete.get(), on && !W && lastStageId >= id);
+        Show(obj_LineLeftNotyet.get(), on && !W && lastStageId < id);
+        Show(obj_LineLeftSweep.get(), on && W);
+    };
+    auto right = [&](bool on, bool complete, bool notyet, bool sweep) {
+        Show(obj_LineRight.get(), on);
+        Show(obj_LineRightComplete.get(), complete);
+        Show(obj_LineRightNotyet.get(), notyet);
+        Show(obj_LineRightSweep.get(), sweep);
+    };
+    if (index > 0) {
+        left(true);
+        if (a != -1 && storyPveData->kingdom >= a)
+            right(true, !W && lastStageId >= n, !W && lastStageId < n, W);
+        else
+            right(false, false, false, false);
+    } else {
+        const bool L = a == -1 || storyPveData->kingdom < a;
+        left(false);
+        right(true, !W && !L && id < lastStageId, !W && !L && id >= lastStageId, W && !L);
+    }
+}
+
+// ---- hard star-reward bar -----------------------------------------------------------------------------
+
+void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) {
+    const auto rows = StoryDataBase::GetStoryPvEHardStarRewardData(record.kingdom);
+    const int32_t total = record.storyHardInfoReward.storyHardCount.total;
+    int32_t index = -1;
+    for (size_t i = 0; i < rewardItems.size(); ++i) {
+        RewardItem& slot = rewardItems[i];
+        // A chapter with fewer reward rows than slots leaves the extra slots empty.
+        const bool has = i < rows.size() && rows[i];
+        Show(slot.tr_Reward.get(), has);
+        Show(slot.label_Num.get(), has);
+        Show(slot.obj_Received.get(), false);
+        Show(slot.obj_Notice.get(), false);
+        slot.seq = 0;
+        if (!has) continue;
+        const auto& r = *rows[i];
+        SetText(slot.label_Num.get(), CFunc::T(r.getStarValue));
+        AdventureUi::ClearChildren(slot.tr_Reward.get());
+        const auto items =
+            ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(r.rewardGroupId) : std::vector<ItemData>{};
+        if (!items.empty() && slot.tr_Reward)
+            Build::Label(slot.tr_Reward.get(), "Reward",
+                         std::to_string(static_cast<int32_t>(items.front().ItemType)) + ":" +
+                             std::to_string(items.front().ItemID) + " x" + std::to_string(items.front().Amount),
+                         16);
+        const auto& seqs = record.storyHardInfoReward.seqs;
+        if (std::find(seqs.begin(), seqs.end(), r.seq) != seqs.end()) {
+            Show(slot.obj_Received.get(), true);
+        } else if (total >= r.getStarValue) {
+            Show(slot.obj_Notice.get(), true);
+            slot.seq = r.seq;
+            slot.kingdom = record.kingdom;
+        }
+        if (total >= r.getStarValue) index = static_cast<int32_t>(i);
+    }
+    // Below the first mark the bar fills towards it; a zero star value or no row gives no share.
+    const size_t at = static_cast<size_t>(std::max(index, 0));
+    const bool haveRow = at < rows.size() && rows[at] && at < sliderValues.size();
+    const int32_t mark = haveRow ? rows[at]->getStarValue : 0;
+    sliderValue = mark > 0 ? std::min(sliderValues[at] * static_cast<float>(total) / static_cast<float>(mark), 1.0f)
+                           : (haveRow && total > 0 ? sliderValues[at] : 0.0f);
+    SetText(label_StarCount.get(),
+            AdventureUi::Format(qoLocalization::Get("Txt_Adventure_Hard_Star_Status"), record.kingdom, total,
+                             record.storyHardInfoReward.storyHardCount.limit));
+}
+
+void WorldMap_HardModeReward::OnClick_Reward(GameObject* pressed) {
+    for (RewardItem& slot : rewardItems) {
+        if (slot.obj_Notice.get() != pressed || slot.seq == 0) continue;
+        const int32_t kingdom = slot.kingdom;
+        const int32_t seq = slot.seq;
+        Show(slot.obj_Notice.get(), false);
+        ClickEnterItem(kingdom, seq);
+        return;
+    }
+}
+
+void WorldMap_HardModeReward::ClickEnterItem(int32_t kingdom, int32_t seq) {
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!socket) return Debug::LogError("ClickEnterItem: no socket manager; \"hard:progressStarReward\" not sent");
+    BattleContent::SendHardBattleGetReward(*socket, kingdom, seq);
+}
+
+// ---- stage lock popup ---------------------------------------------------------------------------------
+
+namespace {
+void BuildStageLock(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 320);
+    auto* p = root.AddComponent<UIStageLock>();
+    p->label_Desc = Build::Label(root, "label_Desc", "", 22);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStageLock::OnClick_Exit, 60, 60, 3), {250, 150, 0});
+}
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIStageLock, BuildStageLock);
+
+void UIStageLock::Init(const UserContentsOpenData& data) {
+    SetActive(true);
+    if (UIStageLock* p = GetInst()) p->Initialize(UserContentsOpenData(data));
+}
+
+void UIStageLock::Initialize(const UserContentsOpenData& data) {
+    const int32_t k = StoryDataBase::GetNormalStoryPvEtoKingdom(data.StageID);
+    const std::string label = std::to_string(k) + "-" + StoryProgress::StageNumberText(data.StageID);
+    // The key's text formatted with the label is the text shown: it goes through the text store once.
+    SetText(label_Desc.get(), AdventureUi::Format(qoLocalization::Get(data.OpenDesc), label));
+}
+
+void UIStageLock::OnClick_Exit() {
+    Close();
+}
+
+// ---- row templates ------------------------------------------------------------------------------------
+
+namespace {
+
+void Lines(GameObject* root, GoRef& left, GoRef& right, GoRef (&states)[6]) {
+    left = Obj(root, "obj_LineLeft");
+    right = Obj(root, "obj_LineRight");
+    states[0] = Obj(left.get(), "obj_LineLeftComplete");
+    states[1] = Obj(left.get(), "obj_LineLeftNotyet");
+    states[2] = Obj(left.get(), "obj_LineLeftSweep");
+    states[3] = Obj(right.get(), "obj_LineRightComplete");
+    states[4] = Obj(right.get(), "obj_LineRightNotyet");
+    states[5] = Obj(right.get(), "obj_LineRightSweep");
+}
+
+void BuildStageRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_WorldMapStage>();
+    row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
+    row->label_StageNum = Text(&root, "label_StageNum");
+    row->obj_Pos = Obj(&root, "obj_Pos");
+    row->tex_SDChar = Obj(row->obj_Pos.get(), "tex_SDChar");
+    row->obj_CharFx = Obj(row->obj_Pos.get(), "obj_CharFx");
+    GoRef states[6];
+    Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
+    row->obj_LineLeftComplete = states[0];
+    row->obj_LineLeftNotyet = states[1];
+    row->obj_LineLeftSweep = states[2];
+    row->obj_LineRightComplete = states[3];
+    row->obj_LineRightNotyet = states[4];
+    row->obj_LineRightSweep = states[5];
+    row->obj_Normal = Obj(&root, "obj_Normal", true);
+    row->obj_Clear = Obj(row->obj_Normal.get(), "obj_Clear");
+    row->obj_UnClear = Obj(row->obj_Normal.get(), "obj_UnClear");
+    row->obj_Sweep = Obj(row->obj_Normal.get(), "obj_Sweep");
+    row->obj_Boss = Obj(&root, "obj_Boss");
+    row->obj_BossClear = Obj(row->obj_Boss.get(), "obj_BossClear");
+    row->obj_BossUnClear = Obj(row->obj_Boss.get(), "obj_BossUnClear");
+    row->obj_BossSweep = Obj(row->obj_Boss.get(), "obj_BossSweep");
+    row->obj_Select = Obj(&root, "obj_Select");
+}
+
+void BuildHardStageRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_WorldMapStage_Hard>();
+    row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
+    row->label_StageNum = Text(&root, "label_StageNum");
+    row->obj_Pos = Obj(&root, "obj_Pos");
+    row->tex_SDChar = Obj(row->obj_Pos.get(), "tex_SDChar");
+    row->obj_CharFx = Obj(row->obj_Pos.get(), "obj_CharFx");
+    GoRef states[6];
+    Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
+    row->obj_LineLeftComplete = states[0];
+    row->obj_LineLeftNotyet = states[1];
+    row->obj_LineLeftSweep = states[2];
+    row->obj_LineRightComplete = states[3];
+    row->obj_LineRightNotyet = states[4];
+    row->obj_LineRightSweep = states[5];
+    row->obj_Clear = Obj(&root, "obj_Clear");
+    row->obj_UnClear = Obj(&root, "obj_UnClear");
+    row->obj_Sweep = Obj(&root, "obj_Sweep");
+    row->obj_Select = Obj(&root, "obj_Select");
+    row->obj_SelectArrow = Obj(&root, "obj_SelectArrow");
+    row->obj_SelectEffect = Obj(&root, "obj_SelectEffect");
+    row->obj_Reward = Obj(&root, "obj_Reward");
+    row->tr_RewardItem = Obj(row->obj_Reward.get(), "tr_RewardItem", true);
+    row->obj_Star = Obj(&root, "obj_Star");
+    for (int i = 0; i < 3; ++i)
+        row->obj_Stars.push_back(Obj(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str()));
+}
+
+[[maybe_unused]] const bool kRowTemplates = [] {
+    engine::Templates::Register(UIListItem_WorldMapStage::kTemplate, BuildStageRow);
+    engine::Templates::Register(UIListItem_WorldMapStage_Hard::kTemplate, BuildHardStageRow);
+    return true;
+}();
+
+}  // namespace
