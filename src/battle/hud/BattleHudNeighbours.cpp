@@ -1,5 +1,7 @@
 #include "battle/hud/BattleHudNeighbours.h"
 
+#include "battle/board/BattleUIController.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/hud/UI_Icon_Char.h"
@@ -7,7 +9,37 @@
 
 namespace battle_hud {
 
+namespace {
+BattleClient::Board::BattleUIController* BoardInput() {
+    BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+    return board ? board->Input() : nullptr;
+}
+}  // namespace
+
 void WireUiNeighbours() {
+    // The card hand's touches reach the board's input controller.
+    UIBattleCardSkill::InputLinks& in = UIBattleCardSkill::links();
+    in.onDownSkillCard = [](BattleCommon::CardSkillInfo* card, bool, bool mine) {
+        if (BattleClient::Board::BattleUIController* c = BoardInput()) c->OnDownSkillCard(card, mine);
+    };
+    in.onUpSkillCard = [](BattleCommon::CardSkillInfo* card, bool) {
+        if (BattleClient::Board::BattleUIController* c = BoardInput()) c->OnUpSkillCard(card);
+    };
+    in.inputMayGoOn = [] {
+        BattleClient::Board::BattleUIController* c = BoardInput();
+        return !c || c->skillActiveUnitCheckDisable();
+    };
+    in.clearActiveCard = [] {
+        if (BattleClient::Board::BattleUIController* c = BoardInput()) c->activeCardSkill = 0;
+    };
+    in.isActiveUI = [] {
+        BattleClient::Board::BattleUIController* c = BoardInput();
+        return c && c->IsActiveUI();
+    };
+    in.resetBattleUI = [] {
+        if (BattleClient::Board::BattleUIController* c = BoardInput()) c->ResetBattleUI(true, true, true, true);
+    };
+
     UI::Neighbours& n = UI::neighbours();
     n.unitIconDelete = [](engine::GameObject* icon) {
         if (!icon) return;

@@ -121,6 +121,9 @@ UIBattleCardSkill::InputLinks& UIBattleCardSkill::links() {
     return l;
 }
 
+TOV_HOOK_STRUCT("UIBattleCardSkill::InputLinks", UIBattleCardSkill::links(), onDownSkillCard, onUpSkillCard,
+                inputMayGoOn, clearActiveCard, isActiveUI, resetBattleUI);
+
 std::function<int64_t()>& UIBattleCardSkill::nowMs() {
     static std::function<int64_t()> clock = [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
