@@ -537,7 +537,3 @@ void UIBattleCardSkill::ResetCardPosition() {
         cards[i]->pType = cards.size() == 3 ? kThree[i] : cards.size() == 2 ? kTwo[i] : PosType::Center;
     OriginPosActiveAll();
 }
-
-TOV_HOOK_STRUCT("UIBattleCardSkill::InputLinks", UIBattleCardSkill::links(),
-                onDownSkillCard, onUpSkillCard, inputMayGoOn, clearActiveCard, isActiveUI,
-                resetBattleUI);
