@@ -4,8 +4,11 @@
 //
 //   static constexpr BattlePanelTemplate Template{"ui", "UIBattleActing", BattlePanelParent::UIChild};
 //
-// and registers the template's builder in its own source file (TOV_BATTLE_PANEL_TEMPLATE);
-// panels of the battle HUD template declare no trait and are never made by code.
+// and registers the template's builder in its own source file (TOV_BATTLE_PANEL_TEMPLATE), or
+// declares `static T* Create()` when its making needs more. Panels of the battle HUD template
+// declare neither and are never made by code. Hiding (SetActive(false)) destroys a panel that
+// was made on demand, unless it says `kKeepWhenHidden`, and a HUD template panel only when it
+// says `kDestroyWhenHidden`.
 #pragma once
 
 #include <string>
@@ -43,6 +46,9 @@ public:
     static T* Inst() {
         if constexpr (requires { T::Template; }) {
             if (!s_inst.get()) battle_hud::MakePanel(T::Template);
+        } else if constexpr (requires { T::Create(); }) {
+            if (T* cur = s_inst.get()) return cur;
+            return T::Create();
         }
         return s_inst.get();
     }
@@ -59,7 +65,7 @@ public:
         engine::GameObject* go = cur->gameObject();
         if (!go) return;
         if (go->activeSelf()) go->SetActive(false);
-        if constexpr (requires { T::Template; }) {
+        if constexpr (DestroyedWhenHidden()) {
             s_inst.reset();
             engine::Object::Destroy(go);
         }
@@ -86,6 +92,13 @@ protected:
     virtual void OnPanelDisable() {}
 
     static inline engine::Ref<T> s_inst;
+
+private:
+    static constexpr bool DestroyedWhenHidden() {
+        if constexpr (requires { T::kKeepWhenHidden; }) return false;
+        if constexpr (requires { T::kDestroyWhenHidden; }) return true;
+        return requires { T::Template; } || requires { T::Create(); };
+    }
 };
 
 // A touch area that runs one list on press and another on release.

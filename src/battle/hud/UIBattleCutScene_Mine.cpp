@@ -58,7 +58,7 @@ T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_
     SceneUI::UIBattleAttach(go);
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
-    return HudPanel<T>::GetInst();
+    return BattlePanel<T>::GetInst();
 }
 
 UIBattleCutScene_Mine* UIBattleCutScene_Mine::Create() {

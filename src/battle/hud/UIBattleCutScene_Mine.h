@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -20,7 +20,7 @@ class SkillCommonData;
 namespace BattleClient {
 
 template <class T>
-class UIBattleCutSceneBase : public HudPanel<T> {
+class UIBattleCutSceneBase : public BattlePanel<T> {
 public:
     engine::Ref<engine::GameObject> tr_CharPosition;
     engine::Ref<engine::ui::UILabel> label_SkillName;

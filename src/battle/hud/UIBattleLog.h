@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -50,7 +50,7 @@ std::string StatIconOf(int32_t statClass);
 // A skill name on one line: every two-character "\n" sequence removed.
 std::string OneLineName(std::string_view name);
 
-class UIBattleLog : public HudPanel<UIBattleLog> {
+class UIBattleLog : public BattlePanel<UIBattleLog> {
 public:
     static constexpr bool kKeepWhenHidden = true;
 

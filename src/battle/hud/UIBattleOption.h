@@ -10,7 +10,7 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "data/EmoticonDataBase.h"
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Physics.h"
@@ -25,8 +25,10 @@ namespace BattleClient {
 
 class UIBattleOption_Acting;
 
-class UIBattleOption : public HudPanel<UIBattleOption> {
+class UIBattleOption : public BattlePanel<UIBattleOption> {
 public:
+    // Hiding it ends it (a HUD panel that is made again with the next HUD).
+    static constexpr bool kDestroyWhenHidden = true;
     enum class AutoButtonType : int32_t { ContentsLock = 0, NotUse = 1, On = 2, Off = 3 };
 
     // Turn-end chip.

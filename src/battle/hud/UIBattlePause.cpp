@@ -87,7 +87,7 @@ void UIBattlePause::SetActive(bool active) {
         if (GameLogic_Client* client = Client(); client && client->ActionController().ContainsCommand(ActionType::GameStart))
             return;
     }
-    HudPanel<UIBattlePause>::SetActive(active);
+    BattlePanel<UIBattlePause>::SetActive(active);
 }
 
 void UIBattlePause::OnPanelEnable() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/client/GameLogic_Client.h"
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
@@ -16,7 +16,7 @@
 
 namespace BattleClient {
 
-class UIBattlePause : public HudPanel<UIBattlePause> {
+class UIBattlePause : public BattlePanel<UIBattlePause> {
 public:
     engine::Ref<engine::ui::UILabel> label_WinTitle, label_WinDesc;
     engine::Ref<engine::GameObject> Btn_GiveUp, Btn_BreakChampionsGame, Btn_ReplayQuit, Btn_Quit;
@@ -28,7 +28,7 @@ public:
 
     // Opens the panel unless the game-start command is still queued.
     static void SetActive(bool active);
-    using HudPanel<UIBattlePause>::GetActive;
+    using BattlePanel<UIBattlePause>::GetActive;
     static UIBattlePause* Create();
 
     void Initialize();

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 
 namespace BattleClient {
 
-class UIBattleStageTip : public HudPanel<UIBattleStageTip> {
+class UIBattleStageTip : public BattlePanel<UIBattleStageTip> {
 public:
     engine::Ref<engine::ui::UILabel> label_StageTip_Title, label_StageTip;
     static UIBattleStageTip* Create();
@@ -19,7 +19,7 @@ public:
     void Start_OnClick() { SetActive(false); }
 };
 
-class UIBattleTutoTip : public HudPanel<UIBattleTutoTip> {
+class UIBattleTutoTip : public BattlePanel<UIBattleTutoTip> {
 public:
     engine::Ref<engine::ui::UILabel> label_TutoTip_Title, label_TutoTip;
     // Holds the optional marks a tip may show by name.

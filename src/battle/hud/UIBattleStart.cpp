@@ -159,7 +159,7 @@ UIBattleStart* UIBattleStart::Build(GameObject& parent) {
 
 void UIBattleStart::SetActive(bool active) {
     if (active) return;
-    HudPanel<UIBattleStart>::SetActive(false);
+    BattlePanel<UIBattleStart>::SetActive(false);
 }
 
 void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, TeamIndex myTeamIndex,

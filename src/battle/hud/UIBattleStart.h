@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -64,8 +64,10 @@ public:
     void OnDestroy() override;
 };
 
-class UIBattleStart : public HudPanel<UIBattleStart> {
+class UIBattleStart : public BattlePanel<UIBattleStart> {
 public:
+    // Hiding it ends it (a HUD panel that is made again with the next HUD).
+    static constexpr bool kDestroyWhenHidden = true;
     engine::Ref<engine::GameObject> obj_MyFirstTurn, obj_EnemyFirstTurn;
     engine::Ref<UIBattleStartMesh> battleStartMesh;
     engine::Ref<engine::GameObject> obj_ImgBack, obj_Start;

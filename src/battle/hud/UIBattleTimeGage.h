@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -53,7 +53,7 @@ public:
     void Update() override;
 };
 
-class UIBattleTimeGage : public HudPanel<UIBattleTimeGage> {
+class UIBattleTimeGage : public BattlePanel<UIBattleTimeGage> {
 public:
     // SetActive(false) hides the pair without destroying it.
     static constexpr bool kKeepWhenHidden = true;

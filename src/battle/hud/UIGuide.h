@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace BattleClient {
 
-class UIGuide : public HudPanel<UIGuide> {
+class UIGuide : public BattlePanel<UIGuide> {
 public:
     static constexpr bool kKeepWhenHidden = true;
 
@@ -26,7 +26,7 @@ public:
     static UIGuide* Build(engine::GameObject& parent);
     // SetActive(true) only looks the guide up.
     static void SetActive(bool active) {
-        if (!active) HudPanel<UIGuide>::SetActive(false);
+        if (!active) BattlePanel<UIGuide>::SetActive(false);
     }
 
     void SetStop(bool set);

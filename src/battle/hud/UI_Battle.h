@@ -4,7 +4,7 @@
 // switches the panels off at the end of a battle.
 #pragma once
 
-#include "battle/hud/HudPanel.h"
+#include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -21,7 +21,7 @@ class UIBattleStart;
 class UIGuide;
 class UIBattleTimeGage;
 
-class UI_Battle : public HudPanel<UI_Battle> {
+class UI_Battle : public BattlePanel<UI_Battle> {
 public:
     static constexpr bool kKeepWhenHidden = true;
 

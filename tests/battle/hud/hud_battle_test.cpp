@@ -357,7 +357,7 @@ TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
     Frame();
     EXPECT_EQ(UIBattleCutScene_Mine::GetInst(), nullptr);
     // While the pause panel is shown no new cut-in panel is made.
-    UIBattlePause::HudPanel::Inst();
+    UIBattlePause::BattlePanel::Inst();
     ASSERT_TRUE(UIBattlePause::GetActive());
     hud->Hud("UIBattleCutScene_Enemy.UnitSkill_Start", std::to_string(mine[0]->OriginID));
     EXPECT_EQ(UIBattleCutScene_Enemy::GetInst(), nullptr);
