@@ -165,6 +165,7 @@ void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> m
             return;
         }
         const uint64_t seq = ++relaySeq_;
+        turnEndAwaitsReply_ = message->MessageType == MessageType::TurnEnd;
         relay_->SendDualMessage(json);
         // A request the relay never answers must not lock the input for the rest of the battle.
         std::weak_ptr<bool> alive = alive_;
@@ -172,6 +173,7 @@ void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> m
             if (alive.expired() || seq != relaySeq_ || !client || !client->UI().SendSelectStatus) return;
             Debug::LogError("[SendBattleMessage] the game server did not answer in time; input unlocked");
             client->UI().SendSelectStatus = false;
+            turnEndAwaitsReply_ = false;
         });
         return;
     }
@@ -192,6 +194,7 @@ void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> m
 
 void GameLogic_Total::OnBattleMessage(const SocketJSONObject& json) {
     if (client) client->UI().SendSelectStatus = false;
+    turnEndAwaitsReply_ = false;
     ++relaySeq_;
     auto decoded = Parser.GetToClientBattleMessage(&json);
     if (!decoded.Ok() || !decoded.Message) {
@@ -204,6 +207,7 @@ void GameLogic_Total::OnBattleMessage(const SocketJSONObject& json) {
 
 void GameLogic_Total::OnRelayError(int32_t result) {
     ++relaySeq_;
+    turnEndAwaitsReply_ = false;
     Debug::LogError("[OnBattleMessage] the game server refused a battle request, result " +
                     std::to_string(result));
     if (client) client->UI().SendSelectStatus = false;
@@ -211,6 +215,7 @@ void GameLogic_Total::OnRelayError(int32_t result) {
 
 void GameLogic_Total::ResetInputAfterFault(const std::string& why) {
     ++FaultCount;
+    turnEndAwaitsReply_ = false;
     Debug::LogError("[SendBattleMessage] " + why);
     if (!client) return;
     client->UI().SendSelectStatus = false;
@@ -306,6 +311,9 @@ void GameLogic_Total::Tick() {
 
 void GameLogic_Total::EndTurn_OnTime() {
     if (!client || !client->IsMyTurn() || client->IsGameEnd()) return;
+    // The player's own turn end is still on its way to the game server: a second one would be
+    // refused, or end the opponent's turn too.
+    if (turnEndAwaitsReply_) return;
     presenter_.Hud("EndTurn_OnTime", "");
     client->SetTurnEnd();
 }

@@ -159,6 +159,8 @@ private:
     bool timerOn_ = false;
     uint64_t timerGeneration_ = 0;
     uint64_t relaySeq_ = 0;
+    // A turn end sent to the game server and not answered yet (the turn timer sends none then).
+    bool turnEndAwaitsReply_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

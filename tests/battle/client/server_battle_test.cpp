@@ -95,8 +95,11 @@ TEST_F(ServerBattleTest, ScriptedRelayKeepsInputUsableAndPlaysToTheResult) {
     EXPECT_EQ(StateText(*c.BattleInfoDirect, total->Codec()), StateText(*c.BattleInfoClient, total->Codec()));
     EXPECT_FALSE(c.AutoPlay()) << "a move by hand";
 
-    // The turn passes to the opponent and back.
+    // The turn passes to the opponent and back. The turn timer running out while the player's
+    // own turn end is on its way sends no second one.
     c.SetTurnEnd();
+    total->EndTurn_OnTime();
+    EXPECT_EQ(Relayed().size(), 3u);
     Answer();
     EXPECT_FALSE(c.IsMyTurn());
     EXPECT_FALSE(c.IsInputAccepted());
