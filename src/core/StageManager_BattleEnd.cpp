@@ -8,6 +8,7 @@
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UI_Battle.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
@@ -56,10 +57,7 @@ void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
     const qoDB::BattleBeginInfo* d = Descriptor();
     if (sCom && d && d->GameMode == GameMode::Training && sCom->GameDecisionType == EUtil::GameResult::Win)
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
-    if (const auto& h = BattleEndLinks::Get().battleHudOff)
-        h();
-    else
-        Debug::Log("StageManager.BattleComplete: the battle HUD is not built yet; nothing to clean up", DLogType::Log);
+    BattleClient::UI_Battle::UIOff();
     if (d && d->IsReplay()) return;
     BattleResultOpen(std::move(sCom), std::move(items));
 }
@@ -181,5 +179,4 @@ void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
 }
 
 TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(),
-                battleHudOff, releaseBattleController, battleBackground, playConversation,
-                destroySceneEffects);
+                releaseBattleController, battleBackground, playConversation, destroySceneEffects);

@@ -11,10 +11,6 @@ struct StageCompleteView;
 }
 
 struct BattleEndLinks {
-    // The battle screen's clean-up before the result: drags cancelled, the idle guide, pause
-    // panel, boss skill panel, emoticons, card hand, selected-unit panel, turn banner and battle
-    // log hidden, the HUD switched off and the unit models' end-of-game objects cleared.
-    std::function<void()> battleHudOff;
     // Releases the battle controller (after ClearGameLogicTotal); its owner is the battle scene.
     std::function<void()> releaseBattleController;
     // Shows or hides the battle background object.
