@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "battle/client/GameLogic_Client.h"
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -14,7 +16,12 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -111,6 +118,77 @@ HeadlessScript::Script GuestLoginLobbyTutorial() {
     return s;
 }
 
+// ---- the battle road ----
+
+struct RoadState {
+    int32_t clearedBefore = -1;
+    int64_t goldBefore = 0;
+};
+RoadState& Road() {
+    static RoadState r;
+    return r;
+}
+
+qoTables* Tables() {
+    return RPro::LT();
+}
+
+bool InLobbyWithoutBattle() {
+    return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() == 0;
+}
+
+BattleClient::GameLogic_Client* RunningBattle() {
+    BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current();
+    BattleClient::GameLogic_Total* total = root ? root->Total() : nullptr;
+    return total ? total->Client() : nullptr;
+}
+
+std::string RoadReport() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return LobbyReport();
+    const auto& u = *t->Userinfo;
+    return LobbyReport() + "; story: cleared stage " + std::to_string(u.clearNormalStoryPvEId) + " (was " +
+           std::to_string(Road().clearedBefore) + "), next stage " + std::to_string(u.nextNormalStoryPvEId) +
+           "; gold " + std::to_string(u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold)) + " (was " +
+           std::to_string(Road().goldBefore) + ")";
+}
+
+HeadlessScript::Script BattleRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "battle-road";
+    // The world map and its stage choice lead to the formation of the player's next stage; this
+    // step opens that formation as the stage's "Go" does.
+    HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
+    open.when = InLobbyWithoutBattle;
+    open.act = [] {
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo) return;
+        Road().clearedBefore = t->Userinfo->clearNormalStoryPvEId;
+        Road().goldBefore = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = t->Userinfo->nextNormalStoryPvEId;
+        extra->IsStoryPvENormalMode = true;
+        Say("battle-road: story stage " + std::to_string(extra->StroyPvEId));
+        FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    };
+    HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The option bar's auto button; the step stands in while the battle HUD is not there.
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto();
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/btn_Lobby", "UIBattleResult/btn_Exit"}, 1};
+    s.rules.insert(s.rules.end(), {open, start, autoOn, exit});
+    s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
+    s.goalText = "back in the lobby after the battle";
+    s.goalReport = RoadReport;
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -138,11 +216,12 @@ std::string ScreenTexts(const std::string& screenName) {
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
     if (name == "guest-login") return GuestLogin();
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
+    if (name == "battle-road") return BattleRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -159,6 +238,18 @@ bool HeadlessScript::Tick() {
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
+        if (rule.act) {
+            if (!rule.when || !rule.when()) {
+                seenFrames_[i] = 0;
+                continue;
+            }
+            if (++seenFrames_[i] < kSettleFrames) continue;
+            seenFrames_[i] = 0;
+            ++fired_[i];
+            Say(script_.name + ": " + rule.name);
+            rule.act();
+            break;
+        }
         engine::GameObject* target = nullptr;
         std::string path;
         for (const std::string& t : rule.targets) {

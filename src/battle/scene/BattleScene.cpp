@@ -26,6 +26,9 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 namespace BattleScene {
 
@@ -35,6 +38,11 @@ using BattleClient::GameEndRequest;
 using BattleClient::StageCompleteView;
 
 BattleSceneRoot* g_root = nullptr;
+int32_t g_finished = 0;
+
+bool MessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive();
+}
 
 // The road's record of the battle, written whatever the debug-log setting.
 void Say(const std::string& line) {
@@ -236,9 +244,30 @@ void BattleSceneRoot::Play() {
     total_->Client()->AfterStageSetting();
 }
 
+int32_t BattleSceneRoot::FinishedBattles() {
+    return g_finished;
+}
+
+void BattleSceneRoot::OnEndRefused() {
+    if (endRefused_ || completed_) return;
+    endRefused_ = true;
+    Say("end report refused: nothing applied; back to the lobby after the notice");
+    StartCoroutine(LeaveAfterNotice());
+}
+
+engine::Routine BattleSceneRoot::LeaveAfterNotice() {
+    // The notice opens with the reply; give it a frame, then wait until it is answered.
+    co_await engine::WaitForSeconds{0.1};
+    engine::WaitWhile open{[] { return MessageOpen(); }};
+    co_await open;
+    ++g_finished;
+    if (StageManager* stage = Stage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+}
+
 void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
     if (completed_) return;
     completed_ = view;
+    ++g_finished;
     Say("result: " + ResultName(view.Result) + " (score " + std::to_string(view.MyScore) + ":" +
         std::to_string(view.EnemyScore) + ")");
     if (const auto& after = AfterComplete()) return after(view);
@@ -306,5 +335,9 @@ engine::Routine BattleSceneReady(StageManager& stage) {
     if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->Play();
     co_return;
 }
+
+TOV_CONTENT_CALL("BattleScene.EndRefused", [](const SocketJSONObject::Ptr&) {
+    if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->OnEndRefused();
+});
 
 }  // namespace BattleScene

@@ -69,7 +69,13 @@ public:
     // Called by the presenter when the battle is complete.
     void OnBattleComplete(const BattleClient::StageCompleteView& view);
 
+    // The end report was refused: once no message box is open, back to the lobby.
+    void OnEndRefused();
+    bool EndRefused() const { return endRefused_; }
+
     void OnDestroy() override;
+    // The battles completed (or given up after a refused end report) since start-up.
+    static int32_t FinishedBattles();
 
     // What happens once the battle is complete (the result screen); unset: back to the lobby.
     // Tests set it to stay in the scene.
@@ -84,6 +90,8 @@ private:
     std::unique_ptr<BattleClient::GameLogic_Total> total_;
     EngineBattleClock* clock_ = nullptr;
     std::optional<BattleClient::StageCompleteView> completed_;
+    bool endRefused_ = false;
+    engine::Routine LeaveAfterNotice();
 };
 
 // ---- the stage manager's battle scene steps ----
