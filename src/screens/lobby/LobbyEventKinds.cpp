@@ -16,6 +16,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/CustomEvents.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -40,6 +41,12 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 }  // namespace
 
 // ---- the lobby popup base ------------------------------------------------------------------------------
+
+// The gains are on the account already; only their fly-in onto the HUD is missing.
+void AddResourceEvent::Show() {
+    CustomEvent::Show();
+    EndNotBuilt(*this, "the HUD's gains fly-in");
+}
 
 void LobbyPopupEvent::Show() {
     ShowAllowed();
