@@ -19,6 +19,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
@@ -301,6 +302,20 @@ void Register() {
         data.sCom = ViewOf(result.get());
         if (data.GameEnd) data.sCom.Result = data.GameEnd->GameResult;
         total->OnAfterGameEnd(std::move(data));
+    };
+    // What the socket's reconnection asks of the running battle (the net layer sits below it).
+    SocketHooks& socket = SocketHooks::Get();
+    socket.battleClientExists = [] { return BattleClient::GameLogic_Total::Current() != nullptr; };
+    socket.sendUpdateGame = [] {
+        if (auto* total = BattleClient::GameLogic_Total::Current()) total->SendUpdateGame();
+    };
+    socket.isServerPvP = [] {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        return total && total->IsServerPvP();
+    };
+    socket.clientGameEnded = [] {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        return total && total->Client() && total->Client()->IsGameEnd();
     };
     BattleContentHooks::Get().clientHoldsGameEnd = [] {
         auto* total = BattleClient::GameLogic_Total::Current();
