@@ -38,4 +38,8 @@ struct FormationReplyHooks {
     std::function<void(EUtil::BattleSlotMode mode, int32_t slot)> slotDeckAfterAction;
 
     static FormationReplyHooks& Get();
+    // The error branch of a battle start reply: the formation may be pressed again.
+    static void StartRefused() {
+        if (const auto& h = Get().formationStartRefused) h();
+    }
 };
