@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(dataDir_); }
 
-    RoadRun Run(std::vector<std::string> serverSwitches, double seconds = 280) {
-        RoadRun run;
+    static std::unique_ptr<NodePeer> Servers(std::vector<std::string> switches, double seconds) {
         NodePeer::Options options;
         options.script = "local_servers.js";
-        options.args = std::move(serverSwitches);
+        options.args = std::move(switches);
         options.args.insert(options.args.end(), {"--max-seconds", std::to_string(static_cast<int>(seconds) + 60)});
-        NodePeer servers(TOV_PEERS_DIR, options);
+        return std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
+    }
+
+    // One run of the client against running servers; only what the servers saw from now on.
+    RoadRun RunOn(NodePeer& servers, double seconds = 280) {
+        RoadRun run;
         if (!servers.started()) {
             ADD_FAILURE() << servers.failure();
             return run;
         }
+        const size_t seen = servers.Events().size();
         std::string meta;
         for (const auto& e : servers.Events())
             if (e.ev == "listening") meta = e.Text("meta");
@@ -68,13 +74,20 @@ protected:
         }
         run.exitCode = client.Wait(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000) + 30000));
         run.output = client.Output();
-        for (const auto& e : servers.Events()) {
+        const auto events = servers.Events();
+        for (size_t i = seen; i < events.size(); ++i) {
+            const auto& e = events[i];
             if (e.ev == "event") run.road.push_back(e.Text("name"));
             if (e.ev == "preview" || e.ev == "battleEnd" || e.ev == "lastBattleEnd" || e.ev == "refused" ||
                 e.ev == "drop")
                 run.reports.push_back(e.ev);
         }
         return run;
+    }
+
+    RoadRun Run(std::vector<std::string> serverSwitches, double seconds = 280) {
+        auto servers = Servers(std::move(serverSwitches), seconds);
+        return RunOn(*servers, seconds);
     }
 
     static size_t Count(const std::vector<std::string>& list, const std::string& item) {
@@ -92,9 +105,11 @@ protected:
     fs::path dataDir_;
 };
 
-// The whole road, then the same device again: straight to the lobby, and a battle again.
-TEST_F(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunGoesStraightToTheLobby) {
-    const RoadRun first = Run({});
+// The whole road, then the same device again on the same servers: straight to the lobby, and
+// the next stage is fought.
+TEST_F(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNextStage) {
+    auto servers = Servers({}, 600);
+    const RoadRun first = RunOn(*servers);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first, "script battle-road: story stage 1010002")) << first.output;
     EXPECT_TRUE(Has(first, "script battle-road: formation: start")) << first.output;
@@ -111,11 +126,16 @@ TEST_F(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunGoesStraig
     EXPECT_EQ(Text(first.reports), "preview battleEnd ");
     EXPECT_EQ(Count(first.road, "game:battleEnd"), 1u);
 
-    const RoadRun second = Run({});
+    const RoadRun second = RunOn(*servers);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_FALSE(Has(second, "terms: agree to all")) << second.output;
     EXPECT_FALSE(Has(second, "title: guest login")) << second.output;
+    EXPECT_TRUE(Has(second, "script battle-road: story stage 1010003")) << second.output;
     EXPECT_TRUE(Has(second, "battle result: win")) << second.output;
+    EXPECT_TRUE(Has(second, "story: cleared stage 1010003 (was 1010002), next stage 1010003; gold 125500 (was "
+                            "125200)"))
+        << second.output;
+    EXPECT_EQ(Text(second.reports), "preview battleEnd ");
 }
 
 // The link drops during the battle (a turn report is cut): the local battle goes on, the client

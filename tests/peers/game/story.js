@@ -6,8 +6,9 @@
 // type is refused with res 1; an end report without a preview before it, or for another stage
 // than the one the player may fight, is refused with res 2. The stage rows come from
 // fixtures/tables/storyPve.json and the player from fixtures/login.json; the progress lives for
-// the run. A won first play clears the stage and moves the player on to its next stage; its
-// rewards are the stage's experience and 100 gold per stage number.
+// the run: a later login of the run gets it in its reply. A won first play clears the stage and
+// moves the player on to its next stage; its rewards are the stage's experience and 100 gold per
+// stage number.
 //
 // Switches (environment): TOV_STORY_END_REFUSE=CODE answers every end report {"res": CODE}.
 // Reports: {"ev":"preview","mode":M,"units":[ids]}, {"ev":"battleEnd","stage":S,"win":W,"auto":A},
@@ -70,12 +71,18 @@ function battleEnd(payload, ctx) {
     previewed = null;
     const won = payload.iswin === 1;
     const firstClear = won && row.id > progress.cleared;
+    const stageNo = row.id % 100;
     if (firstClear) {
         progress.cleared = row.id;
         if (row.nextLevel) progress.next = row.nextLevel;
         progress.exp += row.rewardExp;
+        // What the next login of this run answers.
+        const user = ctx.data.replies.login.data.user.userdata;
+        user.clearStoryPveId = progress.cleared;
+        user.lastStoryPveId = progress.next;
+        user.exp = progress.exp;
+        user.gold.freeAmount += 100 * stageNo;
     }
-    const stageNo = row.id % 100;
     const data = {
         exp: progress.exp,
         star: won ? 3 : 0,
