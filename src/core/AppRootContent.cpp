@@ -1,5 +1,7 @@
 #include "core/AppRootContent.h"
 
+#include "battle/board/BoardPresenter.h"
+#include "battle/hud/BattleHudNeighbours.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/SceneFade.h"
@@ -36,6 +38,7 @@
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
@@ -74,6 +77,7 @@ void BuildLobbyScene() {
 
 void WireHooks() {
     UIFormation::WireReplies();
+    UIOutside::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Stage() != nullptr; };
@@ -119,6 +123,8 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    battle_hud::WireUiNeighbours();
+    BattleClient::BoardPresenter::WireHooks();
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

@@ -17,6 +17,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -156,20 +157,43 @@ std::string RoadReport() {
 HeadlessScript::Script BattleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "battle-road";
-    // The world map and its stage choice lead to the formation of the player's next stage; this
-    // step opens that formation as the stage's "Go" does.
-    HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
-    open.when = InLobbyWithoutBattle;
-    open.act = [] {
+    // The lobby's map button, the chapter, the player's next stage and its ready button lead to
+    // the stage's formation.
+    auto remember = [] {
         qoTables* t = Tables();
-        if (!t || !t->Userinfo) return;
+        if (!t || !t->Userinfo || Road().clearedBefore >= 0) return;
         Road().clearedBefore = t->Userinfo->clearNormalStoryPvEId;
         Road().goldBefore = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+        Say("battle-road: story stage " + std::to_string(t->Userinfo->nextNormalStoryPvEId));
+    };
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
+    // Should the map's road not open the formation, the step its "Go" takes is taken directly.
+    HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
+    open.when = [] {
+        static int32_t lobbyFrames = 0;
+        if (!InLobbyWithoutBattle() || UIFormation::GetActive()) return false;
+        return ++lobbyFrames > 600;
+    };
+    open.act = [remember] {
+        remember();
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo) return;
         auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
         extra->StroyPvEId = t->Userinfo->nextNormalStoryPvEId;
         extra->IsStoryPvENormalMode = true;
-        Say("battle-road: story stage " + std::to_string(extra->StroyPvEId));
         FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    };
+    s.beforeClick = [remember](const std::string& rule) {
+        if (rule == "lobby: adventure") remember();
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     // The option bar's auto button; the step stands in while the battle HUD is not there.
@@ -182,7 +206,7 @@ HeadlessScript::Script BattleRoad() {
         if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
     };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/btn_Lobby", "UIBattleResult/btn_Exit"}, 1};
-    s.rules.insert(s.rules.end(), {open, start, autoOn, exit});
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoOn, exit});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;
@@ -252,7 +276,8 @@ bool HeadlessScript::Tick() {
         }
         engine::GameObject* target = nullptr;
         std::string path;
-        for (const std::string& t : rule.targets) {
+        const std::vector<std::string> targets = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
+        for (const std::string& t : targets) {
             if ((target = engine::ui::UIDriver::FindShowing(t))) {
                 path = t;
                 break;

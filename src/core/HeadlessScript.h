@@ -26,6 +26,8 @@ public:
         std::string name;                  // for the log
         std::vector<std::string> targets;  // the first one that shows is clicked
         int32_t maxTimes = 1;
+        // The target worked out when the rule is looked at (a row of the player's own data).
+        std::function<std::string()> target;
         // A step a player takes without a button of its own on screen yet (no targets): act runs
         // once when holds, after it has held for a few frames.
         std::function<bool()> when;

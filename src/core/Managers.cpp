@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/SceneFade.h"
 #include "core/SoundManager.h"
@@ -409,3 +410,6 @@ void Managers::DrawOverlay() {
                             std::to_string(engine::Application::targetFrameRate()),
                         style);
 }
+
+TOV_HOOK_STRUCT("Managers::Hooks", Managers::hooks(),
+                openStartLoading, applicationPause);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -158,3 +159,6 @@ void SceneFade::DrawFade() {
         if (UI* ui = UI::Inst()) ui->StartCoroutine(ui->FadeInFinishedUISetting());
     }
 }
+
+TOV_HOOK_STRUCT("SceneFade::Hooks", SceneFade::hooks(),
+                tutorialLoadingImageIndex);

@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/UiEnums.h"
 #include "core/qoPlaySound.h"
@@ -314,3 +315,6 @@ float SoundManager::PlayVoiceClip(std::string_view clipName, qoVoiceSound* tVoic
     tVoice->Play();
     return clip ? clip->length : 0.0f;
 }
+
+TOV_HOOK_STRUCT("SoundManager::Hooks", SoundManager::hooks(),
+                unitVoiceLine, formationShown, showBalloon);

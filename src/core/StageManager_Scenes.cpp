@@ -6,6 +6,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
@@ -419,3 +420,10 @@ void NextSceneLoad::CountDown() {
     }
     ShowCount();
 }
+
+TOV_HOOK_STRUCT("StageManager::Hooks", StageManager::hooks(),
+                rememberLobbyBeforeStoryBattle, takeBattleDescriptorMode, clearPreloadPackets,
+                isTutorial, destroyFreeBattleUI, destroyTutorialDialogue, clearSceneCaches,
+                deleteLobbyMap, buildBattleMap, buildLobbyMap, lobbyMapLoading, setUpBattle,
+                setUpLobby, lobbySetting, battleSceneReady, closeStartLoading, videoSkipOff,
+                resetLoginState);

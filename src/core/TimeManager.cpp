@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HookRegistry.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "state/DispatchRecords.h"
@@ -84,3 +85,6 @@ void TimeManager::RemainCheck(EUtil::RemainTimerType type) {
     RemoveRemainTimer(EUtil::RemainTimerType::Dispatch);
     if (h.showDispatchReddot) h.showDispatchReddot();
 }
+
+TOV_HOOK_STRUCT("TimeManager::Hooks", TimeManager::hooks(),
+                dispatchComplete, showDispatchReddot);

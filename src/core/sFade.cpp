@@ -2,6 +2,7 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -184,3 +185,6 @@ void sFade::FixedUpdate() {
     image->mainTexture = imgAni[static_cast<size_t>(nImgCnt)];
     ++nImgCnt;
 }
+
+TOV_HOOK_STRUCT("sFade::Hooks", sFade::hooks(),
+                nextStoryKingdom, lastClearTutorialID, worldRaidStage);

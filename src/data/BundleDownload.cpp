@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
@@ -595,3 +596,9 @@ void UIBundlePausePopup::OnDisable() {
 void UIBundlePausePopup::OnDestroy() {
     if (inst_.get() == this) inst_.reset();
 }
+
+TOV_HOOK_STRUCT("BundleDownload::Hooks", BundleDownload::hooks(),
+                loadingPopupOpen, setProgressTextValue, setTotalProgress, recreateLoadingPopup,
+                openAssetPopup, hideLoadingPopup, setClauseStep, getLangSetting, setTitleVideoOpen,
+                onReloadInitData, gotoStartLoading, resourcesDataTable, analytics, eventParam,
+                releaseMemory, localize);

@@ -1,13 +1,17 @@
 #include "data/ReadDataManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
@@ -156,26 +160,53 @@ private:
         }
         return true;
     }
+    // The next byte from j that a string must look at: a quote, a backslash or a control
+    // character. Eight bytes at a time: strings are most of a table's text.
+    size_t NextStringStop(size_t j) const {
+        const char* p = s_.data();
+        const size_t len = s_.size();
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr uint64_t kHighs = 0x8080808080808080ULL;
+            while (j + 8 <= len) {
+                uint64_t w;
+                std::memcpy(&w, p + j, 8);
+                const uint64_t q = w ^ (kOnes * '"');
+                const uint64_t b = w ^ (kOnes * '\\');
+                // Each term flags its matching bytes; a borrow can flag a byte above a real
+                // match only, so the lowest flagged byte is a real one.
+                const uint64_t hits = (((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((w - kOnes * 0x20) & ~w)) & kHighs;
+                if (hits != 0) return j + static_cast<size_t>(std::countr_zero(hits) / 8);
+                j += 8;
+            }
+        }
+        for (; j < len; ++j) {
+            const auto c = static_cast<unsigned char>(p[j]);
+            if (c == '"' || c == '\\' || c < 0x20) return j;
+        }
+        return len;
+    }
     bool String() {
         ++i_;  // the opening quote
-        while (i_ < s_.size()) {
-            auto c = static_cast<unsigned char>(s_[i_]);
+        for (;;) {
+            i_ = NextStringStop(i_);
+            if (i_ >= s_.size()) break;
+            const auto c = static_cast<unsigned char>(s_[i_]);
             if (c == '"') {
                 ++i_;
                 return true;
             }
             if (c < 0x20) return Fail("control character in a string");
-            if (c == '\\') {
-                if (++i_ >= s_.size()) break;
-                char e = s_[i_];
-                if (e == 'u') {
-                    for (int k = 0; k < 4; ++k) {
-                        if (++i_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[i_])))
-                            return Fail("bad \\u escape");
-                    }
-                } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
-                    return Fail("bad escape");
+            // A backslash.
+            if (++i_ >= s_.size()) break;
+            char e = s_[i_];
+            if (e == 'u') {
+                for (int k = 0; k < 4; ++k) {
+                    if (++i_ >= s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[i_])))
+                        return Fail("bad \\u escape");
                 }
+            } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
+                return Fail("bad escape");
             }
             ++i_;
         }
@@ -595,3 +626,6 @@ void ReadDataManager::GetLocalText() {
     }
     if (hooks().onClauseStep) hooks().onClauseStep();
 }
+
+TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(),
+                initDataUrl, onInitDataLoaded, showNetworkPopup, onClauseStep, downloadProgress);

@@ -10,6 +10,7 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
 #include "data/CData.h"
@@ -435,3 +436,11 @@ void ReplayDownload::FirstTutorialStart() {
 bool ReplayDownload::IsStartTutorialReady() const {
     return isTitleOpen && IsAllParsed() && hooks().isVideoPlay && hooks().isVideoPlay();
 }
+
+TOV_HOOK_STRUCT("ReplayDownload::Hooks", ReplayDownload::hooks(),
+                showLoadingPopup, hideLoadingPopup, showNetworkPopup, loadingPopupOpen,
+                setTotalProgress, hideLoadingPopupInputBlocker, localize, onReloadInitData,
+                gameStartPvPInfo, videoSkipBtnOn, videoSkipBtnOff, isVideoReady, isVideoPlay,
+                clearVideoReachEnd, setVideoReadyOpen, setVideoEndCallBack, setVideoClose,
+                readyAfterPlay, setVideoSource, stageNext, isAllParsed, introTutorialList,
+                startTutorial, analytics);

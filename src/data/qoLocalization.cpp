@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
@@ -527,3 +528,6 @@ std::string CLocalize::RoulletteRewardItem(EUtil::RouletteRewardType type) {
     }
     return qoLocalization::Get("");
 }
+
+TOV_HOOK_STRUCT("qoLocalization::ItemTables", qoLocalization::itemTables(),
+                extraItem);

@@ -6,6 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -663,3 +664,8 @@ void ShellCommand::EffectSpeedRT(const Args& a) {
     }
     CFunc::ParticleSpeed = Float(a[0]);
 }
+
+TOV_HOOK_STRUCT("ShellCommand::Hooks", ShellCommand::hooks(),
+                turnBattle, freeBattle, sceneType, setAdsFailTest, setCharStoryTest,
+                setAIForMationDataUse, setScuffleTest, startTutorial, isPremiumArenaOpen,
+                requestCustomReplay, moveToContent, startClientBattle);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/SocketJSONObject.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
@@ -389,3 +390,6 @@ void TovGameOption::OpenDocumentPage2() {
 }
 
 void TovGameOption::FontChange() {}
+
+TOV_HOOK_STRUCT("TovGameOption::Hooks", TovGameOption::hooks(),
+                setLoggerServer, cancelNightLocalPush, playCutScene, runShell, startTutorial, post);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/MonsterDataBase.h"
@@ -329,3 +330,6 @@ void UISemiCutScene::OnClickNext() {
     SetDialogue(strAll);
     if (engine::GameObject* next = BtnNext.get()) next->SetActive(true);
 }
+
+TOV_HOOK_STRUCT("UISemiCutScene::Hooks", UISemiCutScene::hooks(),
+                isFullAuto, costumeMeshPath, setCharHaveColor);

@@ -8,6 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
@@ -564,3 +565,6 @@ std::string ChatManager::GetNormalChannel() {
     if (!candidate.empty() && candidate != szChannel) szChannel = candidate;
     return szChannel;
 }
+
+TOV_HOOK_STRUCT("ChatManager::Hooks", ChatManager::hooks(),
+                hudLobbyExists, hudSetNotice, hudAddNoti);

@@ -8,6 +8,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
@@ -287,3 +288,7 @@ bool BattleContentHooks::IsOpen(std::string_view screen) {
     auto it = Screens().find(screen);
     return it != Screens().end() && it->second();
 }
+
+TOV_HOOK_STRUCT("BattleContentHooks", BattleContentHooks::Get(),
+                screen, isOpen, afterGameEnd, showEmoticon, clientHoldsGameEnd,
+                levelConditionOffer);

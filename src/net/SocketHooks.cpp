@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/enums/SystemEnums.h"
 #include "net/BattleContentRequests.h"
@@ -100,3 +101,10 @@ void SocketHooks::CommonPopup(bool show, Callback ok, Callback no, EUtil::COMMON
     if (auto& h = Get().commonPopup) return h(show, std::move(ok), std::move(no), type, desc, notiType);
     UICommonPopup::SetActive(show, std::move(ok), std::move(no), type, desc, notiType);
 }
+
+TOV_HOOK_STRUCT("SocketHooks", SocketHooks::Get(),
+                playerSessionID, clearPlayerObjectID, enterPopup, networkAlarmPopup,
+                connectingPopup, titleActive, titleServerStart, currentSceneType, gotoTitle,
+                resetBattleZone, queueGoToLobbyBattle, battleClientExists, sendUpdateGame,
+                isServerPvP, clientGameEnded, freeBattleSendEnd, relationArenaMemberType,
+                updateRelationInfo, loadingPopup, commonPopup);

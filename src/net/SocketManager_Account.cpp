@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
@@ -576,3 +577,18 @@ void SocketManager::RecvAlbumUpdateNfy(const SocketIOEvent& e) {
     for (const auto& a : updates) t->AddAlbumHistoryData(a, true);
     if (const auto& h = Hooks::Get().collectionInfoUpdate) h(updates);
 }
+
+TOV_HOOK_STRUCT("SocketRequestHooks", SocketRequestHooks::Get(),
+                tutorialWaitAction, tutorialNextSequence, isActTutorial, currentTutorialId, toast,
+                analytics, eventParam, openStoreResultItems, openStoreResultRewards,
+                setEventSortValueInsert, setGetUnitSkillConditionPopup, setPublisherPolicy,
+                hudChangePortrait, hudUpdateCurrency, hudSetUserInfo, hudRefreshAlertReddots,
+                hudSetLimitShopIcon, conditionPopupUnlocked, userInfoShowProfile,
+                userInfoShowRecvChangeData, openUserInfoShow, userInfoProfile,
+                userInfoRecvChangeData, openUserInfo, userInfoPhotoChange, userInfoSetNickName,
+                nicknamePopupClose, nicknamePopupOnName, hideSelectedChar, openGuideBook,
+                collectionInfoUpdate, openMailBox, mailBoxReceive, mailBoxAllReceive,
+                mailBoxDelete, mailBoxAllDelete, mailBoxRecvAdsMail, setMailAdsReceive,
+                openNoticePopup, gachaPendingEvent, setGachaPendingEvent, openContentsList,
+                pressContentsRow, setContentsBeforeContents, communityOtherRequestNotiCheck,
+                gotoLobby, storeReview, configValue);

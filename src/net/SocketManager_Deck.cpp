@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "data/ArenaDataBase.h"
@@ -289,3 +290,7 @@ std::shared_ptr<qoDB::UserDeckSlot> FairArenaDeckCopy(const qoDB::UserDeckSlot& 
     });
     return copy;
 }
+
+TOV_HOOK_STRUCT("FormationReplyHooks", FormationReplyHooks::Get(),
+                openFormation, formationOpen, closeFormation, formationChangeSlot,
+                formationSaveError, formationStartRefused, symbolSave, slotDeckAfterAction);

@@ -11,6 +11,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -515,3 +516,7 @@ void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
     }
     if (SocketHooks::CurrentSceneType() == EUtil::SceneType::Lobby) SendLobby();
 }
+
+TOV_HOOK_STRUCT("SocketManager::LobbyHooks", SocketManager::lobbyHooks(),
+                sendAnalytics, gotoLobby, missionResetTimes, seasonPassLoadCreateData,
+                dispatchCheck, firstPaymentNotiCheck);

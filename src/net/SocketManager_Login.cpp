@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/enums/ContentEnums.h"
@@ -295,3 +296,6 @@ void SocketManager::RecvLoginCommon(const SocketIOEvent& e, bool relogin) {
     }
     SendSaveOptionPush();
 }
+
+TOV_HOOK_STRUCT("SocketManager::LoginHooks", SocketManager::loginHooks(),
+                afterLogin, backupUserData, guideMissionFinGroupId);

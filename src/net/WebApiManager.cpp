@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -843,3 +844,12 @@ void WebApiManager::RecvBundles(const std::string& recvData) {
     if (!ReadBundleList(reply ? reply->GetField("files") : nullptr, base)) return;
     AssetBundleDataDownLoad(szResourceFile);
 }
+
+TOV_HOOK_STRUCT("WebApiManager::Hooks", WebApiManager::hooks(),
+                directLocalize, localize, gotoStartLoading, setVideoObjEnable, setVideoReady,
+                recvInit, afterAuth, loginInfoReset, vxLoginTypeProc, swapLogin, onLogoutProc,
+                afterMemberOut, afterMemberOutApple, titleActive, titleAfterServerList,
+                titleAfterMaintenance, titleLoginProcessFail, openSelectServerPopup, optionsOpen,
+                openAccountRemoveCheckPopup, titleAccountOnDuplicateLogin, accountPopupOpen,
+                accountPopupOnDuplicateLogin, accountPopupClose, openLinkAccountPopup,
+                openLinkAccountPopupCompare);

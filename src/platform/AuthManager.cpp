@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HookRegistry.h"
 #include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -282,3 +283,7 @@ void AuthManager::GameCenterInit(const LoginIdTokenEventHandler& handler) {
     Debug::Log("GameCenter Login !!!", DLogType::Log);
     if (handler.Fail) handler.Fail("no game centre on this platform");
 }
+
+TOV_HOOK_STRUCT("AuthManager::Hooks", AuthManager::hooks(),
+                inappCodeList, sendInappEffectuate, showNotice, showStoreResult, hideLoadingPopup,
+                setSeasonPassPaid, localize);

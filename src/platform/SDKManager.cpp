@@ -4,6 +4,7 @@
 
 #include "base/CSharpMath.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -139,3 +140,7 @@ base::DateTime SDKManager::GetMailAdsResetTime(int32_t adsId) const {
     auto it = mailAdsReceive.find(adsId);
     return it == mailAdsReceive.end() ? base::DateTime::MinValue() : it->second.resetTime;
 }
+
+TOV_HOOK_STRUCT("SDKManager::Hooks", SDKManager::hooks(),
+                showSpinner, hideSpinner, showTitledNotice, showErrorBox, configValue,
+                mailAdResetValue, now);

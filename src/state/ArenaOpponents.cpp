@@ -2,6 +2,7 @@
 
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
 #include "state/GuildRecords.h"
@@ -287,3 +288,6 @@ std::shared_ptr<UserArenaRecordData> UserArenaRecordData::GetUserArenaRecordData
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("ArenaRecordServices::Hooks", qoDB::ArenaRecordServices::hooks(),
+                battleTables, mySimpleDeck);

@@ -39,20 +39,6 @@ bool ExtraBattleInfo::HasCutScene(bool bStart) const {
 
 // ---- mode rules ----------------------------------------------------------------------------------
 
-bool GameModeRules::IsBMode(::GameMode mode) {
-    switch (mode) {
-        case ::GameMode::AsyncPvpAttack:
-        case ::GameMode::InfinityTower:
-        case ::GameMode::GuildRaid:
-        case ::GameMode::MayHemArena:
-        case ::GameMode::WorldRaid:
-        case ::GameMode::AsyncPvpDefence:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool GameModeRules::IsRealTimePvP(::GameMode mode) {
     return mode == ::GameMode::RealTimePvP || mode == ::GameMode::FairArena ||
            mode == ::GameMode::NoSpellArena || mode == ::GameMode::RelationArena;

@@ -103,8 +103,8 @@ public:
 
 // The rules every mode predicate shares (the record of the battle and the start settings).
 struct GameModeRules {
-    // The modes the real-time battle plays: 14, 15, 16, 18, 21 and 80.
-    static bool IsBMode(::GameMode mode);
+    // The modes the real-time battle plays: 14, 15, 16, 18, 21 and 80 (one rule, beside GameMode).
+    static bool IsBMode(::GameMode mode) { return ::IsBMode(mode); }
     // The modes played on the game server: 1, 12, 19 and 22.
     static bool IsRealTimePvP(::GameMode mode);
     static bool IsPVE(::GameMode mode);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/CSharpMath.h"
+#include "core/HookRegistry.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
@@ -153,3 +154,9 @@ int32_t ContentTables::CollectionClearableCount(const std::vector<std::shared_pt
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("ContentTables::Hooks", qoDB::ContentTables::hooks(),
+                missionDatas, missionGroupDatas, ticketData, shopData, shopSlotData,
+                shopProductData, conditionPopupData, seasonPassData, contractAttendanceData,
+                missionOfGodData, manufactureDatas, manufactureMaterialDatas, onConditionPopup,
+                collectionClearableCount);

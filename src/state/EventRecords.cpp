@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
+#include "core/HookRegistry.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
@@ -481,3 +482,7 @@ UserEventFirstPaymentForClientInfo::UserEventFirstPaymentForClientInfo(const Soc
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("EventTables::Hooks", qoDB::EventTables::hooks(),
+                eventData, eventHotTimeDatas, contractAttendanceDatas, mapStageDatas, mapStageData,
+                nextMapIds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
+#include "core/HookRegistry.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -367,3 +368,6 @@ SlimeTowerRankingClient::SlimeTowerRankingClient(const JsonPtr& data) {
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("GuildRaidServices::Hooks", qoDB::GuildRaidServices::hooks(),
+                guildLevelMemberMax, refreshOpenFormation);

@@ -1,5 +1,6 @@
 #include "state/StateLinks.h"
 
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/enums/SystemEnums.h"
 #include "platform/LocalAlarm.h"
@@ -38,3 +39,8 @@ void StateLinks::SetLocalPushCancel(int32_t id) {
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("StateLinks::Hooks", qoDB::StateLinks::hooks(),
+                eventManager, notifyManager, setMissionReddot, setGemMissionReddot,
+                worldMapNextStagePending, checkWorldMapChange, sendUnitUpgrade, sendSkillUpGrade,
+                setLocalPush, setLocalPushCancel, setChNewNotice, setGuildDonation);

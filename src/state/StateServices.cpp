@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/HookRegistry.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/TovGameOption.h"
 
@@ -49,3 +50,9 @@ int32_t StateServices::TutorialStartIndex() {
 }
 
 }  // namespace qoDB
+
+TOV_HOOK_STRUCT("StateServices::Hooks", qoDB::StateServices::hooks(),
+                equipmentData, equipmentOption, equipmentPower, equipmentElevatePower, monsterStat,
+                monsterTeam, monsterSkillRarity, userLevel, aiUnitCount, conditionProductPrice,
+                gameStartTutorials, inventoryCount, inventoryScreenOpen, settingInvenSlot,
+                tutorialStartIndex, localNow);

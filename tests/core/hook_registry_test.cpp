@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,28 @@ TEST(HookRegistryTest, NamesEveryUnsetHookAndResetsThemAll) {
     EXPECT_FALSE(SocketHooks::Get().loadingPopup);
     EXPECT_FALSE(StageManager::hooks().setUpLobby);
     EXPECT_EQ(HookRegistry::Unset(), before);
+}
+
+struct TestHooks {
+    std::function<void()> first;
+    std::function<void()> second;
+};
+TestHooks& TestHooksOf() {
+    static TestHooks hooks;
+    return hooks;
+}
+TOV_HOOK_STRUCT("TestHooks", TestHooksOf(), first, second);
+
+TEST(HookRegistryTest, AStructRegisteredInItsOwnFileIsListedOnceAndReset) {
+    TestHooksOf().first = [] {};
+    const auto unset = HookRegistry::Unset();
+    EXPECT_FALSE(Has(unset, "TestHooks.first"));
+    EXPECT_TRUE(Has(unset, "TestHooks.second"));
+    // A second registration under the same name is refused.
+    EXPECT_FALSE(HookRegistry::Register({"TestHooks", [] {}, [](std::vector<std::string>&) {}}));
+    HookRegistry::ResetAll();
+    EXPECT_FALSE(TestHooksOf().first);
+    EXPECT_TRUE(Has(HookRegistry::Unset(), "TestHooks.first"));
 }
 
 class StartUpWiringTest : public EngineTest {};

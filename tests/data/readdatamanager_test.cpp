@@ -270,6 +270,10 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         ReadCopy("configClient").substr(0, 30),                                   // not whole Base64 blocks
         std::string(ReadCopy("configClient")).replace(4, 4, "AAAA"),              // garbage inside the JSON
         SerializeManager::E128(R"({"configClient":[{"config":"A","value":1}])"),  // a truncated document
+        // Strings the strict check must refuse, past the first eight bytes of the string.
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name\x01 here\",\"value\":1}]}"),
+        SerializeManager::E128(R"({"configClient":[{"config":"A long name \q","value":1}]})"),
+        SerializeManager::E128(R"({"configClient":[{"config":"A long name that never ends)"),
         "plain text, never enciphered",
     };
     int hits = 1;
@@ -292,6 +296,19 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         EXPECT_EQ(Tag("configClient"), "c1");
         ClearLogs();
     }
+}
+
+TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
+    LoadStandard();
+    WriteCopy("configClient",
+              SerializeManager::E128(R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7}]})"));
+    ConfigDataBase::ResetInstanceForTests();
+    NewManager();
+    manager_->RecvInit(StandardList());
+    RunUntil([&] { return AllLoaded(); });
+    EXPECT_TRUE(manager_->failedFiles().empty());
+    // Cells keep their escapes as written, as the JSON value does.
+    EXPECT_EQ(ConfigDataBase::I().GetConfigData(R"(Ünïcödé \"q\" \\ \u00e9 name)"), 7.0f);
 }
 
 TEST_F(PipelineTest, SomethingElseInPlaceOfACopyTakesTheDropAndDownloadRoad) {

@@ -54,7 +54,7 @@ TEST_F(UserTableTest, LevelsTurnsAndConditionProducts) {
     EXPECT_EQ(UserDataBase::GetInitUserMaxLevelData().Level, 5);  // the last row, not the highest level
     db.InitDataTable(good);
     EXPECT_EQ(UserDataBase::GetInitTurnApData(3)->Attack, 5);
-    ASSERT_EQ(db.InitTurnApDatabase()->size(), 3u);
+    ASSERT_EQ(db.InitTurnApDatabase()->size(), 12u);
     EXPECT_EQ(db.ScuffleTestInitTurnApDataBase.size(), 2u);
 
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::EQUIPMENT_SLOT_ADD).size(), 3u);

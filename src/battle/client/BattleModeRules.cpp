@@ -38,20 +38,6 @@ bool IsFixedSpeed(GameMode mode) {
     return mode == GameMode::WorldRaid;
 }
 
-bool IsBMode(GameMode mode) {
-    switch (mode) {
-        case GameMode::AsyncPvpAttack:
-        case GameMode::InfinityTower:
-        case GameMode::GuildRaid:
-        case GameMode::MayHemArena:
-        case GameMode::WorldRaid:
-        case GameMode::AsyncPvpDefence:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsPvpMode(GameMode mode) {
     switch (mode) {
         case GameMode::RealTimePvP:

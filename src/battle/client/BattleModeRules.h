@@ -19,7 +19,6 @@ bool IsBattleSceneName(std::string_view sceneName);
 bool IsAutoMode(GameMode mode, int32_t aiID, const std::function<std::optional<bool>(int32_t)>& storyAuto);
 bool IsFullAutoMode(GameMode mode);
 bool IsFixedSpeed(GameMode mode);
-bool IsBMode(GameMode mode);
 bool IsPvpMode(GameMode mode);
 int32_t GetPvpSkillSymbol(GameMode mode, int32_t skillIndex, int32_t slotIndex);
 int32_t GetPvpSkillDeckIndex(GameMode mode, int32_t symbol, int32_t slotIndex);

@@ -69,6 +69,14 @@ public:
     virtual std::string ActionNameOf(int32_t groupID, int32_t seq) const = 0;
     // A floating figure over a unit (or block) node.
     virtual void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) = 0;
+    // The named steps of the HUD reach the board too: the input road acts on its own ones
+    // (resets, drag releases, the AI's attack line, the map set-up). Default: nothing.
+    virtual void BoardStep(std::string_view step, std::string_view detail) {
+        (void)step;
+        (void)detail;
+    }
+    // A select reply for the player: the board shows its blocks. Default: nothing.
+    virtual void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) { (void)targets; }
 };
 
 // The panels of the battle HUD.
@@ -127,6 +135,7 @@ public:
 
     void Toast(std::string_view text) override { hud_.Toast(text); }
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
+        board_.SelectTargets(targets);
         hud_.ShowSelectTargets(targets);
     }
     void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
@@ -136,7 +145,10 @@ public:
     void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
         hud_.ActionPoints(points, team, turn, fly);
     }
-    void Hud(std::string_view step, std::string_view detail) override { hud_.Hud(step, detail); }
+    void Hud(std::string_view step, std::string_view detail) override {
+        board_.BoardStep(step, detail);
+        hud_.Hud(step, detail);
+    }
     void StartTutorial(int32_t tutorialID) override { hud_.StartTutorial(tutorialID); }
     void BattleComplete(const StageCompleteView& result) override { hud_.BattleComplete(result); }
 

@@ -41,6 +41,21 @@ enum class GameMode : int32_t {
     TestPvE = 110,
 };
 
+// The modes whose units take the real-time stat rows and whose decks count real-time power.
+constexpr bool IsBMode(GameMode mode) {
+    switch (mode) {
+        case GameMode::AsyncPvpAttack:
+        case GameMode::InfinityTower:
+        case GameMode::GuildRaid:
+        case GameMode::MayHemArena:
+        case GameMode::WorldRaid:
+        case GameMode::AsyncPvpDefence:
+            return true;
+        default:
+            return false;
+    }
+}
+
 namespace BattleCommon {
 
 using ::GameMode;

@@ -214,20 +214,6 @@ ReadResult<T> Guarded(Read read) {
     return result;
 }
 
-bool IsRealTimeStatPath(GameMode mode) {
-    switch (mode) {
-        case GameMode::AsyncPvpAttack:
-        case GameMode::InfinityTower:
-        case GameMode::GuildRaid:
-        case GameMode::MayHemArena:
-        case GameMode::WorldRaid:
-        case GameMode::AsyncPvpDefence:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::shared_ptr<EquipmentInfo> MakeEquipmentInfo(const EquipmentItem& item) {
     auto info = std::make_shared<EquipmentInfo>();
     info->EquipmentID = item.EquipmentID;
@@ -287,7 +273,7 @@ ReadResult<KnightsBondData> ReadKnightsBondData(const SocketJSONObject& data) {
 void SetAiMonsterSet(std::vector<std::shared_ptr<BattleUnitStartInfo>>& list,
                      const std::vector<BattleUserUnit>& units, GameMode mode, int32_t aiId, bool isMonster,
                      float apMultiplier, float hpMultiplier, const IBattleTables& tables) {
-    const bool realTime = IsRealTimeStatPath(mode);
+    const bool realTime = IsBMode(mode);
     for (const BattleUserUnit& unit : units) {
         auto info = std::make_shared<BattleUnitStartInfo>();
         info->Level = unit.unitSlots.ShowLevel();

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
+#include "battle/hud/HudPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/scene/ClientBattleTables.h"
@@ -82,42 +84,6 @@ StageCompleteView ViewOf(const qoDB::StageCompleteInfo* result) {
 }
 
 }  // namespace
-
-// ---- presenter --------------------------------------------------------------------------------
-
-std::unique_ptr<BattleClient::IBattlePresenter> MakeScenePresenter() {
-    auto p = std::make_unique<BattleClient::RecordingPresenter>();
-    p->Record = false;
-    return p;
-}
-
-// The HUD half of the scene's presenter: every call goes to the made presenter; the battle's
-// completion also reaches the scene.
-class BattleSceneRoot::CompletionHud final : public BattleClient::IBattleHud {
-public:
-    CompletionHud(BattleClient::IBattleHud& inner, BattleSceneRoot& root) : inner_(inner), root_(root) {}
-    void Toast(std::string_view text) override { inner_.Toast(text); }
-    void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
-        inner_.ShowSelectTargets(targets);
-    }
-    void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
-                      const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
-        inner_.CardsChanged(mine, enemy);
-    }
-    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
-        inner_.ActionPoints(points, team, turn, fly);
-    }
-    void Hud(std::string_view step, std::string_view detail) override { inner_.Hud(step, detail); }
-    void StartTutorial(int32_t tutorialID) override { inner_.StartTutorial(tutorialID); }
-    void BattleComplete(const StageCompleteView& result) override {
-        inner_.BattleComplete(result);
-        root_.OnBattleComplete(result);
-    }
-
-private:
-    BattleClient::IBattleHud& inner_;
-    BattleSceneRoot& root_;
-};
 
 // ---- reports ----------------------------------------------------------------------------------
 
@@ -220,13 +186,16 @@ bool BattleSceneRoot::StartBattle() {
         return false;
     }
     clock_ = gameObject()->AddComponent<EngineBattleClock>();
-    inner_ = MakeScenePresenter();
-    hud_ = std::make_unique<CompletionHud>(*inner_, *this);
-    presenter_ = std::make_unique<BattleClient::ScenePresenter>(*inner_, *hud_);
+    board_ = BattleClient::BoardPresenter::Create(gameObject()->transform());
+    BattleClient::HudPresenter::SceneLinks links;
+    links.onComplete = [this](const StageCompleteView& view) { OnBattleComplete(view); };
+    hud_ = BattleClient::HudPresenter::Create(std::move(links));
+    presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();
     total_ = std::make_unique<BattleClient::GameLogic_Total>(SetupFor(*begin, me), *presenter_, *clock_, *reports_,
                                                              nullptr);
+    board_->Bind(*total_);
     const auto& start = *begin->GameStartInfo;
     Say("start: mode " + std::to_string(static_cast<int32_t>(start.GameMode)) + ", stage AI " +
         std::to_string(start.AiID) + ", own units " +
@@ -279,6 +248,9 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
+    presenter_.reset();
+    hud_.reset();
+    board_.reset();
     if (g_root == this) g_root = nullptr;
 }
 

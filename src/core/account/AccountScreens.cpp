@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/account/UIAccountPopup.h"
 #include "core/account/UIAccountRemoveCheckPopup.h"
 #include "core/account/UILanguage.h"
@@ -167,3 +168,6 @@ void RegisterAccountScreens() {
         return true;
     };
 }
+
+TOV_HOOK_STRUCT("AccountScreenHooks", AccountScreenHooks::Get(),
+                setPortraitIcon);

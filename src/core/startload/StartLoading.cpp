@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -276,3 +277,9 @@ void RegisterStartLoading() {
         if (VXPlugController* vx = VXPlugController::Instance()) vx->OpenPrivacyPolicy(nationCd);
     };
 }
+
+TOV_HOOK_STRUCT("StartLoadingHooks", StartLoadingHooks::Get(),
+                analytics, verInfo, isVideoPlay, videoSkipBtnOn, titleVfxEnable,
+                isStartTutorialReady, openLanguagePopup, openTermsAndPolicy, openPersonalPolicy,
+                openPrivacyPolicy, openCommunityArticle, cutSceneActive, skipFirstTutoAll,
+                clearGameLogic, openStore);

@@ -20,6 +20,7 @@
 #include "base/SocketJSONObject.h"
 #include "base/Utf16.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -573,3 +574,8 @@ std::string TitleLogin::GettingIP() {
     freeaddrinfo(found);
     return ip;
 }
+
+TOV_HOOK_STRUCT("TitleLogin::LoginLinks", TitleLogin::loginLinks(),
+                accountPopupOpen, accountPopupInit, accountPopupAfterLogOut, accountPopupClose,
+                linkAccountPopupOpen, linkAccountPopupAfterLogOut, linkAccountPopupClose,
+                sendLeaveMember, analytics);

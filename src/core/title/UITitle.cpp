@@ -9,6 +9,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
@@ -509,3 +510,7 @@ void RegisterTitle() {
         return t && UITitle::GetActive() && t->EscapeAccountPanel();
     };
 }
+
+TOV_HOOK_STRUCT("UITitle::Links", UITitle::links(),
+                buildAccountPanel, accountPanelInit, accountPanelAfterLogOut,
+                openSelectServerPopup, sendChatJoin, verInfo, videoPlayCloseV, openURL);

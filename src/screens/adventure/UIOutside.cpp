@@ -11,6 +11,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/StoryBadges.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/NotifyManager.h"
@@ -123,6 +124,7 @@ void BuildDungeon(GameObject& root) {
     }
     d->obj_TowerInfo = Obj(&root, "obj_TowerInfo", false);
     d->label_TowerInfo = Text(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
+    d->notice_NewUnitStory = Build::Child(root, "notice_NewUnitStory")->AddComponent<Notice_NewUnitStoryComponent>();
     Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
@@ -505,6 +507,7 @@ void UIDungeon::Initialize() {
         if (!tower->IsLock())
             SetText(label_TowerInfo.get(), std::to_string(CFunc::GetLocalMemoryInt("TowerLevel", 1, true)) + "F");
     }
+    if (notice_NewUnitStory) notice_NewUnitStory->SetOn();
 }
 
 UIListItem_Dailydungeon* UIDungeon::GetUIListItem(UC contents) const {

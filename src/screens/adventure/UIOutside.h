@@ -83,11 +83,14 @@ public:
     void OnClick_Info();
 };
 
+class Notice_NewUnitStoryComponent;
+
 class UIDungeon : public UIPopupBase<UIDungeon> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIDungeon"};
     std::vector<engine::Ref<UIListItem_Dailydungeon>> listitem_Dungeons;
     OutsideGo obj_TowerInfo, label_TowerInfo;
+    engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
 
     void Initialize();
     UIListItem_Dailydungeon* GetUIListItem(EUtil::UserContents contents) const;

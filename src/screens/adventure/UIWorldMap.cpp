@@ -17,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
+#include "net/KingdomRewardRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/StoryProgress.h"
@@ -221,6 +222,18 @@ TOV_CONTENT_CALL("UIWorldMap.Initialize", [](const SocketJSONObject::Ptr& arg) {
 TOV_CONTENT_CALL("UIWorldMap.Open", [](const SocketJSONObject::Ptr& arg) { HardRecord(arg, true); });
 TOV_CONTENT_CALL("UIWorldMap.UpdateGoods", [](const SocketJSONObject::Ptr&) {
     if (UIWorldMap* m = UIWorldMap::GetInst()) m->UpdateGoods();
+});
+TOV_CONTENT_CALL("UIWorldMap.Close", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->OnClick_Exit();
+});
+TOV_CONTENT_CALL("UIWorldMap.CheckWorldMapChange", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldMap* m = UIWorldMap::GetInst()) m->CheckWorldMapChange();
+});
+TOV_CONTENT_CALL("UIWorldMap.SetReceievedReward", [](const SocketJSONObject::Ptr& arg) {
+    UIWorldMap* m = UIWorldMap::GetInst();
+    if (!m || !arg) return;
+    if (WorldMap_Chapter* ch = m->GetWorldMapChapter(ContentRequests::Int(arg, "kingdom", 0)))
+        ch->SetReceievedReward(true);
 });
 TOV_CONTENT_CALL("UIWorldMap.SetStoryHardInfoStageData", [](const SocketJSONObject::Ptr& data) {
     UIWorldMap* m = UIWorldMap::GetInst();
@@ -780,16 +793,20 @@ void UIWorldMap::Initialize(int32_t kingdom) {
         }
     }
     SetSelectChapter();
-    // The chapter reward is claimed by "kingdomReward:get", whose reply ends the presentation
-    // through CheckWorldMapChange; that request is not in this build.
-    LobbyNavigation::NotBuilt("UIWorldMap.SetChapterChange",
-                              "the chapter reward request \"kingdomReward:get\" (chapter " + std::to_string(kingdom) +
-                                  ")");
+    // The chapter's finish reward is claimed without a press; the reply moves the presentation on
+    // (CheckWorldMapChange), a refusal closes the map after the list is fetched again.
+    hasChapterChange = true;
+    SocketManager* socket = Socket();
+    if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");
+    KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
 }
 
 void UIWorldMap::CheckWorldMapChange() {
-    if (!isNextStage) return Close();
+    if (!isNextStage || !hasChapterChange) return Close();
+    BattleContentHooks::Screen("UIHud_Lobby.SetStage");
     if (selectChapter) selectChapter->SetReceievedReward(true);
+    // The direction animation and the lobby's stage change belong to the assets and the scene
+    // flow; the map is redrawn on the new frontier and closes.
     Initialize(true, 0);
     Close();
 }

@@ -37,6 +37,7 @@ public:
     int32_t selectStoryPveId = 0;
     int32_t currentSeason = 1;
     bool isNextStage = false;
+    bool hasChapterChange = false;  // the chapter-change item of the presentation exists
     bool isNormalMode = true;
     bool isHardModeOpen = false;
     int32_t hardModeStarCount = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
+#include "net/KingdomRewardRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/StoryProgress.h"
 #include "screens/adventure/UIWorldMap.h"
@@ -150,9 +151,9 @@ void WorldMap_Chapter::OnClick_StageInfo() {
 }
 
 void WorldMap_Chapter::OnClick_Reward() {
-    LobbyNavigation::NotBuilt("WorldMap_Chapter.OnClick_Reward",
-                              "the chapter reward request \"kingdomReward:get\" (chapter " + std::to_string(chapter) +
-                                  ")");
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!socket) return Debug::LogError("OnClick_Reward: no socket manager; \"kingdomReward:get\" not sent");
+    KingdomRewardRequests::SendGetKingdomReward(*socket, chapter, false);
 }
 
 // ---- season -------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/UiEnums.h"
@@ -91,3 +92,6 @@ std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents 
             return std::nullopt;
     }
 }
+
+TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
+                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "core/HookRegistry.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -225,3 +226,6 @@ void LockComponents::SetEventDelegate(LockEventDelegate* ev) {
     for (const auto& c : Components)
         if (LockComponent* lock = c.get()) lock->Ev = ev;
 }
+
+TOV_HOOK_STRUCT("ContentLocks::Hooks", ContentLocks::hooks(),
+                rows);

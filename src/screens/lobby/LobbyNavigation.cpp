@@ -11,7 +11,9 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
+#include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventRecords.h"
@@ -79,7 +81,8 @@ void GoContents(UserContents contents) {
         case UC::SpellCount:
             return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
         case UC::ChStory:
-            return NotBuilt("GoContents(ChStory)", "the character story info request");
+            if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
+            return;
         case UC::DailyDungeon:
             return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
         case UC::WeeklyDungeon:
@@ -140,7 +143,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 case TV::MainstageTeamedit:
                     return NotBuilt("GoToItemAcquisition(Lobby)", "the main-story formation");
                 case TV::WorldMap:
-                    return NotBuilt("GoToItemAcquisition(WorldMap)", "the world map UIWorldMap");
+                    return AdventureEntry::OpenWorldMap();
                 default:
                     return;
             }

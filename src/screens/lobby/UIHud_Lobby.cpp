@@ -24,6 +24,8 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/adventure/AdventureEntry.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -145,6 +147,9 @@ void BuildHudLobby(GameObject& root) {
     hud->gBox = Build::Child(lobby, "gBox");
     hud->gMax = Build::Child(hud->gBox.get(), "gMax");
     hud->gMax->SetActive(false);
+    Build::At(Build::Button(lobby, "Btn_MapOpen", "Adventure", hud, &UIHud_Lobby::OnClick_MapOpen, 150, 60),
+              {560, 290, 0});
+    engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
     int index = 0;
     for (const HudButton& b : HudButtons()) {
@@ -671,6 +676,12 @@ void UIHud_Lobby::OnClick_Gacha() {
 }
 void UIHud_Lobby::OnClick_Manufacture() {
     NotBuilt("OnClick_Manufacture", "the manufacture info request");
+}
+void UIHud_Lobby::OnClick_MapOpen() {
+    AdventureEntry::OpenWorldMap();
+}
+void UIHud_Lobby::OnClick_MapOpenNext() {
+    AdventureEntry::OpenNextChapter();
 }
 void UIHud_Lobby::OnClick_OutDoor() {
     if (SocketManager* socket = Socket())

@@ -119,6 +119,8 @@ public:
     void OnClick_Gacha();
     void OnClick_Manufacture();
     void OnClick_OutDoor();
+    void OnClick_MapOpen();
+    void OnClick_MapOpenNext();
     void OnClick_OutDoor_PVP();
     void OnClick_FairArena();
     void OnClick_NoSpellArena();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
@@ -324,3 +325,16 @@ void EscapeSender::HandleBackKey() {
     recv = chosen.get();
     if (recv && recv->isDestory) engine::Object::DestroyImmediate(recv->gameObject());
 }
+
+TOV_HOOK_STRUCT("EscapeSender::Neighbours", EscapeSender::neighbours(),
+                clausePopupOpen, languagePopupOpen, assetPopupButton, languageScreenButton,
+                clauseSkip, tutorialGuideExit, skipNoticeCancel, tutorialGuides, tutorialGacha,
+                tutorialOverlayActive, isPlayingCutScene, cutSceneActive, storyLogExit, storySkip,
+                slimeTowerOpen, eventOrSlotMachineOpen, pvpMatchingPanel, titleAccountPanel,
+                unitUpgradePresentationExists, unitUpgradePresentationActive,
+                skillUpgradePresentationExists, inventorySellModeExit, battleResultExit,
+                isBattleMode, battleKeepsKey, battlePause, battleLogHide, lobbyGoodsInfoClose,
+                lobbyBottomBarExists, isLevelUpScreen, backKeyDown);
+
+TOV_HOOK_STRUCT("EscapeSender::Checks", EscapeSender::checks(),
+                levelUpReward, upGradeChClose, upGradeSkillClose, resetDraggedSlot);

@@ -4,6 +4,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
@@ -251,3 +252,6 @@ void PopupManager::PopupClose(EUtil::PopupType pType, bool isBtnClick) {
 void PopupManager::OnSubStoryRePlay_Close() {
     PopupClose(EUtil::PopupType::SubStoryRePlay, false);
 }
+
+TOV_HOOK_STRUCT("PopupManager::Neighbours", PopupManager::neighbours(),
+                beginnerMission, arenaMode, replay, formation, inventory, gacha, goToFormation);

@@ -8,6 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
@@ -684,3 +685,10 @@ std::string UI::GetTitleBtnSound(int32_t num) {
 }
 
 }  // namespace Util
+
+TOV_HOOK_STRUCT("UI::Neighbours", UI::neighbours(),
+                titleSetActive, battleStartUISetting, sceneBgmPlay, tutorialLobbyShown,
+                lobbyLocksApply, missionRedDot, lobbyUIBackground, loadTexture, lobbyRewardPoint,
+                lobbyUpgradeTarget, flyInSetup, objFlyInSetup, equipIconFill, unitIconDelete,
+                isCanvasUnitInfo, battleCardReset, battleDamageRoot, arenaSeasonId,
+                rankingMenuOpen, rankNewMark);

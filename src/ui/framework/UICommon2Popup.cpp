@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -180,3 +181,6 @@ bool UICommon2Popup::EscapeCloseEvent() {
     if (close) close();
     return true;
 }
+
+TOV_HOOK_STRUCT("UICommon2Popup::Neighbours", UICommon2Popup::neighbours(),
+                currencyTotal, itemSprite, haveGoods, storeGo);

@@ -1,5 +1,6 @@
 #include "ui/framework/UIFrameworkHooks.h"
 
+#include "core/HookRegistry.h"
 #include "core/enums/SystemEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
@@ -51,3 +52,9 @@ std::string UIFrameworkHooks::ResolveTemplate(std::string_view category, std::st
         return asset->templateName;
     return std::string();
 }
+
+TOV_HOOK_STRUCT("UIFrameworkHooks", UIFrameworkHooks::Get(),
+                managersExists, stageManagerExists, currentSceneType, isSceneLoading, gotoTitle,
+                socketIODestroy, firstDirectLocalize, resolveTemplate, isTutorial, isActTutorial,
+                cutSceneOpen, volumeReset, beforeUIContentGo, lobbyLeftSetActive, lobbyCameraRig,
+                battleHudNodes);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -131,3 +132,6 @@ void UIGameEndAskPopup::OnDestroyAfter() {
     callback_No = nullptr;
     if (engine::ui::UITexture* bg = tex_BG.get()) bg->mainTexture.reset();
 }
+
+TOV_HOOK_STRUCT("UIGameEndAskPopup::Neighbours", UIGameEndAskPopup::neighbours(),
+                createCharacter, playEmotion, playVoice, random);

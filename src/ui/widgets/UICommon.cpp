@@ -2,6 +2,7 @@
 
 #include "base/CSharpMath.h"
 #include "base/EnumNames.h"
+#include "core/HookRegistry.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
@@ -203,3 +204,7 @@ void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBa
     }
     grid->Reposition();
 }
+
+TOV_HOOK_STRUCT("UICommon::Neighbours", UICommon::neighbours(),
+                itemGroup, hotTimeActive, hotTimeRow, collectEventDropRewardID, getItemSprite,
+                makeIcon, iconInfo, setGray, showEventCheck);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Curves.h"
@@ -327,3 +328,7 @@ void UIGet::LateUpdate() {
         DestroyImmediate(gameObject());
     }
 }
+
+TOV_HOOK_STRUCT("UIGet2::Neighbours", UIGet2::neighbours(),
+                lobbyPoint, battlePoint, battleOptionOpen, battleOptionPoint, actingTransform,
+                actingEffectEnd, topBar, topGoldLabel, updateGoldCurrency, updateGemCurrency);

@@ -5,6 +5,7 @@
 #include "base/CSharpMath.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
@@ -129,3 +130,6 @@ void UIRenderTextureScale::SetS() {
     p.y += diff * p.y;
     t->transform()->set_localPosition(p);
 }
+
+TOV_HOOK_STRUCT("UIRenderTargetManager::Neighbours", UIRenderTargetManager::neighbours(),
+                loadUnitModel, loadCostumeModel, loadModel, unloadUnusedAssets);

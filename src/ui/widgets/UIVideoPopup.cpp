@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/HookRegistry.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -100,3 +101,6 @@ void UIWebPopup::SetActive(bool bActive, std::string _szURL) {
 void UIWebPopup::OnCloseWebView() {
     gameObject()->SetActive(false);
 }
+
+TOV_HOOK_STRUCT("UIVideoPopup::Neighbours", UIVideoPopup::neighbours(),
+                loadClip, renderTexture, setStart);

@@ -1,0 +1,73 @@
+// A free camera over the battle board: it orbits a look-at point at a fixed offset, pans the
+// point over the ground (one finger or the left button), turns the offset about the vertical
+// axis (three fingers or the right button), zooms by field of view (pinch or wheel, kept within
+// 20 to 60 degrees), and glides to a target unit.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Math.h"
+#include "presentation/CameraStack.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace BattleClient::Board {
+
+class Model_Unit;
+
+class BattleCamera : public BaseCamera {
+public:
+    enum class USER_INPUT : int32_t {
+        NONE = 0,
+        ROTATE_LEFT = 1,
+        ROTATE_RIGHT = 2,
+        ROTATE_UPPER = 3,
+        ROTATE_LOWER = 4,
+        MOVE_LOOKAT_POSITION = 5,
+        TRACE = 6,
+        ZOOM = 7,
+        OUT = 8,
+    };
+
+    USER_INPUT UserInput = USER_INPUT::NONE;
+    bool LBtnDown = false;
+    bool RBtnDown = false;
+    engine::Transform* TraceTransform = nullptr;
+    Model_Unit* TargetUnit = nullptr;
+    engine::Vector3 LookAtPosition{0.0f, 0.0f, 0.0f};
+    engine::Vector3 CameraPosition{3.0f, 10.0f, 3.0f};
+    float CameraRotation = 0.0f;
+    float CameraMaxFov = 60.0f;
+    float CameraMinFov = 20.0f;
+    engine::Vector3 TargetLookAtPosition;
+    float LookAtVelocity = 8.0f;
+    engine::Camera* MyCamera = nullptr;
+    float NewZoomDist = 0.0f, OldZoomDist = 0.0f;
+    float SensitivityX = 0.02f, SensitivityY = 0.02f;
+    float MoveHorizon = 0.0f, MoveVertical = 0.0f, MoveWheel = 0.0f;
+    engine::Vector2 NewTouchedPosition, OldTouchedPosition;
+    bool FreezeUserInput = false;
+    bool IsTrace = false;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    void OnSetTarget(Model_Unit* unit) { TargetUnit = unit; }
+    void OnTargetTrace(bool on) override;
+    void MoveStart(USER_INPUT input);
+    void MoveFinished();
+    void StartTrace(engine::Transform* node);
+    void EndTrace();
+    void Trace();
+    void CameraRot(float angle) { CameraRotation += angle * 4.0f; }
+    // Glides the look-at point towards its target and places the camera.
+    void MoveLookAtPoint();
+    // Moves the target of the look-at point over the ground by the camera's right and forward.
+    void MoveLookAtPoint(engine::Vector3 move);
+    bool UpdateFOV(float speed);
+    void GetUserInput();
+};
+
+}  // namespace BattleClient::Board

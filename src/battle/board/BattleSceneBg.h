@@ -1,0 +1,68 @@
+// The battle map's own component and the small helpers around the map: the alternative
+// backgrounds and lights of the map scene, the blocks that warn of the magnetic field before
+// phase 2, the symbol tower's images, the scene name of a map letter, the light state of a map
+// name, the main camera-shake object and the node utility that attaches a child at rest.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace BattleCommon {
+struct GameStartInfo;
+}
+
+namespace BattleClient::Board {
+
+class BattleSceneBg : public engine::Behaviour {
+public:
+    struct SymbolTowerImage {
+        int32_t symbolType = 0;
+        engine::GameObject* obj_SymbolImage = nullptr;
+    };
+    engine::GameObject* BattleBlocks = nullptr;
+    std::vector<engine::GameObject*> BattleBg;
+    std::vector<engine::GameObject*> BattleBgLight;
+    std::vector<engine::GameObject*> gSounds;
+    engine::GameObject* gVideo = nullptr;
+    std::vector<engine::Color> ambientLight;
+    std::vector<engine::GameObject*> Phase2_EffectBlock;
+    std::vector<engine::GameObject*> Phase2_NoneEffectBlock;
+    std::vector<SymbolTowerImage> symbolTowerImage;
+
+    // Shows only the image of the tower's symbol type, in a symbol-tower battle.
+    void SetSymbolTowerImage(GameMode mode, int32_t symbolType);
+    // The scuffle test's board: the plain phase-2 blocks hide.
+    void SetScuffleBlock(bool scuffleTest);
+    // The magnetic-field warning on (the last half-turn before phase 2) or off. Nothing in the
+    // tutorial, in story stages below the configured AI id ("STAGE_NOT_APPLY_MAGNETIC_FIELD"),
+    // in the scuffle test or without both block lists.
+    void SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* start, float stageNotApplyMagneticField,
+                        bool scuffleTest = false);
+};
+
+// "a", "b", "c", "raid" → the battle scene's name; none for any other id.
+std::optional<std::string> GetBattleMap(std::string_view mapID);
+// The light state of a map name (exact, case-sensitive); 0 for none and unknown names.
+int32_t GetMapLightIndex(const std::string* mapName);
+// The scene object "Main CameraShake", found once and kept; null when there is none.
+engine::GameObject* MainCameraShake();
+void ResetMainCameraShake();
+
+namespace Tran {
+// Puts child under parent at rest (position zero, no rotation, scale one) when both exist;
+// answers the child either way.
+engine::GameObject* AttachChild(engine::GameObject* parent, engine::GameObject* child);
+void DetachAllChild(engine::GameObject* object);
+}  // namespace Tran
+
+}  // namespace BattleClient::Board

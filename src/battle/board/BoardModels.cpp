@@ -1,0 +1,421 @@
+#include "battle/board/BoardModels.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/board/BoardTouch.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleBlockInfo.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/BattleUserInfo.h"
+#include "engine/GameObject.h"
+#include "diagnostics/Debug.h"
+#include "engine/Physics.h"
+#include "engine/Time.h"
+
+namespace BattleClient::Board {
+
+using namespace BattleCommon;
+
+engine::Vector3 BlockWorldPoint(int32_t blockID) {
+    return {static_cast<float>((blockID - 1) % 5), 0.0f, static_cast<float>((blockID - 1) / 5)};
+}
+
+// ---- block ----
+
+BattleBlockInfo* Model_Block::BlockInfo() const { return client ? client->GetBlockInfo(id) : nullptr; }
+BattleBlockInfo* Model_Block::BlockInfoC() const { return client ? client->GetBlockInfoC(id) : nullptr; }
+
+Model_Unit* Model_Block::UnitOnBlock() const {
+    BattleBlockInfo* b = BlockInfo();
+    if (!b || !b->OnUnit() || !registry) return nullptr;
+    return registry->GetUnit(b->OnUnit()->OriginID);
+}
+
+Model_Unit* Model_Block::UnitOnBlockC() const {
+    BattleBlockInfo* b = BlockInfoC();
+    if (!b || !b->OnUnit() || !registry) return nullptr;
+    return registry->GetUnit(b->OnUnit()->OriginID);
+}
+
+UNIT_ACTION Model_Block::GetUNIT_ACTION(ShowBlockType type) {
+    switch (type) {
+        case ShowBlockType::UseCardSkill: return UNIT_ACTION::SKILL_TARGET_ON;
+        case ShowBlockType::UseUnitSkill: return UNIT_ACTION::NONE;
+        case ShowBlockType::Move: return UNIT_ACTION::MOVE;
+        case ShowBlockType::Attack: return UNIT_ACTION::ATTACK;
+        case ShowBlockType::MoveEnd: return UNIT_ACTION::MOVE_SELECT;
+        case ShowBlockType::EnemyMove: return UNIT_ACTION::ENEMY_MOVE;
+        case ShowBlockType::Select: return UNIT_ACTION::SELECT;
+        case ShowBlockType::ReAttack: return UNIT_ACTION::REATTACK;
+        default: return UNIT_ACTION::ATTACK;
+    }
+}
+
+void Model_Block::SetBlinking(UNIT_ACTION slot, bool on) {
+    const auto i = static_cast<int32_t>(slot);
+    // NONE has no highlight object.
+    if (i < 0 || i >= kSlotCount || slot == UNIT_ACTION::NONE || slot == UNIT_ACTION::SUMMON) return;
+    TargeEffects[static_cast<size_t>(i)] = on;
+}
+
+bool Model_Block::IsBlinking(UNIT_ACTION slot) const {
+    const auto i = static_cast<int32_t>(slot);
+    return i >= 0 && i < kSlotCount && TargeEffects[static_cast<size_t>(i)];
+}
+
+void Model_Block::SetBlinkingOffAll() { TargeEffects.fill(false); }
+
+void Model_Block::SetBlockObject() {
+    SetBlinkingOffAll();
+    transform()->set_localPosition(BlockWorldPoint(id));
+}
+
+void Model_Block::OnClick_Block() { ++tooltipCount; }
+
+// ---- unit ----
+
+BattleUnitInfo* Model_Unit::CurrentInfo() const { return client ? client->GetUnitInfo(originID) : nullptr; }
+BattleUnitInfo* Model_Unit::CurrentInfoC() const { return client ? client->GetUnitInfoC(originID) : nullptr; }
+
+bool Model_Unit::MyTeam() const {
+    BattleUnitInfo* u = CurrentInfo();
+    return u && u->CurrentInfo && client && u->CurrentInfo->TeamIndex == client->MyTeamIndex();
+}
+
+bool Model_Unit::MyTeamC() const { return client && client->MyTeamC(originID); }
+
+void Model_Unit::InitModel(const BattleUnitInfo& unit) {
+    originID = unit.OriginID;
+    Animate("idle");
+    if (unit.CurrentInfo) {
+        MoveC(unit.CurrentInfo->Pos());
+        if (unit.IsDie()) {
+            // Dead before the battle is shown: no presentation.
+            IsDestroy = true;
+            DestroyUnit();
+        }
+    }
+}
+
+float Model_Unit::Animate(std::string_view key) {
+    if (IsDestroy && key != "dead") return 0.0f;
+    currentClip = std::string(key);
+    clipHistory.push_back(currentClip);
+    return 1.0f;
+}
+
+void Model_Unit::UpdatePos(float x, float z) {
+    transform()->set_localPosition({x, 0.0f, z});
+}
+
+void Model_Unit::MoveC(int32_t blockID) {
+    if (blockID < 1 || blockID > 25) return;
+    const engine::Vector3 p = BlockWorldPoint(blockID);
+    UpdatePos(p.x, p.z);
+}
+
+void Model_Unit::Changed(const BattleUnitInfo& info) {
+    if (IsDestroy || !info.CurrentInfo) return;
+    if (info.IsDie()) {
+        DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);
+        return;
+    }
+    MoveC(info.CurrentInfo->Pos());
+    SetUnitAbStates(info, false);
+    SetEnableBackLight();
+}
+
+namespace {
+using Option = BattleCommon::Skill::AddOption;
+bool IsOption(int32_t option, Option o) { return option == static_cast<int32_t>(o); }
+}  // namespace
+
+void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
+    if (!info.CurrentInfo) return;
+    const auto& list = info.CurrentInfo->AbStates;
+    if (list.empty()) {
+        if (allChange) RemoveAbStateAll();
+        return;
+    }
+    bool changed = false;
+    std::vector<int32_t> gone;
+    for (const auto& [id, option] : abStates) {
+        const bool live = std::any_of(list.begin(), list.end(),
+                                      [id = id](const auto& ab) { return ab && ab->OriginID == id && !ab->IsDelete(); });
+        if (!live) gone.push_back(id);
+    }
+    for (int32_t id : gone) {
+        abStates.erase(id);
+        changed = true;
+    }
+    for (const auto& ab : list) {
+        if (!ab || ab->IsDelete() || abStates.count(ab->OriginID) || IsDestroy) continue;
+        const int32_t option = static_cast<int32_t>(ab->Row().AddOption());
+        // Without an icon or an effect object only a freeze is kept: it changes the clips.
+        if (IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+        if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+            changed = true;
+    }
+    if (changed) SetAniStateCheck();
+}
+
+void Model_Unit::RemoveAbStateAll() {
+    if (abStates.empty()) return;
+    abStates.clear();
+    SetAniStateCheck();
+}
+
+void Model_Unit::SetAniStateCheck() {
+    frozen = false;
+    groggy = false;
+    for (const auto& [id, option] : abStates) {
+        if (IsOption(option, Option::Freeze))
+            frozen = true;
+        else if (IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+            groggy = true;
+    }
+    if (!frozen) Animate(groggy ? "groggy" : "idle");
+}
+
+void Model_Unit::DeathCheck(int64_t hp, float delay) {
+    if (hp > 0 || IsDestroy) return;
+    IsDestroy = true;
+    // A dying unit takes no more touches.
+    if (touchCollider) touchCollider->set_enabled(false);
+    BattleUnitInfo* u = CurrentInfoC();
+    const TeamIndex team = u && u->CurrentInfo ? u->CurrentInfo->TeamIndex : TeamIndex::NoUse;
+    isLastUnitCheckNext = registry && registry->IsLastUnit(team, originID);
+    deathStep_ = 1;
+    deathWait_ = delay > 0 ? delay : 0.0f;
+    if (deathWait_ <= 0) Update();
+}
+
+void Model_Unit::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (!dieObject.empty()) {
+        dieObjectLeft_ -= dt;
+        if (dieObjectLeft_ <= 0) dieObject.clear();
+    }
+    if (balloonShown && balloonTime > 0) {
+        balloonTime -= dt;
+        if (balloonTime <= 0) balloonShown = false;
+    }
+    if (deathStep_ == 0) return;
+    // Steps run in order; each waits its time first (a wait of 0 runs in the same frame).
+    while (deathStep_ != 0) {
+        if (deathWait_ > 0) {
+            deathWait_ -= dt;
+            if (deathWait_ > 0) return;
+        }
+        switch (deathStep_) {
+            case 1:
+                lastDialogue = 2;  // the death line
+                Animate("dead");
+                deathStep_ = 2;
+                deathWait_ = 0.5f;
+                break;
+            case 2:
+                backLight = false;
+                if (client) client->Presenter().Hud("IngameVibrate", "true");
+                dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
+                dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
+                iconShown = false;
+                deathStep_ = 3;
+                deathWait_ = 0.2f;
+                break;
+            case 3:
+                partsShown = false;
+                abStates.clear();
+                deathStep_ = 4;
+                deathWait_ = 0.25f;
+                break;
+            default:
+                deathStep_ = 0;
+                DestroyUnit();
+                return;
+        }
+        // The next step waits from this frame on.
+        if (deathWait_ > 0) return;
+    }
+}
+
+void Model_Unit::Dialogue(std::string_view line, float seconds) {
+    if (IsDestroy || !MyTeamC()) return;
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = line.find('|', start);
+        parts.push_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    std::string_view voice, text;
+    if (parts.size() >= 3) {
+        voice = parts[1];
+        text = parts[2];
+    } else if (parts.size() == 2) {
+        voice = parts[0];
+        text = parts[1];
+    } else {
+        text = parts[0];
+    }
+    // No voice clips ship: a line with a voice plays nothing and its bubble lasts the given time.
+    lastVoice = seconds > 0 ? std::string(voice) : std::string();
+    balloonText = std::string(text);
+    balloonShown = true;
+    balloonTime = seconds > 0 ? seconds : UnitSayTime;
+}
+
+void Model_Unit::DestroyUnit() {
+    IsDestroy = true;
+    modelAlive = false;
+    abStates.clear();
+    iconShown = false;
+    balloonShown = false;
+    partsShown = false;
+    // A dead unit takes no touches and leaves the board picture.
+    if (touchCollider) touchCollider->set_enabled(false);
+}
+
+void Model_Unit::SetEnableBackLight() {
+    // Lit: an own unit that may still act.
+    BattleUnitInfo* u = CurrentInfo();
+    backLight = u && u->CurrentInfo && MyTeam() && !u->IsDie() && u->CurrentInfo->EnableAction();
+}
+
+engine::Vector3 Model_Unit::GetCenterPosition() const { return transform()->position(); }
+
+// ---- side ab-states ----
+
+void Model_UserAbStates::SetUserUnitChangeAbState(const BattleUserInfo& user) {
+    shownTeamAbStates.clear();
+    if (!user.CurrentUser) return;
+    for (const auto& ab : user.CurrentUser->UnitAbStates)
+        if (ab) shownTeamAbStates.push_back(ab->OriginID);
+}
+
+// ---- registry ----
+
+Model_Block* BattleUIComponentController::Getblock(int32_t blockID) const {
+    auto it = Blocks.find(blockID);
+    return it == Blocks.end() ? nullptr : it->second;
+}
+
+Model_Unit* BattleUIComponentController::GetUnit(int32_t originID) const {
+    for (const auto& [id, m] : Units)
+        if (id == originID) return m;
+    return nullptr;
+}
+
+Model_Unit* BattleUIComponentController::GetUnitByUnitID(int32_t unitID) const {
+    for (const auto& [id, m] : Units) {
+        BattleUnitInfo* u = client_.GetUnitInfo(id);
+        if (u && u->CurrentInfo && u->CurrentInfo->UnitID == unitID) return m;
+    }
+    return nullptr;
+}
+
+Model_UserAbStates* BattleUIComponentController::GetUserUnitAb(TeamIndex team) const {
+    auto it = ModelUserUnitAbstates.find(team);
+    return it == ModelUserUnitAbstates.end() ? nullptr : it->second.get();
+}
+
+Model_Unit* BattleUIComponentController::GetFirstUnit() const {
+    for (const auto& [id, m] : Units)
+        if (m->MyTeamC()) return m;
+    return nullptr;
+}
+
+Model_Unit* BattleUIComponentController::GetFirstAliveUnit() const {
+    for (const auto& [id, m] : Units) {
+        if (!m->MyTeamC()) continue;
+        BattleUnitInfo* u = client_.GetUnitInfo(id);
+        if (!u || !u->CurrentInfo || u->CurrentInfo->Stat().HP() >= 1) return m;
+    }
+    return nullptr;
+}
+
+void BattleUIComponentController::InitMap(engine::Transform* boardRoot, int32_t buffBlockID) {
+    Blocks.clear();
+    for (int32_t id = 1; id <= 25; ++id) {
+        engine::GameObject* go = engine::GameObject::Create("Block_" + std::to_string(id), boardRoot);
+        auto* block = go->AddComponent<Model_Block>();
+        block->id = id;
+        block->client = &client_;
+        block->registry = this;
+        Blocks[id] = block;
+        engine::GameObject* touch = engine::GameObject::Create("Collider_Position", go->transform());
+        auto* box = touch->AddComponent<engine::BoxCollider>();
+        box->size = {0.96f, 0.1f, 0.96f};
+        block->touchCollider = box;
+        touch->AddComponent<BlockEvent>()->block = block;
+        block->SetBlockObject();
+    }
+    if (Model_Block* buff = Getblock(buffBlockID)) {
+        buff->SetBlockSkill();
+        buff->BlockSkillEffectOff();
+    }
+}
+
+void BattleUIComponentController::InitUnit(const BattleInfo& state, engine::Transform* boardRoot) {
+    for (BattleUnitInfo* unit : state.Units())
+        if (unit) Units.emplace_back(unit->OriginID, MakeUnit(*unit, boardRoot));
+    ModelUserUnitAbstates[TeamIndex::First] = std::make_unique<Model_UserAbStates>(TeamIndex::First);
+    ModelUserUnitAbstates[TeamIndex::Second] = std::make_unique<Model_UserAbStates>(TeamIndex::Second);
+}
+
+Model_Unit* BattleUIComponentController::MakeUnit(const BattleUnitInfo& unit, engine::Transform* boardRoot) {
+    const int32_t unitID = unit.CurrentInfo ? unit.CurrentInfo->UnitID : 0;
+    engine::GameObject* go =
+        engine::GameObject::Create(std::to_string(unitID) + " , " + std::to_string(unit.OriginID), boardRoot);
+    auto* model = go->AddComponent<Model_Unit>();
+    model->client = &client_;
+    model->registry = this;
+    const float size = unit.CurrentInfo ? unit.CurrentInfo->size : 1.0f;
+    // The touch collider stands above its block, so a ray from the camera finds the unit first.
+    engine::GameObject* touch = engine::GameObject::Create("Collider", go->transform());
+    auto* box = touch->AddComponent<engine::BoxCollider>();
+    box->center = {0.0f, 0.5f, 0.0f};
+    box->size = {0.7f * size, 1.0f, 0.7f * size};
+    model->touchCollider = box;
+    touch->AddComponent<UnitDragDrop>();
+    model->InitModel(unit);
+    return model;
+}
+
+void BattleUIComponentController::SetActiveBattleChInfoComponent(bool jobIcon, bool restMark) {
+    for (auto& [id, m] : Units) m->SetActiveBattleChInfoComponent(jobIcon, restMark);
+}
+
+void BattleUIComponentController::AllUnitSayDisable() {
+    for (auto& [id, m] : Units) m->UnitSayDisable();
+}
+
+void BattleUIComponentController::AllUnitBoxAble(bool enable) {
+    for (auto& [id, m] : Units)
+        if (m->touchCollider && !m->IsDestroy) m->touchCollider->set_enabled(enable);
+}
+
+void BattleUIComponentController::SetUnitBackLight() {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy) m->SetEnableBackLight();
+}
+
+void BattleUIComponentController::SetUnitBackLight(int32_t originID, bool on) {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy) m->SetEnableBackLight(id == originID ? !on : on);
+}
+
+bool BattleUIComponentController::IsLastUnit(TeamIndex team, int32_t originID) const {
+    for (const auto& [id, m] : Units) {
+        if (id == originID || m->IsDestroy) continue;
+        BattleUnitInfo* u = client_.GetUnitInfoC(id);
+        if (u && u->CurrentInfo && u->CurrentInfo->TeamIndex == team) return false;
+    }
+    return true;
+}
+
+}  // namespace BattleClient::Board

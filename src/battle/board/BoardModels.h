@@ -1,0 +1,240 @@
+// The scene models of one turn battle's board: a block model per board block, a unit model
+// per battle unit, the ab-state display of each side, and the registry that finds them. The
+// models keep no battle numbers of their own: they read the two state copies of the client
+// and show what the commands tell them (clips, walks, highlights, colours, death).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class BoxCollider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace BattleCommon {
+class BattleBlockInfo;
+class BattleInfo;
+class BattleUnitInfo;
+class BattleUserInfo;
+}  // namespace BattleCommon
+
+namespace BattleClient {
+class GameLogic_Client;
+}
+
+namespace BattleClient::Board {
+
+// The highlight slots of a block.
+enum class UNIT_ACTION : int32_t {
+    MOVE = 0,
+    ATTACK = 1,
+    ATTACK_COMPLETE = 2,
+    SUMMON = 3,
+    TARGET_MINE = 4,
+    MOVE_EXPECT = 5,
+    MOVE_SELECT = 6,
+    ENEMY_MOVE = 7,
+    SKILL_TARGET_ON = 8,
+    ENEMY_TURN_MOVE = 9,
+    SELECT = 10,
+    REATTACK = 11,
+    TARGET_UNITSKILL = 12,
+    TARGET_UNITSKILL_RANDOM = 13,
+    NONE = 14,
+};
+constexpr int32_t kSlotCount = 15;
+
+// Board geometry: block ids 1..25 row by row, one world unit per block, the board's blocks at
+// x = column, z = row on the ground plane.
+engine::Vector3 BlockWorldPoint(int32_t blockID);
+
+class Model_Unit;
+class BattleUIComponentController;
+
+class Model_Block : public engine::Behaviour {
+public:
+    int32_t id = 0;
+    GameLogic_Client* client = nullptr;
+    BattleUIComponentController* registry = nullptr;
+    // The highlight slots that are on.
+    std::array<bool, kSlotCount> TargeEffects{};
+    bool hasBlockSkill = false;
+    bool blockSkillEffectOn = false;
+    int32_t shakeCount = 0;
+    engine::BoxCollider* touchCollider = nullptr;
+
+    int32_t ID() const { return id; }
+    BattleCommon::BattleBlockInfo* BlockInfo() const;
+    BattleCommon::BattleBlockInfo* BlockInfoC() const;
+    // The unit model on the block in the immediate (animated) state; null when none.
+    Model_Unit* UnitOnBlock() const;
+    Model_Unit* UnitOnBlockC() const;
+
+    static UNIT_ACTION GetUNIT_ACTION(BattleCommon::ShowBlockType type);
+    void SetBlinking(BattleCommon::ShowBlockType type, bool on) { SetBlinking(GetUNIT_ACTION(type), on); }
+    void SetBlinking(UNIT_ACTION slot, bool on);
+    bool IsBlinking(UNIT_ACTION slot) const;
+    void SetBlinkingOffAll();
+    void SetBlockObject();
+    void SetBlockSkill() { hasBlockSkill = true; }
+    void BlockSkillEffectOn() { blockSkillEffectOn = true; }
+    void BlockSkillEffectOff() { blockSkillEffectOn = false; }
+    void Shake() { ++shakeCount; }
+    // The block's tooltip (shown only while nothing is selected).
+    void OnClick_Block();
+    int32_t tooltipCount = 0;
+};
+
+class Model_Unit : public engine::Behaviour {
+public:
+    // The time a bubble stays without a voice.
+    static constexpr float UnitSayTime = 1.5f;
+    int32_t originID = 0;
+    GameLogic_Client* client = nullptr;
+    BattleUIComponentController* registry = nullptr;
+    bool IsDestroy = false;
+    bool isTouchMoved = false;
+    // What the model shows.
+    std::string currentClip = "idle";
+    std::vector<std::string> clipHistory;
+    bool backLight = false;
+    bool colorTarget = false;
+    bool skillTarget = false;
+    engine::Color blockColor = engine::Color::white();
+    bool iconShown = true;
+    bool jobIconActive = true;
+    bool restMarkActive = true;
+    bool balloonShown = false;
+    std::string balloonText;
+    int32_t lastDialogue = -1;
+    bool skillReadyShown = false;
+    std::string UnitCanvasPath;
+    engine::BoxCollider* touchCollider = nullptr;
+
+    // The unit's shown ab-states by origin id, with their add option.
+    std::map<int32_t, int32_t> abStates;
+    bool frozen = false;
+    bool groggy = false;
+
+    BattleCommon::BattleUnitInfo* CurrentInfo() const;
+    BattleCommon::BattleUnitInfo* CurrentInfoC() const;
+    // Whether the unit is on the player's side (immediate / animated state).
+    bool MyTeam() const;
+    bool MyTeamC() const;
+
+    void InitModel(const BattleCommon::BattleUnitInfo& unit);
+    // Plays a clip ("idle", "go", "attack", "skill", "hit", "dead"); the clip's length.
+    float Animate(std::string_view key);
+    // The model shows (false: the death presentation's last step has run).
+    bool modelAlive = true;
+    // Places the model at a board point (x column, z row).
+    void UpdatePos(float x, float z);
+    void MoveC(int32_t blockID);
+    // The battle state changed the unit (HP, position, death).
+    void Changed(const BattleCommon::BattleUnitInfo& info);
+    void DestroyUnit();
+    // The death presentation when hp has reached 0 (at most once): the unit stops taking
+    // touches at once, then after the delay speaks its death line and plays "dead"; its death
+    // effect ("fx_Leader_Die" for a side's last unit, else "fx_Char_Die") shows for 3.7 s or
+    // 2.8 s; its parts go and the model is destroyed about 0.95 s after the delay.
+    void DeathCheck(int64_t hp, float delay);
+    void Update() override;
+    bool isLastUnitCheckNext = false;
+    // The death effect shown now (empty: none).
+    std::string dieObject;
+    bool partsShown = true;
+    // The speech bubble: a "voice|text" or "x|voice|text" line shows its text; seconds it stays.
+    void Dialogue(std::string_view line, float seconds);
+    std::string lastVoice;
+    float balloonTime = 0.0f;
+    // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones
+    // come; a full change without a list removes all.
+    void SetUnitAbStates(const BattleCommon::BattleUnitInfo& info, bool allChange);
+    void RemoveAbStateAll();
+    // Frozen: every clip stops; stunned or asleep: "groggy"; else "idle".
+    void SetAniStateCheck();
+    void SetEnableBackLight();
+    void SetEnableBackLight(bool on) { backLight = on; }
+    void SetColor(bool target) { colorTarget = target; }
+    void SetSkillTarget(bool on) { skillTarget = on; }
+    void SetBlockColor(engine::Color c) { blockColor = c; }
+    void SetActiveBattleChInfoComponent(bool job, bool rest) {
+        jobIconActive = job;
+        restMarkActive = rest;
+    }
+    void UnitSayDisable() { balloonShown = false; }
+    engine::Vector3 GetCenterPosition() const;
+
+private:
+    // The death routine's step (0: not running) and the time before the next one.
+    int32_t deathStep_ = 0;
+    float deathWait_ = 0.0f;
+    float dieObjectLeft_ = 0.0f;
+};
+
+// The ab-state display shared by every unit of one side.
+class Model_UserAbStates {
+public:
+    explicit Model_UserAbStates(BattleCommon::TeamIndex team) : teamIndex(team) {}
+    BattleCommon::TeamIndex teamIndex;
+    // Ab-state ids shown per unit origin id.
+    std::map<int32_t, std::vector<int32_t>> abstates;
+    // The side's user changed: every unit of the side shows the user's team ab-states.
+    void SetUserUnitChangeAbState(const BattleCommon::BattleUserInfo& user);
+    void RemoveAbState(int32_t originID) { abstates.erase(originID); }
+    void RemoveAbStateAll() { abstates.clear(); }
+    std::vector<int32_t> shownTeamAbStates;
+};
+
+// The registry of the board's models (blocks by id, units by origin id).
+class BattleUIComponentController {
+public:
+    explicit BattleUIComponentController(GameLogic_Client& client) : client_(client) {}
+
+    std::map<int32_t, Model_Block*> Blocks;
+    // In the order the units were made.
+    std::vector<std::pair<int32_t, Model_Unit*>> Units;
+    std::map<BattleCommon::TeamIndex, std::unique_ptr<Model_UserAbStates>> ModelUserUnitAbstates;
+    // The input controller the touch components report to.
+    class BattleUIController* input = nullptr;
+
+    Model_Block* Getblock(int32_t blockID) const;
+    Model_Unit* GetUnit(int32_t originID) const;
+    Model_Unit* GetUnitByUnitID(int32_t unitID) const;
+    Model_UserAbStates* GetUserUnitAb(BattleCommon::TeamIndex team) const;
+    Model_Unit* GetFirstUnit() const;
+    Model_Unit* GetFirstAliveUnit() const;
+
+    // Builds the 25 block models under the board root (each with its touch collider child
+    // "Collider_Position"); the buff block's model gets its block skill.
+    void InitMap(engine::Transform* boardRoot, int32_t buffBlockID);
+    // One model per unit of the state, in the state's order.
+    void InitUnit(const BattleCommon::BattleInfo& state, engine::Transform* boardRoot);
+    Model_Unit* MakeUnit(const BattleCommon::BattleUnitInfo& unit, engine::Transform* boardRoot);
+
+    void SetActiveBattleChInfoComponent(bool jobIcon, bool restMark);
+    void AllUnitSayDisable();
+    void AllUnitBoxAble(bool enable);
+    void SetUnitBackLight();
+    void SetUnitBackLight(int32_t originID, bool on);
+    bool IsLastUnit(BattleCommon::TeamIndex team, int32_t originID) const;
+
+    GameLogic_Client& Client() const { return client_; }
+
+private:
+    GameLogic_Client& client_;
+};
+
+}  // namespace BattleClient::Board

@@ -1,0 +1,307 @@
+#include "battle/board/BoardPresenter.h"
+
+#include <charconv>
+#include <string>
+
+#include "battle/board/BoardTouch.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/BattleBlockInfo.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleMessage.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameStartInfo.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "diagnostics/Debug.h"
+#include "engine/Physics.h"
+#include "engine/ui/UICamera.h"
+#include "net/ContentRequests.h"
+
+namespace BattleClient {
+
+using namespace BattleCommon;
+using Board::Model_Block;
+using Board::Model_Unit;
+using Board::UNIT_ACTION;
+
+namespace {
+int32_t ToInt(std::string_view text) {
+    int32_t v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+constexpr int32_t kRingFrames = 30;
+BoardPresenter* g_current = nullptr;
+}  // namespace
+
+BoardPresenter* BoardPresenter::Current() { return g_current; }
+
+void BoardPresenter::WireHooks() {
+    BattleContentHooks::Get().showEmoticon = [](int64_t userID, int32_t type, int32_t number) {
+        BoardPresenter* board = Current();
+        if (!board || !board->Emoticons()) return;
+        board->Emoticons()->ShowEmoticon(board->Total(), userID, static_cast<BattleEmoticonShowType>(type), number);
+    };
+}
+
+std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent) {
+    std::unique_ptr<BoardPresenter> board(new BoardPresenter());
+    engine::GameObject* root = engine::GameObject::Create("BattleBoard", parent);
+    board->root_ = engine::Ref<engine::GameObject>(root);
+    // The camera looks straight down on the board: columns run right, rows run up the screen,
+    // the player's first row at the bottom.
+    engine::GameObject* camObject = engine::GameObject::Create("BattleCamera", root->transform());
+    camObject->transform()->set_localPosition({2.0f, 10.0f, 2.0f});
+    camObject->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 3.2f;
+    cam->depth = -1.0f;
+    // The board lies on the default layer; the interface cameras draw and hit their own.
+    cam->cullingMask = 1;
+    camObject->AddComponent<engine::ui::UICamera>()->eventReceiverMask = 1;
+    board->cameraObject_ = engine::Ref<engine::GameObject>(camObject);
+    board->camera_ = engine::Ref<engine::Camera>(cam);
+    // The background lies under the board: a tap beside the blocks reaches it.
+    engine::GameObject* bg = engine::GameObject::Create("BackGround", root->transform());
+    bg->transform()->set_localPosition({2.0f, -0.5f, 2.0f});
+    auto* box = bg->AddComponent<engine::BoxCollider>();
+    box->size = {40.0f, 0.1f, 40.0f};
+    bg->AddComponent<Board::BackGroundClick>();
+    board->background_ = engine::Ref<engine::GameObject>(bg);
+    engine::render::BoardShapes::Add(board.get());
+    g_current = board.get();
+    return board;
+}
+
+BoardPresenter::~BoardPresenter() {
+    engine::render::BoardShapes::Remove(this);
+    if (g_current == this) g_current = nullptr;
+    Board::UnitDragDrop::lastdrag = nullptr;
+    Board::UnitDragDropSkill::lastdrag = nullptr;
+    if (engine::GameObject* root = root_.get()) engine::Object::DestroyImmediate(root);
+}
+
+GameLogic_Total* BoardPresenter::Total() const { return total_ ? total_ : GameLogic_Total::Current(); }
+
+GameLogic_Client* BoardPresenter::Client() const {
+    GameLogic_Total* t = Total();
+    return t ? t->Client() : nullptr;
+}
+
+void BoardPresenter::SetUp(int32_t buffBlockID) {
+    GameLogic_Client* client = Client();
+    if (!client || !client->BattleInfoDirect || !root_) {
+        Debug::LogError("[BoardPresenter] no battle to set the board up for");
+        return;
+    }
+    // A second set-up (a restarted battle) replaces the models.
+    if (registry_) {
+        for (auto& [id, b] : registry_->Blocks) engine::Object::DestroyImmediate(b->gameObject());
+        for (auto& [id, u] : registry_->Units) engine::Object::DestroyImmediate(u->gameObject());
+    }
+    registry_ = std::make_unique<Board::BattleUIComponentController>(*client);
+    input_ = std::make_unique<Board::BattleUIController>(*client, *registry_);
+    registry_->input = input_.get();
+    if (background_)
+        if (auto* bg = background_->GetComponent<Board::BackGroundClick>()) bg->controller = input_.get();
+    if (GameLogic_Total* total = Total())
+        emoticons_ = std::make_unique<BattleEmoticonController>(total->Mode(), total->IsReplay());
+    registry_->InitMap(root_->transform(), buffBlockID);
+    registry_->InitUnit(*client->BattleInfoDirect, root_->transform());
+}
+
+Model_Unit* BoardPresenter::Unit(int32_t originID) const { return registry_ ? registry_->GetUnit(originID) : nullptr; }
+Model_Block* BoardPresenter::Block(int32_t blockID) const { return registry_ ? registry_->Getblock(blockID) : nullptr; }
+
+bool BoardPresenter::HasUnitModel(int32_t originID) const { return Unit(originID) != nullptr; }
+bool BoardPresenter::HasBlockModel(int32_t blockID) const { return Block(blockID) != nullptr; }
+float BoardPresenter::UnitSpeed(int32_t) const { return 6.0f; }
+
+void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, ChangeReason) {
+    if (Model_Unit* m = Unit(originID)) m->Changed(info);
+}
+
+void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
+    if (Model_Block* b = Block(blockID)) {
+        if (info.IsBuffBlock())
+            b->BlockSkillEffectOn();
+        else if (b->hasBlockSkill)
+            b->BlockSkillEffectOff();
+    }
+}
+
+void BoardPresenter::TeamAbStatesChanged(TeamIndex team, const BattleUserInfo& user) {
+    if (!registry_) return;
+    if (Board::Model_UserAbStates* side = registry_->GetUserUnitAb(team)) side->SetUserUnitChangeAbState(user);
+}
+
+void BoardPresenter::Animate(int32_t originID, std::string_view clip) {
+    if (Model_Unit* m = Unit(originID)) m->Animate(clip);
+}
+
+void BoardPresenter::PlaceUnit(int32_t originID, float x, float z) {
+    if (Model_Unit* m = Unit(originID)) m->UpdatePos(x, z);
+}
+
+void BoardPresenter::BlockShake(int32_t blockID) {
+    if (Model_Block* b = Block(blockID)) b->Shake();
+}
+
+void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
+    if (Model_Unit* m = Unit(originID)) m->lastDialogue = dialogueType;
+}
+
+double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
+    Model_Unit* m = Unit(originID);
+    if (!m || m->IsDestroy) return 0.0;
+    m->balloonShown = true;
+    m->balloonText = line.UnitSayKey;
+    return line.WaitTime;
+}
+
+bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t targetID) {
+    if (GameLogic_Client* client = Client()) {
+        // The attack starts playing: its record, with the units as they stand now.
+        bool reattack = false;
+        int32_t value = 0;
+        if (const auto& cmd = client->ActionController().CurrentCommand)
+            if (auto attack = std::dynamic_pointer_cast<Action_Attack>(cmd->Action)) {
+                reattack = attack->IsReattack;
+                value = attack->AttackValue;
+            }
+        const TeamIndex mine = client->MyTeamIndex();
+        LogUnitInfo target(client->GetUnitInfoC(targetID), mine);
+        Log.AddLog(std::make_shared<LogAttackActionInfo>(reattack, LogUnitInfo(client->GetUnitInfoC(attackerID), mine),
+                                                         target));
+        auto detail = std::make_shared<AddLogGroupActionInfo>();
+        detail->AddOption = kNormalAttackOption;
+        detail->Amount = value;
+        detail->Target = target;
+        detail->AddEffect = AttackAddEffect::Damage;
+        Log.AddLog(detail);
+        Log.SetAddAdditionalLog();
+    }
+    // No effect templates ship with the board: the hit shows as a ring and the command
+    // applies it at once.
+    rings_.emplace_back(targetID, kRingFrames);
+    return false;
+}
+
+std::optional<double> BoardPresenter::GroupEffect(std::string_view, int32_t) { return std::nullopt; }
+
+std::string BoardPresenter::ActionNameOf(int32_t, int32_t) const { return {}; }
+
+void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view) {
+    Figures.push_back(std::to_string(targetID) + ": " + std::string(text));
+    if (Figures.size() > 64) Figures.erase(Figures.begin());
+}
+
+void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
+    if (step == "InitMap") {
+        SetUp(ToInt(detail));
+        return;
+    }
+    if (step == "LastDragCancel") {
+        Board::UnitDragDrop::LastDragCancel();
+        Board::UnitDragDropSkill::LastDragCancel();
+    } else if (step == "UnitDragDrop.LastDragRelease") {
+        Board::UnitDragDrop::LastDragRelease();
+    }
+    if (!input_) return;
+    if (step == "ResetBattleUI") {
+        // A move request's reset keeps the input state: the moved unit's next select reply
+        // decides what it waits for.
+        input_->ResetBattleUI(false, true, true, true);
+    } else if (step == "ResetBlocks") {
+        input_->ResetBlocks();
+    } else if (step == "ResetUnitColor") {
+        input_->ResetUnitColor();
+    } else if (step == "ResetBattleSkillUnitUI") {
+        input_->ResetBattleSkillUnitUI();
+    } else if (step == "DrawAttackLine") {
+        const size_t gt = detail.find('>');
+        if (gt != std::string_view::npos) input_->DrawAiAttackLine(ToInt(detail.substr(0, gt)), ToInt(detail.substr(gt + 1)));
+    } else if (step == "ResetAttackLine") {
+        input_->ResetAttackLine();
+    } else if (step == "SetUnitSkillActive") {
+        if (detail.find("false") != std::string_view::npos)
+            input_->SetActiveUnitSkillActive(Unit(ToInt(detail)), false);
+    } else if (step == "DoAfterTurnUI") {
+        registry_->SetUnitBackLight();
+    }
+}
+
+void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
+    if (input_) input_->SetUIBlocks(targets);
+}
+
+// ---- the picture ----
+
+namespace {
+engine::Color SlotColor(const Model_Block& b) {
+    if (b.IsBlinking(UNIT_ACTION::REATTACK)) return engine::Color::FromBytes(230, 120, 40);
+    if (b.IsBlinking(UNIT_ACTION::ATTACK) || b.IsBlinking(UNIT_ACTION::ATTACK_COMPLETE))
+        return engine::Color::FromBytes(220, 60, 60);
+    if (b.IsBlinking(UNIT_ACTION::MOVE_EXPECT)) return engine::Color::FromBytes(90, 200, 255);
+    if (b.IsBlinking(UNIT_ACTION::MOVE)) return engine::Color::FromBytes(60, 140, 220);
+    if (b.IsBlinking(UNIT_ACTION::SKILL_TARGET_ON) || b.IsBlinking(UNIT_ACTION::TARGET_UNITSKILL))
+        return engine::Color::FromBytes(190, 90, 220);
+    if (b.IsBlinking(UNIT_ACTION::ENEMY_MOVE)) return engine::Color::FromBytes(160, 110, 110);
+    if (b.IsBlinking(UNIT_ACTION::SELECT) || b.IsBlinking(UNIT_ACTION::MOVE_SELECT))
+        return engine::Color::FromBytes(240, 220, 90);
+    if (b.blockSkillEffectOn) return engine::Color::FromBytes(90, 180, 110);
+    const bool dark = ((b.id - 1) % 5 + (b.id - 1) / 5) % 2 == 0;
+    return dark ? engine::Color::FromBytes(70, 74, 82) : engine::Color::FromBytes(92, 96, 104);
+}
+}  // namespace
+
+void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out) const {
+    if (!registry_) return;
+    using engine::render::BoardShape;
+    for (const auto& [id, b] : registry_->Blocks) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Block;
+        const engine::Vector3 c = b->transform()->position();
+        const float h = 0.47f;
+        s.corners[0] = {c.x - h, c.y, c.z - h};
+        s.corners[1] = {c.x + h, c.y, c.z - h};
+        s.corners[2] = {c.x + h, c.y, c.z + h};
+        s.corners[3] = {c.x - h, c.y, c.z + h};
+        s.color = SlotColor(*b);
+        out.push_back(s);
+    }
+    GameLogic_Client* client = Client();
+    for (const auto& [id, m] : registry_->Units) {
+        if (!m->modelAlive) continue;
+        BoardShape s;
+        s.kind = BoardShape::Kind::Unit;
+        s.position = m->transform()->position();
+        s.radius = 30.0f;
+        const bool mine = m->MyTeamC();
+        s.color = mine ? engine::Color::FromBytes(70, 150, 255) : engine::Color::FromBytes(235, 80, 80);
+        if (m->backLight) s.color = engine::Color::FromBytes(120, 200, 255);
+        std::string label = std::to_string(id);
+        if (BattleUnitInfo* u = client ? client->GetUnitInfoC(id) : nullptr; u && u->CurrentInfo)
+            label += " " + std::to_string(u->CurrentInfo->Stat().HP());
+        s.label = label;
+        out.push_back(s);
+    }
+    for (auto it = rings_.begin(); it != rings_.end();) {
+        if (Model_Unit* m = Unit(it->first)) {
+            BoardShape s;
+            s.kind = BoardShape::Kind::Effect;
+            s.position = m->transform()->position();
+            s.radius = 40.0f;
+            s.color = engine::Color::FromBytes(255, 230, 120);
+            out.push_back(s);
+        }
+        if (--it->second <= 0)
+            it = rings_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace BattleClient

@@ -1,0 +1,110 @@
+// The battle board as the battle client sees it (IBattleBoard): the block and unit models of
+// one battle, their registry and the input controller, the board's camera with its touch
+// camera, and the board's picture for the renderer (a BoardSource while it exists).
+//
+// The battle scene makes it with BoardPresenter::Create, joins it with its HUD in a
+// ScenePresenter and hands that to GameLogic_Total; the models are built when the battle's
+// start message sets up the map (the "InitMap" step), one per block and unit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/board/BattleEmoticonController.h"
+#include "battle/board/BattleLog.h"
+#include "battle/board/BattleUIController.h"
+#include "battle/board/BoardModels.h"
+#include "battle/client/BattlePresenter.h"
+#include "engine/Ref.h"
+#include "engine/render/BoardShapes.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace BattleClient {
+
+class GameLogic_Total;
+
+class BoardPresenter final : public IBattleBoard, public engine::render::BoardSource {
+public:
+    // The board under parent (none: a root object "BattleBoard"), with its camera and
+    // background, shown to the renderer until it is destroyed.
+    static std::unique_ptr<BoardPresenter> Create(engine::Transform* parent = nullptr);
+    ~BoardPresenter() override;
+    BoardPresenter(const BoardPresenter&) = delete;
+    BoardPresenter& operator=(const BoardPresenter&) = delete;
+
+    // The board that is shown now (the last made that still exists); null when none.
+    static BoardPresenter* Current();
+    // Start-up wiring: emoticons arriving from the game server show on the current board's battle.
+    static void WireHooks();
+
+    // The battle whose models this board holds (unset: the running battle).
+    void Bind(GameLogic_Total& total) { total_ = &total; }
+    // Builds the models of the running battle (the map's blocks, then the units).
+    void SetUp(int32_t buffBlockID);
+
+    Board::BattleUIComponentController* Registry() { return registry_.get(); }
+    Board::BattleUIController* Input() { return input_.get(); }
+    // The emoticons of the battle (made with the models).
+    BattleEmoticonController* Emoticons() { return emoticons_.get(); }
+    engine::GameObject* Root() const { return root_.get(); }
+    engine::GameObject* Background() const { return background_.get(); }
+    engine::Camera* BoardCamera() const { return camera_.get(); }
+    Board::Model_Unit* Unit(int32_t originID) const;
+    Board::Model_Block* Block(int32_t blockID) const;
+
+    // ---- IBattleBoard ----
+    bool HasUnitModel(int32_t originID) const override;
+    bool HasBlockModel(int32_t blockID) const override;
+    float UnitSpeed(int32_t originID) const override;
+    void UnitChanged(int32_t originID, const BattleCommon::BattleUnitInfo& info,
+                     BattleCommon::ChangeReason reason) override;
+    void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) override;
+    void TeamAbStatesChanged(BattleCommon::TeamIndex team, const BattleCommon::BattleUserInfo& user) override;
+    void Animate(int32_t originID, std::string_view clip) override;
+    void PlaceUnit(int32_t originID, float x, float z) override;
+    void BlockShake(int32_t blockID) override;
+    void Dialogue(int32_t originID, int32_t dialogueType) override;
+    double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override;
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override;
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override;
+    std::string ActionNameOf(int32_t groupID, int32_t seq) const override;
+    void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
+    void BoardStep(std::string_view step, std::string_view detail) override;
+    void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
+
+    // ---- BoardSource ----
+    void CollectShapes(std::vector<engine::render::BoardShape>& out) const override;
+    engine::Camera* camera() const override { return camera_.get(); }
+
+    // The battle log of this battle (attacks are written as their commands start).
+    LogController Log;
+    // The last figures shown over units ("origin: text"), newest last.
+    std::vector<std::string> Figures;
+
+private:
+    BoardPresenter() = default;
+    GameLogic_Total* Total() const;
+    GameLogic_Client* Client() const;
+
+    GameLogic_Total* total_ = nullptr;
+    engine::Ref<engine::GameObject> root_;
+    engine::Ref<engine::GameObject> background_;
+    engine::Ref<engine::GameObject> cameraObject_;
+    engine::Ref<engine::Camera> camera_;
+    std::unique_ptr<Board::BattleUIComponentController> registry_;
+    std::unique_ptr<Board::BattleUIController> input_;
+    std::unique_ptr<BattleEmoticonController> emoticons_;
+    // Attack rings still shown: (target origin id, frames left).
+    mutable std::vector<std::pair<int32_t, int32_t>> rings_;
+};
+
+}  // namespace BattleClient

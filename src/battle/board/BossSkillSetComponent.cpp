@@ -1,0 +1,54 @@
+#include "battle/board/BossSkillSetComponent.h"
+
+#include "battle/board/BoardModels.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UILabel.h"
+
+namespace BattleClient::Board {
+
+bool BossSkillSetComponent::UIOn() const { return obj_BossSkillOn && obj_BossSkillOn->activeSelf(); }
+
+void BossSkillSetComponent::InitBossSkillSetComponent(Model_Unit* unit) {
+    BattleCommon::BattleUnitInfo* info = unit ? unit->CurrentInfo() : nullptr;
+    if (!info || !info->CurrentInfo) return;
+    if (label_BossName) label_BossName->set_text(engine::ui::Localization::Get(info->CurrentInfo->UnitData.NameID));
+    InitSkill(unit);
+    isInit = true;
+}
+
+void BossSkillSetComponent::InitSkill(Model_Unit* unit) {
+    BossSpells.clear();
+    BattleCommon::BattleUnitInfo* info = unit ? unit->CurrentInfo() : nullptr;
+    if (!info || !info->CurrentInfo) return;
+    BossSpells.push_back(info->CurrentInfo->UnitSkill);
+    for (const auto& added : info->CurrentInfo->AddUnitSkills) BossSpells.push_back(added);
+}
+
+void BossSkillSetComponent::SetTooltipSkill(bool show, std::shared_ptr<BattleCommon::UnitSkillInfo> skill) {
+    if (!isInit) return;
+    if (show && skill) {
+        tooltipSkill = std::move(skill);
+        if (label_SkillTooltipName && tooltipSkill->Skill && tooltipSkill->Skill->skillData)
+            label_SkillTooltipName->set_text(engine::ui::Localization::Get(tooltipSkill->Skill->skillData->NameID));
+        if (obj_SkillInfo) obj_SkillInfo->SetActive(true);
+        return;
+    }
+    tooltipSkill.reset();
+    if (obj_SkillInfo) obj_SkillInfo->SetActive(false);
+}
+
+void BossSkillSetComponent::UIOnOff(bool expanded) {
+    if (!isInit) return;
+    if (obj_BossSkillOn) obj_BossSkillOn->SetActive(expanded);
+    if (obj_BossSkillOff) obj_BossSkillOff->SetActive(!expanded);
+}
+
+void BossSkillSetComponent::DisableUI() {
+    UIOnOff(false);
+    SetTooltipSkill(false, nullptr);
+}
+
+}  // namespace BattleClient::Board

@@ -1,0 +1,168 @@
+#include "battle/board/UICutScene_Storymode.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace BattleClient::Board {
+
+namespace {
+// The closing tag an opening tag pushes; empty for tags that push none.
+std::string ClosingOf(std::string_view tag) {
+    if (tag.find("b]") != std::string_view::npos) return "[/b]";
+    if (tag.find("i]") != std::string_view::npos) return "[/i]";
+    if (tag.find("color") != std::string_view::npos) return "[/color]";
+    if (tag.find("size") != std::string_view::npos) return "[/size]";
+    return {};
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (true) {
+        const size_t space = text.find(' ', start);
+        out.push_back(text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> UICutScene_Storymode::TypeSteps(std::string_view text) {
+    std::vector<std::string> frames;
+    std::vector<std::string> stack;  // closing tags, innermost last
+    std::string typed;
+    auto show = [&] {
+        std::string s = typed;
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) s += *it;
+        frames.push_back(std::move(s));
+    };
+    for (std::string_view word : Words(text)) {
+        if (!typed.empty()) typed += ' ';
+        size_t i = 0;
+        while (i < word.size()) {
+            const size_t end = word[i] == '[' ? word.find(']', i) : std::string_view::npos;
+            if (end == std::string_view::npos) {
+                typed += word[i++];
+            } else {
+                const std::string_view tag = word.substr(i, end - i + 1);
+                const bool closing = tag.size() > 1 && tag[1] == '/';
+                if (closing) {
+                    if (stack.empty()) {
+                        typed += tag;  // nothing open: the text as it stands
+                    } else {
+                        typed += stack.back();
+                        stack.pop_back();
+                    }
+                } else {
+                    typed += tag;
+                    if (std::string c = ClosingOf(tag); !c.empty()) stack.push_back(std::move(c));
+                }
+                i = end + 1;
+            }
+            show();
+        }
+    }
+    return frames;
+}
+
+UICutScene_Storymode* UICutScene_Storymode::s_inst = nullptr;
+
+UICutScene_Storymode* UICutScene_Storymode::Inst(engine::Transform* parent) {
+    if (s_inst) return s_inst;
+    engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", parent);
+    go->transform()->set_localScale(engine::Vector3::one());
+    return go->AddComponent<UICutScene_Storymode>();
+}
+
+bool UICutScene_Storymode::GetActive() { return s_inst && s_inst->gameObject()->activeSelf(); }
+
+UICutScene_Storymode::~UICutScene_Storymode() {
+    if (s_inst == this) s_inst = nullptr;
+}
+
+void UICutScene_Storymode::OnEnable() { s_inst = this; }
+void UICutScene_Storymode::OnDisable() {}
+
+void UICutScene_Storymode::StartConversation(std::shared_ptr<BattleCommon::UnitConversationData> data) {
+    _data = std::move(data);
+    curIndex = 0;
+    isProcessing = true;
+    gameObject()->SetActive(true);
+    if (_data && _data->Conversations && !_data->Conversations->empty()) {
+        StartConversation((*_data->Conversations)[0]);
+        return;
+    }
+    EndConversation();
+}
+
+void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
+    std::string name = line.CharPrefab;
+    if (name.empty() && line.UnitID > 0) name = std::to_string(line.UnitID);
+    (line.IsLeft ? guideCh_left : guideCh_right) = name;
+}
+
+void UICutScene_Storymode::StartConversation(const BattleCommon::UnitConversation& line) {
+    btnNextShown = false;
+    SetChar(line);
+    strAll = line.UnitSayKey;
+    steps_ = TypeSteps(strAll);
+    step_ = 0;
+    stepWait_ = 0;
+    donePrinting = false;
+    label.clear();
+    autoWait_ = fullAuto ? line.WaitTime : -1;
+    // The first step shows at once, as a routine runs up to its first wait.
+    Update();
+}
+
+void UICutScene_Storymode::Update() {
+    if (!donePrinting) {
+        const double dt = engine::Time::deltaTime();
+        // Whole seconds per step: 1 s at speed 1, the next frame at 5 and above.
+        const double perStep = dialogue_speed > 0 ? static_cast<double>(1 / dialogue_speed) : 0.0;
+        stepWait_ -= dt;
+        while (step_ < steps_.size() && (stepWait_ <= 0 || dialogue_speed <= 0)) {
+            label = steps_[step_++];
+            stepWait_ = perStep;
+            if (dialogue_speed > 0) break;
+        }
+        if (step_ >= steps_.size()) {
+            donePrinting = true;
+            btnNextShown = true;
+        }
+    }
+    if (autoWait_ >= 0 && isProcessing) {
+        autoWait_ -= engine::Time::deltaTime();
+        if (autoWait_ < 0) NextConversation();
+    }
+}
+
+void UICutScene_Storymode::NextConversation() {
+    ++curIndex;
+    if (_data && _data->Conversations && curIndex < static_cast<int32_t>(_data->Conversations->size())) {
+        StartConversation((*_data->Conversations)[static_cast<size_t>(curIndex)]);
+        return;
+    }
+    EndConversation();
+}
+
+void UICutScene_Storymode::EndConversation() {
+    isProcessing = false;
+    autoWait_ = -1;
+    gameObject()->SetActive(false);
+}
+
+void UICutScene_Storymode::OnClickNext() {
+    if (donePrinting) {
+        NextConversation();
+        return;
+    }
+    autoWait_ = -1;
+    step_ = steps_.size();
+    donePrinting = true;
+    label = strAll;
+    btnNextShown = true;
+}
+
+}  // namespace BattleClient::Board

@@ -1,0 +1,68 @@
+// The in-battle dialogue overlay: a short conversation over the board, one line at a time,
+// each typed out word by word with its formatting tags ("[b]", "[i]", "[color=..]",
+// "[size=..]") kept balanced while a run is half typed, a next button, and in full auto an
+// advance after each line's wait.
+//
+// Every line starts with an empty tag stack, and a closing tag with nothing open (or a "["
+// without its "]") is typed as plain text: a tag left open by a skipped line must not close
+// runs of the next, and a stray closing tag must not end the typing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/rules/GameStartInfo.h"
+#include "engine/Component.h"
+
+namespace BattleClient::Board {
+
+class UICutScene_Storymode : public engine::Behaviour {
+public:
+    // The texts the label shows while a line is typed, one per step (a letter or a tag): the
+    // typed part followed by the closing tags still open, innermost first.
+    static std::vector<std::string> TypeSteps(std::string_view text);
+
+    static UICutScene_Storymode* s_inst;
+    // The live overlay; made on first use (an object "UICutScene_Storymode" under parent).
+    static UICutScene_Storymode* Inst(engine::Transform* parent = nullptr);
+    static bool GetActive();
+
+    ~UICutScene_Storymode() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void StartConversation(std::shared_ptr<BattleCommon::UnitConversationData> data);
+    void StartConversation(const BattleCommon::UnitConversation& line);
+    void NextConversation();
+    void EndConversation();
+    void OnClickNext();
+    bool IsProcessing() const { return isProcessing; }
+
+    // Full auto: each line goes on by itself after its wait.
+    bool fullAuto = false;
+    // The label's text, the next button and the portraits' names.
+    std::string label;
+    bool btnNextShown = false;
+    std::string guideCh_left, guideCh_right;
+    // Letters a second (the overlay's typing speed); at 5 and above one step a frame.
+    int32_t dialogue_speed = 5;
+    bool donePrinting = true;
+    std::string strAll;
+    int32_t curIndex = 0;
+
+private:
+    void SetChar(const BattleCommon::UnitConversation& line);
+
+    std::shared_ptr<BattleCommon::UnitConversationData> _data;
+    bool isProcessing = false;
+    std::vector<std::string> steps_;
+    size_t step_ = 0;
+    double stepWait_ = 0;
+    double autoWait_ = -1;
+};
+
+}  // namespace BattleClient::Board

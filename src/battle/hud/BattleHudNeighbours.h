@@ -1,0 +1,7 @@
+// Joins the UI root's battle clean-ups (unit tags, canvas characters, the battle reset) to the
+// battle HUD's panels; called once from the start-up wiring.
+#pragma once
+
+namespace battle_hud {
+void WireUiNeighbours();
+}

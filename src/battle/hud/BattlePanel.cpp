@@ -1,0 +1,23 @@
+#include "battle/hud/BattlePanel.h"
+
+namespace battle_hud {
+
+engine::GameObject* MakePanel(const BattlePanelTemplate& t) {
+    const std::string resolved = UIFrameworkHooks::ResolveTemplate(t.category, t.name);
+    if (resolved.empty()) {
+        Debug::LogError("[BattlePanel] template not found: " + std::string(t.category) + "/" + std::string(t.name));
+        return nullptr;
+    }
+    engine::GameObject* obj = engine::Templates::Instantiate(resolved);
+    if (!obj) return nullptr;
+    obj->set_name(std::string(t.name));
+    if (t.parent == BattlePanelParent::BattleCamera)
+        SceneUI::UIBattleAttach(obj);
+    else
+        SceneUI::UIChildAttach(obj);
+    obj->transform()->set_localPosition(engine::Vector3::zero());
+    obj->transform()->set_localScale(engine::Vector3::one());
+    return obj;
+}
+
+}  // namespace battle_hud

@@ -1,0 +1,340 @@
+#include "battle/hud/HudPresenter.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIAutoBattle.h"
+#include "battle/hud/UIBattleActing.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleCutScene_Enemy.h"
+#include "battle/hud/UIBattleCutScene_Mine.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleStart.h"
+#include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIGuide.h"
+#include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UIBattleCutScene.h"
+#include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UI_Battle.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
+#include "diagnostics/Debug.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using BattleCommon::TeamIndex;
+
+namespace BattleClient {
+
+namespace {
+
+int32_t ToInt(std::string_view text, int32_t fallback = 0) {
+    int32_t value = fallback;
+    const auto* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, value).ec != std::errc()) return fallback;
+    return value;
+}
+
+bool Mine(std::string_view detail) {
+    return detail == "mine" || detail == "true";
+}
+
+GameLogic_Client* Client() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+UIBattleOption_Acting* Acting() {
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    return bar ? bar->Acting.get() : nullptr;
+}
+
+template <class F>
+void WithBar(F&& f) {
+    if (UIBattleOption* bar = UIBattleOption::GetInst()) f(*bar);
+}
+
+template <class F>
+void WithActing(F&& f) {
+    if (UIBattleOption_Acting* acting = Acting()) f(*acting);
+}
+
+// The turn counter at a turn change, read from the animated copy.
+void MyTurnChange(bool myTurn, bool reconnect) {
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
+    const int32_t phase = info ? info->CurrentPhase() : 1;
+    const int32_t phaseTurn = info ? info->GetCurrentPhaseTurn() : 1;
+    const bool first = !reconnect && info && info->Data && info->Data->CurrentTurn <= 1;
+    WithBar([&](UIBattleOption& bar) { bar.MyTurnChange(myTurn, phaseTurn, phase, first); });
+}
+
+// The opening banner: shown by the game-start command with both teams of the animated copy.
+void ShowStartBanner() {
+    UI_Battle* root = UI_Battle::GetInst();
+    UIBattleStart* banner = root ? root->UIBattleStartPanel.get() : nullptr;
+    GameLogic_Client* client = Client();
+    if (!banner || !client || !client->BattleInfoClient || !client->Total().StartInfo()) return;
+    banner->gameObject()->SetActive(true);
+    auto team = [&](TeamIndex side) {
+        std::vector<const BattleCommon::BattleUnitInfo*> units;
+        for (const auto* u : client->BattleInfoClient->GetUnits(side)) units.push_back(u);
+        return units;
+    };
+    const TeamIndex mine = client->MyTeamIndex();
+    banner->Initialize(*client->Total().StartInfo(), mine, team(mine),
+                       team(BattleCommon::GameLogic_Common::GetReverseTeamIndex(mine)));
+}
+
+// A unit-skill cut-in of the side; none is made while the pause panel is shown.
+template <class Panel>
+void UnitCutIn(std::string_view detail) {
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleUnitInfo* unit =
+        client && client->BattleInfoClient ? client->BattleInfoClient->GetUnitInfo(ToInt(detail)) : nullptr;
+    if (!unit || !unit->CurrentInfo) return;
+    Panel* panel = Panel::GetInst();
+    if (!panel && !UIBattlePause::GetActive()) panel = Panel::Inst();
+    if (!panel) return;
+    const auto& skill = unit->CurrentInfo->UnitSkill;
+    panel->UnitSkill_Start(skill ? skill->Skill.get() : nullptr, *unit);
+}
+
+// "<a> <b> <c>" as three numbers (missing ones 0).
+std::array<int32_t, 3> Three(std::string_view d) {
+    std::array<int32_t, 3> out{0, 0, 0};
+    std::size_t at = 0;
+    for (int32_t& v : out) {
+        while (at < d.size() && d[at] == ' ') ++at;
+        std::size_t end = d.find(' ', at);
+        if (end == std::string_view::npos) end = d.size();
+        v = ToInt(d.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+void PhaseExplain(std::string_view d) {
+    UIPhaseExplain* banner = UIPhaseExplain::GetInst();
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
+    if (!banner || !info) return;
+    const int32_t phase = ToInt(d, info->CurrentPhase());
+    banner->Show(phase, info->GetPhaseMaxTurn(phase), info->GetCurrentPhaseTurn());
+}
+
+void AutoBattleInit() {
+    GameLogic_Client* client = Client();
+    if (!client || !client->BattleInfoClient) return;
+    UIAutoBattle::SetActive(true);
+    if (UIAutoBattle* panel = UIAutoBattle::Inst()) {
+        const TeamIndex mine = client->MyTeamIndex();
+        panel->Initialize(client->BattleInfoClient->GetUnits(mine),
+                          client->BattleInfoClient->GetUnits(BattleCommon::GameLogic_Common::GetReverseTeamIndex(mine)));
+    }
+}
+
+void WithGuide(bool stop) {
+    UI_Battle* root = UI_Battle::GetInst();
+    if (UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr) guide->SetStop(stop);
+}
+
+using StepFn = void (*)(std::string_view detail);
+
+struct Step {
+    std::string_view name;
+    StepFn run;
+};
+
+const Step kSteps[] = {
+    {"Acting.Init", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.Init(); }); }},
+    {"PlayMoveSound", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
+    {"ResetTimerEffect",
+     [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.ResetTimerEffect(); }); }},
+    {"ShowFirstTimerEffect",
+     [](std::string_view d) {
+         WithActing([d](UIBattleOption_Acting& a) { a.ShowFirstTimerEffect(static_cast<float>(ToInt(d))); });
+     }},
+    {"SetSyncTime",
+     [](std::string_view d) {
+         WithActing([d](UIBattleOption_Acting& a) {
+             a.SetSyncTime(static_cast<float>(ToInt(d)), a.totalTimerEffectTime);
+         });
+     }},
+    {"UIBattleOption.SetAutoInit",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetAutoInit(d == "true"); }); }},
+    {"UIBattleOption.ChipMainInit", [](std::string_view) { WithBar([](UIBattleOption& b) { b.ChipMainInit(); }); }},
+    {"UIBattleOption.MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), false); }},
+    {"MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), true); }},
+    {"UIBattleOption.TurnChange",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.TurnChange(Mine(d)); }); }},
+    {"UIBattleOption.OnTouchCamera",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.OnTouchCamera(d == "true"); }); }},
+    {"SetTurnEndSync", [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetTurnEndSync(Mine(d)); }); }},
+    {"SetPhaseEffect",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.ChangePhase(ToInt(d, 1)); }); }},
+    {"RefreshPVEInfo",
+     [](std::string_view d) {
+         GameLogic_Client* client = Client();
+         const int32_t phase =
+             client && client->BattleInfoClient ? client->BattleInfoClient->CurrentPhase() : 1;
+         WithBar([d, phase](UIBattleOption& b) { b.RefreshPVEInfo(d, phase); });
+     }},
+    {"EndTurn_OnTime",
+     // The controller sends the turn end itself; the bar only takes the ended look.
+     [](std::string_view) {
+         WithBar([](UIBattleOption& b) {
+             b.SetActiveTurnEndHand(false);
+             b.bEndTurn = true;
+             b.SetActiveTurnProgress(true);
+         });
+     }},
+    {"SetSkillLocks",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"DoAfterTurnUI",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
+     }},
+    {"SkillLockOnOff",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
+     }},
+    {"ResetBattleUI",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillEffectOnOff(0, false, true);
+     }},
+    {"UIBattleStart.Initialize", [](std::string_view) { ShowStartBanner(); }},
+    {"UIBattleStart.Hide", [](std::string_view) { UIBattleStart::SetActive(false); }},
+    {"UIGuide.SetStop", [](std::string_view d) { WithGuide(d == "true"); }},
+    {"UIBattleCutScene_Mine.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
+    {"UIBattleCutScene_Enemy.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Enemy>(d); }},
+    {"UIBattleCutScene.DestroyUnitCutIns",
+     [](std::string_view) {
+         UIBattleCutScene_Mine::SetActive(false);
+         UIBattleCutScene_Enemy::SetActive(false);
+     }},
+    {"UIBattleTurn.SetTurnInfo",
+     [](std::string_view d) {
+         const auto n = Three(d);
+         if (UIBattleTurn* banner = UIBattleTurn::GetInst()) banner->ShowTurn(n[0], n[1], n[2]);
+     }},
+    {"UIBattleTurn.Hide", [](std::string_view) { UIBattleTurn::SetActive(false); }},
+    {"UIPhaseExplain.SetTurnInfo", [](std::string_view d) { PhaseExplain(d); }},
+    {"UIPhaseExplain.Hide", [](std::string_view) { UIPhaseExplain::SetActive(false); }},
+    {"UIBattleEnemyLeader",
+     [](std::string_view d) {
+         UIBattleEnemyLeader::SetActive(true);
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetFirstAttack(d == "first-attack");
+     }},
+    {"SetMultiPlayerState",
+     [](std::string_view d) {
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst())
+             leader->SetMultiPlayerState(d == "Play" ? MultiPlayPlayerStatus::Play : MultiPlayPlayerStatus::None);
+     }},
+    {"SetEmoticonBtnEnable",
+     [](std::string_view) {
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetEnemyEmoticonState();
+     }},
+    {"UIAutoBattle.Initialize", [](std::string_view) { AutoBattleInit(); }},
+    {"SetCameraUI",
+     [](std::string_view d) {
+         WithBar([d](UIBattleOption& b) {
+             b.SetCameraUI(d == "45" ? IngameMainCameraType::Camera_45 : IngameMainCameraType::Camera_75);
+         });
+     }},
+    {"SetUnitAutoUI",
+     [](std::string_view d) {
+         if (UIAutoBattle* panel = UIAutoBattle::GetInst()) panel->SetActiveObject(d == "true");
+     }},
+    // The end's presentation plays at the normal speed.
+    {"DefaultTimeScale", [](std::string_view) { engine::Time::set_timeScale(1.0f); }},
+    {"UIPVPStat.OnProc",
+     [](std::string_view) {
+         UI_Battle* root = UI_Battle::GetInst();
+         if (UIPVPStat* stat = root ? root->UIPVPStatPanel.get() : nullptr) stat->Play();
+     }},
+    {"UIBattleCutScene.DestroyChild",
+     [](std::string_view) {
+         if (UIBattleCutScene* cut = UIBattleCutScene::GetInst()) cut->DestroyChild();
+     }},
+    {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
+    {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
+};
+
+}  // namespace
+
+std::unique_ptr<HudPresenter> HudPresenter::Create(SceneLinks links) {
+    SceneUI::CreateUIHUD_Battle();
+    GameObject* hud = CFunc::UIHUD.get();
+    if (!hud || hud->name() != "HUD_Battle") {
+        // No UI root in this scene: the HUD stands at the top of the scene.
+        const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", "HUD_Battle");
+        hud = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
+        if (hud) hud->set_name("HUD_Battle");
+    }
+    return std::make_unique<HudPresenter>(hud, std::move(links));
+}
+
+HudPresenter::HudPresenter(GameObject* hud, SceneLinks links) : hud_(hud), links_(std::move(links)) {}
+
+HudPresenter::~HudPresenter() = default;
+
+void HudPresenter::Toast(std::string_view text) {
+    UINotice_Popup::SetActive(true, text);
+}
+
+void HudPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget&) {}
+
+void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
+                                const std::vector<BattleCommon::CardSkillInfo*>& enemy) {
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkill(mine);
+    if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetSkill(enemy);
+}
+
+void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly) {
+    WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, 0); });
+    if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetActing_T(points, team, false, turn);
+}
+
+void HudPresenter::Hud(std::string_view step, std::string_view detail) {
+    for (const Step& s : kSteps) {
+        if (s.name == step) {
+            s.run(detail);
+            return;
+        }
+    }
+    unhandled_.emplace_back(step);
+}
+
+void HudPresenter::StartTutorial(int32_t tutorialID) {
+    if (links_.onTutorial)
+        links_.onTutorial(tutorialID);
+    else
+        Debug::LogError("StartTutorial: no tutorial in this scene, id " + std::to_string(tutorialID));
+}
+
+void HudPresenter::BattleComplete(const StageCompleteView& result) {
+    UI_Battle::AllOff();
+    if (links_.onComplete)
+        links_.onComplete(result);
+    else
+        Debug::LogError("BattleComplete: the scene has no result screen");
+}
+
+}  // namespace BattleClient

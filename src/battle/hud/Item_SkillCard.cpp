@@ -1,0 +1,77 @@
+#include "battle/hud/Item_SkillCard.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace BattleClient {
+
+Item_SkillCard* Item_SkillCard::Build(GameObject& parent) {
+    GameObject* root = Build::Child(parent, "Item_SkillCard");
+    auto* item = root->AddComponent<Item_SkillCard>();
+    item->label_SkillName = Build::Label(root, "label_SkillName", "", 20);
+    item->label_SkillAP = Build::Label(root, "label_SkillAP", "", 24);
+    item->texture_Frame = Build::Texture(root, "texture_Frame", 180, 260, 0);
+    item->texutre_TypeIcon = Build::Texture(root, "texutre_TypeIcon", 40, 40, 2);
+    item->texture_SymbolIcon = Build::Texture(root, "texture_SymbolIcon", 40, 40, 2);
+    item->texture_Skill = Build::Texture(root, "texture_Skill", 160, 160, 1);
+    item->obj_Imprinting = Build::Child(root, "obj_Imprinting");
+    return item;
+}
+
+void Item_SkillCard::InitSetting(const BattleCommon::SkillCommonData& skill, bool inGame) {
+    InGame = inGame;
+    if (auto* name = label_SkillName.get())
+        name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
+    if (auto* cost = label_SkillAP.get()) cost->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : "");
+    if (GameObject* mark = obj_Imprinting.get()) mark->SetActive(false);
+}
+
+void CardControl::SetupPlay(int32_t number, int32_t count, bool, Direction direction) {
+    const std::string clip = "Test_" + std::to_string(number);
+    Debug::Log("SetupPlay => " + clip, DLogType::Log);
+    CarCount = count;
+    AnimNum = number;
+    Dir = direction;
+    engine::Animation* anim = tAnimTests.get();
+    if (!anim) return;
+    engine::AnimationState* state = (*anim)[clip];
+    if (!state) return;
+    state->speed = std::fabs(state->speed) * static_cast<float>(static_cast<int32_t>(direction));
+    Debug::Log(std::to_string(state->length()) + " " + std::to_string(static_cast<int32_t>(direction)) + " " + clip,
+               DLogType::Log);
+    isAniPlay = true;
+    anim->Play(clip);
+    if (direction == Direction::Reverse) state->time = state->length();
+    if (direction == Direction::Forward) state->time = 0;
+}
+
+void CardControl::AnimEndType(int32_t number) {
+    Debug::Log("!!!!!" + std::to_string(number), DLogType::Log);
+    if (AnimNum == 1 && CarCount == 2) SetupPlay(3, 2, false, Direction::Forward);
+}
+
+void CardControl::LateUpdate() {
+    engine::Animation* anim = tAnimTests.get();
+    if (engine::Time::unscaledDeltaTime() == 0 || !isAniPlay || !anim || !anim->isPlaying()) return;
+    engine::AnimationState* state = (*anim)[anim->currentClip()];
+    if (!state) return;
+    const float end = isHalf ? state->length() / 2 : state->length();
+    const bool forward = state->speed >= 0;
+    const bool done = forward ? state->time >= end : (isHalf ? state->time < end : state->time < 0);
+    if (done) {
+        anim->Stop();
+        isAniPlay = false;
+    }
+}
+
+}  // namespace BattleClient

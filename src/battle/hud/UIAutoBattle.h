@@ -1,0 +1,51 @@
+// The auto-battle unit panel: a row per unit of both sides with its HP bar, filled when the turn
+// battle starts and following every HP change. HP values are 64-bit (raid bosses exceed 32 bits).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/hud/BattlePanel.h"
+#include "engine/Routine.h"
+
+namespace BattleCommon {
+class BattleUnitInfo;
+}
+namespace engine::ui {
+class UIGrid;
+}
+
+// One unit's row: its origin id and HP bar (0..1), greyed once the unit is dead.
+class UIListItem_Auto_Ch : public engine::MonoBehaviour {
+public:
+    int64_t unitGameID = 0;
+    int32_t unitID = 0;
+    int32_t costumeID = 0;
+    bool isMonster = false;
+    bool isMine = false;
+    float hpValue = 1.0f;
+    bool dead = false;
+
+    static UIListItem_Auto_Ch* Make(bool mine, engine::GameObject* grid);
+    void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
+
+private:
+    engine::Routine Roll(float from, float to, bool deadAtEnd);
+    engine::Coroutine rolling;
+};
+
+class UIAutoBattle : public BattlePanel<UIAutoBattle> {
+public:
+    static constexpr BattlePanelTemplate Template{"ui", "UIAutoBattle", BattlePanelParent::UIChild};
+
+    engine::GameObject* grid_My = nullptr;
+    engine::GameObject* grid_Enemy = nullptr;
+    engine::GameObject* obj_Total = nullptr;
+    std::vector<UIListItem_Auto_Ch*> list;
+
+    // The turn battle's units of both sides (the animated state's).
+    void Initialize(const std::vector<BattleCommon::BattleUnitInfo*>& my,
+                    const std::vector<BattleCommon::BattleUnitInfo*>& enemy);
+    void SetActiveObject(bool on);
+    void SetHP(int64_t unitGameID, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
+};

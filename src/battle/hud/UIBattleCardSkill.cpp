@@ -1,0 +1,476 @@
+#include "battle/hud/UIBattleCardSkill.h"
+
+#include <string>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUserInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
+
+using BattleCommon::CardSkillInfo;
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+using PosType = UIBattleCardSlot::PosType;
+using Direction = UIBattleCardSlot::Direction;
+using CardAniType = UIBattleCardSlot::CardAniType;
+
+namespace {
+
+BattleClient::GameLogic_Client* Client() {
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+const char* PosName(PosType p) {
+    switch (p) {
+        case PosType::Left:
+            return "Left";
+        case PosType::LeftHalf:
+            return "LeftHalf";
+        case PosType::Center:
+            return "Center";
+        case PosType::Right:
+            return "Right";
+        case PosType::RightHalf:
+            return "RightHalf";
+        default:
+            return "None";
+    }
+}
+
+int32_t CostOf(const UIBattleCardSlot& slot) {
+    return slot.skill && slot.skill->Skill ? slot.skill->Skill->SkillAP() : 0;
+}
+
+}  // namespace
+
+// ---- UIBattleCardSlot ----------------------------------------------------------------------------
+
+const char* UIBattleCardSlot::ClipName(CardAniType type) {
+    switch (type) {
+        case CardAniType::FlyCardLeft:
+            return "Skill_Get_1";
+        case CardAniType::FlyCardCenter:
+            return "Skill_Get_2";
+        case CardAniType::FlyCardRight:
+            return "Skill_Get_3";
+        case CardAniType::CardCenterToLeft:
+            return "Card_Rotation_Left_End";
+        case CardAniType::CardCenterToLeftHalf:
+            return "Card_Rotation_Left_Center";
+        case CardAniType::CardLeftHalfToLeft:
+            return "Card_Rotation_LeftCenterToLeft";
+        case CardAniType::CardCenterToRight:
+            return "Card_Rotation_Right_End";
+        case CardAniType::CardCenterToRightHalf:
+            return "Card_Rotation_Right_Center";
+        case CardAniType::CardRightHalfToRight:
+            return "Card_Rotation_RightCenterToRight";
+        default:
+            return "";
+    }
+}
+
+void UIBattleCardSlot::SetLock(bool on) {
+    if (Lock && Lock->activeSelf() != on) Lock->SetActive(on);
+}
+
+void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction direction) {
+    eAnimNum = type;
+    clip = ClipName(type);
+    clipValue = value;
+    clipDirection = direction;
+}
+
+// ---- UIBattleCardSkill ---------------------------------------------------------------------------
+
+UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "UIBattleCardSkill");
+    auto* hand = root->AddComponent<UIBattleCardSkill>();
+    GameObject* attach = UITools::AddChild(root, "CardAttachPoint");
+    hand->tCardAttachPoint = attach->transform();
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject* slotGo = UITools::AddChild(attach, std::to_string(i));
+        auto* slot = slotGo->AddComponent<UIBattleCardSlot>();
+        slot->Lock = Build::Sprite(*slotGo, "Lock", "card_lock", 120, 170, 13)->gameObject();
+        slot->Lock->SetActive(false);
+        slotGo->transform()->set_localPosition(hand->vInitPos);
+        hand->CardSlots.push_back(slot);
+    }
+    return hand;
+}
+
+bool UIBattleCardSkill::MyTurnBoth() {
+    BattleClient::GameLogic_Client* c = Client();
+    return c && c->IsMyTurnC() && c->IsMyTurn();
+}
+
+int32_t UIBattleCardSkill::ActionPointNow() {
+    BattleClient::GameLogic_Client* c = Client();
+    return c ? c->ActionPoint() : 0;
+}
+
+void UIBattleCardSkill::Initialize() {
+    if (tCardAttachPoint) vOriginCardAttachPoint = tCardAttachPoint->localPosition();
+    ResetSkillCard(0, true);
+}
+
+void UIBattleCardSkill::OnPanelDisable() {
+    SelectIndex = -1;
+}
+
+void UIBattleCardSkill::ResetSkillCard(int32_t slot, bool all) {
+    for (UIBattleCardSlot* s : CardSlots) {
+        if (!s) continue;
+        if (all || s->gameObject()->name() == std::to_string(slot))
+            s->transform()->set_localRotation(engine::Quaternion::identity());
+    }
+}
+
+void UIBattleCardSkill::SkillEffectOnOff(int32_t originId, bool active, bool all) {
+    for (UIBattleCardSlot* s : CardSlots) {
+        if (!s) continue;
+        if (all) {
+            s->cardEffect = active;
+            continue;
+        }
+        if (s->SkilllOrigin != originId) {
+            if (active) s->cardEffect = false;
+            continue;
+        }
+        if (!active) {
+            s->cardEffect = false;
+        } else if (MyTurnBoth() && s->skill && ActionPointNow() >= CostOf(*s) && !s->skill->IsDelete()) {
+            s->cardEffect = true;
+        }
+    }
+}
+
+void UIBattleCardSkill::SkillLockOnOff(int32_t skillIndex, bool isActive, bool isAll) {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && (isAll || s->SkilllOrigin == skillIndex)) s->SetLock(isActive);
+}
+
+void UIBattleCardSkill::SetSkillLocks(int32_t actionPoints) {
+    for (UIBattleCardSlot* s : CardSlots) {
+        if (!s || !s->skill) continue;
+        s->SetLock(actionPoints < CostOf(*s) && !s->skill->IsDelete());
+    }
+}
+
+GameObject* UIBattleCardSkill::GetSkillCardObject(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(CardSlots.size()) || !CardSlots[index]) return nullptr;
+    return CardSlots[index]->gameObject();
+}
+
+int32_t UIBattleCardSkill::TotalCardCount() const {
+    int32_t n = 0;
+    for (const UIBattleCardSlot* s : CardSlots)
+        if (s && s->Holds()) ++n;
+    return n;
+}
+
+std::vector<UIBattleCardSlot*> UIBattleCardSkill::GetTotalCards() const {
+    std::vector<UIBattleCardSlot*> out;
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->Holds()) out.push_back(s);
+    return out;
+}
+
+UIBattleCardSlot* UIBattleCardSkill::GetPosTypeSkillCard(PosType place) const {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->Holds() && s->pType == place) return s;
+    return nullptr;
+}
+
+void UIBattleCardSkill::SetSkill(const std::vector<CardSkillInfo*>& cards) {
+    // The routine outlives the battle state's records: it works on copies.
+    std::vector<std::shared_ptr<CardSkillInfo>> copies;
+    for (const CardSkillInfo* card : cards)
+        if (card) copies.push_back(card->Clone());
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    StartCoroutine(SetSkillProc(std::move(copies)));
+}
+
+engine::Routine UIBattleCardSkill::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {
+    std::vector<int32_t> gone;
+    for (const auto& [origin, slot] : Cards) {
+        bool kept = false;
+        for (const auto& card : cards) kept = kept || card->OriginID == origin;
+        if (!kept) gone.push_back(origin);
+    }
+    for (int32_t origin : gone) co_await RemoveSkillCard(origin);
+
+    BattleClient::GameLogic_Client* c = Client();
+    const BattleCommon::TeamIndex mine = c ? c->MyTeamIndex() : BattleCommon::TeamIndex::First;
+    for (const auto& card : cards) {
+        if (card->TeamIndex != mine || Cards.count(card->OriginID)) continue;
+        // Only cards the animated state still holds undeleted.
+        c = Client();
+        if (c && c->BattleInfoClient) {
+            const CardSkillInfo* held = c->BattleInfoClient->GetCardSkillInfo(card->OriginID);
+            if (!held || held->IsDelete()) continue;
+        } else if (card->IsDelete()) {
+            continue;
+        }
+        co_await AddSkill(card);
+    }
+}
+
+engine::Routine UIBattleCardSkill::AddSkill(std::shared_ptr<CardSkillInfo> card) {
+    const int32_t slotIndex = GetEmptySlot();
+    if (slotIndex < 0 || !card) {
+        Debug::Log("SetSkill _tSkill null !!!!", DLogType::Log);
+        co_return;
+    }
+    UIBattleCardSlot* slot = CardSlots[slotIndex];
+    slot->skill = card;
+    FlyCard(slotIndex, card->OriginID);
+    slot->touchable = true;
+    Cards[card->OriginID] = slot;
+    slot->SetLock(false);
+    co_await engine::WaitForSeconds{static_cast<float>(SkillMyGetWaitTime)};
+    BattleClient::GameLogic_Client* c = Client();
+    if (c && c->IsMyTurnC()) SetSkillLocks(c->ActionPointC());
+}
+
+engine::Routine UIBattleCardSkill::RemoveSkillCard(int32_t originId) {
+    FireSkillCardPos(originId, PosType::None);
+    Cards.erase(originId);
+    co_await engine::WaitForSeconds{static_cast<float>(SkillMyRemoveWaitTime)};
+}
+
+int32_t UIBattleCardSkill::GetEmptySlot() const {
+    for (int32_t i = 0; i < static_cast<int32_t>(CardSlots.size()); ++i)
+        if (!CardSlots[i] || !CardSlots[i]->skill) return i;
+    Debug::LogError("[GetEmptySlot] CardSlots is not empty");
+    return -1;
+}
+
+GameObject* UIBattleCardSkill::FlyCard(int32_t slot, int32_t originId) {
+    Debug::Log("CreateCard CardCnt : " + std::to_string(slot) + " | SkillIndex" + std::to_string(originId),
+               DLogType::Log);
+    if (slot < 0 || slot >= static_cast<int32_t>(CardSlots.size()) || !CardSlots[slot]) return nullptr;
+    UIBattleCardSlot* row = CardSlots[slot];
+    row->front = true;
+    SkillEffectOnOff(0, false, true);
+    ResetSkillCard(slot, false);
+    AniCard(*row, TotalCardCount());
+    SetDefaultTotalDepth();
+    row->SkilllOrigin = originId;
+    SetAnimEndEvet();
+    return row->gameObject();
+}
+
+void UIBattleCardSkill::AniCard(UIBattleCardSlot& row, int32_t countBefore) {
+    switch (countBefore) {
+        case 0:
+            row.pType = PosType::Center;
+            row.SetupPlay(CardAniType::FlyCardLeft, 0, Direction::Forward);
+            break;
+        case 1:
+            row.pType = PosType::RightHalf;
+            row.SetupPlay(CardAniType::FlyCardCenter, 1, Direction::Forward);
+            break;
+        case 2:
+            row.pType = PosType::Right;
+            row.SetupPlay(CardAniType::FlyCardRight, 2, Direction::Forward);
+            break;
+        default:
+            break;
+    }
+}
+
+void UIBattleCardSkill::SetAnimEndEvet() {
+    const int32_t n = TotalCardCount();
+    auto indexOf = [this](const UIBattleCardSlot* s) {
+        for (int32_t i = 0; i < static_cast<int32_t>(CardSlots.size()); ++i)
+            if (CardSlots[i] == s) return i;
+        return 0;
+    };
+    if (n == 2) {
+        if (UIBattleCardSlot* s = GetPosTypeSkillCard(PosType::Center)) {
+            s->pType = PosType::LeftHalf;
+            s->SetupPlay(CardAniType::CardCenterToLeftHalf, indexOf(s), Direction::Forward);
+        }
+    } else if (n == 3) {
+        for (UIBattleCardSlot* s : GetTotalCards()) {
+            if (s->pType == PosType::RightHalf) {
+                s->pType = PosType::Center;
+                s->SetupPlay(CardAniType::CardCenterToRightHalf, indexOf(s), Direction::Reverse);
+            } else if (s->pType == PosType::LeftHalf) {
+                s->pType = PosType::Left;
+                s->SetupPlay(CardAniType::CardLeftHalfToLeft, indexOf(s), Direction::Forward);
+            }
+        }
+    }
+    SetDefaultTotalDepth();
+}
+
+void UIBattleCardSkill::FireSkillCardPos(int32_t originId, PosType place) {
+    int32_t count = 0;
+    for (UIBattleCardSlot* s : CardSlots) {
+        if (!s) continue;
+        if (s->SkilllOrigin > 1) ++count;
+        if (s->SkilllOrigin != originId) continue;
+        s->touchable = false;
+        s->StopClip();
+        s->transform()->set_localPosition(vInitPos);
+        s->transform()->set_localRotation(engine::Quaternion::identity());
+        s->SkilllOrigin = 0;
+        s->skill.reset();
+        s->cardEffect = false;
+        place = s->pType;
+        s->eAnimNum = CardAniType::None;
+        s->pType = PosType::None;
+    }
+    if (place != PosType::None) SetFireCardDetail(place, count);
+}
+
+void UIBattleCardSkill::SetFireCardDetail(PosType place, int32_t countBefore) {
+    Debug::Log("SetFireCardDetail : " + std::string(PosName(place)) + " | " + std::to_string(countBefore),
+               DLogType::Log);
+    auto move = [this](PosType from, PosType to, CardAniType clip, int32_t value, Direction dir) {
+        if (UIBattleCardSlot* s = GetPosTypeSkillCard(from)) {
+            s->pType = to;
+            s->SetupPlay(clip, value, dir);
+        }
+    };
+    if (countBefore == 2 && place == PosType::RightHalf) {
+        move(PosType::LeftHalf, PosType::Center, CardAniType::CardCenterToLeftHalf, 1, Direction::Reverse);
+    } else if (countBefore == 2 && place == PosType::LeftHalf) {
+        move(PosType::RightHalf, PosType::Center, CardAniType::CardCenterToRightHalf, 1, Direction::Reverse);
+    } else if (countBefore == 3 && place == PosType::Right) {
+        move(PosType::Left, PosType::LeftHalf, CardAniType::CardLeftHalfToLeft, 2, Direction::Reverse);
+        move(PosType::Center, PosType::RightHalf, CardAniType::CardCenterToRightHalf, 2, Direction::Forward);
+    } else if (countBefore == 3 && place == PosType::Center) {
+        move(PosType::Left, PosType::LeftHalf, CardAniType::CardLeftHalfToLeft, 2, Direction::Reverse);
+        move(PosType::Right, PosType::RightHalf, CardAniType::CardRightHalfToRight, 2, Direction::Reverse);
+    } else if (countBefore == 3 && place == PosType::Left) {
+        move(PosType::Center, PosType::LeftHalf, CardAniType::CardCenterToLeftHalf, 2, Direction::Forward);
+        move(PosType::Right, PosType::RightHalf, CardAniType::CardRightHalfToRight, 2, Direction::Reverse);
+    }
+    SetDefaultTotalDepth();
+}
+
+void UIBattleCardSkill::OriginPosActive(int32_t originId) {
+    const int32_t n = TotalCardCount();
+    UIBattleCardSlot* found = nullptr;
+    for (int32_t i = 0; i < static_cast<int32_t>(CardSlots.size()); ++i) {
+        UIBattleCardSlot* s = CardSlots[i];
+        if (!s) continue;
+        Debug::Log("OriginPosActive => " + std::to_string(i) + " | " + std::to_string(s->SkilllOrigin) + " | " +
+                       std::to_string(originId),
+                   DLogType::Log);
+        if (s->SkilllOrigin == originId) found = s;
+    }
+    if (!found) return;
+    engine::Transform* t = found->transform();
+    const PosType p = found->pType;
+    const auto tilt = [t](float deg) { t->set_rotation(engine::Quaternion::Euler(0, 0, deg)); };
+    if (n == 3 && p == PosType::Left) {
+        t->set_localPosition(vLeft);
+        tilt(6);
+    } else if (n == 3 && p == PosType::Center) {
+        t->set_localPosition(vCenter);
+    } else if (n == 3 && p == PosType::Right) {
+        t->set_localPosition(vRight);
+        tilt(-6);
+    } else if (n == 2 && p == PosType::LeftHalf) {
+        t->set_localPosition(vLeftHalf);
+        tilt(6);
+    } else if (n == 2 && p == PosType::RightHalf) {
+        t->set_localPosition(vRightHalf);
+        tilt(-6);
+    } else if (n == 1) {
+        t->set_localPosition(vCenter);
+    }
+}
+
+void UIBattleCardSkill::OriginPosActiveAll() {
+    for (UIBattleCardSlot* s : CardSlots) {
+        if (!s || s->SkilllOrigin <= 0) continue;
+        s->StopClip();
+        OriginPosActive(s->SkilllOrigin);
+        s->transform()->set_localScale(engine::Vector3::one());
+    }
+}
+
+void UIBattleCardSkill::SetDefaultTotalDepth() {
+    const int32_t n = TotalCardCount();
+    if (n == 2) {
+        SetDepth(GetPosTypeSkillCard(PosType::RightHalf), 110);
+        SetDepth(GetPosTypeSkillCard(PosType::LeftHalf), 100);
+    } else if (n == 3) {
+        SetDepth(GetPosTypeSkillCard(PosType::Right), 120);
+        SetDepth(GetPosTypeSkillCard(PosType::Center), 110);
+        SetDepth(GetPosTypeSkillCard(PosType::Left), 100);
+    }
+}
+
+void UIBattleCardSkill::SetClickDepth(int32_t originId) {
+    UIBattleCardSlot* touched = nullptr;
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->SkilllOrigin == originId) {
+            touched = s;
+            break;
+        }
+    if (!touched) return;
+    touched->depth = 120;
+    const PosType p = touched->pType;
+    SkillEffectOnOff(originId, true, false);
+    const int32_t n = TotalCardCount();
+    if (n == 2 && p == PosType::LeftHalf) {
+        SetDepth(GetPosTypeSkillCard(PosType::RightHalf), 100);
+    } else if (n == 2 && p == PosType::RightHalf) {
+        SetDepth(GetPosTypeSkillCard(PosType::LeftHalf), 110);
+    } else if (n == 3 && p == PosType::Left) {
+        SetDepth(GetPosTypeSkillCard(PosType::Right), 110);
+        SetDepth(GetPosTypeSkillCard(PosType::Center), 100);
+    } else if (n == 3 && p == PosType::Center) {
+        SetDepth(GetPosTypeSkillCard(PosType::Right), 110);
+        SetDepth(GetPosTypeSkillCard(PosType::Left), 100);
+    } else if (n == 3 && p == PosType::Right) {
+        SetDepth(GetPosTypeSkillCard(PosType::Center), 110);
+        SetDepth(GetPosTypeSkillCard(PosType::Left), 100);
+    }
+}
+
+void UIBattleCardSkill::OnClickCardTestOn() {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->clip.empty()) s->transform()->set_localScale({1.3f, 1.3f, 1.3f});
+    if (tCardAttachPoint) tCardAttachPoint->set_localPosition(vEventCardAttachPoint);
+}
+
+void UIBattleCardSkill::OnClickCardTestOff() {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s) s->transform()->set_localScale(engine::Vector3::one());
+    if (tCardAttachPoint) tCardAttachPoint->set_localPosition(vOriginCardAttachPoint);
+}
+
+void UIBattleCardSkill::ResetCardPosition() {
+    std::vector<UIBattleCardSlot*> cards = GetTotalCards();
+    const auto count = [&cards](PosType p) {
+        int32_t k = 0;
+        for (const UIBattleCardSlot* s : cards) k += s->pType == p;
+        return k;
+    };
+    bool repair = false;
+    if (cards.size() == 1) {
+        repair = cards[0]->pType != PosType::Center;
+    } else if (cards.size() == 2) {
+        repair = count(PosType::LeftHalf) != 1 || count(PosType::RightHalf) != 1;
+    } else if (cards.size() == 3) {
+        repair = count(PosType::Left) != 1 || count(PosType::Center) != 1 || count(PosType::Right) != 1;
+    }
+    if (!repair) return;
+    static constexpr PosType kThree[] = {PosType::Left, PosType::Center, PosType::Right};
+    static constexpr PosType kTwo[] = {PosType::LeftHalf, PosType::RightHalf};
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i]->pType = cards.size() == 3 ? kThree[i] : cards.size() == 2 ? kTwo[i] : PosType::Center;
+    OriginPosActiveAll();
+}

@@ -1,0 +1,128 @@
+// The player's hand of skill cards in the turn battle: at most three cards in a fan at the bottom
+// of the battle HUD. It deals cards in (one at a time, each flying to its place while the others
+// swing aside), takes played cards out and closes the fan, keeps the drawing depths, locks the
+// cards the player cannot pay for and lights the aimed card. It lives in the battle HUD template
+// (BuildInto makes it there) and is never created on its own.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/hud/BattlePanel.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace BattleCommon {
+class CardSkillInfo;
+}
+
+class UIBattleCardSkill;
+
+// One slot of the hand: the card it holds and its place in the fan.
+class UIBattleCardSlot : public engine::MonoBehaviour {
+public:
+    enum class PosType : int32_t { None = 0, Left = 1, LeftHalf = 2, Center = 3, Right = 4, RightHalf = 5 };
+    enum class Direction : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
+    enum class CardAniType : int32_t {
+        None = 0,
+        FlyCardLeft = 1,
+        FlyCardCenter = 2,
+        FlyCardRight = 3,
+        CardCenterToLeft = 4,
+        CardCenterToLeftHalf = 5,
+        CardLeftHalfToLeft = 6,
+        CardCenterToRight = 7,
+        CardCenterToRightHalf = 8,
+        CardRightHalfToRight = 9
+    };
+    static const char* ClipName(CardAniType type);
+
+    // 1 on a slot never filled, 0 once its card is gone; a card's origin id (10 and up) otherwise.
+    int32_t SkilllOrigin = 1;
+    std::shared_ptr<BattleCommon::CardSkillInfo> skill;
+    bool isDraggingEnd = true;
+    PosType pType = PosType::None;
+    CardAniType eAnimNum = CardAniType::None;
+    // The clip playing and its direction, none when stopped.
+    std::string clip;
+    Direction clipDirection = Direction::Forward;
+    int32_t clipValue = 0;
+    int32_t depth = 0;
+    bool touchable = false;
+    bool cardEffect = false;
+    bool front = false;
+    engine::GameObject* Lock = nullptr;
+
+    bool Holds() const { return SkilllOrigin > 1; }
+    bool Locked() const { return Lock && Lock->activeSelf(); }
+    void SetLock(bool on);
+    void SetupPlay(CardAniType type, int32_t value, Direction direction);
+    void StopClip() { clip.clear(); }
+};
+
+class UIBattleCardSkill : public BattlePanel<UIBattleCardSkill> {
+public:
+    using PosType = UIBattleCardSlot::PosType;
+    using Direction = UIBattleCardSlot::Direction;
+    using CardAniType = UIBattleCardSlot::CardAniType;
+
+    std::vector<UIBattleCardSlot*> CardSlots;
+    engine::Transform* tCardAttachPoint = nullptr;
+    engine::Vector3 vOriginCardAttachPoint;
+    engine::Vector3 vEventCardAttachPoint{-534.43f, 159.0f, 0.0f};
+    engine::Vector3 vCenter{285, 0, 0}, vLeftHalf{226, -6, 0}, vRightHalf{350, -6, 0}, vLeft{157, -4, 0},
+        vRight{409, -5, 0};
+    engine::Vector3 vInitPos{10000, 0, 0};
+    int32_t SelectIndex = -1;
+    // The dealt cards by origin id.
+    std::map<int32_t, UIBattleCardSlot*> Cards;
+    // The waits after a card is dealt and after one is taken out (seconds of game time).
+    double SkillMyGetWaitTime = 1.5;
+    double SkillMyRemoveWaitTime = 2.0;
+
+    // Builds the hand with its three slots under parent (the battle HUD's builder calls it).
+    static UIBattleCardSkill* BuildInto(engine::GameObject& parent);
+
+    void Start() override { Initialize(); }
+    void Initialize();
+    void ResetSkillCard(int32_t slot, bool all);
+    void SkillEffectOnOff(int32_t originId, bool active, bool all);
+    void SkillLockOnOff(int32_t skillIndex, bool isActive, bool isAll);
+    void SetSkillLocks(int32_t actionPoints);
+    engine::GameObject* GetSkillCardObject(int32_t index) const;
+    int32_t TotalCardCount() const;
+    std::vector<UIBattleCardSlot*> GetTotalCards() const;
+    UIBattleCardSlot* GetPosTypeSkillCard(PosType place) const;
+
+    // The player's cards of the animated battle state (the battle client's card changes).
+    void SetSkill(const std::vector<BattleCommon::CardSkillInfo*>& cards);
+    engine::Routine SetSkillProc(std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> cards);
+    engine::Routine AddSkill(std::shared_ptr<BattleCommon::CardSkillInfo> card);
+    engine::Routine RemoveSkillCard(int32_t originId);
+    int32_t GetEmptySlot() const;
+    engine::GameObject* FlyCard(int32_t slot, int32_t originId);
+    void AniCard(UIBattleCardSlot& row, int32_t countBefore);
+    void SetAnimEndEvet();
+    void FireSkillCardPos(int32_t originId, PosType place);
+    void SetFireCardDetail(PosType place, int32_t countBefore);
+    void OriginPosActive(int32_t originId);
+    void OriginPosActiveAll();
+    void SetClickDepth(int32_t originId);
+    void SetDefaultTotalDepth();
+    void OnClickCardTestOn();
+    void OnClickCardTestOff();
+    void ResetCardPosition();
+
+protected:
+    void OnPanelDisable() override;
+
+private:
+    static void SetDepth(UIBattleCardSlot* row, int32_t depth) {
+        if (row) row->depth = depth;
+    }
+    static bool MyTurnBoth();
+    static int32_t ActionPointNow();
+};

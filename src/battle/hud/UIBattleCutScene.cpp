@@ -1,0 +1,110 @@
+#include "battle/hud/UIBattleCutScene.h"
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/GameStartInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+#include "state/UnitStat.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+namespace {
+
+void BuildPanel(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 700);
+    auto* panel = root.AddComponent<UIBattleCutScene>();
+    panel->L = UITools::AddChild(&root, "L");
+    panel->R = UITools::AddChild(&root, "R");
+}
+
+void BuildCutIn(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* item = root.AddComponent<Item_CutScene>();
+    item->label_Name = Build::Label(root, "label_Name", "", 30, 400);
+    item->label_Desc = Build::Label(root, "label_Desc", "", 22, 500);
+}
+
+TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
+[[maybe_unused]] const bool kCutIns = [] {
+    engine::Templates::Register(std::string(UIBattleCutScene::kMyTemplate), BuildCutIn);
+    engine::Templates::Register(std::string(UIBattleCutScene::kEnemyTemplate), BuildCutIn);
+    return true;
+}();
+
+}  // namespace
+
+void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn) {
+    skillID = skill.skillData ? skill.skillData->ID : 0;
+    if (label_Name) label_Name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
+    if (label_Desc) {
+        label_Desc->gameObject()->SetActive(descOn);
+        if (descOn && skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
+    }
+}
+
+void UIBattleCutScene::SetActive(bool bActive) {
+    if (bActive) {
+        if (UIBattleCutScene* panel = Inst()) panel->Init();
+        return;
+    }
+    BattlePanel<UIBattleCutScene>::SetActive(false);
+}
+
+bool UIBattleCutScene::OpponentIsPlayer(GameMode mode) {
+    return BattleCommon::GameLogic_Common::IsRealTimePvp(mode) || mode == GameMode::RealTimeAsyncPvP ||
+           mode == GameMode::Replay || mode == GameMode::AsyncPvpAttack;
+}
+
+void UIBattleCutScene::UserSkill_Start(const BattleCommon::SkillCommonData& skill, BattleCommon::TeamIndex team,
+                                       bool descOn) {
+    if (!descOn) return;
+    const int32_t id = skill.skillData ? skill.skillData->ID : 0;
+    Debug::Log("UserSkill_Start : " + std::to_string(id), DLogType::Log);
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    const BattleCommon::TeamIndex mine =
+        total && total->Client() ? total->Client()->MyTeamIndex() : BattleCommon::TeamIndex::First;
+    GameObject* parent = nullptr;
+    EUtil::Rarity rarity = EUtil::Rarity::None;
+    std::string_view templ;
+    if (team == mine) {
+        myTeamRarity = UnitStat::GetSkillRarity(id);
+        rarity = myTeamRarity;
+        parent = L;
+        templ = kMyTemplate;
+    } else {
+        parent = R;
+        templ = kEnemyTemplate;
+        const GameMode mode = total ? total->Mode() : GameMode::None;
+        if (OpponentIsPlayer(mode)) {
+            enemyRarity = UnitStat::GetSkillRarity(id);
+        } else if (total && total->StartInfo()) {
+            // The AI's card: the rarity its skill set gives it; without a monster row the frame stays.
+            if (const auto ai = MonsterDataBase::I().GetAIUnitData(total->StartInfo()->AiID))
+                enemyRarity = MonsterDataBase::I().GetAISkillRarity(ai->SkillSetId, id);
+        }
+        rarity = enemyRarity;
+    }
+    GameObject* copy = engine::Templates::Instantiate(templ, parent ? parent->transform() : nullptr);
+    if (!copy) return;
+    Item_CutScene* item = copy->GetComponent<Item_CutScene>();
+    cutScene = item;
+    if (item) {
+        item->rarity = rarity;
+        item->SetUserSkill_CutScene(skill, true);
+    }
+}
+
+void UIBattleCutScene::DestroyChild() {
+    if (Item_CutScene* item = cutScene.get()) engine::Object::Destroy(item->gameObject());
+    cutScene.reset();
+}

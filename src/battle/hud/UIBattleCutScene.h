@@ -1,0 +1,52 @@
+// The card-skill cut-in: a banner with the played card (name, description, rarity frame) sliding
+// in on the left for the player's cards and on the right for the opponent's; one at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "battle/hud/BattlePanel.h"
+#include "battle/rules/BattleEnums.h"
+#include "core/enums/UnitEnums.h"
+
+namespace BattleCommon {
+class SkillCommonData;
+}
+namespace engine::ui {
+class UILabel;
+}
+
+// One cut-in: the card it shows.
+class Item_CutScene : public engine::MonoBehaviour {
+public:
+    engine::ui::UILabel* label_Name = nullptr;
+    engine::ui::UILabel* label_Desc = nullptr;
+    EUtil::Rarity rarity = EUtil::Rarity::None;
+    int32_t skillID = 0;
+
+    void SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn);
+};
+
+class UIBattleCutScene : public BattlePanel<UIBattleCutScene> {
+public:
+    static constexpr BattlePanelTemplate Template{"battle", "UIBattleCutScene", BattlePanelParent::UIChild};
+    static constexpr std::string_view kMyTemplate = "battle/Item_CutScene_MyTeam_Skill";
+    static constexpr std::string_view kEnemyTemplate = "battle/Item_CutScene_Enemy_Skill";
+
+    engine::GameObject* L = nullptr;
+    engine::GameObject* R = nullptr;
+    // The rarity frame each side's cut-in template carries (set before a copy is made).
+    EUtil::Rarity myTeamRarity = EUtil::Rarity::None;
+    EUtil::Rarity enemyRarity = EUtil::Rarity::None;
+    engine::Ref<Item_CutScene> cutScene;
+
+    // true makes the panel and Init; false destroys it.
+    static void SetActive(bool bActive);
+    void Init() {}
+    void UserSkill_Start(const BattleCommon::SkillCommonData& skill, BattleCommon::TeamIndex team, bool descOn);
+    void DestroyChild();
+
+    // Whether the opponent of this mode is a player (its cards keep their own rarity) rather
+    // than the AI (the rarity of the AI's skill set).
+    static bool OpponentIsPlayer(GameMode mode);
+};

@@ -1,0 +1,121 @@
+#include "battle/hud/UIBattleCutScene_Enemy.h"
+#include "battle/hud/UIBattleCutScene_Mine.h"
+
+#include <string>
+
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/Anim_UV.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace BattleClient {
+
+namespace {
+
+constexpr int32_t kCutSceneLayer = 6;
+
+template <class T>
+void BuildCutScene(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 40);
+    auto* panel = root.AddComponent<T>();
+    panel->obj_CutScene = Build::Child(root, "obj_CutScene");
+    panel->obj_Bg = Build::Child(root, "obj_Bg");
+    panel->tr_CharPosition = Build::Child(panel->obj_CutScene.get(), "tr_CharPosition");
+    panel->label_SkillName = Build::Label(panel->obj_CutScene.get(), "label_SkillName", "", 30);
+    panel->label_CharName = Build::Label(panel->obj_CutScene.get(), "label_CharName", "", 24);
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Mine, "battle/UIBattleCutscene_Mine", BuildCutScene<UIBattleCutScene_Mine>);
+TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Enemy, "battle/UIBattleCutscene_Enemy",
+                        BuildCutScene<UIBattleCutScene_Enemy>);
+
+void SetLayerBelow(engine::Transform* node, int32_t layer) {
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        engine::Transform* child = node->GetChild(i);
+        child->gameObject()->set_layer(layer);
+        SetLayerBelow(child, layer);
+    }
+}
+
+}  // namespace
+
+template <class T>
+T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_view objectName) {
+    const std::string resolved = UIFrameworkHooks::ResolveTemplate("battle", templateName);
+    GameObject* go = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
+    if (!go) return nullptr;
+    go->set_name(std::string(objectName));
+    SceneUI::UIBattleAttach(go);
+    go->transform()->set_localPosition(engine::Vector3::zero());
+    go->transform()->set_localScale(engine::Vector3::one());
+    return HudPanel<T>::GetInst();
+}
+
+UIBattleCutScene_Mine* UIBattleCutScene_Mine::Create() {
+    return MakeFrom("UIBattleCutscene_Mine", "UIBattleCutScene_Mine");
+}
+
+UIBattleCutScene_Enemy* UIBattleCutScene_Enemy::Create() {
+    return MakeFrom("UIBattleCutscene_Enemy", "UIBattleCutScene_Enemy");
+}
+
+template <class T>
+void UIBattleCutSceneBase<T>::UnitSkill_Start(const BattleCommon::SkillCommonData* skill,
+                                              const BattleCommon::BattleUnitInfo& unit) {
+    const BattleCommon::UnitCommonInfo* info = unit.CurrentInfo.get();
+    if (auto* name = label_SkillName.get())
+        name->set_text(skill && skill->skillData ? qoLocalization::Get(skill->skillData->NameID) : std::string());
+    if (auto* name = label_CharName.get()) name->set_text(info ? qoLocalization::Get(info->UnitData.NameID) : "");
+    if (GameObject* old = obj_Mesh.get()) engine::Object::DestroyImmediate(old);
+    GameObject* position = tr_CharPosition.get();
+    if (!position || !info) return;
+    if constexpr (T::kMine) {
+        while (position->transform()->childCount() > 0)
+            engine::Object::DestroyImmediate(position->transform()->GetChild(0)->gameObject());
+    }
+    // The unit's skeletal figure in the costume it wears in battle.
+    GameObject* mesh = GameObject::Create("Unit_" + std::to_string(info->UnitID) + "_" +
+                                              std::to_string(info->CostumeID),
+                                          position->transform());
+    mesh->AddComponent<engine::SkeletonAnimation>();
+    obj_Mesh = mesh;
+    SetLayerBelow(position->transform(), kCutSceneLayer);
+    this->StopCoroutine(pose_);
+    pose_ = this->StartCoroutine(PoseRoutine());
+}
+
+template <class T>
+engine::Routine UIBattleCutSceneBase<T>::PoseRoutine() {
+    co_await engine::WaitForSeconds{IdleAniWait};
+    GameObject* mesh = obj_Mesh.get();
+    if (!mesh) co_return;
+    engine::Ref<GameObject> figure(mesh);
+    AnimationUtil::ChangeChEmotion(
+        mesh, "Pose_Touch", "Pose_idle",
+        [figure](engine::TrackEntry* entry) {
+            GameObject* m = figure.get();
+            if (!m || !entry || entry->animationName == "Pose_idle") return;
+            AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
+        },
+        true);
+}
+
+template <class T>
+void UIBattleCutSceneBase<T>::OnDestroy() {
+    if (GameObject* mesh = obj_Mesh.get()) engine::Object::DestroyImmediate(mesh);
+}
+
+template class UIBattleCutSceneBase<UIBattleCutScene_Mine>;
+template class UIBattleCutSceneBase<UIBattleCutScene_Enemy>;
+
+}  // namespace BattleClient

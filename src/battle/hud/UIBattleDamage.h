@@ -1,0 +1,83 @@
+// The turn battle's floating-figure layer: a hit, a heal, an AP change or an immunity spawns a
+// number figure (UI_Num) over the target, projected from the battle camera onto the HUD camera.
+// A hit on a shielded unit, or on a unit in defence position by an effect that does not pierce
+// it, takes the reduced-damage look; the unit model is then told the damage so its bar follows.
+// Figures are 64-bit numbers: raid bosses take hits beyond 32 bits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+namespace ui {
+class UILabel;
+}
+}  // namespace engine
+
+namespace BattleCommon {
+class UnitCommonInfo;
+}
+
+// What the damage layer needs of a unit model (the board's unit component implements it).
+class IDamageFigureTarget {
+public:
+    virtual ~IDamageFigureTarget() = default;
+    // The unit's state in the animated battle state; null when it has none.
+    virtual const BattleCommon::UnitCommonInfo* DamageFigureState() const = 0;
+    // The figure was shown: the unit's bar follows.
+    virtual void UpdateDamage(std::string_view damageType, int64_t damage) = 0;
+};
+
+// One number figure: its look by type, its text, and its life time.
+class UI_Num : public engine::MonoBehaviour {
+public:
+    engine::ui::UILabel* label = nullptr;
+    std::string DamageType;
+    std::string Text;
+
+    void InitData(std::string_view damageType, std::string_view text, float lifeTime);
+    // The sign a type shows before its number ("-" for damage, "+" for heal and AP up).
+    static std::string_view SignOf(std::string_view damageType);
+};
+
+class UIBattleDamage : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kObjectName = "UIBattleDamage";
+    static constexpr std::string_view kNumTemplate = "battle/UI_Num";
+
+    engine::Ref<engine::Camera> WorldCamera;
+    engine::Ref<engine::Camera> GUICamera;
+    float destroyTime = 2.0f;
+    // The number template is known (its engine template name), empty until loaded.
+    std::string loadobj;
+
+    // The layer of the scene object "UIBattleDamage"; null when there is none.
+    static UIBattleDamage* Instance();
+
+    void Start() override;
+    void ShowDamage(engine::GameObject* target, std::string_view damage, std::string_view damageType,
+                    BattleCommon::Skill::AbStateGroup abStateGroup);
+    // Destroys every figure under the layer (the battle reset).
+    void ClearFigures();
+
+    static engine::Camera* GetWorld3DCamera();
+    static engine::Camera* GetGUICamera();
+
+    // The type a figure takes on a unit in the given state.
+    static std::string FigureType(std::string_view damageType, const BattleCommon::UnitCommonInfo* state,
+                                  BattleCommon::Skill::AbStateGroup abStateGroup);
+    // The figure's number; none when the text is not a decimal integer.
+    static std::optional<int64_t> ParseDamage(std::string_view damage);
+
+private:
+    bool LoadNum();
+    static inline engine::Ref<UIBattleDamage> instance;
+};

@@ -1,0 +1,339 @@
+#include "battle/hud/UIBattleEnemyLeader.h"
+
+#include <string>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUserInfo.h"
+#include "battle/rules/GameStartInfo.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "state/BattleStartRecords.h"
+
+using BattleCommon::CardSkillInfo;
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+using PosType = UIBattleCardSlot::PosType;
+using Direction = UIBattleCardSlot::Direction;
+using CardAniType = UIBattleCardSlot::CardAniType;
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+// A label for another player's words: its text is shown as it stands, mark-up included.
+engine::ui::UILabel* PlainLabel(GameObject& parent, const char* name) {
+    engine::ui::UILabel* label = Build::Label(parent, name, "", 22, 300);
+    label->set_supportEncoding(false);
+    return label;
+}
+
+void BuildEnemyLeader(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 200);
+    auto* p = root.AddComponent<UIBattleEnemyLeader>();
+    p->Label_EnemyLev = Build::Label(root, "Label_EnemyLev", "", 20, 80);
+    p->Label_EnemyName = PlainLabel(root, "Label_EnemyName");
+    p->Label_EnemyAP = Build::Label(root, "Label_EnemyAP", "", 20, 80);
+    p->Label_EnemyRP = Build::Label(root, "Label_EnemyRP", "", 20, 80);
+    p->Label_EnemyHP = Build::Label(root, "Label_EnemyHP", "", 20, 120);
+    p->Trophy = UITools::AddChild(&root, "Trophy");
+    p->Label_Trophy = Build::Label(*p->Trophy, "Label_Trophy", "", 20, 100);
+    p->Obj_FirstAttackMark = Build::Sprite(root, "Obj_FirstAttackMark", "first_attack", 60, 60, 1)->gameObject();
+    p->Obj_FirstAttackMark->SetActive(false);
+    p->CardPoint = UITools::AddChild(&root, "CardPoint");
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject* slotGo = UITools::AddChild(p->CardPoint, std::to_string(i));
+        p->EnemyCardSlots.push_back(slotGo->AddComponent<UIBattleCardSlot>());
+    }
+    p->spr_Wifi = Build::Sprite(root, "spr_Wifi", "", 30, 30, 2);
+    p->spr_Wifi->gameObject()->SetActive(false);
+    p->obj_Emoticon = UITools::AddChild(&root, "obj_Emoticon");
+    p->btn_EmoticonSpeak = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonSpeak", "emoticon_speak", 50, 50, 3)->gameObject();
+    p->btn_EmoticonBlock = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonBlock", "emoticon_block", 50, 50, 3)->gameObject();
+    p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");
+    p->label_EmoticonText = PlainLabel(*p->obj_EmoticonText, "label_EmoticonText");
+    p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");
+    p->obj_EmoticonImageSpine = UITools::AddChild(p->obj_EmoticonImage, "obj_EmoticonImageSpine");
+    p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
+    p->obj_EmoticonText->SetActive(false);
+    p->obj_EmoticonImage->SetActive(false);
+}
+
+TOV_BATTLE_PANEL_TEMPLATE(UIBattleEnemyLeader, BuildEnemyLeader);
+
+BattleClient::GameLogic_Total* Total() {
+    return BattleClient::GameLogic_Total::Current();
+}
+
+}  // namespace
+
+void UIBattleEnemyLeader::Initialize() {
+    BattleClient::GameLogic_Total* total = Total();
+    const BattleCommon::BattleUserStartInfo* enemy =
+        total && total->StartInfo() ? total->StartInfo()->Enemy() : nullptr;
+    if (Label_EnemyName) Label_EnemyName->set_text(enemy ? enemy->CommonInfo.NickName : std::string());
+    if (Label_EnemyLev) Show(Label_EnemyLev->gameObject(), false);
+
+    const GameMode mode = total ? total->Mode() : GameMode::None;
+    const bool replay = total && total->IsReplay();
+    const bool pve = !replay && qoDB::GameModeRules::IsPVE(mode);
+    const bool noTrophy =
+        pve || mode == GameMode::NoSpellArena || mode == GameMode::NoSpellArnea_AI || mode == GameMode::RelationArena;
+    Show(Trophy, !noTrophy);
+    if (!noTrophy && Label_Trophy) Label_Trophy->set_text(std::to_string(enemy ? enemy->CommonInfo.ArenaPoint : 0));
+    Show(obj_ChannelIcon, mode == GameMode::FairArena || mode == GameMode::FairArenaAsync);
+    ResetAllEnemySkillCard();
+}
+
+void UIBattleEnemyLeader::Park(UIBattleCardSlot* slot) const {
+    if (!slot) return;
+    slot->transform()->set_localPosition(vInitPos);
+    slot->transform()->set_localRotation(engine::Quaternion::identity());
+    slot->eAnimNum = CardAniType::None;
+    slot->pType = PosType::None;
+    slot->StopClip();
+}
+
+void UIBattleEnemyLeader::ResetAllEnemySkillCard() {
+    for (UIBattleCardSlot* s : EnemyCardSlots) Park(s);
+}
+
+void UIBattleEnemyLeader::UpdateAP(int32_t value) {
+    if (Label_EnemyAP) Label_EnemyAP->set_text(std::to_string(value < 0 ? -static_cast<int64_t>(value) : value));
+}
+
+void UIBattleEnemyLeader::UpdateHP(int64_t value) {
+    if (Label_EnemyHP) Label_EnemyHP->set_text(std::to_string(value < 0 ? -value : value));
+}
+
+void UIBattleEnemyLeader::UpdateRP(int32_t value) {
+    if (Label_EnemyRP) Label_EnemyRP->set_text(std::to_string(value < 0 ? -static_cast<int64_t>(value) : value));
+}
+
+int32_t UIBattleEnemyLeader::TotalEnemyCardCount() const {
+    int32_t n = 0;
+    for (const UIBattleCardSlot* s : EnemyCardSlots) n += s && s->pType != PosType::None;
+    return n;
+}
+
+UIBattleCardSlot* UIBattleEnemyLeader::GetNonePosTypeObj() const {
+    for (UIBattleCardSlot* s : EnemyCardSlots)
+        if (s && s->pType == PosType::None) return s;
+    return nullptr;
+}
+
+UIBattleCardSlot* UIBattleEnemyLeader::GetPosTypeEnemySkillCard(PosType place) const {
+    for (UIBattleCardSlot* s : EnemyCardSlots)
+        if (s && s->pType == place) return s;
+    return nullptr;
+}
+
+UIBattleCardSlot* UIBattleEnemyLeader::FlyEnemyCard(int32_t count) {
+    Debug::Log("FlyEnemyCard CardCnt : " + std::to_string(count), DLogType::Log);
+    UIBattleCardSlot* slot = GetNonePosTypeObj();
+    if (!slot) return nullptr;
+    switch (count) {
+        case 1:
+            slot->pType = PosType::Center;
+            slot->SetupPlay(CardAniType::FlyCardLeft, 0, Direction::Forward);
+            break;
+        case 2:
+            slot->pType = PosType::RightHalf;
+            slot->SetupPlay(CardAniType::FlyCardCenter, 0, Direction::Forward);
+            break;
+        case 3:
+            slot->pType = PosType::Right;
+            slot->SetupPlay(CardAniType::FlyCardRight, 0, Direction::Forward);
+            break;
+        default:
+            return nullptr;
+    }
+    return slot;
+}
+
+void UIBattleEnemyLeader::Move(PosType from, PosType to, CardAniType clip, Direction dir) {
+    if (UIBattleCardSlot* s = GetPosTypeEnemySkillCard(from)) {
+        s->pType = to;
+        s->SetupPlay(clip, 0, dir);
+    }
+}
+
+void UIBattleEnemyLeader::SetEnemyAnimEndEvet() {
+    const int32_t n = TotalEnemyCardCount();
+    if (n == 3) {
+        for (UIBattleCardSlot* s : EnemyCardSlots) {
+            if (!s) continue;
+            if (s->pType == PosType::LeftHalf) {
+                s->pType = PosType::Left;
+                s->SetupPlay(CardAniType::CardLeftHalfToLeft, 0, Direction::Forward);
+            } else if (s->pType == PosType::RightHalf) {
+                s->pType = PosType::Center;
+                s->SetupPlay(CardAniType::CardCenterToRightHalf, 0, Direction::Reverse);
+            }
+        }
+    } else if (n == 2) {
+        Move(PosType::Center, PosType::LeftHalf, CardAniType::CardCenterToLeftHalf, Direction::Forward);
+    }
+}
+
+void UIBattleEnemyLeader::ResetEnemySkillCard(UIBattleCardSlot* slot) {
+    if (!slot) return;
+    const int32_t n = TotalEnemyCardCount();
+    const PosType p = slot->pType;
+    Park(slot);
+    slot->skill.reset();
+    slot->front = false;
+    if (n == 2 && p == PosType::LeftHalf) {
+        Move(PosType::RightHalf, PosType::Center, CardAniType::CardCenterToRightHalf, Direction::Reverse);
+    } else if (n == 2 && p == PosType::RightHalf) {
+        Move(PosType::LeftHalf, PosType::Center, CardAniType::CardCenterToLeftHalf, Direction::Reverse);
+    } else if (n == 3 && p == PosType::Right) {
+        Move(PosType::Left, PosType::LeftHalf, CardAniType::CardLeftHalfToLeft, Direction::Reverse);
+        Move(PosType::Center, PosType::RightHalf, CardAniType::CardCenterToRightHalf, Direction::Forward);
+    } else if (n == 3 && p == PosType::Center) {
+        Move(PosType::Left, PosType::LeftHalf, CardAniType::CardLeftHalfToLeft, Direction::Reverse);
+        Move(PosType::Right, PosType::RightHalf, CardAniType::CardRightHalfToRight, Direction::Reverse);
+    } else if (n == 3 && p == PosType::Left) {
+        Move(PosType::Center, PosType::LeftHalf, CardAniType::CardCenterToLeftHalf, Direction::Forward);
+        Move(PosType::Right, PosType::RightHalf, CardAniType::CardRightHalfToRight, Direction::Reverse);
+    }
+}
+
+void UIBattleEnemyLeader::SetSkill(const std::vector<CardSkillInfo*>& cards) {
+    std::vector<std::shared_ptr<CardSkillInfo>> copies;
+    for (const CardSkillInfo* card : cards)
+        if (card) copies.push_back(card->Clone());
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    StartCoroutine(SetSkillProc(std::move(copies)));
+}
+
+engine::Routine UIBattleEnemyLeader::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {
+    std::vector<int32_t> gone;
+    for (const auto& [origin, slot] : Cards) {
+        bool kept = false;
+        for (const auto& card : cards) kept = kept || card->OriginID == origin;
+        if (!kept) gone.push_back(origin);
+    }
+    for (int32_t origin : gone) co_await RemoveEnemySkillCard(origin);
+
+    for (const auto& card : cards) {
+        BattleClient::GameLogic_Total* total = Total();
+        BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
+        const BattleCommon::TeamIndex mine = c ? c->MyTeamIndex() : BattleCommon::TeamIndex::First;
+        if (card->TeamIndex == mine || Cards.count(card->OriginID)) continue;
+        if (c && c->BattleInfoClient) {
+            const CardSkillInfo* held = c->BattleInfoClient->GetCardSkillInfo(card->OriginID);
+            if (!held || held->IsDelete()) continue;
+        }
+        if (total && total->IsReplay())
+            co_await AddSkillCard(card);
+        else
+            co_await AddSkillCard(card->OriginID);
+    }
+}
+
+engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<CardSkillInfo> card) {
+    const int32_t n = TotalEnemyCardCount();
+    if (UIBattleCardSlot* free = GetNonePosTypeObj()) {
+        free->skill = card;
+        free->front = true;
+    }
+    if (UIBattleCardSlot* slot = FlyEnemyCard(n + 1)) {
+        slot->SkilllOrigin = card->OriginID;
+        Cards[card->OriginID] = slot;
+        SetEnemyAnimEndEvet();
+    }
+    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+}
+
+engine::Routine UIBattleEnemyLeader::AddSkillCard(int32_t originId) {
+    if (UIBattleCardSlot* slot = FlyEnemyCard(TotalEnemyCardCount() + 1)) {
+        slot->SkilllOrigin = originId;
+        Cards[originId] = slot;
+        SetEnemyAnimEndEvet();
+    }
+    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+}
+
+engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCard(int32_t originId) {
+    const auto it = Cards.find(originId);
+    if (it == Cards.end()) {
+        Debug::LogError("Card Remove Error : " + std::to_string(originId));
+        co_return;
+    }
+    ResetEnemySkillCard(it->second);
+    Cards.erase(it);
+    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
+}
+
+void UIBattleEnemyLeader::SetFirstAttack(bool on) {
+    Show(Obj_FirstAttackMark, on);
+}
+
+void UIBattleEnemyLeader::SetMultiPlayerState(MultiPlayPlayerStatus status) {
+    if (!spr_Wifi) return;
+    if (status == MultiPlayPlayerStatus::None) {
+        Show(spr_Wifi->gameObject(), false);
+        return;
+    }
+    Show(spr_Wifi->gameObject(), true);
+    const bool away = status == MultiPlayPlayerStatus::Join || status == MultiPlayPlayerStatus::Pause ||
+                      status == MultiPlayPlayerStatus::Disconnect;
+    const std::size_t entry = away ? 1 : 0;
+    if (entry < statusTextures.size()) spr_Wifi->set_spriteName(statusTextures[entry]);
+}
+
+void UIBattleEnemyLeader::SetEnemyEmoticonState() {
+    // The battle's emoticon controller is not part of this client yet: without it the buttons
+    // stay hidden.
+    Show(obj_Emoticon, false);
+}
+
+void UIBattleEnemyLeader::SetEmoticonBtnState(BattleEmoticonState state) {
+    Show(btn_EmoticonBlock, state == BattleEmoticonState::Block);
+    Show(btn_EmoticonSpeak, state == BattleEmoticonState::Show);
+}
+
+void UIBattleEnemyLeader::ShowEnemyEmoticon(BattleEmoticonShowType showType, int32_t seq) {
+    if (emoticonProc) StopCoroutine(emoticonProc);
+    emoticonProc = {};
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    emoticonProc = StartCoroutine(ShowEnemyEmoticonProc(showType, seq));
+}
+
+engine::Routine UIBattleEnemyLeader::ShowEnemyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+    std::optional<EmoticonData> row;
+    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
+    if (row) {
+        if (row->type == BattleEmoticonShowType::Emotion) {
+            Show(obj_EmoticonImage, true);
+            Show(obj_EmoticonImageSpine, true);
+            emoticonAnimation = row->aniName;
+        } else {
+            Show(obj_EmoticonText, true);
+            if (label_EmoticonText) label_EmoticonText->set_text(qoLocalization::Get(row->textKey));
+        }
+        co_await engine::WaitForSeconds{static_cast<float>(row->showSec)};
+    }
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+}
+
+void UIBattleEnemyLeader::ClearEmoticon() {
+    if (emoticonProc) StopCoroutine(emoticonProc);
+    emoticonProc = {};
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+}

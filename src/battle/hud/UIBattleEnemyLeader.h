@@ -1,0 +1,97 @@
+// The opponent's panel of the turn battle: nickname, arena points in the arenas, the fair-arena
+// channel icon, the first-attack mark, the opponent's connection state, the opponent's hand as
+// card backs (fronts in replays) that fly in and close up as the hand changes, and the
+// opponent's emoticons. The nickname and emoticon texts come from another player and are shown
+// as plain text: their mark-up is never read.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/board/BattleEmoticonController.h"
+#include "battle/hud/BattlePanel.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "core/enums/BattleClientEnums.h"
+#include "data/EmoticonDataBase.h"
+#include "engine/Routine.h"
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+}  // namespace engine::ui
+
+// The opponent's connection state as the status push names it.
+using MultiPlayPlayerStatus = EUtil::MultiPlayPlayerStatus;
+using BattleEmoticonState = BattleClient::BattleEmoticonState;
+
+class UIBattleEnemyLeader : public BattlePanel<UIBattleEnemyLeader> {
+public:
+    static constexpr BattlePanelTemplate Template{"ui", "UIBattleEnemyLeader", BattlePanelParent::UIChild};
+    using PosType = UIBattleCardSlot::PosType;
+    using Direction = UIBattleCardSlot::Direction;
+    using CardAniType = UIBattleCardSlot::CardAniType;
+
+    engine::ui::UILabel* Label_EnemyLev = nullptr;
+    engine::ui::UILabel* Label_EnemyName = nullptr;
+    engine::ui::UILabel* Label_EnemyAP = nullptr;
+    engine::ui::UILabel* Label_EnemyRP = nullptr;
+    engine::ui::UILabel* Label_EnemyHP = nullptr;
+    engine::GameObject* Trophy = nullptr;
+    engine::ui::UILabel* Label_Trophy = nullptr;
+    engine::GameObject* Obj_FirstAttackMark = nullptr;
+    std::string _aniName = "idle";
+    engine::Vector3 vInitPos{10000, -1000, 0};
+    std::vector<UIBattleCardSlot*> EnemyCardSlots;
+    engine::GameObject* CardPoint = nullptr;
+    engine::ui::UISprite* spr_Wifi = nullptr;
+    // Sprite names: 0 a connected opponent, 1 one who has only joined, paused or left.
+    std::vector<std::string> statusTextures{"icon_wifi_on", "icon_wifi_off"};
+    engine::GameObject* obj_Emoticon = nullptr;
+    engine::GameObject* btn_EmoticonSpeak = nullptr;
+    engine::GameObject* btn_EmoticonBlock = nullptr;
+    engine::GameObject* obj_EmoticonText = nullptr;
+    engine::ui::UILabel* label_EmoticonText = nullptr;
+    engine::GameObject* obj_EmoticonImage = nullptr;
+    engine::GameObject* obj_EmoticonImageSpine = nullptr;
+    std::string emoticonAnimation;
+    engine::GameObject* obj_ChannelIcon = nullptr;
+    engine::Coroutine emoticonProc;
+    // The opponent's cards shown, by origin id.
+    std::map<int32_t, UIBattleCardSlot*> Cards;
+    double SkillEnemyGetWaitTime = 1.0;
+    double SkillEnemyRemoveWaitTime = 0.8;
+
+    void Initialize();
+    void ResetAllEnemySkillCard();
+    void UpdateAP(int32_t value);
+    void UpdateHP(int64_t value);
+    void UpdateRP(int32_t value);
+    int32_t TotalEnemyCardCount() const;
+    UIBattleCardSlot* GetNonePosTypeObj() const;
+    UIBattleCardSlot* GetPosTypeEnemySkillCard(PosType place) const;
+    UIBattleCardSlot* FlyEnemyCard(int32_t count);
+    void SetEnemyAnimEndEvet();
+    void ResetEnemySkillCard(UIBattleCardSlot* slot);
+    void SetSkill(const std::vector<BattleCommon::CardSkillInfo*>& cards);
+    engine::Routine SetSkillProc(std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> cards);
+    engine::Routine AddSkillCard(std::shared_ptr<BattleCommon::CardSkillInfo> card);
+    engine::Routine AddSkillCard(int32_t originId);
+    engine::Routine RemoveEnemySkillCard(int32_t originId);
+    void SetFirstAttack(bool on);
+    void SetMultiPlayerState(MultiPlayPlayerStatus status);
+    void SetEnemyEmoticonState();
+    void SetEmoticonBtnState(BattleEmoticonState state);
+    void ShowEnemyEmoticon(BattleEmoticonShowType showType, int32_t seq);
+    engine::Routine ShowEnemyEmoticonProc(BattleEmoticonShowType showType, int32_t seq);
+    void ClearEmoticon();
+
+protected:
+    void OnPanelEnable() override { Initialize(); }
+
+private:
+    void Park(UIBattleCardSlot* slot) const;
+    void Move(PosType from, PosType to, CardAniType clip, Direction dir);
+};

@@ -1,0 +1,646 @@
+#include "battle/hud/UIBattleOption.h"
+
+#include <string>
+
+#include "battle/client/BattleModeRules.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UI_Battle.h"
+#include "battle/hud/HudOptions.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TestMode.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/ContentLocks.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::ui::Build;
+using BattleCommon::ActionType;
+
+namespace BattleClient {
+
+namespace {
+
+void Show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+bool Shown(const Ref<GameObject>& go) {
+    GameObject* g = go.get();
+    return g && g->activeSelf();
+}
+void Restart(const Ref<GameObject>& go) {
+    Show(go, false);
+    Show(go, true);
+}
+void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
+    if (auto* l = label.get()) l->set_text(std::move(text));
+}
+
+GameLogic_Client* Client() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+GameMode Mode() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Mode() : GameMode::None;
+}
+bool IsReplay() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total && total->IsReplay();
+}
+bool IsTutorial() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total && total->Setup().IsTutorial;
+}
+bool IsFirstTutorial() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return (total && total->Setup().IsFirstTutorial) || Mode() == GameMode::TutorialPvE;
+}
+bool PvpNotReplay() {
+    return CFunc::IsPvp(Mode()) && !IsReplay();
+}
+
+GameObject* Node(GameObject* parent, const char* name, bool shown = true) {
+    GameObject* go = Build::Child(parent, name);
+    go->SetActive(shown);
+    return go;
+}
+
+std::string TurnText(int32_t count, int32_t limit) {
+    return std::to_string(count) + "/" + std::to_string(limit);
+}
+
+}  // namespace
+
+UIBattleOption* UIBattleOption::Build(GameObject& parent) {
+    GameObject* root = Build::Child(parent, "UIBattleOption");
+    root->SetActive(false);
+    auto* bar = root->AddComponent<UIBattleOption>();
+
+    GameObject* chip = Build::Child(root, "ChipMain");
+    bar->ChipMain = chip;
+    bar->btn_MyTurn = Build::Button(chip, "btn_MyTurn", "", bar, &UIBattleOption::EndTurn_OnClick, 180, 180, 3);
+    bar->label_BtnMyTurn = Build::Label(bar->btn_MyTurn.get(), "label_BtnMyTurn", "", 24);
+    bar->label_BtnEnemyTurn = Build::Label(bar->btn_MyTurn.get(), "label_BtnEnemyTurn", "", 24);
+    bar->turnEnd_Alarm = Node(chip, "turnEnd_Alarm", false);
+    bar->obj_BtnPush = Node(chip, "obj_BtnPush", false);
+    bar->obj_BtnMyActivate = Node(chip, "obj_BtnMyActivate");
+    bar->obj_BtnMyPressed = Node(chip, "obj_BtnMyPressed", false);
+    bar->obj_MyBtn = Node(chip, "obj_MyBtn");
+    bar->obj_EnemyBtn = Node(chip, "obj_EnemyBtn", false);
+    bar->anim_RotateTurn = chip->AddComponent<engine::Animation>();
+    for (const char* clip : {kTurnEndRotateMyName, kTurnEndRotateEnemyName}) {
+        auto c = std::make_shared<engine::AnimationClip>();
+        c->name = clip;
+        c->length = 0.5f;
+        bar->anim_RotateTurn->AddClip(c);
+    }
+    bar->obj_Fx_Turn = Node(chip, "obj_Fx_Turn", false);
+    bar->fx_MyTurn = Node(chip, "fx_MyTurn", false);
+    bar->fx_EnemyTurn = Node(chip, "fx_EnemyTurn", false);
+
+    GameObject* turns = Build::Child(root, "Turn");
+    bar->obj_PointPhase1 = Node(turns, "obj_PointPhase1");
+    bar->obj_PointPhase2 = Node(turns, "obj_PointPhase2", false);
+    bar->obj_PointPhase3 = Node(turns, "obj_PointPhase3", false);
+    bar->obj_labelPhase1 = Node(turns, "obj_labelPhase1");
+    bar->obj_labelPhase2 = Node(turns, "obj_labelPhase2", false);
+    bar->obj_labelPhase3 = Node(turns, "obj_labelPhase3", false);
+    bar->obj_Emphasis = Node(turns, "obj_Emphasis", false);
+    bar->sprite_Phase3 = Node(turns, "sprite_Phase3", false);
+    bar->label_TotalTurn = Build::Label(turns, "label_TotalTurn", "", 24);
+    bar->label_EnemyTurn = Build::Label(turns, "label_EnemyTurn", "", 24);
+    bar->label_PVECondition = Build::Label(root, "label_PVECondition", "", 20);
+    bar->PVECondition_Point = Node(root, "PVECondition_Point", false);
+    bar->PVECondition_FxGet = Node(root, "PVECondition_FxGet", false);
+
+    GameObject* toggles = Build::Child(root, "obj_IngameToggleOption");
+    bar->obj_IngameToggleOption = toggles;
+    bar->Job_on = Build::Toggle(toggles, "Job_on", bar, &UIBattleOption::OptionToggle_OnChange, 1);
+    bar->Job_off = Build::Toggle(toggles, "Job_off", 1);
+    bar->Condition_on = Build::Toggle(toggles, "Condition_on", bar, &UIBattleOption::OptionToggle_OnChange, 2);
+    bar->Condition_off = Build::Toggle(toggles, "Condition_off", 2);
+    bar->Slide_on = Build::Toggle(toggles, "Slide_on", bar, &UIBattleOption::OptionToggle_OnChange, 3);
+    bar->Slide_off = Build::Toggle(toggles, "Slide_off", 3);
+
+    bar->label_MyPoint = Build::Label(root, "label_MyPoint", "", 24);
+    bar->label_EnemyPoint = Build::Label(root, "label_EnemyPoint", "", 24);
+
+    GameObject* buttons = Build::Child(root, "Buttons");
+    int32_t row = 0;
+    auto at = [&row](engine::ui::UIButton* b) {
+        b->transform()->set_localPosition({-400.0f + 90.0f * static_cast<float>(row++), 300.0f, 0.0f});
+        return b->gameObject();
+    };
+    bar->btn_Pause = at(Build::Button(buttons, "btn_Pause", "", bar, &UIBattleOption::Pause_OnClick, 80, 80));
+    bar->btn_Pause_Dis =
+        at(Build::Button(buttons, "btn_Pause_Dis", "", bar, &UIBattleOption::PauseDis_Onclick, 80, 80));
+    Show(bar->btn_Pause_Dis, false);
+    bar->btn_Close = at(Build::Button(buttons, "btn_Close", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
+    Show(bar->btn_Close, false);
+    bar->btn_Exit = at(Build::Button(buttons, "btn_Exit", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
+    bar->btn_Exit_Arena =
+        at(Build::Button(buttons, "btn_Exit_Arena", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
+    bar->btn_Log = at(Build::Button(buttons, "btn_Log", "", bar, &UIBattleOption::BattleLogOpen, 80, 80));
+    bar->btn_Log_Dis =
+        at(Build::Button(buttons, "btn_Log_Dis", "", bar, &UIBattleOption::BattleLogDis_OnClick, 80, 80));
+    Show(bar->btn_Log_Dis, false);
+    bar->btn_Test = Node(buttons, "btn_Test", false);
+    bar->btn_TutoSkip = Node(buttons, "btn_TutoSkip", false);
+    bar->btn_Emoticon = Node(buttons, "btn_Emoticon", false);
+
+    GameObject* autoObj = Build::Child(root, "AutoObj");
+    bar->AutoObj = autoObj;
+    bar->obj_AutoLock = Node(autoObj, "obj_AutoLock", false);
+    bar->autoTxt = Node(autoObj, "autoTxt");
+    bar->AutoOnBtn = at(Build::Button(autoObj, "AutoOnBtn", "", bar, &UIBattleOption::OnClickAuto, 80, 80));
+    bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "", bar, &UIBattleOption::OnClickAuto, 80, 80));
+    bar->AutoDisButton =
+        at(Build::Button(autoObj, "AutoDisButton", "", bar, &UIBattleOption::OnClickAuto_Dis, 80, 80));
+    GameObject* speed = Build::Child(root, "Speed");
+    bar->obj_SpeedLock = Node(speed, "obj_SpeedLock", false);
+    bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "", bar, &UIBattleOption::OnClickSpeed, 80, 80));
+    bar->Speed25Btn = at(Build::Button(speed, "Speed25Btn", "", bar, &UIBattleOption::OnClickSpeed, 80, 80));
+    bar->SpeedDisButton =
+        at(Build::Button(speed, "SpeedDisButton", "", bar, &UIBattleOption::OnClickSpeed_Dis, 80, 80));
+    Show(bar->SpeedDisButton, false);
+    bar->obj_CameraDegree = at(
+        Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 80, 80));
+    Show(bar->obj_CameraDegree, false);
+    bar->label_CameraType = Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20);
+
+    GameObject* bubble = Build::Child(root, "Emoticon");
+    bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
+    bar->label_EmoticonText = Build::Label(bar->obj_EmoticonText.get(), "label_EmoticonText", "", 22);
+    bar->obj_EmoticonImage = Node(bubble, "obj_EmoticonImage", false);
+    bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
+
+    bar->Acting = UIBattleOption_Acting::Build(*root);
+    root->SetActive(true);
+    return bar;
+}
+
+void UIBattleOption::Initialize() {
+    myPoint = 0;
+    enemyPoint = 0;
+    if (auto* button = btn_MyTurn.get()) turnCollider = button->gameObject()->GetComponent<engine::BoxCollider>();
+    SetText(label_BtnMyTurn, qoLocalization::Get("Txt_Ingame_Turn_End"));
+    SetText(label_BtnEnemyTurn, qoLocalization::Get("Txt_Ingame_Turn_Enemy"));
+    SetText(label_MyPoint, "0");
+    SetText(label_EnemyPoint, "0");
+    SetShowToggle();
+    Show(btn_Test, false);
+    Show(btn_TutoSkip, false);
+    const bool readyMode = BattleCommon::GameLogic_Common::IsRealTimeReadyMode(Mode());
+    Show(btn_Exit_Arena, readyMode);
+    Show(btn_Exit, !readyMode);
+    if (IsFirstTutorial() && Mode() == GameMode::TutorialPvE) {
+        Show(btn_Log, false);
+        Show(btn_Log_Dis, false);
+        Show(btn_Pause, false);
+        Show(btn_Pause_Dis, false);
+        Show(AutoObj, false);
+    }
+}
+
+void UIBattleOption::SetShowToggle() {
+    const bool job = CFunc::GetLocalMemoryBool("ShowJobToggle", false);
+    const bool condition = CFunc::GetLocalMemoryBool("ShowConditionToggle", true);
+    const bool slide = CFunc::GetLocalMemoryBool("ShowSlideToggle", true);
+    auto set = [](const Ref<engine::ui::UIToggle>& t, bool on) {
+        if (auto* toggle = t.get()) toggle->Set(on, false);
+    };
+    set(Job_on, job);
+    set(Job_off, !job);
+    set(Condition_on, condition);
+    set(Condition_off, !condition);
+    set(Slide_on, slide);
+    set(Slide_off, !slide);
+}
+
+void UIBattleOption::OptionToggle_OnChange() {
+    if (Job_on) CFunc::SetLocalMemoryBool("ShowJobToggle", Job_on->value());
+    if (Condition_on) CFunc::SetLocalMemoryBool("ShowConditionToggle", Condition_on->value());
+    if (Slide_on) CFunc::SetLocalMemoryBool("ShowSlideToggle", Slide_on->value());
+    SetShowToggle();
+    StopCoroutine("HideToggleOption");
+    StartCoroutine(HideToggleOption());
+}
+
+engine::Routine UIBattleOption::HideToggleOption() {
+    co_await engine::WaitForSeconds{1.0};
+    Show(obj_IngameToggleOption, false);
+}
+
+void UIBattleOption::SetPoint(int32_t my, int32_t enemy) {
+    myPoint = my;
+    enemyPoint = enemy;
+    SetText(label_MyPoint, std::to_string(my));
+    SetText(label_EnemyPoint, std::to_string(enemy));
+}
+
+bool UIBattleOption::BattleGuard() const {
+    if (IsTutorial()) return true;
+    GameLogic_Client* client = Client();
+    if (!client) return false;
+    if (client->ActionController().ContainsCommand(ActionType::GameStart)) return true;
+    if (!client->IsGameStart) return true;
+    return false;
+}
+
+// ---- pause, exit, log ----
+
+void UIBattleOption::Pause_OnClick() {
+    if (IsFirstTutorial()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Menu_Lock"));
+        return;
+    }
+    if (BattleGuard()) return;
+    UIBattlePause::SetActive(true);
+}
+
+void UIBattleOption::PauseDis_Onclick() {
+    if (IsFirstTutorial()) UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Menu_Lock"));
+}
+
+void UIBattleOption::OnClick_DirectExit() {
+    if (BattleGuard()) return;
+    Ref<UIBattleOption> self(this);
+    PopupCallback no = [self] {
+        if (auto* bar = self.get()) bar->SetDirectContinue();
+    };
+    if (IsReplay()) {
+        PopupCallback yes = [self] {
+            if (auto* bar = self.get()) bar->RePlay_OnClick();
+        };
+        UICommonPopup::SetActive(true, yes, no, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Replay_End"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::ABORT);
+    } else {
+        PopupCallback yes = [] {
+            if (GameLogic_Client* client = Client()) client->SetAbort();
+        };
+        UICommonPopup::SetActive(true, yes, no, EUtil::COMMONPOPUP_TYPE::YESNO,
+                                 qoLocalization::Get("Pop_Confirm_Surrender"), EUtil::COMMONPOPUP_NOTI_TYPE::ABORT);
+    }
+}
+
+void UIBattleOption::RePlay_OnClick() {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    UI_Battle::UIOff();
+    client->ActionController().CustomStop(true);
+}
+
+void UIBattleOption::SetDirectContinue() {
+    CFunc::VolumeReset();
+    if (GameLogic_Client* client = Client(); client && IsReplay()) client->ActionController().CustomStop(false);
+}
+
+void UIBattleOption::SetReplayOption() {
+    Show(btn_Close, true);
+    Show(btn_Pause, false);
+}
+
+void UIBattleOption::BattleLogOpen() {
+    if (IsFirstTutorial()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Menu_Lock"));
+        return;
+    }
+    UIBattleLog::SetBattleLogActive(true);
+}
+
+void UIBattleOption::BattleLogDis_OnClick() {
+    if (IsFirstTutorial()) UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Menu_Lock"));
+}
+
+// ---- auto play ----
+
+void UIBattleOption::SetAutoButton() {
+    const bool locked = autoBtnType == AutoButtonType::ContentsLock;
+    Show(obj_AutoLock, locked);
+    Show(AutoOffBtn, locked || autoBtnType == AutoButtonType::Off);
+    Show(autoTxt, !locked);
+    Show(AutoOnBtn, autoBtnType == AutoButtonType::On);
+    Show(AutoDisButton, autoBtnType == AutoButtonType::NotUse);
+}
+
+void UIBattleOption::SetAutoUI(bool autoOn) {
+    SetAutoButton();
+    CFunc::IngameAuto(autoOn);
+}
+
+void UIBattleOption::OnClickAutoAfter(bool force) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    client->SetFullAuto(force, true);
+    autoBtnType = force || client->IsFullAuto() ? AutoButtonType::On : AutoButtonType::Off;
+    SetAutoUI(client->IsFullAuto());
+}
+
+void UIBattleOption::OnClickAuto() {
+    if (Shown(obj_AutoLock) || IsFirstTutorial()) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::AutoPlay);
+        return;
+    }
+    GameLogic_Client* client = Client();
+    if (!client || IsTutorial() || client->ActionController().ContainsCommand(ActionType::Tutorial)) return;
+    OnClickAutoAfter(false);
+}
+
+void UIBattleOption::OnClickAuto_Direct() {
+    OnClickAutoAfter(true);
+}
+
+void UIBattleOption::AutoOffSequence() {
+    if (GameLogic_Client* client = Client(); client && client->IsFullAuto()) OnClickAutoAfter(false);
+}
+
+void UIBattleOption::OnClickAuto_Dis() {
+    if (IsFirstTutorial())
+        ContentLocks::ShowContentsLock(EUtil::UserContents::AutoPlay);
+    else
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Auto_Disable"));
+}
+
+void UIBattleOption::SetAutoInit(bool active) {
+    if (!active || !ContentLocks::IsContentOpen(EUtil::UserContents::AutoPlay)) {
+        autoBtnType = active ? AutoButtonType::ContentsLock : AutoButtonType::NotUse;
+        SetAutoButton();
+    } else if (CFunc::IngameAuto() || BattleModeRules::IsFullAutoMode(Mode())) {
+        autoBtnType = AutoButtonType::On;
+        SetAutoButton();
+        OnClickAutoAfter(false);
+    } else {
+        autoBtnType = AutoButtonType::Off;
+        SetAutoUI(false);
+    }
+    speedIndex = CFunc::IngameSpeedIndex();
+    SetSpeed(speedIndex);
+    if (PvpNotReplay()) {
+        Show(obj_SpeedLock, false);
+        Show(Speed1Btn, false);
+        Show(SpeedDisButton, false);
+        Show(Speed25Btn, true);
+        engine::Time::set_timeScale(2.0f);
+    }
+}
+
+// ---- game speed ----
+
+void UIBattleOption::SetSpeed(int32_t index) {
+    if (PvpNotReplay()) return;
+    const auto& table = HudOptions::Get().FastTimeScale;
+    if (index >= static_cast<int32_t>(table.size())) {
+        Debug::LogError("[SetSpeed] SpeedIndex too big, index : " + std::to_string(index));
+        return;
+    }
+    if (ContentLocks::IsContentOpen(EUtil::UserContents::SpeedChange)) {
+        const float scale = index < 0 ? 1.0f : table[static_cast<std::size_t>(index)];
+        Show(Speed1Btn, index == 0);
+        Show(Speed25Btn, index != 0);
+        engine::Time::set_timeScale(scale);
+    } else {
+        Show(obj_SpeedLock, true);
+        Show(Speed1Btn, true);
+        Show(Speed25Btn, false);
+    }
+}
+
+void UIBattleOption::OnClickSpeed() {
+    if (PvpNotReplay()) return;
+    if (!ContentLocks::IsContentOpen(EUtil::UserContents::SpeedChange)) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpeedChange);
+        return;
+    }
+    speedIndex += 1;
+    if (speedIndex >= static_cast<int32_t>(HudOptions::Get().FastTimeScale.size())) speedIndex = 0;
+    CFunc::IngameSpeedIndex(speedIndex);
+    SetSpeed(speedIndex);
+}
+
+void UIBattleOption::OnClickSpeed_Dis() {
+    if (IsFirstTutorial())
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpeedChange);
+    else
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Speed_Disable"));
+}
+
+// ---- camera ----
+
+void UIBattleOption::SetCameraUI(IngameMainCameraType type) {
+    Show(obj_CameraDegree, true);
+    SetText(label_CameraType, type == IngameMainCameraType::Camera_45 ? "45" : "90");
+}
+
+void UIBattleOption::OnClick_ChangeCamera() {
+    if (GameLogic_Client* client = Client()) client->ChangeCameraUI();
+}
+
+void UIBattleOption::OnTouchCamera(bool state) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    client->SetCameraUI(state ? IngameMainCameraType::Camera_75 : IngameMainCameraType::Camera_45);
+}
+
+// ---- own emoticon ----
+
+void UIBattleOption::ClearEmoticon() {
+    StopCoroutine(emoticonProc);
+    emoticonProc = {};
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(btn_Emoticon, false);
+}
+
+void UIBattleOption::ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq) {
+    StopCoroutine(emoticonProc);
+    emoticonProc = StartCoroutine(ShowMyEmoticonProc(showType, seq));
+}
+
+engine::Routine UIBattleOption::ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+    std::optional<EmoticonData> row;
+    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
+    if (row) {
+        if (row->type == BattleEmoticonShowType::Emotion) {
+            Show(obj_EmoticonImage, true);
+            Show(obj_EmoticonImageSpine, true);
+            EmoticonAnimation = row->aniName;
+        } else {
+            Show(obj_EmoticonText, true);
+            SetText(label_EmoticonText, qoLocalization::Get(row->textKey));
+        }
+        co_await engine::WaitForSeconds{static_cast<double>(row->showSec)};
+    }
+    Show(obj_EmoticonText, false);
+    Show(obj_EmoticonImage, false);
+    Show(obj_EmoticonImageSpine, false);
+}
+
+// ---- turn end ----
+
+void UIBattleOption::EndTurn_OnClick() {
+    GameLogic_Client* client = Client();
+    if (bEndTurn || !client || !client->IsMyTurn() || !client->IsInputAccepted()) return;
+    if (client->Total().TimeCheck) client->Total().TimeCheck->ResetTurnEndCheck();
+    EndTurn_OnClickCommon();
+}
+
+void UIBattleOption::EndTurn_OnTime() {
+    GameLogic_Client* client = Client();
+    if (bEndTurn || !client || !client->IsMyTurn()) return;
+    EndTurn_OnClickCommon();
+}
+
+void UIBattleOption::EndTurn_OnClickCommon() {
+    if (auto* collider = turnCollider.get(); collider && !TestMode::SingleModeOn) collider->set_enabled(false);
+    if (GameLogic_Client* client = Client()) client->Presenter().Hud("LastDragCancel", "");
+    SetActiveTurnEndHand(false);
+    Show(obj_BtnMyActivate, false);
+    Show(obj_BtnMyPressed, true);
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
+    // Set before the request: a local battle answers (and may start the turn change) inside it.
+    bEndTurn = true;
+    EndTurnMessage();
+}
+
+void UIBattleOption::EndTurnMessage() {
+    SetActiveTurnEndHand(false);
+    SetActiveTurnProgress(true);
+    Debug::Log("EndTurnMessage Go~~!", DLogType::Log);
+    if (GameLogic_Client* client = Client()) client->SetTurnEnd();
+}
+
+void UIBattleOption::SetActiveTurnEndHand(bool b) {
+    if (IsReplay()) return;
+    Show(turnEnd_Alarm, b);
+}
+
+bool UIBattleOption::IsActiveTurnEndHand() const {
+    return Shown(turnEnd_Alarm);
+}
+
+void UIBattleOption::SetActiveChipBtn(bool isMy) {
+    if (isMy) {
+        Show(obj_MyBtn, true);
+        Show(obj_BtnMyActivate, true);
+        Show(obj_EnemyBtn, false);
+        Show(obj_BtnMyPressed, false);
+    } else {
+        Show(obj_MyBtn, false);
+        Show(obj_EnemyBtn, true);
+    }
+    if (auto* collider = turnCollider.get(); collider && (!isMy || TestMode::SingleModeOn)) collider->set_enabled(true);
+}
+
+void UIBattleOption::SetActiveTurnProgress(bool b) {
+    if (b) Show(obj_BtnPush, true);
+    if (auto* collider = turnCollider.get()) collider->set_enabled(false);
+}
+
+void UIBattleOption::PlayRotateAnimation(bool reverse) {
+    engine::Animation* anim = anim_RotateTurn.get();
+    if (!anim) return;
+    const char* clip = reverse ? kTurnEndRotateEnemyName : kTurnEndRotateMyName;
+    if (anim->isPlaying()) {
+        anim->Stop();
+        if (engine::AnimationState* state = (*anim)[clip]) state->time = 0;
+    }
+    if (engine::AnimationState* state = (*anim)[clip]) state->speed = HudOptions::Get().TurnEndRotateSPSpeed;
+    anim->set_enabled(true);
+    anim->Play(clip);
+}
+
+void UIBattleOption::ChipMainInit() {
+    if (GameObject* chip = ChipMain.get()) chip->transform()->set_localScale({1, 1, 1});
+}
+
+void UIBattleOption::TurnChange(bool isMyTurn) {
+    Show(fx_MyTurn, isMyTurn);
+    Show(fx_EnemyTurn, !isMyTurn);
+}
+
+void UIBattleOption::MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t curPhase, bool isFirstTurn) {
+    SetActiveTurnEndHand(false);
+    Show(label_TotalTurn ? label_TotalTurn->gameObject() : nullptr, isMyturn);
+    Show(label_EnemyTurn ? label_EnemyTurn->gameObject() : nullptr, !isMyturn);
+    GameLogic_Client* client = Client();
+    const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
+    const int32_t n1 = info ? info->GetPhaseMaxTurn(1) : 0;
+    const int32_t n2 = info ? info->GetPhaseMaxTurn(2) : 0;
+    bool emphasis = false;
+    const std::string text =
+        TurnCounterText(curPhase, curPhaseTurn, n1, n2, info ? info->GetPhaseMaxTurn(curPhase) : 0,
+                        client && client->Rule.EndPhaseRule() == 1, &emphasis);
+    if (emphasis) Show(obj_Emphasis, true);
+    SetText(label_TotalTurn, text);
+    SetText(label_EnemyTurn, text);
+    LastTurnLog = curPhase == 1 || curPhase == 2 ? text : qoLocalization::Get("Txt_SuddenDeath") + text;
+    if (UIBattleLog* log = UIBattleLog::GetInst())
+        log->AddTurnLog(client ? client->IsMyTurnC() : isMyturn, LastTurnLog);
+    bEndTurn = false;
+    if (!isFirstTurn || !isMyturn) {
+        Restart(obj_Fx_Turn);
+        if (isMyturn) {
+            PlayRotateAnimation(false);
+            if (!CFunc::IsRealTimePvp(Mode())) SetText(label_BtnMyTurn, qoLocalization::Get("Txt_Ingame_Turn_End"));
+        } else {
+            PlayRotateAnimation(true);
+            SetText(label_BtnEnemyTurn, qoLocalization::Get("Txt_Ingame_Turn_Enemy"));
+        }
+    }
+    SetActiveChipBtn(isMyturn);
+}
+
+void UIBattleOption::ChangePhase(int32_t phase) {
+    const int32_t p = phase == 2 || phase == 3 ? phase : 1;
+    Show(obj_PointPhase1, p == 1);
+    Show(obj_labelPhase1, p == 1);
+    Show(obj_PointPhase2, p == 2);
+    Show(obj_labelPhase2, p == 2);
+    Show(obj_PointPhase3, p == 3);
+    Show(obj_labelPhase3, p == 3);
+    Show(sprite_Phase3, p == 3);
+}
+
+void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
+    SetText(label_PVECondition, std::string(detail));
+    if (phase != checkRefreshBeforePhase) {
+        Restart(PVECondition_FxGet);
+        Restart(PVECondition_Point);
+        checkRefreshBeforePhase = phase;
+    }
+}
+
+std::string UIBattleOption::TurnCounterText(int32_t phase, int32_t phaseTurn, int32_t n1, int32_t n2,
+                                            int32_t nPhase, bool endsAfterPhase1, bool* emphasis) {
+    const int32_t total = endsAfterPhase1 ? n1 : n1 + n2;
+    if (emphasis) *emphasis = false;
+    if (phase == 1) return TurnText(phaseTurn, total);
+    if (phase == 2) {
+        if (emphasis) *emphasis = n1 + phaseTurn == total;
+        return TurnText(n1 + phaseTurn, total);
+    }
+    return TurnText(phaseTurn, nPhase);
+}
+
+std::string UIBattleOption::NetworkIconFor(int64_t pingMs) {
+    if (pingMs > 0 && pingMs < 50) return "Icon_Wifi03";
+    if (pingMs > 50 && pingMs < 200) return "Icon_Wifi02";
+    if (pingMs > 200) return "Icon_Wifi01";
+    return {};
+}
+
+}  // namespace BattleClient

@@ -1,0 +1,206 @@
+#include "battle/hud/UIBattlePause.h"
+
+#include <string>
+
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UI_Battle.h"
+#include "battle/hud/UIBattleOption.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::ui::Build;
+using BattleCommon::ActionType;
+
+namespace BattleClient {
+
+namespace {
+
+constexpr int32_t kStarSlots = 3;
+
+void Show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+GameLogic_Client* Client() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+bool IsReplay() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total && total->IsReplay();
+}
+
+void BuildPause(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 50);
+    auto* pause = root.AddComponent<UIBattlePause>();
+    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    pause->obj_WinCondition = Build::Child(root, "obj_WinCondition");
+    pause->label_WinTitle = Build::Label(pause->obj_WinCondition.get(), "label_WinTitle", "", 28);
+    pause->label_WinDesc = Build::Label(pause->obj_WinCondition.get(), "label_WinDesc", "", 24, 600);
+    pause->obj_StarCondition = Build::Child(pause->obj_WinCondition.get(), "obj_StarCondition");
+    for (int32_t i = 0; i < kStarSlots; ++i) {
+        GameObject* slot = Build::Child(pause->obj_StarCondition.get(), "obj_StarDesc" + std::to_string(i));
+        pause->obj_StarDescs.push_back(slot);
+        pause->label_StarDescs.push_back(Build::Label(slot, "label_StarDesc", "", 22, 600));
+    }
+    auto place = [](engine::ui::UIButton* b, float x) {
+        b->transform()->set_localPosition({x, -200.0f, 0.0f});
+        return b->gameObject();
+    };
+    place(Build::Button(root, "Btn_Continue", "", pause, &UIBattlePause::Continue_OnClick, 200, 70, 2), -240);
+    pause->Btn_GiveUp = place(Build::Button(root, "Btn_GiveUp", "", pause, &UIBattlePause::GiveUp_OnClick, 200, 70, 2), 0);
+    pause->Btn_Quit = place(Build::Button(root, "Btn_Quit", "", pause, &UIBattlePause::Quit_OnClick, 200, 70, 2), 0);
+    pause->Btn_ReplayQuit =
+        place(Build::Button(root, "Btn_ReplayQuit", "", pause, &UIBattlePause::RePlay_OnClick, 200, 70, 2), 240);
+    pause->Btn_BreakChampionsGame = Build::Child(root, "Btn_BreakChampionsGame");
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UIBattlePause, "battle/UIBattlePause", BuildPause);
+
+}  // namespace
+
+UIBattlePause* UIBattlePause::Create() {
+    const std::string resolved = UIFrameworkHooks::ResolveTemplate("battle", "UIBattlePause");
+    GameObject* go = resolved.empty() ? nullptr : engine::Object::Instantiate(resolved);
+    if (!go) return nullptr;
+    go->set_name("UIBattlePause");
+    SceneUI::UIBattleAttach(go);
+    go->transform()->set_localPosition(engine::Vector3::zero());
+    go->transform()->set_localScale(engine::Vector3::one());
+    return GetInst();
+}
+
+void UIBattlePause::SetActive(bool active) {
+    if (active) {
+        if (GameLogic_Client* client = Client(); client && client->ActionController().ContainsCommand(ActionType::GameStart))
+            return;
+    }
+    HudPanel<UIBattlePause>::SetActive(active);
+}
+
+void UIBattlePause::OnPanelEnable() {
+    if (UI* ui = UI::Inst()) ui->SetCameraDepth();
+}
+
+void UIBattlePause::OnPanelDisable() {
+    if (UI* ui = UI::Inst()) ui->ResetCameraDepth();
+}
+
+void UIBattlePause::Initialize() {
+    CFunc::VolumeSet(0.2f);
+    GameLogic_Client* client = Client();
+    Show(Btn_BreakChampionsGame, false);
+    if (!client) {
+        Show(obj_WinCondition, false);
+        autoIndex = -1;
+        Show(Btn_GiveUp, false);
+        Show(Btn_Quit, true);
+        Show(Btn_ReplayQuit, false);
+        return;
+    }
+    Show(obj_WinCondition, true);
+    GameLogic_Total& total = client->Total();
+    const auto& story = total.Setup().Story;
+    if (total.Mode() == GameMode::StoryPvE && story && story->Hard) {
+        if (auto* desc = label_WinDesc.get()) desc->gameObject()->SetActive(false);
+        Show(obj_StarCondition, true);
+        if (auto* title = label_WinTitle.get()) title->set_text(qoLocalization::Get("Txt_Adventure_Get_Star_Condition"));
+        const auto& rows = story->HardStars;
+        if (!rows.empty())
+            for (std::size_t i = 0; i < obj_StarDescs.size(); ++i) Show(obj_StarDescs[i], i < rows.size());
+    } else {
+        if (auto* desc = label_WinDesc.get()) {
+            desc->gameObject()->SetActive(true);
+            desc->set_text(client->Rule.IsNormalRule()
+                               ? qoLocalization::Get("Txt_Story_Win_Condition_All_Kill")
+                               : qoLocalization::Get(client->Rule.GetDescWinCondition(1).value_or("")));
+        }
+        Show(obj_StarCondition, false);
+        if (auto* title = label_WinTitle.get()) title->set_text(qoLocalization::Get("Txt_Win_Condition"));
+    }
+    if (client->IsFullAuto()) {
+        if (UIBattleOption* bar = UIBattleOption::GetInst()) {
+            cameraType = IngameMainCameraType::Camera_45;
+            client->SetFullAuto(true, true);
+            autoIndex = bar->speedIndex < 0 ? 0 : bar->speedIndex;
+            client->SetCameraUI(IngameMainCameraType::Camera_45);
+        }
+    }
+    if (IsReplay()) {
+        client->ActionController().CustomStop(true);
+        Show(Btn_GiveUp, false);
+        Show(Btn_Quit, false);
+        Show(Btn_ReplayQuit, true);
+        return;
+    }
+    Show(Btn_GiveUp, !client->IsGameEnd());
+    Show(Btn_Quit, client->IsGameEnd());
+    Show(Btn_ReplayQuit, false);
+    // The enemy's actions wait while the panel is open.
+    if (!client->IsMyTurn()) client->ActionController().CustomStop(true);
+}
+
+void UIBattlePause::Continue_OnClick() {
+    if (UICommonPopup* box = UICommonPopup::GetInst();
+        box && box->NotiType() == EUtil::COMMONPOPUP_NOTI_TYPE::ABORT && UICommonPopup::GetActive())
+        return;
+    SetContinue();
+}
+
+void UIBattlePause::SetContinue() {
+    CFunc::VolumeReset();
+    if (GameLogic_Client* client = Client()) {
+        if (IsReplay()) client->ActionController().CustomStop(false);
+        if (autoIndex >= 0 && UIBattleOption::GetInst()) {
+            client->SetFullAuto(false, false);
+            autoIndex = -1;
+        }
+        if (!IsReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
+    }
+    SetActive(false);
+}
+
+void UIBattlePause::GiveUp_OnClick() {
+    Ref<UIBattlePause> self(this);
+    PopupCallback yes = [self] {
+        if (auto* p = self.get()) p->OnGiveUpSendMsg();
+    };
+    PopupCallback no = [self] {
+        if (auto* p = self.get()) p->SetContinue();
+    };
+    UICommonPopup::SetActive(true, yes, no, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Pop_Confirm_Surrender"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::ABORT);
+}
+
+void UIBattlePause::OnGiveUpSendMsg() {
+    if (GameLogic_Client* client = Client()) {
+        client->SetAbort();
+        if (!IsReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
+    }
+    SetActive(false);
+}
+
+void UIBattlePause::RePlay_OnClick() {
+    if (GameLogic_Client* client = Client()) {
+        UI_Battle::UIOff();
+        client->ActionController().CustomStop(true);
+    }
+    SetActive(false);
+}
+
+void UIBattlePause::Quit_OnClick() {
+    if (GameLogic_Total* total = GameLogic_Total::Current()) total->SendUpdateGame();
+    SetActive(false);
+}
+
+}  // namespace BattleClient

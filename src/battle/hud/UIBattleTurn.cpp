@@ -1,0 +1,169 @@
+#include "battle/hud/UIBattleTurn.h"
+
+#include <string>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/rules/BattleInfo.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+#include "presentation/SmallBehaviours.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+BattleClient::GameLogic_Client* Client() {
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
+    UIBattleTurn::PhaseInfo info;
+    GameObject* root = UITools::AddChild(&parent, "Phase" + std::to_string(phase));
+    info.phaseNum = UITools::AddChild(root, "phaseNum");
+    info.turn = UITools::AddChild(root, "turn");
+    info.turn->AddComponent<ActiveTime>();
+    info.curPhaseNum = Build::Label(*info.turn, "curPhaseNum", "", 40, 100);
+    info.prePhaseNum = Build::Label(*info.turn, "prePhaseNum", "", 40, 100);
+    info.curPhaseTotalNum = Build::Label(*info.turn, "curPhaseTotalNum", "", 30, 100);
+    info.dir = UITools::AddChild(root, "dir");
+    info.phaseNum->SetActive(false);
+    info.turn->SetActive(false);
+    return info;
+}
+
+}  // namespace
+
+UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "UIBattleTurn");
+    auto* banner = root->AddComponent<UIBattleTurn>();
+    banner->myTurn = UITools::AddChild(root, "myTurn");
+    banner->enemyTurn = UITools::AddChild(root, "enemyTurn");
+    for (int32_t phase = 1; phase <= 3; ++phase) {
+        banner->myPhaseInfos.push_back(MakePhase(*banner->myTurn, phase));
+        banner->enemyPhaseInfos.push_back(MakePhase(*banner->enemyTurn, phase));
+    }
+    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
+    banner->back->AddComponent<ActiveTime>();
+    banner->back->SetActive(false);
+    engine::ui::UIButton* skip = Build::Button(*root, "btn_Skip", "", 1280, 720, 5);
+    skip->onClick.push_back({banner, &UIBattleTurn::OnClickTrunProcSkip});
+    return banner;
+}
+
+void UIBattleTurn::SetActive(bool bActive) {
+    if (bActive) return;
+    UIBattleTurn* cur = GetInst();
+    if (cur && cur->gameObject() && cur->gameObject()->activeSelf()) cur->gameObject()->SetActive(false);
+}
+
+void UIBattleTurn::ResetUI() {
+    for (PhaseInfo& e : myPhaseInfos) {
+        Show(e.phaseNum, false);
+        Show(e.turn, false);
+    }
+    for (PhaseInfo& e : enemyPhaseInfos) {
+        Show(e.phaseNum, false);
+        Show(e.turn, false);
+        if (e.dir) e.dir->transform()->set_localPosition(engine::Vector3::zero());
+    }
+}
+
+void UIBattleTurn::ShowTurn(int32_t curPhase, int32_t curTotlaPhaseNum, int32_t curPhaseNumber) {
+    ResetUI();
+    Show(gameObject(), true);
+    if (running) StopCoroutine(running);
+    running = StartCoroutine(SetTurnInfo(curPhase, curTotlaPhaseNum, curPhaseNumber));
+}
+
+engine::Routine UIBattleTurn::SetTurnInfo(int32_t curPhase, int32_t curTotlaPhaseNum, int32_t curPhaseNumber) {
+    skipUI = false;
+    Show(back, false);
+    ResetUI();
+    BattleClient::GameLogic_Client* c = Client();
+    int32_t a = 0, b = 0;
+    if (c && c->BattleInfoDirect) {
+        a = c->BattleInfoDirect->GetPhaseMaxTurn(1);
+        b = c->BattleInfoDirect->GetPhaseMaxTurn(2);
+    }
+    const int32_t total = c && c->Rule.EndPhaseRule() == 1 ? a : a + b;
+    phase = curPhase;
+    if (curPhase < 3) {
+        curTotalPhaeeNum = total;
+        curPhaseNum = curPhase == 2 ? curPhaseNumber + a : curPhaseNumber;
+    } else {
+        curTotalPhaeeNum = curTotlaPhaseNum;
+        curPhaseNum = curPhaseNumber;
+    }
+    prevPhaseNum = curPhaseNum - 1;
+    if (c && c->IsMyTurnC())
+        SetMyTurn();
+    else
+        SetEnemyTurn();
+
+    double waited = 0;
+    while (waited < TurnEndUIWaitTime && !skipUI) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::deltaTime();
+    }
+    skipUI = false;
+    SetActive(false);
+}
+
+void UIBattleTurn::SetMyTurn() {
+    SetTurn(myPhaseInfos, true);
+}
+
+void UIBattleTurn::SetEnemyTurn() {
+    SetTurn(enemyPhaseInfos, false);
+}
+
+void UIBattleTurn::SetTurn(std::vector<PhaseInfo>& infos, bool mine) {
+    const int32_t index = phase - 1;
+    if (index < 0 || index >= static_cast<int32_t>(infos.size())) {
+        // The template has no entry for this phase: nothing to show.
+        Debug::LogError("[UIBattleTurn] no banner for phase " + std::to_string(phase));
+        return;
+    }
+    PhaseInfo& e = infos[static_cast<std::size_t>(index)];
+    if (e.curPhaseNum) e.curPhaseNum->set_text(std::to_string(curPhaseNum));
+    if (e.curPhaseTotalNum) e.curPhaseTotalNum->set_text(std::to_string(curTotalPhaeeNum));
+    if (e.dir) e.dir->transform()->set_position(engine::Vector3::zero());
+    if (e.prePhaseNum) {
+        Show(e.prePhaseNum->gameObject(), prevPhaseNum >= 1);
+        if (prevPhaseNum >= 1) e.prePhaseNum->set_text(std::to_string(prevPhaseNum));
+    }
+    // Team 1 opens every turn: its half shows the phase title.
+    BattleClient::GameLogic_Client* c = Client();
+    const bool myTeamFirst = !c || c->MyTeamIndex() == BattleCommon::TeamIndex::First;
+    const bool firstHalf = mine == myTeamFirst;
+    if (firstHalf) {
+        Show(e.phaseNum, true);
+    } else {
+        if (e.turn)
+            if (ActiveTime* t = e.turn->GetComponent<ActiveTime>()) t->activeTime = 0;
+        if (back)
+            if (ActiveTime* t = back->GetComponent<ActiveTime>()) {
+                t->activeOffTime = stepTime_1;
+                t->activeTime = 0;
+            }
+    }
+    Show(e.turn, true);
+    Show(back, true);
+}
+
+void UIBattleTurn::OnClickTrunProcSkip() {
+    skipUI = true;
+    SetActive(false);
+    Debug::Log("ClickTurn", DLogType::Log);
+}

@@ -1,0 +1,125 @@
+#include "battle/hud/UIBattleUnitStat.h"
+
+#include "battle/rules/BattleUnitInfo.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+std::string Unsigned(int64_t v) {
+    return std::to_string(v < 0 ? -v : v);
+}
+
+void BuildStatRow(GameObject& root) {
+    auto* row = root.AddComponent<UIListItem_Stat>();
+    row->ApObj = UITools::AddChild(&root, "ApObj");
+    row->RpObj = UITools::AddChild(&root, "RpObj");
+    row->DpObj = UITools::AddChild(&root, "DpObj");
+    row->HpObj = UITools::AddChild(&root, "HpObj");
+    row->Number = Build::Label(root, "Number", "", 22, 120);
+}
+
+[[maybe_unused]] const bool kStatRow = [] {
+    engine::Templates::Register(std::string(UIListItem_Stat::kTemplate), BuildStatRow);
+    return true;
+}();
+
+}  // namespace
+
+UIBattleUnitStat* UIBattleUnitStat::Make(GameObject& parent, EUtil::StatType type, StatColorChangeType colours) {
+    GameObject* root = UITools::AddChild(&parent, type == EUtil::StatType::AP ? "AP" : "HP");
+    auto* stat = root->AddComponent<UIBattleUnitStat>();
+    stat->StatType = type;
+    stat->StatColorChange = colours;
+    stat->StatLabel = Build::Label(*root, "StatLabel", "", 22, 120);
+    stat->NormalBg = UITools::AddChild(root, "NormalBg");
+    stat->ReduceBG = UITools::AddChild(root, "ReduceBG");
+    stat->ReduceBG->SetActive(false);
+    return stat;
+}
+
+void UIBattleUnitStat::SetNumber(int64_t value, const BattleCommon::BattleUnitInfo* unit, bool, bool init) {
+    if (!targetUnit) targetUnit = unit;
+    tempInit = init;
+    // The count animation of the template is not part of this client: the figure changes at once.
+    tempValue = value;
+    SetNumberLabel();
+}
+
+void UIBattleUnitStat::SetNumberLabel() {
+    if (tempValue == -1 || !targetUnit) return;
+    Show(gameObject(), !(SetActiveZero && tempValue < 1));
+    shown = tempValue;
+    if (StatLabel) StatLabel->set_text(Unsigned(tempValue));
+    int64_t reference = 0;
+    const BattleCommon::UnitCommonInfo* from = nullptr;
+    if (StatType == EUtil::StatType::AP) {
+        from = tempInit ? targetUnit->StartInfo.get() : targetUnit->StartAfterRevInfo.get();
+        reference = from ? from->Stat().AP() : 0;
+    } else {
+        from = targetUnit->CurrentInfo.get();
+        reference = from ? from->Stat().MaxHP() : 0;
+    }
+    switch (StatColorChange) {
+        case StatColorChangeType::TwoColor:
+            SetColor(tempValue >= reference ? engine::Color::green() : engine::Color::white());
+            break;
+        case StatColorChangeType::ThreeColor:
+            if (StatType == EUtil::StatType::AP) {
+                SetColor(tempValue > reference   ? engine::Color::green()
+                         : tempValue == reference ? engine::Color::white()
+                                                  : engine::Color::red());
+            } else if (StatType == EUtil::StatType::HP) {
+                // Halves compared without rounding: 2 × value against the maximum.
+                if (tempValue >= reference) {
+                    SetColor(engine::Color::white());
+                    SetBg(false);
+                } else if (tempValue * 2 > reference) {
+                    SetColor(engine::Color::yellow());
+                    SetBg(false);
+                } else {
+                    SetColor(engine::Color::red());
+                    SetBg(true);
+                }
+            }
+            break;
+        case StatColorChangeType::None:
+            break;
+    }
+}
+
+void UIBattleUnitStat::SetColor(engine::Color color) {
+    if (StatLabel) StatLabel->set_color(color);
+}
+
+void UIBattleUnitStat::SetBg(bool reduced) {
+    if (!NormalBg || !ReduceBG) return;
+    Show(ReduceBG, reduced);
+    Show(NormalBg, !reduced);
+}
+
+void UIListItem_Stat::set_value(int64_t v) {
+    value_ = v;
+    if (Number) Number->set_text(Unsigned(v));
+}
+
+UIListItem_Stat* UIListItem_Stat::Make(EUtil::StatType type, GameObject* parent) {
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    UIListItem_Stat* row = go ? go->GetComponent<UIListItem_Stat>() : nullptr;
+    if (!row) return nullptr;
+    Show(row->ApObj, type == EUtil::StatType::AP);
+    Show(row->HpObj, type == EUtil::StatType::HP);
+    Show(row->DpObj, type == EUtil::StatType::DP);
+    Show(row->RpObj, type == EUtil::StatType::RP);
+    return row;
+}

@@ -1,0 +1,87 @@
+#include "battle/hud/UIGuide.h"
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/UICommonPopup.h"
+
+using engine::GameObject;
+
+namespace BattleClient {
+
+namespace {
+GameLogic_Client* Client() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+void ShowMarker(const engine::Ref<GameObject>& marker, bool on) {
+    if (GameObject* g = marker.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+}  // namespace
+
+UIGuide* UIGuide::Build(GameObject& parent) {
+    GameObject* root = engine::ui::Build::Child(parent, "UIGuide");
+    auto* guide = root->AddComponent<UIGuide>();
+    guide->Guide = engine::ui::Build::Sprite(root, "Guide", "Icon_Guide_Hand", 80, 80, 5)->gameObject();
+    guide->Guide->SetActive(false);
+    return guide;
+}
+
+void UIGuide::SetStop(bool set) {
+    stop = set;
+    ShowMarker(Guide, false);
+    if (set) Reset();
+}
+
+void UIGuide::Reset() {
+    curTime = 0;
+    ShowMarker(Guide, false);
+    guideOn = false;
+    GuideUnitID = 0;
+}
+
+bool UIGuide::IsGuideOff() const {
+    if (stop) return true;
+    GameLogic_Client* client = Client();
+    if (!client) return true;
+    // Only free tutorials let the guide run; the battle knows no free tutorial yet.
+    if (client->Total().Setup().IsTutorial) return true;
+    if (client->ActionController().IsCurrentCommand()) return true;
+    const bool ready = client->IsMyTurnC() && client->IsMyTurn() && !UICommonPopup::GetActive() &&
+                       !UIBattlePause::GetActive() && !UIBattleLog::GetActive() && !client->UI().SendSelectStatus &&
+                       !client->IsGameEnd() && client->ActionPoint() > 0 && !client->IsFullAuto();
+    return !ready;
+}
+
+void UIGuide::GuideOn() {
+    guideOn = true;
+    GameLogic_Client* client = Client();
+    if (!client || !client->BattleInfoClient) return;
+    // The first of the player's living units that can still act this turn.
+    for (const BattleCommon::BattleUnitInfo* unit : client->BattleInfoClient->GetUnits(client->MyTeamIndex())) {
+        if (!unit || unit->IsDie() || !unit->CurrentInfo || unit->CurrentInfo->ActionCount() < 1) continue;
+        GuideUnitID = unit->OriginID;
+        ShowMarker(Guide, true);
+        return;
+    }
+}
+
+void UIGuide::Update() {
+    if (IsGuideOff()) {
+        Reset();
+        return;
+    }
+    if (guideOn) return;
+    curTime += engine::Time::deltaTime();
+    if (curTime >= guideTime)
+        GuideOn();
+    else
+        ShowMarker(Guide, false);
+}
+
+}  // namespace BattleClient

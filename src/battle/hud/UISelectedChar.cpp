@@ -1,0 +1,122 @@
+#include "battle/hud/UISelectedChar.h"
+
+#include "battle/hud/UISkill_Info.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+}  // namespace
+
+UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "UISelectedChar");
+    auto* p = root->AddComponent<UISelectedChar>();
+    p->Obj = UITools::AddChild(root, "Obj");
+    p->CharPos = UITools::AddChild(p->Obj, "CharPos");
+    p->charName = Build::Label(*p->Obj, "charName", "", 24, 200);
+    p->charLevel = Build::Label(*p->Obj, "charLevel", "", 20, 100);
+    for (int32_t i = 0; i < 5; ++i) {
+        p->chTypes.push_back(UITools::AddChild(p->Obj, "chType" + std::to_string(i + 1)));
+        p->chTypes2.push_back(UITools::AddChild(p->Obj, "chType2_" + std::to_string(i + 1)));
+    }
+    p->gUnitSKillGrade = UITools::AddChild(p->Obj, "gUnitSKillGrade");
+    p->Class_Info = UITools::AddChild(root, "Class_Info");
+    p->Class_Info->SetActive(false);
+    p->skillInfo = UIBattleSkillInfo::Make(*root);
+    p->Skill_Info = p->skillInfo->gameObject();
+    p->Skill_Info->SetActive(false);
+    // The job and skill areas: details while pressed.
+    auto* job = Build::Button(*p->Obj, "trigger_Class", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
+    job->onPress.push_back({p, &UISelectedChar::DisplayClassOn});
+    job->onRelease.push_back({p, &UISelectedChar::DisplayClassOff});
+    auto* skill = Build::Button(*p->Obj, "trigger_Skill", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
+    skill->onPress.push_back({p, &UISelectedChar::DisplaySkillOn});
+    skill->onRelease.push_back({p, &UISelectedChar::DisplaySkillOff});
+    p->Obj->SetActive(false);
+    return p;
+}
+
+void UISelectedChar::SetActive(bool bActive) {
+    if (bActive) return;
+    UISelectedChar* cur = GetInst();
+    if (!cur) return;
+    GameObject* go = cur->gameObject();
+    if (go->activeSelf()) go->SetActive(false);
+    engine::Object::Destroy(go);
+}
+
+void UISelectedChar::InitializeDefault(const BattleCommon::BattleUnitInfo* unit) {
+    if (_unit && !_unit->IsDie())
+        Initialize(_unit);
+    else if (unit)
+        Initialize(unit);
+}
+
+void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
+    if (unit && unit == _unit && Obj && Obj->activeSelf()) return;
+    _unit = unit;
+    if (!unit) return;
+    if (UISkill_Info* info = UISkill_Info::GetInst()) info->SetActiveFalse();
+    _onPopup = false;
+    // The figure: the unit's own, made again for every new unit.
+    if (obj_Mesh) engine::Object::DestroyImmediate(obj_Mesh);
+    obj_Mesh = UITools::AddChild(CharPos, "Figure_" + std::to_string(unit->OriginID));
+    ++figureLoads;
+    const BattleCommon::UnitCommonInfo* start = unit->StartInfo.get();
+    if (start) {
+        if (charName) charName->set_text(qoLocalization::Get(start->UnitData.NameID));
+        if (charLevel) charLevel->set_text("Lv." + std::to_string(start->Level));
+        SetChJob(static_cast<int32_t>(start->UnitData.JobType));
+        const int32_t grade = unit->CurrentInfo ? unit->CurrentInfo->Grade : 0;
+        Show(gUnitSKillGrade, grade >= 1);
+        if (skillInfo && start->UnitSkill) skillInfo->SetSkillInfo(start->UnitSkill->Skill.get(), unit, "None");
+    }
+    Show(Obj, true);
+}
+
+void UISelectedChar::SetChJob(int32_t jobType) {
+    for (std::size_t i = 0; i < chTypes.size(); ++i) {
+        const bool on = static_cast<int32_t>(i) == jobType - 1;
+        Show(chTypes[i], on);
+        if (i < chTypes2.size()) Show(chTypes2[i], on);
+    }
+}
+
+void UISelectedChar::Disable() {
+    Show(Obj, false);
+    _onPopup = false;
+}
+
+void UISelectedChar::DisplaySkillOn() {
+    if (!_unit) return;
+    Show(Skill_Info, true);
+    _onPopup = true;
+}
+
+void UISelectedChar::DisplaySkillOff() {
+    Show(Skill_Info, false);
+    _onPopup = false;
+}
+
+void UISelectedChar::DisplayClassOn() {
+    if (!_unit) return;
+    _onPopup = true;
+    Show(Class_Info, true);
+}
+
+void UISelectedChar::DisplayClassOff() {
+    _onPopup = false;
+    Show(Class_Info, false);
+}

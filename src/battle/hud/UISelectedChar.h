@@ -1,0 +1,62 @@
+// The panel in the lower left corner of the turn battle that shows the unit the player works
+// with: figure, name, level, job marks, the unit skill; pressing the job or the skill area opens
+// their details while held. It lives in the battle HUD template (BuildInto makes it there).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/hud/BattlePanel.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UICamera.h"
+
+namespace BattleCommon {
+class BattleUnitInfo;
+}
+namespace engine::ui {
+class UILabel;
+}
+class UIBattleSkillInfo;
+
+// A touch area that runs one list on press and another on release.
+class UIPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    engine::ui::EventDelegate::List onPress;
+    engine::ui::EventDelegate::List onRelease;
+    void OnPress(bool isPressed) override {
+        engine::ui::EventDelegate::Execute(isPressed ? onPress : onRelease, this);
+    }
+};
+
+class UISelectedChar : public BattlePanel<UISelectedChar> {
+public:
+    engine::GameObject* CharPos = nullptr;
+    engine::GameObject* Obj = nullptr;
+    engine::ui::UILabel* charName = nullptr;
+    engine::ui::UILabel* charLevel = nullptr;
+    std::vector<engine::GameObject*> chTypes, chTypes2;
+    engine::GameObject* Class_Info = nullptr;
+    engine::GameObject* Skill_Info = nullptr;
+    UIBattleSkillInfo* skillInfo = nullptr;
+    engine::GameObject* gUnitSKillGrade = nullptr;
+    engine::GameObject* obj_Mesh = nullptr;
+    int32_t figureLoads = 0;
+    bool _onPopup = false;
+
+    static UISelectedChar* BuildInto(engine::GameObject& parent);
+    // Destroys the panel at the end of the battle; true does nothing.
+    static void SetActive(bool bActive);
+
+    const BattleCommon::BattleUnitInfo* SelectedUnit() const { return _unit; }
+    void InitializeDefault(const BattleCommon::BattleUnitInfo* unit);
+    void Initialize(const BattleCommon::BattleUnitInfo* unit);
+    void SetChJob(int32_t jobType);
+    void Disable();
+    void DisplaySkillOn();
+    void DisplaySkillOff();
+    void DisplayClassOn();
+    void DisplayClassOff();
+
+private:
+    const BattleCommon::BattleUnitInfo* _unit = nullptr;
+};

@@ -1,0 +1,192 @@
+#include "battle/hud/UISkill_Info.h"
+
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+TOV_REGISTER_CALL(UISkill_Info, WaitAndOpen);
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void BuildSkillInfo(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 800);
+    auto* info = root.AddComponent<UISkill_Info>();
+    info->body = UITools::AddChild(&root, "body");
+    info->item_SkillCard = UITools::AddChild(info->body, "item_SkillCard");
+    info->label_SkillName = Build::Label(*info->item_SkillCard, "label_SkillName", "", 24, 300);
+    info->lbl_SkillDesc = Build::Label(*info->body, "lbl_SkillDesc", "", 22, 500);
+    info->body->SetActive(false);
+}
+
+TOV_BATTLE_PANEL_TEMPLATE(UISkill_Info, BuildSkillInfo);
+
+std::string NameOf(const BattleCommon::SkillCommonData& skill) {
+    return skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string();
+}
+
+std::string DescOf(const BattleCommon::SkillCommonData& skill) {
+    return skill.skillData ? qoLocalization::Get(skill.skillData->DescID) : std::string();
+}
+
+}  // namespace
+
+// ---- UISkill_Info ------------------------------------------------------------------------------
+
+void UISkill_Info::SetActive(bool bActive, const BattleCommon::SkillCommonData* skill, bool isMySkill,
+                             bool isDisplayInfo) {
+    UISkill_Info* panel = Inst();
+    if (!panel) return;
+    panel->_active = bActive;
+    panel->CancelInvoke("WaitAndOpen");
+    panel->transform()->set_localPosition(engine::Vector3::zero());
+    if (skill) {
+        if (isDisplayInfo) panel->InitInfo(*skill);
+        Show(panel->item_SkillCard, isDisplayInfo);
+        panel->InitDesc(*skill, isMySkill);
+    }
+    if (bActive)
+        panel->Invoke("WaitAndOpen", kWaitTime);
+    else
+        panel->SetActiveFalse();
+}
+
+void UISkill_Info::WaitAndOpen() {
+    // A release within the wait has cleared _active: nothing opens.
+    if (_active) Show(body, true);
+}
+
+void UISkill_Info::SetActiveFalse() {
+    _active = false;
+    Show(body, false);
+}
+
+void UISkill_Info::InitInfo(const BattleCommon::SkillCommonData& skill) {
+    if (label_SkillName) label_SkillName->set_text(NameOf(skill));
+}
+
+void UISkill_Info::InitDesc(const BattleCommon::SkillCommonData& skill, bool) {
+    if (lbl_SkillDesc) lbl_SkillDesc->set_text(DescOf(skill));
+}
+
+void UISkill_Info::TutorialAddPosY(float addPosY) {
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({p.x, p.y + addPosY, p.z});
+}
+
+bool UISkill_Info::Shown() const {
+    return body && body->activeSelf();
+}
+
+// ---- UIBattleSkillInfo ---------------------------------------------------------------------------
+
+UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "Skill_Info");
+    auto* info = root->AddComponent<UIBattleSkillInfo>();
+    info->label_SkillName = Build::Label(*root, "label_SkillName", "", 24, 300);
+    info->label_SkillStep = Build::Label(*root, "label_SkillStep", "", 20, 100);
+    info->label_UnitDesc = Build::Label(*root, "label_UnitDesc", "", 20, 400);
+    info->gGrade = UITools::AddChild(root, "gGrade");
+    return info;
+}
+
+void UIBattleSkillInfo::SetSkillInfo(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo* unit,
+                                     const std::string& rarityName) {
+    if (!skill) return;
+    if (label_UnitDesc) label_UnitDesc->set_text(DescOf(*skill));
+    if (label_SkillName) label_SkillName->set_text(NameOf(*skill));
+    if (label_SkillStep) label_SkillStep->set_text("");
+    uUnitRarity = "Grade_Frame_" + rarityName;
+    const int32_t grade = unit && unit->CurrentInfo ? unit->CurrentInfo->Grade : 0;
+    Show(gGrade, grade >= 1);
+    skillIcon = skill->skillData ? skill->skillData->ID : 0;
+}
+
+// ---- UIListItem_BossSpell ------------------------------------------------------------------------
+
+UIListItem_BossSpell* UIListItem_BossSpell::Make(GameObject* parent, const BattleCommon::UnitSkillInfo* skill) {
+    GameObject* root = UITools::AddChild(parent, "ListItem_BossSpell");
+    auto* item = root->AddComponent<UIListItem_BossSpell>();
+    item->obj_Passive = UITools::AddChild(root, "obj_Passive");
+    item->obj_Active = UITools::AddChild(root, "obj_Active");
+    item->label_ActiveCount = Build::Label(*root, "label_ActiveCount", "", 20, 60);
+    item->Initialize(skill);
+    return item;
+}
+
+void UIListItem_BossSpell::Initialize(const BattleCommon::UnitSkillInfo* s) {
+    skill = s;
+    const BattleCommon::SkillCommonData* row = s ? s->Skill.get() : nullptr;
+    const bool passive = row && row->ActionTypeComponent() == BattleCommon::Skill::ActionTypeComponent::Passive;
+    Show(obj_Passive, passive);
+    Show(obj_Active, !passive);
+    if (label_ActiveCount) label_ActiveCount->set_text(row ? std::to_string(row->ActionValue()) : std::string());
+}
+
+void UIListItem_BossSpell::TooltipOn() {
+    if (tooltip) tooltip(true, skill);
+}
+
+void UIListItem_BossSpell::TooltipOff() {
+    if (tooltip) tooltip(false, nullptr);
+}
+
+// ---- UIListItem_BuffInfo -------------------------------------------------------------------------
+
+UIListItem_BuffInfo* UIListItem_BuffInfo::Make(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "ListItem_Buff");
+    auto* item = root->AddComponent<UIListItem_BuffInfo>();
+    item->texture_Buff = UITools::AddChild(root, "texture_Buff");
+    item->lbl_LeftTurn = Build::Label(*root, "lbl_LeftTurn", "", 20, 60);
+    item->BG_lbl = UITools::AddChild(root, "BG_lbl");
+    item->lbl_Detal = Build::Label(*root, "lbl_Detal", "", 20, 300);
+    item->lbl_Detal->gameObject()->SetActive(false);
+    return item;
+}
+
+std::string UIListItem_BuffInfo::IconPath(const std::string& iconName, BattleCommon::Skill::BuffType type) {
+    if (type == BattleCommon::Skill::BuffType::Etc || iconName.empty()) return {};
+    std::string name = iconName;
+    if (type == BattleCommon::Skill::BuffType::Debuff) {
+        for (std::size_t at = name.find("Buff"); at != std::string::npos; at = name.find("Buff", at + 6))
+            name.replace(at, 4, "Debuff");
+    }
+    return "Icon_Buff_Info/" + name;
+}
+
+bool UIListItem_BuffInfo::UiInit(const std::string& iconName, BattleCommon::Skill::BuffType type,
+                                 int32_t leftDuration, const std::string& detail, bool bShowLbl) {
+    const std::string path = IconPath(iconName, type);
+    if (path.empty()) return false;
+    UiInit(path, leftDuration, detail, bShowLbl);
+    return true;
+}
+
+void UIListItem_BuffInfo::UiInit(const std::string& texture, int32_t leftDuration, const std::string& detail,
+                                 bool bShowLbl) {
+    textureName = texture;
+    const bool counted = leftDuration < kLasting;  // 30 turns or more count as lasting
+    if (lbl_LeftTurn) {
+        Show(lbl_LeftTurn->gameObject(), counted);
+        if (counted) lbl_LeftTurn->set_text(std::to_string(leftDuration));
+    }
+    Show(BG_lbl, counted);
+    if (bShowLbl && lbl_Detal) {
+        Show(lbl_Detal->gameObject(), true);
+        lbl_Detal->set_text(detail);
+    }
+}

@@ -1,0 +1,164 @@
+#include "battle/hud/UIUnit_Info.h"
+
+#include <algorithm>
+
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleUnitStat.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameStartInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+
+TOV_REGISTER_CALL(UIUnit_Info, WaitAndOpen);
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+void BuildUnitInfo(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 800);
+    auto* p = root.AddComponent<UIUnit_Info>();
+    p->body = UITools::AddChild(&root, "body");
+    p->label_UnitName = Build::Label(*p->body, "label_UnitName", "", 24, 300);
+    p->label_SkillName = Build::Label(*p->body, "label_SkillName", "", 22, 300);
+    p->label_UnitDesc = Build::Label(*p->body, "label_UnitDesc", "", 20, 380);
+    p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
+    p->HpStat = UIListItem_Stat::Make(EUtil::StatType::HP, p->body);
+    p->ApStat = UIListItem_Stat::Make(EUtil::StatType::AP, p->body);
+    p->body->SetActive(false);
+}
+
+TOV_BATTLE_PANEL_TEMPLATE(UIUnit_Info, BuildUnitInfo);
+
+BattleClient::GameLogic_Client* Client() {
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    return total ? total->Client() : nullptr;
+}
+
+}  // namespace
+
+void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
+                            std::vector<BuffRow> buffs) {
+    UIUnit_Info* p = active ? Inst() : GetInst();
+    if (!p) return;
+    p->_active = active;
+    if (active) {
+        if (!unit) return;
+        p->SetPosition(unit);
+        p->InitInfo(unit);
+        p->SetBuffInfo(buffs);
+        p->_unit = unit;
+        if (!isDelay) {
+            p->WaitAndOpen();
+        } else {
+            p->CancelInvoke("WaitAndOpen");
+            p->Invoke("WaitAndOpen", kWaitTime);
+        }
+        return;
+    }
+    if (!p->OnPopup) Show(p->body, false);
+}
+
+void UIUnit_Info::WaitAndOpen() {
+    if (!_active) return;
+    Show(body, true);
+}
+
+bool UIUnit_Info::Shown() const {
+    return body && body->activeSelf();
+}
+
+engine::Vector2 UIUnit_Info::Offset(int32_t pos, int32_t w, float frameWidth, float frameHeight, float addPosX,
+                                    float addDownY, float addUpY) {
+    const int32_t c = w > 0 ? pos % w : 0;
+    const float dy = (c == 0 || c == w - 1) ? frameHeight / 2 + addDownY : -frameHeight / 2 + addUpY;
+    float dx = addPosX + frameWidth / 2;
+    if (pos > 3 * w) dx = -dx;
+    return {dx, dy};
+}
+
+void UIUnit_Info::SetPosition(const BattleCommon::BattleUnitInfo* unit) {
+    if (!unit || !unit->CurrentInfo) return;
+    BattleClient::GameLogic_Client* c = Client();
+    const int32_t w = c && c->BattleInfoDirect ? c->BattleInfoDirect->MapData.BlockCountX : 5;
+    const engine::Vector2 d = Offset(unit->CurrentInfo->Pos(), w, frameWidth, frameHeight, addPosX, addDownY, addUpY);
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({p.x + d.x, p.y + d.y, 0.0f});
+}
+
+void UIUnit_Info::Init() {
+    Clear();
+}
+
+void UIUnit_Info::Clear() {
+    for (GameObject* row : _listBuffInfo)
+        if (row) engine::Object::Destroy(row);
+    _listBuffInfo.clear();
+}
+
+void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
+    Init();
+    if (unit != _unit) showIndex = 0;
+    const BattleCommon::UnitCommonInfo* info = unit ? unit->CurrentInfo.get() : nullptr;
+    if (!info) return;
+    std::vector<const BattleCommon::SkillCommonData*> skills;
+    if (info->UnitSkill) skills.push_back(info->UnitSkill->Skill.get());
+    // A boss's units show their additional skills in turn.
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
+    const BattleCommon::BattleUserStartInfo* enemy = total && total->StartInfo() ? total->StartInfo()->Enemy() : nullptr;
+    if (enemy && enemy->IsBoss && c && info->TeamIndex != c->MyTeamIndex())
+        for (const auto& add : info->AddUnitSkills)
+            if (add) skills.push_back(add->Skill.get());
+    if (label_UnitName) label_UnitName->set_text(qoLocalization::Get(info->UnitData.NameID));
+    if (showIndex >= static_cast<int32_t>(skills.size())) showIndex = 0;
+    const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
+    ++showIndex;
+    shownSkillID = skill && skill->skillData ? skill->skillData->ID : 0;
+    if (skill && skill->skillData) {
+        if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
+        if (label_UnitDesc) label_UnitDesc->set_text(qoLocalization::Get(skill->skillData->DescID));
+    }
+    const BattleCommon::UnitCommonInfo* rev = unit->StartAfterRevInfo.get();
+    const BattleCommon::SkillCommonData* attack = info->Attack ? info->Attack->Skill.get() : nullptr;
+    const BattleCommon::SkillAbStateGroupData* row =
+        attack && attack->groupCommonData ? attack->groupCommonData->GetData(0) : nullptr;
+    SetStat(rev ? rev->Stat().MaxHP() : 0, rev ? rev->Stat().AP() : 0, row ? row->AttackDirection : 0);
+}
+
+void UIUnit_Info::SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection) {
+    if (HpStat) HpStat->set_value(maxHP);
+    if (ApStat) {
+        ApStat->set_value(maxAP);
+        Show(ApStat->gameObject(), attackDirection != 0);
+    }
+}
+
+void UIUnit_Info::SetBuffInfo(const std::vector<BuffRow>& buffs) {
+    float sum = 0;
+    for (const BuffRow& b : buffs) {
+        const auto type = static_cast<BattleCommon::Skill::BuffType>(b.buffType);
+        if (UIListItem_BuffInfo::IconPath(b.iconName, type).empty()) continue;
+        UIListItem_BuffInfo* item = UIListItem_BuffInfo::Make(*grid_ListItemBuff);
+        item->UiInit(b.iconName, type, b.leftDuration, b.detail, true);
+        _listBuffInfo.push_back(item->gameObject());
+        sum += addBuffY;
+    }
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({p.x, std::min(maxY, p.y + sum), 0.0f});
+}

@@ -1,0 +1,68 @@
+// The pop-up card that describes one unit while the player holds a finger on it: name, one of its
+// skills (cycling through its skills on every new open of the same unit), maximum HP and AP, and
+// its current buffs and debuffs with the turns they have left. Opened 0.3 s after the press, so
+// a quick release opens nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/hud/BattlePanel.h"
+
+namespace BattleCommon {
+class BattleUnitInfo;
+class SkillCommonData;
+}  // namespace BattleCommon
+namespace engine::ui {
+class UILabel;
+}
+class UIListItem_Stat;
+class UIListItem_BuffInfo;
+
+class UIUnit_Info : public BattlePanel<UIUnit_Info> {
+public:
+    static constexpr BattlePanelTemplate Template{"battle", "UIUnit_Info", BattlePanelParent::BattleCamera};
+    static constexpr float kWaitTime = 0.3f;
+
+    // One ability state as the unit model's tables name it.
+    struct BuffRow {
+        std::string iconName;
+        int32_t buffType = 0;  // BattleCommon::Skill::BuffType
+        int32_t leftDuration = 0;
+        std::string detail;
+    };
+
+    engine::GameObject* body = nullptr;
+    engine::ui::UILabel* label_UnitName = nullptr;
+    engine::ui::UILabel* label_SkillName = nullptr;
+    engine::ui::UILabel* label_UnitDesc = nullptr;
+    engine::GameObject* grid_ListItemBuff = nullptr;
+    std::vector<engine::GameObject*> _listBuffInfo;
+    UIListItem_Stat* HpStat = nullptr;
+    UIListItem_Stat* ApStat = nullptr;
+    float frameWidth = 400, frameHeight = 300;
+    float addPosX = 20, addDownY = 10, addUpY = -10, addBuffY = 30, maxY = 200;
+    bool _active = false;
+    bool OnPopup = false;
+    int32_t showIndex = 0;
+    int32_t shownSkillID = 0;
+
+    // isDelay: open after kWaitTime (every turn-battle caller); a hide before then opens nothing.
+    static void SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
+                          std::vector<BuffRow> buffs = {});
+    void WaitAndOpen();
+    bool Shown() const;
+    // The panel's offset from the unit's icon by the unit's block (1-based) on a board W wide.
+    static engine::Vector2 Offset(int32_t pos, int32_t blocksPerLine, float frameWidth, float frameHeight,
+                                  float addPosX, float addDownY, float addUpY);
+    void SetPosition(const BattleCommon::BattleUnitInfo* unit);
+    void InitInfo(const BattleCommon::BattleUnitInfo* unit);
+    void SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection);
+    void SetBuffInfo(const std::vector<BuffRow>& buffs);
+    void Init();
+    void Clear();
+
+private:
+    const BattleCommon::BattleUnitInfo* _unit = nullptr;
+};

@@ -1,0 +1,51 @@
+// The root of the battle HUD panels, in the HUD template "ui/HUD_Battle" that the battle scene's
+// set-up creates (SceneUI::CreateUIHUD_Battle). It registers itself when it wakes, holds the
+// panels that live in the HUD, the battle's shared sound player and the tutorial anchors, and
+// switches the panels off at the end of a battle.
+#pragma once
+
+#include "battle/hud/HudPanel.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+class qoPlaySound;
+class UIBattleCardSkill;
+class UIBattleTurn;
+class UIPhaseExplain;
+class UIPVPStat;
+
+namespace BattleClient {
+
+class UIBattleLog;
+class UIBattleStart;
+class UIGuide;
+class UIBattleTimeGage;
+
+class UI_Battle : public HudPanel<UI_Battle> {
+public:
+    static constexpr bool kKeepWhenHidden = true;
+
+    engine::Ref<UIBattleLog> UIBattleLogPanel;
+    engine::Ref<UIBattleTimeGage> UIBattleTimeGagePanel;
+    engine::Ref<UIBattleCardSkill> UIBattleCardSkillPanel;
+    engine::Ref<UIBattleStart> UIBattleStartPanel;
+    engine::Ref<UIGuide> UIGuidePanel;
+    engine::Ref<UIBattleTurn> UIBattleTurnPanel;
+    engine::Ref<UIPhaseExplain> UIBattlePhasePanel;
+    engine::Ref<UIPVPStat> UIPVPStatPanel;
+    engine::Ref<qoPlaySound> PlaySound;
+    engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
+
+    static UI_Battle* Inst() { return GetInst(); }
+
+    // Hides the battle log, the action panel, the turn banner, the time gauge, the card hand
+    // and the phase explanation, in this order.
+    static void AllOff();
+    // The HUD's shut-down at the end of a battle or a replay: every panel off, the option bar
+    // closed and the action-point gauge hidden.
+    static void UIOff();
+
+    void Awake() override;
+};
+
+}  // namespace BattleClient

@@ -1,0 +1,242 @@
+#include "battle/hud/UI_Icon_Char.h"
+
+#include "battle/hud/Item_RestMark.h"
+#include "battle/hud/UIAutoBattle.h"
+#include "battle/hud/UIBattleUnitStat.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/SkillModels.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/NamedCalls.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UITools;
+namespace Skill = BattleCommon::Skill;
+
+TOV_REGISTER_CALL(UI_Icon_Char, UnitSayDisable);
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+constexpr engine::Vector3 kLeftBallonPos{100, 0, 0};
+constexpr engine::Vector3 kRightBallonPos{-100, 0, 0};
+constexpr float kTopUnitBallonCorrectY = -50;
+
+}  // namespace
+
+UI_Icon_Char* UI_Icon_Char::Make(GameObject& parent) {
+    GameObject* root = UITools::AddChild(&parent, "UI_Icon_Char");
+    auto* icon = root->AddComponent<UI_Icon_Char>();
+    icon->StatInfo = UITools::AddChild(root, "StatInfo");
+    icon->HPLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::HP,
+                                           UIBattleUnitStat::StatColorChangeType::ThreeColor);
+    icon->APLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::AP,
+                                           UIBattleUnitStat::StatColorChangeType::ThreeColor);
+    icon->spr_AP = UITools::AddChild(icon->StatInfo, "spr_AP");
+    icon->spr_HP = UITools::AddChild(icon->StatInfo, "spr_HP");
+    icon->AttackInfo = UITools::AddChild(root, "AttackInfo");
+    icon->BuffInfo = UITools::AddChild(root, "BuffInfo");
+    icon->Grid_AttackBuff = UITools::AddChild(icon->BuffInfo, "Grid_AttackBuff");
+    icon->Grid_AttackBuff->AddComponent<engine::ui::UIGrid>();
+    icon->Grid_DefenceBuff = UITools::AddChild(icon->BuffInfo, "Grid_DefenceBuff");
+    icon->Grid_DefenceBuff->AddComponent<engine::ui::UIGrid>();
+    icon->ItemRestMark = Item_RestMark::Make(*root);
+    icon->JobIcon = UITools::AddChild(root, "JobIcon");
+    icon->NormalObj = UITools::AddChild(root, "NormalObj");
+    icon->BalloonObj = UITools::AddChild(root, "BalloonObj");
+    icon->BalloonWord = UITools::AddChild(icon->BalloonObj, "BalloonWord");
+    icon->Label_Word = Build::Label(*icon->BalloonWord, "Label_Word", "", 22, 260);
+    icon->BalloonObj->SetActive(false);
+    return icon;
+}
+
+std::string_view UI_Icon_Char::FireAbStateFx(std::string_view iconName) {
+    if (iconName == "Icon_AttackStun") return "Fx_Stun_Buff";
+    if (iconName == "Icon_AttackBurn") return "Fx_Burn_Buff";
+    if (iconName == "Icon_AttackFreeze") return "Fx_Freeze_Buff";
+    if (iconName == "Icon_AttackToxic") return "Fx_Toxic_Buff";
+    if (iconName == "Icon_AttackSleep") return "Fx_Sleep_Buff";
+    return "";
+}
+
+void UI_Icon_Char::Delete() {
+    _worldCam.reset();
+    _guiCam.reset();
+}
+
+void UI_Icon_Char::SetCamera(bool isZ) {
+    if (!target_T) return;
+    if (GameObject* node = tUITartget.get()) _worldCam = UITools::FindCameraForLayer(node->layer());
+    _isZDefault = isZ;
+    _guiCam = UITools::FindCameraForLayer(gameObject()->layer());
+}
+
+void UI_Icon_Char::Disable() {
+    Show(AttackInfo, false);
+    Show(JobIcon, false);
+    if (ItemRestMark) Show(ItemRestMark->gameObject(), false);
+    Show(BuffInfo, false);
+    Show(StatInfo, false);
+}
+
+void UI_Icon_Char::Place(bool raise) {
+    GameObject* node = tUITartget.get();
+    engine::Camera* world = _worldCam.get();
+    engine::Camera* gui = _guiCam.get();
+    if (!node || !world || !gui) return;
+    engine::Vector3 p = node->transform()->position();
+    if (raise) p.y += 0.5f;
+    const engine::Vector3 onHud = gui->ViewportToWorldPoint(world->WorldToViewportPoint(p));
+    transform()->set_position({onHud.x, onHud.y, raise ? onHud.z : 0.5f});
+}
+
+void UI_Icon_Char::SetUnitModel(GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit) {
+    target_T = unit;
+    tUITartget = unitNode;
+    SetCamera(_isZDefault);
+    Place(!_isZDefault);
+    const BattleCommon::UnitCommonInfo* info = unit ? unit->CurrentInfo.get() : nullptr;
+    const BattleCommon::SkillCommonData* attack = info && info->Attack ? info->Attack->Skill.get() : nullptr;
+    if (attack && ItemRestMark)
+        ItemRestMark->Init(attack->ActionTypeComponent(), 0, true, attack->ActionValue());
+    const BattleCommon::SkillAbStateGroupData* row =
+        attack && attack->groupCommonData ? attack->groupCommonData->GetData(1) : nullptr;
+    if (!row) {
+        Debug::LogError("SetUnitModel SkillAbStateGroupID => " +
+                        std::to_string(attack && attack->groupCommonData ? attack->groupCommonData->groupID : 0));
+        return;
+    }
+    if (row->AttackDirection == 0) {
+        // A unit that cannot attack shows no AP.
+        if (APLabel) Show(APLabel->gameObject(), false);
+        Show(spr_AP, false);
+    }
+}
+
+void UI_Icon_Char::Update() {
+    if (target_T) Place(false);
+}
+
+void UI_Icon_Char::SetActiveComponent(bool jobIcon, bool restMark) {
+    Show(JobIcon, jobIcon);
+    if (ItemRestMark) Show(ItemRestMark->gameObject(), restMark);
+}
+
+void UI_Icon_Char::SetActiveAuto(bool isAuto) {
+    Show(NormalObj, !isAuto);
+}
+
+void UI_Icon_Char::UpdateHP(int64_t hp, bool animate, bool init) {
+    if (!target_T || !HPLabel) return;
+    const int64_t before = HPLabel->Value();
+    if (hp < 0) hp = 0;
+    HPLabel->SetNumber(hp, target_T, animate, init);
+    HP = hp;
+    if (UIAutoBattle* panel = UIAutoBattle::GetInst()) {
+        const int64_t maxHp = target_T->CurrentInfo ? target_T->CurrentInfo->Stat().MaxHP() : 0;
+        panel->SetHP(target_T->OriginID, before, hp, maxHp, false);
+    }
+}
+
+void UI_Icon_Char::UpdateAP(int32_t ap, bool animate, bool init) {
+    if (!target_T || !spr_AP || !spr_AP->activeSelf() || !APLabel) return;
+    AP = ap;
+    APLabel->SetNumber(ap, target_T, animate, init);
+}
+
+GameObject* UI_Icon_Char::AddAbState(int32_t abId, const std::string& iconName, int32_t shieldCount,
+                                     Skill::AddOption kind) {
+    const bool defence = iconName == "Icon_DefenseMode" || iconName == "Icon_CoreShield";
+    GameObject* grid = defence ? Grid_DefenceBuff : Grid_AttackBuff;
+    std::map<int32_t, GameObject*>& dict = defence ? DictDefenceBuff : DictAttackBuff;
+    if (dict.count(abId)) {
+        Debug::LogError("[AddAbState] icon already key, abid : " + std::to_string(abId));
+        return nullptr;
+    }
+    if (iconName.empty()) {
+        Debug::LogError("[AddAbState] loadTexture is null.  actionName : " + iconName + "  abid : " +
+                        std::to_string(abId));
+        return nullptr;
+    }
+    GameObject* row = UITools::AddChild(grid, "ListItem_AttackBuff");
+    auto* item = row->AddComponent<UIListItem_AttackBuff>();
+    item->abId = abId;
+    item->iconName = iconName;
+    item->texIcon = UITools::AddChild(row, "texIcon");
+    item->texIcon->SetActive(false);
+    item->labelFont = Build::Label(*row, "labelFont", "", 18, 40);
+    if (defence && shieldCount > 0) item->labelFont->set_text(std::to_string(shieldCount));
+    Show(item->labelFont->gameObject(), kind == Skill::AddOption::DefensePositionOfCount || kind == Skill::AddOption::Shield);
+    item->depth = -addDepth;
+    dict[abId] = row;
+    UpdateAbStateGrid();
+    ++addDepth;
+    const std::string_view fx = FireAbStateFx(iconName);
+    if (fx.empty()) {
+        Show(item->texIcon, true);
+    } else {
+        const std::string key = "direction/" + std::string(fx);
+        GameObject* effect = engine::Templates::Has(key) ? engine::Templates::Instantiate(key, grid->transform())
+                                                         : UITools::AddChild(grid, std::string(fx));
+        StartCoroutine(FireBuffIcon(effect, item->texIcon));
+    }
+    return row;
+}
+
+engine::Routine UI_Icon_Char::FireBuffIcon(GameObject* effect, GameObject* icon) {
+    engine::Ref<GameObject> fx(effect);
+    engine::Ref<GameObject> shown(icon);
+    co_await engine::WaitForSeconds{0.6f};
+    if (GameObject* e = fx.get()) engine::Object::Destroy(e);
+    if (GameObject* i = shown.get()) Show(i, true);
+}
+
+void UI_Icon_Char::UpdateAbStateCount(int32_t abId, int32_t count) {
+    for (auto* dict : {&DictAttackBuff, &DictDefenceBuff}) {
+        const auto it = dict->find(abId);
+        if (it == dict->end() || !it->second) continue;
+        if (auto* item = it->second->GetComponent<UIListItem_AttackBuff>())
+            if (item->labelFont) item->labelFont->set_text(std::to_string(count));
+    }
+}
+
+void UI_Icon_Char::RemoveAbState(int32_t abId) {
+    DictAttackBuff.erase(abId);
+    DictDefenceBuff.erase(abId);
+    UpdateAbStateGrid();
+}
+
+void UI_Icon_Char::UpdateAbStateGrid() {
+    for (GameObject* grid : {Grid_AttackBuff, Grid_DefenceBuff})
+        if (grid)
+            if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->repositionNow = true;
+}
+
+void UI_Icon_Char::UnitSay(const std::string& word, int32_t blockId, float time) {
+    if (Label_Word) Label_Word->set_text(word);
+    Show(BalloonObj, true);
+    if (BalloonWord) {
+        engine::Transform* t = BalloonWord->transform();
+        if (blockId % 4 == 1) t->set_localPosition(kLeftBallonPos);
+        if (blockId % 4 == 0) t->set_localPosition(kRightBallonPos);
+        if (blockId % 5 == 1) {
+            const engine::Vector3 p = t->localPosition();
+            t->set_localPosition({p.x, kTopUnitBallonCorrectY, p.z});
+        }
+    }
+    Invoke("UnitSayDisable", time);
+}
+
+void UI_Icon_Char::UnitSayDisable() {
+    Show(BalloonObj, false);
+}

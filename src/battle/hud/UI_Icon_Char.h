@@ -1,0 +1,101 @@
+// The floating icon that follows each unit of the turn battle on the HUD: HP and AP figures, the
+// job mark, the unit skill's rest mark, the rows of ab-state icons (attack and defence side, with
+// shield counts and a short ignition effect) and the speech balloon. HP is 64-bit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace BattleCommon {
+class BattleUnitInfo;
+}
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class UILabel;
+}
+class Item_RestMark;
+class UIBattleUnitStat;
+
+// Marks the per-unit canvas characters so the UI root's clean-up finds them.
+class UICanvasBattleChInfo : public engine::MonoBehaviour {};
+
+// One ab-state icon of a unit's icon.
+class UIListItem_AttackBuff : public engine::MonoBehaviour {
+public:
+    int32_t abId = 0;
+    int32_t AbID() const { return abId; }
+    engine::GameObject* texIcon = nullptr;
+    std::string iconName;
+    engine::ui::UILabel* labelFont = nullptr;
+    int32_t depth = 0;
+};
+
+class UI_Icon_Char : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "battle/UI_Icon_Char";
+
+    engine::Ref<engine::Camera> _worldCam;
+    engine::Ref<engine::Camera> _guiCam;
+    bool _isZDefault = true;
+    UIBattleUnitStat* HPLabel = nullptr;
+    UIBattleUnitStat* APLabel = nullptr;
+    engine::GameObject* spr_AP = nullptr;
+    engine::GameObject* spr_HP = nullptr;
+    std::string apMark = "Icon_AP", hpMark = "Icon_HP";
+    const BattleCommon::BattleUnitInfo* target_T = nullptr;
+    engine::GameObject* BalloonObj = nullptr;
+    engine::GameObject* BalloonWord = nullptr;
+    engine::ui::UILabel* Label_Word = nullptr;
+    engine::GameObject* AttackInfo = nullptr;
+    engine::GameObject* BuffInfo = nullptr;
+    engine::GameObject* StatInfo = nullptr;
+    Item_RestMark* ItemRestMark = nullptr;
+    engine::GameObject* JobIcon = nullptr;
+    engine::GameObject* Grid_AttackBuff = nullptr;
+    engine::GameObject* Grid_DefenceBuff = nullptr;
+    std::map<int32_t, engine::GameObject*> DictAttackBuff;
+    std::map<int32_t, engine::GameObject*> DictDefenceBuff;
+    engine::GameObject* NormalObj = nullptr;
+    int32_t addDepth = 0;
+    engine::Ref<engine::GameObject> tUITartget;
+    int32_t AP = 0;
+    int64_t HP = 0;
+
+    // The icon with its widgets under parent (the UI root's unit tag node).
+    static UI_Icon_Char* Make(engine::GameObject& parent);
+    // The ignition effect of a state icon; empty for none.
+    static std::string_view FireAbStateFx(std::string_view iconName);
+
+    void Update() override;
+    void Delete();
+    void SetCamera(bool isZ);
+    void Disable();
+    // The unit followed: its node (for the placement) and its record in the animated state.
+    void SetUnitModel(engine::GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit);
+    void SetActiveComponent(bool jobIcon, bool restMark);
+    void SetActiveAuto(bool isAuto);
+    void UpdateHP(int64_t hp, bool animate, bool init);
+    void UpdateAP(int32_t ap, bool animate, bool init);
+    engine::GameObject* AddAbState(int32_t abId, const std::string& iconName, int32_t shieldCount,
+                                   BattleCommon::Skill::AddOption kind);
+    void UpdateAbStateCount(int32_t abId, int32_t count);
+    void RemoveAbState(int32_t abId);
+    void UpdateAbStateGrid();
+    void SetExclusiveAP(bool on) { apMark = on ? "Icon_AP_Exclusive" : "Icon_AP"; }
+    void SetExclusiveHP(bool on) { hpMark = on ? "Icon_HP_Exclusive" : "Icon_HP"; }
+    void UnitSay(const std::string& word, int32_t blockId, float time);
+    void UnitSayDisable();
+
+private:
+    engine::Routine FireBuffIcon(engine::GameObject* effect, engine::GameObject* icon);
+    void Place(bool raise);
+};

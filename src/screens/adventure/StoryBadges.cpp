@@ -1,0 +1,77 @@
+#include "screens/adventure/StoryBadges.h"
+
+#include "data/UnitDataBase.h"
+#include "engine/GameObject.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/DungeonRecords.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+using AdventureUi::Show;
+
+namespace {
+const qoDB::UserNewCharacterStoryInfos* Pending() {
+    const qoTables* t = RPro::LT();
+    return t && t->NewCharacterStoryInfos ? t->NewCharacterStoryInfos.get() : nullptr;
+}
+}  // namespace
+
+void Notice_NewUnitStoryComponent::SetOn(int32_t unitId) {
+    _unitId = unitId;
+    const auto* pending = Pending();
+    const auto entry = pending ? pending->GetInfo(unitId) : nullptr;
+    if (entry) return On(entry->TargetUnit);
+    Show(gameObject(), false);
+}
+
+void Notice_NewUnitStoryComponent::SetOn() {
+    const auto* pending = Pending();
+    const auto entry = pending ? pending->GetInfo() : nullptr;
+    if (entry && ContentLocks::IsContentOpen(EUtil::UserContents::OutDoor) && entry->TargetUnit > 0)
+        return On(entry->TargetUnit);
+    Show(gameObject(), false);
+}
+
+void Notice_NewUnitStoryComponent::ReOn() {
+    if (_unitId > 0) SetOn(_unitId);
+}
+
+void Notice_NewUnitStoryComponent::On(int32_t unitId) {
+    _unitId = unitId;
+    Show(gameObject(), true);
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    tex_Ch = row ? row->Icon + "_S" : std::string();
+}
+
+void UIListItem_CostumeStory::SetInfo(const std::shared_ptr<qoDB::CharacterStoryInfo>& data) {
+    storyData = data;
+    if (!data) return;
+    Show(obj_New.get(), data->NewMark);
+    Show(obj_Select.get(), false);
+    Show(obj_Complete.get(), data->SubComplete);
+    const qoTables* t = RPro::LT();
+    if (data->IsCostumeStory()) {
+        isHave = t && t->GetCostume(data->UnitCondition);
+    } else {
+        isHave = false;
+        if (t)
+            for (const auto& u : t->Units)
+                if (u && u->UnitID == data->UnitCondition) {
+                    isHave = u->IsHave;
+                    break;
+                }
+    }
+    grey = !isHave;
+}
+
+void UIListItem_CostumeStory::SetSelect(bool select) {
+    Show(obj_Select.get(), select);
+}
+
+void UIListItem_CostumeStory::OnClick_CostumeButton() {
+    if (!isHave) return AdventureUi::Toast("Txt_Alarm_Need_Character_Story");
+    // The character story screen's costume strip selects the portrait.
+    SetSelect(true);
+}

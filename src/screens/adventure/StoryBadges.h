@@ -1,0 +1,40 @@
+// The new-story badge of the unit screens, the PvE content list and the dungeon list, and the
+// costume-story portrait of the character story screen. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace qoDB {
+class CharacterStoryInfo;
+}
+
+// Shows the portrait of the unit whose character story is new.
+class Notice_NewUnitStoryComponent : public engine::MonoBehaviour {
+public:
+    std::string tex_Ch;  // the portrait texture shown: the unit row's icon with "_S"
+    int32_t _unitId = 0;
+
+    // The unit's pending normal story, if any.
+    void SetOn(int32_t unitId);
+    // The first pending story in progress, while the PvE contents are open.
+    void SetOn();
+    void ReOn();
+    void On(int32_t unitId);
+};
+
+class UIListItem_CostumeStory : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> obj_New, obj_Select, obj_Complete;
+    bool isHave = false;
+    bool grey = false;  // drawn with grayM
+    std::shared_ptr<qoDB::CharacterStoryInfo> storyData;
+
+    void SetInfo(const std::shared_ptr<qoDB::CharacterStoryInfo>& data);
+    void SetSelect(bool select);
+    void OnClick_CostumeButton();
+};

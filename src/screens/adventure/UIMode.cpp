@@ -1,0 +1,304 @@
+#include "screens/adventure/UIMode.h"
+
+#include "data/UserDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/adventure/AdventureEntry.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "net/SocketHooks.h"
+#include "state/MailNoticeRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UI.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+
+namespace {
+
+const qoDB::User* Player() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo.get() : nullptr;
+}
+bool Tutorial() {
+    return UIFrameworkHooks::IsTutorial();
+}
+
+// The level gates of the player's level row: open when the level reaches the threshold.
+struct Gates {
+    bool story = true, subStory = true, arena = true;
+    int32_t storyAt = 0, subStoryAt = 0, arenaAt = 0;
+};
+Gates LevelGates() {
+    Gates g;
+    const qoDB::User* u = Player();
+    if (!u || !UserDataBase::HasInstance()) return g;
+    const auto row = UserDataBase::GetInitUserLevelData(u->Exp());
+    if (!row) return g;
+    g.storyAt = row->MenuOpenStory;
+    g.subStoryAt = row->MenuOpenSubStory;
+    g.arenaAt = row->MenuOpenArena;
+    g.story = row->Level >= row->MenuOpenStory;
+    g.subStory = row->Level >= row->MenuOpenSubStory;
+    g.arena = row->Level >= row->MenuOpenArena;
+    return g;
+}
+
+void LockNotice(std::string_view key, int32_t threshold) {
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTI,
+                             AdventureUi::Format(qoLocalization::Get(key), threshold),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+ModeGo Obj(GameObject* parent, const char* name, bool on = true) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return ModeGo(g);
+}
+
+void BuildMode(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* m = root.AddComponent<UIMode>();
+    m->tr_Mode = Obj(&root, "tr_Mode");
+    // The books' own places are their parents': StoryModeSet moves the buttons inside them.
+    GameObject* books = Build::Child(root, "StoryBooks");
+    books->transform()->set_localPosition(Vector3(-300, -200, 0));
+    m->storyMode =
+        ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
+    m->storyModeEffect = Obj(m->storyMode.get(), "storyModeEffect");
+    m->storyModeDis = ModeGo(
+        Build::Button(books, "storyModeDis", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
+    m->btn_SubStoryMode = ModeGo(Build::At(Build::Button(root, "btn_SubStoryMode", "Stories", m,
+                                                         &UIMode::SubStoryMode_OnClick, 180, 120, 3),
+                                           {-100, -200, 0})
+                                     ->gameObject());
+    m->btn_SubStoryModeDis = ModeGo(Build::At(Build::Button(root, "btn_SubStoryModeDis", "Stories", m,
+                                                            &UIMode::SubStoryMode_OnClick, 180, 120, 3),
+                                              {-100, -200, 0})
+                                        ->gameObject());
+    m->subStoryTicket = Obj(&root, "subStoryTicket");
+    m->label_SubStoryTicket = ModeGo(Build::Label(m->subStoryTicket.get(), "label_SubStoryTicket", "", 18)->gameObject());
+    m->subStoryModeFxs.push_back(Obj(&root, "subStoryModeFx"));
+    m->storyNew = Obj(&root, "storyNew", false);
+    m->TrainingAlarm = Obj(&root, "TrainingAlarm", false);
+    m->StoryModeAlarmTR = Obj(&root, "StoryModeAlarmTR");
+    m->SubStoryAlarmTR = Obj(&root, "SubStoryAlarmTR");
+    m->ArenaAlarmTR = Obj(&root, "ArenaAlarmTR");
+    m->lobbyEvent = Obj(&root, "lobbyEvent", false);
+    for (int i = 0; i < 8; ++i)
+        m->lobbyHotTimeEventType.push_back(Obj(m->lobbyEvent.get(), ("HotTime_" + std::to_string(i)).c_str(), false));
+}
+
+[[maybe_unused]] const bool kModeTemplate = [] {
+    engine::Templates::Register(UIMode::kTemplate, BuildMode);
+    return true;
+}();
+
+}  // namespace
+
+UIMode* UIMode::GetInst() {
+    return s_inst.get();
+}
+
+void UIMode::OnEnable() {
+    s_inst = this;
+}
+
+void UIMode::OnDestroy() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIMode::Initialize() {
+    const qoDB::User* u = Player();
+    if (!u) return;
+    const qoTables* t = RPro::LT();
+    const Gates g = LevelGates();
+    // The sub story's "new" marker.
+    if (!g.subStory) {
+        Show(storyNew.get(), false);
+    } else {
+        const auto& n = t->LobbyNew;
+        Show(storyNew.get(), n && (n->BossPvEStoryNotice || n->ablePlayFirstGuildBossPveGame ||
+                                   n->ablePlayFirstEventBossPveGame));
+    }
+    Show(lobbyEvent.get(), false);
+    // The arena button: locked during a tutorial or behind its gate, else the player's grade.
+    AdventureUi::ClearChildren(tr_Mode.get());
+    const std::string arena = Tutorial() || !g.arena ? std::string("Btn_ArenaGrade_Lock")
+                                                     : "Btn_ArenaGrade_00" + std::to_string(u->ArenaGrade);
+    arenaButton = ModeGo(Build::Button(tr_Mode.get(), arena, qoLocalization::Get("Txt_Mode_PvP"), this,
+                                       &UIMode::ArenaMode_OnClick, 180, 120, 3)
+                             ->gameObject());
+    SetSubStoryMode();
+    SetSubStoryTicket();
+    StoryModeSet(false);
+    mainBookTrack = "idle";
+    subBookTrack = "on_idle";
+    HotTimeInfo();
+    SetLobbyAlarm();
+}
+
+void UIMode::SetSubStoryMode() {
+    const bool open = LevelGates().subStory;
+    Show(btn_SubStoryMode.get(), open);
+    Show(subStoryTicket.get(), open);
+    for (auto& fx : subStoryModeFxs) Show(fx.get(), open);
+    Show(btn_SubStoryModeDis.get(), !open);
+}
+
+void UIMode::SetSubStoryTicket() {
+    const qoDB::User* u = Player();
+    if (!u) return;
+    SetText(label_SubStoryTicket.get(), std::to_string(u->PVETicket) + "/" + std::to_string(u->PVEMaxTicket));
+    // A maximum of 0 shows an empty gauge rather than a division by zero.
+    slider_SubStoryTicket =
+        u->PVEMaxTicket > 0 ? static_cast<float>(u->PVETicket) / static_cast<float>(u->PVEMaxTicket) : 0.0f;
+}
+
+void UIMode::StoryModeSet(bool bOnlyStory) {
+    const bool open = Tutorial() || LevelGates().story;
+    Show(storyMode.get(), open);
+    Show(storyModeEffect.get(), open);
+    Show(storyModeDis.get(), !open);
+    const Vector3 at = bOnlyStory ? Vector3(330, 0, 0) : Vector3(0, 0, 0);
+    const Vector3 scale = bOnlyStory ? Vector3(1.2f, 1.2f, 0) : Vector3(1, 1, 1);
+    for (GameObject* go : {storyMode.get(), storyModeDis.get()})
+        if (go) {
+            go->transform()->set_localPosition(at);
+            go->transform()->set_localScale(scale);
+        }
+}
+
+void UIMode::HotTimeInfo() {
+    for (auto& o : lobbyHotTimeEventType) Show(o.get(), false);
+    const qoTables* t = RPro::LT();
+    if (Tutorial() || !t || !t->LobbyEvent) return;
+    const auto& e = *t->LobbyEvent;
+    if (e.remainHotTimeMedalEvent < 1 || !(e.hotTimeMedalEvent_EndTime > qoDB::StateServices::LocalNow())) return;
+    Show(lobbyEvent.get(), true);
+    // A medal hot time without medal tickets shows the full look; the player state keeps the
+    // server's type.
+    auto type = e.hotTimeDeailType;
+    if (type == EUtil::HotTImeDetailType::Medal && t->Userinfo && t->Userinfo->MedalTicketCount == 0)
+        type = EUtil::HotTImeDetailType::MedalMax;
+    const int32_t index = static_cast<int32_t>(type);
+    if (index >= 0 && index < static_cast<int32_t>(lobbyHotTimeEventType.size()))
+        Show(lobbyHotTimeEventType[static_cast<size_t>(index)].get(), true);
+    if (type == EUtil::HotTImeDetailType::Gold || type == EUtil::HotTImeDetailType::Box) {
+        const float share = e.hotTimeEventLimitCount != 0 ? static_cast<float>(e.hotTimeEventCount) /
+                                                                static_cast<float>(e.hotTimeEventLimitCount)
+                                                          : 0.0f;
+        slider_HotTimeGold = slider_HotTimeBox = share;
+    }
+}
+
+void UIMode::SetLobbyAlarm() {
+    if (!TrainingAlarm) return Debug::Log("TrainingAlarm is missing", DLogType::Log);
+    const qoDB::User* u = Player();
+    if (Tutorial() || UIFrameworkHooks::IsActTutorial() || !u) return;
+    auto number = [](std::string_view key) {
+        const std::string text = qoLocalization::Get(key);
+        try {
+            return std::stoi(text);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    const int32_t level = u->Level;
+    auto within = [&](std::string_view start, std::string_view last) {
+        return level >= number(start) && level <= number(last);
+    };
+    if (within("Dat_GuideFinger_Battle_LvStart", "Dat_GuideFinger_Battle_LvLast"))
+        SetLobbyAlarmTrue(ArenaAlarmTR.get());
+    else if (within("Dat_GuideFinger_Story_LvStart", "Dat_GuideFinger_Story_LvLast"))
+        SetLobbyAlarmTrue(StoryModeAlarmTR.get());
+    else
+        SetLobbyAlarmFalse();
+}
+
+void UIMode::SetLobbyAlarmTrue(GameObject* place) {
+    if (!place) return Debug::Log("[SetLobbyAlarmTrue] TR is null", DLogType::Log);
+    TrainingAlarm->transform()->SetParent(place->transform(), false);
+    TrainingAlarm->transform()->set_localPosition(Vector3(0, 0, 0));
+    Show(TrainingAlarm.get(), true);
+}
+
+void UIMode::SetLobbyAlarmFalse() {
+    if (!TrainingAlarm) return Debug::Log("TrainingAlarm is missing", DLogType::Log);
+    Show(TrainingAlarm.get(), false);
+}
+
+void UIMode::StoryMode_OnClick() {
+    if (Tutorial()) return;
+    const Gates g = LevelGates();
+    if (!g.story) return LockNotice("Lab_MainStory_Lock_Notice", g.storyAt);
+    if (mainBookTrack == "idle") {
+        Show(storyModeEffect.get(), false);
+        mainBookTrack = "open";
+        waitMainOpenEnd = true;
+        isStoryModeAddTrack = true;
+    }
+    InitSetting();
+    // The main-story button's action: the world map.
+    AdventureEntry::OpenWorldMap();
+}
+
+void UIMode::SubStoryMode_OnClick() {
+    if (Tutorial()) return;
+    const Gates g = LevelGates();
+    if (!g.subStory) return LockNotice("Lab_Story_Lock_Notice", g.subStoryAt);
+    // The spinner belongs to the book's open animation, whose end closes it; a click on an open
+    // book starts no animation and leaves no spinner behind.
+    if (subBookTrack == "on_idle") {
+        SocketHooks::LoadingPopup(true, 30.0f);
+        subBookTrack = "open";
+        waitSubOpenEnd = true;
+    }
+    InitSetting();
+    LobbyNavigation::GoContents(EUtil::UserContents::ChStory);
+}
+
+void UIMode::ArenaMode_OnClick() {
+    if (Tutorial()) return;
+    const Gates g = LevelGates();
+    if (!g.arena) return LockNotice("Lab_Arena_Lock_Notice", g.arenaAt);
+    InitSetting();
+    LobbyNavigation::NotBuilt("UIMode.ArenaMode_OnClick", "the arena selector UIArena");
+}
+
+void UIMode::OnAnimationComplete(bool mainBook, const std::string& animation) {
+    if (animation != "open") return;
+    if (mainBook) {
+        waitMainOpenEnd = false;
+        return;
+    }
+    if (!waitSubOpenEnd) return;
+    waitSubOpenEnd = false;
+    SocketHooks::LoadingPopup(false);
+}
+
+void UIMode::OnStoryBtnReset() {
+    InitSetting();
+    if (storyMode && storyMode->activeSelf()) Show(storyModeEffect.get(), true);
+    mainBookTrack = "idle";
+    SetLobbyAlarm();
+}
+
+void UIMode::OnSubStoryBtnReset() {
+    InitSetting();
+    subBookTrack = "on_idle";
+    SetLobbyAlarm();
+}
+
+void UIMode::InitSetting() {}

@@ -1,0 +1,61 @@
+// The adventure hub's panel of the lobby HUD: the main-story book (opens the world map), the
+// sub-story book with its ticket gauge (the character stories), the arena button, the hot-time
+// panel of the lobby event and the guide finger. Not a popup: one instance lives with the HUD.
+//
+// The books are skeletal animations of the template; here each book keeps the name of the
+// animation on its track 0, and the template's completion event calls OnAnimationComplete.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+using ModeGo = engine::Ref<engine::GameObject>;
+
+class UIMode : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "ui/UIMode";
+
+    ModeGo tr_Mode, storyMode, storyModeDis, storyModeEffect, btn_SubStoryMode, btn_SubStoryModeDis,
+        TrainingAlarm, StoryModeAlarmTR, SubStoryAlarmTR, ArenaAlarmTR, lobbyEvent, subStoryTicket,
+        label_SubStoryTicket, storyNew, arenaButton;
+    std::vector<ModeGo> subStoryModeFxs;
+    std::vector<ModeGo> lobbyHotTimeEventType;
+    float slider_SubStoryTicket = 0.0f;
+    float slider_HotTimeGold = 0.0f;
+    float slider_HotTimeBox = 0.0f;
+    std::string mainBookTrack;  // anim_StoryMain, track 0
+    std::string subBookTrack;   // anim_StorySub, track 0
+    bool waitMainOpenEnd = false;
+    bool waitSubOpenEnd = false;
+    bool isStoryModeAddTrack = false;
+
+    static UIMode* GetInst();
+    void Initialize();
+    void SetSubStoryMode();
+    void SetSubStoryTicket();
+    void StoryModeSet(bool bOnlyStory);
+    void HotTimeInfo();
+    void SetLobbyAlarm();
+    void SetLobbyAlarmTrue(engine::GameObject* place);
+    void SetLobbyAlarmFalse();
+    void StoryMode_OnClick();
+    void SubStoryMode_OnClick();
+    void ArenaMode_OnClick();
+    // A book's track 0 finished the named animation.
+    void OnAnimationComplete(bool mainBook, const std::string& animation);
+    void OnStoryBtnReset();
+    void OnSubStoryBtnReset();
+
+    void OnEnable() override;
+    void Start() override { Initialize(); }
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<UIMode> s_inst;
+    void InitSetting();
+};

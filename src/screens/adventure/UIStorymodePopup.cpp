@@ -1,0 +1,466 @@
+#include "screens/adventure/UIStorymodePopup.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "data/DungeonDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using AdventureUi::Toast;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+
+namespace {
+
+std::optional<CharacterStoryData> StoryRow(int32_t id) {
+    return BattleDataBase::HasInstance() ? BattleDataBase::I().GetCharacterStoryData(id) : std::nullopt;
+}
+std::vector<CharacterStageData> Chapters(int32_t group) {
+    return BattleDataBase::HasInstance() ? BattleDataBase::I().GetCharacterStageDatas(group)
+                                         : std::vector<CharacterStageData>{};
+}
+bool OwnsCharacter(const CharacterStoryData& row) {
+    const qoTables* t = RPro::LT();
+    return t && t->IsAlbumHistory_ConditionCheck(EUtil::ItemType::UnitPiece, row.TargetUnit, 0, row.UnitElevate);
+}
+bool OwnsCostume(int32_t costumeId) {
+    const qoTables* t = RPro::LT();
+    return t && t->GetCostume(costumeId);
+}
+
+StoryGo Obj(GameObject* parent, const char* name, bool on = false) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return StoryGo(g);
+}
+StoryGo Text(GameObject* parent, const char* name) {
+    return StoryGo(Build::Label(parent, name, "", 18)->gameObject());
+}
+
+void BuildStoryRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Storylist>();
+    row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2)
+                              ->gameObject());
+    row->label_Ch = Text(&root, "label_Ch");
+    row->label_Name = Text(&root, "label_Name");
+    row->label_Time = Text(&root, "label_Time");
+    row->obj_Notice = Obj(&root, "obj_Notice");
+    row->obj_NewNotice = Obj(&root, "obj_NewNotice");
+    row->obj_Complete = Obj(&root, "obj_Complete");
+    row->toggle_Select = Obj(&root, "toggle_Select");
+}
+
+void BuildChapterRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Storymode>();
+    row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2)
+                              ->gameObject());
+    row->label_ChapterSelect = Text(&root, "label_ChapterSelect");
+    row->label_NameSelect = Text(&root, "label_NameSelect");
+    row->obj_LockSelect = Obj(&root, "obj_LockSelect");
+    row->obj_Complete = Obj(&root, "obj_Complete");
+    row->toggle_Select = Obj(&root, "toggle_Select");
+}
+
+void BuildStoryPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 200);
+    auto* p = root.AddComponent<UIStorymodePopup>();
+    p->obj_Both = Obj(&root, "obj_Both");
+    p->obj_EventRow = Obj(p->obj_Both.get(), "listItem_EventStoryList", true);
+    BuildStoryRow(*p->obj_EventRow.get());
+    p->grid_NormalListBoth = StoryGo(Build::Grid(p->obj_Both.get(), "grid_NormalListBoth", 0, 90, 1)->gameObject());
+    p->obj_Sole = Obj(&root, "obj_Sole", true);
+    p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
+    p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
+    p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
+    p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 100, 0, 0)->gameObject());
+    p->label_StoryName = Text(&root, "label_StoryName");
+    Build::At(Build::Button(root, "btn_NormalMode", "Normal", p, &UIStorymodePopup::OnClick_NormalMode, 120, 50, 3),
+              {200, 300, 0});
+    Build::At(Build::Button(root, "btn_ChallengeMode", "Challenge", p, &UIStorymodePopup::OnClick_ChallengeMode, 120,
+                            50, 3),
+              {330, 300, 0});
+    Build::At(Build::Button(root, "btn_Enter", "Enter", p, &UIStorymodePopup::OnClick_EnterStory, 160, 60, 3),
+              {450, -300, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorymodePopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+[[maybe_unused]] const bool kRowTemplates = [] {
+    engine::Templates::Register(UIListItem_Storylist::kTemplate, BuildStoryRow);
+    engine::Templates::Register(UIListItem_Storymode::kTemplate, BuildChapterRow);
+    return true;
+}();
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIStorymodePopup, BuildStoryPopup);
+
+// The reply of "charStory:info": the stories whose story row and character exist, in reply order,
+// then the request's selection.
+TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive(); });
+TOV_CONTENT_CALL("UIStorymodePopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
+    if (!arg) return;
+    std::vector<StoryInfoPtr> stories;
+    try {
+        for (const auto& e : ContentRequests::List(arg, "infos")) {
+            auto info = qoDB::CharacterStoryInfo::GetCharacterStoryInfo(e);
+            const auto row = info ? StoryRow(info->Id) : std::nullopt;
+            if (row && UnitDataBase::GetUnitMetaData(row->TargetUnit)) stories.push_back(info);
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("charStory:info: the stories cannot be read: ") + ex.what());
+        return;
+    }
+    UIStorymodePopup::InitUI(stories);
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    if (!p) return;
+    const int32_t afterSeq = ContentRequests::Int(arg, "afterSeq", -1);
+    if (ContentRequests::Opt(arg, "isInfinityStory") && arg->GetField("isInfinityStory")->b()) {
+        int32_t id = 0;
+        int32_t seq = -1;
+        for (const auto& s : stories)
+            if (s->isInfinityStory()) {
+                id = s->Id;
+                seq = s->NormalSeq;
+                break;
+            }
+        p->SelectStory(id, true, seq);
+    } else {
+        const auto normal = ContentRequests::Opt(arg, "afterNormal");
+        p->SelectStory(ContentRequests::Int(arg, "afterId", 0), !normal || normal->b(), afterSeq);
+    }
+});
+
+// ---- story row ----------------------------------------------------------------------------------------
+
+UIListItem_Storylist* UIListItem_Storylist::Make(const StoryInfoPtr& data, GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_Storylist>() : nullptr;
+    if (row) row->Initialize(data);
+    return row;
+}
+
+void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
+    _data = data;
+    if (!data) return;
+    const auto row = StoryRow(data->Id);
+    if (data->isInfinityStory()) {
+        if (row) SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
+        _enableEnter = true;
+    } else if (row) {
+        const auto unit = UnitDataBase::GetUnitMetaData(row->TargetUnit);
+        SetText(label_Ch.get(), AdventureUi::Format(qoLocalization::Get("Txt_Character_Story_Small_Banner_Title"),
+                                                    unit ? qoLocalization::Get(unit->NameID) : std::string()));
+        SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
+        _enableEnter = !data->IsSample() && (OwnsCharacter(*row) || data->IsEvent());
+    }
+    toggleEnabled = !data->IsSample();
+    Show(label_Time.get(), data->IsEvent());
+    const qoTables* t = RPro::LT();
+    const bool pending = t && t->NewCharacterStoryInfos && row && t->NewCharacterStoryInfos->ContainsInfo(row->ID);
+    Show(obj_NewNotice.get(), pending && !data->isInfinityStory());
+    Show(obj_Notice.get(), false);
+    Show(obj_Complete.get(), data->Complete);
+}
+
+void UIListItem_Storylist::SetSelect(bool select) {
+    Show(toggle_Select.get(), select);
+}
+
+void UIListItem_Storylist::OnClick_Select() {
+    if (_data && _data->IsSample()) return Toast("");
+    SetSelect(true);
+    if (UIStorymodePopup* p = UIStorymodePopup::GetInst()) p->OnSelect_StoryList(this);
+}
+
+// ---- chapter row --------------------------------------------------------------------------------------
+
+UIListItem_Storymode* UIListItem_Storymode::Make(const CharacterStageData& chapter, bool isClear, bool isLock,
+                                                 GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_Storymode>() : nullptr;
+    if (!row) return nullptr;
+    row->_data = std::make_shared<CharacterStageData>(chapter);
+    row->_isClear = isClear;
+    row->_isLockMark = row->_isLockElevateMessage = isLock;
+    SetText(row->label_ChapterSelect.get(), qoLocalization::Get(chapter.Chapter));
+    SetText(row->label_NameSelect.get(), qoLocalization::Get(chapter.ChapterTitle));
+    Show(row->obj_Complete.get(), isClear && !isLock);
+    Show(row->obj_LockSelect.get(), isLock);
+    return row;
+}
+
+UIListItem_Storymode* UIListItem_Storymode::Make(bool isLock, bool isComplete, GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_Storymode>() : nullptr;
+    if (!row) return nullptr;
+    if (isLock) {
+        row->_isLockMark = true;
+        SetText(row->label_NameSelect.get(), qoLocalization::Get("Txt_Question_Mark"));
+        Show(row->obj_LockSelect.get(), true);
+    } else if (isComplete) {
+        row->_isCompleteMark = true;
+        SetText(row->label_ChapterSelect.get(), qoLocalization::Get("Txt_Coming_Soon"));
+    }
+    return row;
+}
+
+void UIListItem_Storymode::SetSelect(bool select) {
+    Show(toggle_Select.get(), select);
+}
+
+void UIListItem_Storymode::OnClick_Select() {
+    SetSelect(true);
+    if (UIStorymodePopup* p = UIStorymodePopup::GetInst()) p->OnSelect_StoryMode(this);
+}
+
+// ---- the screen ---------------------------------------------------------------------------------------
+
+void UIStorymodePopup::InitUI(std::vector<StoryInfoPtr> stories) {
+    SetActive(true);
+    UIStorymodePopup* p = GetInst();
+    if (!p) return;
+    p->_data = std::move(stories);
+    p->Initialize();
+}
+
+void UIStorymodePopup::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIStorymodePopup::Initialize() {
+    const bool containEvent = std::any_of(_data.begin(), _data.end(),
+                                          [](const auto& s) { return s && s->IsEvent() && s->IsProgress(); });
+    Show(obj_Both.get(), containEvent);
+    Show(obj_Sole.get(), !containEvent);
+    SetStoryList(containEvent);
+}
+
+void UIStorymodePopup::SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount) {
+    for (const auto& c : _costumeData) {
+        const auto row = c ? StoryRow(c->Id) : std::nullopt;
+        if (!row || !OwnsCostume(c->UnitCondition) || row->TargetUnit != targetUnit) continue;
+        const int32_t normal = static_cast<int32_t>(Chapters(c->NormalGroupId).size());
+        const int32_t challenge = static_cast<int32_t>(Chapters(c->ChallengeGroupId).size());
+        stageCount += normal + challenge;
+        clearedCount += (normal > 0 ? c->NormalSeq : 0) + (challenge > 0 ? c->ChallengeSeq : 0);
+        c->SubComplete = stageCount >= 1 && stageCount < clearedCount;
+    }
+}
+
+void UIStorymodePopup::ComputeFlags() {
+    for (const auto& s : _data) {
+        if (!s) continue;
+        const auto row = StoryRow(s->Id);
+        if (!row) {
+            s->HaveCh = s->Complete = s->SubComplete = false;
+            continue;
+        }
+        const bool owned = OwnsCharacter(*row);
+        const int32_t normal = static_cast<int32_t>(Chapters(s->NormalGroupId).size());
+        const int32_t challenge = static_cast<int32_t>(Chapters(s->ChallengeGroupId).size());
+        const int32_t seqSum = (normal >= 1 ? s->NormalSeq : 0) + (challenge >= 1 ? s->ChallengeSeq : 0);
+        int32_t costumeStages = 0;
+        int32_t costumeCleared = 0;
+        if (owned) SortCostumeStoryStageCount(row->TargetUnit, costumeStages, costumeCleared);
+        const bool ownDone = normal + challenge > 0 && normal + challenge < seqSum;
+        const bool costumeDone = costumeStages == 0 || costumeStages < costumeCleared;
+        s->HaveCh = owned;
+        s->Complete = ownDone && costumeDone;
+        s->SubComplete = ownDone;
+    }
+}
+
+bool UIStorymodePopup::SortBefore(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const {
+    auto key = [this](const qoDB::CharacterStoryInfo& s) {
+        const auto row = StoryRow(s.Id);
+        const bool tutorialUnit = row && sortNewUnitID > 0 && row->TargetUnit == sortNewUnitID;
+        return std::make_tuple(s.isInfinityStory() ? 0 : 1, row ? 0 : 1, tutorialUnit ? 0 : 1, s.IsSample() ? 1 : 0,
+                               s.Complete ? 1 : 0, s.HaveCh ? 0 : 1);
+    };
+    return key(a) < key(b);
+}
+
+void UIStorymodePopup::SetStoryList(bool containEvent) {
+    _eventData.reset();
+    if (containEvent) {
+        auto it = std::find_if(_data.begin(), _data.end(), [](const auto& s) { return s && s->IsEvent() && s->IsProgress(); });
+        _eventData = *it;
+        _data.erase(std::remove_if(_data.begin(), _data.end(), [](const auto& s) { return !s || s->IsEvent(); }),
+                    _data.end());
+    }
+    sortNewUnitID = 0;
+    for (auto it = _data.begin(); it != _data.end();) {
+        if (*it && (*it)->IsCostumeStory()) {
+            _costumeData.push_back(*it);
+            it = _data.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ComputeFlags();
+    std::stable_sort(_data.begin(), _data.end(), [this](const auto& a, const auto& b) { return SortBefore(*a, *b); });
+
+    GameObject* grid = (containEvent ? grid_NormalListBoth : grid_NormalListSole).get();
+    AdventureUi::ClearChildren(grid);
+    _storyLists.clear();
+    if (_eventData && obj_EventRow) {
+        if (auto* row = obj_EventRow->GetComponent<UIListItem_Storylist>()) {
+            row->Initialize(_eventData);
+            _eventStoryList = row;
+        }
+    }
+    int i = 0;
+    for (const auto& s : _data)
+        if (auto* row = UIListItem_Storylist::Make(s, grid)) {
+            row->gameObject()->transform()->set_localPosition(Vector3(0, -90.0f * static_cast<float>(i), 0));
+            row->gameObject()->set_name("Story_" + std::to_string(i++));
+            _storyLists.push_back(engine::Ref<UIListItem_Storylist>(row));
+        }
+    if (_eventStoryList)
+        SelectStory(_eventStoryList.get(), true, -1);
+    else if (!_storyLists.empty())
+        SelectStory(_storyLists.front().get(), true, -1);
+}
+
+void UIStorymodePopup::SelectStory(int32_t id, bool normal, int32_t afterSeq) {
+    if (_eventStoryList && _eventStoryList->_data && _eventStoryList->_data->Id == id)
+        return SelectStory(_eventStoryList.get(), normal, afterSeq);
+    for (auto& row : _storyLists)
+        if (row && row->_data && row->_data->Id == id) SelectStory(row.get(), normal, afterSeq);
+}
+
+void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int32_t afterSeq) {
+    _selectStoryList = row;
+    _isNormal = isNormal;
+    if (_eventStoryList) _eventStoryList->SetSelect(_eventStoryList.get() == row);
+    for (auto& r : _storyLists)
+        if (r) r->SetSelect(r.get() == row);
+    if (!row || !row->_data) return;
+    const auto& s = *row->_data;
+    const auto storyRow = StoryRow(s.Id);
+    const int32_t group = isNormal ? s.NormalGroupId : s.ChallengeGroupId;
+    const int32_t seq = isNormal ? s.NormalSeq : s.ChallengeSeq;
+    const bool owned = s.isInfinityStory() ||
+                       (storyRow && (storyRow->Type == EUtil::CharStoryDungeonType::Event || OwnsCharacter(*storyRow)));
+    SetChapter(group, seq, afterSeq, owned);
+    if (storyRow) SetText(label_StoryName.get(), qoLocalization::Get(storyRow->StoryTitle));
+}
+
+void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned) {
+    AdventureUi::ClearChildren(grid_Chapter.get());
+    _storyModes.clear();
+    _selectStoryMode.reset();
+    const int32_t target = afterSeq == -1 ? currentSeq : afterSeq;
+    UIListItem_Storymode* targetRow = nullptr;
+    bool locked = false;
+    for (const auto& chapter : Chapters(group)) {
+        UIListItem_Storymode* row = nullptr;
+        if (chapter.Seq <= currentSeq) {
+            row = UIListItem_Storymode::Make(chapter, owned && chapter.Seq < currentSeq, !owned, grid_Chapter.get());
+            if (row && chapter.Seq == target) targetRow = row;
+        } else {
+            row = UIListItem_Storymode::Make(true, false, grid_Chapter.get());
+            locked = true;
+        }
+        if (row) {
+            row->gameObject()->transform()->set_localPosition(
+                Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
+            row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
+            _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
+        }
+        if (locked) break;
+    }
+    if (!locked) {
+        if (auto* row = UIListItem_Storymode::Make(false, true, grid_Chapter.get())) {
+            row->gameObject()->transform()->set_localPosition(
+                Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
+            row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
+            _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
+            targetRow = row;
+        }
+    }
+    if (targetRow) SelectChapter(targetRow);
+}
+
+void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
+    _selectStoryMode = row;
+    for (auto& r : _storyModes)
+        if (r) r->SetSelect(r.get() == row);
+    AdventureUi::ClearChildren(grid_Rewards.get());
+}
+
+void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
+    SelectStory(row, true, -1);
+}
+
+void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
+    SelectChapter(row);
+}
+
+void UIStorymodePopup::OnClick_NormalMode() {
+    if (!_selectStoryList || !_selectStoryList->_data) return;
+    const auto& s = *_selectStoryList->_data;
+    const auto storyRow = StoryRow(s.Id);
+    SetChapter(s.NormalGroupId, s.NormalSeq, -1, storyRow && OwnsCharacter(*storyRow));
+}
+
+void UIStorymodePopup::OnClick_ChallengeMode() {
+    if (!_selectStoryList || !_selectStoryList->_data) return;
+    const auto& s = *_selectStoryList->_data;
+    const auto storyRow = StoryRow(s.Id);
+    SetChapter(s.ChallengeGroupId, s.ChallengeSeq, -1, storyRow && OwnsCharacter(*storyRow));
+}
+
+void UIStorymodePopup::OnClick_EnterStory() {
+    UIListItem_Storymode* chapterRow = _selectStoryMode.get();
+    if (!chapterRow || chapterRow->_isCompleteMark) return Toast("Txt_Alarm_Need_Next_Update");
+    if (chapterRow->_isLockElevateMessage) return Toast("Txt_Alarm_Need_Character_Story_Elevate");
+    if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
+    if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
+    const auto& story = *_selectStoryList->_data;
+    if (!story.isInfinityStory())
+        LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory", "the request \"charStory:unsetNew\"");
+    if (story.IsEvent() && !story.IsProgress()) return Toast("Txt_Event_Story_None");
+    const auto storyRow = StoryRow(story.Id);
+    if (!storyRow || !chapterRow->_data) return;
+    const CharacterStageData& chapter = *chapterRow->_data;
+    if (chapter.RewardCondition == EUtil::RewardCondition::Battle) {
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->CharacterStageData = chapter;
+        extra->CharacterStoryData = *storyRow;
+        extra->StartCutScene = chapter.StartCutScene;
+        extra->EndCutScene = chapter.EndCutScene;
+        FormationEntry::OnFormation(EUtil::BattleSlotMode::OtherStory, 0, extra, 0);
+        return;
+    }
+    LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory",
+                              "the request \"charStory:reward\" (story " + std::to_string(storyRow->ID) + ", chapter " +
+                                  std::to_string(chapter.Seq) + ")");
+}
+
+void UIStorymodePopup::OnClick_Exit() {
+    Close();
+}

@@ -1,0 +1,99 @@
+// The character story screen: the character stories the server reports (an event story that is
+// running in a banner row of its own), and for the selected story its chapters in normal or
+// challenge mode. The enter button hands a battle chapter to the formation screen; a reward or a
+// story chapter is settled by "charStory:reward". Opened by the reply to "charStory:info".
+//
+// The list's completion flags (HaveCh, Complete, SubComplete) are computed for every story before
+// the sort, and the sort's order is a pure strict weak ordering over them. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
+
+struct CharacterStageData;
+namespace qoDB {
+class CharacterStoryInfo;
+}
+
+using StoryGo = engine::Ref<engine::GameObject>;
+using StoryInfoPtr = std::shared_ptr<qoDB::CharacterStoryInfo>;
+
+class UIStorymodePopup;
+
+// A story banner row.
+class UIListItem_Storylist : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Storylist_Normal";
+    StoryGo label_Ch, label_Name, label_Time, obj_Notice, obj_NewNotice, obj_Complete, toggle_Select, button;
+    StoryInfoPtr _data;
+    bool _enableEnter = false;
+    bool toggleEnabled = true;
+
+    static UIListItem_Storylist* Make(const StoryInfoPtr& data, engine::GameObject* parent);
+    const StoryInfoPtr& Data() const { return _data; }
+    bool EnableEnter() const { return _enableEnter; }
+    void Initialize(const StoryInfoPtr& data);
+    void SetSelect(bool select);
+    void OnClick_Select();
+};
+
+// A chapter row: a chapter, a lock row or the coming-soon row.
+class UIListItem_Storymode : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Storymode";
+    StoryGo label_ChapterSelect, label_NameSelect, obj_LockSelect, obj_Complete, toggle_Select, button;
+    std::shared_ptr<CharacterStageData> _data;
+    bool _isClear = false, _isCompleteMark = false, _isLockMark = false, _isLockElevateMessage = false;
+
+    static UIListItem_Storymode* Make(const CharacterStageData& chapter, bool isClear, bool isLock,
+                                      engine::GameObject* parent);
+    static UIListItem_Storymode* Make(bool isLock, bool isComplete, engine::GameObject* parent);
+    void SetSelect(bool select);
+    void OnClick_Select();
+};
+
+class UIStorymodePopup : public UIPopupBase<UIStorymodePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIStorymodePopup"};
+
+    StoryGo obj_Both, obj_Sole, grid_NormalListBoth, grid_NormalListSole, grid_Chapter, grid_Rewards,
+        label_StoryName, obj_EventRow;
+    std::vector<StoryInfoPtr> _data, _costumeData;
+    StoryInfoPtr _eventData;
+    engine::Ref<UIListItem_Storylist> _eventStoryList, _selectStoryList;
+    std::vector<engine::Ref<UIListItem_Storylist>> _storyLists;
+    std::vector<engine::Ref<UIListItem_Storymode>> _storyModes;
+    engine::Ref<UIListItem_Storymode> _selectStoryMode;
+    bool _isNormal = true;
+    int32_t sortNewUnitID = 0;
+
+    static void InitUI(std::vector<StoryInfoPtr> stories);
+    void Initialize();
+    void SelectStory(int32_t id, bool normal, int32_t afterSeq);
+    void SelectStory(UIListItem_Storylist* row, bool isNormal, int32_t afterSeq);
+    void OnSelect_StoryList(UIListItem_Storylist* row);
+    void OnSelect_StoryMode(UIListItem_Storymode* row);
+    void OnClick_NormalMode();
+    void OnClick_ChallengeMode();
+    void OnClick_EnterStory();
+    void OnClick_Exit();
+    void OnStartAfter() override;
+
+    // The flags of every story (costume stories' SubComplete included), before any sort.
+    void ComputeFlags();
+    // The list's order: infinity stories first, stories with a row before those without, the
+    // tutorial's unit, non-sample before sample, unfinished before finished, owned before not.
+    bool SortBefore(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const;
+
+private:
+    void SetStoryList(bool containEvent);
+    void SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned);
+    void SelectChapter(UIListItem_Storymode* row);
+    void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);
+};

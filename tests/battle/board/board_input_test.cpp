@@ -1,0 +1,263 @@
+// The board's input road: touches and drags through the widget driver, hit-tested by the
+// engine's ray casts on the board's colliders, become the battle client's requests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ActionType;
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, SetUpBuildsOneModelPerUnitAndBlock) {
+    QuietLog quiet;
+    StartBattle();
+    ASSERT_NE(board->Registry(), nullptr);
+    EXPECT_EQ(registry().Blocks.size(), 25u);
+    EXPECT_EQ(registry().Units.size(), state().Units().size());
+    for (BattleCommon::BattleUnitInfo* u : state().Units()) {
+        Model_Unit* m = board->Unit(u->OriginID);
+        ASSERT_NE(m, nullptr) << u->OriginID;
+        const engine::Vector3 p = m->transform()->position();
+        const engine::Vector3 b = BlockWorldPoint(u->CurrentInfo->Pos());
+        EXPECT_FLOAT_EQ(p.x, b.x);
+        EXPECT_FLOAT_EQ(p.z, b.z);
+    }
+    for (int32_t id = 1; id <= 25; ++id) {
+        Model_Block* b = board->Block(id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->id, id);
+        ASSERT_NE(b->gameObject()->transform()->Find("Collider_Position"), nullptr);
+    }
+    EXPECT_NE(registry().GetUserUnitAb(BattleCommon::TeamIndex::First), nullptr);
+    EXPECT_NE(registry().GetUserUnitAb(BattleCommon::TeamIndex::Second), nullptr);
+    // The board's picture: 25 tiles and a disc per living unit.
+    std::vector<engine::render::BoardShape> shapes;
+    board->CollectShapes(shapes);
+    EXPECT_EQ(std::count_if(shapes.begin(), shapes.end(),
+                            [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Block; }),
+              25);
+    EXPECT_EQ(static_cast<size_t>(std::count_if(shapes.begin(), shapes.end(),
+                                                [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Unit; })),
+              Units(true).size() + Units(false).size());
+}
+
+TEST_F(BoardBattleTest, TapOnOwnUnitSelectsItAndShowsItsBlocks) {
+    QuietLog quiet;
+    StartBattle();
+    ASSERT_TRUE(client().IsInputAccepted());
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+    EXPECT_EQ(input().orderWaitUnit, unit);
+    EXPECT_FALSE(BlocksShowing(ShowBlockType::Move).empty());
+    for (int32_t b : BlocksShowing(ShowBlockType::Move)) EXPECT_TRUE(board->Block(b)->IsBlinking(UNIT_ACTION::MOVE));
+    // A second tap deselects and clears every highlight.
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_TRUE(input().Blocks.Empty());
+    for (int32_t b = 1; b <= 25; ++b) EXPECT_FALSE(board->Block(b)->IsBlinking(UNIT_ACTION::MOVE));
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ActionType;
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, DragOfAUnitToAReachableBlockSendsTheMoveOnce) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    const int32_t from = BlockOf(unit);
+    // The blocks it may move to, as the rules answer a tap.
+    TapUnit(unit);
+    const std::vector<int32_t> moves = BlocksShowing(ShowBlockType::Move);
+    ASSERT_FALSE(moves.empty());
+    TapUnit(unit);
+    const int32_t target = moves.back();
+    const int before = started[ActionType::Move];
+    const int32_t requests = input().RequestCount;
+    DragUnitTo(unit, target);
+    EXPECT_EQ(input().RequestCount, requests + 1);
+    EXPECT_EQ(started[ActionType::Move], before + 1);
+    EXPECT_EQ(BlockOf(unit), target);
+    EXPECT_NE(from, target);
+    // The model walked there with the command and is back at rest in its idle clip.
+    const engine::Vector3 p = board->Unit(unit)->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, BlockWorldPoint(target).x);
+    EXPECT_FLOAT_EQ(p.z, BlockWorldPoint(target).z);
+    const auto& clips = board->Unit(unit)->clipHistory;
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "go"), clips.end());
+    EXPECT_EQ(board->Unit(unit)->currentClip, "idle");
+    EXPECT_EQ(board->Block(target)->shakeCount, 1);
+    // The dragged collider is back under its model and takes touches again.
+    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
+}
+
+TEST_F(BoardBattleTest, TapOnAnUnreachableBlockSendsNothing) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    std::vector<int32_t> reachable;
+    for (const auto& [id, type] : input().Blocks) reachable.push_back(id);
+    int32_t far = 0;
+    for (int32_t b = 25; b >= 1 && far == 0; --b)
+        if (std::find(reachable.begin(), reachable.end(), b) == reachable.end() && !state().GetBlockInfo(b)->IsUnitOnBlock())
+            far = b;
+    ASSERT_NE(far, 0);
+    const int32_t requests = input().RequestCount;
+    const int moves = started[ActionType::Move];
+    TapBlock(far);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(started[ActionType::Move], moves);
+    // The selection is dropped.
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    // A drag dropped there sends nothing either and puts the unit back.
+    const int32_t at = BlockOf(unit);
+    DragUnitTo(unit, far);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+}
+
+TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
+    QuietLog quiet;
+    StartBattle();
+    std::vector<BattleCommon::CardSkillInfo*> cards = MyCards();
+    ASSERT_FALSE(cards.empty());
+    BattleCommon::CardSkillInfo* card = nullptr;
+    for (auto* c : cards)
+        if (c->Skill && c->Skill->SkillAP() <= client().ActionPoint()) card = c;
+    ASSERT_NE(card, nullptr);
+    const int32_t cardID = card->OriginID;
+    UnitDragDropSkill* item = MakeCard(cardID);
+    Frame();
+    const engine::Vector2 from = UIDriver::ScreenPointOf(item->gameObject());
+    UICamera::ProcessPress(0, from);
+    UICamera::ProcessMove(0, from + engine::Vector2{0.0f, 60.0f});
+    ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
+    ASSERT_EQ(input().draggingSkill, cardID);
+    const std::vector<int32_t> targets = BlocksShowing(ShowBlockType::UseCardSkill);
+    ASSERT_FALSE(targets.empty());
+    const int32_t target = targets.front();
+    UICamera::ProcessMove(0, ScreenOfBlock(target));
+    const int uses = started[ActionType::UseCardSkill];
+    UICamera::ProcessRelease(0, ScreenOfBlock(target));
+    EXPECT_EQ(started[ActionType::UseCardSkill], uses + 1);
+    EXPECT_EQ(state().GetCardSkillInfo(cardID), nullptr) << "the used card left the hand";
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_EQ(input().draggingSkill, 0);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, TapOnAnEnemyShowsItsRangeUntilTheNextTouch) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t enemy = Units(false).front();
+    TapUnit(enemy);
+    EXPECT_EQ(input().enemyShowUnit, enemy);
+    const std::vector<int32_t> range = BlocksShowing(ShowBlockType::EnemyMove);
+    ASSERT_FALSE(range.empty());
+    for (int32_t b : range) EXPECT_TRUE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait) << "the own selection is untouched";
+    // A tap beside the board clears it.
+    UIDriver::ClickAt(ScreenOf(BlockWorldPoint(1) + engine::Vector3{-1.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(input().enemyShowUnit, 0);
+    EXPECT_TRUE(BlocksShowing(ShowBlockType::EnemyMove).empty());
+    for (int32_t b : range) EXPECT_FALSE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+}
+
+TEST_F(BoardBattleTest, DragsAreRefusedWithoutTheDragOptionOrFromASecondFinger) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    const int32_t target = BlocksShowing(ShowBlockType::Move).back();
+    TapUnit(unit);
+    const int32_t at = BlockOf(unit);
+    const int32_t requests = input().RequestCount;
+
+    input().ingameSlide = false;
+    DragUnitTo(unit, target);
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    // Taps still work with the option off.
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+    TapUnit(unit);
+    input().ingameSlide = true;
+
+    // A second finger neither starts a drag.
+    const engine::Vector2 from = UIDriver::ScreenPointOf(UnitTouch(unit));
+    UICamera::ProcessPress(1, from);
+    UICamera::ProcessMove(1, ScreenOfBlock(target));
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    UICamera::ProcessRelease(1, ScreenOfBlock(target));
+    EXPECT_EQ(BlockOf(unit), at);
+    EXPECT_EQ(input().RequestCount, requests);
+}
+
+TEST_F(BoardBattleTest, PausingDuringADragCancelsItAndClearsTheHighlights) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    const engine::Vector2 from = UIDriver::ScreenPointOf(UnitTouch(unit));
+    UICamera::ProcessPress(0, from);
+    UICamera::ProcessMove(0, from + engine::Vector2{0.0f, 80.0f});
+    ASSERT_NE(UnitDragDrop::lastdrag, nullptr);
+    ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
+    ASSERT_FALSE(input().Blocks.Empty());
+    UnitDragDrop::lastdrag->OnApplicationPause(true);
+    EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_TRUE(input().Blocks.Empty());
+    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
+    UICamera::CancelAll();
+}
+
+TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    BattleCommon::UnitCommonInfo& info = *client().GetUnitInfo(unit)->CurrentInfo;
+    // No action left: refused, nothing selected.
+    const int32_t actions = info.ActionCount();
+    info.SetActionCount(0);
+    TapUnit(unit);
+    EXPECT_EQ(hud.Count("toast Txt_Ingame_error_Already_Use"), 1);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    info.SetActionCount(actions);
+    // No action points: refused with its own reason.
+    const int32_t ap = state().Data->CurrentActionPoint;
+    state().Data->CurrentActionPoint = 0;
+    TapUnit(unit);
+    EXPECT_EQ(hud.Count("toast Txt_Ingame_error_No_AP"), 1);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    state().Data->CurrentActionPoint = ap;
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,269 @@
+// The board's models follow the command queue: walks, attack clips and deaths, and the
+// registry's questions over all units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/SkillModels.h"
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ActionType;
+
+TEST_F(BoardBattleTest, ModelsFollowTheCommandQueue) {
+    QuietLog quiet;
+    StartBattle(4);
+    int checkedMoves = 0, checkedAttacks = 0;
+    client().ActionController().OnCommandEnd = [&](const BattleActionCommand& cmd) {
+        if (cmd.ActionType == ActionType::Move) {
+            auto move = std::dynamic_pointer_cast<BattleCommon::Action_Move>(cmd.Action);
+            if (!move) return;
+            // The model stands on the block the animated state has it on.
+            const engine::Vector3 p = board->Unit(move->MoveUnitID)->transform()->position();
+            const engine::Vector3 b = BlockWorldPoint(move->MoveBlockID);
+            EXPECT_FLOAT_EQ(p.x, b.x);
+            EXPECT_FLOAT_EQ(p.z, b.z);
+            EXPECT_EQ(board->Unit(move->MoveUnitID)->currentClip, "idle");
+            ++checkedMoves;
+        } else if (cmd.ActionType == ActionType::Attack) {
+            auto attack = std::dynamic_pointer_cast<BattleCommon::Action_Attack>(cmd.Action);
+            if (!attack) return;
+            const auto& clips = board->Unit(attack->AttackID)->clipHistory;
+            EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [](const std::string& c) { return c.rfind("attack", 0) == 0; }));
+            BattleCommon::BattleUnitInfo* target = client().GetUnitInfoC(attack->DefenceID);
+            ASSERT_NE(target, nullptr);
+            EXPECT_EQ(board->Unit(attack->DefenceID)->IsDestroy, target->IsDie());
+            ++checkedAttacks;
+        }
+    };
+    client().SetFullAuto(true, false);
+    ASSERT_TRUE(hud.Completed.has_value());
+    EXPECT_GT(checkedMoves, 0);
+    EXPECT_GT(checkedAttacks, 0);
+    int dead = 0;
+    RunFrames(60);
+    for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
+        Model_Unit* m = board->Unit(u->OriginID);
+        EXPECT_EQ(m->IsDestroy, u->IsDie());
+        if (u->IsDie()) {
+            ++dead;
+            EXPECT_EQ(m->currentClip, "dead");
+            // A dead model plays nothing more.
+            m->Animate("idle");
+            EXPECT_EQ(m->currentClip, "dead");
+        }
+    }
+    EXPECT_GT(dead, 0);
+    // The losing side's last model: no other living unit of its team.
+    const BattleCommon::TeamIndex loser =
+        hud.Completed->Result == BattleCommon::GameResult::Win ? (client().MyTeamIndex() == BattleCommon::TeamIndex::First
+                                                                     ? BattleCommon::TeamIndex::Second
+                                                                     : BattleCommon::TeamIndex::First)
+                                                               : client().MyTeamIndex();
+    for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units())
+        if (u->CurrentInfo->TeamIndex == loser) {
+            EXPECT_TRUE(registry().IsLastUnit(loser, u->OriginID));
+        }
+}
+
+TEST_F(BoardBattleTest, RegistryQuestionsOverAllUnits) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> mine = Units(true);
+    ASSERT_GE(mine.size(), 2u);
+    // Back lights: every unit but the named one.
+    registry().SetUnitBackLight(mine[0], true);
+    for (auto& [id, m] : registry().Units) EXPECT_EQ(m->backLight, id != mine[0]) << id;
+    // The first living unit skips a dead one; none when all are dead.
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[0]));
+    client().GetUnitInfo(mine[0])->CurrentInfo->SetHP(0);
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[1]));
+    for (int32_t id : mine) client().GetUnitInfo(id)->CurrentInfo->SetHP(0);
+    EXPECT_EQ(registry().GetFirstAliveUnit(), nullptr);
+    // The last unit of a side: true once every other model of the side is destroyed.
+    const BattleCommon::TeamIndex team = client().MyTeamIndex();
+    EXPECT_FALSE(registry().IsLastUnit(team, mine[0]));
+    for (size_t i = 1; i < mine.size(); ++i) board->Unit(mine[i])->DestroyUnit();
+    EXPECT_TRUE(registry().IsLastUnit(team, mine[0]));
+    EXPECT_EQ(registry().GetUnit(12345), nullptr);
+    EXPECT_EQ(registry().Getblock(26), nullptr);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+std::shared_ptr<BattleCommon::UnitAbStateInfo> State(int32_t origin, BattleCommon::Skill::AddOption option) {
+    auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+    data->AddOption = option;
+    auto row = std::make_shared<BattleCommon::AbStateCommonData>();
+    row->data = data;
+    auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+    ab->Data = row;
+    ab->OriginID = origin;
+    return ab;
+}
+
+TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
+    using Option = BattleCommon::Skill::AddOption;
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    auto& list = unit.CurrentInfo->AbStates;
+
+    // A stun without an icon or effect object is not kept and does not make the unit groggy.
+    list = {State(501, Option::Stun)};
+    m.SetUnitAbStates(unit, false);
+    EXPECT_TRUE(m.abStates.empty());
+    EXPECT_FALSE(m.groggy);
+    // A freeze is kept and stops the clips.
+    list.push_back(State(502, Option::Freeze));
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(m.abStates.count(502), 1u);
+    EXPECT_TRUE(m.frozen);
+    // Marked deleted while still listed: removed, not shown again; the unit idles.
+    list.back()->SetIsDelete(true);
+    m.SetUnitAbStates(unit, false);
+    EXPECT_TRUE(m.abStates.empty());
+    EXPECT_FALSE(m.frozen);
+    EXPECT_EQ(m.currentClip, "idle");
+    // No list: kept unless it is a full change.
+    list = {State(503, Option::Freeze)};
+    m.SetUnitAbStates(unit, false);
+    list.clear();
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(m.abStates.size(), 1u);
+    m.SetUnitAbStates(unit, true);
+    EXPECT_TRUE(m.abStates.empty());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_GE(enemies.size(), 2u);
+    Model_Unit& m = *board->Unit(enemies[0]);
+    m.DeathCheck(5, 0.0f);  // alive: nothing
+    EXPECT_FALSE(m.IsDestroy);
+    m.DeathCheck(0, 0.0f);
+    // Marked, untouchable, speaking and "dead" in the same frame.
+    EXPECT_TRUE(m.IsDestroy);
+    EXPECT_FALSE(m.touchCollider->enabled());
+    EXPECT_EQ(m.currentClip, "dead");
+    EXPECT_EQ(m.lastDialogue, 2);
+    EXPECT_FALSE(m.isLastUnitCheckNext);
+    const size_t clips = m.clipHistory.size();
+    m.DeathCheck(0, 0.0f);  // a second call starts nothing
+    EXPECT_EQ(m.clipHistory.size(), clips);
+    RunFrames(26);  // 0.52 s
+    EXPECT_EQ(m.dieObject, "fx_Char_Die");
+    EXPECT_TRUE(m.modelAlive);
+    RunFrames(25);  // 0.45 s more: the parts went and the model is gone
+    EXPECT_FALSE(m.partsShown);
+    EXPECT_FALSE(m.modelAlive);
+    RunFrames(120);
+    EXPECT_TRUE(m.dieObject.empty());
+    // The side's last unit shows the leader's death.
+    for (size_t i = 1; i + 1 < enemies.size(); ++i) board->Unit(enemies[i])->DestroyUnit();
+    Model_Unit& last = *board->Unit(enemies.back());
+    last.DeathCheck(0, 0.5f);
+    EXPECT_TRUE(last.isLastUnitCheckNext);
+    EXPECT_NE(last.currentClip, "dead") << "the delay comes first";
+    RunFrames(30);
+    EXPECT_EQ(last.currentClip, "dead");
+    RunFrames(30);
+    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    RunFrames(150);  // 3 s: the leader's death effect stays 3.7 s
+    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    RunFrames(50);
+    EXPECT_TRUE(last.dieObject.empty());
+}
+
+TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
+    QuietLog quiet;
+    StartBattle();
+    Model_Unit& m = *board->Unit(Units(true).front());
+    struct Case {
+        const char* line;
+        float seconds;
+        const char* text;
+        const char* voice;
+        float stays;
+    };
+    const Case cases[] = {
+        {"x|v_01|Hello", 2.0f, "Hello", "v_01", 2.0f},
+        {"v_02|Go", 0.0f, "Go", "", Model_Unit::UnitSayTime},
+        {"Plain", 1.0f, "Plain", "", 1.0f},
+    };
+    for (const Case& c : cases) {
+        m.Dialogue(c.line, c.seconds);
+        EXPECT_TRUE(m.balloonShown) << c.line;
+        EXPECT_EQ(m.balloonText, c.text);
+        EXPECT_EQ(m.lastVoice, c.voice);
+        EXPECT_FLOAT_EQ(m.balloonTime, c.stays);
+    }
+    RunFrames(60);
+    EXPECT_FALSE(m.balloonShown);
+    // The opponent's units say nothing.
+    Model_Unit& enemy = *board->Unit(Units(false).front());
+    enemy.Dialogue("Hi", 1.0f);
+    EXPECT_FALSE(enemy.balloonShown);
+}
+
+}  // namespace
+}  // namespace board_test
+
+
+namespace board_test {
+namespace {
+
+TEST_F(BoardBattleTest, BossPanelListsTheBossSkillsAndIgnoresRequestsBeforeItsSetUp) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* go = engine::GameObject::Create("BossSkillSet");
+    auto* panel = go->AddComponent<BossSkillSetComponent>();
+    panel->obj_BossSkillOn = engine::GameObject::Create("On", go->transform());
+    panel->obj_BossSkillOff = engine::GameObject::Create("Off", go->transform());
+    panel->obj_SkillInfo = engine::GameObject::Create("Info", go->transform());
+    panel->obj_BossSkillOn->SetActive(false);
+    panel->obj_SkillInfo->SetActive(false);
+    Model_Unit* boss = board->Unit(Units(false).front());
+    BattleCommon::UnitCommonInfo& info = *boss->CurrentInfo()->CurrentInfo;
+    // Before the set-up nothing answers.
+    panel->UIOnOff(true);
+    panel->SetTooltipSkill(true, info.UnitSkill);
+    EXPECT_FALSE(panel->UIOn());
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+
+    panel->InitBossSkillSetComponent(boss);
+    EXPECT_TRUE(panel->IsInit());
+    EXPECT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
+    EXPECT_EQ(panel->BossSpells.front(), info.UnitSkill);
+    panel->OnClick_UIOn();
+    EXPECT_TRUE(panel->UIOn());
+    EXPECT_FALSE(panel->obj_BossSkillOff->activeSelf());
+    panel->SetTooltipSkill(true, info.UnitSkill);
+    EXPECT_TRUE(panel->obj_SkillInfo->activeSelf());
+    panel->DisableUI();
+    EXPECT_FALSE(panel->UIOn());
+    EXPECT_TRUE(panel->obj_BossSkillOff->activeSelf());
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,48 @@
+// The board drawn by the renderer: tiles by their highlights, a disc per living unit.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "engine/render/Renderer.h"
+#include "support/DrawingLeakSuppressions.h"
+
+namespace board_test {
+namespace {
+
+using engine::render::Pixel;
+using engine::render::Renderer;
+
+TEST_F(BoardBattleTest, TheBoardIsDrawnThroughItsCameraWithItsHighlights) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    TapUnit(unit);
+    const std::vector<int32_t> moves = BlocksShowing(BattleCommon::ShowBlockType::Move);
+    ASSERT_FALSE(moves.empty());
+    int32_t plain = 0;
+    for (int32_t b = 1; b <= 25 && !plain; ++b)
+        if (!input().Blocks.ContainsKey(b) && !state().GetBlockInfo(b)->IsUnitOnBlock()) plain = b;
+    ASSERT_NE(plain, 0);
+
+    Renderer r;
+    r.Draw(engine::Screen::width(), engine::Screen::height());
+    auto at = [&](engine::Vector2 p) { return r.At(static_cast<int32_t>(p.x), engine::Screen::height() - 1 - static_cast<int32_t>(p.y)); };
+    auto corner = [&](int32_t block) {
+        // Beside the tile's centre, where no unit disc lies.
+        return ScreenOf(BlockWorldPoint(block) + engine::Vector3{0.38f, 0.0f, 0.38f});
+    };
+    const Pixel move = at(corner(moves.front()));
+    const Pixel idle = at(corner(plain));
+    EXPECT_EQ(move, (Pixel{60, 140, 220}));
+    EXPECT_NE(idle, move);
+    const Pixel background = r.At(0, 0);
+    EXPECT_NE(idle, background);
+    // The selected unit's disc, in the player's colour (lit: it may act).
+    const Pixel disc = at(ScreenOf(board->Unit(unit)->transform()->position()));
+    EXPECT_GT(disc.b, 200);
+    EXPECT_LT(disc.r, 140);
+    // Off the board nothing is drawn.
+    EXPECT_EQ(at(ScreenOf(BlockWorldPoint(1) + engine::Vector3{-1.5f, 0.0f, 0.0f})), background);
+}
+
+}  // namespace
+}  // namespace board_test

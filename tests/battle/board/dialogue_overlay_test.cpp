@@ -1,0 +1,105 @@
+// The in-battle dialogue overlay types its lines with their mark-up kept balanced.
+#include <gtest/gtest.h>
+
+#include "battle/board/UICutScene_Storymode.h"
+#include "engine/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace board_test {
+namespace {
+
+using BattleClient::Board::UICutScene_Storymode;
+
+TEST(DialogueTyping, HalfTypedRunsAreAlwaysClosed) {
+    const auto steps = UICutScene_Storymode::TypeSteps("[b]Hold[/b] on");
+    const std::vector<std::string> expected = {
+        "[b][/b]",   "[b]H[/b]",        "[b]Ho[/b]",        "[b]Hol[/b]",       "[b]Hold[/b]",
+        "[b]Hold[/b]", "[b]Hold[/b] o", "[b]Hold[/b] on",
+    };
+    EXPECT_EQ(steps, expected);
+}
+
+TEST(DialogueTyping, StrayTagsAreTypedAsPlainText) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"no[/b] open", "no[/b] open"},                      // a closing tag with nothing open
+        {"[color=red]a[/color][/i]", "[color=red]a[/color][/i]"},  // one too many
+        {"half[b", "half[b"},                                // "[" without "]"
+        {"[size=40]big", "[size=40]big[/size]"},             // left open: closed on display
+    };
+    for (const Case& c : cases) {
+        const auto steps = UICutScene_Storymode::TypeSteps(c.text);
+        ASSERT_FALSE(steps.empty()) << c.text;
+        EXPECT_EQ(steps.back(), c.shown) << c.text;
+    }
+}
+
+class DialogueOverlayTest : public EngineTest {};
+
+TEST_F(DialogueOverlayTest, TypesALineWithMarkUpAndClearsItForTheNext) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation first;
+    first.UnitSayKey = "[b]Go[i]now";  // leaves two tags open
+    first.CharPrefab = "hero";
+    first.IsLeft = true;
+    BattleCommon::UnitConversation second;
+    second.UnitSayKey = "x[/b]y";
+    data->Conversations->push_back(first);
+    data->Conversations->push_back(second);
+
+    overlay->StartConversation(data);
+    EXPECT_TRUE(overlay->IsProcessing());
+    EXPECT_EQ(overlay->guideCh_left, "hero");
+    EXPECT_EQ(overlay->label, "[b][/b]");
+    EXPECT_FALSE(overlay->btnNextShown);
+    RunFrames(10);
+    EXPECT_TRUE(overlay->donePrinting);
+    EXPECT_EQ(overlay->label, "[b]Go[i]now[/i][/b]");
+    EXPECT_TRUE(overlay->btnNextShown);
+
+    // The next line starts with nothing open: its stray closing tag is plain text.
+    overlay->OnClickNext();
+    RunFrames(10);
+    EXPECT_EQ(overlay->curIndex, 1);
+    EXPECT_EQ(overlay->label, "x[/b]y");
+    overlay->OnClickNext();
+    EXPECT_FALSE(overlay->IsProcessing());
+    EXPECT_FALSE(UICutScene_Storymode::GetActive());
+}
+
+TEST_F(DialogueOverlayTest, NextWhileTypingShowsTheWholeLineFirst) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation line;
+    line.UnitSayKey = "a long line";
+    data->Conversations->push_back(line);
+    overlay->StartConversation(data);
+    overlay->OnClickNext();
+    EXPECT_EQ(overlay->label, "a long line");
+    EXPECT_TRUE(overlay->btnNextShown);
+    EXPECT_TRUE(overlay->IsProcessing());
+    overlay->OnClickNext();
+    EXPECT_FALSE(overlay->IsProcessing());
+}
+
+TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    overlay->fullAuto = true;
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation line;
+    line.UnitSayKey = "hi";
+    line.WaitTime = 0.5f;
+    data->Conversations->push_back(line);
+    overlay->StartConversation(data);
+    RunFrames(10);
+    EXPECT_TRUE(overlay->IsProcessing());
+    RunFrames(20);
+    EXPECT_FALSE(overlay->IsProcessing());
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,140 @@
+// The opponent's panel: its texts, its hand of card backs and its connection mark.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "base/SocketJSONObject.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
+namespace hud_test {
+namespace {
+
+using namespace battle_client_test;
+using PosType = UIBattleCardSlot::PosType;
+using Direction = UIBattleCardSlot::Direction;
+
+class EnemyLeaderTest : public HudTest {
+protected:
+    void TearDown() override {
+        EmoticonDataBase::ResetInstanceForTests();
+        HudTest::TearDown();
+    }
+    UIBattleEnemyLeader* Open() {
+        UIBattleEnemyLeader::SetActive(true);
+        return UIBattleEnemyLeader::GetInst();
+    }
+    std::shared_ptr<GameLogic_Total> total;
+};
+
+std::shared_ptr<BattleCommon::CardSkillInfo> EnemyCard(int32_t origin) {
+    BattleCommon::ChangeCardSkillInfo record;
+    record.OriginID = origin;
+    record.SkillID = rules_test::kStrike;
+    record.TeamIndex = BattleCommon::TeamIndex::Second;
+    auto db = std::make_shared<BattleCommon::BattleDataBase>(
+        std::make_shared<BattleCommon::BattleContext>(rules_test::MakeSimTables(), 1));
+    return std::make_shared<BattleCommon::CardSkillInfo>(record, *db);
+}
+
+TEST_F(EnemyLeaderTest, AnotherPlayersNameIsShownWithItsMarkupAsPlainText) {
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    auto start = WithAreas(SmallStage());
+    start->UserInfo[1]->CommonInfo.NickName = "[ff0000]Boss[-][b]";
+    start->UserInfo[1]->CommonInfo.ArenaPoint = 1234;
+    GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+    battle.GameStart(start);
+
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Label_EnemyName->text(), "[ff0000]Boss[-][b]");
+    EXPECT_EQ(engine::ui::UILabel::StripSymbols(panel->Label_EnemyName->text()), "Boss")
+        << "read as mark-up, the text would change colour and style";
+    EXPECT_FALSE(panel->Label_EnemyName->supportEncoding()) << "so the label reads none of it";
+    EXPECT_FALSE(panel->Trophy->activeSelf()) << "a story battle shows no arena points";
+    EXPECT_FALSE(panel->Label_EnemyLev->gameObject()->activeSelf());
+
+    UIBattleEnemyLeader::SetActive(false);
+    EXPECT_EQ(UIBattleEnemyLeader::GetInst(), nullptr);
+}
+
+TEST_F(EnemyLeaderTest, EmoticonTextIsPlainAndGoesAfterItsTime) {
+    EmoticonDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"emoticon":[{"id":1,"seq":4,"type":0,"time":3,"coolTime":5,"text":"Txt_Emo_1","image":"","aniName":""}]})"));
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    panel->ShowEnemyEmoticon(BattleEmoticonShowType::Text, 4);
+    EXPECT_TRUE(panel->obj_EmoticonText->activeSelf());
+    EXPECT_FALSE(panel->label_EmoticonText->supportEncoding());
+    RunFrames(140, 0.02);
+    EXPECT_TRUE(panel->obj_EmoticonText->activeSelf());
+    RunFrames(20, 0.02);
+    EXPECT_FALSE(panel->obj_EmoticonText->activeSelf());
+
+    // No row: nothing shows.
+    panel->ShowEnemyEmoticon(BattleEmoticonShowType::Emotion, 99);
+    EXPECT_FALSE(panel->obj_EmoticonImage->activeSelf());
+    EXPECT_FALSE(panel->obj_EmoticonText->activeSelf());
+}
+
+TEST_F(EnemyLeaderTest, TheOpponentsHandFansAndClosesUp) {
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{EnemyCard(20), EnemyCard(21), EnemyCard(22)};
+    std::vector<BattleCommon::CardSkillInfo*> cards;
+    for (const auto& k : keep) cards.push_back(k.get());
+    panel->SetSkill(cards);
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 1) << "cards arrive one at a time";
+    RunFrames(200, 0.02);
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 3);
+    EXPECT_EQ(panel->Cards.at(20)->pType, PosType::Left);
+    EXPECT_EQ(panel->Cards.at(21)->pType, PosType::Center);
+    EXPECT_EQ(panel->Cards.at(22)->pType, PosType::Right);
+
+    // The centre card is played.
+    cards.erase(cards.begin() + 1);
+    panel->SetSkill(cards);
+    RunFrames(60, 0.02);
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 2);
+    EXPECT_EQ(panel->Cards.at(20)->pType, PosType::LeftHalf);
+    EXPECT_EQ(panel->Cards.at(20)->clipDirection, Direction::Reverse);
+    EXPECT_EQ(panel->Cards.at(22)->pType, PosType::RightHalf);
+    EXPECT_EQ(panel->Cards.at(22)->clip, "Card_Rotation_RightCenterToRight");
+
+    // The left-half card goes: the other slides back to the centre.
+    cards.erase(cards.begin());
+    panel->SetSkill(cards);
+    RunFrames(60, 0.02);
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 1);
+    EXPECT_EQ(panel->Cards.at(22)->pType, PosType::Center);
+
+    ClearLogs();
+    panel->StartCoroutine(panel->RemoveEnemySkillCard(77));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Card Remove Error : 77"));
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 1);
+}
+
+TEST_F(EnemyLeaderTest, ConnectionMarkByStatus) {
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        MultiPlayPlayerStatus status;
+        bool shown;
+        int entry;
+    } cases[] = {{MultiPlayPlayerStatus::Play, true, 0},  {MultiPlayPlayerStatus::Pause, true, 1},
+                 {MultiPlayPlayerStatus::Disconnect, true, 1}, {MultiPlayPlayerStatus::Ready, true, 0},
+                 {MultiPlayPlayerStatus::None, false, 0}};
+    for (const auto& k : cases) {
+        panel->SetMultiPlayerState(k.status);
+        EXPECT_EQ(panel->spr_Wifi->gameObject()->activeSelf(), k.shown) << static_cast<int>(k.status);
+        if (k.shown) {
+            EXPECT_EQ(panel->spr_Wifi->spriteName(), panel->statusTextures[k.entry]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,460 @@
+// The battle HUD in a headless story battle against the local rules: the HUD template under a UI
+// root, the HUD presenter joined with the recording board, the battle clock and the engine's
+// frames driven together; the player plays by pressing the HUD's buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../client/BattleClientFixture.h"
+#include "battle/hud/HudPresenter.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleCutScene_Enemy.h"
+#include "battle/hud/UIBattleCutScene_Mine.h"
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattleStart.h"
+#include "battle/hud/UIGuide.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleTimeGage.h"
+#include "battle/hud/UI_Battle.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDriver.h"
+#include "support/EngineTest.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+namespace battle_client_test {
+namespace {
+
+using engine::GameObject;
+using engine::ui::UIDriver;
+
+constexpr const char* kTurnButton = "UIBattle/UIBattleOption/ChipMain/btn_MyTurn";
+
+struct HudBattle : EngineTest {
+    RecordingPresenter board;
+    ManualBattleClock clock{kFrame};
+    RecordedReports reports;
+    GameObject* uiRoot = nullptr;
+    GameObject* hudObject = nullptr;
+    std::unique_ptr<HudPresenter> hud;
+    std::unique_ptr<ScenePresenter> scene;
+    std::unique_ptr<GameLogic_Total> total;
+    std::optional<StageCompleteView> completed;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        uiRoot = engine::ui::Build::Root("UI Root")->gameObject();
+        hudObject = engine::Object::Instantiate(UIFrameworkHooks::ResolveTemplate("ui", "HUD_Battle"));
+        ASSERT_NE(hudObject, nullptr);
+        hudObject->transform()->SetParent(uiRoot->transform(), false);
+        hud = std::make_unique<HudPresenter>(hudObject,
+                                             HudPresenter::SceneLinks{[this](const StageCompleteView& v) { completed = v; }, {}});
+        scene = std::make_unique<ScenePresenter>(board, *hud);
+    }
+    void TearDown() override {
+        total.reset();
+        hud.reset();
+        engine::Object::DestroyImmediate(uiRoot);
+        EngineTest::TearDown();
+    }
+
+    void Start(std::shared_ptr<GameStartInfo> stage = SmallStage(), int32_t seed = 3,
+               std::shared_ptr<RulesTables> tables = nullptr) {
+        BattleClientSetup setup = StorySetup(seed);
+        if (tables) setup.Tables = tables;
+        total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+        reports.answer = total.get();
+        total->GameStart(WithAreas(std::move(stage)));
+        total->Client()->AfterStageSetting();
+    }
+    GameLogic_Client& C() { return *total->Client(); }
+    // The battle's clock and the engine's frames, side by side.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(kFrame);
+            Frame();
+        }
+    }
+    // Steps until the condition holds (false after the limit of game seconds).
+    template <class F>
+    bool StepUntil(F&& holds, double seconds = 120) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (holds()) return true;
+            Step();
+        }
+        return holds();
+    }
+    UIBattleOption_Acting& Gauge() { return *UIBattleOption::GetInst()->Acting.get(); }
+    int32_t LitPoints() {
+        int32_t n = 0;
+        for (const auto& p : Gauge().CurrnetPoints) n += p.pointP->activeSelf() ? 1 : 0;
+        return n;
+    }
+    int32_t Frames() {
+        int32_t n = 0;
+        for (const auto& p : Gauge().CurrnetPoints) n += p.usedP->activeSelf() ? 1 : 0;
+        return n;
+    }
+    // The gauge's expected frames for the side in the turn.
+    int32_t Grant(TeamIndex team, int32_t turn) {
+        return TurnActionPointGrant(TurnActionPointsOf(C().BattleInfoDirect.get(), team), turn);
+    }
+    bool Idle() { return C().ActionController().Count() == 0 && !C().ActionController().IsCurrentCommand(); }
+};
+
+TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); })) << "the player's turn never came";
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    ASSERT_NE(bar, nullptr);
+    const GameData& anim = *C().BattleInfoClient->Data;
+    EXPECT_EQ(LitPoints(), anim.CurrentActionPoint);
+    EXPECT_EQ(Frames(), Grant(C().MyTeamIndex(), anim.CurrentTurn));
+    EXPECT_EQ(bar->label_TotalTurn->text(), "1/" + std::to_string(C().BattleInfoClient->GetPhaseMaxTurn(1) +
+                                                                (C().Rule.EndPhaseRule() == 1
+                                                                     ? 0
+                                                                     : C().BattleInfoClient->GetPhaseMaxTurn(2))));
+
+    // The hand holds the player's drawn cards once their deals have played.
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !hand->Cards.empty(); }, 10));
+    std::size_t held = 0;
+    for (const auto* card : C().BattleInfoClient->GetCardSkillInfos(C().MyTeamIndex())) {
+        if (card->IsDelete()) continue;
+        ++held;
+        EXPECT_EQ(hand->Cards.count(card->OriginID), 1u) << "card " << card->OriginID;
+    }
+    EXPECT_EQ(hand->Cards.size(), held);
+
+    const int32_t turnBefore = C().BattleInfoDirect->Data->CurrentTurn;
+    ASSERT_TRUE(UIDriver::Click(hudObject, kTurnButton));
+    const auto sent = total->LastSendMsg;
+    ASSERT_NE(sent, nullptr);
+    EXPECT_TRUE(bar->IsEndTurn());
+    EXPECT_EQ(C().BattleInfoDirect->Data->CurrentTurn, turnBefore + 1) << "the local rules answered at once";
+    // A second press, and the timer's end, in the same turn send nothing more.
+    UIDriver::Click(hudObject, kTurnButton);
+    bar->EndTurn_OnClick();
+    bar->EndTurn_OnTime();
+    EXPECT_EQ(total->LastSendMsg, sent);
+    EXPECT_EQ(C().BattleInfoDirect->Data->CurrentTurn, turnBefore + 1);
+
+    // The enemy's turn: once its turn change has played the gauge shows its points and frames.
+    ASSERT_TRUE(StepUntil([&] { return !C().IsMyTurnC() && anim.CurrentTurn == turnBefore + 1 &&
+                                       C().ActionController().CurrentActionType() != BattleCommon::ActionType::TurnEnd &&
+                                       !C().ActionController().ContainsCommand(BattleCommon::ActionType::TurnEnd); }));
+    EXPECT_EQ(Frames(), Grant(BattleCommon::GameLogic_Common::GetReverseTeamIndex(C().MyTeamIndex()), anim.CurrentTurn));
+    EXPECT_EQ(LitPoints(), anim.CurrentActionPoint);
+    EXPECT_FALSE(bar->label_TotalTurn->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->label_EnemyTurn->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->obj_EnemyBtn->activeSelf());
+
+    // Back to the player: the button works again.
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); }));
+    EXPECT_FALSE(bar->IsEndTurn());
+    EXPECT_EQ(LitPoints(), anim.CurrentActionPoint);
+    EXPECT_EQ(Frames(), Grant(C().MyTeamIndex(), anim.CurrentTurn));
+    EXPECT_TRUE(UIDriver::Click(hudObject, kTurnButton));
+    EXPECT_NE(total->LastSendMsg, sent);
+    // The turn rows of the battle log were written at each change.
+    ASSERT_NE(UIBattleLog::GetInst(), nullptr);
+    EXPECT_GE(UIBattleLog::GetInst()->Records.size(), 3u);
+}
+
+TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); }));
+    ASSERT_TRUE(UIDriver::Click(hudObject, kTurnButton));
+    ASSERT_TRUE(StepUntil([&] { return !C().IsMyTurn() && C().ActionController().IsCurrentCommand(); }));
+
+    UIBattleOption::GetInst()->Pause_OnClick();
+    Frame();  // the panel sets itself up when it starts
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(C().ActionController().CustomStop());
+    EXPECT_TRUE(pause->Btn_GiveUp->activeSelf());
+    EXPECT_FALSE(pause->Btn_Quit->activeSelf());
+    const int32_t turn = C().BattleInfoClient->Data->CurrentTurn;
+    const auto queued = C().ActionController().Count();
+    Step(static_cast<int>(20 / kFrame));
+    EXPECT_EQ(C().BattleInfoClient->Data->CurrentTurn, turn) << "nothing played while paused";
+    EXPECT_GE(C().ActionController().Count(), queued);
+
+    pause->Continue_OnClick();
+    Frame();
+    EXPECT_FALSE(UIBattlePause::GetActive());
+    EXPECT_FALSE(C().ActionController().CustomStop());
+    EXPECT_TRUE(StepUntil([&] { return C().IsInputAccepted(); })) << "the enemy's turn went on after continue";
+}
+
+TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    C().SetFullAuto(true, false);
+    ASSERT_TRUE(C().IsFullAuto());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_GE(pause->autoIndex, 0);
+    EXPECT_FALSE(C().ActionController().CustomStop()) << "on the own turn the queue keeps running";
+    pause->Continue_OnClick();
+    EXPECT_TRUE(C().IsFullAuto());
+    EXPECT_EQ(pause->autoIndex, -1);
+}
+
+TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {
+    Start();
+    ASSERT_TRUE(C().ActionController().ContainsCommand(BattleCommon::ActionType::GameStart) ||
+                C().ActionController().CurrentActionType() == BattleCommon::ActionType::GameStart);
+    if (C().ActionController().ContainsCommand(BattleCommon::ActionType::GameStart)) {
+        UIBattlePause::SetActive(true);
+        EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+    }
+    // The option bar refuses it while the game has not started either.
+    UIBattleOption::GetInst()->Pause_OnClick();
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, TheTimerEffectFollowsTheTurnAndAResetStopsTheCountdown) {
+    Start();
+    engine::Time::set_timeScale(1.0f);  // the bar has set the game speed
+    UIBattleOption_Acting& gauge = Gauge();
+    hud->Hud("ShowFirstTimerEffect", "10");
+    EXPECT_TRUE(gauge.obj_TimerEffect[0]->activeSelf());
+    Step(static_cast<int>(0.8 / kFrame) + 1);
+    ASSERT_TRUE(gauge.isTimerEffect);
+    EXPECT_TRUE(gauge.obj_TimerEffect[1]->activeSelf());
+    Step(static_cast<int>(5 / kFrame));
+    EXPECT_NEAR(gauge.obj_TimerEffect[1]->transform()->localScale().x, 0.625f, 0.01f);
+    // The turn ends inside the effect time: the reset stops the countdown, no end effect follows.
+    hud->Hud("ResetTimerEffect", "");
+    EXPECT_FALSE(gauge.isTimerEffect);
+    Step(static_cast<int>(6 / kFrame));
+    for (const auto& node : gauge.obj_TimerEffect) EXPECT_FALSE(node->activeSelf());
+
+    hud->Hud("ShowFirstTimerEffect", "2");
+    Step(static_cast<int>(3 / kFrame));
+    EXPECT_FALSE(gauge.isTimerEffect);
+    EXPECT_TRUE(gauge.obj_TimerEffect[2]->activeSelf()) << "run out: the end effect";
+    // A reset during the flash cancels the countdown that would follow it.
+    hud->Hud("ShowFirstTimerEffect", "5");
+    hud->Hud("ResetTimerEffect", "");
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_FALSE(gauge.isTimerEffect);
+}
+
+TEST_F(HudBattle, InATimedBattleTheTimerEffectRunsOutAndTheNextTurnResetsIt) {
+    auto tables = MakeSimTables();
+    tables->config["TURN_EFFECT_TIME"] = 10;
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::GuildBattle;
+    Start(stage, 3, tables);
+    ASSERT_EQ(total->TimeCheck->state, TimeCheckState::TurnOver);
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    engine::Time::set_timeScale(1.0f);
+    UIBattleOption_Acting& gauge = Gauge();
+    const int32_t turn = C().BattleInfoDirect->Data->CurrentTurn;
+    // The player does nothing: the effect starts 10 s before the end and runs out.
+    ASSERT_TRUE(StepUntil([&] { return gauge.isTimerEffect; }, 60)) << "the effect never started";
+    EXPECT_TRUE(gauge.obj_TimerEffect[1]->activeSelf());
+    EXPECT_GT(total->TimeCheck->currentTime, 0);
+    ASSERT_TRUE(StepUntil([&] { return C().BattleInfoDirect->Data->CurrentTurn == turn + 1; }, 30))
+        << "the time-out ended the turn";
+    EXPECT_TRUE(UIBattleOption::GetInst()->IsEndTurn()) << "the bar took the ended look";
+    // The enemy's turn change resets the effect.
+    ASSERT_TRUE(StepUntil([&] { return !gauge.obj_TimerEffect[2]->activeSelf() && !gauge.isTimerEffect; }, 30));
+    for (const auto& node : gauge.obj_TimerEffect) EXPECT_FALSE(node->activeSelf());
+}
+
+TEST_F(HudBattle, TheHudsAllOffReachesTheTimeBarsAndUIOffClosesTheBar) {
+    Start();
+    ASSERT_NE(UIBattleTimeGage::GetInst(), nullptr) << "the time bars register when enabled";
+    UIBattleLog::SetBattleLogActive(true);
+    EXPECT_TRUE(UIBattleLog::GetActive());
+    UI_Battle::AllOff();
+    EXPECT_FALSE(UIBattleTimeGage::GetActive());
+    EXPECT_FALSE(UIBattleLog::GetActive());
+    hud->Hud("UIOff", "");
+    Frame();
+    EXPECT_EQ(UIBattleOption::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
+    engine::Time::set_timeScale(1.0f);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    UIBattleStart& banner = *UIBattleStart::GetInst();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_FALSE(mine.empty());
+    const StartTeamMesh& layout = banner.battleStartMesh->mesh_MyTeams[mine.size() - 1];
+    EXPECT_TRUE(layout.obj->activeSelf());
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        EXPECT_EQ(layout.meshRenderer[i]->UnitID, mine[i]->CurrentInfo->UnitID);
+    EXPECT_FALSE(banner.battleStartMesh->mesh_MyTeams[0].obj->activeSelf() && mine.size() != 1);
+    // A story battle: no first-turn mark, no nicknames.
+    EXPECT_FALSE(banner.obj_MyFirstTurn->activeSelf());
+    EXPECT_FALSE(banner.obj_EnemyFirstTurn->activeSelf());
+    EXPECT_FALSE(banner.label_MyNickname->gameObject()->activeSelf());
+    EXPECT_TRUE(banner.obj_Start->activeSelf());
+    EXPECT_TRUE(banner.obj_ImgBack->activeSelf());
+    Step(static_cast<int>(1.8 / kFrame));
+    if (UIBattleStart* b = UIBattleStart::GetInst()) {
+        EXPECT_FALSE(b->obj_ImgBack->activeSelf());
+    }
+}
+
+TEST_F(HudBattle, TheIdleGuideAppearsAfterTenSecondsOfTheOwnTurnAndResetsOnAnyCommand) {
+    Start();
+    UIGuide& guide = *UI_Battle::GetInst()->UIGuidePanel.get();
+    EXPECT_TRUE(guide.stop) << "created paused";
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    EXPECT_FALSE(guide.stop) << "the turn change resumed it";
+    engine::Time::set_timeScale(1.0f);
+    Step(static_cast<int>(9.5 / kFrame));
+    EXPECT_FALSE(guide.Guide->activeSelf());
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(guide.Guide->activeSelf());
+    EXPECT_NE(guide.GuideUnitID, 0);
+    // An open panel puts it off and the count starts again.
+    UIBattleLog::SetBattleLogActive(true);
+    Frame();
+    EXPECT_FALSE(guide.Guide->activeSelf());
+    EXPECT_EQ(guide.curTime, 0);
+    UIBattleLog::SetBattleLogActive(false);
+    guide.SetStop(true);
+    Step(static_cast<int>(11 / kFrame));
+    EXPECT_FALSE(guide.Guide->activeSelf()) << "paused";
+}
+
+TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
+    Start();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_GE(mine.size(), 2u);
+    hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[0]->OriginID));
+    UIBattleCutScene_Mine* cut = UIBattleCutScene_Mine::GetInst();
+    ASSERT_NE(cut, nullptr);
+    engine::Ref<GameObject> first = cut->obj_Mesh;
+    ASSERT_NE(first.get(), nullptr);
+    hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[1]->OriginID));
+    EXPECT_EQ(first.get(), nullptr) << "the first model is gone";
+    EXPECT_NE(cut->obj_Mesh.get(), nullptr);
+    EXPECT_EQ(cut->tr_CharPosition->transform()->childCount(), 1);
+    hud->Hud("UIBattleCutScene.DestroyUnitCutIns", "");
+    Frame();
+    EXPECT_EQ(UIBattleCutScene_Mine::GetInst(), nullptr);
+    // While the pause panel is shown no new cut-in panel is made.
+    UIBattlePause::HudPanel::Inst();
+    ASSERT_TRUE(UIBattlePause::GetActive());
+    hud->Hud("UIBattleCutScene_Enemy.UnitSkill_Start", std::to_string(mine[0]->OriginID));
+    EXPECT_EQ(UIBattleCutScene_Enemy::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
+    CFunc::IngameAuto(true);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_TRUE(C().IsFullAuto()) << "the stored choice switched full auto on";
+    EXPECT_TRUE(bar.AutoOnBtn->activeSelf());
+    EXPECT_EQ(bar.SpeedIndex(), 1) << "the stored speed (default 1)";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), 0) << "past the last entry: back to 0";
+    EXPECT_EQ(CFunc::IngameSpeedIndex(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_TRUE(bar.Speed1Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed25Btn->activeSelf());
+    bar.SetSpeed(2);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SetSpeed] SpeedIndex too big, index : 2"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    bar.OnClickAuto();
+    EXPECT_FALSE(C().IsFullAuto());
+    EXPECT_FALSE(CFunc::IngameAuto()) << "the choice is stored at once";
+    bar.SetCameraUI(IngameMainCameraType::Camera_75);
+    EXPECT_EQ(bar.label_CameraType->text(), "90");
+}
+
+TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
+    auto stage = SmallStage();
+    stage->GameMode = GameMode::RealTimeAsyncPvP;
+    stage->UserInfo[1]->CommonInfo.NickName = "[ff0000]Boss[-]";
+    Start(stage);
+    // The opponent's nickname is shown as typed, never read as mark-up.
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    const auto* nick = UIBattleStart::GetInst()->label_EnemyNickname.get();
+    EXPECT_TRUE(nick->gameObject()->activeSelf());
+    EXPECT_EQ(nick->text(), "[ff0000]Boss[-]");
+    EXPECT_FALSE(nick->supportEncoding());
+    EXPECT_FALSE(UIBattleStart::GetInst()->obj_FontBoss->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_TRUE(bar.Speed25Btn->activeSelf());
+    EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    const int32_t index = bar.SpeedIndex();
+    bar.OnClickSpeed();
+    EXPECT_EQ(bar.SpeedIndex(), index);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
+    const RecordedBattle recorded = RecordBattle(3);
+    ASSERT_FALSE(recorded.Messages.empty());
+    Start(ReplayOf(recorded));
+    ASSERT_TRUE(total->IsReplay());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.SetActiveTurnEndHand(true);
+    EXPECT_FALSE(bar.IsActiveTurnEndHand());
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->Btn_ReplayQuit->activeSelf());
+    EXPECT_FALSE(pause->Btn_GiveUp->activeSelf());
+    EXPECT_FALSE(pause->Btn_Quit->activeSelf());
+    EXPECT_TRUE(C().ActionController().CustomStop()) << "the replay holds while paused";
+    pause->Continue_OnClick();
+    EXPECT_FALSE(C().ActionController().CustomStop());
+}
+
+TEST_F(HudBattle, DuringTheFirstTutorialThePauseAndLogButtonsOnlyTellTheyAreLocked) {
+    BattleClientSetup setup = StorySetup(3);
+    setup.IsFirstTutorial = true;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    total->GameStart(WithAreas(SmallStage()));
+    C().AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    bar.Pause_OnClick();
+    bar.BattleLogOpen();
+    Frame();
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+    EXPECT_FALSE(UIBattleLog::GetActive());
+}
+
+TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
+    Start(SmallStage(), 5);
+    C().ActionController().SkipWaits = true;
+    C().SetFullAuto(true, false);
+    ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
+    EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // The HUD's own steps all reached a panel.
+    for (const std::string& step : hud->Unhandled()) {
+        EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;
+        EXPECT_NE(step, "SetCameraUI");
+        EXPECT_NE(step, "Acting.Init");
+    }
+}
+
+}  // namespace
+}  // namespace battle_client_test

@@ -1,0 +1,177 @@
+// The option bar and its gauges on their own (no battle): the per-turn action-point entry, the
+// lock marks, the turn counter, the network icon, the time bars and the battle log's row sizes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattleTimeGage.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace BattleClient;
+using BattleCommon::TeamIndex;
+using engine::GameObject;
+
+struct OptionBar : EngineTest {
+    GameObject* parent = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        parent = GameObject::Create("HUD");
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(parent);
+        EngineTest::TearDown();
+    }
+    static std::vector<bool> Marks(const std::vector<engine::Ref<GameObject>>& list) {
+        std::vector<bool> out;
+        for (const auto& m : list) out.push_back(m->activeSelf());
+        return out;
+    }
+};
+
+TEST_F(OptionBar, TheTurnsEntryIsTheOneTheRulesGrantAndATurnBeyondTheListFallsBackToFive) {
+    const std::vector<int32_t> list{2, 3, 4};
+    struct Case {
+        int32_t turn;
+        int32_t grant;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 2}, Case{2, 2}, Case{3, 3}, Case{4, 3}, Case{5, 4}, Case{6, 4}})
+        EXPECT_EQ(TurnActionPointGrant(&list, c.turn), c.grant) << "turn " << c.turn;
+    EXPECT_FALSE(Logged(engine::LogType::Error, "Turn Over"));
+    EXPECT_EQ(TurnActionPointGrant(&list, 7), 5);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Turn Over"));
+    EXPECT_EQ(TurnActionPointGrant(nullptr, 1), 5);
+    EXPECT_EQ(TurnActionPointIndex(2147483647), 1073741823) << "no overflow at the top";
+}
+
+TEST_F(OptionBar, InitIsSilentAndLaterChangesPlayOneEffectPerPoint) {
+    UIBattleOption_Acting* gauge = UIBattleOption_Acting::Build(*parent);
+    gauge->Init();
+    EXPECT_EQ(gauge->SoundsPlayed, 0);
+    EXPECT_TRUE(gauge->bSoundPlay);
+    gauge->SetActing_T(3, TeamIndex::First, false, 1, false, 0);
+    EXPECT_EQ(gauge->SoundsPlayed, 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(gauge->CurrnetPoints[i].pointP->activeSelf());
+    gauge->SetActing_T(3, TeamIndex::First, false, 1, false, 0);
+    EXPECT_EQ(gauge->SoundsPlayed, 3) << "the same points again: nothing";
+    gauge->SetActing_T(1, TeamIndex::First, false, 1, false, 0);
+    EXPECT_EQ(gauge->SoundsPlayed, 5);
+    EXPECT_TRUE(gauge->CurrnetPoints[0].pointP->activeSelf());
+    EXPECT_FALSE(gauge->CurrnetPoints[1].pointP->activeSelf());
+    EXPECT_TRUE(gauge->ActingUseEffects[1]->activeSelf());
+    EXPECT_TRUE(gauge->ActingUseEffects[2]->activeSelf());
+    EXPECT_FALSE(gauge->ActingUseEffects[0]->activeSelf());
+    // A point regained by a unit skill stays dark until the star arrives.
+    gauge->SetActing_T(2, TeamIndex::First, false, 1, true, 17);
+    EXPECT_FALSE(gauge->CurrnetPoints[1].pointP->activeSelf());
+    gauge->SetActingEffectEnd();
+    EXPECT_TRUE(gauge->CurrnetPoints[1].pointP->activeSelf());
+    EXPECT_EQ(gauge->nextActingIndex, 0);
+}
+
+TEST_F(OptionBar, LockMarksFillDownwardsFromTheStartAndClearFromTheTop) {
+    UIBattleOption_Acting* gauge = UIBattleOption_Acting::Build(*parent);
+    auto& mine = gauge->MyLockPoints;
+    mine[4]->SetActive(true);
+    gauge->SetLockPoint_T(TeamIndex::First, 4, 2);
+    EXPECT_EQ(Marks(mine), (std::vector<bool>{false, false, true, true, true}));
+    gauge->ResetLockPoint_T(TeamIndex::First, 1);
+    EXPECT_EQ(Marks(mine), (std::vector<bool>{false, false, true, true, false}));
+    gauge->SetLockPoint_T(TeamIndex::First, 5, 1);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SetLockPoint] startpoint error, startPoint : 5"));
+    gauge->SetLockPoint_T(TeamIndex::First, 3, 0);
+    gauge->ResetLockPoint_T(TeamIndex::First, 0);
+    EXPECT_EQ(Marks(mine), (std::vector<bool>{false, false, true, true, false}));
+    EXPECT_EQ(Marks(gauge->EnemyLockPoints), std::vector<bool>(5, false));
+    gauge->SetLockPoint_T(TeamIndex::Second, 1, 3);
+    EXPECT_EQ(Marks(gauge->EnemyLockPoints), (std::vector<bool>{true, true, false, false, false}));
+}
+
+TEST_F(OptionBar, TheTurnCounterCountsAcrossBothPhasesAndSuddenDeathOnItsOwn) {
+    struct Case {
+        int32_t phase, phaseTurn;
+        bool endsAfterPhase1;
+        const char* text;
+        bool emphasis;
+    };
+    const Case cases[] = {
+        {1, 1, false, "1/7", false}, {1, 4, false, "4/7", false}, {2, 1, false, "5/7", false},
+        {2, 3, false, "7/7", true},  {1, 4, true, "4/4", false},  {3, 1, false, "1/2", false},
+    };
+    for (const Case& c : cases) {
+        bool emphasis = false;
+        EXPECT_EQ(UIBattleOption::TurnCounterText(c.phase, c.phaseTurn, 4, 3, 2, c.endsAfterPhase1, &emphasis), c.text);
+        EXPECT_EQ(emphasis, c.emphasis) << c.text;
+    }
+}
+
+TEST_F(OptionBar, ThePingPicksTheIconAndTheBordersKeepIt) {
+    struct Case {
+        int64_t ping;
+        const char* icon;
+    };
+    for (const Case c : {Case{0, ""}, Case{-3, ""}, Case{1, "Icon_Wifi03"}, Case{49, "Icon_Wifi03"}, Case{50, ""},
+                         Case{51, "Icon_Wifi02"}, Case{200, ""}, Case{201, "Icon_Wifi01"}})
+        EXPECT_EQ(UIBattleOption::NetworkIconFor(c.ping), c.icon) << c.ping;
+}
+
+TEST_F(OptionBar, TheBattleLogSizesItsRows) {
+    EXPECT_EQ(AttackRowHeights(3).x, 170);
+    EXPECT_EQ(AttackRowHeights(3).y, 188);
+    EXPECT_EQ(AttackRowHeights(4).x, 270);
+    EXPECT_EQ(AttackRowHeights(4).y, 278);
+    EXPECT_EQ(AttackRowHeights(10).x, 470);
+    EXPECT_EQ(AttackRowHeights(10).y, 458);
+    EXPECT_EQ(SkillRowHeight(2, 3, 5), 594);
+    EXPECT_EQ(TrapRowHeight(1, 0, 0), 260);
+    EXPECT_EQ(OneLineName("Fire\\nBall\\n"), "FireBall");
+    EXPECT_EQ(StatIconOf(2), "Icon_Stat_HP");
+    EXPECT_EQ(StatIconOf(4), "");
+}
+
+TEST_F(OptionBar, TheBattleLogShowsRecordsWrittenWhileClosedWhenOpened) {
+    UIBattleLog* log = UIBattleLog::Build(*parent);
+    log->AddTurnLog(true, "1/7");
+    log->AddTurnLog(false, "1/7");
+    EXPECT_TRUE(log->LogListItemObjects.empty()) << "closed: kept, not shown";
+    UIBattleLog::SetBattleLogActive(true);
+    ASSERT_EQ(log->LogListItemObjects.size(), 2u);
+    log->AddTurnLog(true, "2/7");
+    ASSERT_EQ(log->LogListItemObjects.size(), 3u);
+    GameObject* last = log->LogListItemObjects.back().g.get();
+    EXPECT_TRUE(last->transform()->Find("Group/Type02")->gameObject()->activeSelf());
+    EXPECT_FALSE(last->transform()->Find("Group/Type01")->gameObject()->activeSelf());
+    UIBattleLog::SetBattleLogActive(false);
+    UIBattleLog::SetBattleLogActive(true);
+    EXPECT_EQ(log->LogListItemObjects.size(), 3u) << "rebuilt, not doubled";
+}
+
+TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {
+    UIBattleTimeGage* gage = UIBattleTimeGage::Build(*parent);
+    Frame();
+    UIBattleTimeGageObject& mine = *gage->MyTimeGage.get();
+    EXPECT_FALSE(mine.ActiveTimeGage());
+    EXPECT_EQ(mine.MaxTime, 100);
+    engine::Time::set_timeScale(1.0f);
+    mine.RunSlider(10, true);
+    EXPECT_TRUE(mine.IsRun());
+    RunFrames(250);  // 5 s
+    EXPECT_NEAR(mine.BarValue(), 0.5f, 0.01f);
+    gage->SetRemainTimeSlider(2, true);
+    Frame();
+    EXPECT_NEAR(mine.BarValue(), 0.8f, 0.01f);
+    gage->StopSlider();
+    EXPECT_FALSE(mine.IsRun());
+    EXPECT_FALSE(mine.ActiveTimeGage());
+    EXPECT_EQ(UIBattleTimeGage::GetInst(), gage);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The phase banner and the auto-battle unit panel.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "battle/hud/UIAutoBattle.h"
+#include "battle/hud/UIPhaseExplain.h"
+#include "state/BattleStartRecords.h"
+
+namespace hud_test {
+namespace {
+
+using namespace battle_client_test;
+
+struct StartedBattle {
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total total{StorySetup(1), presenter, clock, reports, nullptr};
+    StartedBattle() { total.GameStart(WithAreas(SmallStage())); }
+};
+
+class PhaseTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        engine::GameObject* hud = engine::GameObject::Create("HUD_Phase");
+        banner = UIPhaseExplain::BuildInto(*hud);
+        Frame();
+    }
+    UIPhaseExplain* banner = nullptr;
+};
+
+TEST_F(PhaseTest, TheFirstHalfTurnClosesAtOnceAndANewPhaseStays) {
+    QuietLog quiet;
+    StartedBattle b;
+    const int32_t before = b.total.Client()->BattleInfoDirect->BeforePhase();
+    ASSERT_EQ(b.total.Client()->MyTeamIndex(), BattleCommon::TeamIndex::First);
+
+    banner->Show(before, 10, 0);
+    EXPECT_FALSE(banner->PhaseInfos[before - 1].phaseDesc->activeSelf()) << "not a new phase";
+    EXPECT_EQ(banner->totalTime, 0.0f);
+    Frame();
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+
+    // Team 1's half-turn that begins the next phase.
+    const bool myHalf = b.total.Client()->BattleInfoClient->Data->CurrentTeamIndex == BattleCommon::TeamIndex::First;
+    banner->Show(before + 1, 10, 0);
+    if (myHalf) {
+        EXPECT_TRUE(banner->PhaseInfos[before].phaseDesc->activeSelf());
+        const float expected = qoDB::GameModeRules::IsStoryPVE(b.total.Mode()) ? 4.0f : 3.0f;
+        EXPECT_EQ(banner->totalTime, expected);
+        RunFrames(static_cast<int>(expected / 0.02f) - 5, 0.02);
+        EXPECT_TRUE(banner->gameObject()->activeSelf());
+        RunFrames(10, 0.02);
+    } else {
+        EXPECT_EQ(banner->totalTime, 0.0f) << "the second side's half never holds the banner";
+        Frame();
+    }
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+}
+
+TEST_F(PhaseTest, ATapClosesItAndIsForgottenForTheNextTurn) {
+    QuietLog quiet;
+    StartedBattle b;
+    const int32_t before = b.total.Client()->BattleInfoDirect->BeforePhase();
+    banner->Show(before + 1, 10, 0);
+    banner->OnClickTrunProcSkip();
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+    banner->Show(before + 1, 10, 0);
+    EXPECT_FALSE(banner->skipUI);
+}
+
+TEST_F(HudTest, AutoBattleRowsFollowSixtyFourBitHp) {
+    QuietLog quiet;
+    StartedBattle b;
+    UIAutoBattle::SetActive(true);
+    UIAutoBattle* panel = UIAutoBattle::GetInst();
+    ASSERT_NE(panel, nullptr);
+    panel->SetHP(1, 0, 0, 10, false);  // before it is filled: nothing to change
+    GameLogic_Client& c = *b.total.Client();
+    const auto mine = c.BattleInfoClient->GetUnits(c.MyTeamIndex());
+    const auto enemy = c.BattleInfoClient->GetUnits(BattleCommon::TeamIndex::Second);
+    panel->Initialize(mine, enemy);
+    ASSERT_EQ(panel->list.size(), mine.size() + enemy.size());
+    UIListItem_Auto_Ch* row = panel->list.front();
+    EXPECT_FLOAT_EQ(row->hpValue, 1.0f);
+
+    const int64_t maxHp = 8'000'000'000LL;  // a raid boss
+    panel->SetHP(row->unitGameID, maxHp, 4'000'000'000LL, maxHp, false);
+    EXPECT_FLOAT_EQ(row->hpValue, 0.5f);
+    panel->SetHP(row->unitGameID, 4'000'000'000LL, 0, maxHp, true);
+    EXPECT_FALSE(row->dead) << "the bar rolls first";
+    RunFrames(13, 0.02);
+    EXPECT_GT(row->hpValue, 0.0f);
+    RunFrames(15, 0.02);
+    EXPECT_TRUE(row->dead);
+    EXPECT_FLOAT_EQ(row->hpValue, 0.0f);
+
+    panel->SetHP(999999, 0, 0, 10, false);  // no such unit
+    for (UIListItem_Auto_Ch* r : panel->list)
+        if (r != row) {
+            EXPECT_FALSE(r->dead);
+        }
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,141 @@
+// The unit information pop-up, the selected-unit panel and the skill information widgets.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "battle/hud/UIBattleUnitStat.h"
+#include "battle/hud/UISelectedChar.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIUnit_Info.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "engine/ui/UILabel.h"
+
+namespace hud_test {
+namespace {
+
+using namespace battle_client_test;
+using BattleCommon::Skill::BuffType;
+
+struct StartedBattle {
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total total{StorySetup(1), presenter, clock, reports, nullptr};
+    StartedBattle() { total.GameStart(WithAreas(SmallStage())); }
+    std::vector<BattleCommon::BattleUnitInfo*> Mine() {
+        return total.Client()->BattleInfoClient->GetUnits(total.Client()->MyTeamIndex());
+    }
+};
+
+TEST_F(HudTest, UnitInfoOpensOnlyAfterTheHoldAndKeepsItsPopupHold) {
+    QuietLog quiet;
+    StartedBattle b;
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    UIUnit_Info::SetActive(true, unit, true);
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    RunFrames(10, 0.02);
+    UIUnit_Info::SetActive(false, unit, true);  // released within 0.3 s
+    RunFrames(30, 0.02);
+    EXPECT_FALSE(info->Shown());
+
+    UIUnit_Info::SetActive(true, unit, true);
+    RunFrames(16, 0.02);
+    EXPECT_TRUE(info->Shown());
+    info->OnPopup = true;
+    UIUnit_Info::SetActive(false, unit, true);
+    EXPECT_TRUE(info->Shown()) << "held open by the auto list";
+    info->OnPopup = false;
+    UIUnit_Info::SetActive(false, unit, true);
+    EXPECT_FALSE(info->Shown());
+}
+
+TEST(UnitInfoPlacement, ByTheUnitsBlock) {
+    // Block 20 of a 5 × 5 board: the last two lines and the last two blocks of a line.
+    const engine::Vector2 at20 = UIUnit_Info::Offset(20, 5, 400, 300, 20, 10, -10);
+    EXPECT_LT(at20.x, 0);
+    EXPECT_EQ(at20.y, 150 + 10);
+    const engine::Vector2 at7 = UIUnit_Info::Offset(7, 5, 400, 300, 20, 10, -10);
+    EXPECT_EQ(at7.x, 220);
+    EXPECT_EQ(at7.y, -150 - 10);
+}
+
+TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
+    QuietLog quiet;
+    StartedBattle b;
+    UIUnit_Info::SetActive(true, b.Mine()[0], false,
+                           {{"Icon_Buff_Atk", static_cast<int32_t>(BuffType::Debuff), 2, "-10%"},
+                            {"Icon_Buff_Def", static_cast<int32_t>(BuffType::Buff), 31, "+5"},
+                            {"Icon_Etc", static_cast<int32_t>(BuffType::Etc), 1, ""},
+                            {"", static_cast<int32_t>(BuffType::Buff), 1, ""}});
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->_listBuffInfo.size(), 2u) << "no rows for Etc states and states without an icon";
+    auto* debuff = info->_listBuffInfo[0]->GetComponent<UIListItem_BuffInfo>();
+    EXPECT_EQ(debuff->textureName, "Icon_Buff_Info/Icon_Debuff_Atk");
+    EXPECT_EQ(debuff->lbl_LeftTurn->text(), "2");
+    auto* lasting = info->_listBuffInfo[1]->GetComponent<UIListItem_BuffInfo>();
+    EXPECT_EQ(lasting->textureName, "Icon_Buff_Info/Icon_Buff_Def");
+    EXPECT_FALSE(lasting->lbl_LeftTurn->gameObject()->activeSelf()) << "30 turns or more: lasting";
+    EXPECT_LE(info->transform()->localPosition().y, info->maxY);
+    EXPECT_EQ(UIListItem_BuffInfo::IconPath("BuffBuff", BuffType::Debuff), "Icon_Buff_Info/DebuffDebuff");
+
+    info->SetStat(9'000'000'000LL, 4, 0);
+    EXPECT_EQ(info->HpStat->value(), 9'000'000'000LL);
+    EXPECT_FALSE(info->ApStat->gameObject()->activeSelf()) << "a unit that cannot attack shows no AP";
+}
+
+TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {
+    BattleCommon::SkillCommonData skill;
+    auto data = std::make_shared<BattleCommon::SkillData>();
+    data->NameID = "Txt_Skill";
+    skill.skillData = data;
+    UISkill_Info::SetActive(true, &skill, true, false);
+    UISkill_Info* info = UISkill_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->item_SkillCard->activeSelf()) << "the description without the card";
+    RunFrames(10, 0.02);
+    UISkill_Info::SetActive(false, &skill, true, false);
+    RunFrames(20, 0.02);
+    EXPECT_FALSE(info->Shown());
+    UISkill_Info::SetActive(true, &skill, true, true);
+    RunFrames(16, 0.02);
+    EXPECT_TRUE(info->Shown());
+    EXPECT_TRUE(info->item_SkillCard->activeSelf());
+}
+
+TEST_F(HudTest, SelectedUnitReloadsOnlyForANewUnitAndShowsItsJob) {
+    QuietLog quiet;
+    StartedBattle b;
+    engine::GameObject* hud = engine::GameObject::Create("HUD_Sel");
+    UISelectedChar* panel = UISelectedChar::BuildInto(*hud);
+    Frame();
+    const auto mine = b.Mine();
+    ASSERT_GE(mine.size(), 2u);
+    panel->Initialize(mine[0]);
+    panel->Initialize(mine[0]);
+    EXPECT_EQ(panel->figureLoads, 1) << "the same unit, shown: no reload";
+    panel->Disable();
+    panel->Initialize(mine[0]);
+    EXPECT_EQ(panel->figureLoads, 2);
+    panel->InitializeDefault(mine[1]);
+    EXPECT_EQ(panel->SelectedUnit(), mine[0]) << "the shown unit lives on";
+
+    panel->SetChJob(4);  // an archer
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(panel->chTypes[i]->activeSelf(), i == 3) << i;
+        EXPECT_EQ(panel->chTypes2[i]->activeSelf(), i == 3) << i;
+    }
+    panel->SetChJob(999);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(panel->chTypes[i]->activeSelf());
+
+    panel->DisplaySkillOn();
+    EXPECT_TRUE(panel->Skill_Info->activeSelf());
+    panel->DisplaySkillOff();
+    EXPECT_FALSE(panel->Skill_Info->activeSelf());
+    UISelectedChar::SetActive(false);
+    Frame();
+    EXPECT_EQ(UISelectedChar::GetInst(), nullptr);
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,201 @@
+// The adventure panel of the lobby (its books, the hot-time panel, the spinner of the sub story)
+// and the character story list: its flags for a list of one, its order, and the chapter rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AdventureTestSupport.h"
+#include "data/DungeonDataBase.h"
+#include "net/CharStoryRequests.h"
+#include "screens/adventure/UIMode.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "state/DungeonRecords.h"
+#include "state/MailNoticeRecords.h"
+#include "state/StateServices.h"
+#include "state/PassAttendanceRecords.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+
+class ModeTest : public AdventureTest {
+protected:
+    UIMode* Panel() {
+        engine::GameObject* go = engine::Object::Instantiate(UIMode::kTemplate);
+        UIPopupBase_::AttachUnderUIChild(go);
+        panel = go;
+        Frame();
+        return UIMode::GetInst();
+    }
+    void TearDown() override {
+        if (panel) engine::Object::DestroyImmediate(panel.get());
+        AdventureTest::TearDown();
+    }
+    engine::Ref<engine::GameObject> panel;
+};
+
+TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
+    UIMode* m = Panel();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->mainBookTrack, "idle");
+    ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
+    EXPECT_EQ(m->mainBookTrack, "open");
+    Frame();
+    EXPECT_TRUE(UIWorldMap::GetActive());
+}
+
+TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
+    UIMode* m = Panel();
+    auto shown = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:1:30")); };
+    auto closed = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:0")); };
+    // The book opens: its spinner, then the request's own ("charStory:info", closed by its reply).
+    calls.clear();
+    ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
+    EXPECT_EQ(shown(), 2);
+    m->OnAnimationComplete(false, "open");
+    EXPECT_EQ(closed(), 1);
+    // The book is open: a second click starts no animation, so only the request's spinner shows
+    // and the animation end closes nothing.
+    calls.clear();
+    ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
+    EXPECT_EQ(shown(), 1);
+    m->OnAnimationComplete(false, "open");
+    EXPECT_EQ(closed(), 0);
+}
+
+TEST_F(ModeTest, AMedalHotTimeWithoutTicketsShowsTheFullLookAndLeavesThePlayerState) {
+    auto e = std::make_shared<qoDB::LobbyEvent>();
+    e->remainHotTimeMedalEvent = 3;
+    e->hotTimeMedalEvent_EndTime = qoDB::StateServices::LocalNow().AddHours(1);
+    e->hotTimeDeailType = EUtil::HotTImeDetailType::Medal;
+    t->LobbyEvent = e;
+    t->Userinfo->MedalTicketCount = 0;
+    UIMode* m = Panel();
+    EXPECT_TRUE(m->lobbyEvent->activeSelf());
+    EXPECT_TRUE(m->lobbyHotTimeEventType[static_cast<size_t>(EUtil::HotTImeDetailType::MedalMax)]->activeSelf());
+    EXPECT_EQ(t->LobbyEvent->hotTimeDeailType, EUtil::HotTImeDetailType::Medal);
+    // An ended hot time leaves the panel hidden.
+    e->hotTimeMedalEvent_EndTime = qoDB::StateServices::LocalNow().AddHours(-1);
+    m->Initialize();
+    EXPECT_FALSE(m->lobbyEvent->activeSelf());
+}
+
+// ---- character stories ---------------------------------------------------------------------------
+
+class StoryListTest : public AdventureTest {
+protected:
+    void SetUp() override {
+        AdventureTest::SetUp();
+        // Stories 1 (unit 1001, elevation 0) and 2 (unit 1002, not in the album), one chapter group each.
+        BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+            "characterStory": [
+              {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+               "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+              {"id": 2, "type": 0, "normalModeGroupId": 20, "challengeModeGroupId": 0, "unitCondition": 1002,
+               "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_2", "unitelevate": 0}],
+            "characterStage": [
+              {"groupId": 10, "seq": 1, "rewardCondition": 2, "aiMonsterId": 501, "aiUserId": 0, "winCondition": "",
+               "startCutScene": "S1", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
+              {"groupId": 20, "seq": 1, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "",
+               "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""}]
+        })"));
+        // The player owns unit 1001 at elevation 0 in the album.
+        t->AlbumHistoryList.emplace();
+        t->AlbumHistoryList->Set(EUtil::ItemType::UnitPiece,
+                                 {std::make_shared<qoDB::AlbumHistoryInfo>(1001, 1, 0, EUtil::ItemType::UnitPiece)});
+    }
+    void TearDown() override {
+        UIStorymodePopup::SetActive(false);
+        Frame();
+        BattleDataBase::ResetInstanceForTests();
+        AdventureTest::TearDown();
+    }
+    static StoryInfoPtr Info(int32_t id, int32_t group, int32_t seq) {
+        auto s = std::make_shared<qoDB::CharacterStoryInfo>();
+        s->Id = id;
+        s->NormalGroupId = group;
+        s->NormalSeq = seq;
+        return s;
+    }
+};
+
+TEST_F(StoryListTest, AListOfOneStoryGetsItsFlagsAndItsCompletionMark) {
+    UIStorymodePopup::InitUI({Info(1, 10, 2)});  // its one chapter is cleared
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->_storyLists.size(), 1u);
+    const auto& s = *p->_storyLists[0]->Data();
+    EXPECT_TRUE(s.HaveCh);
+    EXPECT_TRUE(s.SubComplete);
+    EXPECT_TRUE(s.Complete);
+    EXPECT_TRUE(p->_storyLists[0]->obj_Complete->activeSelf());
+}
+
+TEST_F(StoryListTest, TheOrderIsAStrictWeakOrderingOverTheFlags) {
+    // Unfinished owned, finished owned, not owned, and two stories without a row.
+    UIStorymodePopup::InitUI({Info(99, 0, 0), Info(2, 20, 1), Info(1, 10, 2), Info(98, 0, 0), Info(1, 10, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 5u);
+    std::vector<int32_t> order;
+    for (const auto& r : p->_storyLists) order.push_back(r->Data()->Id);
+    // Unfinished first (owned before not), the finished story, then the stories without a row in
+    // their list order.
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 1, 99, 98}));
+    EXPECT_FALSE(p->_storyLists[0]->Data()->Complete);
+    EXPECT_TRUE(p->_storyLists[2]->Data()->Complete);
+    // Irreflexive and asymmetric for every pair.
+    for (const auto& a : p->_data) {
+        EXPECT_FALSE(p->SortBefore(*a, *a));
+        for (const auto& b : p->_data) EXPECT_FALSE(p->SortBefore(*a, *b) && p->SortBefore(*b, *a));
+    }
+}
+
+TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused) {
+    CacheDeck(EUtil::BattleSlotMode::OtherStory, 0, {{1, 1001}});
+    UIStorymodePopup::InitUI({Info(1, 10, 1), Info(2, 20, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    // Story 2's character is not owned: its reached chapter is locked with the elevation message.
+    ASSERT_TRUE(UIDriver::Click(p->_storyLists[1]->button.get()));
+    ASSERT_EQ(p->_selectStoryList.get(), p->_storyLists[1].get());
+    ASSERT_TRUE(p->_storyModes.size() >= 1u);
+    EXPECT_TRUE(p->_storyModes[0]->_isLockElevateMessage);
+    p->OnClick_EnterStory();  // the coming-soon row after the last chapter is selected
+    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
+    p->OnClick_EnterStory();
+    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Character_Story_Elevate");
+
+    ASSERT_TRUE(UIDriver::Click(p->_storyLists[0]->button.get()));
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
+    ASSERT_TRUE(p->_storyModes[0]->_data);
+    p->OnClick_EnterStory();
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(t->RecentFormationInfo->Mode, ::GameMode::CharacterPve);
+    EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
+}
+
+TEST_F(StoryListTest, TheInfoReplyOpensTheScreenWithTheRequestsSelection) {
+    CharStoryRequests::SendCharStoryInfo(*manager, 2, -1, true, false);
+    EXPECT_EQ(Emits().back(), "charStory:info {}");
+    auto story = [](int32_t id, int32_t group) {
+        return "{\"id\":" + std::to_string(id) + ",\"type\":0,\"normalGroupId\":" + std::to_string(group) +
+               ",\"challengeGroupId\":0,\"unitCondition\":0,\"normalSeq\":1,\"challengeSeq\":0,"
+               "\"normalRewardGroupId\":0,\"challengeRewardGroupId\":0,\"isEnd\":0,\"newMark\":0}";
+    };
+    // Story 7 has no story row: it is dropped before the screen opens.
+    Recv("charStory:info", "{\"res\":0,\"data\":{\"infos\":[" + story(1, 10) + "," + story(7, 10) + "," +
+                               story(2, 20) + "]}}");
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p) << "the reply opened no screen";
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    ASSERT_TRUE(p->_selectStoryList);
+    EXPECT_EQ(p->_selectStoryList->Data()->Id, 2);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The PvE content list opened by the "contents:info" reply (rows, summaries, locks, red dots,
+// entries), its help popup, and the dungeon list's entry tiles.
+#include <gtest/gtest.h>
+
+#include "AdventureTestSupport.h"
+#include "data/DungeonDataBase.h"
+#include "screens/adventure/StoryBadges.h"
+#include "screens/adventure/UIOutside.h"
+#include "state/DungeonRecords.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/OtherUsers.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+using UC = EUtil::UserContents;
+
+class OutsideTest : public AdventureTest {
+protected:
+    void SetUp() override {
+        AdventureTest::SetUp();
+        UIOutside::WireReplies();
+        Texts({{"Txt_Progress", "{0}%"}, {"Txt_Collection_Open", "{0} to collect"}});
+    }
+    void TearDown() override {
+        UIOutside::SetActive(false);
+        UIDungeon::SetActive(false);
+        UIOutsideInfoPopup::SetActive(false);
+        ContentLocks::hooks().rows = nullptr;
+        Frame();
+        AdventureTest::TearDown();
+    }
+    // The collection and the weekly dungeon open only after stage 1010003.
+    static void LockAfterStage3() {
+        ContentLocks::hooks().rows = [] {
+            std::vector<UserContentsOpenData> rows;
+            for (UC c : {UC::Collection, UC::WeeklyDungeon}) {
+                UserContentsOpenData r;
+                r.Contents = c;
+                r.StageID = 1010003;
+                r.Param = 1;
+                rows.push_back(r);
+            }
+            return rows;
+        };
+    }
+    UIOutside* Reply(int32_t dailySeq, int32_t collections) {
+        Recv("contents:info", R"({"res":0,"data":{"dailyDungeon":{"seq":)" + std::to_string(dailySeq) +
+                                  R"(},"tower":{"floor":7},"charStory":{"normal":1,"challenge":0}}})");
+        Frame();
+        UIOutside* o = UIOutside::GetInst();
+        if (o) o->ResetData(UC::Collection, collections, 0, 0);
+        return o;
+    }
+    static std::string Summary(UIOutside* o, UC c) {
+        return UIDriver::LabelText(o->GetUIListItem(c)->gameObject(), "label_BottomCenter");
+    }
+};
+
+TEST_F(OutsideTest, TheReplyOpensTheListWithItsSummariesAndLocks) {
+    LockAfterStage3();
+    Recv("contents:info", R"({"res":0,"data":{"dailyDungeon":{"seq":5},"tower":{"floor":7}}})");
+    Frame();
+    UIOutside* o = UIOutside::GetInst();
+    ASSERT_TRUE(o) << "the reply opened no list";
+    EXPECT_EQ(Summary(o, UC::DailyDungeon), "40%");
+    EXPECT_EQ(UIDriver::LabelText(o->GetUIListItem(UC::Tower)->gameObject(), "label_BottomLeft"), "7F");
+    EXPECT_FALSE(o->GetUIListItem(UC::DailyDungeon)->IsLocked());
+    EXPECT_TRUE(o->GetUIListItem(UC::Collection)->IsLocked());
+    EXPECT_NE(UIDriver::LabelText(o->GetUIListItem(UC::Collection)->gameObject(), "obj_Lock/label_Lock"), "");
+    // The event row stays hidden whatever the template says.
+    EXPECT_FALSE(UIDriver::Find(o->gameObject(), "sv/Row_Event")->activeSelf());
+    o->ResetData(UC::DailyDungeon, 1, 0, 0);
+    EXPECT_EQ(Summary(o, UC::DailyDungeon), "0%");
+}
+
+TEST_F(OutsideTest, RowsEnterTheirContentOrShowTheirLock) {
+    LockAfterStage3();
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    // An open row enters through the content navigation (the daily dungeon's request is a later one).
+    ASSERT_TRUE(UIDriver::Click(o->gameObject(), "sv/Row_DailyDungeon/obj_Active/btn_Enter"));
+    EXPECT_TRUE(LogContains("GoContents(DailyDungeon)"));
+    // A locked row shows its lock and enters nothing.
+    ASSERT_TRUE(UIDriver::Click(o->gameObject(), "sv/Row_WeeklyDungeon/obj_Lock/btn_Enter"));
+    EXPECT_FALSE(LogContains("GoContents(WeeklyDungeon)"));
+    EXPECT_TRUE(UIContentsLock::GetActive());
+}
+
+TEST_F(OutsideTest, TheCollectionRedDotFollowsTheCountOnResetAndStaysOnARefill) {
+    UIOutside* o = Reply(1, 2);
+    auto* row = o->GetUIListItem(UC::Collection);
+    EXPECT_TRUE(row->obj_Reddot->activeSelf());
+    EXPECT_EQ(Summary(o, UC::Collection), "2 to collect");
+    // A refill with no collections leaves the dot that is shown.
+    o->Initialize(*t->ContentsInfo);
+    EXPECT_TRUE(row->obj_Reddot->activeSelf());
+    o->ResetData(UC::Collection, 0, 0, 0);
+    EXPECT_FALSE(row->obj_Reddot->activeSelf());
+}
+
+TEST_F(OutsideTest, TheHelpPopupTakesTheTableKeysOrKeepsTheGivenOnes) {
+    UIOutsideInfoPopup::Open(UC::ChStory);
+    Frame();
+    ASSERT_TRUE(UIOutsideInfoPopup::GetActive());
+    EXPECT_EQ(UIOutsideInfoPopup::GetInst()->uTitle->text(), "Txt_Info_Character_Title");
+    UIOutsideInfoPopup::SetActive(false);
+    Frame();
+    UIOutsideInfoPopup::Open(UC::NoContents, "Txt_Title_World_Raid", "Txt_Info_World_Raid");
+    Frame();
+    EXPECT_EQ(UIOutsideInfoPopup::GetInst()->uTitle->text(), "Txt_Title_World_Raid");
+    EXPECT_EQ(UIOutsideInfoPopup::GetInst()->uDesc->text(), "Txt_Info_World_Raid");
+}
+
+TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
+    // The knights bond needs two units above Hero rarity.
+    ContentLocks::hooks().rows = [] {
+        UserContentsOpenData r;
+        r.Contents = UC::KnightsBond;
+        r.StageID = 0;
+        r.Param = 2;
+        return std::vector<UserContentsOpenData>{r};
+    };
+    UIDungeon::SetActive(true);
+    Frame();
+    UIDungeon* d = UIDungeon::GetInst();
+    ASSERT_TRUE(d);
+    // The tower floor before the tower screen ever stored one.
+    EXPECT_EQ(UIDriver::LabelText(d->gameObject(), "obj_TowerInfo/label_TowerInfo"), "1F");
+    // No owned unit above Hero rarity: the knights bond stays locked although its content is open.
+    EXPECT_TRUE(d->GetUIListItem(UC::KnightsBond)->IsLock());
+    // A placeholder tile shows the coming-soon toast, open or locked.
+    UIListItem_Dailydungeon* soon = d->GetUIListItem(UC::NoContents);
+    ASSERT_TRUE(soon);
+    soon->OnClick_Enter();
+    EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
+    soon->SetLock(true);
+    soon->OnClick_Enter();
+    EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
+    ASSERT_TRUE(UIDriver::Click(d->gameObject(), "Tile_Tower/btn_Enter"));
+    EXPECT_TRUE(LogContains("GoContents(Tower)"));
+}
+
+TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 1, "type": 1, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1001,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "", "unitelevate": 0,
+         "strTime": "2020-01-01 00:00:00", "endTime": "2099-01-01 00:00:00"},
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(1, 1001);  // an event story of unit 1001
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    engine::GameObject* go = engine::GameObject::Create("badge");
+    auto* badge = go->AddComponent<Notice_NewUnitStoryComponent>();
+    badge->SetOn(1001);
+    EXPECT_FALSE(go->activeSelf());  // the unit's only pending story is an event
+    badge->SetOn(1002);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(badge->_unitId, 1002);
+    // Without a unit: the first pending story in progress, of any type.
+    badge->SetOn();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(badge->_unitId, 1001);
+    t->NewCharacterStoryInfos->DeleteStory(2);
+    badge->SetOn(1002);
+    EXPECT_FALSE(go->activeSelf());
+    engine::Object::DestroyImmediate(go);
+    BattleDataBase::ResetInstanceForTests();
+}
+
+}  // namespace

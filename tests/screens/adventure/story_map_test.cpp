@@ -1,0 +1,55 @@
+// The story replay map: the selection and the revealed background on opening, the refusals of a
+// stage press, the scenes a play hands on, and the hidden free slot after the last stage.
+#include <gtest/gtest.h>
+
+#include "AdventureTestSupport.h"
+#include "screens/adventure/UIWorldMap_Story.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+
+class StoryMapTest : public AdventureTest {
+protected:
+    void TearDown() override {
+        UIWorldMap_Story::SetActive(false);
+        Frame();
+        AdventureTest::TearDown();
+    }
+    UIWorldMap_Story* Open(int32_t stage) {
+        UIWorldMap_Story::InitUI(1, "Txt_Chapter_Title_01", stage);
+        Frame();
+        return UIWorldMap_Story::GetInst();
+    }
+    UIListItem_WorldMapStage* Row(UIWorldMap_Story* m, int32_t id) {
+        auto* go = UIDriver::Find(m->grid_ChapterGrid.get(), "Stage_" + std::to_string(id));
+        return go ? go->GetComponent<UIListItem_WorldMapStage>() : nullptr;
+    }
+};
+
+TEST_F(StoryMapTest, OpeningOnAClearedStageSelectsItAndRevealsItsBackground) {
+    UIWorldMap_Story* m = Open(1010001);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->selectStoryPveId, 1010001);
+    EXPECT_TRUE(m->backgroundRevealed);  // stage 1 shows the background and is cleared
+    EXPECT_FALSE(m->tex_BgBlack->activeSelf());
+    // Three stages and one hidden free slot.
+    ASSERT_EQ(m->grid_ChapterGrid->transform()->childCount(), 4);
+    EXPECT_FALSE(UIDriver::Find(m->grid_ChapterGrid.get(), "Stage_Empty")->activeSelf());
+}
+
+TEST_F(StoryMapTest, AnUnclearedStageIsRefusedAndAPlayQueuesTheEndScene) {
+    t->Userinfo->clearNormalStoryPvEId = 1010002;
+    UIWorldMap_Story* m = Open(-1);  // the player's cleared stage
+    EXPECT_EQ(m->selectStoryPveId, 1010002);
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010003)->button.get()));
+    EXPECT_EQ(Toast(), "Txt_StoryPlay_Not");
+    EXPECT_EQ(m->selectStoryPveId, 1010002);
+    // Stage 2 has only an end scene: it still plays, with an empty start scene.
+    ASSERT_TRUE(UIDriver::Click(m->gameObject(), "btn_ShowStory"));
+    ASSERT_EQ(m->played.size(), 1u);
+    EXPECT_EQ(m->played[0].startScene, "");
+    EXPECT_EQ(m->played[0].endScene, "Scene_1010002_End");
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The world map over the story table of the local test servers: the stage rows of chapter 1 with
+// their locks, markers and walking spot, the stage panel's buttons by progress, the hand-over to
+// the formation, the hard mode's record (stars, play limit, sweep), the star-reward bar, and the
+// stage lock popup's text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AdventureTestSupport.h"
+#include "screens/adventure/StoryProgress.h"
+#include "screens/adventure/UISweepPopup.h"
+#include "screens/lobby/ContentLocks.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+
+class WorldMapTest : public AdventureTest {
+protected:
+    UIListItem_WorldMapStage* Row(UIWorldMap* m, int32_t id) { return m->GetSelectStageListItem(id); }
+};
+
+TEST_F(WorldMapTest, TheChapterListsItsStagesWithLocksMarkersAndTheWalkingSpot) {
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->selectStoryPveId, 1010002);
+    EXPECT_EQ(UIDriver::LabelText(m->gameObject(), "label_Stage"), "1-2");
+    ASSERT_EQ(m->grid_ChapterGrid->transform()->childCount(), 3);
+    auto* first = Row(m, 1010001);
+    auto* next = Row(m, 1010002);
+    auto* boss = Row(m, 1010003);
+    ASSERT_TRUE(first && next && boss);
+    EXPECT_EQ(UIDriver::LabelText(first->gameObject(), "label_StageNum"), "1-1");
+    // Cleared with a story: the clear marker; the frontier: not cleared, the walking spot.
+    EXPECT_TRUE(Shown(first->obj_Clear));
+    EXPECT_FALSE(Shown(first->obj_Pos));
+    EXPECT_TRUE(Shown(next->obj_UnClear));
+    EXPECT_TRUE(Shown(next->tex_SDChar));
+    EXPECT_TRUE(Shown(next->obj_Select));
+    // The boss stage uses its own marker set only.
+    EXPECT_TRUE(Shown(boss->obj_Boss));
+    EXPECT_TRUE(Shown(boss->obj_BossUnClear));
+    EXPECT_FALSE(Shown(boss->obj_Normal));
+    // Lines: none left of the first row, none right of the last.
+    EXPECT_FALSE(Shown(first->obj_LineLeft));
+    EXPECT_TRUE(Shown(first->obj_LineRight));
+    EXPECT_FALSE(Shown(boss->obj_LineRight));
+    // The frontier's panel: the start button with the first-play rewards.
+    EXPECT_TRUE(Shown(m->obj_ReadyBtn));
+    EXPECT_FALSE(Shown(m->obj_RetryBtn));
+    EXPECT_FALSE(Shown(m->btn_Sweep));
+    EXPECT_EQ(UIDriver::LabelText(m->gameObject(), "obj_StagePopup/label_StageName"), "1-2");
+    EXPECT_TRUE(Shown(m->btn_ChapterLeft));  // the selection is not the first row
+}
+
+TEST_F(WorldMapTest, ALockedStageIsRefusedAndAnEarlierOneIsARepeat) {
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010003)->button.get()));
+    EXPECT_EQ(Toast(), "Txt_StoryPlay_Not");
+    EXPECT_EQ(m->selectStoryPveId, 1010002);
+
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010001)->button.get()));
+    EXPECT_EQ(m->selectStoryPveId, 1010001);
+    EXPECT_TRUE(Shown(Row(m, 1010001)->obj_Select));
+    EXPECT_FALSE(Shown(Row(m, 1010002)->obj_Select));
+    EXPECT_TRUE(Shown(m->obj_RetryBtn));
+    EXPECT_FALSE(Shown(m->obj_ReadyBtn));
+    EXPECT_TRUE(Shown(m->btn_Story));  // cleared and has a scene
+}
+
+TEST_F(WorldMapTest, StartingAStageHandsItToTheFormationAndCloses) {
+    CacheDeck(EUtil::BattleSlotMode::MainStory, 0, {{1, 1001}});
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010001)->button.get()));
+    ASSERT_TRUE(UIDriver::Click(m->obj_RetryBtn.get()));
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    const auto& info = *t->RecentFormationInfo;
+    EXPECT_EQ(info.Extra->StroyPvEId, 1010001);
+    EXPECT_TRUE(info.Extra->IsRepeatPvE);
+    EXPECT_TRUE(info.Extra->IsStoryPvENormalMode);
+    EXPECT_EQ(info.EnemyAiId, 1010101);  // the repeat team
+    EXPECT_EQ(info.Extra->StartCutScene, "Scene_1010001_Start");
+    EXPECT_FALSE(UIWorldMap::GetActive());
+}
+
+TEST_F(WorldMapTest, ASweepableStageOffersTheSweepAndTheFinishedStoryMakesEveryStageARepeat) {
+    t->Userinfo->autoClearStagePvEId = 1010001;
+    GiveTickets(UISweepPopup::kTicket, 4);
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010001)->button.get()));
+    EXPECT_TRUE(Shown(m->btn_Sweep));
+    EXPECT_TRUE(Shown(m->btn_ReplaySmall));
+    EXPECT_FALSE(Shown(m->obj_RetryBtn));
+    EXPECT_EQ(m->ReTryButton(), m->btn_ReplaySmall.get());
+    ASSERT_TRUE(UIDriver::Click(m->btn_Sweep.get()));
+    Frame();
+    ASSERT_TRUE(UISweepPopup::GetActive());
+    EXPECT_EQ(UISweepPopup::GetInst()->MaxCount(), 4);
+    UISweepPopup::SetActive(false);
+
+    // The last stage with its chapter reward received: the story is finished.
+    t->Userinfo->nextNormalStoryPvEId = 1010003;
+    t->KingdomRewards.push_back(std::make_shared<qoDB::KingdomRewardData>(1, true));
+    EXPECT_TRUE(StoryProgress::IsLastChapterStory());
+    m->Initialize(false, 1010003);
+    EXPECT_TRUE(Shown(m->obj_RetryBtn));
+    EXPECT_FALSE(Shown(m->obj_ReadyBtn));
+}
+
+TEST_F(WorldMapTest, SeasonTwoBeforeItIsReachedIsRefused) {
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(UIDriver::Click(m->ToggleWorldMapSeason[1].get()));
+    EXPECT_EQ(Toast(), "Txt_Season_Not_Ready_Message");
+    EXPECT_TRUE(Shown(m->ToggleWorldMapSeason[0].get(), "Checkmark"));
+    EXPECT_FALSE(Shown(m->ToggleWorldMapSeason[1].get(), "Checkmark"));
+    // A chapter whose walk meets a stage beyond the frontier first does not redraw.
+    ASSERT_TRUE(UIDriver::Click(Row(m, 1010001)->button.get()));
+    t->Userinfo->nextNormalStoryPvEId = 0;
+    m->SelectChapter(1);
+    EXPECT_EQ(m->selectStoryPveId, 1010001);
+}
+
+// ---- hard mode ------------------------------------------------------------------------------------
+
+std::shared_ptr<qoDB::StoryHardInfoData> Record(std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> stages,
+                                                int32_t total = 0, std::vector<int32_t> seqs = {}) {
+    auto r = std::make_shared<qoDB::StoryHardInfoData>();
+    r->kingdom = 1;
+    r->selectStageId = 2010002;
+    r->storyHardInfoReward.storyHardCount.total = total;
+    r->storyHardInfoReward.storyHardCount.limit = 9;
+    r->storyHardInfoReward.seqs = std::move(seqs);
+    for (auto [id, score, count, limit] : stages) {
+        auto s = std::make_shared<qoDB::StoryHardInfoStageData>();
+        s->id = id;
+        s->score = score;
+        s->status = score > 0 ? EUtil::HardModeStageStatus::Finish : EUtil::HardModeStageStatus::NotFinish;
+        s->storyHardCount.count = count;
+        s->storyHardCount.limit = limit;
+        r->storyHardInfoStages.push_back(s);
+    }
+    return r;
+}
+
+TEST_F(WorldMapTest, HardModeDrawsTheRecordsStarsAndGuardsTheDailyLimit) {
+    t->Userinfo->clearNormalStoryPvEId = 1010003;  // opens the hard stages
+    UIWorldMap* m = OpenMap();
+    m->Initialize(Record({{2010001, 3, 1, 3}, {2010002, 2, 3, 3}, {2010003, 0, 0, 3}}), 0);
+    EXPECT_FALSE(m->isNormalMode);
+    EXPECT_EQ(t->Userinfo->nextHardStoryPvEId, 2010002);
+    EXPECT_EQ(m->selectStoryPveId, 2010002);
+    auto* two = m->GetSelectHardStageListItem(2010002);
+    ASSERT_TRUE(two);
+    EXPECT_TRUE(Shown(two->obj_Stars[0]));
+    EXPECT_TRUE(Shown(two->obj_Stars[1]));
+    EXPECT_FALSE(Shown(two->obj_Stars[2]));
+    EXPECT_TRUE(Shown(m->obj_RetryBtn));  // 1 or 2 stars
+    EXPECT_TRUE(Shown(m->obj_HardPlayCount));
+    // Its plays are used up today: the start is refused.
+    ASSERT_TRUE(UIDriver::Click(m->obj_RetryBtn.get()));
+    EXPECT_EQ(Toast(), "Txt_Adventure_Hard_Today_End");
+    EXPECT_TRUE(UIWorldMap::GetActive());
+
+    // Three stars: sweep with the plays left.
+    GiveTickets(UISweepPopup::kTicket, 7);
+    ASSERT_TRUE(UIDriver::Click(m->GetSelectHardStageListItem(2010001)->button.get()));
+    EXPECT_TRUE(Shown(m->btn_Sweep));
+    EXPECT_FALSE(Shown(m->obj_RetryBtn));
+    ASSERT_TRUE(UIDriver::Click(m->btn_Sweep.get()));
+    Frame();
+    ASSERT_TRUE(UISweepPopup::GetActive());
+    EXPECT_EQ(UISweepPopup::GetInst()->MaxCount(), 2);  // 7 tickets, 1 a sweep, 2 plays left
+    UISweepPopup::SetActive(false);
+
+    // A stage beyond the record's frontier is refused.
+    ASSERT_TRUE(UIDriver::Click(m->GetSelectHardStageListItem(2010003)->button.get()));
+    EXPECT_EQ(Toast(), "Txt_StoryPlay_Not");
+    EXPECT_EQ(m->selectStoryPveId, 2010001);
+}
+
+TEST_F(WorldMapTest, TheStarBarHandlesFewerRowsThanSlotsAndItsMarks) {
+    // The table holds two star rows for chapter 1 (3 and 9 stars); the bar has three slots.
+    auto& bar = *OpenMap()->HardModeReward;
+    struct Case {
+        int32_t total;
+        std::vector<int32_t> seqs;
+        float value;
+        bool notice0, received0, slot2;
+    };
+    const Case cases[] = {
+        {2, {}, 0.34f * 2 / 3, false, false, false},  // below the first mark
+        {3, {}, 0.34f, true, false, false},           // at the first mark: claimable
+        {3, {1}, 0.34f, false, true, false},          // received
+        {9, {1}, 0.67f, false, true, false},          // at the second mark
+        {0, {}, 0.0f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        bar.Initialize(*Record({}, c.total, c.seqs));
+        EXPECT_NEAR(bar.sliderValue, c.value, 1e-4);
+        EXPECT_EQ(bar.rewardItems[0].obj_Notice->activeSelf(), c.notice0);
+        EXPECT_EQ(bar.rewardItems[0].obj_Received->activeSelf(), c.received0);
+        EXPECT_EQ(bar.rewardItems[2].tr_Reward->activeSelf(), c.slot2);  // no row for the third slot
+    }
+    // A zero star value divides nothing.
+    auto rows = StoryDataBase::I().StoryPvEHardStarRewardDatabase();
+    rows[0]->getStarValue = 0;
+    bar.Initialize(*Record({}, 0));
+    EXPECT_TRUE(std::isfinite(bar.sliderValue));
+}
+
+TEST_F(WorldMapTest, TheStageLockShowsItsFormattedTextOnce) {
+    Texts({{"Txt_Open_Desc", "Clear stage {0}"}});
+    UserContentsOpenData row;
+    row.StageID = 1010003;
+    row.OpenDesc = "Txt_Open_Desc";
+    UIStageLock::Init(row);
+    Frame();
+    ASSERT_TRUE(UIStageLock::GetActive());
+    EXPECT_EQ(UIStageLock::GetInst()->label_Desc->text(), "Clear stage 1-03");
+    for (const auto& l : logs()) EXPECT_EQ(l.condition.find("can't find Clear stage"), std::string::npos);
+    UIStageLock::SetActive(false);
+}
+
+}  // namespace
