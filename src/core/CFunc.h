@@ -203,6 +203,8 @@ public:
     static constexpr ColorRGBA cDefault = ColorRGBA::FromBytes(255, 255, 255);
 
     static bool IsBoxOpenEnable;
+    // The currency the shop opens on (1 gold, 2 gems, 0 none), set by the lobby's top bar.
+    static int32_t GotoCurrecyType;
     static bool isArenaReJoin;
     static bool skillMode;
     static bool IsGetUnitNew;

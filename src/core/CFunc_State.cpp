@@ -88,6 +88,7 @@
     X(VibrateTime, 10)                                   \
     /* 6. Flags only the resets write */                 \
     X(IsBoxOpenEnable, false)                            \
+    X(GotoCurrecyType, 0)                                \
     X(isArenaReJoin, false)                              \
     X(skillMode, false)                                  \
     X(IsGetUnitNew, false)                               \

@@ -121,6 +121,8 @@ inline constexpr std::string_view NotiValue_Format = "NotiValue.{0}";
 inline constexpr std::string_view NotiDelete_Format = "{0}.{1}.{2}";
 // + condition name; text list
 inline constexpr std::string_view NotiDeleteCondition_Format = "{0}.{1}.{2}.{3}";
+// ObjectID; int; 0 until the badge keys that two entries used to share were read once
+inline constexpr std::string_view NotiSharedKeysRead_Format = "NotiSharedKeysRead.{0}";
 inline constexpr std::string_view m_charoption0 = "m_charoption0";          // int; 1
 inline constexpr std::string_view m_charoption1 = "m_charoption1";          // int; 1
 inline constexpr std::string_view m_charoption2 = "m_charoption2";          // int; 1

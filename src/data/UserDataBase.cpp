@@ -267,6 +267,14 @@ std::vector<int32_t> UserDataBase::MakeIntroTutorialList() {
     return list;
 }
 
+void UserDataBase::ReplaceRowsForTests(std::vector<UserContentsOpenData> rows,
+                                       std::vector<InitUserLevelData> levels) {
+    SSDataSheets sheets;
+    sheets.Add<UserContentsOpenData>(std::make_shared<std::vector<UserContentsOpenData>>(std::move(rows)));
+    sheets.Add<InitUserLevelData>(std::make_shared<std::vector<InitUserLevelData>>(std::move(levels)));
+    ReplaceDataTable(std::move(sheets));
+}
+
 void UserDataBase::Register() {
     RegisterFile<UserDataBase>("user");
     auto& state = qoDB::StateServices::hooks();

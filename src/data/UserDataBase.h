@@ -138,4 +138,7 @@ public:
 
     // The file's receiver and the player state's level, price and tutorial lookups.
     static void Register();
+
+    // Only the content-unlock and user-level sheets, in place of the whole table. Tests only.
+    void ReplaceRowsForTests(std::vector<UserContentsOpenData> rows, std::vector<InitUserLevelData> levels = {});
 };

@@ -279,6 +279,9 @@ public:
     EUtil::LoadDeckAfterAction SendDeckList_AfterAction{};
     int32_t SendDeckList_Slot = 0;  // the first slot asked for; kept when none is named
     EUtil::SaveDeckAfterAction SendDeckSave_AfterAction{};
+    // The after-save action of each save still unanswered, oldest first: the replies come in the
+    // order of the requests, and two saves in flight keep their own actions.
+    std::deque<EUtil::SaveDeckAfterAction> SendDeckSave_Pending;
     // "deck:list" {"mode", "slots"}; spinner.
     void SendDeckList(EUtil::BattleSlotMode mode, EUtil::LoadDeckAfterAction afterAction,
                       const std::vector<int32_t>& slots);

@@ -66,12 +66,21 @@ void SendReviewSaveFromManagers() {
 // ---- The review prompt step --------------------------------------------------------------------------
 
 void OpenInAppReviewEvent::Show() {
-    CustomEvent::Show();
+    if (!ShowAllowed()) return End();
     qoTables* t = RPro::LT();
-    if (t && t->Userinfo && t->Userinfo->IsInAppReview) return;
+    if (t && t->Userinfo && t->Userinfo->IsInAppReview) return End();
+    std::weak_ptr<CustomEvent> self = weak_from_this();
+    auto end = [self] {
+        if (auto step = self.lock()) step->End();
+    };
     SocketHooks::CommonPopup(
-        true, [] { SendReviewSaveFromManagers(); }, nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
-        qoLocalization::Get("Txt_Review_info"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        true,
+        [end] {
+            SendReviewSaveFromManagers();
+            end();
+        },
+        end, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Review_info"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 // ---- Requests ---------------------------------------------------------------------------------------

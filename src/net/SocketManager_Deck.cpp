@@ -91,7 +91,19 @@ SocketJSONObject::Ptr DeckPayload(const qoDB::UserDeckSlot& deck) {
 
 void LogNoScreen(EUtil::SaveDeckAfterAction action) {
     FormationLog("RecvDeckSave: no screen takes the after-save action " +
-                 std::to_string(static_cast<int32_t>(action)) + " yet");
+                 std::to_string(static_cast<int32_t>(action)));
+}
+
+void Saved(EUtil::SaveDeckAfterAction action, const std::shared_ptr<qoDB::UserDeckSlot>& deck) {
+    if (const auto& h = Hooks::Get().deckSaved) {
+        h(action, deck);
+    } else if (action != EUtil::SaveDeckAfterAction::None) {
+        LogNoScreen(action);
+    }
+}
+
+void Refused(EUtil::SaveDeckAfterAction action) {
+    if (const auto& h = Hooks::Get().deckSaveRefused) h(action);
 }
 
 }  // namespace
@@ -117,6 +129,7 @@ void SocketManager::SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeck
     // A character-story deck is the stage's own and lives on the client only.
     if (deck.Mode == EUtil::BattleSlotMode::OtherStory) return;
     SendDeckSave_AfterAction = afterAction;
+    SendDeckSave_Pending.push_back(afterAction);
     SocketHooks::LoadingPopup(true, 30.0f);
     auto obj = DeckPayload(deck);
     LogRequest("SendDeckSave", obj);
@@ -221,14 +234,17 @@ TOV_SOCKET_EVENT("deck:save", RecvDeckSave);
 void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     LogReply(*this, e);
     SocketHooks::LoadingPopup(false);
+    // This reply answers the oldest save still unanswered.
+    EUtil::SaveDeckAfterAction action = SendDeckSave_AfterAction;
+    if (!SendDeckSave_Pending.empty()) {
+        action = SendDeckSave_Pending.front();
+        SendDeckSave_Pending.pop_front();
+    }
     const auto res = Code(*this, e);
     if (!res) return;
-    const EUtil::SaveDeckAfterAction action = SendDeckSave_AfterAction;
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
-        if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents ||
-            action == EUtil::SaveDeckAfterAction::UIPlaceInfoChar)
-            LogNoScreen(action);
+        Refused(action);
         if (FormationOpen()) Call(Hooks::Get().formationSaveError);
         return;
     }
@@ -239,6 +255,7 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     } catch (const std::exception& ex) {
         // The cache keeps the server's last deck; an open formation goes back to it too.
         BadReply(*this, ex);
+        Refused(action);
         if (FormationOpen()) Call(Hooks::Get().formationSaveError);
         return;
     }
@@ -261,15 +278,14 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
             break;
         case EUtil::SaveDeckAfterAction::UIFormationOff:
             Call(h.closeFormation);
+            Saved(action, deck);
             break;
         case EUtil::SaveDeckAfterAction::UIFormationImport:
             if (t->RecentFormationInfo) t->RecentFormationInfo->Slot = deck;
-            LogNoScreen(action);
-            break;
-        case EUtil::SaveDeckAfterAction::None:
+            Saved(action, deck);
             break;
         default:
-            LogNoScreen(action);
+            Saved(action, deck);
             break;
     }
     WaitAction(kWaitTeamSave);
@@ -293,4 +309,5 @@ std::shared_ptr<qoDB::UserDeckSlot> FairArenaDeckCopy(const qoDB::UserDeckSlot& 
 
 TOV_HOOK_STRUCT("FormationReplyHooks", FormationReplyHooks::Get(),
                 openFormation, formationOpen, closeFormation, formationChangeSlot,
-                formationSaveError, formationStartRefused, symbolSave, slotDeckAfterAction);
+                formationSaveError, formationStartRefused, symbolSave, slotDeckAfterAction,
+                deckSaved, deckSaveRefused);

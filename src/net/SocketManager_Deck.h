@@ -37,6 +37,12 @@ struct FormationReplyHooks {
     // CFunc.OnSlotDeck_AfterAction: the arena's own road once its decks are known.
     std::function<void(EUtil::BattleSlotMode mode, int32_t slot)> slotDeckAfterAction;
 
+    // The saves asked for by the team lists, the placement popups and the mayhem formation (after-save
+    // actions None, NameChange, UIFormationOff, UIPlaceInfo*, UIFormationImport/Export): the
+    // screens take the stored deck on success, or learn of the refusal.
+    std::function<void(EUtil::SaveDeckAfterAction action, const Deck& saved)> deckSaved;
+    std::function<void(EUtil::SaveDeckAfterAction action)> deckSaveRefused;
+
     static FormationReplyHooks& Get();
     // The error branch of a battle start reply: the formation may be pressed again.
     static void StartRefused() {

@@ -57,8 +57,9 @@ public:
 };
 
 // The in-app review prompt (type 1000, lobby scene): a yes/no box unless the player already
-// agreed to review; yes sends "lobby:reviewSave".
-class OpenInAppReviewEvent : public CustomEvent {
+// agreed to review; yes sends "lobby:reviewSave". It ends when the box closes, or at once when
+// there is nothing to ask (reviewed already, or a tutorial runs).
+class OpenInAppReviewEvent : public LobbyPopupEvent {
 public:
     OpenInAppReviewEvent() { Type = CustomEventType::Custom; }
     void Show() override;

@@ -143,8 +143,9 @@ struct base::EnumTraits<CustomEventActiveSceneType> {
         {E::None, "None"}, {E::Lobby, "Lobby"}, {E::EndBattle, "EndBattle"}, {E::Custom, "Custom"}};
 };
 
-// One lobby step. The base Show only logs; End hands the group over to its next step.
-class CustomEvent {
+// One lobby step. The base Show only logs; End hands the group over to its next step. Steps are
+// held by shared pointers, so a screen that a step opens can keep a weak hold on it.
+class CustomEvent : public std::enable_shared_from_this<CustomEvent> {
 public:
     virtual ~CustomEvent() = default;
 

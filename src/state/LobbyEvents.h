@@ -23,6 +23,15 @@ class UserContractAttendanceInfo;
 
 // ---- lobby popup kinds ------------------------------------------------------------------------------
 
+// The account level reached (type 10): the level-up popup; during a tutorial it shows nothing
+// and ends at once.
+class LevelUpEvent : public CustomEvent {
+public:
+    explicit LevelUpEvent(int32_t l) : level(l) { Type = CustomEventType::LevelUp; }
+    void Show() override;
+    int32_t level = 0;
+};
+
 class AttendanceEvent : public LobbyPopupEvent {
 public:
     explicit AttendanceEvent(std::shared_ptr<qoDB::Attendance> a) : attendance(std::move(a)) {

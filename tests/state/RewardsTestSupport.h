@@ -29,7 +29,6 @@ class RewardsTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();
         events = engine::GameObject::Create("Managers")->AddComponent<EventManager>();
@@ -50,7 +49,6 @@ protected:
         LT().Userinfo->ObjectID = 777;
     }
     void TearDown() override {
-        NotifyManager::manufactureOpen() = {};
         NotifyManager::InitailizeNotify();
         BattleDataBase::ResetInstanceForTests();
         StateTest::TearDown();

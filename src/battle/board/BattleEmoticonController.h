@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/rules/BattleEnums.h"
+#include "data/EmoticonDataBase.h"
 
 class SocketManager;
 
@@ -15,7 +16,7 @@ namespace BattleClient {
 class GameLogic_Total;
 
 enum class BattleEmoticonState : int32_t { None = 0, Show = 1, Block = 2 };
-enum class BattleEmoticonShowType : int32_t { Text = 0, Emotion = 1 };
+using BattleEmoticonShowType = ::BattleEmoticonShowType;
 
 class BattleEmoticonController {
 public:

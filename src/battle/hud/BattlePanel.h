@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UICamera.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
@@ -84,6 +86,16 @@ protected:
     virtual void OnPanelDisable() {}
 
     static inline engine::Ref<T> s_inst;
+};
+
+// A touch area that runs one list on press and another on release.
+class UIPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    engine::ui::EventDelegate::List onPress;
+    engine::ui::EventDelegate::List onRelease;
+    void OnPress(bool isPressed) override {
+        engine::ui::EventDelegate::Execute(isPressed ? onPress : onRelease, this);
+    }
 };
 
 #define TOV_BATTLE_PANEL_TEMPLATE(Class, builder)                                                    \

@@ -21,6 +21,8 @@
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UIRaid_Enter_Direction.h"
+#include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UI_Battle.h"
@@ -148,6 +150,12 @@ void AutoBattleInit() {
     }
 }
 
+// The selected-unit panel for a unit of the animated copy (0 or an unknown id: none).
+const BattleCommon::BattleUnitInfo* UnitC(std::string_view d) {
+    GameLogic_Client* client = Client();
+    return client && client->BattleInfoClient ? client->BattleInfoClient->GetUnitInfo(ToInt(d)) : nullptr;
+}
+
 void WithGuide(bool stop) {
     UI_Battle* root = UI_Battle::GetInst();
     if (UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr) guide->SetStop(stop);
@@ -273,6 +281,21 @@ const Step kSteps[] = {
      [](std::string_view) {
          if (UIBattleCutScene* cut = UIBattleCutScene::GetInst()) cut->DestroyChild();
      }},
+    {"UISelectedChar.Initialize",
+     [](std::string_view d) {
+         if (UISelectedChar* panel = UISelectedChar::GetInst()) panel->Initialize(UnitC(d));
+     }},
+    {"UISelectedChar.InitializeDefault",
+     [](std::string_view d) {
+         if (UISelectedChar* panel = UISelectedChar::GetInst())
+             panel->InitializeDefault(d.empty() ? panel->SelectedUnit() : UnitC(d));
+     }},
+    {"UISelectedChar.Disable",
+     [](std::string_view) {
+         if (UISelectedChar* panel = UISelectedChar::GetInst()) panel->Disable();
+     }},
+    {"UIRaid_Enter_Direction.MammonOn", [](std::string_view) { UIRaid_Enter_Direction::MammonOn(); }},
+    {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/hud/UIUnit_Info.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
@@ -38,7 +39,26 @@ UIListItem_Auto_Ch* UIListItem_Auto_Ch::Make(bool mine, GameObject* grid) {
     GameObject* go = UITools::AddChild(grid, mine ? "ListItem_Auto_Ch_My" : "ListItem_Auto_Ch_Enemy");
     auto* row = go->AddComponent<UIListItem_Auto_Ch>();
     row->isMine = mine;
+    auto* touch = go->AddComponent<UIPressTrigger>();
+    touch->onPress.push_back({row, &UIListItem_Auto_Ch::OnRowPress});
+    touch->onRelease.push_back({row, &UIListItem_Auto_Ch::OnRowRelease});
     return row;
+}
+
+void UIListItem_Auto_Ch::OnRowPress() {
+    if (!unit) return;
+    UIUnit_Info::SetActive(true, unit, false);
+    if (UIUnit_Info* info = UIUnit_Info::GetInst()) {
+        info->transform()->set_localPosition(engine::Vector3::zero());
+        info->OnPopup = true;
+    }
+}
+
+void UIListItem_Auto_Ch::OnRowRelease() {
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    if (!info) return;
+    info->OnPopup = false;
+    UIUnit_Info::SetActive(false, unit, false);
 }
 
 void UIListItem_Auto_Ch::SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp) {
@@ -74,6 +94,7 @@ void UIAutoBattle::Initialize(const std::vector<BattleCommon::BattleUnitInfo*>& 
             UIListItem_Auto_Ch* row = UIListItem_Auto_Ch::Make(mine, grid);
             const BattleCommon::UnitCommonInfo& info = *unit->CurrentInfo;
             row->unitGameID = unit->OriginID;
+            row->unit = unit;
             row->unitID = info.UnitID;
             row->costumeID = info.CostumeID;
             row->isMonster = info.IsMonster;

@@ -25,9 +25,13 @@ public:
     bool isMine = false;
     float hpValue = 1.0f;
     bool dead = false;
+    const BattleCommon::BattleUnitInfo* unit = nullptr;
 
     static UIListItem_Auto_Ch* Make(bool mine, engine::GameObject* grid);
     void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
+    // While the row is pressed the unit information panel shows its unit.
+    void OnRowPress();
+    void OnRowRelease();
 
 private:
     engine::Routine Roll(float from, float to, bool deadAtEnd);

@@ -4,9 +4,11 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "core/HookRegistry.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 
@@ -114,9 +116,67 @@ int32_t UIBattleCardSkill::ActionPointNow() {
     return c ? c->ActionPoint() : 0;
 }
 
+UIBattleCardSkill::InputLinks& UIBattleCardSkill::links() {
+    static InputLinks l;
+    return l;
+}
+
+std::function<int64_t()>& UIBattleCardSkill::nowMs() {
+    static std::function<int64_t()> clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    return clock;
+}
+
 void UIBattleCardSkill::Initialize() {
     if (tCardAttachPoint) vOriginCardAttachPoint = tCardAttachPoint->localPosition();
+    for (int32_t i = 0; i < static_cast<int32_t>(CardSlots.size()) && i < 3; ++i) {
+        if (!CardSlots[i]) continue;
+        auto* trigger = CardSlots[i]->gameObject()->AddComponent<UIPressTrigger>();
+        trigger->onPress.push_back({this, [this, i] { SkillDisPlay(true, i); }});
+        trigger->onRelease.push_back({this, [this, i] { SkillDisPlay(false, i); }});
+    }
     ResetSkillCard(0, true);
+}
+
+void UIBattleCardSkill::SkillDisPlay(bool pressed, int32_t slot) {
+    if (slot < 0 || slot >= static_cast<int32_t>(CardSlots.size()) || !CardSlots[slot]) return;
+    UIBattleCardSlot* s = CardSlots[slot];
+    Debug::Log("[SkillDisPlay]" + std::string(pressed ? "True" : "False") + "  index : " + std::to_string(slot) +
+                   " DraggingEnd :" + (s->isDraggingEnd ? "True" : "False"),
+               DLogType::Log);
+    if (!s->skill || s->skill->IsDelete()) return;
+    const InputLinks& l = links();
+    if (pressed) {
+        lastpresstime = nowMs()();
+        if (l.onDownSkillCard) l.onDownSkillCard(s->skill.get(), s->Locked(), true);
+        return;
+    }
+    if (l.inputMayGoOn && !l.inputMayGoOn()) return;
+    if (SelectIndex == slot)
+        OnClickCardTestOff();
+    else if (s->isDraggingEnd)
+        OnClickCardTestOn();
+    if (s->isDraggingEnd) {
+        const int64_t held = nowMs()() - lastpresstime;
+        Debug::Log("[SkillDisPlay] " + std::to_string(SelectIndex) + " | Index : " + std::to_string(slot) +
+                       " | pressTime : " + std::to_string(held),
+                   DLogType::Log);
+        if (held > 400 || SelectIndex != slot) {
+            if (l.onUpSkillCard) l.onUpSkillCard(s->skill.get(), s->Locked());
+            SelectIndex = slot;
+        } else {
+            // A quick second tap on the selected card lets it go.
+            if (UISkill_Info* info = UISkill_Info::GetInst()) info->SetActiveFalse();
+            SelectIndex = -1;
+        }
+        return;
+    }
+    if (l.clearActiveCard) l.clearActiveCard();
+    s->isDraggingEnd = true;
+    SelectIndex = -1;
 }
 
 void UIBattleCardSkill::OnPanelDisable() {
@@ -474,3 +534,6 @@ void UIBattleCardSkill::ResetCardPosition() {
         cards[i]->pType = cards.size() == 3 ? kThree[i] : cards.size() == 2 ? kTwo[i] : PosType::Center;
     OriginPosActiveAll();
 }
+
+TOV_HOOK_STRUCT("UIBattleCardSkill::InputLinks", UIBattleCardSkill::links(),
+                onDownSkillCard, onUpSkillCard, inputMayGoOn, clearActiveCard);

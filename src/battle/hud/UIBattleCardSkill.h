@@ -5,7 +5,9 @@
 // (BuildInto makes it there) and is never created on its own.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,11 +79,25 @@ public:
         vRight{409, -5, 0};
     engine::Vector3 vInitPos{10000, 0, 0};
     int32_t SelectIndex = -1;
+    int64_t lastpresstime = 0;
     // The dealt cards by origin id.
     std::map<int32_t, UIBattleCardSlot*> Cards;
     // The waits after a card is dealt and after one is taken out (seconds of game time).
     double SkillMyGetWaitTime = 1.5;
     double SkillMyRemoveWaitTime = 2.0;
+
+    // The battle input controller's card operations (the board's input, not built here yet).
+    struct InputLinks {
+        std::function<void(BattleCommon::CardSkillInfo* card, bool locked, bool mine)> onDownSkillCard;
+        std::function<void(BattleCommon::CardSkillInfo* card, bool locked)> onUpSkillCard;
+        // skillActiveUnitCheckDisable: false while a unit-skill choice cannot be left (unset: true).
+        std::function<bool()> inputMayGoOn;
+        // Clears the controller's active card (activeCardSkill).
+        std::function<void()> clearActiveCard;
+    };
+    static InputLinks& links();
+    // The clock of the quick-tap rule (milliseconds); steady time unless a test sets it.
+    static std::function<int64_t()>& nowMs();
 
     // Builds the hand with its three slots under parent (the battle HUD's builder calls it).
     static UIBattleCardSkill* BuildInto(engine::GameObject& parent);
@@ -112,6 +128,8 @@ public:
     void OriginPosActiveAll();
     void SetClickDepth(int32_t originId);
     void SetDefaultTotalDepth();
+    // A press or release on a slot (its touch trigger).
+    void SkillDisPlay(bool pressed, int32_t slot);
     void OnClickCardTestOn();
     void OnClickCardTestOff();
     void ResetCardPosition();

@@ -16,6 +16,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
+#include "diagnostics/TovGameOption.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/lobby/ContentLocks.h"
@@ -185,6 +186,8 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->obj_EmoticonImage = Node(bubble, "obj_EmoticonImage", false);
     bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
 
+    bar->sprite_Wifi = Build::Sprite(root, "sprite_Wifi", "Icon_Wifi03", 40, 40, 2);
+
     bar->Acting = UIBattleOption_Acting::Build(*root);
     root->SetActive(true);
     return bar;
@@ -201,6 +204,12 @@ void UIBattleOption::Initialize() {
     SetShowToggle();
     Show(btn_Test, false);
     Show(btn_TutoSkip, false);
+    // The network icon is a development aid of the asynchronous PvP modes.
+    if (auto* wifi = sprite_Wifi.get()) {
+        const TovGameOption* option = TovGameOption::Inst();
+        const bool develop = option && option->sType == EUtil::ServerType::gDevelop;
+        wifi->gameObject()->SetActive(develop && (Mode() == GameMode::RealTimeAsyncPvP || Mode() == GameMode::AsyncPvpAttack));
+    }
     const bool readyMode = BattleCommon::GameLogic_Common::IsRealTimeReadyMode(Mode());
     Show(btn_Exit_Arena, readyMode);
     Show(btn_Exit, !readyMode);
@@ -634,6 +643,13 @@ std::string UIBattleOption::TurnCounterText(int32_t phase, int32_t phaseTurn, in
         return TurnText(n1 + phaseTurn, total);
     }
     return TurnText(phaseTurn, nPhase);
+}
+
+void UIBattleOption::SetNetworkInfo(int64_t pingMs) {
+    const GameMode mode = Mode();
+    if (mode != GameMode::RealTimeAsyncPvP && !CFunc::IsRealTimePvp(mode)) return;
+    const std::string icon = NetworkIconFor(pingMs);
+    if (auto* wifi = sprite_Wifi.get(); wifi && !icon.empty()) wifi->set_spriteName(icon);
 }
 
 std::string UIBattleOption::NetworkIconFor(int64_t pingMs) {

@@ -19,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 
 namespace BattleClient {
 
@@ -53,6 +54,8 @@ public:
     // Auto play and game speed.
     engine::Ref<engine::GameObject> obj_AutoLock, autoTxt, AutoObj, AutoOnBtn, AutoOffBtn, AutoDisButton;
     engine::Ref<engine::GameObject> obj_SpeedLock, Speed1Btn, Speed25Btn, SpeedDisButton;
+    // Network quality.
+    engine::Ref<engine::ui::UISprite> sprite_Wifi;
     // Camera angle.
     engine::Ref<engine::GameObject> obj_CameraDegree;
     engine::Ref<engine::ui::UILabel> label_CameraType;
@@ -140,6 +143,9 @@ public:
                                        bool endsAfterPhase1, bool* emphasis);
     // The icon for a ping (ms); empty leaves the icon as it is.
     static std::string NetworkIconFor(int64_t pingMs);
+    // The network icon of the real-time modes for the socket's last ping (the caller decides how
+    // often; a ping of 0 or less means none yet).
+    void SetNetworkInfo(int64_t pingMs);
 
     // The turn log line of the last MyTurnChange.
     std::string LastTurnLog;

@@ -6,8 +6,10 @@
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
+#include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
+#include "net/SocketManager.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
@@ -199,7 +201,15 @@ void UIBattlePause::RePlay_OnClick() {
 }
 
 void UIBattlePause::Quit_OnClick() {
-    if (GameLogic_Total* total = GameLogic_Total::Current()) total->SendUpdateGame();
+    if (GameLogic_Total* total = GameLogic_Total::Current()) {
+        total->SendUpdateGame();
+        // A battle played here that has ended while its end reply is still awaited: ask the
+        // server for the last battle end.
+        SocketManager* socket = Managers::I() ? Managers::I()->SocketMgr() : nullptr;
+        if (!total->IsServerPvP() && total->Client() && total->Client()->IsGameEnd() && socket &&
+            socket->IsLastBattleEnd())
+            socket->SendGetLastBattleEnd();
+    }
     SetActive(false);
 }
 

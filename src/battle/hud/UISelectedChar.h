@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "battle/hud/BattlePanel.h"
-#include "engine/ui/EventDelegate.h"
-#include "engine/ui/UICamera.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;
@@ -17,16 +15,6 @@ namespace engine::ui {
 class UILabel;
 }
 class UIBattleSkillInfo;
-
-// A touch area that runs one list on press and another on release.
-class UIPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
-public:
-    engine::ui::EventDelegate::List onPress;
-    engine::ui::EventDelegate::List onRelease;
-    void OnPress(bool isPressed) override {
-        engine::ui::EventDelegate::Execute(isPressed ? onPress : onRelease, this);
-    }
-};
 
 class UISelectedChar : public BattlePanel<UISelectedChar> {
 public:

@@ -9,6 +9,7 @@
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIPVPStat.h"
+#include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
@@ -40,6 +41,7 @@ void BuildBattleHud(GameObject& hud) {
     root->UIBattleTurnPanel = UIBattleTurn::BuildInto(*battle);
     root->UIBattlePhasePanel = UIPhaseExplain::BuildInto(*battle);
     root->UIPVPStatPanel = UIPVPStat::BuildInto(*battle);
+    UISelectedChar::BuildInto(*battle);
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");
@@ -68,6 +70,7 @@ void UI_Battle::UIOff() {
     AllOff();
     UIBattleEnemyLeader::SetActive(false);
     UIAutoBattle::SetActive(false);
+    UISelectedChar::SetActive(false);
     if (UIBattleOption* bar = UIBattleOption::GetInst()) {
         if (auto* acting = bar->Acting.get())
             if (GameObject* gauge = acting->battleActing.get()) gauge->SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -176,6 +177,9 @@ void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
     }
     toggleEnabled = !data->IsSample();
     Show(label_Time.get(), data->IsEvent());
+    if (data->IsEvent())
+        SetText(label_Time.get(),
+                CFunc::GetTimeTotalDateString(data->StartDtm) + " ~ " + CFunc::GetTimeTotalDateString(data->EndDtm));
     const qoTables* t = RPro::LT();
     const bool pending = t && t->NewCharacterStoryInfos && row && t->NewCharacterStoryInfos->ContainsInfo(row->ID);
     Show(obj_NewNotice.get(), pending && !data->isInfinityStory());

@@ -2,21 +2,41 @@
 
 #include <string>
 
+#include "base/CsFormat.h"
+#include "core/enums/UiEnums.h"
+#include "data/qoLocalization.h"
 #include "engine/Templates.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/ui/UIDragDropItem.h"
+#include "screens/formation/FormationDrag.h"
 
 using engine::GameObject;
 using engine::ui::Build;
 
 namespace {
 
+// The slot row and the card are themselves what the finger touches: the drop reads the names of
+// the touched object and its parent.
+void Face(GameObject& root, int32_t width, int32_t height, int32_t depth) {
+    auto* face = root.AddComponent<engine::ui::UISprite>();
+    face->set_width(width);
+    face->set_height(height);
+    face->set_depth(depth);
+    Build::Collider(&root);
+}
+
 void BuildSlot(GameObject& root, int32_t width, int32_t height) {
     root.set_layer(Build::kUILayer);
     auto* slot = root.AddComponent<UIListItem_Slot>();
-    Build::Button(root, "btn_Slot", {}, width, height, 1);
-    GameObject* lock = Build::Child(root, "Lock");
+    Face(root, width, height, 1);
+    root.AddComponent<engine::ui::UIDragDropContainer>();
+    GameObject* lock = Build::Button(root, "Lock", {}, slot, &UIListItem_Slot::OnClick_BtnLock, width, height, 5)
+                           ->gameObject();
     Build::Label(lock, "label_Pos", "", 20);
     lock->SetActive(false);
     slot->lockCover = lock;
@@ -25,7 +45,9 @@ void BuildSlot(GameObject& root, int32_t width, int32_t height) {
 void BuildCard(GameObject& root, int32_t width, int32_t height) {
     root.set_layer(Build::kUILayer);
     auto* card = root.AddComponent<UIFormationCard>();
-    Build::Button(root, "btn_Card", {}, width, height, 2);
+    Face(root, width, height, 2);
+    root.AddComponent<engine::ui::UIButton>();
+    root.AddComponent<UIDragDropItemSlot>();
     Build::Label(root, "label_Name", "", 18);
     card->btn_Change = Build::Button(root, "btn_Change", "Change", 80, 40, 4)->gameObject();
     card->btn_Change->SetActive(false);
@@ -51,11 +73,31 @@ void BuildCard(GameObject& root, int32_t width, int32_t height) {
 
 void UIListItem_Slot::Lock(int32_t pos) {
     locked_ = true;
+    nCnt = pos;
     if (GameObject* cover = lockCover.get()) {
         cover->SetActive(true);
         if (auto* t = cover->transform()->Find("label_Pos"))
             if (auto* l = t->gameObject()->GetComponent<engine::ui::UILabel>())
-                l->set_text(std::to_string(pos));
+                l->set_text(qoLocalization::Get(base::CsFormat::Format("Txt_Spell_Mini_{0}", pos)));
+    }
+}
+
+std::string UIListItem_Slot::LockText(int32_t slot) {
+    const char* stage = slot == 5 || slot == 6 ? "2-10" : slot == 7 || slot == 8 ? "3-5" : nullptr;
+    if (!stage) return {};
+    std::string text = qoLocalization::Get("Txt_Edit_Spell_NotEnough");
+    const auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, stage);
+    return text;
+}
+
+void UIListItem_Slot::OnClick_BtnLock() {
+    // The stage that opens the slot is shown with the lock of its step of spell slots.
+    if (nCnt >= 1 && nCnt <= 4) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount, 4);
+    } else if (nCnt >= 5 && nCnt <= 8) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount, nCnt <= 6 ? 6 : 8);
+        SocketRequestsDetail::Toast(LockText(nCnt));
     }
 }
 
@@ -135,10 +177,14 @@ UIFormationCard* UIFormationCard::Make(std::string_view templateName, GameObject
     card->id = id;
     card->isSkill = isSkill;
     card->SetLabel(std::to_string(id));
+    if (auto* drag = go->GetComponent<UIDragDropItemSlot>()) {
+        drag->EventUnitID = id;
+        drag->isCharacter = !isSkill;
+        drag->isSkill = isSkill;
+    }
     return card;
 }
 
 GameObject* UIFormationCard::Body() const {
-    engine::Transform* t = transform()->Find("btn_Card");
-    return t ? t->gameObject() : nullptr;
+    return gameObject();
 }

@@ -24,6 +24,11 @@ public:
 
     // Shows the lock cover with the slot's number; a locked slot takes no card.
     void Lock(int32_t pos);
+    // The lock cover's button: the content lock of the spell slots that would open this one.
+    void OnClick_BtnLock();
+    // The text that goes with the content lock of slot nCnt ("" for slots 1-4).
+    static std::string LockText(int32_t slot);
+    int32_t nCnt = 0;
     void Unlock();
     bool IsLocked() const { return locked_; }
     // The cards now under the slot, in child order (a drop may leave two for a frame).

@@ -17,6 +17,8 @@
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/StorymodeFormationComponent.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -53,15 +55,15 @@ void BuildFormation(GameObject& root) {
     auto* f = root.AddComponent<UIFormation>();
     f->IsFullScreenPopup = true;
 
-    f->grid_ChSlot = Build::Grid(root, "grid_ChSlot", 130, 130, 2)->gameObject();
+    f->grid_ChSlot = Build::Grid(root, "Grid_ChSlot", 130, 130, 2)->gameObject();
     f->grid_ChSlot->transform()->set_localPosition(Vector3(-560, 260, 0));
-    f->grid_SkillSlot = Build::Grid(root, "grid_SkillSlot", 110, 0)->gameObject();
+    f->grid_SkillSlot = Build::Grid(root, "Grid_SkillSlot", 110, 0)->gameObject();
     f->grid_SkillSlot->transform()->set_localPosition(Vector3(-560, -200, 0));
 
     f->obj_ListUnit = Group(root, "obj_ListUnit", Vector3(150, 260, 0));
-    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "grid_Ch", 120, 120, 4)->gameObject();
+    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "Grid_Ch", 120, 120, 4)->gameObject();
     f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
-    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "grid_Skill", 100, 130, 5)->gameObject();
+    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "Grid_Skill", 100, 130, 5)->gameObject();
 
     f->EnemyPoints = Group(root, "EnemyPoints", Vector3(200, 300, 0));
     for (int i = 1; i <= 5; ++i) {
@@ -73,6 +75,7 @@ void BuildFormation(GameObject& root) {
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
     f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));
+    StorymodeFormationComponent::BuildInto(*f->com_StoryMode.get());
     f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(-560, -200, 0));
     f->obj_SkillLockNoSpellArenaCondition =
         Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
@@ -90,6 +93,20 @@ void BuildFormation(GameObject& root) {
     f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    f->obj_MySymbolInfoPos = Group(root, "obj_MySymbolInfoPos", Vector3(-600, 280, 0));
+    f->com_RaidMonster = Group(root, "com_RaidMonster", Vector3(0, 0, 0));
+    f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>()->grid_Skills =
+        Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1)->gameObject();
+    f->com_RaidMonster->SetActive(false);
+    f->PopupWorldRaid_Relic = Group(root, "PopupWorldRaid_Relic", Vector3(0, 0, 0));
+    f->uGridRelic = Build::Grid(f->PopupWorldRaid_Relic.get(), "uGridRelic", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Relic->SetActive(false);
+    f->PopupWorldRaid_Gimmick = Group(root, "PopupWorldRaid_Gimmick", Vector3(0, 0, 0));
+    f->uGridGimmick = Build::Grid(f->PopupWorldRaid_Gimmick.get(), "uGridGimmick", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Gimmick->SetActive(false);
+    f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
+    f->obj_ChargeTicketUse->SetActive(false);
+    Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));
     f->label_MyBattlePower = Labelled(root, "label_MyBattlePower", Vector3(-400, 340, 0));
     f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(400, 340, 0));
     f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));
@@ -105,6 +122,21 @@ void BuildFormation(GameObject& root) {
     f->btn_CancelSaveTeam = Btn(f->objs_EditMode.get(), "btn_CancelSaveTeam", "Cancel", f,
                                 &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
     f->obj_BtnAutoEquip = Group(*f->objs_EditMode.get(), "obj_BtnAutoEquip", Vector3(-300, -330, 0));
+    f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
+                               &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
+    f->btn_LoadTeam = Btn(f->objs_EditMode.get(), "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam,
+                          Vector3(-500, -260, 0));
+    f->btn_ExportTeam = Btn(f->objs_EditMode.get(), "btn_ExportTeam", "Export", f,
+                            &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
+    f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
+                                Vector3(-100, -260, 0));
+    Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(100, -260, 0));
+    GameObject* empties = Group(root, "MySlots_EmptyAble", Vector3(-560, 260, 0));
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* m = Build::Child(empties, "Empty_" + std::to_string(i));
+        m->SetActive(false);
+        f->MySlots_EmptyAble.emplace_back(m);
+    }
     f->Btn_Start = Btn(&root, "Btn_Start", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
     f->Btn_Start_Ticket =
         Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
@@ -204,6 +236,8 @@ void UIFormation::WireReplies() {
     h.slotDeckAfterAction = [](EUtil::BattleSlotMode mode, int32_t slot) {
         FormationEntry::OnSlotDeck_AfterAction(mode, slot);
     };
+    h.deckSaved = &UIFormation::OnDeckSaved;
+    h.deckSaveRefused = &UIFormation::OnDeckSaveRefused;
 }
 
 // ---- opening, set-up and closing ----------------------------------------------------------------
@@ -235,6 +269,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     ClearEnemy();
     SetEnemy();
     InitStageLabel(info->EnemyAiId);
+    SetStoryPanel();
     InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
 
     const bool hardStory = Mode() == ::GameMode::StoryPvE && !info->Extra->IsStoryPvENormalMode;
@@ -474,11 +509,18 @@ void UIFormation::OnClick_SaveTeam() {
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
+    // A common team (edited from the list of teams) closes the screen once saved.
+    const auto action =
+        OnlyEditMode() ? EUtil::SaveDeckAfterAction::UIFormationOff : EUtil::SaveDeckAfterAction::UIFormationUpdate;
     if (CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, false) || _slotChange) {
-        SendDeckSave(EUtil::SaveDeckAfterAction::UIFormationUpdate);
+        SendDeckSave(action);
         return;
     }
-    // Nothing changed: back to the show mode.
+    // Nothing changed: closed in only-edit mode, else back to the show mode.
+    if (OnlyEditMode()) {
+        SendDeckSave(action);
+        return;
+    }
     NextSetMakeTeam();
 }
 

@@ -41,6 +41,9 @@ public:
 
     // Sets the deck and start reply hooks of the connection (FormationReplyHooks) to this screen.
     static void WireReplies();
+    // The deck-save replies of the team lists, the placement popups and the mayhem formation.
+    static void OnDeckSaved(EUtil::SaveDeckAfterAction action, const std::shared_ptr<qoDB::UserDeckSlot>& saved);
+    static void OnDeckSaveRefused(EUtil::SaveDeckAfterAction action);
 
     // ---- set-up (UIFormation.cpp) ----
     void Initialize(std::shared_ptr<qoDB::FormationInfo> info);
@@ -116,10 +119,67 @@ public:
     void SetSkillSort();
     void OnClick_Symbol(engine::GameObject* button);
 
+    // ---- automatic formation (UIFormation_Auto.cpp) ----
+    void AutoFormation_OnClick();
+    void AutoOk();
+    void SetUnitSort();
+    void SetSlot(int32_t pos, int32_t unitId);
+    void SetSlot_Remainder(int32_t unitId, int32_t job);
+    void SetOnMyTeamEmptyZone(bool show);
+    // A unit the mode has used already (guild raid, world raid stage) is not placed again.
+    bool UsedElsewhere(int32_t unitId) const;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> AutoCandidates() const;
+
+    // ---- saved teams (UIFormation_Teams.cpp) ----
+    void OnClick_LoadTeam();
+    void OnClick_ExportTeam();
+    void OnLoadTeam(const std::shared_ptr<qoDB::UserDeckSlot>& team);
+    void OnAfterLoadTeam();
+    void OnExportTeam(int32_t slot, const std::string& name);
+    void OnAfterExportTeam(const std::string& name);
+
+    // ---- tickets, dungeon conditions, revival (UIFormation_Tickets.cpp) ----
+    // The entry tickets of a ticket mode: true when the start may go on; otherwise a charge or a
+    // purchase was offered (the charge reply starts again) or the mode's message shown.
+    bool CheckStartTickets();
+    // The symbol dungeon's challenge conditions on the deck's spells: false (with the condition
+    // shown) at the first one not met.
+    bool CheckSymbolDungeonConditions();
+    // The value of one challenge condition for the deck's spells.
+    int32_t ChallengeValue(int32_t type, int32_t value1) const;
+    void UseChargeTicket();
+    void UseChargeTicketPlayCount(int32_t buyCount);
+    void UseGemChargePlayCount();
+    void BuyPlayCount(int32_t count);
+    void OnClick_PlayCnt();
+    void AfterChargeTicketStart();
+    void OnClick_Resurrection();
+    void OnClickResurrection();
+
+    // ---- side panels (UIFormation_Panels.cpp) ----
+    void OnClick_EnemySkillShow();
+    void OnClick_Toggle(int32_t index);
+    bool OnDeckClick(int32_t symbolId);
+    void OnClick_AutoAlarm();
+    // Press (true) and release (false) of the own symbol: its description row.
+    void OnClick_MySymbolInfo(bool show);
+    void OnClick_EnemySpellInfo();
+    void OnClick_RaidInfo();
+    void OnClick_WorldRaidRelic(engine::GameObject* pressed);
+    void OnClick_WorldRaidGimmick(engine::GameObject* pressed);
+    void SetWorldRaidRelic();
+    void SetWorldRaidGimmick();
+    void OnClick_Close_WorldRaidRelic();
+    void OnClick_Close_WorldRaidGimmick();
+    void OnClick_GuildBattleDefenseTooltip();
+    engine::GameObject* GetChSlotsFromIndex(int32_t unitId) const;
+
     // ---- enemy and stage (UIFormation_Enemy.cpp) ----
     void ClearEnemy();
     void SetEnemy();
     void InitStageLabel(int32_t aiID);
+    // The story panel: the stage's summary and the enemy's symbol.
+    void SetStoryPanel();
     int32_t GetEnemyBattlePower() const;
 
     // ---- start (UIFormation_Start.cpp) ----
@@ -175,6 +235,16 @@ public:
     bool isEquipSkill = false;
     int32_t changeUnitId = 0;
     int32_t changeSkillId = 0;
+    std::vector<int32_t> longPos{1, 2, 3, 4, 5};
+    std::vector<int32_t> nearPos{6, 7, 8, 9, 10};
+    std::string loadTeamName;
+    bool enemySkillShow = false;
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
+    std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
+    engine::Ref<engine::GameObject> obj_ChargeTicketUse;
+    engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
+    engine::Ref<engine::GameObject> com_RaidMonster, PopupWorldRaid_Relic, uGridRelic, PopupWorldRaid_Gimmick,
+        uGridGimmick;
 
     std::vector<UIListItem_Slot*> chSlots;     // creation order 1, 6, 2, 7, ...
     std::vector<UIListItem_Slot*> skillSlots;  // index = position - 1
@@ -203,6 +273,7 @@ public:
     engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;
     engine::Ref<engine::GameObject> label_MyBattlePower, label_EnemyBattlePower, uGold, uGem;
     engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
+    engine::Ref<engine::GameObject> btn_AutoFormation, btn_LoadTeam, btn_ExportTeam, btn_EnemySkillShow;
 
 private:
     engine::Routine ChangeChSlots();

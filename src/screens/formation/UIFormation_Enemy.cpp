@@ -1,13 +1,21 @@
 // The enemy side of the formation (the AI team's cards, or the placeholder where the enemy is a
 // player) and the stage title.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "state/Skill.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 
 using engine::GameObject;
@@ -87,6 +95,39 @@ void UIFormation::InitStageLabel(int32_t aiID) {
 }
 
 int32_t UIFormation::GetEnemyBattlePower() const {
-    // The AI team's power comes with the battle-power tables of the unit screens.
-    return 0;
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    if (aiId == 0) {
+        // The daily dungeon's, the guild war camp's and the colosseum opponent's powers come with
+        // their enemy records; without an AI team the screen shows none.
+        return 0;
+    }
+    auto row = MonsterDataBase::I().GetAIUnitData(aiId);
+    if (!row) return 0;
+    if (row->Power > 0) return row->Power;
+    const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
+    int64_t sum = 0;
+    for (const auto& u : mobUnitInfos)
+        if (u) sum += u->PowerPoint(bMode, false, aiId, nullptr);
+    if (row->SkillSetId >= 1 && MonsterDataBase::I().GetAISkillSetData(row->SkillSetId)) {
+        std::vector<std::shared_ptr<qoDB::Skill>> spells;
+        for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
+            auto e = MonsterDataBase::I().GetAISkillSetDataSeq(row->SkillSetId, seq);
+            if (e && e->Skill >= 1) spells.push_back(std::make_shared<qoDB::Skill>(e->Skill, e->SkillLevel, 0, e->SkillGrade));
+        }
+        sum += UnitStat::GetBattlePowerPointSkills(spells);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+}
+
+void UIFormation::SetStoryPanel() {
+    auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr;
+    if (!panel || !info) return;
+    std::string story;
+    if (Mode() == ::GameMode::StoryPvE && info->Extra && info->Extra->IsStoryPvENormalMode)
+        if (auto row = StoryDataBase::GetNormalStoryPvE(info->Extra->StroyPvEId))
+            story = row->storySummary.value_or(std::string());
+    int32_t symbol = 0;
+    if (info->EnemyAiId != 0)
+        if (auto row = MonsterDataBase::I().GetAIUnitData(info->EnemyAiId)) symbol = row->SymbolId;
+    panel->Initialize(Mode(), story, symbol, {});
 }

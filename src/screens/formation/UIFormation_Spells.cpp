@@ -16,6 +16,8 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -24,29 +26,6 @@
 using engine::GameObject;
 
 namespace {
-
-int32_t SkillRarity(const qoDB::Skill& s) {
-    return s.Data ? static_cast<int32_t>(s.Data->Data().Rarity) : 0;
-}
-int32_t SkillSymbol(const qoDB::Skill& s) {
-    return s.Data ? s.Data->Data().UseUnitID : 0;
-}
-
-// The list order: higher level (0 skips), higher rarity, lower id (0 skips).
-bool ListBefore(const std::shared_ptr<qoDB::Skill>& a, const std::shared_ptr<qoDB::Skill>& b) {
-    if (a->Level != 0 && b->Level != 0 && a->Level != b->Level) return a->Level > b->Level;
-    if (SkillRarity(*a) != SkillRarity(*b)) return SkillRarity(*a) > SkillRarity(*b);
-    if (a->SkillID != 0 && b->SkillID != 0) return a->SkillID < b->SkillID;
-    return false;
-}
-
-// The automatic order: higher level, higher rarity, lower symbol, lower id.
-bool AutoBefore(const std::shared_ptr<qoDB::Skill>& a, const std::shared_ptr<qoDB::Skill>& b) {
-    if (a->Level != b->Level) return a->Level > b->Level;
-    if (SkillRarity(*a) != SkillRarity(*b)) return SkillRarity(*a) > SkillRarity(*b);
-    if (SkillSymbol(*a) != SkillSymbol(*b)) return SkillSymbol(*a) < SkillSymbol(*b);
-    return a->SkillID < b->SkillID;
-}
 
 void Refused() {
     SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
@@ -57,6 +36,8 @@ void Refused() {
 UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
     engine::Ref<GameObject> self(card->gameObject());
+    if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
+        drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;
     UIFormationCard::OnClick(card->btn_Change.get(), this,
                              [this, self] { OnClick_SkillSlotChange(self.get()); });
     if (slotCard) return card;
@@ -168,7 +149,7 @@ void UIFormation::SetSkillList() {
             notOwned.push_back(s);
         }
     }
-    for (auto* g : {&base, &inDeck, &notOwned}) std::stable_sort(g->begin(), g->end(), ListBefore);
+    for (auto* g : {&base, &inDeck, &notOwned}) std::stable_sort(g->begin(), g->end(), FormationSort::SkillBaseAscending);
     SortSkillBaseList = base;
     SortSkills = base;
     SortSkills.insert(SortSkills.end(), inDeck.begin(), inDeck.end());
@@ -370,7 +351,7 @@ void UIFormation::SetSkillSort() {
     std::vector<std::shared_ptr<qoDB::Skill>> candidates;
     for (const auto& s : t->GetMySkills(currentSlot->Symbol))
         if (s && s->Level > 0 && !IsEquipSkill(s->SkillID)) candidates.push_back(s);
-    std::stable_sort(candidates.begin(), candidates.end(), AutoBefore);
+    std::stable_sort(candidates.begin(), candidates.end(), FormationSort::CompareSkill);
     const size_t n = std::min(candidates.size(), static_cast<size_t>(std::max(_skillMaxCount, 0)));
     for (size_t i = 0; i < n; ++i) {
         const int32_t pos = currentSlot->GetEmptySkillSlotPos();
@@ -389,10 +370,5 @@ void UIFormation::OnClick_Symbol(GameObject* button) {
     if (!button || !currentSlot || !isMakeTeamClick || !EnableSkillSelect()) return;
     const std::string& name = button->name();
     const int32_t index = std::atoi(name.substr(name.find('_') + 1).c_str());
-    if (index >= _symbolMaxId - 1000000) return;  // locked
-    const auto symbol = static_cast<EUtil::SkillDeckType>(1000001 + index);
-    if (symbol == currentSlot->Symbol) return;
-    AutoEquipSymbol(symbol);
-    AutoEquipSkill(EUtil::AfterFormationAction::None);
-    InitSymbolIcon(symbol, true);
+    OnClick_Toggle(index);
 }

@@ -14,6 +14,8 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -33,27 +35,14 @@ void Notice(const char* key, const std::string& arg = {}) {
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
-int32_t RarityOf(int32_t unitId) {
-    if (auto row = UnitDataBase::GetUnitMetaData(unitId)) return static_cast<int32_t>(row->Rarity);
-    return 0;
-}
-
-// Higher effective level, higher rarity, higher id; a 0 skips its key.
-bool UnitBefore(const std::shared_ptr<qoDB::Unitinfo>& a, const std::shared_ptr<qoDB::Unitinfo>& b) {
-    const int32_t la = a->IsSync ? a->syncLevel : a->Level;
-    const int32_t lb = b->IsSync ? b->syncLevel : b->Level;
-    if (la != 0 && lb != 0 && la != lb) return la > lb;
-    const int32_t ra = RarityOf(a->UnitID), rb = RarityOf(b->UnitID);
-    if (ra != rb) return ra > rb;
-    if (a->UnitID != 0 && b->UnitID != 0) return a->UnitID > b->UnitID;
-    return false;
-}
-
 }  // namespace
 
 UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kUnitTemplate, parent, unitId, false);
     engine::Ref<GameObject> self(card->gameObject());
+    // A list card drags sideways only, so an upward move scrolls the list.
+    if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
+        drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
     if (slotCard) {
         UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
     } else {
@@ -329,8 +318,8 @@ void UIFormation::SetChList() {
             base.push_back(u);
         }
     }
-    std::stable_sort(base.begin(), base.end(), UnitBefore);
-    std::stable_sort(inDeck.begin(), inDeck.end(), UnitBefore);
+    std::stable_sort(base.begin(), base.end(), FormationSort::UnitBaseAscending);
+    std::stable_sort(inDeck.begin(), inDeck.end(), FormationSort::UnitBaseAscending);
     SortBaseList = base;
     SortList = base;
     SortList.insert(SortList.end(), inDeck.begin(), inDeck.end());

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/EnumNames.h"
-#include "core/HookRegistry.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -23,8 +22,8 @@ using EUtil::UserContents;
 namespace {
 
 std::vector<UserContentsOpenData> Rows() {
-    const auto& hook = ContentLocks::hooks().rows;
-    return hook ? hook() : std::vector<UserContentsOpenData>{};
+    const auto list = UserDataBase::I().UserContentsOpenDatabase();
+    return list ? *list : std::vector<UserContentsOpenData>{};
 }
 
 void LogNoRow(UserContents content, std::string_view extra = {}) {
@@ -41,11 +40,6 @@ void Show(engine::GameObject* go, bool on) {
 }
 
 }  // namespace
-
-ContentLocks::Hooks& ContentLocks::hooks() {
-    static Hooks h;
-    return h;
-}
 
 int32_t ContentLocks::NextStage() {
     qoTables* t = RPro::LT();
@@ -226,6 +220,3 @@ void LockComponents::SetEventDelegate(LockEventDelegate* ev) {
     for (const auto& c : Components)
         if (LockComponent* lock = c.get()) lock->Ev = ev;
 }
-
-TOV_HOOK_STRUCT("ContentLocks::Hooks", ContentLocks::hooks(),
-                rows);

@@ -1,42 +1,28 @@
 // Content locks: whether a content is open for the player's story progress, the lock screen
 // that says what opens it, and the button component that shows a locked or an open face.
 //
-// The unlock rows come from the user table file; until its reader is in, the `rows` hook hands
-// them over (unset: no rows, so every content but NoContents is open).
+// The unlock rows are the user table's (UserDataBase::UserContentsOpenDatabase); without the
+// table every content but NoContents is open.
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/enums/UiEnums.h"
+#include "data/UserDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"
 
-// One unlock step of a content.
-struct UserContentsOpenData {
-    int32_t ID = 0;
-    int32_t StageID = 0;  // the main-story stage after whose clearing the content opens
-    EUtil::UserContents Contents{};
-    int32_t Param = 0;                  // 9999999: the content cannot be played at all
-    std::string Title, OpenDesc, Desc;  // text keys
-};
 
 class ContentLocks {
 public:
     static constexpr int32_t kNeverParam = 9999999;
-
-    struct Hooks {
-        // The unlock rows of the user table, in table order.
-        std::function<std::vector<UserContentsOpenData>()> rows;
-    };
-    static Hooks& hooks();
 
     // The first row of the content decides: Param 9999999 closed, else open once its stage is
     // below the player's next normal stage. A content without rows is open; NoContents never.

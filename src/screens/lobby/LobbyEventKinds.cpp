@@ -16,6 +16,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UILevelUp_PopUp.h"
 #include "state/CustomEvents.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
@@ -110,7 +111,22 @@ void FirstPaymentEvent::Show() {
 }
 
 void NoticeEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the notice popup");
+    // During a tutorial nothing is shown; the step ends so the lobby group goes on.
+    if (!ShowAllowed()) return End();
+    EndNotBuilt(*this, "the notice popup UICommonNotice_Popup");
+}
+
+void LevelUpEvent::Show() {
+    CustomEvent::Show();
+    if (UIFrameworkHooks::IsTutorial()) {
+        Debug::LogError("Tutorial, but Notice Event On");
+        return End();
+    }
+    UILevelUp_PopUp::SetActive(true, weak_from_this());
+    if (UILevelUp_PopUp* popup = UILevelUp_PopUp::GetInst())
+        popup->Initialize(level);
+    else
+        End();  // no popup could be made: the group must not wait for it
 }
 
 void CollectExchangeCompletePopupEvent::Show() {

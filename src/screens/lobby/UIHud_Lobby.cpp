@@ -26,7 +26,11 @@
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/UIMode.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIMessagePopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIOptions.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -171,6 +175,7 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
+    BuildLobbyBars(lobby);
 }
 
 [[maybe_unused]] const bool kHudTemplate = [] {
@@ -200,10 +205,12 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudSetUserInfo = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
+        if (UITop* top = UITop::GetInst()) top->UserInfoUpdate();
     };
     h.hudRefreshAlertReddots = [] {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
     };
+    UINicknameChangePopup::WireHooks();
 }
 
 void UIHud_Lobby::Start() {
@@ -266,6 +273,7 @@ void UIHud_Lobby::UpdateLevel(int32_t exp) {
 void UIHud_Lobby::UpdateCurreny() {
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);
+    if (UITop* top = UITop::GetInst()) top->SetCashInfo();
 }
 
 namespace {
@@ -326,6 +334,7 @@ void UIHud_Lobby::OnTimer() {
     nTotalTime = std::min(nTotalTime + 1, MAXTIME);
     if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
     CheckTimeResource(nTotalTime);
+    if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetTime(nTotalTime);
 }
 
 void UIHud_Lobby::SetGuildWar() {
@@ -774,7 +783,7 @@ void UIHud_Lobby::OnClick_CommonNotice() {
     if (SocketManager* socket = Socket()) socket->SendNotice();
 }
 void UIHud_Lobby::OnClick_Options() {
-    NotBuilt("OnClick_Options", "the options screen UIOptions");
+    UIOptions::SetActive(true);
 }
 void UIHud_Lobby::OnClick_FirstPurchase() {
     qoTables* t = RPro::LT();
@@ -854,5 +863,9 @@ void UIHud_Lobby::OnClick_Arena() {
     NotBuilt("OnClick_Arena", "the arena selector UIArena");
 }
 void UIHud_Lobby::onBoxClick() {
-    NotBuilt("onBoxClick", "the idle-reward popup");
+    if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {
+        ContentLocks::ShowContentsLock(UC::LobbyBattleReward);
+        return;
+    }
+    if (SocketManager* socket = Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
 }

@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "battle/hud/BattleHudNeighbours.h"
+#include "battle/hud/UIDamageControl.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/AbStateInfo.h"
@@ -135,6 +136,35 @@ TEST_F(HudTest, TheBattleResetClearsTheFiguresAndStraightensTheHand) {
     Frame();
     EXPECT_EQ(FigureCount(), 0);
     EXPECT_EQ(hand->CardSlots[1]->transform()->localRotation(), engine::Quaternion::identity());
+}
+
+TEST_F(HudTest, TheOlderFigureLayerAndItsFallingFigure) {
+    engine::Templates::Register("test/Num_Damage", [](engine::GameObject& root) {
+        engine::ui::Build::Label(root, "label", "", 20, 100);
+    });
+    engine::GameObject* go = engine::GameObject::Create("UIDamageControl");
+    UIDamageControl* control = go->AddComponent<UIDamageControl>();
+    control->WorldCamera = layer->WorldCamera.get();
+    control->GUICamera = layer->GUICamera.get();
+    control->links = {{"Damage", "test/Num_Damage"}};
+    ASSERT_EQ(UIDamageControl::Instance(), control);
+    FakeUnit* unit = MakeUnit(10);
+    engine::GameObject* figure = control->ShowDamage(unit->gameObject(), "7", "Damage");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(figure, "label"), "-7");
+    EXPECT_EQ(control->ShowDamage(unit->gameObject(), "7", "Heal"), nullptr) << "no link for the code";
+
+    engine::GameObject* falling = engine::GameObject::Create("Figure");
+    UIDamage* motion = falling->AddComponent<UIDamage>();
+    motion->Play({0, 1, 0}, 0.5f);
+    RunFrames(10, 0.02);
+    EXPECT_GT(falling->transform()->position().y, 0.0f);
+    const float top = falling->transform()->position().y;
+    RunFrames(5, 0.02);
+    EXPECT_GT(falling->transform()->position().y, top) << "still rising, slower";
+    engine::Ref<engine::GameObject> alive(falling);
+    RunFrames(15, 0.02);
+    EXPECT_EQ(alive.get(), nullptr) << "gone after its duration";
 }
 
 TEST_F(HudTest, AMissingCameraShowsNothingAndIsLookedUpAgain) {
@@ -305,6 +335,62 @@ TEST_F(HudTest, CardHandFansOutAndClosesUp) {
     RunFrames(60, 0.05);
     EXPECT_EQ(hand->TotalCardCount(), 3);
     EXPECT_EQ(hand->CardSlots[1]->SkilllOrigin, 13);
+}
+
+TEST_F(HudTest, CardTapsSelectReleaseAndReactivate) {
+    std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{Card(10, 3), Card(11, 9)};
+    std::vector<BattleCommon::CardSkillInfo*> cards{keep[0].get(), keep[1].get()};
+    hand->SetSkill(cards);
+    RunFrames(200, 0.05);
+    ASSERT_EQ(hand->TotalCardCount(), 2);
+    hand->SetSkillLocks(5);  // the second card costs more than the points
+
+    std::vector<std::string> calls;
+    int64_t now = 1000;
+    const auto steadyClock = UIBattleCardSkill::nowMs();
+    UIBattleCardSkill::nowMs() = [&now] { return now; };
+    auto& l = UIBattleCardSkill::links();
+    l.onDownSkillCard = [&](BattleCommon::CardSkillInfo* c, bool locked, bool) {
+        calls.push_back("down " + std::to_string(c->OriginID) + (locked ? " locked" : ""));
+    };
+    l.onUpSkillCard = [&](BattleCommon::CardSkillInfo* c, bool) { calls.push_back("up " + std::to_string(c->OriginID)); };
+    l.clearActiveCard = [&] { calls.push_back("clear"); };
+
+    hand->SkillDisPlay(true, 1);
+    EXPECT_EQ(calls.back(), "down 11 locked") << "a locked card still reports its press";
+
+    // Tap: selected. A quick second tap: let go. A long press: selected again.
+    hand->SkillDisPlay(true, 0);
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0);
+    EXPECT_EQ(calls.back(), "up 10");
+    now += 200;
+    hand->SkillDisPlay(true, 0);
+    now += 300;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, -1);
+    hand->SkillDisPlay(true, 0);
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0);
+    calls.clear();
+    hand->SkillDisPlay(true, 0);
+    now += 401;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, 0) << "held 401 ms: active again and kept";
+    EXPECT_EQ(calls.back(), "up 10");
+
+    // A release that ends a drag.
+    hand->CardSlots[0]->isDraggingEnd = false;
+    hand->SkillDisPlay(false, 0);
+    EXPECT_EQ(hand->SelectIndex, -1);
+    EXPECT_EQ(calls.back(), "clear");
+    EXPECT_TRUE(hand->CardSlots[0]->isDraggingEnd);
+
+    // A slot without a card does nothing.
+    calls.clear();
+    hand->SkillDisPlay(true, 2);
+    EXPECT_TRUE(calls.empty());
+    UIBattleCardSkill::nowMs() = steadyClock;
 }
 
 TEST_F(HudTest, CardHandLocksTheCardsThePlayerCannotPay) {

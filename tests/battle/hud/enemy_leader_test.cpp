@@ -61,6 +61,30 @@ TEST_F(EnemyLeaderTest, AnotherPlayersNameIsShownWithItsMarkupAsPlainText) {
     EXPECT_EQ(UIBattleEnemyLeader::GetInst(), nullptr);
 }
 
+TEST_F(EnemyLeaderTest, AReplayShowsTheTrophyAndTheCardFronts) {
+    QuietLog quiet;
+    const RecordedBattle recorded = RecordBattle(2);
+    auto start = ReplayOf(recorded);
+    start->UserInfo[1]->CommonInfo.ArenaPoint = 1234;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total battle(StorySetup(2), presenter, clock, reports, nullptr);
+    battle.GameStart(start);
+    ASSERT_TRUE(battle.IsReplay());
+
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Trophy->activeSelf());
+    EXPECT_EQ(panel->Label_Trophy->text(), "1234");
+
+    ASSERT_EQ(battle.Client()->MyTeamIndex(), BattleCommon::TeamIndex::First);
+    const auto card = EnemyCard(20);
+    panel->SetSkill({card.get()});
+    ASSERT_GE(panel->TotalEnemyCardCount(), 1);
+    EXPECT_TRUE(panel->Cards.begin()->second->front) << "a replay shows the opponent's cards";
+}
+
 TEST_F(EnemyLeaderTest, EmoticonTextIsPlainAndGoesAfterItsTime) {
     EmoticonDataBase::I().InitDataTable(SocketJSONObject::Create(
         R"({"emoticon":[{"id":1,"seq":4,"type":0,"time":3,"coolTime":5,"text":"Txt_Emo_1","image":"","aniName":""}]})"));

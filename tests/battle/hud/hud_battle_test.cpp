@@ -16,6 +16,7 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIGuide.h"
+#include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
@@ -121,6 +122,10 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
                                                                      ? 0
                                                                      : C().BattleInfoClient->GetPhaseMaxTurn(2))));
 
+    // The selected-unit panel shows one of the player's units.
+    ASSERT_NE(UISelectedChar::GetInst(), nullptr);
+    ASSERT_NE(UISelectedChar::GetInst()->SelectedUnit(), nullptr);
+    EXPECT_EQ(UISelectedChar::GetInst()->SelectedUnit()->CurrentInfo->TeamIndex, C().MyTeamIndex());
     // The hand holds the player's drawn cards once their deals have played.
     UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
     ASSERT_NE(hand, nullptr);
@@ -400,6 +405,10 @@ TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
     EXPECT_TRUE(bar.Speed25Btn->activeSelf());
     EXPECT_FALSE(bar.Speed1Btn->activeSelf());
+    bar.SetNetworkInfo(120);
+    EXPECT_EQ(bar.sprite_Wifi->spriteName(), "Icon_Wifi02");
+    bar.SetNetworkInfo(200);
+    EXPECT_EQ(bar.sprite_Wifi->spriteName(), "Icon_Wifi02") << "a border ping keeps the icon";
     const int32_t index = bar.SpeedIndex();
     bar.OnClickSpeed();
     EXPECT_EQ(bar.SpeedIndex(), index);
@@ -448,6 +457,12 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     C().SetFullAuto(true, false);
     ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
     EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // Once the battle has ended the pause panel offers leaving instead of surrender.
+    UIBattlePause::SetActive(true);
+    Frame();
+    ASSERT_NE(UIBattlePause::GetInst(), nullptr);
+    EXPECT_TRUE(UIBattlePause::GetInst()->Btn_Quit->activeSelf());
+    EXPECT_FALSE(UIBattlePause::GetInst()->Btn_GiveUp->activeSelf());
     // The HUD's own steps all reached a panel.
     for (const std::string& step : hud->Unhandled()) {
         EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;

@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UIUnit_Info.h"
 #include "state/BattleStartRecords.h"
 
 namespace hud_test {
@@ -95,6 +96,17 @@ TEST_F(HudTest, AutoBattleRowsFollowSixtyFourBitHp) {
     RunFrames(15, 0.02);
     EXPECT_TRUE(row->dead);
     EXPECT_FLOAT_EQ(row->hpValue, 0.0f);
+
+    // Holding a row shows its unit, placed in the middle and held open until the release.
+    row->OnRowPress();
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->Shown());
+    EXPECT_TRUE(info->OnPopup);
+    UIUnit_Info::SetActive(false, mine[0], true);
+    EXPECT_TRUE(info->Shown()) << "a board release does not close what the row holds";
+    row->OnRowRelease();
+    EXPECT_FALSE(info->Shown());
 
     panel->SetHP(999999, 0, 0, 10, false);  // no such unit
     for (UIListItem_Auto_Ch* r : panel->list)

@@ -53,7 +53,7 @@ function save(payload, ctx) {
     const skillOk = (s) => s && keysAre(s, ['pos', 'skill']) && isInt(s.pos) && s.pos >= 1 && s.pos <= 8 && isInt(s.skill);
     if (!units.every(unitOk) || !skills.every(skillOk)) return {res: 1, data: {}};
     const unique = (xs) => new Set(xs).size === xs.length;
-    const most = mode === 150 ? 8 : 5;
+    const most = mode === 150 ? 8 : mode === 130 ? 10 : 5;
     if (units.length < 1 || units.length > most || !unique(units.map((u) => u.unit)) ||
         !unique(units.map((u) => u.pos)) || !unique(skills.map((s) => s.skill)) || !unique(skills.map((s) => s.pos)))
         return {res: 2, data: {}};

@@ -179,6 +179,21 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
 }
 
+TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnterable) {
+    auto ev = Info(2, 20, 1);
+    ev->Type = 1;
+    ev->StartDtm = base::DateTime(2024, 3, 5, 0, 0, 0);
+    ev->EndDtm = base::DateTime(2024, 3, 12, 0, 0, 0);
+    UIStorymodePopup::InitUI({Info(1, 10, 1), ev});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    UIListItem_Storylist* row = p->_storyLists[1].get();
+    EXPECT_EQ(row->Data()->Id, 2);
+    EXPECT_TRUE(row->EnableEnter());  // an event story, though its character is not owned
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(row->gameObject(), "label_Time"), "24.03.5 ~ 24.03.12");
+}
+
 TEST_F(StoryListTest, TheInfoReplyOpensTheScreenWithTheRequestsSelection) {
     CharStoryRequests::SendCharStoryInfo(*manager, 2, -1, true, false);
     EXPECT_EQ(Emits().back(), "charStory:info {}");

@@ -4,6 +4,7 @@
 
 #include "AdventureTestSupport.h"
 #include "data/DungeonDataBase.h"
+#include "data/UserDataBase.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"
@@ -26,23 +27,21 @@ protected:
         UIOutside::SetActive(false);
         UIDungeon::SetActive(false);
         UIOutsideInfoPopup::SetActive(false);
-        ContentLocks::hooks().rows = nullptr;
+        UserDataBase::ResetInstanceForTests();
         Frame();
         AdventureTest::TearDown();
     }
     // The collection and the weekly dungeon open only after stage 1010003.
     static void LockAfterStage3() {
-        ContentLocks::hooks().rows = [] {
-            std::vector<UserContentsOpenData> rows;
-            for (UC c : {UC::Collection, UC::WeeklyDungeon}) {
-                UserContentsOpenData r;
-                r.Contents = c;
-                r.StageID = 1010003;
-                r.Param = 1;
-                rows.push_back(r);
-            }
-            return rows;
-        };
+        std::vector<UserContentsOpenData> rows;
+        for (UC c : {UC::Collection, UC::WeeklyDungeon}) {
+            UserContentsOpenData r;
+            r.Contents = c;
+            r.StageID = 1010003;
+            r.Param = 1;
+            rows.push_back(r);
+        }
+        UserDataBase::I().ReplaceRowsForTests(std::move(rows));
     }
     UIOutside* Reply(int32_t dailySeq, int32_t collections) {
         Recv("contents:info", R"({"res":0,"data":{"dailyDungeon":{"seq":)" + std::to_string(dailySeq) +
@@ -114,13 +113,11 @@ TEST_F(OutsideTest, TheHelpPopupTakesTheTableKeysOrKeepsTheGivenOnes) {
 
 TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     // The knights bond needs two units above Hero rarity.
-    ContentLocks::hooks().rows = [] {
-        UserContentsOpenData r;
-        r.Contents = UC::KnightsBond;
-        r.StageID = 0;
-        r.Param = 2;
-        return std::vector<UserContentsOpenData>{r};
-    };
+    UserContentsOpenData r;
+    r.Contents = UC::KnightsBond;
+    r.StageID = 0;
+    r.Param = 2;
+    UserDataBase::I().ReplaceRowsForTests({r});
     UIDungeon::SetActive(true);
     Frame();
     UIDungeon* d = UIDungeon::GetInst();

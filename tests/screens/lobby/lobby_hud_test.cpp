@@ -11,6 +11,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIOptions.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -37,7 +38,7 @@ class LobbyHudTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        ContentLocks::hooks().rows = [this] { return rows; };
+        UserDataBase::ResetInstanceForTests();
         TextStore::SetBuiltInLoader([] {
             auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
             return TextStore::BuiltInTexts{
@@ -65,7 +66,13 @@ protected:
     }
     bool Showing(const engine::Ref<engine::GameObject>& go) const { return go.get() && go->activeSelf(); }
 
-    std::vector<UserContentsOpenData> rows;
+    void SetRows(std::vector<UserContentsOpenData> rows) {
+        UserDataBase::I().ReplaceRowsForTests(std::move(rows));
+    }
+    void TearDown() override {
+        UserDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
     base::DateTime now;
 };
 
@@ -101,7 +108,7 @@ TEST_F(LobbyHudTest, TheIdleTimerCountsOnlyInTheLobbyAndStopsAtTwelveHours) {
 }
 
 TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesToItsContent) {
-    rows = {Row(UC::Ranking, 1010106), Row(UC::Friend, 1010104)};
+    SetRows({Row(UC::Ranking, 1010106), Row(UC::Friend, 1010104)});
     Hud();
     engine::GameObject* rank =
         engine::ui::UIDriver::Find(CFunc::UIHUD.get(), "UILobby/Buttons/Btn_Ranking/UnLock");
@@ -121,8 +128,8 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
 }
 
 TEST_F(LobbyHudTest, ContentOpenRules) {
-    rows = {Row(UC::Shop, 1010104), Row(UC::Shop, 1010110, 2), Row(UC::Guild, 1010105),
-            Row(UC::Altar, 1, ContentLocks::kNeverParam)};
+    SetRows({Row(UC::Shop, 1010104), Row(UC::Shop, 1010110, 2), Row(UC::Guild, 1010105),
+            Row(UC::Altar, 1, ContentLocks::kNeverParam)});
     struct Case {
         UC content;
         bool open;
@@ -150,7 +157,7 @@ TEST_F(LobbyHudTest, ContentOpenRules) {
 }
 
 TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
-    rows = {Row(UC::Ranking, 1)};
+    SetRows({Row(UC::Ranking, 1)});
     UIHud_Lobby* hud = Hud();
     EXPECT_FALSE(Showing(hud->MailReddot));
     SetAlerts(
@@ -191,11 +198,12 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         engine::GameObject* open = lock->UnLock.get();
         ASSERT_TRUE(open && open->activeSelf()) << lock->gameObject()->name();
         lock->OnClick_UnLock();
-        // Each press goes somewhere: a request, a toast, or the "not built" line.
-        const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() ||
+        // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
+        const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           Logged(engine::LogType::Warning, "is not built yet");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
+        UIOptions::SetActive(false);
     }
 }
 

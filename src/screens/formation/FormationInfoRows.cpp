@@ -1,0 +1,244 @@
+#include "screens/formation/FormationInfoRows.h"
+
+#include <charconv>
+#include <string>
+
+#include "data/CostumeDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UILabel;
+
+namespace {
+
+constexpr int32_t kPassive = 100;
+
+void SetText(GameObject* go, const std::string& text) {
+    if (go)
+        if (auto* l = go->GetComponent<UILabel>()) l->set_text(text);
+}
+
+template <class T>
+T* MakeRow(std::string_view templ, GameObject* parent) {
+    if (!parent) return nullptr;
+    GameObject* go = engine::Object::Instantiate(templ, parent->transform());
+    if (!go) return nullptr;
+    go->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    go->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    return go->GetComponent<T>();
+}
+
+GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
+    return Build::Label(root, name, "", 20, width)->gameObject();
+}
+
+[[maybe_unused]] const bool kTemplates = [] {
+    engine::Templates::Register(std::string(UIListItem_SymbolInfo::kTemplate), [](GameObject& root) {
+        auto* r = root.AddComponent<UIListItem_SymbolInfo>();
+        r->tex_Symbol = Build::Texture(root, "tex_Symbol", 60, 60)->gameObject();
+        r->label_SymbolName = Text(root, "label_SymbolName");
+        r->label_SymbolDesc = Text(root, "label_SymbolDesc", 300);
+    });
+    engine::Templates::Register(std::string(UIListItem_WorldRaid_Relic::kTemplate), [](GameObject& root) {
+        auto* r = root.AddComponent<UIListItem_WorldRaid_Relic>();
+        r->uLv = Text(root, "uLv");
+        r->gActive = Build::Child(root, "gActive");
+        r->gPassive = Build::Child(root, "gPassive");
+        r->uSkillName = Text(root, "uSkillName");
+        r->uSkillDesc1 = Text(root, "uSkillDesc1", 300);
+        r->Btn_Equip = Build::Child(root, "Btn_Equip");
+        r->Btn_Equip_Ing = Build::Child(root, "Btn_Equip_Ing");
+    });
+    engine::Templates::Register(std::string(UIListItem_WorldRaid_Gimmick::kTemplate), [](GameObject& root) {
+        auto* r = root.AddComponent<UIListItem_WorldRaid_Gimmick>();
+        r->uSkillName = Text(root, "uSkillName");
+        r->uSkillDesc = Text(root, "uSkillDesc", 300);
+    });
+    engine::Templates::Register(std::string(UIListItem_Gimmick::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
+        auto* r = root.AddComponent<UIListItem_Gimmick>();
+        Build::Button(root, "btn_Gimmick", {}, r, &UIListItem_Gimmick::OnClick_Gimmick, 80, 80, 2);
+        r->UIBlockInfo = Build::Child(root, "UIBlockInfo");
+        r->label_GimmickName = Text(*r->UIBlockInfo.get(), "label_GimmickName");
+        r->label_GimmickDesc = Text(*r->UIBlockInfo.get(), "label_GimmickDesc", 300);
+        r->UIBlockInfo->SetActive(false);
+    });
+    engine::Templates::Register(std::string(UIListItem_BossSkill::kTemplate), [](GameObject& root) {
+        auto* r = root.AddComponent<UIListItem_BossSkill>();
+        r->label_SkillName = Text(root, "label_SkillName");
+        r->label_SkillDesc = Text(root, "label_SkillDesc", 300);
+    });
+    return true;
+}();
+
+void BuildNeeded(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 160);
+    auto* p = root.AddComponent<UICharacterNeededpopup>();
+    p->com_UnitIcon = Build::Child(root, "com_UnitIcon");
+    p->label_NeedUnit = Text(root, "label_NeedUnit", 400);
+    Build::Button(root, "btn_Exit", "X", p, &UICharacterNeededpopup::OnClick_Exit);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UICharacterNeededpopup, BuildNeeded);
+
+// ---- symbol ---------------------------------------------------------------------------------------
+
+UIListItem_SymbolInfo* UIListItem_SymbolInfo::Make(GameObject* parent) {
+    return MakeRow<UIListItem_SymbolInfo>(kTemplate, parent);
+}
+
+void UIListItem_SymbolInfo::SetSymbolInfo(int32_t symbolId) {
+    if (symbolId > 0)
+        if (auto row = SymbolDataBase::I().GetSkillSymbolData(symbolId)) {
+            SetSybolInfo(row->icon, row->name, row->desc);
+            return;
+        }
+    SetSybolInfo("Icon_Spell_PVPEnemy", "Dat_Symbol_Name_null", "Dat_Symbol_Name_null_info");
+}
+
+void UIListItem_SymbolInfo::SetSybolInfo(const std::string& icon, const std::string& nameKey,
+                                         const std::string& descKey) {
+    iconName = icon;
+    SetText(label_SymbolName.get(), qoLocalization::Get(nameKey));
+    auto* desc = label_SymbolDesc.get() ? label_SymbolDesc->GetComponent<UILabel>() : nullptr;
+    if (!desc) return;
+    // Measured at its natural height each time: the row is reused for other symbols.
+    desc->set_overflowMethod(UILabel::Overflow::ResizeHeight);
+    desc->set_text(qoLocalization::Get(descKey));
+    Debug::Log("heght :" + std::to_string(desc->height()), DLogType::Log);
+    if (desc->height() > descHeight) {
+        desc->set_overflowMethod(UILabel::Overflow::ResizeHeight);
+    } else {
+        desc->set_overflowMethod(UILabel::Overflow::ShrinkContent);
+        desc->set_height(descHeight);
+    }
+}
+
+// ---- relic ----------------------------------------------------------------------------------------
+
+UIListItem_WorldRaid_Relic* UIListItem_WorldRaid_Relic::Make(GameObject* parent, int32_t skillId,
+                                                             const std::string& descKey, int32_t level) {
+    auto* r = MakeRow<UIListItem_WorldRaid_Relic>(kTemplate, parent);
+    if (!r) return nullptr;
+    (void)level;
+    SetText(r->uLv.get(), "Lv. 1");
+    const auto skill = SkillDataBase::I().GetSkillData(skillId);
+    if (skill) {
+        const bool passive = skill->ActionType == kPassive;
+        r->gPassive->SetActive(passive);
+        r->gActive->SetActive(!passive);
+        SetText(r->uSkillName.get(), qoLocalization::Get(skill->NameID));
+    } else {
+        // A relic without its skill row shows its own description only.
+        r->gPassive->SetActive(false);
+        r->gActive->SetActive(false);
+    }
+    SetText(r->uSkillDesc1.get(), qoLocalization::Get(descKey));
+    r->Btn_Equip->SetActive(false);
+    r->Btn_Equip_Ing->SetActive(true);
+    return r;
+}
+
+// ---- world raid gimmick ----------------------------------------------------------------------------
+
+UIListItem_WorldRaid_Gimmick* UIListItem_WorldRaid_Gimmick::Make(GameObject* parent, const std::string& nameKey,
+                                                                 const std::string& descKey) {
+    auto* r = MakeRow<UIListItem_WorldRaid_Gimmick>(kTemplate, parent);
+    if (!r) return nullptr;
+    SetText(r->uSkillName.get(), qoLocalization::Get(nameKey));
+    SetText(r->uSkillDesc.get(), qoLocalization::Get(descKey));
+    return r;
+}
+
+// ---- gimmick --------------------------------------------------------------------------------------
+
+UIListItem_Gimmick* UIListItem_Gimmick::Make(GameObject* parent, const std::string& nameKey,
+                                             const std::string& descKey) {
+    auto* r = MakeRow<UIListItem_Gimmick>(kTemplate, parent);
+    if (!r) return nullptr;
+    r->isTooltip = !nameKey.empty() || !descKey.empty();
+    if (r->isTooltip) {
+        SetText(r->label_GimmickName.get(), qoLocalization::Get(nameKey));
+        SetText(r->label_GimmickDesc.get(), qoLocalization::Get(descKey));
+    }
+    return r;
+}
+
+void UIListItem_Gimmick::OnClick_Gimmick() {
+    if (!isTooltip || !UIBlockInfo) return;
+    UIBlockInfo->SetActive(!UIBlockInfo->activeSelf());
+}
+
+// ---- boss skill -----------------------------------------------------------------------------------
+
+UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int32_t level, int32_t engrave,
+                                                 GameObject* parent, ::GameMode mode) {
+    (void)grade;
+    (void)level;
+    (void)engrave;
+    (void)mode;
+    auto* r = MakeRow<UIListItem_BossSkill>(kTemplate, parent);
+    if (!r) return nullptr;
+    r->gameObject()->set_name("ListItem_BossSkill");
+    r->skillId = id;
+    const auto skill = SkillDataBase::I().GetSkillData(id);
+    if (!skill) return r;
+    SetText(r->label_SkillName.get(), qoLocalization::Get(skill->NameID));
+    // A skill of category 0 has a plain description; the others carry level values, which the
+    // skill description of the unit screens fills in (the text is shown with its markers).
+    SetText(r->label_SkillDesc.get(), qoLocalization::Get(skill->DescID));
+    return r;
+}
+
+// ---- raid monster panel ---------------------------------------------------------------------------
+
+void RaidMonsterInfoPopupComponent::Initialize(const std::vector<std::string>& skillIds, ::GameMode mode) {
+    if (init) return;
+    init = true;
+    GameObject* grid = grid_Skills.get();
+    if (!grid) return;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    for (const auto& text : skillIds) {
+        int32_t id = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            Debug::LogError("RaidMonsterInfo: a skill id that is not a number is skipped: " + text);
+            continue;
+        }
+        UIListItem_BossSkill::Make(id, 1, 0, 0, grid, mode);
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void RaidMonsterInfoPopupComponent::OnClick_Exit() {
+    gameObject()->SetActive(false);
+}
+
+// ---- required unit --------------------------------------------------------------------------------
+
+void UICharacterNeededpopup::Init(int32_t unitId) {
+    SetActive(true);
+    if (UICharacterNeededpopup* p = GetInst()) p->Initialize(unitId);
+}
+
+void UICharacterNeededpopup::Initialize(int32_t unitId) {
+    if (GameObject* icon = com_UnitIcon.get()) icon->set_name(std::to_string(unitId));
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(unitId);
+    std::string text = qoLocalization::Get("Txt_FormationPopup_Need_Unit");
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+    SetText(label_NeedUnit.get(), text);
+}

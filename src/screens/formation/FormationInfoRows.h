@@ -1,0 +1,81 @@
+// Small rows and panels of the formation screens: a symbol's description, a relic of the world
+// raid, a stage gimmick with its tooltip, a boss skill, the raid monster panel and the popup that
+// names a unit the stage requires. Each row is a component on its template ("listitem/...");
+// Make loads the template under a parent and fills it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
+
+class UIListItem_SymbolInfo : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_SymbolInfo";
+    static constexpr int32_t descHeight = 80;
+    static UIListItem_SymbolInfo* Make(engine::GameObject* parent);
+    // The symbol's row, or the empty-symbol placeholder for an id of 0 or below or without a row.
+    void SetSymbolInfo(int32_t symbolId);
+    void SetSybolInfo(const std::string& icon, const std::string& nameKey, const std::string& descKey);
+
+    engine::Ref<engine::GameObject> tex_Symbol, label_SymbolName, label_SymbolDesc;
+    std::string iconName;
+};
+
+class UIListItem_WorldRaid_Relic : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_WorldRaid_Relic";
+    static UIListItem_WorldRaid_Relic* Make(engine::GameObject* parent, int32_t skillId, const std::string& descKey,
+                                            int32_t level);
+    engine::Ref<engine::GameObject> uLv, gActive, gPassive, uSkillName, uSkillDesc1, Btn_Equip, Btn_Equip_Ing;
+};
+
+class UIListItem_WorldRaid_Gimmick : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_WorldRaid_Gimmick";
+    static UIListItem_WorldRaid_Gimmick* Make(engine::GameObject* parent, const std::string& nameKey,
+                                              const std::string& descKey);
+    engine::Ref<engine::GameObject> uSkillName, uSkillDesc;
+};
+
+class UIListItem_Gimmick : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_Gimmick";
+    // nameKey/descKey empty: no tooltip (the row shows only its picture).
+    static UIListItem_Gimmick* Make(engine::GameObject* parent, const std::string& nameKey, const std::string& descKey);
+    void OnClick_Gimmick();
+    engine::Ref<engine::GameObject> UIBlockInfo, label_GimmickName, label_GimmickDesc;
+    bool isTooltip = false;
+};
+
+class UIListItem_BossSkill : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_BossSkill";
+    static UIListItem_BossSkill* Make(int32_t skillId, int32_t grade, int32_t level, int32_t engrave,
+                                      engine::GameObject* parent, ::GameMode mode);
+    engine::Ref<engine::GameObject> label_SkillDesc, label_SkillName;
+    int32_t skillId = 0;
+};
+
+// The raid boss's skills; filled once.
+class RaidMonsterInfoPopupComponent : public engine::MonoBehaviour {
+public:
+    void Initialize(const std::vector<std::string>& skillIds, ::GameMode mode);
+    void OnClick_Exit();
+    engine::Ref<engine::GameObject> grid_Skills;
+    bool init = false;
+};
+
+class UICharacterNeededpopup : public UIPopupBase<UICharacterNeededpopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UICharacterNeededpopup"};
+    static void Init(int32_t unitId);
+    // The unit's card and a line that names it.
+    void Initialize(int32_t unitId);
+    void OnClick_Exit() { SetActive(false); }
+    engine::Ref<engine::GameObject> com_UnitIcon, label_NeedUnit;
+};

@@ -1,0 +1,116 @@
+#include "screens/formation/StorymodeFormationComponent.h"
+
+#include <string>
+
+#include "core/enums/UiEnums.h"
+#include "data/CostumeDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "net/SocketHooks.h"
+#include "screens/formation/FormationInfoRows.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+constexpr int32_t kGuildBuffRows = 4;
+
+void SetText(GameObject* go, const std::string& text) {
+    if (go)
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
+}
+
+}  // namespace
+
+StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& go) {
+    auto* c = go.AddComponent<StorymodeFormationComponent>();
+    c->obj_Group = Build::Child(go, "obj_Group");
+    c->label_StoryDesc = Build::Label(c->obj_Group.get(), "label_StoryDesc", "", 20, 400)->gameObject();
+    c->label_EnemySymbolName = Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20)->gameObject();
+    c->obj_LockSymbol = Build::Child(c->obj_Group.get(), "obj_LockSymbol");
+    c->obj_LockSymbol->SetActive(false);
+    c->obj_EnemySymbolInfoPos = Build::Child(c->obj_Group.get(), "obj_EnemySymbolInfoPos");
+    c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
+    c->obj_GroupGuildWar->SetActive(false);
+    c->obj_Reward = Build::Child(go, "obj_Reward");
+    c->label_GetRewardText = Build::Label(c->obj_Reward.get(), "label_GetRewardText", "", 20)->gameObject();
+    c->obj_NormalReward = Build::Child(c->obj_Reward.get(), "obj_NormalReward");
+    c->obj_LimitReward = Build::Child(c->obj_Reward.get(), "obj_LimitReward");
+    c->label_Limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 20)->gameObject();
+    c->obj_GuildBattleBuff = Build::Child(go, "obj_GuildBattleBuff");
+    c->obj_GuildBattleBuff->SetActive(false);
+    for (int32_t i = 0; i < kGuildBuffRows; ++i)
+        c->guildbattleBuffs.emplace_back(
+            Build::Label(c->obj_GuildBattleBuff.get(), "Buff_" + std::to_string(i), "", 18)->gameObject());
+    return c;
+}
+
+void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string& storyKey, int32_t enemySymbol,
+                                             const std::vector<int32_t>& guildBuffs) {
+    SetText(label_GetRewardText.get(), qoLocalization::Get(mode == ::GameMode::GuildRaid
+                                                               ? "Txt_Acquire_Possibility_Reward"
+                                                               : "Txt_Acquire_Reward"));
+    enemySymbolId = enemySymbol;
+    const bool guildWar = mode == ::GameMode::GuildBattle;
+    if (obj_Group) obj_Group->SetActive(!guildWar);
+    if (obj_GroupGuildWar) obj_GroupGuildWar->SetActive(guildWar);
+    if (!guildWar) {
+        const bool story = !storyKey.empty();
+        if (label_StoryDesc) label_StoryDesc->SetActive(story);
+        if (story) {
+            storyStr = storyKey;
+            SetText(label_StoryDesc.get(), qoLocalization::Get(storyKey));
+        }
+    }
+    if (enemySymbol < 1) {
+        SetText(label_EnemySymbolName.get(), qoLocalization::Get(mode == ::GameMode::NoSpellArena
+                                                                     ? "Txt_Ui_Spell_Not_Available"
+                                                                     : "Dat_Symbol_Name_null"));
+        if (obj_LockSymbol) obj_LockSymbol->SetActive(true);
+    } else if (auto row = SymbolDataBase::I().GetSkillSymbolData(enemySymbol)) {
+        SetText(label_EnemySymbolName.get(), qoLocalization::Get(row->name));
+    }
+    if (guildWar) EnemyGuildBattleBuffSetting(guildBuffs);
+}
+
+void StorymodeFormationComponent::SetRewardType(bool limit, int32_t count, int32_t total) {
+    if (obj_NormalReward) obj_NormalReward->SetActive(!limit);
+    if (obj_LimitReward) obj_LimitReward->SetActive(limit);
+    if (!limit) return;
+    const int32_t left = total - count > 0 ? total - count : 0;
+    SetText(label_Limit.get(), "(" + std::to_string(left) + "/" + std::to_string(total) + ")");
+}
+
+void StorymodeFormationComponent::EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs) {
+    if (obj_Reward) obj_Reward->SetActive(false);
+    if (obj_GuildBattleBuff) obj_GuildBattleBuff->SetActive(true);
+    for (size_t i = 0; i < guildbattleBuffs.size(); ++i) {
+        GameObject* row = guildbattleBuffs[i].get();
+        if (!row) continue;
+        const bool shown = i < buffs.size();
+        if (shown) SetText(row, std::to_string(buffs[i]));
+        row->SetActive(shown);
+    }
+}
+
+void StorymodeFormationComponent::OnClick_ShowStory() {
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get(storyStr),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void StorymodeFormationComponent::OnClick_EnemySymbolInfo(bool show) {
+    if (show && !listItem_EnemySymbolInfo)
+        if (auto* row = UIListItem_SymbolInfo::Make(obj_EnemySymbolInfoPos.get()))
+            listItem_EnemySymbolInfo = row->gameObject();
+    GameObject* row = listItem_EnemySymbolInfo.get();
+    if (!row) return;
+    if (show) {
+        Debug::Log("OnClick_EnemySymbolInfo : " + std::to_string(enemySymbolId), DLogType::Log);
+        row->GetComponent<UIListItem_SymbolInfo>()->SetSymbolInfo(enemySymbolId);
+    }
+    row->SetActive(show);
+}

@@ -1,0 +1,640 @@
+#include "screens/formation/UIFormationMayhem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "screens/formation/FormationSort.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using EUtil::BattleSlotMode;
+
+namespace {
+
+// A position number from an object's name; none when the name is not a whole number 1-10.
+std::optional<int32_t> PositionOf(const GameObject* go) {
+    if (!go) return std::nullopt;
+    const std::string& name = go->name();
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), v);
+    if (ec != std::errc() || end != name.data() + name.size() || v < 1 || v > 10) return std::nullopt;
+    return v;
+}
+
+std::string ParentName(const GameObject* go, int32_t levels = 1) {
+    const engine::Transform* t = go ? go->transform() : nullptr;
+    for (int32_t i = 0; i < levels && t; ++i) t = t->parent();
+    return t ? t->gameObject()->name() : std::string();
+}
+
+bool Contains(const std::string& s, std::string_view part) {
+    return s.find(part) != std::string::npos;
+}
+
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+
+void Notice(const std::string& text, EUtil::COMMONPOPUP_TYPE type = EUtil::COMMONPOPUP_TYPE::NOTICE) {
+    SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void ClearChildren(GameObject* go) {
+    if (!go) return;
+    while (go->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(go->transform()->GetChild(0)->gameObject());
+}
+
+void BuildCard(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* face = root.AddComponent<engine::ui::UISprite>();
+    face->set_width(110);
+    face->set_height(110);
+    face->set_depth(2);
+    Build::Collider(&root);
+    auto* card = root.AddComponent<UIListItem_Ch_Mayhem>();
+    card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
+    card->equip = Build::Child(root, "equip");
+    card->equip->SetActive(false);
+    card->label_Level = Build::Label(root, "label_Level", "", 18)->gameObject();
+    card->obj_Grade = Build::Label(root, "obj_Grade", "", 18)->gameObject();
+    card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
+    card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
+    card->label_Stat_SC = Build::Label(root, "label_Stat_SC", "", 18)->gameObject();
+}
+
+void BuildMayhem(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 100);
+    auto* f = root.AddComponent<UIFormationMayhem>();
+    f->IsFullScreenPopup = true;
+    f->grid_Ch = Build::Grid(root, "Grid_Ch", 120, 120, 4)->gameObject();
+    f->grid_Ch->transform()->set_localPosition(Vector3(200, 200, 0));
+    f->board = Build::Child(root, "Slot_Board");
+    f->board->transform()->set_localPosition(Vector3(-500, 200, 0));
+    for (int32_t i = 1; i <= UIFormationMayhem::kMaxUnitCount; ++i) {
+        auto* pos = Build::Widget(f->board.get(), std::to_string(i), 120, 120, 1);
+        GameObject* go = pos->gameObject();
+        go->transform()->set_localPosition(
+            Vector3(static_cast<float>(((i - 1) % 5) * 130), static_cast<float>(-((i - 1) / 5) * 130), 0));
+        Build::Collider(go);
+        go->AddComponent<UnitDragDropMayhem>()->slotIndex = i;
+        f->pos_Units[static_cast<size_t>(i - 1)] = Build::Child(go, "Holder");
+        GameObject* marker = Build::Child(go, "Moveable");
+        marker->SetActive(false);
+        f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
+    }
+    f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
+    GameObject* filter = Build::Child(root, "totalToggle_Unit");
+    f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
+    for (size_t i = 0; i < f->label_Jobs.size(); ++i)
+        f->label_Jobs[i] = Build::Label(filter, "label_Job_" + std::to_string(i), "", 18)->gameObject();
+    for (size_t i = 0; i < f->label_Rarities.size(); ++i)
+        f->label_Rarities[i] = Build::Label(filter, "label_Rarity_" + std::to_string(i), "", 18)->gameObject();
+    f->obj_ChargeTicketUse = Build::Child(root, "obj_ChargeTicketUse");
+    f->obj_ChargeTicketUse->SetActive(false);
+    Build::Button(root, "btn_Auto", "Auto", f, &UIFormationMayhem::OnClick_AutoDeck)
+        ->transform()
+        ->set_localPosition(Vector3(300, -330, 0));
+    Build::Button(root, "btn_Start", "Start", f, &UIFormationMayhem::OnClick_BattleStart)
+        ->transform()
+        ->set_localPosition(Vector3(520, -330, 0));
+    Build::Button(root, "btn_Exit", "X", f, &UIFormationMayhem::OnClick_Exit)
+        ->transform()
+        ->set_localPosition(Vector3(600, 330, 0));
+}
+
+[[maybe_unused]] const bool kCardTemplate = [] {
+    engine::Templates::Register(std::string(UIListItem_Ch_Mayhem::kTemplate), BuildCard);
+    return true;
+}();
+
+engine::Routine ContinueStart(engine::Ref<UIFormationMayhem> screen) {
+    co_await engine::WaitForSeconds{1.0f};
+    // The whole start again: the unit count check and the deck save come before the battle.
+    if (UIFormationMayhem* s = screen.get()) s->OnClick_BattleStart();
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIFormationMayhem, BuildMayhem);
+TOV_CONTENT_SCREEN("UIFormationMayhem", [] { return UIFormationMayhem::GetActive(); });
+TOV_CONTENT_CALL("UIFormationMayhem.SetGoods", [](const SocketJSONObject::Ptr&) {});
+TOV_CONTENT_CALL("UIFormationMayhem.AfterChargeTicketStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormationMayhem* s = UIFormationMayhem::GetInst()) s->AfterChargeTicketStart();
+});
+
+// ---- the screen -----------------------------------------------------------------------------------
+
+void UIFormationMayhem::OnStartAfter() {
+    IsFullScreenPopup = true;
+}
+
+void UIFormationMayhem::OnDisableAfter() {
+    UnitDragDropMayhem::lastdrag = nullptr;
+}
+
+std::shared_ptr<qoDB::UserDeckSlot> UIFormationMayhem::Deck() const {
+    qoTables* t = RPro::LT();
+    if (!t) return nullptr;
+    auto deck = t->GetDeckSlot(BattleSlotMode::MayhemArena, 0);
+    if (!deck) {
+        deck = std::make_shared<qoDB::UserDeckSlot>();
+        deck->Mode = BattleSlotMode::MayhemArena;
+        deck->Slot = 0;
+        t->AddSlot(deck);
+    }
+    return deck;
+}
+
+void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) {
+    arenaData = std::move(data);
+    Initialize();
+}
+
+void UIFormationMayhem::Initialize() {
+    SetUnitSlot(0, 0, true);
+    SetFormationSlot(true);
+}
+
+void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
+    GameObject* grid = grid_Ch.get();
+    const qoTables* t = RPro::LT();
+    if (!grid || !t) return;
+    ClearChildren(grid);
+    const auto deck = Deck();
+    auto placed = [&](int32_t id) {
+        return deck && std::any_of(deck->Units.begin(), deck->Units.end(),
+                                   [&](const auto& u) { return u && u->UnitID == id; });
+    };
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> shown;
+    for (const auto& u : t->Units) {
+        if (!u || !u->IsHave) continue;
+        auto row = UnitDataBase::GetUnitMetaData(u->UnitID);
+        const bool match = all || (row && row->JobType == job) ||
+                           (row && rarity != 0 && static_cast<int32_t>(row->Rarity) == rarity);
+        if (match) shown.push_back(u);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) {
+        return FormationSort::MayhemListBefore(a, b, placed);
+    });
+    for (const auto& u : shown) {
+        GameObject* go = engine::Object::Instantiate(UIListItem_Ch_Mayhem::kTemplate, grid->transform());
+        if (!go) continue;
+        go->set_name(std::to_string(u->UnitID));
+        auto* card = go->GetComponent<UIListItem_Ch_Mayhem>();
+        card->Init(u, u->costumeID);
+        card->SetEquip(placed(u->UnitID));
+    }
+    SortGrid();
+    SetJobCount();
+    SetRarityCount();
+}
+
+namespace {
+
+std::string CountLabel(const std::string& name, int32_t n) {
+    return name + "\n(" + std::to_string(n) + "/" + std::to_string(n) + ")";
+}
+
+void SetLabel(GameObject* go, const std::string& text) {
+    if (auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(text);
+}
+
+}  // namespace
+
+void UIFormationMayhem::SetJobCount() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    int32_t total = 0;
+    std::array<int32_t, 5> jobs{};
+    for (const auto& u : t->Units) {
+        if (!u) continue;
+        ++total;
+        const int32_t j = FormationSort::UnitJob(u->UnitID);
+        if (j >= 1 && j <= 5) ++jobs[static_cast<size_t>(j - 1)];
+    }
+    SetLabel(label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
+    for (size_t k = 0; k < jobs.size(); ++k)
+        SetLabel(label_Jobs[k].get(),
+                 CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
+}
+
+void UIFormationMayhem::SetRarityCount() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    static constexpr const char* kNames[] = {"Txt_Chat_normal", "Txt_Chat_rare", "Txt_Chat_Hero", "Txt_Chat_Legend"};
+    std::array<int32_t, 4> counts{};
+    for (const auto& u : t->Units) {
+        const int32_t r = u ? FormationSort::UnitRarity(u->UnitID) : 0;
+        if (r >= 1 && r <= 4) ++counts[static_cast<size_t>(r - 1)];
+    }
+    for (size_t k = 0; k < counts.size(); ++k)
+        SetLabel(label_Rarities[k].get(), CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
+}
+
+void UIFormationMayhem::OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all) {
+    SetUnitSlot(jobIndex >= 0 ? jobIndex + 1 : 0, rarityIndex >= 0 ? rarityIndex + 1 : 0, all);
+}
+
+void UIFormationMayhem::RefreshUnitSlot() {
+    GameObject* grid = grid_Ch.get();
+    const qoTables* t = RPro::LT();
+    if (!grid || !t) return;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
+        auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_Mayhem>();
+        if (!card || !card->chInfo) continue;
+        if (auto now = t->GetUnit(card->chInfo->UnitID)) card->Init(now, now->costumeID);
+    }
+}
+
+void UIFormationMayhem::SetFormationSlot(bool power) {
+    const auto deck = Deck();
+    if (power) SetUnitPower();
+    for (auto& holder : pos_Units) ClearChildren(holder.get());
+    if (!deck) return;
+    for (const auto& u : deck->Units) {
+        if (!u || u->Pos < 1 || u->Pos > kMaxUnitCount) continue;
+        GameObject* holder = pos_Units[static_cast<size_t>(u->Pos - 1)].get();
+        if (!holder) continue;
+        // The unit's model stand-in, named by the unit id.
+        GameObject* model = Build::Child(holder, std::to_string(u->UnitID));
+        model->transform()->set_localScale(Vector3(0.8f, 0.8f, 0.8f));
+        model->set_layer(3);
+    }
+    for (auto& holder : pos_Units) {
+        GameObject* slot = holder.get() ? holder->transform()->parent()->gameObject() : nullptr;
+        if (!slot) continue;
+        auto* drag = slot->GetComponent<UnitDragDropMayhem>();
+        if (!drag) drag = slot->AddComponent<UnitDragDropMayhem>();
+        drag->Refresh();
+    }
+}
+
+void UIFormationMayhem::SetUnitPower() {
+    const auto deck = Deck();
+    const qoTables* t = RPro::LT();
+    int64_t sum = 0;
+    if (deck && t)
+        for (const auto& u : deck->Units)
+            if (auto info = u ? t->GetUnit(u->UnitID) : nullptr) sum += info->PowerPoint(true, true, 0, nullptr);
+    if (auto* l = label_PowerPoint.get() ? label_PowerPoint->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(CFunc::T(sum, false));
+}
+
+std::string UIFormationMayhem::PowerText() const {
+    auto* l = label_PowerPoint.get() ? label_PowerPoint->GetComponent<engine::ui::UILabel>() : nullptr;
+    return l ? l->text() : std::string();
+}
+
+void UIFormationMayhem::SortGrid() {
+    if (auto* g = grid_Ch.get() ? grid_Ch->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
+}
+
+void UIFormationMayhem::CheckSlotMoveable(int32_t pos) {
+    if (pos == currentIndex) return;
+    ResetSlotMovealbe();
+    if (pos >= 1 && pos <= kMaxUnitCount) {
+        if (GameObject* m = obj_Moveable[static_cast<size_t>(pos - 1)].get()) m->SetActive(true);
+        currentIndex = pos;
+    }
+}
+
+void UIFormationMayhem::ResetSlotMovealbe() {
+    for (auto& m : obj_Moveable)
+        if (m) m->SetActive(false);
+    currentIndex = 0;
+}
+
+void UIFormationMayhem::AddFormation(int32_t pos, int32_t unitId) {
+    const auto deck = Deck();
+    if (!deck || pos < 1 || pos > kMaxUnitCount) return;
+    // A unit stands once: placing it again moves it (its old entry goes).
+    std::erase_if(deck->Units, [&](const auto& u) { return u && u->UnitID == unitId && u->Pos != pos; });
+    auto at = std::find_if(deck->Units.begin(), deck->Units.end(), [&](const auto& u) { return u && u->Pos == pos; });
+    if (at != deck->Units.end()) {
+        (*at)->UnitID = unitId;
+    } else {
+        auto e = std::make_shared<qoDB::UnitPosSlot>();
+        e->Pos = pos;
+        e->UnitID = unitId;
+        deck->Units.push_back(std::move(e));
+    }
+    Initialize();
+}
+
+void UIFormationMayhem::RemoveFormation(int32_t pos) {
+    const auto deck = Deck();
+    if (!deck) return;
+    auto at = std::find_if(deck->Units.begin(), deck->Units.end(), [&](const auto& u) { return u && u->Pos == pos; });
+    if (at != deck->Units.end()) deck->Units.erase(at);
+    Initialize();
+}
+
+void UIFormationMayhem::ChangeFormation(int32_t pos, int32_t unitId) {
+    const auto deck = Deck();
+    if (!deck || pos < 1 || pos > kMaxUnitCount) return;
+    std::shared_ptr<qoDB::UnitPosSlot> unitEntry, posEntry;
+    for (const auto& u : deck->Units) {
+        if (!u) continue;
+        if (u->UnitID == unitId) unitEntry = u;
+        if (u->Pos == pos) posEntry = u;
+    }
+    if (!unitEntry) return;
+    if (!posEntry) {
+        unitEntry->Pos = pos;
+    } else {
+        std::swap(unitEntry->UnitID, posEntry->UnitID);
+    }
+    SetFormationSlot(false);
+}
+
+void UIFormationMayhem::OnClick_AutoDeck() {
+    engine::Ref<UIFormationMayhem> self(this);
+    SocketHooks::CommonPopup(
+        true, [self] { if (auto* s = self.get()) s->Auto_OK(); }, nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        qoLocalization::Get("Txt_Auto_Form"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIFormationMayhem::Auto_OK() {
+    const qoTables* t = RPro::LT();
+    const auto deck = Deck();
+    if (!t || !deck) return;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> units;
+    for (const auto& u : t->Units)
+        if (u && u->SyncLevel() > 0) units.push_back(u);
+    std::stable_sort(units.begin(), units.end(), FormationSort::MayhemPowerBefore);
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> placed;
+    for (size_t i = 0; i < units.size() && i < static_cast<size_t>(kMaxUnitCount); ++i) {
+        auto e = std::make_shared<qoDB::UnitPosSlot>();
+        e->Pos = static_cast<int32_t>(i) + 1;
+        e->UnitID = units[i]->UnitID;
+        placed.push_back(std::move(e));
+    }
+    deck->Units = std::move(placed);
+    Initialize();
+}
+
+void UIFormationMayhem::OnClick_BattleStart() {
+    ticketId = kEnterTicket;
+    chargeTicketId = kChargeTicket;
+    const qoTables* t = RPro::LT();
+    const auto deck = Deck();
+    if (!t || !deck) return;
+    if (t->GetUserTicketAmount(ticketId) >= 1) {
+        if (static_cast<int32_t>(deck->Units.size()) != kMaxUnitCount) {
+            Notice(qoLocalization::Get("Txt_Super_Mayhem_FormationPopup_Start_Error"));
+            return;
+        }
+        std::stable_sort(deck->Units.begin(), deck->Units.end(),
+                         [](const auto& a, const auto& b) { return a->Pos < b->Pos; });
+        if (SocketManager* s = Socket()) s->SendDeckSave(*deck, EUtil::SaveDeckAfterAction::None);
+        return;
+    }
+    if (t->GetUserTicketAmount(chargeTicketId) >= 1) {
+        UseChargeTicket();
+        return;
+    }
+    const int32_t bought = t->GetUserTicketBuyCount(ticketId);
+    if (bought >= ItemListDatabase::I().TicketBuyLimit(ticketId)) {
+        Notice(qoLocalization::Get("Txt_MayhemArena_Ticket_Not_Enough"), EUtil::COMMONPOPUP_TYPE::NONE);
+        return;
+    }
+    std::string text = qoLocalization::Get("Txt_Ticket_Purchase_Question");
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "1");
+    text += " (" + std::to_string(ItemListDatabase::I().TicketBuyValue(ticketId, bought)) + ")";
+    engine::Ref<UIFormationMayhem> self(this);
+    SocketHooks::CommonPopup(
+        true, [self] { if (auto* s = self.get()) s->UseGemChargePlayCount(); }, nullptr,
+        EUtil::COMMONPOPUP_TYPE::YESNO, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIFormationMayhem::UseChargeTicket() {
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
+}
+
+void UIFormationMayhem::UseGemChargePlayCount() {
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, 1, false);
+}
+
+void UIFormationMayhem::AfterChargeTicketStart() {
+    if (GameObject* m = obj_ChargeTicketUse.get()) m->SetActive(true);
+    StartCoroutine(ContinueStart(engine::Ref<UIFormationMayhem>(this)));
+}
+
+void UIFormationMayhem::MayhemBattleStart() {
+    SocketManager* s = Socket();
+    if (!s || !arenaData) {
+        Debug::LogError("UIFormationMayhem: no connection or no arena record; the battle does not start");
+        return;
+    }
+    BattleContent::SendMayhemBattleStart(*s, arenaData->season, arenaData->seasonSeq, arenaData->point);
+}
+
+// ---- the list card --------------------------------------------------------------------------------
+
+engine::Component* UIListItem_Ch_Mayhem::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIListItem_Ch_Mayhem>(*this);
+}
+
+void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t costume) {
+    chInfo = std::move(info);
+    costumeId = costume;
+    restriction = Restriction::Horizontal;
+    if (!chInfo || !UnitDataBase::GetUnitMetaData(chInfo->UnitID)) return;
+    if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
+    SetEquip(false);
+    SetChGrade();
+    SetSkillStat();
+}
+
+void UIListItem_Ch_Mayhem::SetChGrade() {
+    if (!chInfo) return;
+    if (GameObject* g = obj_Grade.get()) {
+        g->SetActive(chInfo->Grade >= 1);
+        if (auto* l = g->GetComponent<engine::ui::UILabel>()) l->set_text(std::to_string(chInfo->Grade));
+    }
+    auto row = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
+    auto elevate = row ? UnitDataBase::GetUnitElevateData(row->ElevateId, chInfo->Grade) : std::nullopt;
+    if (obj_LevelUp) obj_LevelUp->SetActive(false);
+    if (obj_UpGrade) obj_UpGrade->SetActive(false);
+    if (!elevate) return;
+    // The level-up mark asks for room below the grade's level cap and an unsynced unit; the
+    // grade-up mark for a grade below the top, the pieces and the gold of the step.
+    if (obj_LevelUp) obj_LevelUp->SetActive(chInfo->SyncLevel() < elevate->limitLevel && !chInfo->IsSync);
+    const qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    constexpr int32_t kUnitMaxGrade = 5;
+    if (obj_UpGrade)
+        obj_UpGrade->SetActive(chInfo->Grade < kUnitMaxGrade && chInfo->Piece() >= elevate->pieceNum &&
+                               gold >= elevate->gold);
+}
+
+void UIListItem_Ch_Mayhem::SetSkillStat() {
+    actionTypeRT = 0;
+    actionValueRT = 0;
+    auto row = chInfo ? UnitDataBase::GetUnitMetaData(chInfo->UnitID) : std::nullopt;
+    auto skill = row ? SkillDataBase::I().GetSkillData(row->nSkill) : std::nullopt;
+    if (!skill) return;
+    actionTypeRT = skill->ActionTypeRT;
+    actionValueRT = skill->ActionValueRT;
+    constexpr int32_t kSkillCardUse = 20;
+    if (actionTypeRT == kSkillCardUse) {
+        actionTypeRT = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("NOSPELL_CARDUSE_ACTIONTYPE_RT"));
+        actionValueRT = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("NOSPELL_CARDUSE_ACTIONVALUE_RT"));
+    }
+    if (GameObject* v = label_Stat_SC.get()) {
+        const bool shown = actionTypeRT != 100 && actionTypeRT != 101;
+        v->SetActive(shown);
+        if (auto* l = v->GetComponent<engine::ui::UILabel>()) l->set_text(std::to_string(actionValueRT));
+    }
+}
+
+void UIListItem_Ch_Mayhem::SetEquip(bool e) {
+    isEquip = e;
+    if (GameObject* m = equip.get()) m->SetActive(e);
+}
+
+engine::ui::UIDragDropItem* UIListItem_Ch_Mayhem::StartDragging() {
+    if (isEquip) return nullptr;
+    isReset = false;
+    return UIDragDropItem::StartDragging();
+}
+
+void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
+    if (isEquip) return;
+    UIDragDropItem::OnDragDropMove(delta);
+    UIFormationMayhem* f = UIFormationMayhem::GetInst();
+    if (!f) return;
+    GameObject* hovered = engine::ui::UICamera::hoveredObject();
+    const auto pos = Contains(ParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
+    if (pos) {
+        f->CheckSlotMoveable(*pos);
+    } else {
+        f->ResetSlotMovealbe();
+    }
+}
+
+void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
+    if (isEquip || isReset) return;
+    UIDragDropItem::OnDragDropRelease(surface);
+    UIFormationMayhem* f = UIFormationMayhem::GetInst();
+    const int32_t unitId = chInfo ? chInfo->UnitID : 0;
+    const std::string parent = ParentName(surface);
+    if (!surface || parent.empty()) {
+        engine::Object::DestroyImmediate(gameObject());
+        if (f) f->ResetSlotMovealbe();
+        return;
+    }
+    const auto pos = Contains(parent, "Slot") ? PositionOf(surface) : std::nullopt;
+    if (pos && f && unitId != 0) {
+        engine::Object::DestroyImmediate(gameObject());
+        f->AddFormation(*pos, unitId);
+    } else if (f) {
+        f->SortGrid();
+    }
+    if (f) f->ResetSlotMovealbe();
+}
+
+void UIListItem_Ch_Mayhem::ResetItem() {
+    isReset = true;
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) {
+        f->SortGrid();
+        f->ResetSlotMovealbe();
+    }
+}
+
+void UIListItem_Ch_Mayhem::OnApplicationPause(bool paused) {
+    if (paused) ResetItem();
+}
+
+// ---- the board drag -------------------------------------------------------------------------------
+
+void UnitDragDropMayhem::Refresh() {
+    mTrans = nullptr;
+    engine::Transform* holder = transform()->Find("Holder");
+    if (holder && holder->childCount() > 0) mTrans = holder->GetChild(0);
+}
+
+bool UnitDragDropMayhem::OnDragDropStart() {
+    if (!mTrans || dragging) return false;
+    dragging = true;
+    lastdrag = this;
+    return true;
+}
+
+void UnitDragDropMayhem::OnDrag(GameObject* hovered) {
+    UIFormationMayhem* f = UIFormationMayhem::GetInst();
+    if (!f || !dragging) return;
+    const auto pos = Contains(ParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
+    if (pos) {
+        f->CheckSlotMoveable(*pos);
+    } else {
+        f->ResetSlotMovealbe();
+    }
+}
+
+void UnitDragDropMayhem::OnDragDropRelease(GameObject* surface) {
+    if (!dragging) return;
+    dragging = false;
+    if (lastdrag.get() == this) lastdrag = nullptr;
+    engine::Ref<UnitDragDropMayhem> self(this);
+    if (mTrans) mTrans->set_localPosition(Vector3(0, 0, 0));
+    UIFormationMayhem* f = UIFormationMayhem::GetInst();
+    int32_t unitId = 0;
+    if (mTrans) {
+        const std::string& n = mTrans->gameObject()->name();
+        std::from_chars(n.data(), n.data() + n.size(), unitId);
+    }
+    if (f && surface) {
+        const std::string parent = ParentName(surface);
+        if (Contains(surface->name(), "Grid_Ch") || Contains(parent, "Grid_Ch")) {
+            f->RemoveFormation(slotIndex);
+        } else if (auto pos = PositionOf(surface);
+                   pos && (Contains(parent, "Slot") || Contains(ParentName(surface, 2), "Slot_Ch"))) {
+            f->ChangeFormation(*pos, unitId);
+        }
+    }
+    if (f) f->ResetSlotMovealbe();
+    if (self) Refresh();
+}
+
+void UnitDragDropMayhem::LastDragCancel() {
+    UnitDragDropMayhem* d = lastdrag.get();
+    lastdrag = nullptr;
+    if (!d) return;
+    d->dragging = false;
+    if (d->mTrans) d->mTrans->set_localPosition(Vector3(0, 0, 0));
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->ResetSlotMovealbe();
+}
+
+void UnitDragDropMayhem::OnApplicationPause(bool paused) {
+    if (paused && lastdrag.get() == this) LastDragCancel();
+}

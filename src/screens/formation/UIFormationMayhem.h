@@ -1,0 +1,128 @@
+// The mayhem arena's formation: ten units on a board of ten positions, the player's deck of slot
+// mode MayhemArena (130), slot 0. The screen edits that deck record at once (placing, moving,
+// removing, the automatic formation); the server learns of it only through the save that a battle
+// start sends first. The list cards (UIListItem_Ch_Mayhem) are dragged onto a position; a placed
+// unit (UnitDragDropMayhem on its position) is dragged onto another position or back onto the
+// list. Board positions are objects named "1".."10" under a parent whose name holds "Slot"; the
+// list grid is "Grid_Ch". The unit models are stand-ins named by the unit id. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIDragDropItem.h"
+#include "state/ArenaRecords.h"
+#include "state/UserDeckSlot.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Unitinfo;
+}
+
+class UIFormationMayhem : public UIPopupBase<UIFormationMayhem> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIFormationMayhem"};
+    static constexpr int32_t kMaxUnitCount = 10;
+    static constexpr int32_t kEnterTicket = 8000107;
+    static constexpr int32_t kChargeTicket = 8000007;
+
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+    void Initialize(std::shared_ptr<qoDB::MayhemArenaData> data);
+    void Initialize();
+    void SetUnitSlot(int32_t job, int32_t rarity, bool all);
+    void RefreshUnitSlot();
+    // The filter labels: "{name}\n({count}/{count})" for all, each job and each rarity.
+    void SetJobCount();
+    void SetRarityCount();
+    // The filter's change: job and rarity indexes (-1 none) and the all toggle.
+    void OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all);
+    void SetFormationSlot(bool power);
+    void SetUnitPower();
+    void SortGrid();
+    void CheckSlotMoveable(int32_t pos);
+    void ResetSlotMovealbe();
+    void AddFormation(int32_t pos, int32_t unitId);
+    void RemoveFormation(int32_t pos);
+    void ChangeFormation(int32_t pos, int32_t unitId);
+    void OnClick_AutoDeck();
+    void Auto_OK();
+    void OnClick_BattleStart();
+    void UseChargeTicket();
+    void UseGemChargePlayCount();
+    void AfterChargeTicketStart();
+    void MayhemBattleStart();
+    void OnClick_Exit() { SetActive(false); }
+
+    // The player's mayhem deck; created (empty) in the player state when the list has none.
+    std::shared_ptr<qoDB::UserDeckSlot> Deck() const;
+    std::string PowerText() const;
+
+    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board;
+    std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
+    std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
+    engine::Ref<engine::GameObject> label_All;
+    std::array<engine::Ref<engine::GameObject>, 5> label_Jobs;
+    std::array<engine::Ref<engine::GameObject>, 4> label_Rarities;
+    std::shared_ptr<qoDB::MayhemArenaData> arenaData;
+    int32_t ticketId = 0;
+    int32_t chargeTicketId = 0;
+    int32_t currentIndex = 0;
+};
+
+// A card of the mayhem unit list. A placed unit's card does not drag.
+class UIListItem_Ch_Mayhem : public engine::ui::UIDragDropItem {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_Ch_Mayhem";
+    UIListItem_Ch_Mayhem() = default;
+    UIListItem_Ch_Mayhem(const UIListItem_Ch_Mayhem& other) = default;
+    Component* CloneTo(engine::GameObject& target) const override;
+
+    void Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t costume);
+    void SetEquip(bool equip);
+    // The grade badge and the level-up and grade-up marks (from the unit's elevate row).
+    void SetChGrade();
+    // The real-time trigger and value of the unit's skill (trigger 20 takes the configured pair).
+    void SetSkillStat();
+    engine::ui::UIDragDropItem* StartDragging() override;
+    void OnDragDropMove(engine::Vector3 delta) override;
+    void OnDragDropRelease(engine::GameObject* surface) override;
+    void ResetItem();
+    void OnApplicationPause(bool paused) override;
+    bool IsEquip() const { return isEquip; }
+    const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
+
+    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    int32_t actionTypeRT = 0;
+    int32_t actionValueRT = 0;
+    std::shared_ptr<qoDB::Unitinfo> chInfo;
+    int32_t costumeId = -1;
+    bool isEquip = false;
+    bool isReset = false;
+};
+
+// The drag of the unit placed on one board position.
+class UnitDragDropMayhem : public engine::MonoBehaviour {
+public:
+    void Refresh();
+    // The drag of the model starts (first finger only); false when the position is empty.
+    bool OnDragDropStart();
+    // Hovering: the marker of the position under the finger.
+    void OnDrag(engine::GameObject* hovered);
+    void OnDragDropRelease(engine::GameObject* surface);
+    static void LastDragCancel();
+    void OnApplicationPause(bool paused) override;
+
+    static inline engine::Ref<UnitDragDropMayhem> lastdrag;
+    engine::Ref<engine::Transform> mTrans;  // the model on the position; none when empty
+    int32_t slotIndex = 0;
+    std::string szPath;
+    bool dragging = false;
+};

@@ -1,0 +1,197 @@
+// The controls around the board that are not unit editing: the enemy-spell switch, the symbol
+// choice, the automatic-play mark and the coming-soon button, and the tutorial's slot lookup.
+#include <algorithm>
+#include <string>
+
+#include "battle/client/BattleModeRules.h"
+#include "core/enums/UiEnums.h"
+#include "data/StoryDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/DungeonDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/WorldRaidDataBase.h"
+#include "engine/ui/UIGrid.h"
+#include "ui/framework/UICommonPopup.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "diagnostics/Debug.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/UserDeckSlot.h"
+
+namespace {
+constexpr int32_t kFirstSymbol = 1000001;
+}  // namespace
+
+void UIFormation::OnClick_EnemySkillShow() {
+    if (_skillMaxCount == 0 || !currentSlot) return;
+    enemySkillShow = !enemySkillShow;
+    if (!IsSetCharacterStoryAiUnits() && obj_SymbolDungeon)
+        obj_SymbolDungeon->SetActive(!enemySkillShow && !isMakeTeamClick && !EnableSkillSelect());
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> shown;
+    if (enemySkillShow) {
+        if (EnemySkillSlots.empty()) {
+            const int32_t aiId = info ? info->EnemyAiId : 0;
+            if (auto row = MonsterDataBase::I().GetAIUnitData(aiId);
+                row && MonsterDataBase::I().GetAISkillSetData(row->SkillSetId)) {
+                for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
+                    auto s = MonsterDataBase::I().GetAISkillSetDataSeq(row->SkillSetId, seq);
+                    if (!s || s->Skill <= 0) continue;
+                    auto e = std::make_shared<qoDB::SkillPosSlot>();
+                    e->Pos = seq;
+                    e->SkillID = s->Skill;
+                    EnemySkillSlots.push_back(std::move(e));
+                }
+            }
+        }
+        for (const auto& s : EnemySkillSlots) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    } else {
+        for (const auto& s : currentSlot->Skills)
+            if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    }
+    SocketHooks::LoadingPopup(true, 30.0f);
+    StartCoroutine(FillSkillSlots(std::move(shown), !enemySkillShow));
+}
+
+void UIFormation::OnClick_Toggle(int32_t index) {
+    if (!currentSlot) return;
+    if (!OnDeckClick(index + kFirstSymbol)) {
+        InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect() && isMakeTeamClick);
+        return;
+    }
+    _slotChange = true;
+    SetOnMyTeamEmptyZone(true);
+    SocketHooks::LoadingPopup(false);
+}
+
+bool UIFormation::OnDeckClick(int32_t symbolId) {
+    if (symbolId == 0 || !currentSlot) return false;
+    if (symbolId > _symbolMaxId) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::Symbol, symbolId);
+        return false;
+    }
+    const auto symbol = static_cast<EUtil::SkillDeckType>(symbolId);
+    if (symbol == currentSlot->Symbol) return false;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    OnResetItemBtnSkill();
+    isEquip = false;
+    isEquipSkill = false;
+    currentSlot->Skills = FormationEntry::GetMyDefaultSymbolList(symbol);
+    currentSlot->Symbol = symbol;
+    InitSymbolIcon(symbol, EnableSkillSelect() && isMakeTeamClick);
+    SetCurrentDeckSkill(true);
+    _slotChange = true;
+    SetOnMyTeamEmptyZone(true);
+    SocketHooks::LoadingPopup(false);
+    SetBattlePower();
+    return true;
+}
+
+void UIFormation::OnClick_AutoAlarm() {
+    const bool autoOk = BattleClient::BattleModeRules::IsAutoMode(
+        Mode(), info ? info->EnemyAiId : 0, [](int32_t aiId) -> std::optional<bool> {
+            if (auto row = StoryDataBase::GetNormalStoryPvEByAiId(aiId)) return row->isAutoMode;
+            return std::nullopt;
+        });
+    SocketRequestsDetail::Toast(qoLocalization::Get(autoOk ? "Txt_Alarm_Auto_Able" : "Txt_Alarm_Auto_Disable"));
+}
+
+void UIFormation::OnClick_MySymbolInfo(bool show) {
+    if (!listItem_MySymbolInfo && show)
+        if (auto* row = UIListItem_SymbolInfo::Make(obj_MySymbolInfoPos.get())) listItem_MySymbolInfo = row->gameObject();
+    engine::GameObject* row = listItem_MySymbolInfo.get();
+    if (!row) return;
+    if (show) {
+        const int32_t symbol = currentSlot ? static_cast<int32_t>(currentSlot->Symbol) : 0;
+        Debug::Log("OnClick_MySymbolInfo : " + std::to_string(symbol), DLogType::Log);
+        row->GetComponent<UIListItem_SymbolInfo>()->SetSymbolInfo(symbol);
+    }
+    row->SetActive(show);
+}
+
+void UIFormation::OnClick_EnemySpellInfo() {
+    // The coming-soon message: a content message without text.
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, std::string(),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+engine::GameObject* UIFormation::GetChSlotsFromIndex(int32_t unitId) const {
+    for (UIListItem_Slot* s : chSlots)
+        if (s && s->equipID == unitId) return s->gameObject();
+    return nullptr;
+}
+
+void UIFormation::OnClick_RaidInfo() {
+    engine::GameObject* panel = com_RaidMonster.get();
+    if (!panel || !info) return;
+    panel->SetActive(true);
+    auto* raid = panel->GetComponent<RaidMonsterInfoPopupComponent>();
+    if (!raid) return;
+    int32_t aiId = info->EnemyAiId;
+    if (Mode() == ::GameMode::InfinityTower) {
+        // The floor's tower row names the boss's AI team.
+        const auto& tower = info->Extra ? info->Extra->TowerDungeonData : std::nullopt;
+        const auto row = tower ? BattleDataBase::I().GetTowerDungeonData(tower->Floor) : std::nullopt;
+        aiId = row ? row->MonsterId : 0;
+    } else if (Mode() != ::GameMode::StoryPvE && Mode() != ::GameMode::WorldRaid) {
+        // The guild raid's boss panel reads the raid's own records, which its screens bring.
+        return;
+    }
+    if (auto row = MonsterDataBase::I().GetAIUnitData(aiId); row && row->SkillInfos)
+        raid->Initialize(*row->SkillInfos, Mode());
+}
+
+void UIFormation::OnClick_WorldRaidRelic(engine::GameObject* pressed) {
+    Debug::Log("OnClick_WorldRaidRelic : " + (pressed ? pressed->name() : std::string()), DLogType::Log);
+    SetWorldRaidRelic();
+}
+
+void UIFormation::OnClick_WorldRaidGimmick(engine::GameObject* pressed) {
+    Debug::Log("OnClick_WorldRaidGimmick : " + (pressed ? pressed->name() : std::string()), DLogType::Log);
+    SetWorldRaidGimmick();
+}
+
+namespace {
+void ClearGrid(engine::GameObject* grid) {
+    if (!grid) return;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+}
+void Reposition(engine::GameObject* grid) {
+    if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
+}
+}  // namespace
+
+void UIFormation::SetWorldRaidRelic() {
+    if (PopupWorldRaid_Relic) PopupWorldRaid_Relic->SetActive(true);
+    ClearGrid(uGridRelic.get());
+    if (auto rows = RelicDataBase::I().RelicInfoDatas())
+        for (const auto& r : *rows) UIListItem_WorldRaid_Relic::Make(uGridRelic.get(), r.skillId, r.descKey, 1);
+    Reposition(uGridRelic.get());
+}
+
+void UIFormation::SetWorldRaidGimmick() {
+    if (PopupWorldRaid_Gimmick) PopupWorldRaid_Gimmick->SetActive(true);
+    ClearGrid(uGridGimmick.get());
+    if (auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
+        for (const auto& g : *rows) UIListItem_WorldRaid_Gimmick::Make(uGridGimmick.get(), g.nameKey, g.descKey);
+    Reposition(uGridGimmick.get());
+}
+
+void UIFormation::OnClick_Close_WorldRaidRelic() {
+    if (PopupWorldRaid_Relic) PopupWorldRaid_Relic->SetActive(false);
+}
+
+void UIFormation::OnClick_Close_WorldRaidGimmick() {
+    if (PopupWorldRaid_Gimmick) PopupWorldRaid_Gimmick->SetActive(false);
+}
+
+void UIFormation::OnClick_GuildBattleDefenseTooltip() {
+    UICommon_TitleDescPopup::InitUI(qoLocalization::Get("Txt_GuildBattle_Guard_Registration"),
+                                    qoLocalization::Get("Txt_GuildBattle_Guard_Desc") + "\n\n" +
+                                        qoLocalization::Get("Txt_GuildBattle_Guard_Desc_Detail"));
+}

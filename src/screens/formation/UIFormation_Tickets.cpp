@@ -1,0 +1,182 @@
+// The formation's entry tickets (charge tickets converted, tickets bought with gems), the symbol
+// dungeon's challenge conditions on the deck's spells, and the daily dungeon's revival. The
+// charge reply ("lobby:ticketcharge") reaches the screen by the content calls registered here.
+#include <algorithm>
+#include <string>
+
+#include "core/Managers.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/DungeonDataBase.h"
+#include "data/ItemTables.h"
+#include "data/SkillCommonData.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/UIFormation.h"
+#include "state/DungeonRecords.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommon2Popup.h"
+
+namespace {
+
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+
+void Box(EUtil::COMMONPOPUP_TYPE type, const std::string& text) {
+    SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+std::string WithArg(const char* key, const std::string& arg) {
+    std::string text = qoLocalization::Get(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, arg);
+    return text;
+}
+
+engine::Routine StartAgain(engine::Ref<UIFormation> screen) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (UIFormation* f = screen.get()) f->OnBattleStart();
+}
+
+}  // namespace
+
+TOV_CONTENT_SCREEN("UIFormation", [] { return UIFormation::GetActive(); });
+TOV_CONTENT_CALL("UIFormation.SetGoods", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = UIFormation::GetInst()) f->SetGoods();
+});
+TOV_CONTENT_CALL("UIFormation.AfterChargeTicketStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = UIFormation::GetInst()) f->AfterChargeTicketStart();
+});
+
+bool UIFormation::CheckStartTickets() {
+    if (!isTicketMode) return true;
+    const qoTables* t = RPro::LT();
+    if (!t) return false;
+    const int32_t need = TicketNeed();
+    const int32_t have = t->GetUserTicketAmount(ticketId);
+    if (have >= need) return true;
+    if (have + t->GetUserTicketAmount(chargeTicketId) >= need) {
+        UseChargeTicketPlayCount(need - have);
+        return false;
+    }
+    const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
+    const int32_t bought = t->GetUserTicketBuyCount(ticketId);
+    if (limit - bought <= 0) {
+        Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(notEnoughKey));
+        return false;
+    }
+    const char* titleKey = Mode() == ::GameMode::WeeklyDungeon   ? "Txt_WeeklyDungeon_Entrance"
+                           : Mode() == ::GameMode::CharacterPve  ? "Txt_CharacterStory_Entrance"
+                           : Mode() == ::GameMode::AsyncPvpAttack || Mode() == ::GameMode::AsyncPvpDefence
+                               ? "Txt_Colosseum_Entrance"
+                               : "Txt_Adventure_Entrance";
+    engine::Ref<UIFormation> self(this);
+    if (need > 0 && (limit - bought) / need == 1) {
+        UICommon2Popup::InitUI([self] { if (UIFormation* f = self.get()) f->UseGemChargePlayCount(); },
+                               qoLocalization::Get(titleKey),
+                               WithArg("Txt_Ticket_Purchase_Question", std::to_string(need)), EUtil::CurrencyType::Gem,
+                               need * ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
+    } else {
+        // The purchase slider belongs to the shop screens; the offer of the whole rest stands in.
+        const int32_t most = limit - bought;
+        UICommon2Popup::InitUI([self, most] { if (UIFormation* f = self.get()) f->BuyPlayCount(most); },
+                               qoLocalization::Get(titleKey),
+                               qoLocalization::Get("Txt_Ticket_Purchase_Question_None_Count"),
+                               EUtil::CurrencyType::Gem, most * ItemListDatabase::I().TicketBuyValue(ticketId, bought),
+                               nullptr);
+    }
+    return false;
+}
+
+int32_t UIFormation::ChallengeValue(int32_t type, int32_t value1) const {
+    if (!currentSlot) return 0;
+    const qoTables* t = RPro::LT();
+    int32_t count = 0, levels = 0;
+    for (const auto& s : currentSlot->Skills) {
+        if (!s) continue;
+        auto skill = t ? t->GetMySkill(s->SkillID) : nullptr;
+        if (!skill) continue;
+        const int32_t rarity = skill->Data ? static_cast<int32_t>(skill->Data->Data().Rarity) : 0;
+        if (type == 1 && rarity >= value1) ++count;
+        if (type == 2 && skill->Level >= value1) ++count;
+        levels += skill->Level;
+    }
+    if (type == 1 || type == 2) return count;
+    if (type == 3) return levels;
+    return 0;
+}
+
+bool UIFormation::CheckSymbolDungeonConditions() {
+    if (Mode() != ::GameMode::SymbolDungeon || !info || !info->Extra || !info->Extra->SymbolDungeonData) return true;
+    for (const auto& row : BattleDataBase::I().GetChallengeConditionData(info->Extra->SymbolDungeonData->ChallangeCondition)) {
+        if (ChallengeValue(row.Type, row.Value1) < row.Value1) {
+            // The condition's description names what the deck lacks.
+            Box(EUtil::COMMONPOPUP_TYPE::NOTICE, WithArg(row.Desc.c_str(), std::to_string(row.Value1)));
+            return false;
+        }
+    }
+    return true;
+}
+
+void UIFormation::UseChargeTicket() {
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, 1, true);
+}
+
+void UIFormation::UseChargeTicketPlayCount(int32_t buyCount) {
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, buyCount, true);
+}
+
+void UIFormation::UseGemChargePlayCount() {
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
+}
+
+void UIFormation::BuyPlayCount(int32_t count) {
+    if (count < 1) return;
+    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, count, false);
+}
+
+void UIFormation::OnClick_PlayCnt() {
+    const qoTables* t = RPro::LT();
+    if (!t || !isTicketMode) return;
+    const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
+    const int32_t bought = t->GetUserTicketBuyCount(ticketId);
+    if (bought >= limit) {
+        Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"));
+        return;
+    }
+    engine::Ref<UIFormation> self(this);
+    UICommon2Popup::InitUI([self] { if (UIFormation* f = self.get()) f->BuyPlayCount(1); },
+                           qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
+                           EUtil::CurrencyType::Gem, ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
+}
+
+void UIFormation::AfterChargeTicketStart() {
+    if (engine::GameObject* mark = obj_ChargeTicketUse.get()) mark->SetActive(true);
+    StartCoroutine(StartAgain(engine::Ref<UIFormation>(this)));
+}
+
+void UIFormation::OnClick_Resurrection() {
+    const auto daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
+    if (daily && daily->MyAllUnitFullHP()) {
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Noneed_Ressurrection"));
+        return;
+    }
+    // The revival popup with its price belongs to the daily dungeon's screens; until it is in, a
+    // confirmation stands before the paid request.
+    engine::Ref<UIFormation> self(this);
+    SocketHooks::CommonPopup(
+        true, [self] { if (UIFormation* f = self.get()) f->OnClickResurrection(); }, nullptr,
+        EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Ressurrection"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIFormation::OnClickResurrection() {
+    if (SocketManager* s = Socket()) BattleContent::SendDailyBattleResurrection(*s);
+}

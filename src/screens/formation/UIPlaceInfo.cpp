@@ -1,0 +1,354 @@
+#include "screens/formation/UIPlaceInfo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/FormationTeams.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using EUtil::BattleSlotMode;
+using EUtil::UserContents;
+
+namespace {
+
+void SetText(GameObject* go, const std::string& text) {
+    if (go)
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
+}
+
+void ClearChildren(GameObject* go) {
+    if (!go) return;
+    while (go->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(go->transform()->GetChild(0)->gameObject());
+}
+
+int32_t ModeRank(BattleSlotMode mode) {
+    static constexpr BattleSlotMode kOrder[] = {
+        BattleSlotMode::MainStory, BattleSlotMode::DailyDungeon, BattleSlotMode::WeeklyDungeon,
+        BattleSlotMode::OtherStory, BattleSlotMode::InfinityTower, BattleSlotMode::Collection,
+        BattleSlotMode::Colloseum, BattleSlotMode::FairArena, BattleSlotMode::AdvanceArena,
+        BattleSlotMode::GuildRaid, BattleSlotMode::GuildBattle, BattleSlotMode::MayhemArena};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kOrder)); ++i)
+        if (kOrder[i] == mode) return i + 1;
+    return 13;
+}
+
+// The contents of the adventure hub: a move there asks the server for the content's information.
+bool IsOutDoorContent(UserContents c) {
+    switch (c) {
+        case UserContents::ChStory:
+        case UserContents::DailyDungeon:
+        case UserContents::WeeklyDungeon:
+        case UserContents::Collection:
+        case UserContents::Colloseum:
+        case UserContents::Tower:
+        case UserContents::AdvancedArena:
+        case UserContents::FairArena:
+        case UserContents::MayhemArena:
+            return true;
+        default:
+            return false;
+    }
+}
+
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+
+void BuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_PlaceInfo>();
+    row->label_Name = Build::Label(root, "label_Name", "", 22)->gameObject();
+    row->label_Power = Build::Label(root, "label_Power", "", 22)->gameObject();
+    row->grid_Unit = Build::Grid(root, "grid_Unit", 90, 90)->gameObject();
+    row->btn_Move = Build::Button(root, "btn_Move", "Move", row, &UIListItem_PlaceInfo::OnClick_Move)->gameObject();
+    row->btn_Move_Dis = Build::Child(root, "btn_Move_Dis");
+}
+
+void BuildList(GameObject& root, engine::Ref<GameObject>& grid) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 150);
+    grid = Build::Grid(root, "grid_Place", 700, 130, 1)->gameObject();
+}
+
+void BuildContents(GameObject& root) {
+    auto* p = root.AddComponent<UIPlaceInfoContentsPopup>();
+    BuildList(root, p->grid_Place);
+}
+
+void BuildChar(GameObject& root) {
+    auto* p = root.AddComponent<UIPlaceInfoCharPopup>();
+    BuildList(root, p->grid_Place);
+    p->label_Name = Build::Label(root, "label_Name", "", 24)->gameObject();
+    p->label_subName = Build::Label(root, "label_subName", "", 20)->gameObject();
+}
+
+[[maybe_unused]] const bool kRowTemplate = [] {
+    engine::Templates::Register(std::string(UIListItem_PlaceInfo::kTemplate), BuildRow);
+    return true;
+}();
+
+// Sorted: other modes by rank (then slot), saved teams after them by slot.
+void SortDecks(std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
+    std::stable_sort(decks.begin(), decks.end(), [](const auto& a, const auto& b) { return PlaceInfoCompare(*a, *b); });
+}
+
+void FillRows(GameObject* grid, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks, bool charPopup) {
+    ClearChildren(grid);
+    if (!grid) return;
+    for (const auto& d : decks) {
+        GameObject* go = engine::Object::Instantiate(UIListItem_PlaceInfo::kTemplate, grid->transform());
+        if (go) go->GetComponent<UIListItem_PlaceInfo>()->SetInfo(d, charPopup);
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+UIListItem_PlaceInfo* RowAt(GameObject* grid, int32_t index) {
+    if (!grid || index < 0 || index >= grid->transform()->childCount()) return nullptr;
+    return grid->transform()->GetChild(index)->gameObject()->GetComponent<UIListItem_PlaceInfo>();
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIPlaceInfoContentsPopup, BuildContents);
+TOV_UI_POPUP_TEMPLATE(UIPlaceInfoCharPopup, BuildChar);
+
+DeckContentInfo GetContentsInfoFromSlotMode(BattleSlotMode mode, int32_t slot) {
+    switch (mode) {
+        case BattleSlotMode::MainStory: return {"Txt_Adventure", "Adventure", UserContents::NoContents};
+        case BattleSlotMode::DailyDungeon: return {"Txt_DailyDungeon", "DailyDungeon", UserContents::DailyDungeon};
+        case BattleSlotMode::InfinityTower: return {"Txt_Trial_Tower", "TowerDungeon", UserContents::Tower};
+        case BattleSlotMode::WeeklyDungeon: return {"Txt_WeeklyDungeon", "WeeklyDungeon", UserContents::WeeklyDungeon};
+        case BattleSlotMode::OtherStory: return {"Txt_Sub_Story", "Storymode", UserContents::ChStory};
+        case BattleSlotMode::Collection: return {"Txt_Collection", "Collection", UserContents::Collection};
+        case BattleSlotMode::Colloseum:
+            return {slot == 0 ? "Txt_ColosseumDefenseDeck" : "Txt_ColosseumAtkDeck", "ArenaTower", UserContents::Colloseum};
+        case BattleSlotMode::FairArena: return {"Txt_Fairarena", "Arena", UserContents::FairArena};
+        case BattleSlotMode::AdvanceArena: return {"Txt_HighArena", "Storymode", UserContents::AdvancedArena};
+        case BattleSlotMode::GuildRaid: return {"Txt_Guild_Raid", "GuildRaid", UserContents::Guild};
+        case BattleSlotMode::GuildBattle:
+            return {"Txt_GuildBattle", "Guildwar", static_cast<UserContents>(105)};
+        case BattleSlotMode::MayhemArena:
+            // The mayhem team is the mayhem arena's own, not a guild deck.
+            return {"Txt_Mayhem_Entrance", "MayhemArena", UserContents::MayhemArena};
+        default: return {};
+    }
+}
+
+bool PlaceInfoCompare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
+    const bool ca = a.Mode == BattleSlotMode::Common, cb = b.Mode == BattleSlotMode::Common;
+    if (ca != cb) return cb;
+    if (!ca) {
+        const int32_t ra = ModeRank(a.Mode), rb = ModeRank(b.Mode);
+        if (ra != rb) return ra < rb;
+    }
+    if (a.Mode != b.Mode) return static_cast<int32_t>(a.Mode) < static_cast<int32_t>(b.Mode);
+    return a.Slot < b.Slot;
+}
+
+// ---- a row ----------------------------------------------------------------------------------------
+
+void UIListItem_PlaceInfo::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool isCharPopup) {
+    userDeckSlot = std::move(deck);
+    charPopup = isCharPopup;
+    userContents = UserContents::NoContents;
+    if (!userDeckSlot) return;
+    const DeckContentInfo shown = GetContentsInfoFromSlotMode(userDeckSlot->Mode, userDeckSlot->Slot);
+    userContents = shown.content;
+    isContensOpen = userContents == UserContents::NoContents || ContentLocks::IsContentOpen(userContents);
+    if (btn_Move) btn_Move->SetActive(isContensOpen);
+    if (btn_Move_Dis) btn_Move_Dis->SetActive(!isContensOpen);
+
+    GameObject* grid = grid_Unit.get();
+    ClearChildren(grid);
+    const bool last = userDeckSlot->Units.size() < 2;
+    for (const auto& u : userDeckSlot->Units) {
+        if (!u) continue;
+        GameObject* card = Build::Child(grid, std::to_string(u->UnitID));
+        const int32_t id = u->UnitID;
+        auto* remove = Build::Button(card, "btn_Remove", "-", 40, 40, 3);
+        // The last unit of a deck stays: its button answers with the refusal.
+        remove->set_isEnabled(true);
+        if (last) {
+            remove->onClick.push_back(
+                {this, [] { SocketRequestsDetail::Toast(qoLocalization::Get("Err_Popup_Cha_1Under")); }});
+            Build::Child(card, "remove_Dis");
+        } else {
+            remove->onClick.push_back({this, [this, id] { OnClick_UnitRemove(id); }});
+        }
+    }
+    if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
+
+    const std::string name = userDeckSlot->Mode == BattleSlotMode::Common ? userDeckSlot->Name
+                             : shown.nameKey.empty()                      ? std::string()
+                                                                          : qoLocalization::Get(shown.nameKey);
+    SetText(label_Name.get(), name);
+    const auto gameMode = FormationEntry::GetGameMode(userDeckSlot->Mode, userDeckSlot->Slot);
+    const auto battleMode = qoDB::GameModeRules::IsBMode(gameMode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn;
+    SetText(label_Power.get(), CFunc::T(userDeckSlot->GetPowerPoint(battleMode), true));
+}
+
+void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
+    if (!userDeckSlot) return;
+    auto at = std::find_if(userDeckSlot->Units.begin(), userDeckSlot->Units.end(),
+                           [&](const auto& u) { return u && u->UnitID == unitId; });
+    if (at == userDeckSlot->Units.end()) return;  // nothing removed, nothing to save
+    if (userDeckSlot->Mode == BattleSlotMode::OtherStory) {
+        // The character story's deck lives on the client only: no save would carry the change.
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
+        return;
+    }
+    PlaceInfoRemoval removal{userDeckSlot->Mode, userDeckSlot->Slot, *at};
+    if (charPopup) {
+        if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst()) p->RemoveSlot = removal;
+    } else if (UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst()) {
+        p->RemoveSlot = removal;
+    }
+    // The record keeps the unit until the server's reply brings the deck without it.
+    auto without = userDeckSlot->Copy();
+    std::erase_if(without->Units, [&](const auto& u) { return u && u->UnitID == unitId; });
+    SocketManager* s = Socket();
+    if (!s) {
+        Debug::LogError("placement info: no socket manager; the unit stays in its deck");
+        return;
+    }
+    s->SendDeckSave(*without, charPopup ? EUtil::SaveDeckAfterAction::UIPlaceInfoChar
+                                        : EUtil::SaveDeckAfterAction::UIPlaceInfoContents);
+}
+
+void UIListItem_PlaceInfo::OnClick_Move() {
+    if (!userDeckSlot) return;
+    const BattleSlotMode mode = userDeckSlot->Mode;
+    if (userContents == UserContents::NoContents) {
+        if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+        if (mode == BattleSlotMode::Common) {
+            UISelectTeamPopup::InitUI();
+        } else if (mode == BattleSlotMode::MainStory) {
+            FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+        }
+        return;
+    }
+    if (!isContensOpen) return;
+    // Closing the popups takes this row with them: the content is read first.
+    const UserContents content = userContents;
+    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+    if (IsOutDoorContent(content)) {
+        if (SocketManager* s = Socket())
+            s->SendContentsInfo(static_cast<int32_t>(content), static_cast<int32_t>(UserContents::Altar));
+    } else if (content == UserContents::Guild) {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->Enter_Guild(UserContents::Altar);
+    }
+}
+
+// ---- the contents popup ---------------------------------------------------------------------------
+
+void UIPlaceInfoContentsPopup::Initialize() {
+    totalDeckSlot.clear();
+    const qoTables* t = RPro::LT();
+    if (t)
+        for (const auto& [mode, list] : t->Decks) {
+            (void)mode;
+            if (!list) continue;
+            for (const auto& d : *list)
+                if (d) totalDeckSlot.push_back(d);
+        }
+    SortDecks(totalDeckSlot);
+    FillRows(grid_Place.get(), totalDeckSlot, false);
+}
+
+void UIPlaceInfoContentsPopup::ErrorReset() {
+    // The record was never changed: the list is drawn again from the player's decks.
+    RemoveSlot.reset();
+    Initialize();
+}
+
+void UIPlaceInfoContentsPopup::OnDisableAfter() {
+    totalDeckSlot.clear();
+}
+
+UIListItem_PlaceInfo* UIPlaceInfoContentsPopup::Row(int32_t index) const {
+    return RowAt(grid_Place.get(), index);
+}
+
+// ---- the unit popup -------------------------------------------------------------------------------
+
+void UIPlaceInfoCharPopup::Initialize(int32_t unitId) {
+    _unitID = unitId;
+    Reset();
+}
+
+void UIPlaceInfoCharPopup::Reset() {
+    if (auto row = UnitDataBase::GetUnitMetaData(_unitID)) {
+        SetText(label_Name.get(), qoLocalization::Get(row->NameID));
+        SetText(label_subName.get(), qoLocalization::Get(row->DescID));
+    }
+    unitDecks.clear();
+    const qoTables* t = RPro::LT();
+    if (t)
+        for (const auto& d : t->GetSlotsFromUnit(_unitID))
+            if (d && std::find(unitDecks.begin(), unitDecks.end(), d) == unitDecks.end()) unitDecks.push_back(d);
+    SortDecks(unitDecks);
+    FillRows(grid_Place.get(), unitDecks, true);
+}
+
+void UIPlaceInfoCharPopup::ErrorReset() {
+    RemoveSlot.reset();
+    Reset();
+}
+
+void UIPlaceInfoCharPopup::OnDisableAfter() {
+    unitDecks.clear();
+}
+
+UIListItem_PlaceInfo* UIPlaceInfoCharPopup::Row(int32_t index) const {
+    return RowAt(grid_Place.get(), index);
+}
+
+// ---- the save replies -----------------------------------------------------------------------------
+
+void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
+    if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoChar) {
+        if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetActive() ? UIPlaceInfoCharPopup::GetInst() : nullptr) {
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
+            p->Reset();
+        }
+    } else if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents) {
+        if (UIPlaceInfoContentsPopup* p =
+                UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr) {
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
+            p->Initialize();
+        }
+    }
+}
+
+void PlaceInfoSaveRefused(EUtil::SaveDeckAfterAction action) {
+    if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoChar) {
+        if (UIPlaceInfoCharPopup::GetActive())
+            if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst()) p->ErrorReset();
+    } else if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents) {
+        if (UIPlaceInfoContentsPopup::GetActive())
+            if (UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst()) p->ErrorReset();
+    }
+}

@@ -1,0 +1,85 @@
+// Where units are placed: the contents popup lists every deck of the player, the unit popup the
+// decks that hold one unit. Each row shows one deck's units, each with a remove button, and a move
+// button to the deck's content. A removal sends the deck without that unit ("deck:save" with
+// "callFrom"); the player's deck record changes with the server's reply only, so a refused removal
+// leaves it whole. A removal that finds nothing sends nothing; a deck of slot mode 50 (the
+// character story's own) is never sent and is refused with a message. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/enums/UiEnums.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "state/UserDeckSlot.h"
+#include "ui/framework/UIPopupBase.h"
+
+// The display of a deck's slot mode: its name key, banner and user content (NoContents: none).
+struct DeckContentInfo {
+    std::string nameKey;
+    std::string banner;
+    EUtil::UserContents content = EUtil::UserContents::NoContents;
+};
+DeckContentInfo GetContentsInfoFromSlotMode(EUtil::BattleSlotMode mode, int32_t slot);
+
+// The order of the popups' deck lists: other modes by their rank, saved teams after them by slot.
+bool PlaceInfoCompare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
+
+class UIListItem_PlaceInfo : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_PlaceInfo";
+    void SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool charPopup);
+    void OnClick_UnitRemove(int32_t unitId);
+    void OnClick_Move();
+
+    engine::Ref<engine::GameObject> label_Name, label_Power, grid_Unit, btn_Move, btn_Move_Dis;
+    std::shared_ptr<qoDB::UserDeckSlot> userDeckSlot;
+    EUtil::UserContents userContents = EUtil::UserContents::NoContents;
+    bool isContensOpen = false;
+    bool charPopup = false;
+};
+
+// What a removal remembers until its reply: the deck (mode and slot) and the entry taken out.
+struct PlaceInfoRemoval {
+    EUtil::BattleSlotMode mode = EUtil::BattleSlotMode::None;
+    int32_t slot = 0;
+    std::shared_ptr<qoDB::UnitPosSlot> entry;
+};
+
+class UIPlaceInfoContentsPopup : public UIPopupBase<UIPlaceInfoContentsPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIPlaceInfoContents"};
+    void Initialize();
+    void ErrorReset();
+    void OnDisableAfter() override;
+    UIListItem_PlaceInfo* Row(int32_t index) const;
+
+    engine::Ref<engine::GameObject> grid_Place;
+    std::vector<std::shared_ptr<qoDB::UserDeckSlot>> totalDeckSlot;
+    std::optional<PlaceInfoRemoval> RemoveSlot;
+};
+
+class UIPlaceInfoCharPopup : public UIPopupBase<UIPlaceInfoCharPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIPlaceInfoChar"};
+    void Initialize(int32_t unitId);
+    void Reset();
+    void ErrorReset();
+    void OnDisableAfter() override;
+    UIListItem_PlaceInfo* Row(int32_t index) const;
+
+    engine::Ref<engine::GameObject> grid_Place, label_Name, label_subName;
+    std::vector<std::shared_ptr<qoDB::UserDeckSlot>> unitDecks;
+    std::optional<PlaceInfoRemoval> RemoveSlot;
+    int32_t _unitID = 0;
+};
+
+// The deck-save replies of the popups (after-save actions UIPlaceInfoChar and UIPlaceInfoContents).
+void PlaceInfoSaved(EUtil::SaveDeckAfterAction action);
+void PlaceInfoSaveRefused(EUtil::SaveDeckAfterAction action);

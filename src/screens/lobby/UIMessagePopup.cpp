@@ -1,0 +1,395 @@
+#include "screens/lobby/UIMessagePopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/SocketEvents.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
+#include "state/RPro.h"
+#include "state/StateLinks.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using namespace SocketRequestsDetail;
+
+namespace {
+
+constexpr int32_t kSlotItems[5] = {1, 7100001, 7100002, 7400001, 7100003};
+constexpr int32_t kMysteryPowder = 7100003;
+constexpr int32_t kWaitAutoBattleRewardList = 510;
+
+qoDB::User* Player() {
+    qoTables* t = RPro::LT();
+    return t ? t->Userinfo.get() : nullptr;
+}
+int32_t Level() {
+    qoDB::User* u = Player();
+    return u ? u->AutoBattleLevel : 0;
+}
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
+    if (auto* label = l.get()) label->set_text(text);
+}
+std::string Format(const std::string& key, const std::string& a, const std::string& b = {}, const std::string& c = {},
+                   const std::string& d = {}) {
+    const std::string text = qoLocalization::Get(key);
+    try {
+        return base::CsFormat::Format(text, a, b, c, d);
+    } catch (const std::exception& e) {
+        Debug::LogError("The text of " + key + " is no format: " + e.what());
+        return text;
+    }
+}
+
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+void BuildBox(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 750);
+    auto* p = root.AddComponent<UIMessagePopup>();
+    p->TimeLabel = Build::At(Build::Label(root, "TimeLabel", "", 22), {0, 250, 0});
+    p->LevelLabel = Build::At(Build::Label(root, "LevelLabel", "", 22), {-300, 250, 0});
+    p->fxLevel = Hidden(Build::Child(root, "fxLevel"));
+    for (int i = 0; i < 5; ++i) {
+        p->autoRewardItem[i].label =
+            Build::At(Build::Label(root, "autoRewardItem" + std::to_string(i), "", 18), {-400.0f + 200.0f * i, 180, 0});
+        p->autoRewardItem[i].fx = Hidden(Build::Child(root, "fx" + std::to_string(i)));
+    }
+    p->sGrid = Build::At(Build::Grid(root, "sGrid", 200, 240), {0, 60, 0});
+    p->boxC = Build::Collider(p->sGrid->gameObject());
+    p->nullNoti = Hidden(Build::Child(root, "nullNoti"));
+    const struct {
+        const char* name;
+        engine::Ref<GameObject> UIMessagePopup::*field;
+        void (UIMessagePopup::*click)();
+        float x;
+    } buttons[] = {
+        {"btnUpgrade", &UIMessagePopup::btnUpgrade, &UIMessagePopup::OnClick_Upgrade, -200},
+        {"btnUpgradeDis", &UIMessagePopup::btnUpgradeDis, &UIMessagePopup::OnClick_Upgrade, -200},
+        {"btnUpgradeLock", &UIMessagePopup::btnUpgradeLock, &UIMessagePopup::OnClick_UpgradeLock, -200},
+        {"btnConfirm", &UIMessagePopup::btnConfirm, &UIMessagePopup::OnClick_GetReward, 200},
+        {"btnConfirmDis", &UIMessagePopup::btnConfirmDis, &UIMessagePopup::OnClick_GetRewardDis, 200},
+    };
+    for (const auto& b : buttons)
+        p->*b.field = Hidden(Build::At(Build::Button(root, b.name, b.name, p, b.click), {b.x, -260, 0})->gameObject());
+    Build::At(Build::Button(root, "btnClose", "X", p, &UIMessagePopup::OnCloseClick, 50, 50), {560, 300, 0});
+    Build::At(Build::Button(root, "btnOption", "Option", p, &UIMessagePopup::OnClick_Option), {0, -260, 0});
+    p->filter = Hidden(Build::Child(root, "filter"));
+    p->filterNormal = Build::Toggle(p->filter.get(), "filterNormal");
+    p->filterRare = Build::At(Build::Toggle(p->filter.get(), "filterRare"), {100, 0, 0});
+    Build::At(Build::Button(p->filter.get(), "btnConfirmFilter", "OK", p, &UIMessagePopup::OnClick_ConfirmFilter),
+              {0, -80, 0});
+    Build::At(Build::Button(p->filter.get(), "btnCloseFilter", "X", p, &UIMessagePopup::OnClose_Option, 50, 50),
+              {200, 80, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIMessagePopup, BuildBox);
+
+// ---- conditions of the next level --------------------------------------------------------------------------
+
+std::string StageClearLabel(int32_t kingdom, int32_t stageId) {
+    const std::string id = std::to_string(stageId);
+    int32_t stage = 0;
+    if (id.size() > 5) {
+        try {
+            stage = std::stoi(id.substr(5));
+        } catch (const std::exception&) {
+            stage = 0;
+        }
+    }
+    return std::to_string(kingdom) + "-" + std::to_string(stage);
+}
+
+ChestCondition EvaluateChestCondition(const AutoBattleLvData& row) {
+    using C = EUtil::AutoBattleLvCon;
+    qoDB::User* user = Player();
+    const auto red = [](const std::string& s) { return "[c][FF0000]" + s + "[-][/c]"; };
+    switch (row.condition) {
+        case C::StageClear: {
+            const auto stage = StoryDataBase::GetNormalStoryPvE(row.value);
+            const std::string label = StageClearLabel(stage ? stage->kingdom : 0, row.value);
+            const bool ok = user && user->clearNormalStoryPvEId >= row.value;
+            return {ok, Format("Txt_Chest_Upgrade_ConType_01", label, ok ? "1" : red("0"))};
+        }
+        case C::TowerClear: {
+            const int32_t last = user ? user->LastTowerFloor : 0;
+            const bool ok = row.value < last;
+            const std::string floor = std::to_string(last - 1);
+            return {ok, Format("Txt_Chest_Upgrade_ConType_02", std::to_string(row.value), ok ? floor : red(floor),
+                               std::to_string(row.value))};
+        }
+        case C::NotCondition:
+            return {true, qoLocalization::Get("Txt_Chest_Upgrade_NoCondition")};
+        default:
+            // The legend counts come with the chest upgrade screen; until then they do not hold.
+            return {false, {}};
+    }
+}
+
+// ---- the box -------------------------------------------------------------------------------------------------
+
+void UIMessagePopup::SetActive(bool active, int32_t seconds, Rewards rewards) {
+    if (!active) return UIPopupBase<UIMessagePopup>::SetActive(false);
+    if (UIMessagePopup* p = Inst()) {
+        p->nTime = seconds;
+        p->GoosRewards = std::move(rewards);
+    }
+}
+
+void UIMessagePopup::OnStartAfter() {
+    beforeLv = Level();
+    Init();
+}
+
+void UIMessagePopup::OnDisableAfter() {
+    GoosRewards.clear();
+}
+
+void UIMessagePopup::Init() {
+    if (auto* grid = sGrid.get())
+        for (engine::Transform* row : grid->GetChildList()) engine::Object::Destroy(row->gameObject());
+    SetTime(nTime);
+    SetRewards();
+    SetButtons();
+}
+
+void UIMessagePopup::SetTime(int32_t seconds) {
+    nTime = seconds;
+    SetText(TimeLabel, UIFrameworkHooks::IsTutorial() ? "MAX" : CFunc::TimeString_StaminaTime(seconds));
+}
+
+std::string UIMessagePopup::GainText(int32_t itemId, float perMinute) {
+    if (itemId == kMysteryPowder)
+        return "+" + std::to_string(static_cast<int64_t>(std::trunc(perMinute * 60.0f * 24.0f))) + "/d";
+    return "+" + std::to_string(static_cast<int64_t>(std::trunc(perMinute))) + "/m";
+}
+
+void UIMessagePopup::SetAutoRewardIcon(int32_t slot, const AutoBattleRewardData& row) {
+    if (slot < 0 || slot >= 5) return;
+    SetText(autoRewardItem[slot].label, GainText(row.itemId, row.freeAmount));
+}
+
+void UIMessagePopup::SetRewards() {
+    const auto& db = AutoBattleDataBase::I();
+    const int32_t level = Level();
+    isLastLv = db.GetAutoBattleLvData(level + 1).empty();
+    Show(fxLevel, beforeLv != level);
+    for (const auto& row : db.GetAutoBattleRewardData(level))
+        for (int slot = 0; slot < 5; ++slot)
+            if (row.itemId == kSlotItems[slot]) SetAutoRewardIcon(slot, row);
+    SetText(LevelLabel, isLastLv ? std::string("MAX") : "Lv. " + std::to_string(level));
+    SetGetRewards();
+}
+
+void UIMessagePopup::SetGetRewards() {
+    Show(nullNoti, GoosRewards.empty());
+    auto rank = [](int32_t id) {
+        constexpr int32_t order[] = {1, 7100001, 7400001, 7100002, 7100003};
+        for (int i = 0; i < 5; ++i)
+            if (order[i] == id) return i;
+        return 5;
+    };
+    std::stable_sort(GoosRewards.begin(), GoosRewards.end(), [&](const auto& a, const auto& b) {
+        return rank(a ? a->ItemID : 0) < rank(b ? b->ItemID : 0);
+    });
+    if (auto* grid = sGrid.get()) {
+        for (size_t i = 0; i < GoosRewards.size(); ++i) {
+            const auto& item = GoosRewards[i];
+            if (!item || item->Count() <= 0) continue;
+            auto* row = Build::Label(grid->gameObject(), "Reward  " + std::to_string(i + 1),
+                                     std::to_string(item->ItemID) + " x" + std::to_string(item->Count()), 16);
+            (void)row;
+        }
+        grid->Reposition();
+    }
+    SetListBoxC(static_cast<int32_t>(GoosRewards.size()));
+}
+
+void UIMessagePopup::SetListBoxC(int32_t count) {
+    engine::BoxCollider* box = boxC.get();
+    if (!box) return;
+    if (count < 10 || count % 5 == 0) {
+        box->set_enabled(false);
+        return;
+    }
+    const int32_t r = count % 5;
+    const int32_t q = count / 5;
+    box->center = {static_cast<float>((r - 1) * 200 + 100), static_cast<float>(70 - q * 240), 0};
+    box->size = {static_cast<float>((5 - r) * 200), 260, 1};
+    box->set_enabled(true);
+}
+
+void UIMessagePopup::SetButtons() {
+    using UC = EUtil::UserContents;
+    bool ready = true;
+    for (const auto& row : AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1))
+        ready = ready && EvaluateChestCondition(row).fulfilled;
+    const bool open = ContentLocks::IsContentOpen(UC::AutoRewardUpgrade);
+    const bool upgrade = !isLastLv && open && ready;
+    Show(btnUpgrade, upgrade);
+    Show(btnUpgradeDis, isLastLv || (open && !ready));
+    Show(btnUpgradeLock, !isLastLv && !open);
+    Show(btnConfirm, !upgrade);
+    Show(btnConfirmDis, upgrade);
+}
+
+void UIMessagePopup::OnClick_GetReward() {
+    if (GoosRewards.empty()) return OnCloseClick();
+    if (isOneCheck) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    isOneCheck = true;
+    AutoRewardRequests::SendAutoBattleRewardGoods(*socket,
+                                                  CFunc::GetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakNormal),
+                                                  CFunc::GetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakRare));
+}
+
+void UIMessagePopup::CollectFailed() {
+    // The box stays open with the server's error; a later press may try again.
+    isOneCheck = false;
+}
+
+void UIMessagePopup::OnClick_GetRewardDis() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chest_RewardGet_Error"));
+}
+void UIMessagePopup::OnClick_Upgrade() {
+    if (isLastLv) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chest_Upgrade_MaxLv"));
+        return;
+    }
+    beforeLv = Level();
+    LobbyNavigation::NotBuilt("UIMessagePopup.OnClick_Upgrade", "the chest upgrade popup UIChestUpgradePopup");
+}
+void UIMessagePopup::OnClick_UpgradeLock() {
+    ContentLocks::ShowContentsLock(EUtil::UserContents::AutoRewardUpgrade);
+}
+void UIMessagePopup::OnClick_Option() {
+    if (auto* t = filterNormal.get()) t->Set(CFunc::GetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakNormal), false);
+    if (auto* t = filterRare.get()) t->Set(CFunc::GetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakRare), false);
+    Show(filter, true);
+}
+void UIMessagePopup::OnClose_Option() {
+    Show(filter, false);
+}
+void UIMessagePopup::OnClick_ConfirmFilter() {
+    if (auto* t = filterNormal.get()) CFunc::SetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakNormal, t->value());
+    if (auto* t = filterRare.get()) CFunc::SetLocalMemoryBool(LocalSettingKeys::AutoRewardBreakRare, t->value());
+    Show(filter, false);
+}
+void UIMessagePopup::OnCloseClick() {
+    SetActive(false);
+}
+void UIMessagePopup::SetAfter() {
+    SetActive(false);
+}
+
+// ---- requests and replies -------------------------------------------------------------------------------------
+
+namespace {
+
+void TakeEventTime(const SocketJSONObject::Ptr& data) {
+    qoDB::User* user = Player();
+    if (!user || !data || !data->HasField("eventtime")) return;
+    if (auto time = data->GetFieldDateTime("eventtime")) user->AutoEventTime = *time;
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetResetTime(user->AutoEventTime);
+}
+
+void RecvAutoBattleRewardList(SocketManager& m, const SocketIOEvent& e) {
+    LogReply(m, e);
+    if (!Succeeded(m, e)) return;
+    const SocketJSONObject::Ptr data = Data(e);
+    UIMessagePopup::Rewards items;
+    try {
+        items = qoDB::ItemInfo::GetItemInfos(data ? data->GetField("items") : nullptr, false);
+    } catch (const std::exception& ex) {
+        return BadReply(m, ex);
+    }
+    TakeEventTime(data);
+    if (UIMessagePopup* box = UIMessagePopup::GetInst()) {
+        box->GoosRewards = std::move(items);
+        box->Init();
+    } else {
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        UIMessagePopup::SetActive(true, hud ? hud->nTotalTime : 0, std::move(items));
+    }
+    WaitAction(kWaitAutoBattleRewardList);
+}
+
+void RecvAutoBattleRewardGoods(SocketManager& m, const SocketIOEvent& e) {
+    LogReply(m, e);
+    const auto code = Code(m, e);
+    if (!code || *code != 0) {
+        // The box stays open with the error and may collect again.
+        if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->CollectFailed();
+        if (code) m.ReConnectErrorCheck(e.data);
+        return;
+    }
+    const SocketJSONObject::Ptr data = Data(e);
+    UIMessagePopup::Rewards items;
+    try {
+        items = qoDB::ItemInfo::GetItemInfos(data ? data->GetField("items") : nullptr, false);
+    } catch (const std::exception& ex) {
+        if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->CollectFailed();
+        return BadReply(m, ex);
+    }
+    TakeEventTime(data);
+    SocketHooks::LoadingPopup(false);
+    if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetAfter();
+    qoDB::StateLinks::SetLocalPushCancel(1000);
+    qoDB::StateLinks::SetLocalPush(EUtil::Push_Type::AutoBattle, 1000, 43200);
+    if (qoTables* t = State(m)) t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::AutoBattleReward);
+    qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GetAutoRewrad, 0);
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("autoReward:list", RecvAutoBattleRewardList);
+TOV_SOCKET_EVENT_FN("autoReward:get", RecvAutoBattleRewardGoods);
+
+namespace AutoRewardRequests {
+
+void SendAutoBattleRewardList(SocketManager& m) {
+    auto obj = SocketJSONObject::obj();
+    LogRequest("SendAutoBattleRewardList", obj);
+    m.Emit("autoReward:list", obj, nullptr, true);
+}
+
+void SendAutoBattleRewardGoods(SocketManager& m, bool breakNormal, bool breakRare) {
+    auto obj = UserPayload();
+    obj->AddField("breakNormal", breakNormal ? 1 : 0);
+    obj->AddField("breakRare", breakRare ? 1 : 0);
+    SocketHooks::LoadingPopup(true, 30.0f);
+    LogRequest("SendAutoBattleRewardGoods", obj);
+    m.Emit("autoReward:get", obj, nullptr, true);
+}
+
+}  // namespace AutoRewardRequests

@@ -1,0 +1,431 @@
+#include "screens/lobby/UIOptions.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/account/UIAccountPopup.h"
+#include "core/account/UIAccountRemovePopup.h"
+#include "core/account/UILanguageChangePopup.h"
+#include "core/account/UIVoiceChangePopup.h"
+#include "core/qoPlaySound.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UITools.h"
+#include "net/NetUtil.h"
+#include "net/SocketManager.h"
+#include "platform/VXPlugController.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/LoginRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using engine::ui::UIToggle;
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (auto* l = label.get()) l->set_text(text);
+}
+void SetToggle(const engine::Ref<UIToggle>& t, bool on, bool notify = false) {
+    if (UIToggle* toggle = t.get()) toggle->Set(on, notify);
+}
+
+constexpr std::string_view kPushKeys[UIOptions::kKinds] = {
+    LocalSettingKeys::DayPush,         LocalSettingKeys::NightPush,     LocalSettingKeys::AutoHuntPush,
+    LocalSettingKeys::FriendPush,      LocalSettingKeys::DispatchPush,  LocalSettingKeys::AdventureTicketPush,
+    LocalSettingKeys::ColTicketPush,   LocalSettingKeys::GuildBattlePush, LocalSettingKeys::StoryTicketPush,
+};
+constexpr const char* kPushNames[UIOptions::kKinds] = {"daypush",         "nightpush", "autohunting",
+                                                      "friend_request",  "dispatch",  "adventureTicket",
+                                                      "colTicket",       "guildBattle", "storyTicket"};
+using Handler = void (UIOptions::*)(GameObject*);
+constexpr Handler kPushHandlers[UIOptions::kKinds] = {
+    &UIOptions::OnClick_Toggle_Daypush,          &UIOptions::OnClick_Toggle_Nightpush,
+    &UIOptions::OnClick_Toggle_Autohunting,      &UIOptions::OnClick_Toggle_Friend_request,
+    &UIOptions::OnClick_Toggle_Dispatch,         &UIOptions::OnClick_Toggle_AdventureTicketAlarm,
+    &UIOptions::OnClick_Toggle_ColTicketAlarm,   &UIOptions::OnClick_Toggle_GuildBattleAlarm,
+    &UIOptions::OnClick_Toggle_StoryTicketAlarm,
+};
+
+bool SwitchOn(UIOptions::Kind kind) {
+    switch (kind) {
+        case UIOptions::Day: return TovGameOption::GetDayPush();
+        case UIOptions::Night: return TovGameOption::GetNightPush();
+        case UIOptions::AutoHunt: return TovGameOption::GetAutoBattlePush();
+        case UIOptions::Friend: return TovGameOption::GetFriendPush();
+        case UIOptions::Dispatch: return TovGameOption::GetDispatchPush();
+        case UIOptions::AdventureTicket: return TovGameOption::GetAdventureTicketPush();
+        case UIOptions::ColTicket: return TovGameOption::GetColTicketPush();
+        case UIOptions::GuildBattle: return TovGameOption::GetGuildBattlePush();
+        case UIOptions::StoryTicket: return TovGameOption::GetStoryTicketPush();
+        default: return false;
+    }
+}
+
+void Store(UIOptions::Kind kind, bool on) {
+    if (kind == UIOptions::Day) return TovGameOption::SetDayPush(on);
+    if (kind == UIOptions::Night) return TovGameOption::SetNightPush(on);  // off cancels the night alarms
+    CFunc::SetLocalMemoryString(kPushKeys[kind], on ? "true" : "false");
+}
+
+void SendPush() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendSaveOptionPush();
+}
+
+std::string TodayUtc() {
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const std::chrono::year_month_day ymd(days);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
+// The engine's name of a language the options can resolve to (CFunc.CheckUserLanguage).
+std::string LanguageName(int32_t language) {
+    using L = engine::SystemLanguage;
+    switch (static_cast<L>(language)) {
+        case L::Korean: return "Korean";
+        case L::Japanese: return "Japanese";
+        case L::ChineseTraditional: return "ChineseTraditional";
+        case L::ChineseSimplified: return "ChineseSimplified";
+        case L::Thai: return "Thai";
+        default: return "English";
+    }
+}
+
+void BuildOptions(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 700);
+    auto* o = root.AddComponent<UIOptions>();
+    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOptions::OnClick_Exit, 50, 50), {560, 300, 0});
+    float y = 250;
+    auto slider = [&](const char* name, engine::Ref<engine::ui::UISlider>& s, engine::Ref<engine::ui::UILabel>& l,
+                      engine::Ref<GameObject>& mark, void (UIOptions::*changed)()) {
+        s = Build::At(Build::Slider(root, name, 300, 20), {-200, y, 0});
+        s->onChange.push_back({o, changed});
+        l = Build::At(Build::Label(root, std::string(name) + "_Size", "", 18), {0, y, 0});
+        mark = Build::Child(root, std::string(name) + "_On");
+        y -= 40;
+    };
+    slider("slider_BGM", o->slider_BGM, o->label_BGMSize, o->obj_BGMOn, &UIOptions::OnValueChange_BGM);
+    slider("slider_Effect", o->slider_Effect, o->label_EffectSize, o->obj_EffectOn, &UIOptions::OnValueChange_Effect);
+    slider("slider_Voice", o->slider_Voice, o->label_VoiceSize, o->obj_VoiceOn, &UIOptions::OnValueChange_Voice);
+    auto pair = [&](const char* name, engine::Ref<UIToggle>& on, engine::Ref<UIToggle>& off, void (UIOptions::*onClick)(),
+                    void (UIOptions::*offClick)()) {
+        on = Build::At(Build::Toggle(root, std::string("toggle_") + name + "_on"), {-200, y, 0});
+        off = Build::At(Build::Toggle(root, std::string("toggle_") + name + "_off"), {-120, y, 0});
+        on->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back({o, onClick});
+        off->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back({o, offClick});
+        y -= 40;
+    };
+    pair("Haptic", o->toggle_Haptic_on, o->toggle_Haptic_off, &UIOptions::OnClick_HapticOn, &UIOptions::OnClick_HapticOff);
+    pair("LowQuality", o->toggle_LowQuality_on, o->toggle_LowQuality_off, &UIOptions::OnClick_LowQualityOn,
+         &UIOptions::OnClick_LowQualityOff);
+    pair("IntroVideo", o->toggle_IntroVideo_on, o->toggle_IntroVideo_off, &UIOptions::OnClick_IntroVideoOn,
+         &UIOptions::OnClick_IntroVideoOff);
+    for (int k = 0; k < UIOptions::kKinds; ++k) {
+        UIOptions::PushSwitch& p = o->push[k];
+        p.key = kPushKeys[k];
+        const float x = k < 5 ? 200.0f : 420.0f;
+        const float py = 250.0f - 40.0f * static_cast<float>(k % 5);
+        p.off = Build::At(Build::Toggle(root, std::string("toggle_") + kPushNames[k] + "_off"), {x, py, 0});
+        p.on = Build::At(Build::Toggle(root, std::string("toggle_") + kPushNames[k] + "_on"), {x + 80, py, 0});
+        for (UIToggle* t : {p.off.get(), p.on.get()}) {
+            engine::Ref<GameObject> pressed(t->gameObject());
+            const Handler h = kPushHandlers[k];
+            t->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back(
+                {o, [o, h, pressed] { (o->*h)(pressed.get()); }});
+        }
+    }
+    o->label_Language = Build::At(Build::Label(root, "label_Language", "", 18), {-200, -120, 0});
+    o->label_SelectVoice = Build::At(Build::Label(root, "label_SelectVoice", "", 18), {-200, -150, 0});
+    o->label_UserCode = Build::At(Build::Label(root, "label_UserCode", "", 18), {-200, -180, 0});
+    o->label_GameVersion = Build::At(Build::Label(root, "label_GameVersion", "", 18), {-200, -210, 0});
+    o->label_DataVersion = Build::At(Build::Label(root, "label_DataVersion", "", 18), {-200, -240, 0});
+    o->btn_Coupon = Build::At(Build::Button(root, "btn_Coupon", "Coupon", o, &UIOptions::OnClick_Coupon), {300, -240, 0})
+                        ->gameObject();
+    const struct {
+        const char* name;
+        void (UIOptions::*click)();
+    } buttons[] = {{"btn_Language", &UIOptions::OnClick_ChangeLanguage}, {"btn_Voice", &UIOptions::OnClick_ChangeVoice},
+                   {"btn_Account", &UIOptions::OnClick_Toggle_Account},  {"btn_MemberOut", &UIOptions::OnClick_MemberOut},
+                   {"btn_Copy", &UIOptions::OnClick_UserID_Copy},        {"btn_Terms", &UIOptions::OnClick_Termsandconditions},
+                   {"btn_Policy", &UIOptions::OnClick_Policy},           {"btn_Inquiry", &UIOptions::OnClick_Inquiry},
+                   {"btn_Creator", &UIOptions::OnClick_Creator}};
+    float bx = -560;
+    for (const auto& b : buttons) {
+        Build::At(Build::Button(root, b.name, std::string(b.name).substr(4), o, b.click, 110, 40), {bx, -300, 0});
+        bx += 125;
+    }
+    o->gCredit = Build::Child(root, "gCredit");
+    o->gCredit->SetActive(false);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIOptions, BuildOptions);
+
+void UIOptions::Initialize() {
+    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    SetBgmUI(sound ? sound->MusicVolume()
+                   : engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound, SoundManager::kDefaultMusicVolume));
+    SetEffectUI(engine::ui::UITools::soundVolume());
+    SetVoiceUI(qoVoiceSound::soundVolume());
+    SetHaptic(TovGameOption::GetVibration() == 0);
+    SetLowQuality(TovGameOption::GetLowQuality());
+    SetIntroVideo(CFunc::GetLocalMemoryBool(LocalSettingKeys::IntroVideoView, true));
+    SetPushToggle();
+    qoTables* t = RPro::LT();
+    const std::string code = t && t->Userinfo ? t->Userinfo->AccountCode : std::string();
+    SetText(label_UserCode, code.empty() ? "X" : code);
+    std::string world;
+    if (CFunc::SelectServer) world = qoLocalization::Get(CFunc::SelectServer->World ? CFunc::SelectServer->World->Name : std::string());
+    SetText(label_GameVersion, std::string(NetUtil::ClientVersion) + ":" + world);
+    SetText(label_DataVersion, NetUtil::ServerVersion);
+    SetSelectLang();
+    SetSelectVoice();
+    Show(btn_Coupon, false);
+}
+
+namespace {
+void Volume(const engine::Ref<engine::ui::UISlider>& s, const engine::Ref<engine::ui::UILabel>& l,
+            const engine::Ref<GameObject>& mark, float value) {
+    if (auto* slider = s.get()) slider->SetValueSilently(value);
+    Show(mark, value > 0);
+    // value x 10 as the engine prints a float: no trailing zeros.
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value * 10.0f));
+    SetText(l, text);
+}
+}  // namespace
+
+void UIOptions::SetBgmUI(float value) {
+    Volume(slider_BGM, label_BGMSize, obj_BGMOn, value);
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr)
+        sound->MusicVolume(value);
+    else if (engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound, SoundManager::kDefaultMusicVolume) != value)
+        engine::PlayerPrefs::SetFloat(LocalSettingKeys::BGMSound, value);
+}
+void UIOptions::SetEffectUI(float value) {
+    Volume(slider_Effect, label_EffectSize, obj_EffectOn, value);
+    engine::ui::UITools::set_soundVolume(value);
+}
+void UIOptions::SetVoiceUI(float value) {
+    Volume(slider_Voice, label_VoiceSize, obj_VoiceOn, value);
+    qoVoiceSound::soundVolume(value);
+}
+void UIOptions::OnValueChange_BGM() {
+    if (auto* s = slider_BGM.get()) SetBgmUI(s->value());
+}
+void UIOptions::OnValueChange_Effect() {
+    if (auto* s = slider_Effect.get()) SetEffectUI(s->value());
+}
+void UIOptions::OnValueChange_Voice() {
+    if (auto* s = slider_Voice.get()) SetVoiceUI(s->value());
+}
+
+void UIOptions::SetHaptic(bool on) {
+    TovGameOption::SetVibration(on ? 0 : 1);
+    if (on) CFunc::IngameVibrate(true);
+    SetToggle(toggle_Haptic_on, on);
+    SetToggle(toggle_Haptic_off, !on);
+}
+
+void UIOptions::ChangeLowQuality(bool on) {
+    if (TovGameOption::GetLowQuality() == on) return;
+    if (!on) {
+        TovGameOption::SetLowQuality(false);
+        if (Managers::IsInstance()) Managers::I()->AdjustRenderSettting();
+        SetLowQuality(false);
+        return;
+    }
+    UICommonPopup::SetActive(
+        true, [this] { SetHighQuality(); }, [this] { CancleHighQuality(); }, EUtil::COMMONPOPUP_TYPE::YESNO,
+        qoLocalization::Get("Err_Popup_Option_Change_HighQuality"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+void UIOptions::SetHighQuality() {
+    TovGameOption::SetLowQuality(true);
+    if (Managers::IsInstance()) Managers::I()->AdjustRenderSettting();
+    SetLowQuality(true);
+}
+void UIOptions::CancleHighQuality() {
+    SetLowQuality(false);
+}
+void UIOptions::SetLowQuality(bool on) {
+    SetToggle(toggle_LowQuality_on, on);
+    SetToggle(toggle_LowQuality_off, !on);
+}
+
+void UIOptions::SetIntroVideo(bool on) {
+    CFunc::SetLocalMemoryBool(LocalSettingKeys::IntroVideoView, on);
+    SetToggle(toggle_IntroVideo_on, on);
+    SetToggle(toggle_IntroVideo_off, !on);
+}
+void UIOptions::OnClick_IntroVideoOff() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Intro_Video_Off_Desc"));
+    SetIntroVideo(false);
+}
+
+void UIOptions::SetPair(Kind kind, bool on, bool notify) {
+    SetToggle(push[kind].on, on, notify);
+    SetToggle(push[kind].off, !on, notify);
+}
+
+void UIOptions::SetPushToggle() {
+    for (Kind k : {Day, Night, AutoHunt, Friend, Dispatch, AdventureTicket, ColTicket, StoryTicket}) SetPair(k, SwitchOn(k), false);
+}
+
+void UIOptions::ConsentNotice(bool day, bool night) {
+    auto answer = [](bool on) {
+        return qoLocalization::Get(on ? "Txt_Option_GamePush_Agree" : "Txt_Option_GamePush_Disagree");
+    };
+    if (VXPlugController* sdk = VXPlugController::Instance()) sdk->SetAdvertisePolicy(day, night);
+    std::string text = qoLocalization::Get("Txt_Option_GamePush_Pop");
+    try {
+        text = base::CsFormat::Format(text, TodayUtc(), answer(day), answer(night));
+    } catch (const std::exception& e) {
+        Debug::LogError("The text of Txt_Option_GamePush_Pop is no format: " + std::string(e.what()));
+    }
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIOptions::OnClick_Toggle_Daypush(GameObject* pressed) {
+    PushSwitch& p = push[Day];
+    if (!pressed || pressed == p.select) return;
+    const bool isOff = p.off.get() && pressed == p.off->gameObject();
+    const bool isOn = p.on.get() && pressed == p.on->gameObject();
+    if (!isOff && !isOn) return;
+    p.select = pressed;
+    SetPair(Day, isOn, false);
+    Store(Day, isOn);
+    SetAllPush(isOn);
+    ConsentNotice(isOn, TovGameOption::GetNightPush());
+}
+
+void UIOptions::SetAllPush(bool isOn) {
+    if (!isOn) {
+        Store(Night, false);
+        if (push[Night].off.get()) push[Night].select = push[Night].off->gameObject();
+        SetPair(Night, false, true);
+    }
+    for (Kind k : {AutoHunt, Friend, Dispatch, AdventureTicket, ColTicket, GuildBattle}) {
+        PushSwitch& p = push[k];
+        const engine::Ref<UIToggle>& chosen = isOn ? p.on : p.off;
+        if (chosen.get()) p.select = chosen->gameObject();
+        SetPair(k, isOn, true);
+        Store(k, isOn);
+    }
+    SendPush();
+}
+
+void UIOptions::OnClick_Toggle_Nightpush(GameObject* pressed) {
+    PushSwitch& p = push[Night];
+    if (!pressed || pressed == p.select) return;
+    if (!TovGameOption::GetDayPush()) {
+        SetToggle(p.off, true, true);
+        SetToggle(p.on, false, true);
+        return;
+    }
+    const bool isOn = p.on.get() && pressed == p.on->gameObject();
+    const bool isOff = p.off.get() && pressed == p.off->gameObject();
+    if (!isOn && !isOff) return;
+    p.select = pressed;
+    Store(Night, isOn);
+    ConsentNotice(TovGameOption::GetDayPush(), isOn);
+}
+
+void UIOptions::OtherSwitch(Kind kind, GameObject* pressed) {
+    PushSwitch& p = push[kind];
+    if (!pressed || pressed == p.select) return;
+    if (!TovGameOption::GetDayPush()) {
+        SetToggle(p.off, true, true);
+        SetToggle(p.on, false, true);
+        return;
+    }
+    const bool isOn = p.on.get() && pressed == p.on->gameObject();
+    const bool isOff = p.off.get() && pressed == p.off->gameObject();
+    if (!isOn && !isOff) return;
+    p.select = pressed;
+    Store(kind, isOn);
+    if (kind == Friend || kind == GuildBattle) SendPush();
+}
+
+void UIOptions::SetSelectLang() {
+    const int32_t stored = CFunc::GetLocalMemoryInt(LocalSettingKeys::UserLanguage, LocalSettingDefaults::UserLanguage);
+    language = static_cast<int32_t>(CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(stored)));
+    Debug::Log("UserLanguage => " + LanguageName(language), DLogType::Log);
+    using L = engine::SystemLanguage;
+    std::string key = "Txt_English_Language";
+    if (language == static_cast<int32_t>(L::Japanese)) key = "Txt_Japanese_Language";
+    if (language == static_cast<int32_t>(L::Korean)) key = "Txt_Korean_Language";
+    if (language == static_cast<int32_t>(L::ChineseTraditional)) key = "Txt_Chinese_Tw_Language";
+    SetText(label_Language, qoLocalization::Get(key));
+}
+
+void UIOptions::SetSelectVoice() {
+    if (CFunc::SelectVoice == "none") SetText(label_SelectVoice, qoLocalization::Get("Txt_Nothing_Choice"));
+    if (CFunc::SelectVoice == "voicekr") SetText(label_SelectVoice, qoLocalization::Get("Txt_Korean_Language"));
+    if (CFunc::SelectVoice == "voicejp") SetText(label_SelectVoice, qoLocalization::Get("Txt_Japanese_Language"));
+}
+
+void UIOptions::OnClick_Exit() {
+    SetActive(false);
+}
+void UIOptions::OnClick_ChangeLanguage() {
+    UILanguageChangePopup::SetActive(true);
+}
+void UIOptions::OnClick_ChangeVoice() {
+    if (!UIVoiceChangePopup::GetActive()) UIVoiceChangePopup::SetActive(true);
+}
+void UIOptions::OnClick_Toggle_Account() {
+    if (UIAccountPopup* p = UIAccountPopup::Inst()) p->Init();
+}
+void UIOptions::OnClick_MemberOut() {
+    if (UIAccountRemovePopup* p = UIAccountRemovePopup::Inst()) p->Init();
+}
+void UIOptions::OnClick_UserID_Copy() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_User_Account_Copy"));
+    Debug::Log("OnClick_UserID : " + std::to_string(CFunc::PlayerObjectID()), DLogType::Log);
+    CFunc::CopyToClipboard(label_UserCode.get() ? label_UserCode->text() : std::string("X"));
+}
+void UIOptions::OnClick_Termsandconditions() {
+    if (VXPlugController* sdk = VXPlugController::Instance())
+        sdk->OpenTermsAndPolicy(CFunc::NationalConverter(LanguageName(language)));
+}
+void UIOptions::OnClick_Policy() {
+    if (VXPlugController* sdk = VXPlugController::Instance())
+        sdk->OpenPrivacyPolicy(CFunc::LangConverter(LanguageName(language)));
+}
+void UIOptions::OnClick_Inquiry() {
+    if (VXPlugController* sdk = VXPlugController::Instance())
+        sdk->OpenCustomerCenter(CFunc::LangConverter(LanguageName(language)), "b");
+}
+void UIOptions::OnClick_Creator() {
+    Show(gCredit, true);
+}
+void UIOptions::OnClick_Coupon() {
+    UINotice_Popup::SetActive(true, std::string_view{});
+}

@@ -1,0 +1,607 @@
+// The formation's editing tools without a server: the automatic formation on the screen, drag and
+// drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormationTestSupport.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/StorymodeFormationComponent.h"
+#include "screens/formation/FormationTeams.h"
+#include "screens/formation/UIFormationMayhem.h"
+#include "screens/formation/UIPlaceInfo.h"
+
+namespace {
+
+using EUtil::BattleSlotMode;
+
+class FormationToolsTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        t->Userinfo->nextNormalStoryPvEId = 1020001;
+    }
+    void TearDown() override {
+        UISelectDeckPopup::SetActive(false);
+        UISelectTeamPopup::SetActive(false);
+        UITeamnameChangePopup::SetActive(false);
+        UIFormationMayhem::SetActive(false);
+        UIPlaceInfoContentsPopup::SetActive(false);
+        UIPlaceInfoCharPopup::SetActive(false);
+        FormationTest::TearDown();
+    }
+    // The main-story formation of the cached deck, in edit mode.
+    UIFormation* OpenEdit(std::vector<std::pair<int32_t, int32_t>> units) {
+        saved = CacheDeck(BattleSlotMode::MainStory, 0, std::move(units));
+        FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+        Settle();
+        UIFormation* f = Screen();
+        EXPECT_TRUE(f);
+        if (f) engine::ui::UIDriver::Click(f->btn_MakeTeam.get());
+        return f;
+    }
+    // What the toolkit does with a drag: start on the card, release over surface.
+    static void DragDrop(UIFormationCard* card, engine::GameObject* surface) {
+        ASSERT_TRUE(card);
+        auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+        ASSERT_TRUE(drag);
+        ASSERT_TRUE(drag->StartDragging()) << "the card did not start a drag";
+        drag->StopDragging(surface);
+    }
+    std::shared_ptr<qoDB::UserDeckSlot> saved;
+};
+
+// ---- automatic formation --------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, AutomaticFormationTakesTheStrongestUnitsByRowAndSavesNothing) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // 1001 and 1003 are warriors, 1004 a berserker, 1002 the leader kind.
+    const int32_t powers[] = {400, 300, 200, 100};
+    for (size_t i = 0; i < 4; ++i) t->Units[i]->powerPointA = powers[i];
+    f->AutoFormation_OnClick();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, "Txt_Auto_Form");
+    popups[0].ok();
+    Settle();
+    ASSERT_EQ(f->currentSlot->Units.size(), 4u);
+    for (const auto& u : f->currentSlot->Units) {
+        EXPECT_GE(u->Pos, 6) << "no long-range unit: all stand in the near row";
+        EXPECT_LE(u->Pos, 10);
+    }
+    EXPECT_TRUE(f->_slotChange);
+    EXPECT_TRUE(Emits().empty()) << "the automatic formation does not save";
+    int32_t shownEmpty = 0;
+    for (const auto& m : f->MySlots_EmptyAble) shownEmpty += m->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shownEmpty, 6);
+}
+
+TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorialDeck) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    t->Userinfo->nextNormalStoryPvEId = 1010002;
+    f->SetUnitSort();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1050009 8:1040009 7:1020003 9:1010002 ");
+}
+
+// ---- drag and drop --------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, DragsPlaceSwapAndRemoveUnitsAndTheSaveGoesOnce) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // From the list onto the empty slot 7.
+    DragDrop(f->GetListItemInScroll(1003), f->GetSlot(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1003 ");
+    // From the list onto the placed card at 7: replaced.
+    DragDrop(f->GetListItemInScroll(1004), BoardCard(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1004 ");
+    // Slot onto slot: the two exchange.
+    DragDrop(BoardCard(1), BoardCard(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 7:1001 ");
+    // Slot onto an empty slot: moved.
+    DragDrop(BoardCard(7), f->GetSlot(3)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 3:1001 ");
+    // A drop on nothing known puts the card back.
+    DragDrop(BoardCard(3), f->label_MyBattlePower.get());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 3:1001 ");
+    ASSERT_TRUE(BoardCard(3));
+    EXPECT_EQ(UnitsOf(*saved), "1:1001 ") << "drags edit the working copy only";
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1004},{"pos":3,"unit":1001}])"), std::string::npos)
+        << Emits()[0];
+}
+
+TEST_F(FormationToolsTest, AFingerDragFromTheListOntoASlotPlacesTheUnit) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UIFormationCard* card = f->GetListItemInScroll(1004);
+    ASSERT_TRUE(card);
+    const auto from = engine::ui::UIDriver::ScreenPointOf(card->gameObject());
+    const auto to = engine::ui::UIDriver::ScreenPointOf(f->GetSlot(8)->gameObject());
+    engine::ui::UIDriver::Drag(card->gameObject(), engine::Vector2(to.x - from.x, to.y - from.y));
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 8:1004 ");
+}
+
+TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop) {
+    UIFormation* f = OpenEdit({{1, 1001}, {6, 1003}});
+    ASSERT_TRUE(f);
+    DragDrop(BoardCard(6), f->GetListItemInScroll(1002)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+
+    t->Userinfo->nextNormalStoryPvEId = 1010002;
+    DragDrop(f->GetListItemInScroll(1004), f->GetSlot(2)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Unit_Move_Impossible");
+}
+
+TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UIFormationCard* card = f->GetListItemInScroll(1003);
+    auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag->StartDragging());
+    drag->OnApplicationPause(true);  // the card is gone and the board drawn again
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
+    EXPECT_TRUE(f->GetListItemInScroll(1003));
+}
+
+TEST(FormationSlotLockTest, LockedSpellSlotsNameTheStageThatOpensThem) {
+    EXPECT_EQ(UIListItem_Slot::LockText(3), "");
+    EXPECT_EQ(UIListItem_Slot::LockText(5), "Txt_Edit_Spell_NotEnough");  // without its text: the bare key
+}
+
+// ---- tickets and start conditions ----------------------------------------------------------------
+
+TEST_F(FormationToolsTest, MissingTicketsAreChargedAndTheStartGoesOnAfterTheChargeReply) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->isTicketMode);
+    GiveTickets(f->chargeTicketId, 1);
+    EXPECT_FALSE(f->CheckStartTickets());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0], R"(lobby:ticketcharge {"ticketId":8000005,"type":1,"count":1})");
+
+    // The charge reply: the mark shows and the start runs again a second later.
+    GiveTickets(f->ticketId, 1);
+    f->AfterChargeTicketStart();
+    EXPECT_TRUE(f->obj_ChargeTicketUse->activeSelf());
+    RunFrames(30);
+    EXPECT_TRUE(starts.empty());
+    RunFrames(60);
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(f->CheckStartTickets()) << "with the ticket in hand the start goes on";
+}
+
+TEST_F(FormationToolsTest, ChallengeConditionsCountTheDecksSpells) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    // The deck holds 301, 302 and 306, each at level 5.
+    struct Case {
+        int32_t type, value1, want;
+    };
+    for (const Case c : {Case{2, 5, 3}, Case{2, 6, 0}, Case{3, 0, 15}, Case{9, 1, 0}})
+        EXPECT_EQ(f->ChallengeValue(c.type, c.value1), c.want) << c.type << "/" << c.value1;
+}
+
+// ---- saved teams ----------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, EightTeamRowsAndAnEmptyOneReadsItsNumber) {
+    CacheDeck(BattleSlotMode::Common, 0, {{1, 1001}})->Name = "Alpha";
+    UISelectTeamPopup::InitUI();
+    UISelectTeamPopup* p = UISelectTeamPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->Row(7));
+    EXPECT_FALSE(p->Row(8));
+    EXPECT_EQ(p->Row(0)->TeamName(), "Alpha");
+    EXPECT_EQ(p->Row(2)->TeamName(), "Team 3");
+    EXPECT_EQ(p->Row(2)->PowerText(), "0");
+}
+
+TEST_F(FormationToolsTest, ARenameShowsTheNewNameOnlyOnceTheServerTookIt) {
+    auto team = CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
+    team->Name = "Old";
+    UISelectTeamPopup::InitUI();
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup* r = UITeamnameChangePopup::GetInst();
+    ASSERT_TRUE(r);
+    r->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    r->OnClick_Change();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("mode":0,"slot":1,"name":"New")"), std::string::npos) << Emits()[0];
+    EXPECT_EQ(team->Name, "Old") << "unchanged while the request is out";
+    Recv("deck:save", R"({"res":5,"data":{}})");
+    Settle();
+    EXPECT_EQ(t->GetDeckSlot(BattleSlotMode::Common, 1)->Name, "Old");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "Old");
+
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup::GetInst()->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    UITeamnameChangePopup::GetInst()->OnClick_Change();
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":1,"name":"New","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(t->GetDeckSlot(BattleSlotMode::Common, 1)->Name, "New");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "New");
+}
+
+TEST_F(FormationToolsTest, ImportKeepsTheDecksIdentityAndExportNamesANewTeamByItsSlot) {
+    auto team = CacheDeck(BattleSlotMode::Common, 0, {{2, 1002}, {7, 1004}});
+    team->Name = "Alpha";
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    f->OnClick_LoadTeam();
+    UISelectDeckPopup* chooser = UISelectDeckPopup::GetInst();
+    ASSERT_TRUE(chooser);
+    chooser->OnClick_Confirm();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_Team_Setting_Error_None");
+    chooser->Row(3)->OnClick_Select();
+    EXPECT_EQ(popups.back().desc, "Txt_NoTeam_Info");
+    chooser->Row(0)->OnClick_Select();
+    chooser->OnClick_Confirm();
+    EXPECT_FALSE(UISelectDeckPopup::GetActive());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":10,"slot":0,"name":"Deck")"), std::string::npos) << Emits()[0];
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":2,"unit":1002},{"pos":7,"unit":1004}])"), std::string::npos);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":60,"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":2,"unit":1002},{"pos":7,"unit":1004}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1002 7:1004 ");
+    EXPECT_FALSE(f->isMakeTeamClick);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Import_Complete");
+
+    engine::ui::UIDriver::Click(f->btn_MakeTeam.get());
+    f->OnClick_ExportTeam();
+    chooser = UISelectDeckPopup::GetInst();
+    chooser->Row(2)->OnClick_Select();
+    EXPECT_EQ(chooser->Row(2)->TeamName(), "Team 3");
+    chooser->OnClick_Confirm();
+    ASSERT_EQ(Emits().size(), 2u);
+    EXPECT_NE(Emits()[1].find(R"({"mode":0,"slot":2,"name":"Team 3")"), std::string::npos) << Emits()[1];
+}
+
+TEST_F(FormationToolsTest, AWeeklyDungeonImportKeepsTheDungeonsSymbolAndSpellsAfterTheQuestion) {
+    auto team = CacheDeck(BattleSlotMode::Common, 0, {{2, 1002}}, {{1, 303}}, EUtil::SkillDeckType(1000002));
+    team->Name = "Holy";
+    CacheDeck(BattleSlotMode::WeeklyDungeon, 0, {{1, 1001}});
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    WeeklyDungeonData row;
+    row.DayWeek = 1;
+    row.AbleSymbol = 1000001;
+    extra->WeeklyDungeonInfo = row;
+    FormationEntry::OnFormation(BattleSlotMode::WeeklyDungeon, 0, extra, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    f->OnClick_MakeTeam();
+    f->OnClick_LoadTeam();
+    UISelectDeckPopup::GetInst()->Row(0)->OnClick_Select();
+    UISelectDeckPopup::GetInst()->OnClick_Confirm();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_WeeklyDungeon_Unavailable_Symbol_Call_Knight_Info");
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_TRUE(UISelectDeckPopup::GetActive()) << "the chooser waits for the answer";
+    popups.back().ok();
+    EXPECT_FALSE(UISelectDeckPopup::GetActive());
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0],
+              R"(deck:save {"mode":40,"slot":0,"name":"Deck","skillSymbolId":1000001,)"
+              R"("units":[{"pos":2,"unit":1002}],"skills":[{"pos":1,"skill":301},{"pos":2,"skill":302},)"
+              R"({"pos":3,"skill":306}]})");
+}
+
+TEST_F(FormationToolsTest, TwoSavesInFlightKeepTheirOwnAfterSaveActions) {
+    auto team = CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
+    team->Name = "Old";
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    UISelectTeamPopup::InitUI();
+    f->OnExportTeam(3, "Ex");
+    UITeamnameChangePopup::InitUI(team);
+    UITeamnameChangePopup::GetInst()->input_Teamname->GetComponent<engine::ui::UIInput>()->set_value("New");
+    UITeamnameChangePopup::GetInst()->OnClick_Change();
+    ASSERT_EQ(Emits().size(), 2u);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":70,"mode":0,"slot":3,"name":"Ex","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Export_Complete");
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":1,"name":"New","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "New");
+}
+
+// ---- mayhem ---------------------------------------------------------------------------------------
+
+class MayhemTest : public FormationToolsTest {
+protected:
+    void SetUp() override {
+        FormationToolsTest::SetUp();
+        for (int32_t id = 1005; id <= 1011; ++id) {
+            auto u = std::make_shared<qoDB::Unitinfo>();
+            u->UnitID = id;
+            u->Level = 5;
+            t->Units.push_back(u);
+        }
+        int32_t p = 2000;
+        for (auto& u : t->Units) u->powerPointB = p -= 100;
+        UIFormationMayhem::SetActive(true);
+        m = UIFormationMayhem::GetInst();
+        ASSERT_TRUE(m);
+        m->Initialize(nullptr);
+    }
+    std::string Board() const { return UnitsOf(*m->Deck()); }
+    engine::GameObject* Position(int32_t pos) const {
+        return m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->parent()->gameObject();
+    }
+    UIListItem_Ch_Mayhem* Card(int32_t unitId) const {
+        auto* tr = m->grid_Ch->transform()->Find(std::to_string(unitId));
+        return tr ? tr->gameObject()->GetComponent<UIListItem_Ch_Mayhem>() : nullptr;
+    }
+    UIFormationMayhem* m = nullptr;
+};
+
+TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
+    UIListItem_Ch_Mayhem* card = Card(1003);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->StartDragging());
+    card->StopDragging(Position(4));
+    EXPECT_EQ(Board(), "4:1003 ");
+    EXPECT_TRUE(Card(1003)->IsEquip());
+    EXPECT_FALSE(Card(1003)->StartDragging()) << "a placed unit's card does not drag";
+    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 1);
+
+    m->AddFormation(5, 1001);
+    m->AddFormation(4, 1002);  // replaces 1003 at 4
+    EXPECT_EQ(Board(), "4:1002 5:1001 ");
+    EXPECT_FALSE(Card(1003)->IsEquip());
+
+    auto* drag = Position(4)->GetComponent<UnitDragDropMayhem>();
+    ASSERT_TRUE(drag->OnDragDropStart());
+    drag->OnDragDropRelease(Position(5));
+    EXPECT_EQ(Board(), "4:1001 5:1002 ") << "swapped";
+    ASSERT_TRUE(drag->OnDragDropStart());
+    drag->OnDragDropRelease(Position(9));
+    EXPECT_EQ(Board(), "9:1001 5:1002 ") << "moved";
+    auto* empty = Position(4)->GetComponent<UnitDragDropMayhem>();
+    EXPECT_FALSE(empty->OnDragDropStart()) << "an empty position does not drag";
+    auto* at9 = Position(9)->GetComponent<UnitDragDropMayhem>();
+    ASSERT_TRUE(at9->OnDragDropStart());
+    at9->OnDragDropRelease(m->grid_Ch.get());
+    EXPECT_EQ(Board(), "5:1002 ") << "onto the list: removed";
+    EXPECT_TRUE(Emits().empty()) << "edits are not sent";
+}
+
+TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
+    m->OnValueChangeTotalToggle(0, -1, false);
+    ASSERT_EQ(m->grid_Ch->transform()->childCount(), 2);
+    EXPECT_TRUE(Card(1001));
+    EXPECT_TRUE(Card(1003));
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_Jobs[0].get(), ""), "Dat_Cha_Job_Warrior\n(2/2)");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_All.get(), ""), "Txt_All\n(11/11)");
+    m->OnValueChangeTotalToggle(-1, -1, true);
+    EXPECT_EQ(m->grid_Ch->transform()->childCount(), 11);
+}
+
+TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit) {
+    ASSERT_TRUE(Card(1001));
+    EXPECT_TRUE(Card(1001)->obj_LevelUp->activeSelf()) << "level 11 of a cap of 30";
+    t->GetUnit(1003)->IsSync = true;
+    t->GetUnit(1003)->syncLevel = 12;
+    m->RefreshUnitSlot();
+    EXPECT_FALSE(Card(1003)->obj_LevelUp->activeSelf());
+    EXPECT_FALSE(Card(1001)->obj_UpGrade->activeSelf()) << "no pieces";
+}
+
+TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInPositionOrder) {
+    m->Auto_OK();
+    ASSERT_EQ(m->Deck()->Units.size(), 10u);
+    EXPECT_EQ(m->Deck()->Units.front()->UnitID, 1001);
+    EXPECT_EQ(m->Deck()->Units.back()->UnitID, 1010);
+    m->RemoveFormation(3);
+    GiveTickets(UIFormationMayhem::kEnterTicket, 1);
+    m->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, "Txt_Super_Mayhem_FormationPopup_Start_Error");
+    EXPECT_TRUE(Emits().empty());
+
+    m->AddFormation(3, 1011);  // appended last in the record
+    m->OnClick_BattleStart();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":130,"slot":0,)"), std::string::npos);
+    EXPECT_NE(Emits()[0].find(R"({"pos":2,"unit":1002},{"pos":3,"unit":1011},{"pos":4,"unit":1004})"),
+              std::string::npos)
+        << Emits()[0];
+    // The save's reply goes on to the battle request (here without an arena record: refused).
+    EXPECT_FALSE(LogContains("no arena record"));
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":9,"mode":130,"slot":0,"name":"","skillSymbolId":0,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    EXPECT_TRUE(LogContains("no arena record"));
+}
+
+// ---- placement info -------------------------------------------------------------------------------
+
+TEST_F(FormationToolsTest, PlacementRemovalChangesTheDeckOnlyWithTheReply) {
+    auto story = CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}, {2, 1002}});
+    CacheDeck(BattleSlotMode::Common, 2, {{1, 1001}})->Name = "Two";
+    CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}, {3, 1003}})->Name = "One";
+    CacheDeck(BattleSlotMode::Colloseum, 1, {{1, 1001}, {4, 1004}});
+    UIPlaceInfoCharPopup::SetActive(true);
+    UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(1001);
+    ASSERT_EQ(p->unitDecks.size(), 4u);
+    EXPECT_EQ(p->unitDecks[0]->Mode, BattleSlotMode::MainStory);
+    EXPECT_EQ(p->unitDecks[1]->Mode, BattleSlotMode::Colloseum);
+    EXPECT_EQ(p->unitDecks[2]->Name, "One");
+    EXPECT_EQ(p->unitDecks[3]->Name, "Two");
+
+    p->Row(0)->OnClick_UnitRemove(1002);
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1001}],)"), std::string::npos) << Emits()[0];
+    EXPECT_NE(Emits()[0].find(R"("callFrom":"UIPlaceInfoChar")"), std::string::npos);
+    EXPECT_EQ(UnitsOf(*story), "1:1001 2:1002 ") << "the record waits for the reply";
+    Recv("deck:save", R"({"res":4,"data":{}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 2:1002 ");
+
+    p->Row(0)->OnClick_UnitRemove(1002);
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":60,"mode":10,"slot":0,"name":"Deck","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001}],"skills":[]}}})");
+    Settle();
+    EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1001 ");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Altar_Unit_Exit");
+
+    p->Row(0)->OnClick_UnitRemove(1234);
+    EXPECT_EQ(Emits().size(), 2u) << "nothing removed, nothing sent";
+}
+
+TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsOwnContent) {
+    CacheDeck(BattleSlotMode::OtherStory, 0, {{1, 1001}, {2, 1002}});
+    CacheDeck(BattleSlotMode::MayhemArena, 0, {{1, 1001}, {2, 1003}});
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize();
+    ASSERT_EQ(p->totalDeckSlot.size(), 2u);
+    UIListItem_PlaceInfo* story = p->Row(0);
+    UIListItem_PlaceInfo* mayhem = p->Row(1);
+    ASSERT_EQ(story->userDeckSlot->Mode, BattleSlotMode::OtherStory);
+    story->OnClick_UnitRemove(1002);
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_EQ(toasts.back(), "Txt_Unit_Move_Impossible");
+    EXPECT_EQ(story->userDeckSlot->Units.size(), 2u);
+
+    EXPECT_EQ(mayhem->userContents, EUtil::UserContents::MayhemArena);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_Name"), "Txt_Mayhem_Entrance");
+    // Its move button leads to the mayhem arena (through the content information), not the guild.
+    mayhem->OnClick_Move();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_EQ(Emits()[0].substr(0, 13), "contents:info");
+    EXPECT_EQ(manager->SendContentsInfo_GoContents, 84);
+}
+
+}  // namespace
+
+// ---- information rows -----------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto* symbol = UIListItem_SymbolInfo::Make(parent);
+    ASSERT_TRUE(symbol);
+    symbol->SetSymbolInfo(0);
+    EXPECT_EQ(symbol->iconName, "Icon_Spell_PVPEnemy");
+    auto* desc = symbol->label_SymbolDesc->GetComponent<engine::ui::UILabel>();
+    symbol->SetSybolInfo("i", "n", "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(desc->overflowMethod(), engine::ui::UILabel::Overflow::ResizeHeight);
+    symbol->SetSybolInfo("i", "n", "short");
+    EXPECT_EQ(desc->overflowMethod(), engine::ui::UILabel::Overflow::ShrinkContent);
+    EXPECT_EQ(desc->height(), UIListItem_SymbolInfo::descHeight);
+
+    auto* relic = UIListItem_WorldRaid_Relic::Make(parent, 304, "Relic_Desc", 3);
+    ASSERT_TRUE(relic);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(relic->gameObject(), "uLv"), "Lv. 1");
+    EXPECT_TRUE(relic->gActive->activeSelf());
+    EXPECT_FALSE(relic->gPassive->activeSelf());
+    EXPECT_TRUE(relic->Btn_Equip_Ing->activeSelf());
+
+    auto* plain = UIListItem_Gimmick::Make(parent, "", "");
+    plain->OnClick_Gimmick();
+    EXPECT_FALSE(plain->UIBlockInfo->activeSelf());
+    auto* tip = UIListItem_Gimmick::Make(parent, "Tip_Name", "Tip_Desc");
+    tip->OnClick_Gimmick();
+    EXPECT_TRUE(tip->UIBlockInfo->activeSelf());
+    tip->OnClick_Gimmick();
+    EXPECT_FALSE(tip->UIBlockInfo->activeSelf());
+
+    auto* panel = parent->AddComponent<RaidMonsterInfoPopupComponent>();
+    panel->grid_Skills = engine::GameObject::Create("grid");
+    panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
+    EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
+    panel->Initialize({"303"}, ::GameMode::GuildRaid);
+    EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
+    engine::Object::Destroy(panel->grid_Skills.get());
+    engine::Object::Destroy(parent);
+}
+
+TEST_F(FormationToolsTest, TheStoryPanelShowsTheLimitLeftAndTheGuildWarsBuffs) {
+    engine::GameObject* go = engine::GameObject::Create("panel");
+    auto* p = StorymodeFormationComponent::BuildInto(*go);
+    p->SetRewardType(true, 7, 5);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_Limit"), "(0/5)");
+    p->Initialize(::GameMode::StoryPvE, "", 0, {});
+    EXPECT_FALSE(p->label_StoryDesc->activeSelf()) << "no summary without a story key";
+    EXPECT_TRUE(p->obj_LockSymbol->activeSelf());
+    p->Initialize(::GameMode::GuildBattle, "", 0, {11, 12});
+    EXPECT_FALSE(p->obj_Reward->activeSelf());
+    EXPECT_TRUE(p->guildbattleBuffs[1]->activeSelf());
+    EXPECT_FALSE(p->guildbattleBuffs[2]->activeSelf());
+    p->OnClick_EnemySymbolInfo(true);
+    ASSERT_TRUE(p->listItem_EnemySymbolInfo);
+    EXPECT_TRUE(p->listItem_EnemySymbolInfo->activeSelf());
+    p->OnClick_EnemySymbolInfo(false);
+    EXPECT_FALSE(p->listItem_EnemySymbolInfo->activeSelf());
+    engine::Object::Destroy(go);
+}
+
+TEST_F(FormationToolsTest, ASymbolAlreadyInUseChangesNothingAndANewOneTakesItsDefaultSpells) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    f->_symbolMaxId = 1000002;
+    f->_slotChange = false;
+    EXPECT_FALSE(f->OnDeckClick(1000001));
+    EXPECT_FALSE(f->_slotChange);
+    EXPECT_FALSE(f->OnDeckClick(1000003)) << "above the unlocked symbols";
+    f->OnClick_Toggle(1);
+    Settle();
+    EXPECT_EQ(f->currentSlot->Symbol, EUtil::SkillDeckType(1000002));
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:303 ");
+    EXPECT_TRUE(f->_slotChange);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormationToolsTest, ATeamOfTheListIsEditedInOnlyEditModeAndTheSaveClosesTheScreen) {
+    CacheDeck(BattleSlotMode::Common, 0, {{1, 1001}})->Name = "Alpha";
+    UISelectTeamPopup::InitUI();
+    UISelectTeamPopup::GetInst()->Row(0)->OnClick_Select();
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->OnlyEditMode());
+    EXPECT_TRUE(f->isMakeTeamClick);
+    f->OnEquipSlot_Ch(1003, 6, 0, nullptr);
+    Settle();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"mode":0,"slot":0,"name":"Alpha")"), std::string::npos) << Emits()[0];
+    Recv("deck:save", R"({"res":0,"data":{"deck":{"id":50,"mode":0,"slot":0,"name":"Alpha","skillSymbolId":1000001,
+        "units":[{"pos":1,"unit":1001},{"pos":6,"unit":1003}],"skills":[]}}})");
+    Settle();
+    EXPECT_FALSE(UIFormation::GetActive());
+    ASSERT_TRUE(UISelectTeamPopup::GetActive());
+    EXPECT_EQ(UnitsOf(*UISelectTeamPopup::GetInst()->Row(0)->Slot()), "1:1001 6:1003 ");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyTestSupport.h"
+#include "core/CFunc.h"
+#include "data/UserDataBase.h"
+#include "engine/device/PlayerPrefs.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/MailNoticeRecords.h"
+#include "state/StateServices.h"
+
+namespace {
+
+InitUserLevelData Level(int32_t level, int32_t minExp, int32_t maxExp) {
+    InitUserLevelData row;
+    row.Level = level;
+    row.MinExp = minExp;
+    row.MaxExp = maxExp;
+    return row;
+}
+
+class LobbyBarsTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        UserDataBase::ResetInstanceForTests();
+        UserDataBase::I().ReplaceRowsForTests(
+            {}, {Level(1, 0, 99), Level(2, 100, 199), Level(3, 200, 200), Level(4, 201, 300), Level(5, 301, 400)});
+        t->Userinfo->MemberID = "m42";
+        t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1500, 0);
+        t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 30, 5);
+        t->Userinfo->ArenaPoint = 77;
+        now = base::DateTime(2026, 12, 28, 8, 0, 0);
+        qoDB::StateServices::hooks().localNow = [this] { return now; };
+    }
+    void TearDown() override {
+        LobbyTest::TearDown();
+        UserDataBase::ResetInstanceForTests();
+        engine::PlayerPrefs::Close();
+    }
+    void OpenLobby() {
+        UIHud_Lobby::SetUpLobbyScene();
+        Frame();
+        top = UITop::GetInst();
+        down = UIDown::GetInst();
+        left = UILeft::GetInst();
+        ASSERT_TRUE(top && down && left);
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l.get() ? l->text() : "<none>"; }
+    static bool On(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+
+    UITop* top = nullptr;
+    UIDown* down = nullptr;
+    UILeft* left = nullptr;
+    base::DateTime now;
+};
+
+TEST_F(LobbyBarsTest, TheBarsFillFromThePlayerAndTheTopBarFollowsCurrencyChanges) {
+    t->Userinfo->NickName = "Ravi";
+    OpenLobby();
+    EXPECT_EQ(Text(top->label_NickName), "Ravi");
+    EXPECT_EQ(Text(top->label_Gold), CFunc::T(1500));
+    EXPECT_EQ(Text(top->label_Cash), CFunc::T(35));
+    EXPECT_EQ(Text(top->label_Trophy), "77");
+    EXPECT_EQ(Text(top->label_Material_01), "0");
+
+    UIHud_Lobby::WireHooks();
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2500000, 0);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 0, 0);
+    SocketRequestHooks::Get().hudUpdateCurrency();
+    EXPECT_EQ(Text(top->label_Gold), CFunc::T(2500000));
+    EXPECT_EQ(Text(top->label_Cash), "0");
+
+    t->Userinfo->NickName = "play_123";
+    SocketRequestHooks::Get().hudSetUserInfo();
+    EXPECT_EQ(Text(top->label_NickName), qoLocalization::Get("Txt_Name_Summoner"));
+    t->Userinfo->NickName.clear();
+    top->SetUserInfo(false);
+    EXPECT_EQ(Text(top->label_NickName), qoLocalization::Get("Lab_Commander"));
+}
+
+TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {
+    OpenLobby();
+    top->SetExp(150);
+    EXPECT_EQ(Text(top->label_UserLevel), "2");
+    EXPECT_NEAR(top->progress_Level->value(), 50.0f / 99.0f, 1e-5);
+    EXPECT_EQ(Text(top->label_UserLevelValue), "50/100");
+    EXPECT_FALSE(On(top->obj_MaxExp));
+
+    top->SetExp(200);  // a level of one point: no span to divide by
+    EXPECT_EQ(Text(top->label_UserLevel), "3");
+    EXPECT_EQ(top->progress_Level->value(), 0.0f);
+    EXPECT_EQ(Text(top->label_UserLevelValue), "0/1");
+
+    top->SetExp(350);  // the last level
+    EXPECT_TRUE(On(top->obj_MaxExp));
+    EXPECT_EQ(top->progress_Level->value(), 1.0f);
+    EXPECT_EQ(Text(top->label_UserLevelValue), "49");
+
+    top->SetExp(5000);  // no row: unchanged
+    EXPECT_EQ(Text(top->label_UserLevel), "5");
+    top->SetLevelUp(12, 800);
+    EXPECT_EQ(Text(top->label_UserLevelValue), "1/800");
+    top->SetPveTicketTime(0, "10:00");
+    EXPECT_FALSE(On(top->gPveTime));
+}
+
+TEST_F(LobbyBarsTest, TicketChargeSteps) {
+    OpenLobby();
+    top->TicketYes();  // nothing looked up yet: only the log line
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    top->ChargeInfoAfter(5);
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    EXPECT_EQ(top->nProductID, -1);
+}
+
+TEST_F(LobbyBarsTest, MedalGauge) {
+    struct Case {
+        int32_t tickets, count, limit;
+        bool dis, lack, open;
+        float slider;
+    };
+    const Case cases[] = {
+        {0, 3, 3, true, false, false, -1},
+        {1, 3, 3, false, false, true, 1.0f},
+        {1, 1, 4, false, true, false, 0.25f},
+        {1, 0, 0, false, false, true, 0.0f},  // a limit of 0 leaves the gauge empty
+    };
+    OpenLobby();
+    for (const Case& c : cases) {
+        t->Userinfo->MedalTicketCount = c.tickets;
+        t->Userinfo->MedalCount = c.count;
+        t->Userinfo->LimitMedalCount = c.limit;
+        down->SetMedal();
+        SCOPED_TRACE(std::to_string(c.tickets) + " " + std::to_string(c.count) + "/" + std::to_string(c.limit));
+        EXPECT_EQ(On(down->medalDis), c.dis);
+        EXPECT_EQ(On(down->medalLack), c.lack);
+        EXPECT_EQ(On(down->medalOpen), c.open);
+        if (c.slider >= 0) {
+            EXPECT_FLOAT_EQ(down->slider_Medal->value(), c.slider);
+        }
+    }
+    EXPECT_TRUE(On(down->medalGage));  // opening levels of 0: no lock
+    EXPECT_FALSE(On(down->lock_Box));
+}
+
+TEST_F(LobbyBarsTest, BubblesAndMarksFromTheLobbyRecord) {
+    CFunc::SetLocalMemoryInt("m42newBoxShopId", 0);
+    CFunc::SetLocalMemoryInt("m42eventShopId", 3);
+    t->LobbyNew->BoxShopID = 9;  // a saved 0 never raises the summon bubble
+    t->LobbyNew->EventShopID = 4;
+    t->LobbyNew->Box = false;
+    t->LobbyNew->ReceivableMail = true;
+    t->Userinfo->MedalCount = 30;
+    t->Userinfo->LimitMedalCount = 30;
+    OpenLobby();
+    EXPECT_FALSE(On(down->notice_Gacha));
+    EXPECT_TRUE(On(down->notice_Shop));
+    EXPECT_TRUE(On(down->notice_Box));  // medals full
+    EXPECT_TRUE(On(left->messageNewMark));
+    EXPECT_TRUE(On(left->RequestNew));  // the request tutorial has not been seen
+}
+
+TEST_F(LobbyBarsTest, RoomAndRequestMarksReadTheirPerPlayerKeys) {
+    // Stored under the literal key before the key carried the member id: taken over once.
+    CFunc::SetLocalMemoryBool("{0}TutorialRoom", false);
+    CFunc::SetLocalMemoryBool("m42TutorialRoomQuest", false);
+    CFunc::SetLocalMemoryString("m42userRequestEndDtm4", "2026-12-28 07:59:59");
+    CFunc::SetLocalMemoryString("m42userRequestEndDtm5", "not a date");
+    OpenLobby();
+    EXPECT_FALSE(On(left->RoomNew));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("m42TutorialRoom"));
+    EXPECT_TRUE(On(left->RequestNew));  // slot 4 has ended
+
+    CFunc::SetLocalMemoryBool("m42TutorialRoom", true);
+    left->SetRoomNewMark();
+    EXPECT_TRUE(On(left->RoomNew));  // the member's own key wins from now on
+    CFunc::SetLocalMemoryString("m42userRequestEndDtm4", "2026-12-29 08:00:00");
+    left->SetRequestNewMark();
+    EXPECT_FALSE(On(left->RequestNew));
+}
+
+TEST_F(LobbyBarsTest, LockMessagesAndTheBottomBarReset) {
+    OpenLobby();
+    engine::GameObject* lock = engine::GameObject::Create("Btn_Lock_Rank");
+    left->Lock_OnClick(lock);
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    UICommonPopup::SetActive(false);
+    down->InitDown();
+    EXPECT_FALSE(left->gameObject()->activeSelf());
+    down->ActiveLeft();
+    EXPECT_TRUE(left->gameObject()->activeSelf());
+}
+
+}  // namespace

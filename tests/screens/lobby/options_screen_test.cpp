@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyTestSupport.h"
+#include "core/CFunc.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/device/PlayerPrefs.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIOptions.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace {
+
+class OptionsScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        socket = managers->AddComponent<SocketManager>();
+    }
+    void TearDown() override {
+        LobbyTest::TearDown();
+        engine::PlayerPrefs::Close();
+    }
+    UIOptions* Open() {
+        UIOptions::SetActive(true);
+        Frame();
+        return UIOptions::GetInst();
+    }
+    static std::string S(std::string_view key) { return engine::PlayerPrefs::GetString(key, "<absent>"); }
+    static bool On(const engine::Ref<engine::ui::UIToggle>& t) { return t.get() && t->value(); }
+    static engine::GameObject* Go(const engine::Ref<engine::ui::UIToggle>& t) { return t->gameObject(); }
+    // The push requests sent, as "notify,night,add,guildBattle".
+    std::vector<std::string> PushRequests() const {
+        std::vector<std::string> out;
+        for (const auto& e : socket->savedEmits) {
+            if (e.ev != "lobby:saveOptionPush") continue;
+            std::string row;
+            for (const char* f : {"notify", "night", "add", "guildBattle"}) {
+                bool v = false;
+                e.data->GetField(v, f);
+                row += std::string(row.empty() ? "" : ",") + (v ? "1" : "0");
+            }
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    SocketManager* socket = nullptr;
+};
+
+TEST_F(OptionsScreenTest, AFreshInstallShowsTheDefaults) {
+    UIOptions* o = Open();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->label_BGMSize->text(), "5");
+    EXPECT_EQ(o->label_EffectSize->text(), "8");
+    EXPECT_EQ(o->label_VoiceSize->text(), "10");
+    EXPECT_TRUE(On(o->toggle_Haptic_on));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Vibration", -1), 0);
+    EXPECT_TRUE(On(o->toggle_LowQuality_off));
+    EXPECT_TRUE(On(o->toggle_IntroVideo_on));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IntroVideoView", -1), 1);
+    EXPECT_TRUE(On(o->push[UIOptions::Day].off));
+    EXPECT_TRUE(On(o->push[UIOptions::Night].off));
+    for (auto k : {UIOptions::AutoHunt, UIOptions::Friend, UIOptions::Dispatch, UIOptions::AdventureTicket,
+                   UIOptions::ColTicket, UIOptions::StoryTicket})
+        EXPECT_TRUE(On(o->push[k].on)) << k;
+    EXPECT_EQ(o->label_UserCode->text(), "X");
+}
+
+TEST_F(OptionsScreenTest, EachOptionIsStoredUnderItsKey) {
+    UIOptions* o = Open();
+    o->slider_BGM->set_value(0.3f);
+    o->slider_Effect->set_value(0.0f);
+    o->slider_Voice->set_value(0.7f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("BGMSound", -1), 0.3f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Sound", -1), 0.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("VoiceSound", -1), 0.7f);
+    EXPECT_FALSE(o->obj_EffectOn->activeSelf());
+    EXPECT_EQ(o->label_BGMSize->text(), "3");
+
+    o->OnClick_HapticOff();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Vibration", -1), 1);
+    o->OnClick_IntroVideoOff();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IntroVideoView", -1), 0);
+
+    o->OnClick_LowQualityOn();  // asks first; no keeps the flag
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    o->CancleHighQuality();
+    EXPECT_FALSE(TovGameOption::GetLowQuality());
+    EXPECT_TRUE(On(o->toggle_LowQuality_off));
+    o->SetHighQuality();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LowQuality", -1), 1);
+    o->OnClick_LowQualityOff();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LowQuality", -1), 0);
+}
+
+TEST_F(OptionsScreenTest, PushSwitchesFollowTheDaySwitchAndReachTheServer) {
+    UIOptions* o = Open();
+    auto& p = o->push;
+    o->OnClick_Toggle_Nightpush(Go(p[UIOptions::Night].on));  // day off: refused
+    EXPECT_EQ(S("NightPush"), "<absent>");
+    o->OnClick_Toggle_Dispatch(Go(p[UIOptions::Dispatch].off));
+    EXPECT_EQ(S("DispatchPush"), "<absent>");
+    EXPECT_TRUE(PushRequests().empty());
+
+    o->OnClick_Toggle_Daypush(Go(p[UIOptions::Day].on));
+    EXPECT_EQ(S("DayPush"), "true");
+    for (const char* key : {"AutoHuntPush", "FriendPush", "DispatchPush", "AdventureTicketPush", "ColTicketPush",
+                            "GuildBattlePush"})
+        EXPECT_EQ(S(key), "true") << key;
+    EXPECT_EQ(PushRequests(), (std::vector<std::string>{"1,0,1,1"}));
+    EXPECT_TRUE(UICommonPopup::GetActive());  // the consent notice
+
+    o->OnClick_Toggle_Daypush(Go(p[UIOptions::Day].on));  // already chosen: nothing
+    EXPECT_EQ(PushRequests().size(), 1u);
+
+    o->OnClick_Toggle_Nightpush(Go(p[UIOptions::Night].on));
+    EXPECT_EQ(S("NightPush"), "true");
+    EXPECT_EQ(PushRequests().size(), 1u);  // a night change is not sent by itself
+    o->OnClick_Toggle_StoryTicketAlarm(Go(p[UIOptions::StoryTicket].off));
+    EXPECT_EQ(S("StoryTicketPush"), "false");
+    o->OnClick_Toggle_Friend_request(Go(p[UIOptions::Friend].off));
+    EXPECT_EQ(S("FriendPush"), "false");
+    EXPECT_EQ(PushRequests().back(), "1,1,0,1");
+
+    socket->savedEmits.clear();
+    o->OnClick_Toggle_Daypush(Go(p[UIOptions::Day].off));
+    EXPECT_EQ(S("DayPush"), "false");
+    EXPECT_EQ(S("NightPush"), "false");
+    for (const char* key : {"AutoHuntPush", "FriendPush", "DispatchPush", "AdventureTicketPush", "ColTicketPush",
+                            "GuildBattlePush"})
+        EXPECT_EQ(S(key), "false") << key;
+    EXPECT_EQ(S("StoryTicketPush"), "false");  // left as it was
+    EXPECT_EQ(PushRequests(), (std::vector<std::string>{"0,0,0,0"}));
+}
+
+TEST_F(OptionsScreenTest, TicketSwitchesDefaultToTheCommonTicketKey) {
+    engine::PlayerPrefs::SetString("TicketPush", "false");
+    engine::PlayerPrefs::SetInt("UserLanguage", 6);
+    UIOptions* o = Open();
+    for (auto k : {UIOptions::AdventureTicket, UIOptions::ColTicket, UIOptions::StoryTicket})
+        EXPECT_TRUE(On(o->push[k].off)) << k;
+    EXPECT_EQ(o->language, static_cast<int32_t>(engine::SystemLanguage::English));
+}
+
+TEST_F(OptionsScreenTest, TheLobbyOpensIt) {
+    UIHud_Lobby::SetUpLobbyScene();
+    Frame();
+    ASSERT_TRUE(UIHud_Lobby::Get());
+    UIHud_Lobby::Get()->OnClick_Options();
+    Frame();
+    EXPECT_TRUE(UIOptions::GetActive());
+}
+
+}  // namespace
