@@ -82,6 +82,9 @@ function battleEnd(payload, ctx) {
         user.lastStoryPveId = progress.next;
         user.exp = progress.exp;
         user.gold.freeAmount += 100 * stageNo;
+        const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
+        for (const c of (lobby && lobby.currencys) || [])
+            if (c.gold) c.gold.freeAmount += 100 * stageNo;
     }
     const data = {
         exp: progress.exp,
