@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "battle/client/GameLogic_Client.h"
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -14,10 +16,16 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -131,6 +139,100 @@ HeadlessScript::Script GuestLoginLobbyTutorial() {
     return s;
 }
 
+// ---- the battle road ----
+
+struct RoadState {
+    int32_t clearedBefore = -1;
+    int64_t goldBefore = 0;
+};
+RoadState& Road() {
+    static RoadState r;
+    return r;
+}
+
+qoTables* Tables() {
+    return RPro::LT();
+}
+
+bool InLobbyWithoutBattle() {
+    return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() == 0;
+}
+
+BattleClient::GameLogic_Client* RunningBattle() {
+    BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current();
+    BattleClient::GameLogic_Total* total = root ? root->Total() : nullptr;
+    return total ? total->Client() : nullptr;
+}
+
+std::string RoadReport() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return LobbyReport();
+    const auto& u = *t->Userinfo;
+    return LobbyReport() + "; story: cleared stage " + std::to_string(u.clearNormalStoryPvEId) + " (was " +
+           std::to_string(Road().clearedBefore) + "), next stage " + std::to_string(u.nextNormalStoryPvEId) +
+           "; gold " + std::to_string(u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold)) + " (was " +
+           std::to_string(Road().goldBefore) + ")";
+}
+
+HeadlessScript::Script BattleRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "battle-road";
+    // The lobby's map button, the chapter, the player's next stage and its ready button lead to
+    // the stage's formation.
+    auto remember = [] {
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo || Road().clearedBefore >= 0) return;
+        Road().clearedBefore = t->Userinfo->clearNormalStoryPvEId;
+        Road().goldBefore = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+        Say("battle-road: story stage " + std::to_string(t->Userinfo->nextNormalStoryPvEId));
+    };
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
+    // Should the map's road not open the formation, the step its "Go" takes is taken directly.
+    HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
+    open.when = [] {
+        static int32_t lobbyFrames = 0;
+        if (!InLobbyWithoutBattle() || UIFormation::GetActive()) return false;
+        return ++lobbyFrames > 600;
+    };
+    open.act = [remember] {
+        remember();
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo) return;
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = t->Userinfo->nextNormalStoryPvEId;
+        extra->IsStoryPvENormalMode = true;
+        FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    };
+    s.beforeClick = [remember](const std::string& rule) {
+        if (rule == "lobby: adventure") remember();
+    };
+    HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The option bar's auto button; the step stands in while the battle HUD is not there.
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto();
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/btn_Lobby", "UIBattleResult/btn_Exit"}, 1};
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoOn, exit});
+    s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
+    s.goalText = "back in the lobby after the battle";
+    s.goalReport = RoadReport;
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -158,11 +260,12 @@ std::string ScreenTexts(const std::string& screenName) {
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
     if (name == "guest-login") return GuestLogin();
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
+    if (name == "battle-road") return BattleRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -179,9 +282,22 @@ bool HeadlessScript::Tick() {
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
+        if (rule.act) {
+            if (!rule.when || !rule.when()) {
+                seenFrames_[i] = 0;
+                continue;
+            }
+            if (++seenFrames_[i] < kSettleFrames) continue;
+            seenFrames_[i] = 0;
+            ++fired_[i];
+            Say(script_.name + ": " + rule.name);
+            rule.act();
+            break;
+        }
         engine::GameObject* target = nullptr;
         std::string path;
-        for (const std::string& t : rule.targets) {
+        const std::vector<std::string> targets = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
+        for (const std::string& t : targets) {
             if ((target = engine::ui::UIDriver::FindShowing(t))) {
                 path = t;
                 break;

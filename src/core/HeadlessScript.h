@@ -15,14 +15,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class HeadlessScript {
 public:
     struct Rule {
+        Rule(std::string n, std::vector<std::string> t, int32_t times = 1)
+            : name(std::move(n)), targets(std::move(t)), maxTimes(times) {}
         std::string name;                  // for the log
         std::vector<std::string> targets;  // the first one that shows is clicked
         int32_t maxTimes = 1;
+        // The target worked out when the rule is looked at (a row of the player's own data).
+        std::function<std::string()> target;
+        // A step a player takes without a button of its own on screen yet (no targets): act runs
+        // once when holds, after it has held for a few frames.
+        std::function<bool()> when;
+        std::function<void()> act;
     };
     struct Script {
         std::string name;
@@ -41,6 +50,9 @@ public:
     // title and ends in the lobby once its HUD is up and its event queue has played out.
     // "guest-login-lobby-tutorial": the same with a lobby tutorial step queued just before the
     // title touch (the login reply decides whether it stays).
+    // "battle-road": the guest login, then the player's next story stage from the formation:
+    // start, auto on, the battle to its end and its result, back in the lobby with the stage
+    // cleared and its rewards applied.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
 

@@ -19,6 +19,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
@@ -190,10 +191,11 @@ void RecvRefreshBattleUserRe(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvAsyncpvpBattleStart(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kColosseumStart, [](const JsonPtr&) {
+    const bool ok = Reply(m, e, kColosseumStart, [](const JsonPtr&) {
         if (BattleContentHooks::IsOpen("UIFormation"))
             BattleContentHooks::Screen("UIFormation.RecvColosseumStart");
     });
+    if (!ok) FormationReplyHooks::StartRefused();
 }
 
 void RecvAsyncpvpBattleEndRe(SocketManager& m, const SocketIOEvent& e) {
@@ -244,10 +246,11 @@ void RecvNoSpellArenaReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void EventArenaStart(SocketManager& m, const SocketIOEvent& e, const Request& r) {
-    Reply(m, e, r, [](const JsonPtr&) {
+    const bool ok = Reply(m, e, r, [](const JsonPtr&) {
         if (BattleContentHooks::IsOpen("UIFormation"))
             BattleContentHooks::Screen("UIFormation.RecvEventArenaStart");
     });
+    if (!ok) FormationReplyHooks::StartRefused();
 }
 
 void RecvFairArenaStart(SocketManager& m, const SocketIOEvent& e) {

@@ -44,4 +44,8 @@ struct FormationReplyHooks {
     std::function<void(EUtil::SaveDeckAfterAction action)> deckSaveRefused;
 
     static FormationReplyHooks& Get();
+    // The error branch of a battle start reply: the formation may be pressed again.
+    static void StartRefused() {
+        if (const auto& h = Get().formationStartRefused) h();
+    }
 };

@@ -16,6 +16,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattlePowerExtraInfo.h"
@@ -213,10 +214,11 @@ void RecvDailyBattleSweep(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvSymbolDungeonStart(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSymbolStart, [&](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kSymbolStart, [&](const JsonPtr& data) {
         if (BattleContentHooks::IsOpen("UIFormation"))
             BattleContentHooks::Screen("UIFormation.RecvSymbolDungeonStart", Req(data, "battleKey"));
     });
+    if (!ok) FormationReplyHooks::StartRefused();
 }
 
 void RecvSymbolDungeonEnd(SocketManager& m, const SocketIOEvent& e) {
@@ -311,10 +313,11 @@ void RecvWeeklyBattleInfo(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWeeklyBattleStart(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kWeeklyStart, [](const JsonPtr&) {
+    const bool ok = Reply(m, e, kWeeklyStart, [](const JsonPtr&) {
         if (BattleContentHooks::IsOpen("UIFormation"))
             BattleContentHooks::Screen("UIFormation.OnRecvBattleStart");
     });
+    if (!ok) FormationReplyHooks::StartRefused();
 }
 
 void RecvWeeklyBattleEnd(SocketManager& m, const SocketIOEvent& e) {

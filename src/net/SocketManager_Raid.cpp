@@ -12,6 +12,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -92,12 +93,13 @@ void RecvWorldRaidReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWorldRaidStart(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kStart, [](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kStart, [](const JsonPtr& data) {
         if (!BattleContentHooks::IsOpen("UIFormation")) return;
         qoDB::WorldRaidSeason raid(*Req(data, "raid"));
         Int(data, "battleKey");
         BattleContentHooks::Screen("UIFormation.RecvWorldRaidStart", data);
     });
+    if (!ok) FormationReplyHooks::StartRefused();
 }
 
 void RecvWorldRaidEnd(SocketManager& m, const SocketIOEvent& e) {

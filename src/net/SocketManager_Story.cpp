@@ -90,8 +90,11 @@ Battle CurrentBattle() {
     return b;
 }
 
+// A refused or unreadable end reply applies nothing; the battle scene leaves for the lobby once
+// the notice is answered (it would otherwise wait for a result that never comes).
 void EndReply(SocketManager& m, const SocketIOEvent& e, const Request& r) {
-    Reply(m, e, r, [&](const JsonPtr& data) { BattleContent::BattleEndCommon(m, data); });
+    if (!Reply(m, e, r, [&](const JsonPtr& data) { BattleContent::BattleEndCommon(m, data); }))
+        BattleContentHooks::Screen("BattleScene.EndRefused");
 }
 
 void RecvBattleEnd(SocketManager& m, const SocketIOEvent& e) {

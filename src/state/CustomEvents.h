@@ -20,6 +20,8 @@
 class AddResourceEvent : public CustomEvent {
 public:
     AddResourceEvent() { Type = CustomEventType::AddResource; }
+    // The lobby HUD's fly-in of the gains (its body lives with the lobby's step kinds).
+    void Show() override;
 
     // Adds experience, arena points and one currency amount; sets the start type.
     void AddSet(int32_t exp, int32_t arenaPoint, EUtil::CurrencyType currencyType, int32_t count,

@@ -17,6 +17,7 @@
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketEvents.h"
+#include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
@@ -476,3 +477,28 @@ TEST_F(BattleContentTest, SponsorRegistrationAndRanking) {
 }
 
 }  // namespace
+
+// A refused battle start frees the formation's start (it may be pressed again); an accepted one
+// does not. A refused or unreadable story end tells the battle scene, which applies nothing.
+TEST_F(BattleContentTest, RefusedStartsFreeTheFormationAndRefusedEndsReachTheBattleScene) {
+    int refused = 0;
+    FormationReplyHooks::Get().formationStartRefused = [&] { ++refused; };
+    for (const char* start : {"weeklyBattle:start", "symbolDungeon:start", "colosseum:start", "fairArena:start",
+                              "nospellArena:start", "worldRaid:start"}) {
+        refused = 0;
+        Deliver(start, R"({"res":1200})");
+        EXPECT_EQ(refused, 1) << start;
+    }
+    refused = 0;
+    Deliver("weeklyBattle:start", R"({"res":0,"data":{}})");
+    EXPECT_EQ(refused, 0);
+
+    BattleOf(::GameMode::StoryPvE, 4, 350);
+    Deliver("game:battleEnd", R"({"res":1200})");
+    EXPECT_TRUE(Screened("BattleScene.EndRefused"));
+    EXPECT_TRUE(results.empty());
+    screens.clear();
+    Deliver("game:battleEnd", R"({"res":0,"data":{"exp":"lots"}})");
+    EXPECT_TRUE(Screened("BattleScene.EndRefused"));
+    EXPECT_TRUE(results.empty());
+}

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
+#include "battle/hud/HudPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/scene/ClientBattleTables.h"
@@ -19,6 +21,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
@@ -26,6 +29,9 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 namespace BattleScene {
 
@@ -35,6 +41,11 @@ using BattleClient::GameEndRequest;
 using BattleClient::StageCompleteView;
 
 BattleSceneRoot* g_root = nullptr;
+int32_t g_finished = 0;
+
+bool MessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive();
+}
 
 // The road's record of the battle, written whatever the debug-log setting.
 void Say(const std::string& line) {
@@ -73,42 +84,6 @@ StageCompleteView ViewOf(const qoDB::StageCompleteInfo* result) {
 }
 
 }  // namespace
-
-// ---- presenter --------------------------------------------------------------------------------
-
-std::unique_ptr<BattleClient::IBattlePresenter> MakeScenePresenter() {
-    auto p = std::make_unique<BattleClient::RecordingPresenter>();
-    p->Record = false;
-    return p;
-}
-
-// The HUD half of the scene's presenter: every call goes to the made presenter; the battle's
-// completion also reaches the scene.
-class BattleSceneRoot::CompletionHud final : public BattleClient::IBattleHud {
-public:
-    CompletionHud(BattleClient::IBattleHud& inner, BattleSceneRoot& root) : inner_(inner), root_(root) {}
-    void Toast(std::string_view text) override { inner_.Toast(text); }
-    void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
-        inner_.ShowSelectTargets(targets);
-    }
-    void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
-                      const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
-        inner_.CardsChanged(mine, enemy);
-    }
-    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
-        inner_.ActionPoints(points, team, turn, fly);
-    }
-    void Hud(std::string_view step, std::string_view detail) override { inner_.Hud(step, detail); }
-    void StartTutorial(int32_t tutorialID) override { inner_.StartTutorial(tutorialID); }
-    void BattleComplete(const StageCompleteView& result) override {
-        inner_.BattleComplete(result);
-        root_.OnBattleComplete(result);
-    }
-
-private:
-    BattleClient::IBattleHud& inner_;
-    BattleSceneRoot& root_;
-};
 
 // ---- reports ----------------------------------------------------------------------------------
 
@@ -211,13 +186,16 @@ bool BattleSceneRoot::StartBattle() {
         return false;
     }
     clock_ = gameObject()->AddComponent<EngineBattleClock>();
-    inner_ = MakeScenePresenter();
-    hud_ = std::make_unique<CompletionHud>(*inner_, *this);
-    presenter_ = std::make_unique<BattleClient::ScenePresenter>(*inner_, *hud_);
+    board_ = BattleClient::BoardPresenter::Create(gameObject()->transform());
+    BattleClient::HudPresenter::SceneLinks links;
+    links.onComplete = [this](const StageCompleteView& view) { OnBattleComplete(view); };
+    hud_ = BattleClient::HudPresenter::Create(std::move(links));
+    presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();
     total_ = std::make_unique<BattleClient::GameLogic_Total>(SetupFor(*begin, me), *presenter_, *clock_, *reports_,
                                                              nullptr);
+    board_->Bind(*total_);
     const auto& start = *begin->GameStartInfo;
     Say("start: mode " + std::to_string(static_cast<int32_t>(start.GameMode)) + ", stage AI " +
         std::to_string(start.AiID) + ", own units " +
@@ -236,9 +214,30 @@ void BattleSceneRoot::Play() {
     total_->Client()->AfterStageSetting();
 }
 
+int32_t BattleSceneRoot::FinishedBattles() {
+    return g_finished;
+}
+
+void BattleSceneRoot::OnEndRefused() {
+    if (endRefused_ || completed_) return;
+    endRefused_ = true;
+    Say("end report refused: nothing applied; back to the lobby after the notice");
+    StartCoroutine(LeaveAfterNotice());
+}
+
+engine::Routine BattleSceneRoot::LeaveAfterNotice() {
+    // The notice opens with the reply; give it a frame, then wait until it is answered.
+    co_await engine::WaitForSeconds{0.1};
+    engine::WaitWhile open{[] { return MessageOpen(); }};
+    co_await open;
+    ++g_finished;
+    if (StageManager* stage = Stage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+}
+
 void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
     if (completed_) return;
     completed_ = view;
+    ++g_finished;
     Say("result: " + ResultName(view.Result) + " (score " + std::to_string(view.MyScore) + ":" +
         std::to_string(view.EnemyScore) + ")");
     if (const auto& after = AfterComplete()) return after(view);
@@ -249,6 +248,9 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
+    presenter_.reset();
+    hud_.reset();
+    board_.reset();
     if (g_root == this) g_root = nullptr;
 }
 
@@ -272,6 +274,20 @@ void Register() {
         data.sCom = ViewOf(result.get());
         if (data.GameEnd) data.sCom.Result = data.GameEnd->GameResult;
         total->OnAfterGameEnd(std::move(data));
+    };
+    // What the socket's reconnection asks of the running battle (the net layer sits below it).
+    SocketHooks& socket = SocketHooks::Get();
+    socket.battleClientExists = [] { return BattleClient::GameLogic_Total::Current() != nullptr; };
+    socket.sendUpdateGame = [] {
+        if (auto* total = BattleClient::GameLogic_Total::Current()) total->SendUpdateGame();
+    };
+    socket.isServerPvP = [] {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        return total && total->IsServerPvP();
+    };
+    socket.clientGameEnded = [] {
+        auto* total = BattleClient::GameLogic_Total::Current();
+        return total && total->Client() && total->Client()->IsGameEnd();
     };
     BattleContentHooks::Get().clientHoldsGameEnd = [] {
         auto* total = BattleClient::GameLogic_Total::Current();
@@ -307,5 +323,9 @@ engine::Routine BattleSceneReady(StageManager& stage) {
     if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->Play();
     co_return;
 }
+
+TOV_CONTENT_CALL("BattleScene.EndRefused", [](const SocketJSONObject::Ptr&) {
+    if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->OnEndRefused();
+});
 
 }  // namespace BattleScene

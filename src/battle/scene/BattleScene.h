@@ -25,6 +25,10 @@
 
 class SocketManager;
 class StageManager;
+namespace BattleClient {
+class BoardPresenter;
+class HudPresenter;
+}  // namespace BattleClient
 namespace qoDB {
 class BattleBeginInfo;
 class StageCompleteInfo;
@@ -33,10 +37,6 @@ class StageCompleteInfo;
 namespace BattleScene {
 
 class EngineBattleClock;
-
-// The one place the scene's presenter is made. Headless today (RecordingPresenter, nothing
-// recorded); the board and HUD presenters join here as ScenePresenter(board, hud).
-std::unique_ptr<BattleClient::IBattlePresenter> MakeScenePresenter();
 
 // The end request of a game mode, sent through the socket manager. False (logged) for a request
 // this client has no sender for.
@@ -66,24 +66,34 @@ public:
     EngineBattleClock* Clock() { return clock_; }
     // The result of the battle's end, once its game-end command has completed it.
     const std::optional<BattleClient::StageCompleteView>& Completed() const { return completed_; }
-    // Called by the presenter when the battle is complete.
+    BattleClient::BoardPresenter* Board() { return board_.get(); }
+    BattleClient::HudPresenter* Hud() { return hud_.get(); }
+    // Called by the HUD when the battle is complete.
     void OnBattleComplete(const BattleClient::StageCompleteView& view);
 
+    // The end report was refused: once no message box is open, back to the lobby.
+    void OnEndRefused();
+    bool EndRefused() const { return endRefused_; }
+
     void OnDestroy() override;
+    // The battles completed (or given up after a refused end report) since start-up.
+    static int32_t FinishedBattles();
 
     // What happens once the battle is complete (the result screen); unset: back to the lobby.
     // Tests set it to stay in the scene.
     static std::function<void(const BattleClient::StageCompleteView&)>& AfterComplete();
 
 private:
-    class CompletionHud;
-    std::unique_ptr<BattleClient::IBattlePresenter> inner_;
-    std::unique_ptr<CompletionHud> hud_;
+    // The board's models and the HUD's panels, joined for the battle client.
+    std::unique_ptr<BattleClient::BoardPresenter> board_;
+    std::unique_ptr<BattleClient::HudPresenter> hud_;
     std::unique_ptr<BattleClient::ScenePresenter> presenter_;
     std::unique_ptr<SceneBattleReports> reports_;
     std::unique_ptr<BattleClient::GameLogic_Total> total_;
     EngineBattleClock* clock_ = nullptr;
     std::optional<BattleClient::StageCompleteView> completed_;
+    bool endRefused_ = false;
+    engine::Routine LeaveAfterNotice();
 };
 
 // ---- the stage manager's battle scene steps ----

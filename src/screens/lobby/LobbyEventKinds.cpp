@@ -11,12 +11,15 @@
 #include "core/enums/ContentEnums.h"
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
+#include "engine/Runtime.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
+#include "state/CustomEvents.h"
+#include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -41,6 +44,18 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 }  // namespace
 
 // ---- the lobby popup base ------------------------------------------------------------------------------
+
+// The gains are on the account already; only their fly-in onto the HUD is missing. The step ends
+// on the next frame, as the fly-in would once seen, so its group goes on.
+void AddResourceEvent::Show() {
+    CustomEvent::Show();
+    const CustomEvent* self = this;
+    engine::Runtime::PostToMainThread([self] {
+        EventManager* events = EventManager::Current();
+        const auto current = events ? events->CurrentEvent() : nullptr;
+        if (current && current.get() == self) EndNotBuilt(*current, "the HUD's gains fly-in");
+    });
+}
 
 void LobbyPopupEvent::Show() {
     ShowAllowed();

@@ -1,0 +1,102 @@
+// The battle road on loopback, whole process: the local test servers and a fresh data folder
+// each time, the client executable walking its battle-road script (start-up road, the next story
+// stage's formation, the battle on auto, its end report, back in the lobby). The counters give the
+// time from launch to each stage (milliseconds, from the stage's first log line), the scene
+// changes' prescribed waits, and the client's peak resident memory (MiB):
+//   lobby       the lobby is reached the first time (its HUD filled)
+//   formation   the formation's start is pressed
+//   battle      the battle starts (the battle scene is set up)
+//   result      the battle's result (its end report answered, its closing command played)
+//   back        back in the lobby after the battle
+//   waits_ms    the waits the game prescribes on the battle part of the road: two scene changes
+//               through the loading scene (its 2 s count-down, 0.3 s before the loading screen
+//               hides) and the battle's presentation (every command's timed routine, from the
+//               opening to the closing command), which is all a headless battle spends time on
+//   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
+//   peak_mib    the client's peak resident set
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "../tests/support/ClientProcess.h"
+#include "../tests/support/NodePeer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PeersDir() {
+    return (fs::path(__FILE__).parent_path().parent_path() / "tests" / "peers").string();
+}
+
+void BM_BattleRoad(benchmark::State& state) {
+    const struct {
+        const char* name;
+        const char* line;
+    } stages[] = {{"lobby", "script battle-road: adventure: the next story stage's formation"},
+                  {"formation", "script battle-road: formation: start"},
+                  {"battle", "battle start: mode"},
+                  {"result", "battle result:"},
+                  {"back", "script battle-road: back in the lobby after the battle"}};
+    std::map<std::string, double> sums;
+    double peakKiB = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NodePeer::Options options;
+        options.script = "local_servers.js";
+        options.args = {"--max-seconds", "300"};
+        NodePeer servers(PeersDir(), options);
+        if (!servers.started()) {
+            state.SkipWithError(servers.failure().c_str());
+            return;
+        }
+        std::string meta;
+        for (const auto& e : servers.Events())
+            if (e.ev == "listening") meta = e.Text("meta");
+        const fs::path data = fs::temp_directory_path() / ("tov-battle-road-bench-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        state.ResumeTiming();
+
+        ClientProcess client(TOV_CLIENT_PATH,
+                             {"--headless", "--local-servers", meta, "--script", "battle-road", "--seconds",
+                              "240", "--data-dir", data.string(), "--debug-log"});
+        const auto code = client.Wait(std::chrono::seconds(270));
+
+        state.PauseTiming();
+        // The client is the only child waited for so far in this run (the servers are still up).
+        rusage usage{};
+        if (::getrusage(RUSAGE_CHILDREN, &usage) == 0)
+            peakKiB = std::max(peakKiB, static_cast<double>(usage.ru_maxrss));
+        fs::remove_all(data);
+        if (code != 0) {
+            state.SkipWithError("the client did not walk the battle road");
+            return;
+        }
+        ++runs;
+        std::map<std::string, double> at;
+        for (const auto& s : stages)
+            if (auto ms = client.MillisecondsTo(s.line)) at[s.name] = *ms;
+        for (const auto& [name, ms] : at) sums[name] += ms;
+        if (at.count("formation") && at.count("battle") && at.count("result") && at.count("back")) {
+            const double battlePart = at["back"] - at["formation"];
+            const double sceneWaits = 2 * (2000 + 300);
+            const double presentation = at["result"] - at["battle"];
+            sums["waits_ms"] += sceneWaits + presentation;
+            sums["rest_ms"] += battlePart - sceneWaits - presentation;
+        }
+        state.ResumeTiming();
+    }
+    if (runs == 0) return;
+    for (const auto& [name, sum] : sums) state.counters[name] = sum / static_cast<double>(runs);
+    state.counters["peak_mib"] = peakKiB / 1024.0;
+}
+BENCHMARK(BM_BattleRoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

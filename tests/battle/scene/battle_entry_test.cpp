@@ -1,0 +1,224 @@
+// The stage manager's entry into a battle against the computer: the descriptor it stores, the
+// deck's start records, the preview, the scene it changes to; and an entry whose table rows are
+// missing, which shows its error and sends, stores and changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/scene/BattleScene.h"
+#include "core/AppRootTestSupport.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "net/SocketHooks.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+
+namespace {
+
+using BattleCommon::BuffBlockIndex;
+using BattleCommon::TeamIndex;
+using ST = EUtil::SceneType;
+
+SocketJSONObject::Ptr Json(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
+
+class BattleEntryTest : public AppRootFixture {
+protected:
+    void SetUp() override {
+        AppRootFixture::SetUp();
+        BattleScene::Register();
+        StartClient();
+        ASSERT_NE(Stage(), nullptr);
+        MonsterDataBase::I().InitDataTable(Json(kHere / "fixtures" / "entry_monster.json"));
+        UnitDataBase::I().InitDataTable(Json(kHere / ".." / ".." / "peers" / "fixtures" / "tables" / "unit.json"));
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        ASSERT_NE(t, nullptr);
+        t->Userinfo->NickName = "Me";
+        t->Userinfo->Level = 7;
+        for (int32_t id : {1001, 1002}) {
+            auto u = std::make_shared<qoDB::Unitinfo>();
+            u->UnitID = id;
+            u->Level = 10;
+            u->Grade = 1;
+            t->Units.push_back(u);
+        }
+        for (int32_t id : {301, 303}) t->HeroSkills.push_back(std::make_shared<qoDB::Skill>(id, 5, 1, 0));
+        SocketHooks::Get().commonPopup = [this](bool, SocketHooks::Callback, SocketHooks::Callback,
+                                                EUtil::COMMONPOPUP_TYPE, const std::string& text,
+                                                EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(text); };
+    }
+    void TearDown() override {
+        qoDB::mgr::ResetForTests();
+        MonsterDataBase::ResetInstanceForTests();
+        UnitDataBase::ResetInstanceForTests();
+        AppRootFixture::TearDown();
+    }
+
+    // A deck naming an unowned unit (1999) and an unowned spell (302) between owned ones.
+    static std::shared_ptr<qoDB::UserDeckSlot> Deck(EUtil::BattleSlotMode mode = EUtil::BattleSlotMode::MainStory) {
+        auto d = std::make_shared<qoDB::UserDeckSlot>();
+        d->Mode = mode;
+        for (auto [pos, id] : {std::pair{1, 1001}, {2, 1999}, {6, 1002}}) {
+            auto u = std::make_shared<qoDB::UnitPosSlot>();
+            u->Pos = pos;
+            u->UnitID = id;
+            d->Units.push_back(u);
+        }
+        for (auto [pos, id] : {std::pair{1, 301}, {2, 302}, {3, 303}}) {
+            auto s = std::make_shared<qoDB::SkillPosSlot>();
+            s->Pos = pos;
+            s->SkillID = id;
+            d->Skills.push_back(s);
+        }
+        return d;
+    }
+    bool Previewed() const { return LogContains("SendBattlePreview !!!!!"); }
+
+    qoTables* t = nullptr;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(BattleEntryTest, AStoryStageStoresItsDescriptorAnnouncesTheDeckAndLoadsTheBattleScene) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = 1010001;
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::StoryPvE, 1010001, 1, Deck(), extra));
+    EXPECT_TRUE(Previewed());
+    ASSERT_TRUE(t->BattleBeginInfo);
+    const auto& begin = *t->BattleBeginInfo;
+    EXPECT_EQ(begin.GameMode, GameMode::StoryPvE);
+    EXPECT_EQ(begin.ExtraBattleInfo, extra);
+    EXPECT_EQ(begin.MyTeamIndex, TeamIndex::First);
+    const auto& start = *begin.GameStartInfo;
+    EXPECT_EQ(start.AiID, 1010001);
+    // The stage's expand rule has no buff block: -1, its end phase 3, no action cap.
+    EXPECT_EQ(start.RuleInfo.BuffBlockIndex, BuffBlockIndex::NoUse);
+    EXPECT_EQ(start.RuleInfo.EndPhase, 3);
+    EXPECT_TRUE(start.RuleInfo.SuddenDeathRule);
+    EXPECT_EQ(start.RuleInfo.MaxActionCount, 0);
+    ASSERT_EQ(start.UserInfo.size(), 2u);
+    const auto& own = *start.UserInfo[0];
+    const auto& foe = *start.UserInfo[1];
+    EXPECT_EQ(own.TeamIndex, TeamIndex::First);
+    EXPECT_EQ(foe.TeamIndex, TeamIndex::Second);
+    EXPECT_EQ(foe.UserID, own.UserID + 1);
+    EXPECT_EQ(own.CommonInfo.NickName, "Me");
+    EXPECT_EQ(own.CommonInfo.Level, 7);
+    // Owned units only, in deck order, at their deck positions; cards numbered over owned spells.
+    ASSERT_EQ(own.UnitDeck.size(), 2u);
+    EXPECT_EQ(own.UnitDeck[0]->UnitID, 1001);
+    EXPECT_EQ(own.UnitDeck[0]->Pos, 1);
+    EXPECT_EQ(own.UnitDeck[1]->UnitID, 1002);
+    EXPECT_EQ(own.UnitDeck[1]->Pos, 6);
+    EXPECT_EQ(own.UnitDeck[0]->Level, 10);
+    EXPECT_FALSE(own.UnitDeck[0]->AttackEquip);
+    EXPECT_FALSE(own.UnitDeck[0]->ExclusiveEquipStat);
+    ASSERT_EQ(own.SkillDeck.size(), 2u);
+    EXPECT_EQ(own.SkillDeck[0]->SkillID, 301);
+    EXPECT_EQ(own.SkillDeck[0]->Index, 1);
+    EXPECT_EQ(own.SkillDeck[1]->SkillID, 303);
+    EXPECT_EQ(own.SkillDeck[1]->Index, 2);
+    EXPECT_EQ(foe.UnitDeck.size(), 2u);
+    EXPECT_FALSE(foe.IsBoss);
+    ASSERT_TRUE(Stage()->sceneInfo);
+    EXPECT_EQ(Stage()->sceneInfo->mapName, "forest");
+    EXPECT_EQ(Stage()->sceneInfo->sceneName, "a");
+    EXPECT_TRUE(Stage()->IsSceneLoading());
+    EXPECT_EQ(Stage()->DestinationSceneName(), "Battle_Amode");
+    EXPECT_EQ(Stage()->DestinationSceneType(), ST::BattleZone);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BattleEntryTest, TheExpandRuleTheSecondTeamAndTheRowsSceneKeyShapeTheDescriptor) {
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::StoryPvE, 0, 7001, 2, Deck(), nullptr));
+    const auto& start = *t->BattleBeginInfo->GameStartInfo;
+    EXPECT_EQ(start.RuleInfo.BuffBlockIndex, BuffBlockIndex::Use_12);
+    EXPECT_EQ(start.RuleInfo.EndPhase, 2);
+    EXPECT_EQ(start.RuleInfo.MaxActionCount, 7);
+    EXPECT_EQ(start.UserInfo[0]->TeamIndex, TeamIndex::Second);
+    EXPECT_EQ(start.UserInfo[1]->TeamIndex, TeamIndex::First);
+    EXPECT_EQ(t->BattleBeginInfo->MyTeamIndex, TeamIndex::Second);
+    EXPECT_TRUE(start.UserInfo[1]->IsBoss);
+    // The map name is stored in lower case, the scene key as it stands.
+    EXPECT_EQ(Stage()->sceneInfo->mapName, "castletown");
+    EXPECT_EQ(Stage()->DestinationSceneName(), "Battle_Bmode");
+}
+
+// A missing row stops the entry before the preview: the server never hears of the battle.
+TEST_F(BattleEntryTest, AMissingRowShowsAnErrorAndSendsStoresAndChangesNothing) {
+    struct Case {
+        GameMode mode;
+        int32_t myPveId, enemyAiId;
+        const char* why;
+    };
+    for (const Case& c : {Case{GameMode::StoryPvE, 0, 7002, "no expand rule row 99"},
+                          Case{GameMode::StoryPvE, 0, 7999, "no AI team row 7999"},
+                          Case{GameMode::CharacterPve, 7999, 1010001, "no AI team row 7999 for the own side"},
+                          Case{GameMode::DailyDungeon, 0, 0, "the daily dungeon has no dungeon information"}}) {
+        boxes.clear();
+        EXPECT_FALSE(Stage()->GameStartPvEInfo(c.mode, c.myPveId, c.enemyAiId, 1, Deck(), nullptr)) << c.why;
+        EXPECT_FALSE(Previewed()) << c.why;
+        EXPECT_FALSE(t->BattleBeginInfo) << c.why;
+        EXPECT_FALSE(Stage()->IsSceneLoading()) << c.why;
+        ASSERT_EQ(boxes.size(), 1u) << c.why;
+        EXPECT_NE(boxes[0].find(c.why), std::string::npos) << boxes[0];
+    }
+}
+
+TEST_F(BattleEntryTest, CarriedOverUnitsStartFromTheirRatiosPerSideAndAtZeroStayOut) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->UnitStartInfos.emplace();
+    auto entry = [](bool enemy, int32_t id, double hp, double sp) {
+        qoDB::BattleUnitStartInfo e;
+        e.IsEnemy = enemy;
+        e.UnitID = id;
+        e.HpRatio = hp;
+        e.SkillCountRatio = sp;
+        return e;
+    };
+    // The own 1001 is out; the enemy entry of 1002 does not touch the own 1002, nor the own
+    // entry of 9101 the enemy slimes; both slimes (one unit id) start at half their health.
+    *extra->UnitStartInfos = {entry(false, 1001, 0, 0), entry(true, 1002, 0, 0), entry(true, 9101, 0.5, 0.25),
+                              entry(false, 9101, 0, 0)};
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::StoryPvE, 0, 1010001, 1, Deck(), extra));
+    const auto& start = *t->BattleBeginInfo->GameStartInfo;
+    const auto& own = start.UserInfo[0]->UnitDeck;
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->UnitID, 1002);
+    EXPECT_FALSE(own[0]->Extra);
+    const auto& foe = start.UserInfo[1]->UnitDeck;
+    ASSERT_EQ(foe.size(), 2u);
+    for (const auto& slime : foe) {
+        ASSERT_TRUE(slime->Extra);
+        EXPECT_EQ(slime->Extra->HpRatio, 0.5);
+        EXPECT_EQ(slime->Extra->SkillCountRatio, 0.25);
+    }
+}
+
+TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed) {
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::TutorialPvE, 0, 1010001, 1, Deck(), nullptr));
+    EXPECT_FALSE(Previewed());
+    ASSERT_TRUE(RunUntil([&] { return !Stage()->IsSceneLoading(); }));
+    StageManager::SendBattlePreview(*Deck(EUtil::BattleSlotMode::OtherStory));
+    EXPECT_FALSE(Previewed());
+}
+
+}  // namespace
