@@ -133,10 +133,6 @@ void WireHooks() {
     socket.resetBattleZone = [] {
         if (StageManager* s = Stage()) s->ResetBattleZone();
     };
-    // A finished turn battle opens its result screen (the battle scene sits below the screens).
-    BattleScene::BattleSceneRoot::AfterComplete() = [](const BattleClient::StageCompleteView& view) {
-        CompleteBattleFromClient(view);
-    };
 
     TovGameOption::hooks().setLoggerServer = [] {
         if (StageManager* s = Stage()) s->SetLoggerServer();

@@ -216,17 +216,20 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "lobby: adventure") remember();
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
-    // The option bar's auto button; the step stands in while the battle HUD is not there.
+    // The option bar's auto button (shown "off" until pressed).
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    // Where the bar offers no auto button to press, the player's choice is made directly.
     HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
     autoOn.when = [] {
         BattleClient::GameLogic_Client* c = RunningBattle();
-        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
+               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
     };
     autoOn.act = [] {
         if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
     };
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/btn_Lobby", "UIBattleResult/btn_Exit"}, 1};
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoOn, exit});
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, exit});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;

@@ -113,7 +113,9 @@ TEST_F(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheN
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first, "script battle-road: story stage 1010002")) << first.output;
     EXPECT_TRUE(Has(first, "script battle-road: formation: start")) << first.output;
-    EXPECT_TRUE(Has(first, "script battle-road: battle: auto on")) << first.output;
+    // Auto is switched on with the battle HUD's own button, and the result screen leads back.
+    EXPECT_TRUE(Has(first, "script battle-road: battle: auto button (AutoOffBtn)")) << first.output;
+    EXPECT_TRUE(Has(first, "script battle-road: result: exit (UIBattleResult/")) << first.output;
     EXPECT_TRUE(Has(first, "battle turn 1:")) << first.output;
     EXPECT_TRUE(Has(first, "battle end report SendBattleEnd (won, auto on)")) << first.output;
     EXPECT_TRUE(Has(first, "battle result: win")) << first.output;

@@ -6,14 +6,16 @@
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
-#include "battle/hud/HudPresenter.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/scene/ClientBattleTables.h"
 #include "battle/scene/EngineBattleClock.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "core/SoundManager.h"
 #include "core/StageManager.h"
+#include "core/StageManager_BattleEnd.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -29,6 +31,8 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -241,8 +245,8 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
     Say("result: " + ResultName(view.Result) + " (score " + std::to_string(view.MyScore) + ":" +
         std::to_string(view.EnemyScore) + ")");
     if (const auto& after = AfterComplete()) return after(view);
-    // The result screen follows the battle; until it exists the way leads back to the lobby.
-    if (StageManager* stage = Stage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+    // The result screen follows the battle; its exits lead on.
+    CompleteBattleFromClient(view);
 }
 
 void BattleSceneRoot::OnDestroy() {
@@ -256,12 +260,28 @@ void BattleSceneRoot::OnDestroy() {
 
 // ---- the stage manager's steps ----------------------------------------------------------------
 
+// The battle's start interface, when the UI root sets up the battle scene: its music (held back
+// while a start cut scene is to play first), then the battle HUD shown and reset.
+void StartUISetting() {
+    StageManager* stage = Stage();
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+        if (stage && stage->IsPlayBattleCutScene(true))
+            sound->Stop_Music();
+        else if (stage && stage->sceneInfo)
+            sound->BgmSoundPlay(stage->sceneInfo->Bgm);
+    }
+    SceneUI::UIHUDBattleSetActive(true);
+    if (UI* ui = UI::Inst()) ui->UIBattleReset();
+}
+
 void Register() {
     for (std::string_view key : {"a", "b", "c", "raid"}) {
         const std::string name(StageManager::GetBattleMap(key));
         if (!engine::SceneManager::HasScene(name))
             engine::SceneManager::RegisterScene(name, [] { engine::GameObject::Create("BgStage_Posision"); });
     }
+    // The UI framework sits below the battle scene.
+    UI::neighbours().battleStartUISetting = StartUISetting;
     // The end reply's result goes back into the running battle (the net layer sits below it).
     BattleContentHooks::Get().afterGameEnd = [](const std::shared_ptr<qoDB::StageCompleteInfo>& result) {
         auto* total = BattleClient::GameLogic_Total::Current();

@@ -79,8 +79,8 @@ public:
     // The battles completed (or given up after a refused end report) since start-up.
     static int32_t FinishedBattles();
 
-    // What happens once the battle is complete (the result screen); unset: back to the lobby.
-    // Tests set it to stay in the scene.
+    // A test seam: set, it takes the completed battle instead of the result screen (tests stay in
+    // the scene with it).
     static std::function<void(const BattleClient::StageCompleteView&)>& AfterComplete();
 
 private:

@@ -260,7 +260,7 @@ void GotoInvenEvent::Show() {
 
 void GoToLobbyBattleEvent::Show() {
     CustomEvent::Show();
-    NotBuilt("GoToLobbyBattleEvent", "the battle info reset (StageManager.ResetBattleInfo)");
+    if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr) stage->ResetBattleInfo();
     if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
         socket->SendLobby();
 }

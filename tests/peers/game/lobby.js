@@ -1,8 +1,17 @@
-// The lobby HUD's game-server answers: the ticket list its set-up asks for.
+// The lobby's game-server answers: the ticket list the HUD's set-up asks for, and whether the
+// player has already been asked for a store review (asked after a won story battle).
 'use strict';
 
 module.exports = {
     replies: {
+        // "lobby:reviewInfo" takes an empty object and answers the review state (0: not asked yet).
+        'lobby:reviewInfo': (payload, ctx) => {
+            if (!payload || typeof payload !== 'object' || Array.isArray(payload) || Object.keys(payload).length !== 0) {
+                ctx.report({ev: 'refused', name: 'lobby:reviewInfo', why: 'the request is not an empty object'});
+                return {res: 1};
+            }
+            return {res: 0, data: {review: 0}};
+        },
         // "lobby:ticketlist" takes an empty object and answers the player's tickets.
         'lobby:ticketlist': (payload, ctx) => {
             if (!payload || typeof payload !== 'object' || Array.isArray(payload) || Object.keys(payload).length !== 0) {
