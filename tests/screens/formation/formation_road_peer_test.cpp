@@ -89,6 +89,13 @@ TEST_F(FormationRoadPeerTest, EnterEditSaveAndStart) {
     EXPECT_EQ(starts[0].mode, ::GameMode::StoryPvE);
     EXPECT_EQ(UnitsOf(*starts[0].deck), "1:1001 6:1004 ");
 
+    // The server's report of the second save reaches the test on its own stream, possibly after
+    // the client has the reply.
+    PumpUntil([&] {
+        int n = 0;
+        for (const auto& e : servers->Events()) n += e.ev == "deckSave" ? 1 : 0;
+        return ServerEvents().size() >= 3 && n >= 2;
+    });
     EXPECT_EQ(ServerEvents(), (std::vector<std::string>{"deck:list", "deck:save", "deck:save"}));
     int saves = 0;
     for (const auto& e : servers->Events()) saves += e.ev == "deckSave" ? 1 : 0;
