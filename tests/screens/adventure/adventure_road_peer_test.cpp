@@ -98,8 +98,13 @@ TEST_F(AdventureRoadPeerTest, TheChapterRewardIsClaimedOnceFromTheServer) {
     // A second claim is refused: the list is fetched again and the map closes.
     ch->OnClick_Reward();
     ASSERT_TRUE(PumpUntil([&] { return !UIWorldMap::GetActive(); }));
-    const auto events = ServerEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), "kingdomReward:list"), events.end());
+    // The server's reports reach the test on their own stream, possibly after the reply.
+    auto listed = [&] {
+        const auto all = ServerEvents();
+        return std::find(all.begin(), all.end(), "kingdomReward:list") != all.end();
+    };
+    PumpUntil(listed);
+    EXPECT_TRUE(listed());
 }
 
 }  // namespace
