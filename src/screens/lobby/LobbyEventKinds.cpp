@@ -12,6 +12,7 @@
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
@@ -193,7 +194,7 @@ void CollectionStoryBattleEvent::Go() {
 }
 void TowerDungeonEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor();
-    NotBuilt("TowerDungeonEvent", "the tower info request");
+    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
 }
 void TowerArenaEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_Arena();

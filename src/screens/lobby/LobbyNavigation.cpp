@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -96,7 +97,8 @@ void GoContents(UserContents contents) {
         case UC::RelationArena:
             return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
         case UC::Tower:
-            return NotBuilt("GoContents(Tower)", "the tower info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
+            return;
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:

@@ -23,7 +23,9 @@
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
+#include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
@@ -852,13 +854,13 @@ void UIHud_Lobby::OnClick_FirstPurchase() {
     }
 }
 void UIHud_Lobby::OnClick_Dispatch() {
-    NotBuilt("OnClick_Dispatch", "the dispatch info request");
+    if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchInfo(*socket);
 }
 void UIHud_Lobby::OnClick_CharRanking() {
     NotBuilt("OnClick_CharRanking", "the character ranking request");
 }
 void UIHud_Lobby::OnClick_MissionOfGod() {
-    NotBuilt("OnClick_MissionOfGod", "the quest screen UIMissionOfGodPopup");
+    UIMissionOfGodPopup::OpenFromLobby();
 }
 void UIHud_Lobby::OnClick_CollectionEvent() {
     qoTables* t = RPro::LT();

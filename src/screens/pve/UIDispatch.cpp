@@ -586,3 +586,7 @@ void UIDispatch::OnDestroyAfter() {
     userDispatchInfo.reset();
     if (currentProc) StopCoroutine(currentProc);
 }
+
+UIDispatchDetail* UIDispatch::DispatchDetailPopup() const {
+    return dispatchDetailPopup.get();
+}

@@ -140,7 +140,7 @@ public:
     bool ContainDispatchUnitCheck(int32_t unitId) const;
     engine::GameObject* tr_Map() const { return tr_MapPos.get(); }
     engine::GameObject* tr_Quest() const { return tr_QuestPos.get(); }
-    UIDispatchDetail* DispatchDetailPopup() const { return dispatchDetailPopup.get(); }
+    UIDispatchDetail* DispatchDetailPopup() const;
 
     void OnClick_Exit();
     void OnClick_DispatchRefresh();

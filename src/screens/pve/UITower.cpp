@@ -1,0 +1,404 @@
+#include "screens/pve/UITower.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using AdventureUi::Toast;
+using ContentRequests::Int;
+using ContentRequests::Opt;
+
+namespace {
+
+GameObject* Obj(GameObject* parent, const std::string& name, bool active = true) {
+    GameObject* go = Build::Child(parent, name);
+    go->SetActive(active);
+    return go;
+}
+
+int32_t ClearedStory() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+}
+
+std::string FloorText(int32_t n) {
+    return AdventureUi::Format(qoLocalization::Get("Txt_Floor"), n);
+}
+
+void ShowProfile(int32_t userId) {
+    if (SocketManager* m = LobbyNavigation::Socket())
+        m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow,
+                          static_cast<int32_t>(EUtil::BattleSlotMode::AdvanceArena), false);
+}
+
+void BuildTower(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 100);
+    auto* p = root.AddComponent<UITower>();
+    GameObject* column = Obj(&root, "gTower");
+    for (int32_t k = 0; k < 4; ++k) {
+        GameObject* go = Build::Button(column, "Floor_" + std::to_string(k), "", 200, 100, 3)->gameObject();
+        go->transform()->set_localPosition(Vector3(-300, -200.0f + 120.0f * static_cast<float>(k), 0));
+        auto* f = go->AddComponent<UITowerFloor>();
+        f->owner = p;
+        f->ufloor = Build::Label(go, "ufloor", "", 18);
+        f->gSelect = Obj(go, "gSelect", false);
+        f->gLock = Obj(go, "gLock", false);
+        f->gLock_Story = Obj(go, "gLock_Story", false);
+        f->gLock_StoryLabel = Build::Label(f->gLock_Story.get(), "Label_Stage", "", 14);
+        f->gClear = Obj(go, "gClear", false);
+        f->gBoss = Obj(go, "gBoss", false);
+        f->gFriend = Build::Button(go, "gFriend", "", f, &UITowerFloor::OnClickFriend, 40, 40, 4)->gameObject();
+        f->gFriend->SetActive(false);
+        f->gFriendIcon = Obj(f->gFriend.get(), "gFriendIcon");
+        f->gFriendLabel = Build::Label(f->gFriend.get(), "gFriendLabel", "", 14);
+        go->GetComponent<engine::ui::UIButton>()->onClick.push_back({f, &UITowerFloor::OnClick});
+        p->gTower.push_back(f);
+    }
+    p->uFloor = Build::Label(root, "uFloor", "", 22);
+    p->rewardGrid = Obj(&root, "rewardGrid");
+    p->uReward = Build::Label(p->rewardGrid.get(), "uReward", "", 14);
+    p->btnOK = Build::Button(root, "btnOK", "Battle", p, &UITower::OnBattle_Click, 160, 60, 3)->gameObject();
+    p->battlebtnEffect = Obj(&root, "battlebtnEffect");
+    p->btnDisable = Build::Button(root, "btnDisable", "Battle", p, &UITower::OnClick_BattleDis, 160, 60, 3)->gameObject();
+    p->btnDisable_Complete = Obj(p->btnDisable.get(), "btnDisable_Complete", false);
+    p->Lock_Story = Obj(&root, "Lock_Story", false);
+    p->tutorialAlarm = Obj(&root, "tutorialAlarm", false);
+    p->stageNormal = Obj(&root, "stageNormal");
+    p->stageBoss = Obj(&root, "stageBoss", false);
+    for (int32_t k = 0; k < 5; ++k)
+        p->gEnemyName.push_back(Build::Label(p->stageNormal.get(), "gEnemyName_" + std::to_string(k), "", 14));
+    p->tr_BossPos = Obj(p->stageBoss.get(), "tr_BossPos");
+    p->uBossName = Build::Label(p->stageBoss.get(), "uBossName", "", 18);
+    p->uBossSubName = Build::Label(p->stageBoss.get(), "uBossSubName", "", 14);
+    p->uPower = Build::Label(root, "uPower", "", 16);
+    p->uSymbol = Build::Label(root, "uSymbol", "", 16);
+    p->tr_TowerCenter = Obj(&root, "tr_TowerCenter");
+    Build::At(Build::Button(root, "btn_Close", "X", p, &UITower::OnClose_Click, 60, 60, 3), {580, 330, 0});
+}
+
+void BuildFloorInfo(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 300);
+    auto* p = root.AddComponent<UITowerFloorInfoPopup>();
+    p->uFloor = Build::Label(root, "uFloor", "", 20);
+    p->uGrid = Build::Grid(root, "uGrid", 400, 60, 1)->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UITowerFloorInfoPopup::OnClick_Exit, 60, 60, 3), {300, 250, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UITower, BuildTower);
+TOV_UI_POPUP_TEMPLATE(UITowerFloorInfoPopup, BuildFloorInfo);
+
+TOV_CONTENT_SCREEN("UITower", [] { return UITower::GetActive(); });
+TOV_CONTENT_CALL("UITower.SetActive", [](const SocketJSONObject::Ptr& arg) {
+    if (!arg) return;
+    UITower::SetActive(true, Opt(arg, "friendRanks"), Int(arg, "floor", 1), Int(arg, "lastskillindex", 0));
+    if (UITower* t = UITower::GetInst()) t->Init();
+});
+TOV_CONTENT_CALL("UITower.OnBattle_Click", [](const SocketJSONObject::Ptr&) {
+    if (UITower* t = UITower::GetInst()) t->OnBattle_Click();
+});
+
+fRank fRank::Read(const SocketJSONObject::Ptr& data) {
+    fRank r;
+    r.floor = Int(data, "floor");
+    r.userId = Int(data, "userId");
+    r.exp = Int(data, "exp");
+    r.portrait = Int(data, "portrait");
+    r.guildId = Int(data, "guildId");
+    SocketJSONObject::Ptr name = Opt(data, "name");
+    r.name = name ? std::string(name->str()) : std::string();
+    SocketJSONObject::Ptr guild = Opt(data, "guildName");
+    r.guildName = r.guildId >= 1 ? (guild ? std::string(guild->str()) : std::string())
+                                 : qoLocalization::Get("Txt_UserInfo_Guild_None");
+    return r;
+}
+
+// ---- floor widget ------------------------------------------------------------------------------------------
+
+void UITowerFloor::OnSelectFloor(int32_t i, int32_t nFloor, const std::vector<fRank>* fInfo, bool isEnd) {
+    floorCnt = i;
+    SetText(ufloor.get(), FloorText(i));
+    if (auto row = BattleDataBase::I().GetTowerDungeonData(i)) {
+        storyIndex = row->StoryIndex;
+        const auto set = MonsterDataBase::I().GetAIUnitData(row->MonsterId);
+        Show(gBoss.get(), set && set->IsBoss);
+    } else {
+        Show(gBoss.get(), false);
+    }
+    if (i == nFloor) {
+        Show(gSelect.get(), true);
+        Show(gLock.get(), false);
+        Show(gClear.get(), isEnd);
+        if (ufloor) ufloor->set_color(SelectColor);
+        const bool locked = storyIndex > ClearedStory();
+        Show(gLock_Story.get(), locked);
+        if (locked) SetText(gLock_StoryLabel.get(), std::to_string(storyIndex));
+    } else {
+        Show(gSelect.get(), false);
+        Show(gLock.get(), i > nFloor);
+        Show(gClear.get(), i <= nFloor);
+        if (ufloor) ufloor->set_color(noSelectColor);
+    }
+    if (fInfo) {
+        friendInfo = *fInfo;
+        OnFriend(*fInfo);
+    }
+}
+
+void UITowerFloor::OnSelectFloor(int32_t nFloor) {
+    Show(gSelect.get(), floorCnt == nFloor);
+    if (ufloor) ufloor->set_color(floorCnt == nFloor ? SelectColor : noSelectColor);
+}
+
+void UITowerFloor::OnFriend(const std::vector<fRank>& fInfo) {
+    if (fInfo.empty()) return;
+    Show(gFriendLabel.get() ? gFriendLabel->gameObject() : nullptr, fInfo.size() != 1);
+    SetText(gFriendLabel.get(), std::to_string(fInfo.size()));
+    SetText(gFriendIcon.get(), std::to_string(fInfo.front().portrait));
+    Show(gFriend.get(), true);
+}
+
+void UITowerFloor::OnClickFriend() {
+    if (friendInfo.size() == 1) return ShowProfile(friendInfo.front().userId);
+    UITowerFloorInfoPopup::SetActive(true, floorCnt, friendInfo);
+}
+
+void UITowerFloor::OnClick() {
+    if (UITower* t = owner.get()) t->OnClick_Floor(this);
+}
+
+// ---- friend popup -------------------------------------------------------------------------------------------
+
+void UITowerFloorInfoPopup::SetActive(bool bActive, int32_t floor, const std::vector<fRank>& list) {
+    if (!bActive) return UIPopupBase<UITowerFloorInfoPopup>::SetActive(false);
+    UITowerFloorInfoPopup* p = Inst();
+    if (!p) return;
+    p->nFloor = floor;
+    p->friendInfo = list;
+    p->InitData();
+}
+
+void UITowerFloorInfoPopup::InitData() {
+    SetText(uFloor.get(), FloorText(nFloor));
+    AdventureUi::ClearChildren(uGrid.get());
+    for (const fRank& f : friendInfo) {
+        GameObject* row = Build::Button(uGrid.get(), "ListItem_TowerFloorInfo", "", 380, 50, 4)->gameObject();
+        Build::Label(row, "userName", f.name, 16);
+        Build::Label(row, "guildName", f.guildName, 14);
+        const int32_t id = f.userId;
+        row->GetComponent<engine::ui::UIButton>()->onClick.push_back({this, [id] {
+                                                                          if (id != -1) ShowProfile(id);
+                                                                      }});
+    }
+}
+
+void UITowerFloorInfoPopup::OnClick_Exit() {
+    UIPopupBase<UITowerFloorInfoPopup>::SetActive(false);
+}
+
+// ---- the screen ------------------------------------------------------------------------------------------------
+
+void UITower::SetActive(bool bActive, SocketJSONObject::Ptr fData, int32_t floor, int32_t lastskill) {
+    if (!bActive) return UIPopupBase<UITower>::SetActive(false);
+    UITower* p = Inst();
+    if (!p) return;
+    const int32_t count = BattleDataBase::I().GetTowerDungeonCount();
+    if (floor > count) {
+        floor = count;
+        p->isEnd = true;
+    }
+    p->currentFloor = floor;
+    p->lastskillindex = lastskill;
+    p->friendData = std::move(fData);
+}
+
+void UITower::OnStartAfter() {
+    IsFullScreenPopup = true;
+}
+
+void UITower::Init() {
+    selectFloor = currentFloor;
+    CFunc::SetLocalMemoryInt("TowerLevel", currentFloor, true);
+    FriendDataSet();
+    InitData(currentFloor);
+}
+
+void UITower::FriendDataSet() {
+    FriendList.clear();
+    if (!friendData || !friendData->IsArray()) return;
+    for (const auto& e : friendData->list()) {
+        if (!e) continue;
+        try {
+            FriendList.push_back(fRank::Read(e));
+        } catch (const std::exception& ex) {
+            Debug::LogError(std::string("UITower: an unreadable friend entry is skipped: ") + ex.what());
+        }
+    }
+}
+
+std::vector<fRank> UITower::GetFloorFriend(int32_t nFloor) const {
+    std::vector<fRank> out;
+    for (const fRank& f : FriendList)
+        if (f.floor == nFloor) out.push_back(f);
+    return out;
+}
+
+void UITower::InitData(int32_t n) {
+    if (gTower.size() < 4) return;
+    if (n <= 2) {
+        for (int32_t k = 0; k < 4; ++k) {
+            const auto friends = GetFloorFriend(k + 1);
+            if (gTower[static_cast<size_t>(k)]) gTower[static_cast<size_t>(k)]->OnSelectFloor(k + 1, n, &friends, false);
+        }
+    } else {
+        const int32_t floors[4] = {n - 2, n - 1, n, n + 1};
+        for (int32_t k = 0; k < 4; ++k) {
+            const auto friends = GetFloorFriend(floors[k]);
+            if (gTower[static_cast<size_t>(k)])
+                gTower[static_cast<size_t>(k)]->OnSelectFloor(floors[k], n, &friends, k == 2 ? isEnd : false);
+        }
+    }
+    UpdateData(n);
+}
+
+void UITower::SetRewards(int32_t groupId, bool greyed) {
+    std::string s;
+    for (const ItemData& r : ItemDataBase::I().GetItemData(groupId)) {
+        if (!s.empty()) s += " ";
+        s += std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
+    }
+    SetText(uReward.get(), s);
+    rewardsGreyed = greyed;
+}
+
+void UITower::UpdateData(int32_t n) {
+    const int32_t count = BattleDataBase::I().GetTowerDungeonCount();
+    if (n > count) {
+        // The floor above the top: the top floor's rewards, no battle.
+        tData = BattleDataBase::I().GetTowerDungeonData(n - 1);
+        SetRewards(tData ? tData->RewardGroupId : 0, true);
+        Show(battlebtnEffect.get(), false);
+        Show(btnOK.get(), false);
+        Show(btnDisable.get(), true);
+        Toast("Txt_Trial_Tower_Coming");
+        return;
+    }
+    tData = BattleDataBase::I().GetTowerDungeonData(n);
+    if (!tData) {
+        Debug::LogError("TowerDungeonData == null");
+        return;
+    }
+    SetText(uFloor.get(), FloorText(n));
+    if (n != currentFloor || isEnd) {
+        SetRewards(tData->RewardGroupId, true);
+        Show(battlebtnEffect.get(), false);
+        Show(btnOK.get(), false);
+        Show(btnDisable.get(), true);
+        Show(Lock_Story.get(), false);
+        if (n < currentFloor) Show(btnDisable_Complete.get(), true);
+        if (n > currentFloor) Show(btnDisable_Complete.get(), false);
+    } else {
+        SetRewards(tData->RewardGroupId, false);
+        Show(battlebtnEffect.get(), true);
+        Show(btnOK.get(), true);
+        Show(btnDisable.get(), false);
+        Show(btnDisable_Complete.get(), false);
+        Show(Lock_Story.get(), tData->StoryIndex > ClearedStory());
+    }
+    SetGuide(n);
+    SetEnemy(tData->MonsterId);
+}
+
+void UITower::SetGuide(int32_t n) {
+    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(tutorialAlarm.get(), false);
+    const int32_t end = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDTOWER"));
+    Show(tutorialAlarm.get(), n == currentFloor && n <= end);
+}
+
+void UITower::SetEnemy(int32_t index) {
+    const auto set = MonsterDataBase::I().GetAIUnitData(index);
+    if (!set) return;
+    const auto slots = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(index);
+    Show(stageBoss.get(), set->IsBoss);
+    Show(stageNormal.get(), !set->IsBoss);
+    if (set->IsBoss) {
+        if (slots && !slots->empty() && slots->front()) {
+            const auto unit = UnitDataBase::GetUnitMetaData(slots->front()->ID);
+            SetText(uBossName.get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
+        }
+    } else if (slots) {
+        for (size_t k = 0; k < slots->size() && k < gEnemyName.size(); ++k) {
+            if (!(*slots)[k]) continue;
+            const auto unit = UnitDataBase::GetUnitMetaData((*slots)[k]->ID);
+            SetText(gEnemyName[k].get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
+        }
+    }
+    SetText(uPower.get(), std::to_string(set->Power));
+    SetText(uSymbol.get(), std::to_string(set->SymbolId));
+}
+
+void UITower::OnClick_Floor(UITowerFloor* obj) {
+    if (!obj || obj->floorCnt == selectFloor) return;
+    const int32_t floor = obj->floorCnt;
+    for (const auto& f : gTower)
+        if (f) f->OnSelectFloor(floor);
+    UpdateData(floor);
+    selectFloor = floor;
+}
+
+void UITower::OnBattle_Click() {
+    if (isEnd || selectFloor < currentFloor) return Toast("Txt_TowerDungeon_Error_Already_Clear");
+    if (selectFloor > currentFloor) return Toast("Txt_TowerDungeon_Error_NotReached_Stage");
+    if (!tData) return;
+    if (tData->StoryIndex > ClearedStory()) return ContentLocks::ShowContentsLock(EUtil::UserContents::Tower, tData->StoryIndex);
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    TowerDungeonData row = *tData;
+    row.Floor = currentFloor;
+    qoTables* t = RPro::LT();
+    row.SlotIndex = t && t->Userinfo ? t->Userinfo->LastSlotIndex() : 1;
+    extra->TowerDungeonData = row;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::InfinityTower, 0, extra, 0);
+}
+
+void UITower::OnClick_BattleDis() {
+    const int32_t count = BattleDataBase::I().GetTowerDungeonCount();
+    if (selectFloor > count) return Toast("Txt_Trial_Tower_Coming");
+    if (isEnd) return Toast("Txt_TowerDungeon_Error_Already_Clear");
+    if (selectFloor == currentFloor) return;
+    Toast(selectFloor < currentFloor ? "Txt_TowerDungeon_Error_Already_Clear" : "Txt_TowerDungeon_Error_NotReached_Stage");
+}
+
+void UITower::OnClose_Click() {
+    UIPopupBase<UITower>::SetActive(false);
+}
