@@ -28,6 +28,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "net/SocketHooks.h"
 #include "ui/framework/UICommonPopup.h"
 
 using engine::GameObject;
@@ -63,14 +64,14 @@ bool GoTo_InventoryCheck() {
     if (!t || !t->Userinfo) return false;
     switch (t->Userinfo->IsInventoryFull()) {
         case EUtil::InventoryFullType::GoToInven:
-            UICommonPopup::SetActive(
+            SocketHooks::CommonPopup(
                 true, [] { LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Inventory,
                                                                   EUtil::ItemAcquisitionTargetValue::Default); },
                 nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Alert_Inventory_Max"),
                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
             return true;
         case EUtil::InventoryFullType::OnlyPopup:
-            UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+            SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                                      qoLocalization::Get("Txt_Alret_Inventory_Full"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
             return true;
         case EUtil::InventoryFullType::NoPopup:
@@ -518,7 +519,7 @@ void UIDispatch::OnClick_DispatchRefresh() {
     }
     if (gold) return LobbyNavigation::NotBuilt("UIDispatch.OnClick_DispatchRefresh", "the shop redirect to the gold tab");
     engine::Ref<UIDispatch> self(this);
-    UICommonPopup::SetActive(true, [self] { if (UIDispatch* p = self.get()) p->Yes_After(); }, nullptr,
+    SocketHooks::CommonPopup(true, [self] { if (UIDispatch* p = self.get()) p->Yes_After(); }, nullptr,
                              EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Gem_Insufficient_CashShop_Move"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
@@ -560,7 +561,7 @@ void UIDispatch::BuyDispatchTicket(int32_t buyCount) {
         return;
     }
     engine::Ref<UIDispatch> self(this);
-    UICommonPopup::SetActive(true, [self] { if (UIDispatch* p = self.get()) p->Yes_After(); }, nullptr,
+    SocketHooks::CommonPopup(true, [self] { if (UIDispatch* p = self.get()) p->Yes_After(); }, nullptr,
                              EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Gem_Insufficient_CashShop_Move"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }

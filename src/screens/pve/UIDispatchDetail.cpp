@@ -23,6 +23,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "net/SocketHooks.h"
 #include "ui/framework/UICommonPopup.h"
 
 using engine::GameObject;
@@ -485,7 +486,7 @@ void UIDispatchDetail::FinishPayCancel() {
 void UIDispatchDetail::OnClick_DispatchCancel() {
     if (CompleteCheck_Notice()) return;
     engine::Ref<UIDispatchDetail> self(this);
-    UICommonPopup::SetActive(true, [self] { if (UIDispatchDetail* d = self.get()) d->DispatchCancel(); }, nullptr,
+    SocketHooks::CommonPopup(true, [self] { if (UIDispatchDetail* d = self.get()) d->DispatchCancel(); }, nullptr,
                              EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Dispatch_Cancel"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }

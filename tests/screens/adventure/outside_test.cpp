@@ -135,7 +135,9 @@ TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     soon->OnClick_Enter();
     EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
     ASSERT_TRUE(UIDriver::Click(d->gameObject(), "Tile_Tower/btn_Enter"));
-    EXPECT_TRUE(LogContains("GoContents(Tower)"));
+    const auto sent = Emits();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().rfind("towerBattle:info ", 0), 0u);
 }
 
 TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
