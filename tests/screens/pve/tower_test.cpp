@@ -1,0 +1,150 @@
+// The infinity tower: the four floors around the current one, the cleared and unreached marks,
+// a tower cleared to the top, the refusals of the battle button, the story lock, the friends on a
+// floor, and the hand-over of the current floor to the formation.
+#include <gtest/gtest.h>
+
+#include "PveTestSupport.h"
+#include "data/DungeonDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "screens/pve/UITower.h"
+#include "state/UserDeckSlot.h"
+
+namespace {
+
+class TowerTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));
+        std::string rows;
+        for (int32_t f = 1; f <= 12; ++f) {
+            if (!rows.empty()) rows += ",";
+            rows += "{\"id\":" + std::to_string(f) + ",\"aiMonsterId\":1010001,\"rewardGroupId\":" +
+                    std::to_string(9000 + f) + ",\"rewardExp\":10,\"storyIndex\":" + (f == 11 ? "1020001" : "0") + "}";
+        }
+        BattleDataBase::I().InitDataTable(SocketJSONObject::Create("{\"towerDungeon\":[" + rows + "]}"));
+        t->Userinfo->clearNormalStoryPvEId = 1010005;
+    }
+    void TearDown() override {
+        UITowerFloorInfoPopup::SetActive(false);
+        UITower::SetActive(false);
+        Frame();
+        BattleDataBase::ResetInstanceForTests();
+        MonsterDataBase::ResetInstanceForTests();
+        PveTest::TearDown();
+    }
+    UITower* Open(int32_t floor, const std::string& friends = "[]") {
+        Recv("towerBattle:info", "{\"res\":0,\"data\":{\"floor\":" + std::to_string(floor) +
+                                     ",\"lastskillindex\":2,\"friendRanks\":" + friends + "}}");
+        Frame();
+        return UITower::GetInst();
+    }
+    static std::vector<int32_t> Floors(UITower* p) {
+        std::vector<int32_t> out;
+        for (const auto& f : p->gTower) out.push_back(f->floorCnt);
+        return out;
+    }
+};
+
+TEST_F(TowerTest, TheFloorsAroundTheCurrentOne) {
+    struct Case {
+        int32_t current;
+        std::vector<int32_t> floors;
+    };
+    for (const Case& c : {Case{1, {1, 2, 3, 4}}, Case{2, {1, 2, 3, 4}}, Case{10, {8, 9, 10, 11}}}) {
+        SCOPED_TRACE(c.current);
+        UITower* p = Open(c.current);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(Floors(p), c.floors);
+        for (const auto& f : p->gTower) {
+            EXPECT_EQ(Shown(f->gSelect), f->floorCnt == c.current);
+            EXPECT_EQ(Shown(f->gLock), f->floorCnt > c.current);
+            if (f->floorCnt < c.current) {
+                EXPECT_TRUE(Shown(f->gClear));
+            }
+        }
+        EXPECT_EQ(CFunc::GetLocalMemoryInt("TowerLevel", 1, true), c.current);
+        UITower::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(TowerTest, ATowerClearedToTheTopOpensOnTheTopFloorWithNoBattle) {
+    UITower* p = Open(13);
+    EXPECT_TRUE(p->isEnd);
+    EXPECT_EQ(p->currentFloor, 12);
+    EXPECT_EQ(Floors(p), (std::vector<int32_t>{10, 11, 12, 13}));
+    EXPECT_TRUE(Shown(p->gTower[2]->gClear));
+    EXPECT_TRUE(p->rewardsGreyed);
+    EXPECT_TRUE(Shown(p->btnDisable));
+    p->OnClick_BattleDis();
+    EXPECT_EQ(Toast(), "Txt_TowerDungeon_Error_Already_Clear");
+    p->OnClick_Floor(p->gTower[3].get());
+    EXPECT_EQ(Toast(), "Txt_Trial_Tower_Coming");
+    ASSERT_TRUE(p->tData);
+    EXPECT_EQ(p->tData->ID, 12);
+    p->OnClick_BattleDis();
+    EXPECT_EQ(Toast(), "Txt_Trial_Tower_Coming");
+}
+
+TEST_F(TowerTest, LowerAndHigherFloorsRefuseTheBattleAndTheSameFloorDoesNothing) {
+    UITower* p = Open(10);
+    p->OnClick_Floor(p->gTower[0].get());  // floor 8
+    EXPECT_TRUE(p->rewardsGreyed);
+    EXPECT_TRUE(Shown(p->btnDisable_Complete));
+    p->OnBattle_Click();
+    EXPECT_EQ(Toast(), "Txt_TowerDungeon_Error_Already_Clear");
+    p->OnClick_Floor(p->gTower[3].get());  // floor 11
+    EXPECT_FALSE(Shown(p->btnDisable_Complete));
+    p->OnBattle_Click();
+    EXPECT_EQ(Toast(), "Txt_TowerDungeon_Error_NotReached_Stage");
+    UINotice_Popup::SetActive(false);
+    Frame();
+    p->OnClick_Floor(p->gTower[3].get());
+    EXPECT_EQ(Toast(), "");  // pressed again: nothing
+}
+
+TEST_F(TowerTest, TheCurrentFloorIsHandedToTheFormationWithTheCurrentFloorAndTheLastSlot) {
+    t->Userinfo->LastSlotIndex(3);
+    UITower* p = Open(10);
+    EXPECT_TRUE(Shown(p->btnOK));
+    EXPECT_FALSE(p->rewardsGreyed);
+    p->OnBattle_Click();
+    ASSERT_TRUE(t->RecentFormationInfo);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, EUtil::BattleSlotMode::InfinityTower);
+    EXPECT_EQ(t->RecentFormationInfo->Mode, ::GameMode::InfinityTower);
+    ASSERT_TRUE(t->RecentFormationInfo->Extra && t->RecentFormationInfo->Extra->TowerDungeonData);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->Floor, 10);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->SlotIndex, 3);
+}
+
+TEST_F(TowerTest, AStoryLockedFloorShowsTheLockAndIsNotHandedOver) {
+    UITower* p = Open(11);  // floor 11 needs stage 1020001
+    EXPECT_TRUE(Shown(p->Lock_Story));
+    EXPECT_TRUE(Shown(p->gTower[2]->gLock_Story));
+    p->OnBattle_Click();
+    EXPECT_FALSE(t->RecentFormationInfo);
+}
+
+TEST_F(TowerTest, FriendsOnAFloorOpenAProfileOrTheListInServerOrder) {
+    UITower* p = Open(10, R"([{"floor":9,"userId":501,"name":"A","exp":0,"portrait":7,"guildId":0},
+        {"floor":10,"userId":502,"name":"B","exp":0,"portrait":8,"guildId":3,"guildName":"G"},
+        {"floor":10,"userId":503,"name":"C","exp":0,"portrait":9,"guildId":0}])");
+    UITowerFloor* nine = p->gTower[1].get();
+    UITowerFloor* ten = p->gTower[2].get();
+    EXPECT_TRUE(Shown(nine->gFriend));
+    EXPECT_FALSE(nine->gFriendLabel->gameObject()->activeSelf());  // one friend: no count
+    EXPECT_EQ(ten->gFriendLabel->text(), "2");
+    EXPECT_EQ(ten->friendInfo[1].guildName, "Txt_UserInfo_Guild_None");
+    nine->OnClickFriend();
+    ASSERT_EQ(EmitsOf("lobby:getProfile").size(), 1u);
+    EXPECT_NE(EmitsOf("lobby:getProfile")[0].find("501"), std::string::npos);
+    ten->OnClickFriend();
+    UITowerFloorInfoPopup* list = UITowerFloorInfoPopup::GetInst();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->friendInfo.size(), 2u);
+    EXPECT_EQ(list->friendInfo[0].userId, 502);
+    EXPECT_EQ(list->friendInfo[1].userId, 503);
+}
+
+}  // namespace
