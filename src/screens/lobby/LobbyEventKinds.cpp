@@ -12,6 +12,7 @@
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
@@ -239,8 +240,9 @@ void GoToAltarEquipEvent::Go() {
     if (ContentLocks::IsContentOpen(UC::Altar_Equip))
         NotBuilt("GoToAltarEquipEvent", "the altar menu UIAltarMain");
 }
+// The run is asked for again; after a win its reply plays the clear animation.
 void DailyBattleEvent::Go() {
-    NotBuilt("DailyBattleEvent", "the daily dungeon info request");
+    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendDailyInfo(*socket, true, isWin);
 }
 void GoToSymbolDungeon::Go() {
     NotBuilt("GoToSymbolDungeon", "the symbol tower UISymbolTowerEnter");

@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -84,7 +85,8 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
             return;
         case UC::DailyDungeon:
-            return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendDailyInfo(*socket, false, false);
+            return;
         case UC::WeeklyDungeon:
             return NotBuilt("GoContents(WeeklyDungeon)", "the weekly dungeon info request");
         case UC::Collection:
