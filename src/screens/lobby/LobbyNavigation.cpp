@@ -17,6 +17,7 @@
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UISymbolTower.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -85,9 +86,11 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
             return;
         case UC::DailyDungeon:
-            return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendDailyInfo(*socket, false, false);
+            return;
         case UC::WeeklyDungeon:
-            return NotBuilt("GoContents(WeeklyDungeon)", "the weekly dungeon info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendWeeklyBattleInfo(*socket, nullptr, false, false);
+            return;
         case UC::Collection:
             return NotBuilt("GoContents(Collection)", "the collection info request");
         case UC::Colloseum:
@@ -104,7 +107,8 @@ void GoContents(UserContents contents) {
         case UC::Inven:
             return NotBuilt("GoContents(Inven)", "the equipment list request");
         case UC::SymbolTower:
-            return NotBuilt("GoContents(SymbolTower)", "the symbol tower UISymbolTowerEnter");
+            UISymbolTowerEnter::SetActive(true);
+            return;
         case UC::NoContents:
             UINotice_Popup::SetActive(true, "");
             return;

@@ -21,6 +21,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/PveTickets.h"
 #include "screens/pve/UIDispatchDetail.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
@@ -52,11 +53,7 @@ State StateOf(const qoDB::UserDispatchData& d) {
 }
 
 int64_t TicketLadderCost(int32_t ticketId, int32_t count) {
-    const qoTables* t = RPro::LT();
-    const int32_t bought = t ? t->GetUserTicketBuyCount(ticketId) : 0;
-    int64_t sum = 0;
-    for (int32_t i = 0; i < count; ++i) sum += ItemListDatabase::I().TicketBuyValue(ticketId, bought + i);
-    return sum;
+    return PveTickets::Ladder(ticketId, count).price;
 }
 
 bool GoTo_InventoryCheck() {
@@ -555,9 +552,13 @@ void UIDispatch::OnClick_DispatchTicketBuy() {
 
 void UIDispatch::BuyDispatchTicket(int32_t buyCount) {
     if (buyCount < 1) return;
-    const int64_t cost = DispatchUi::TicketLadderCost(DispatchUi::kTicket, buyCount);
-    if (DispatchUi::Currency(static_cast<int32_t>(EUtil::CurrencyType::Gem)) >= cost) {
-        if (SocketManager* m = Socket()) BattleContent::SendTicketCharge(*m, DispatchUi::kTicket, 2, buyCount, false);
+    // One window prices the check and the request alike.
+    const PveTickets::Window window = PveTickets::Ladder(DispatchUi::kTicket, buyCount);
+    const int64_t gems = PveTickets::GemsHeld();
+    if (gems >= window.price) {
+        if (PveTickets::Buy(Socket(), window, gems) == PveTickets::BuyResult::LimitReached)
+            SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                                     qoLocalization::Get("Lab_Buy_Limit"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
     engine::Ref<UIDispatch> self(this);

@@ -40,8 +40,8 @@ State StateOf(const qoDB::UserDispatchData& d);
 // Remaining whole seconds to the end, truncated toward zero (negative once it has passed).
 int64_t RemainSeconds(const qoDB::UserDispatchData& d);
 
-// The gem price of n tickets: the price ladder from the player's real purchase count on, the
-// same window for the shown price, the gem check and the request.
+// The gem price of n tickets: the ladder window from the player's real purchase count on
+// (PveTickets::Ladder), the same for the shown price, the gem check and the request.
 int64_t TicketLadderCost(int32_t ticketId, int32_t count);
 
 // CFunc.GoTo_InventoryCheck: true (stop) when the inventory is full, after its own prompt.

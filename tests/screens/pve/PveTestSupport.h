@@ -1,64 +1,38 @@
-// The PvE content screens' fixture: the formation fixture (UI root, managers, a socket manager
-// that keeps its requests, a player owning units 1001-1004 at levels 11-14) with a clock the test
-// moves (the dispatch end times and countdowns read it) and the table fixtures of the local
-// test servers.
+// The PvE content screens' fixture: the adventure fixture (UI root, managers, a socket manager
+// that keeps its requests, units 1001-1004, the story table) with the dungeon tables of the local
+// test servers (daily run 1 of three stages, a box group of two treasures, weekly days 1 and 2,
+// symbol towers 0 and 1 of three and two floors) and the reward preview table.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "../formation/FormationTestSupport.h"
-#include "base/CsDateTime.h"
-#include "state/StateServices.h"
-#include "ui/framework/UINotice_Popup.h"
+#include "../adventure/AdventureTestSupport.h"
+#include "data/DungeonDataBase.h"
+#include "data/ItemTables.h"
 
-class PveTest : public FormationTest {
+class PveTest : public AdventureTest {
 protected:
     void SetUp() override {
-        FormationTest::SetUp();
-        now = base::DateTime(2026, 1, 1, 12, 0, 0);
-        qoDB::StateServices::hooks().localNow = [this] { return now; };
+        AdventureTest::SetUp();
+        BattleDataBase::I().InitDataTable(PeerTable("dungeon.json"));
+        ItemDataBase::I().InitDataTable(PeerTable("rewardPreview.json"));
     }
     void TearDown() override {
-        UINotice_Popup::SetActive(false);
-        Frame();
-        FormationTest::TearDown();
+        BattleDataBase::ResetInstanceForTests();
+        ItemDataBase::ResetInstanceForTests();
+        AdventureTest::TearDown();
     }
 
-    static SocketJSONObject::Ptr PeerTable(const char* name) {
-        const auto path =
-            std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" / name;
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return SocketJSONObject::Create(text.str());
+    // A daily run of dungeon `id` whose stages have these statuses (box on stage 2).
+    static SocketJSONObject::Ptr Run(int id, int s1, int s2, int s3, bool sweep = false,
+                                     const std::string& treasures = "[]") {
+        const std::string text = R"({"id":)" + std::to_string(id) + R"(,"stage":[)" +
+                                 R"({"seq":1,"type":1,"boxValue":0,"unitValue":1001,"status":)" + std::to_string(s1) +
+                                 R"(},{"seq":2,"type":2,"boxValue":500,"unitValue":1002,"status":)" +
+                                 std::to_string(s2) +
+                                 R"(},{"seq":3,"type":1,"boxValue":0,"unitValue":1003,"status":)" +
+                                 std::to_string(s3) + R"(}],"progressReward":[],"treasures":)" + treasures +
+                                 R"(,"endDt":"2099-12-31 23:59:59","sweep":)" + (sweep ? "true" : "false") + "}";
+        return SocketJSONObject::Create(text);
     }
-
-    // Moves the clock and runs the frames of that time (five frames a second: the engine takes
-    // no frame longer than its maximum step).
-    void Seconds(int n) {
-        for (int i = 0; i < n; ++i) {
-            now = now.AddSeconds(1);
-            RunFrames(5, 0.2);
-        }
-    }
-
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-    static std::string Toast() {
-        UINotice_Popup* p = UINotice_Popup::GetInst();
-        if (!p || !p->tObjLabel) return {};
-        auto labels = p->tObjLabel->GetComponentsInChildren<engine::ui::UILabel>(true);
-        return labels.empty() ? std::string() : labels.front()->text();
-    }
-    std::vector<std::string> EmitsOf(std::string_view event) const {
-        std::vector<std::string> out;
-        for (const auto& e : Emits())
-            if (e.rfind(std::string(event) + " ", 0) == 0) out.push_back(e);
-        return out;
-    }
-
-    base::DateTime now;
 };

@@ -4,7 +4,7 @@
 // chance class (a table request point of 0 included), and the ticket ladder.
 #include <gtest/gtest.h>
 
-#include "PveTestSupport.h"
+#include "DispatchPveSupport.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
@@ -39,10 +39,10 @@ std::string Data(const std::vector<Row>& rows, int32_t coolTime = 300, int32_t c
 
 const std::vector<Row> kThree = {{1, 100, 0, "[]", 3600, 0}, {2, 101, 0, "[]", 60, 0}, {3, 102, 40, "[1004]", 600, 90}};
 
-class DispatchTest : public PveTest {
+class DispatchTest : public DispatchPveTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        DispatchPveTest::SetUp();
         DispatchRequests::ResetForTests();
         DisPatchDatabase::I().InitDataTable(PeerTable("dispatch.json"));
         ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient": [
@@ -61,7 +61,7 @@ protected:
         DisPatchDatabase::ResetInstanceForTests();
         ConfigDataBase::ResetInstanceForTests();
         ItemListDatabase::ResetInstanceForTests();
-        PveTest::TearDown();
+        DispatchPveTest::TearDown();
     }
     UIDispatch* Open(const std::vector<Row>& rows, int32_t coolTime = 300, int32_t count = 0) {
         Recv("dispatch:info", Data(rows, coolTime, count));

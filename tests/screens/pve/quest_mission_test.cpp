@@ -3,7 +3,7 @@
 // refused on a full inventory) and what the reward reply moves.
 #include <gtest/gtest.h>
 
-#include "PveTestSupport.h"
+#include "DispatchPveSupport.h"
 #include "data/MissionDataBase.h"
 #include "net/QuestRequests.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
@@ -18,10 +18,10 @@ std::string God(int32_t id, int32_t chapter, bool end, int32_t count) {
            std::to_string(id) + "\"}";
 }
 
-class QuestMissionTest : public PveTest {
+class QuestMissionTest : public DispatchPveTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        DispatchPveTest::SetUp();
         // Chapter 1: two sub-missions; chapter 2: three; chapter 3: one.
         std::string rows = God(1, 1, false, 5) + "," + God(2, 1, false, 2) + "," + God(5, 1, true, 1) + "," +
                            God(11, 2, false, 1) + "," + God(12, 2, false, 1) + "," + God(13, 2, false, 1) + "," +
@@ -35,7 +35,7 @@ protected:
         UIMissionOfGodPopup::SetActive(false);
         Frame();
         MissionDataBase::ResetInstanceForTests();
-        PveTest::TearDown();
+        DispatchPveTest::TearDown();
     }
     void Progress(int32_t id, int32_t chapter, int32_t count, bool claimed) {
         auto e = std::make_shared<qoDB::UserQuestMissionData>();

@@ -3,7 +3,7 @@
 // floor, and the hand-over of the current floor to the formation.
 #include <gtest/gtest.h>
 
-#include "PveTestSupport.h"
+#include "DispatchPveSupport.h"
 #include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "screens/pve/UITower.h"
@@ -11,10 +11,10 @@
 
 namespace {
 
-class TowerTest : public PveTest {
+class TowerTest : public DispatchPveTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        DispatchPveTest::SetUp();
         MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));
         std::string rows;
         for (int32_t f = 1; f <= 12; ++f) {
@@ -31,7 +31,7 @@ protected:
         Frame();
         BattleDataBase::ResetInstanceForTests();
         MonsterDataBase::ResetInstanceForTests();
-        PveTest::TearDown();
+        DispatchPveTest::TearDown();
     }
     UITower* Open(int32_t floor, const std::string& friends = "[]") {
         Recv("towerBattle:info", "{\"res\":0,\"data\":{\"floor\":" + std::to_string(floor) +

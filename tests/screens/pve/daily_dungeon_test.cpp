@@ -1,0 +1,177 @@
+// The daily dungeon: the display of a run, the start button's hand-over and refusals, a stage
+// without its table row, the box popup with fewer treasures than cards, the treasure buffs, and
+// the clear animation's walk and busy flag.
+#include <gtest/gtest.h>
+
+#include "PveTestSupport.h"
+#include "net/ContentRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDailyDungeonReward.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+
+class DailyDungeonTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        t->Userinfo->Portrait = 1001;  // the character walks as unit 1001 ("Ch_1001")
+    }
+    void TearDown() override {
+        UIDailyDungeonRewardPopup::SetActive(false);
+        UIDailyDungeon::SetActive(false);
+        Frame();
+        PveTest::TearDown();
+    }
+    // The info reply as the connection hands it to the screen.
+    UIDailyDungeon* Open(const SocketJSONObject::Ptr& run, bool isWin = false) {
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("info", run);
+        arg->AddField("isWin", isWin);
+        BattleContentHooks::Screen("UIDailyDungeon.Initialize", arg);
+        Frame();
+        return UIDailyDungeon::GetInst();
+    }
+    static float CharX(UIDailyDungeon* s) { return s->tr_CharRT->transform()->position().x; }
+    static float StageX(UIDailyDungeon* s, int i) {
+        return s->com_Dungeons[static_cast<size_t>(i)]->tr_CharRT->transform()->position().x;
+    }
+};
+
+TEST_F(DailyDungeonTest, TheContentsAskForTheRunAndItsReplyOpensTheScreen) {
+    LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:infoRe {"userId":700001})"}));
+    Recv("dailyBattle:infoRe", R"({"res":0,"data":{"info":)" + Run(1, 1, 0, 0)->Print() + "}}");
+    Frame();
+    ASSERT_TRUE(UIDailyDungeon::GetActive());
+    UIDailyDungeon* s = UIDailyDungeon::GetInst();
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_FALSE(s->isAnimation);
+}
+
+TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {
+    CacheDeck(EUtil::BattleSlotMode::DailyDungeon, 0, {{1, 1001}});
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0));
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->obj_Clear));
+    EXPECT_FALSE(Shown(s->com_Dungeons[1]->obj_Clear));
+    ASSERT_TRUE(s->com_Dungeons[1]->obj_Mesh3d);
+    EXPECT_EQ(s->com_Dungeons[1]->obj_Mesh3d->name(), "Ch_1002");
+    EXPECT_EQ(s->com_Dungeons[2]->obj_Mesh3d->name(), DailyDungeonComponent::kQuestionModel);
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 0));  // at the last cleared stage
+    EXPECT_FALSE(Shown(s->obj_DungeonStart));
+    EXPECT_TRUE(Shown(s->btn_BattleStart));
+    EXPECT_FALSE(Shown(s->com_DungeonReward[0]->gameObject()));  // no box there
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStart.get()));
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    const auto& info = *t->RecentFormationInfo;
+    EXPECT_EQ(info.Mode, ::GameMode::DailyDungeon);
+    EXPECT_EQ(info.Extra->DailyDungeonInfo, s->dailyDungeonInfo);
+    EXPECT_FALSE(Shown(s->tr_CharRT));  // hidden behind the formation
+}
+
+TEST_F(DailyDungeonTest, AStageWithoutItsTableRowKeepsItsModelsShownAndOpensNoFormation) {
+    UIDailyDungeon* s = Open(Run(2, 0, 0, 0));  // run 2 has no rows
+    EXPECT_TRUE(Shown(s->obj_DungeonStart));
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStart.get()));
+    Frame();
+    EXPECT_FALSE(UIFormation::GetActive());
+    EXPECT_TRUE(Shown(s->tr_CharRT));
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->tr_CharPos));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "no daily dungeon row"));
+}
+
+TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHidesTheSpareCard) {
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    EXPECT_FALSE(Shown(s->btn_BattleStart));
+    EXPECT_TRUE(Shown(s->btn_BattleStartDis));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->btn_Receive));
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStartDis.get()));
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    auto* p = UIDailyDungeonRewardPopup::GetInst();
+    EXPECT_EQ(p->currentSeq, 2);
+    ASSERT_EQ(p->dailyDungeonRewards.size(), 3u);
+    EXPECT_EQ(p->rows.size(), 2u);  // two treasures for three cards
+    EXPECT_TRUE(Shown(p->dailyDungeonRewards[1]->gameObject()));
+    EXPECT_FALSE(Shown(p->dailyDungeonRewards[2]->gameObject()));
+    p->OnClick_Reward(2);  // the spare card cannot be chosen
+    EXPECT_EQ(p->selectRewardIndex, 0);
+    ASSERT_TRUE(UIDriver::Click(p->btn_GetReward.get()));  // no tap: slot 1
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:boxRewardRe {"seq":2,"slot":1})"}));
+    // A second open while it is open is refused.
+    s->OnClick_AdditionalReward(2);
+    EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+TEST_F(DailyDungeonTest, ChosenTreasuresMarkTheirBoxesAndStatUpsOfOneJobAddUp) {
+    Texts({{"Txt_Daily_Buff_AP", "Attack"}});
+    UIDailyDungeon* s = Open(Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1},{"id":500,"seq":1},{"id":500,"seq":2}])"));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_Open));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_APUp));
+    EXPECT_EQ(s->com_BuffList[0].uTitle->text(), "Attack +20%");
+    EXPECT_EQ(s->com_BuffList[2].buffType, EUtil::DailyDungeonRewardType::Item);
+}
+
+TEST_F(DailyDungeonTest, AFinishedRunWaitsForNothingAndAnswersTheStartWithAllClear) {
+    UIDailyDungeon* s = Open(Run(1, 2, 2, 2));
+    EXPECT_EQ(s->currentIndex, 2);
+    EXPECT_TRUE(Shown(s->obj_DungeonEnd));
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 2));
+    EXPECT_TRUE(Shown(s->btn_SweepDis));
+    EXPECT_EQ(s->com_DungeonProgress->label_Progress->text(), "3/3");
+    EXPECT_EQ(s->com_DungeonProgress->stepStates, (std::vector<int32_t>{1, 1, 0}));
+    s->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Daily_Dungeon_All_Clear"));
+}
+
+TEST_F(DailyDungeonTest, TheClearAnimationWalksByElapsedTimeEvenAfterAZeroFrame) {
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->OnClick_Stage(2);  // ignored while it runs
+    EXPECT_NE(s->selectIndex, 2);
+    RunFrames(55, 0.02);  // the 1 s wait
+    Frame(0.0);  // a frame without time used to freeze the walk for good
+    const float start = CharX(s);
+    RunFrames(50, 0.02);  // one second: half way
+    EXPECT_TRUE(s->isAnimation);
+    EXPECT_GT(CharX(s), start);
+    EXPECT_LT(CharX(s), StageX(s, 0));
+    RunFrames(60, 0.02);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 0));
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_TRUE(Shown(s->btn_BattleStart));
+}
+
+TEST_F(DailyDungeonTest, TheBusyFlagIsClearedOnEveryWayOut) {
+    // No character to walk: the run is shown at once and the screen stays usable.
+    t->Userinfo->Portrait = 0;  // and no INITIAL_PORTRAIT configured
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0), true);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_EQ(s->currentIndex, 1);
+    s->OnClick_Stage(2);
+    EXPECT_EQ(s->selectIndex, 2);
+
+    // A refresh during the walk stops it and shows the new run.
+    t->Userinfo->Portrait = 1001;
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0)), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 2, 0)), false);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_EQ(s->currentIndex, 2);
+    RunFrames(200, 0.02);
+    EXPECT_EQ(s->currentIndex, 2);  // the stopped walk does not come back
+
+    // Closing during the walk.
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0)), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->gameObject()->SetActive(false);
+    EXPECT_FALSE(s->isAnimation);
+}
+
+}  // namespace
