@@ -46,8 +46,13 @@ function summary(extra) {
     return Object.assign({
         list: s.list.map((d) => ({tier: d.tier, dispatchId: d.dispatchId, point: d.point, units: d.units.slice(), remain: remain(d)})),
         refresh: {count: s.refreshCount, coolTime: 300},
-        tickets: [{ticketId: 8000103, amount: 5, buyCount: 0}],
+        tickets: [{id: 3, ticketId: 8000103, amount: 5, buyCount: 0, resetTime: '$NOW+1h'}],
     }, extra || {});
+}
+
+// The answer envelope; "$NOW+1h" in the ticket entries becomes a time.
+function answer(ctx, data) {
+    return ctx.fixtures.expand({res: 0, data}, {});
 }
 
 function refuse(ctx, name, why) {
@@ -80,14 +85,14 @@ module.exports = {
             if (process.env.TOV_DISPATCH_INFO_FAIL === '1')
                 return refuse(ctx, 'dispatch:info', 'refused by the switch');
             ctx.report({ev: 'dispatch:info'});
-            return {res: 0, data: summary()};
+            return answer(ctx, summary());
         },
         'dispatch:refresh': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'dispatch:refresh', 'the request is not an empty object');
             const s = st();
             if (!s.list.some((d) => d.units.length === 0)) return refuse(ctx, 'dispatch:refresh', 'no dispatch is ready');
             s.refreshCount += 1;
-            return {res: 0, data: summary({updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 100, paidAmount: 0}], costumes: []}})};
+            return answer(ctx, summary({updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 100, paidAmount: 0}], costumes: []}}));
         },
         'dispatch:start': (payload, ctx) => {
             const d = find(payload);
@@ -103,7 +108,7 @@ module.exports = {
             d.point = 40;
             d.end = Date.now() + DURATION[d.dispatchId] * 1000;
             ctx.report({ev: 'dispatch:start', id: d.dispatchId, units});
-            return {res: 0, data: summary()};
+            return answer(ctx, summary());
         },
         'dispatch:finish': (payload, ctx) => {
             const d = find(payload);
@@ -111,7 +116,7 @@ module.exports = {
             if (status(d) !== 'complete') return refuse(ctx, 'dispatch:finish', 'the dispatch has not ended');
             d.units = [];
             d.point = 0;
-            return {res: 0, data: summary({rewards: rewards()})};
+            return answer(ctx, summary({rewards: rewards()}));
         },
         'dispatch:finishAll': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'dispatch:finishAll', 'the request is not an empty object');
@@ -121,7 +126,7 @@ module.exports = {
                 d.units = [];
                 d.point = 0;
             }
-            return {res: 0, data: summary({rewards: rewards()})};
+            return answer(ctx, summary({rewards: rewards()}));
         },
         'dispatch:cancel': (payload, ctx) => {
             const d = find(payload);
@@ -129,7 +134,7 @@ module.exports = {
             if (status(d) !== 'progress') return refuse(ctx, 'dispatch:cancel', 'the dispatch is not running');
             d.units = [];
             d.point = 0;
-            return {res: 0, data: summary()};
+            return answer(ctx, summary());
         },
         'dispatch:finishPay': (payload, ctx) => {
             const d = find(payload);
@@ -137,10 +142,10 @@ module.exports = {
             if (status(d) !== 'progress') return refuse(ctx, 'dispatch:finishPay', 'the dispatch is not running');
             d.units = [];
             d.point = 0;
-            return {res: 0, data: summary({
+            return answer(ctx, summary({
                 rewards: rewards(),
                 updateInfos: {items: [{itemType: 1, itemId: 2, freeAmount: 90, paidAmount: 0}], costumes: []},
-            })};
+            }));
         },
         // The quest missions' reward: an integer mission id; mission 5 ends chapter 1.
         'quest:reward': (payload, ctx) => {

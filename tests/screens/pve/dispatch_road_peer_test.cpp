@@ -1,0 +1,82 @@
+// The dispatch road against the local game server: the lobby's dispatch button opens the screen
+// from the server's list, a dispatch is started with automatically chosen units, and the ended
+// dispatch is collected; the server checks every request it is sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DispatchPveSupport.h"
+#include "core/CFunc.h"
+#include "data/BoxDispatchTables.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "support/NodePeer.h"
+
+namespace {
+
+class DispatchRoadPeerTest : public DispatchPveTest {
+protected:
+    void SetUp() override {
+        DispatchPveTest::SetUp();
+        DisPatchDatabase::I().InitDataTable(PeerTable("dispatch.json"));
+    }
+    void TearDown() override {
+        UIDispatch::SetActive(false);
+        Frame();
+        DisPatchDatabase::ResetInstanceForTests();
+        DispatchPveTest::TearDown();
+        servers.reset();
+    }
+
+    void Connect() {
+        NodePeer::Options options;
+        options.script = "local_servers.js";
+        options.args = {"--max-seconds", "60"};
+        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
+        ASSERT_TRUE(servers->started()) << servers->failure();
+        for (const auto& e : servers->Events())
+            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
+        ASSERT_FALSE(NetUtil::mpUrl.empty());
+        auto* s = AttachSocket();
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+    }
+
+    bool Refused() const {
+        for (const auto& e : servers->Events())
+            if (e.ev == "refused") return true;
+        return false;
+    }
+
+    std::unique_ptr<NodePeer> servers;
+};
+
+TEST_F(DispatchRoadPeerTest, TheButtonOpensTheListAStartIsAcceptedAndTheEndedOneIsCollected) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIHud_Lobby::SetUpLobbyScene();
+    ASSERT_TRUE(UIHud_Lobby::Get());
+    UIHud_Lobby::Get()->OnClick_Dispatch();
+    ASSERT_TRUE(PumpUntil([&] { return UIDispatch::GetActive(); })) << "the dispatch screen did not open";
+    UIDispatch* p = UIDispatch::GetInst();
+    ASSERT_EQ(p->dispatchListItems.size(), 3u);
+    EXPECT_TRUE(p->dispatchListItems[2]->IsReceivePossible());
+    EXPECT_EQ(t->GetUserTicketAmount(DispatchUi::kTicket), 5);
+
+    p->ClickListItem(p->dispatchListItems[0].get());
+    UIDispatchDetail* d = p->DispatchDetailPopup();
+    d->OnClick_AutoSet();
+    ASSERT_EQ(d->sendUnitList.size(), 3u);
+    d->OnClick_Start();
+    ASSERT_TRUE(PumpUntil([&] { return Shown(p->dispatchListItems[0]->btn_Progress); })) << "the start was not answered";
+    EXPECT_TRUE(d->IsActive());  // the start keeps the panel open on the running dispatch
+    EXPECT_TRUE(d->IsProgress());
+
+    p->OnClick_AllReceive();
+    ASSERT_TRUE(PumpUntil([&] { return p->dispatchListItems[2]->IsRefreshPossible(); })) << "nothing was collected";
+    EXPECT_FALSE(Refused());
+}
+
+}  // namespace
