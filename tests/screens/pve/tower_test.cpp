@@ -11,6 +11,8 @@
 
 namespace {
 
+using engine::ui::UIDriver;
+
 class TowerTest : public DispatchPveTest {
 protected:
     void SetUp() override {
@@ -116,6 +118,18 @@ TEST_F(TowerTest, TheCurrentFloorIsHandedToTheFormationWithTheCurrentFloorAndThe
     ASSERT_TRUE(t->RecentFormationInfo->Extra && t->RecentFormationInfo->Extra->TowerDungeonData);
     EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->Floor, 10);
     EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->SlotIndex, 3);
+}
+
+TEST_F(TowerTest, TheFloorIsEnteredAsABattleThroughTheFormation) {
+    CacheDeck(EUtil::BattleSlotMode::InfinityTower, 0, {{1, 1001}, {2, 1002}});
+    UITower* p = Open(10);
+    p->OnBattle_Click();
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive()) << "the formation did not open";
+    Settle();
+    ASSERT_TRUE(UIDriver::Click(Screen()->Btn_Start.get()));
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].mode, ::GameMode::InfinityTower);
 }
 
 TEST_F(TowerTest, AStoryLockedFloorShowsTheLockAndIsNotHandedOver) {
