@@ -9,6 +9,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/StoryBadges.h"
@@ -457,7 +458,8 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::Altar_Equip:
             return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Equip)", "the equipment screen");
         case UC::Altar_Unit:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Unit)", "the \"dispatch:units\" request");
+            if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, 1);
+            return;
         case UC::KnightsBond:
             return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(KnightsBond)", "the knights bond info request");
         case UC::MakeTeamSave:

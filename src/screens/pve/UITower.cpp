@@ -9,6 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -18,6 +19,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/StoryProgress.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -163,7 +165,9 @@ void UITowerFloor::OnSelectFloor(int32_t i, int32_t nFloor, const std::vector<fR
         if (ufloor) ufloor->set_color(SelectColor);
         const bool locked = storyIndex > ClearedStory();
         Show(gLock_Story.get(), locked);
-        if (locked) SetText(gLock_StoryLabel.get(), std::to_string(storyIndex));
+        if (locked)
+            SetText(gLock_StoryLabel.get(),
+                    StoryProgress::StageLabel(StoryDataBase::GetNormalStoryPvEtoKingdom(storyIndex), storyIndex));
     } else {
         Show(gSelect.get(), false);
         Show(gLock.get(), i > nFloor);
