@@ -28,6 +28,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "net/SocketHooks.h"
 #include "ui/framework/UICommonPopup.h"
@@ -336,7 +337,9 @@ void DispatchPoint::SetSelectEnable(bool enable) {
 // ---- the screen -----------------------------------------------------------------------------------------
 
 void UIDispatch::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIDispatch::Initialize(std::shared_ptr<qoDB::UserDispatchInfo> udInfo, bool isInit, bool detailPoupClose) {

@@ -27,6 +27,8 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "state/NotifyManager.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 using engine::GameObject;
@@ -248,7 +250,10 @@ void UITower::SetActive(bool bActive, SocketJSONObject::Ptr fData, int32_t floor
 }
 
 void UITower::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    if (NotifyManager* n = NotifyManager::Existing()) n->OnDeleteNotiEvent(Notify::NotiDeleteCondition::Tower_Open, -1);
 }
 
 void UITower::Init() {
