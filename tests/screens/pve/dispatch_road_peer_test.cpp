@@ -1,6 +1,6 @@
 // The dispatch road against the local game server: the lobby's dispatch button opens the screen
 // from the server's list, a dispatch is started with automatically chosen units, and the ended
-// dispatch is collected; the server checks every request it is sent.
+// dispatch is collected; a start the server refuses changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "DispatchPveSupport.h"
 #include "core/CFunc.h"
 #include "data/BoxDispatchTables.h"
+#include "net/DispatchRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
@@ -65,6 +66,13 @@ TEST_F(DispatchRoadPeerTest, TheButtonOpensTheListAStartIsAcceptedAndTheEndedOne
     EXPECT_TRUE(p->dispatchListItems[2]->IsReceivePossible());
     EXPECT_EQ(t->GetUserTicketAmount(DispatchUi::kTicket), 5);
 
+    // A start the server refuses (one unit for three places) changes nothing here.
+    DispatchRequests::SendDispatchStart(*manager, 100, {1001});
+    ASSERT_TRUE(PumpUntil([&] { return Refused(); })) << "the server took a start with too few units";
+    RunFrames(10);
+    EXPECT_TRUE(p->dispatchListItems[0]->IsRefreshPossible());
+    EXPECT_EQ(DispatchRequests::State().dispatchID, 100);
+
     p->ClickListItem(p->dispatchListItems[0].get());
     UIDispatchDetail* d = p->DispatchDetailPopup();
     d->OnClick_AutoSet();
@@ -76,7 +84,6 @@ TEST_F(DispatchRoadPeerTest, TheButtonOpensTheListAStartIsAcceptedAndTheEndedOne
 
     p->OnClick_AllReceive();
     ASSERT_TRUE(PumpUntil([&] { return p->dispatchListItems[2]->IsRefreshPossible(); })) << "nothing was collected";
-    EXPECT_FALSE(Refused());
 }
 
 }  // namespace
