@@ -527,3 +527,13 @@ void UIDispatchDetail::StopTimer() {
     if (currentProc) StopCoroutine(currentProc);
     currentProc = {};
 }
+
+GameObject* UIDispatchDetail::tr_UnitList() const {
+    return tr_UnitListPos.get();
+}
+GameObject* UIDispatchDetail::tr_Reward() const {
+    return tr_RewardPos.get();
+}
+GameObject* UIDispatchDetail::tr_AutoBtn() const {
+    return btn_Auto.get();
+}

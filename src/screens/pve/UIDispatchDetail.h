@@ -114,6 +114,10 @@ public:
     void DestroyPopup();
     size_t Required() const { return dispatchGroupData ? dispatchGroupData->unitLevel.size() : 0; }
     std::shared_ptr<qoDB::UserDispatchData> UserDispatchData() const { return userDispatchData; }
+    // Tutorial pointer targets.
+    engine::GameObject* tr_UnitList() const;
+    engine::GameObject* tr_Reward() const;
+    engine::GameObject* tr_AutoBtn() const;
 
     void OnDisable() override;
 

@@ -6,6 +6,7 @@
 #include "DispatchPveSupport.h"
 #include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "net/BattleContentRequests.h"
 #include "screens/pve/UITower.h"
 #include "state/UserDeckSlot.h"
 
@@ -130,6 +131,16 @@ TEST_F(TowerTest, TheFloorIsEnteredAsABattleThroughTheFormation) {
     ASSERT_TRUE(UIDriver::Click(Screen()->Btn_Start.get()));
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].mode, ::GameMode::InfinityTower);
+}
+
+TEST_F(TowerTest, AnInfoAskedForTheBattleGoesStraightToTheFormationAndAReplyWhileOpenChangesNothing) {
+    BattleContent::SendTowerBattleInfo(*manager, true);
+    UITower* p = Open(10);
+    ASSERT_TRUE(t->RecentFormationInfo);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->Floor, 10);
+    BattleContent::SendTowerBattleInfo(*manager, false);
+    Open(5);
+    EXPECT_EQ(p->currentFloor, 10);
 }
 
 TEST_F(TowerTest, AStoryLockedFloorShowsTheLockAndIsNotHandedOver) {
