@@ -10,6 +10,7 @@
 
 #include "DispatchPveSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "data/BoxDispatchTables.h"
 #include "net/DispatchRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -43,7 +44,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     bool Refused() const {
