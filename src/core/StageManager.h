@@ -261,6 +261,11 @@ public:
                           const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
                           const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
     bool GameStartPvEInfo(const qoDB::FormationInfo& formationInfo);
+    // The world raid boss (mode 21) against the saved deck: the season record in the extras decides
+    // the field (stage 1 the day, any other the night); carried-over unit states do not apply. A
+    // missing season record or AI row stops the entry before anything is sent.
+    bool GameStartWorldRaidBattleInfo(int32_t enemyPveAiId, const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                      const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
     static BattleCommon::BattleUserCommonInfo GetMyBattleUserCommon();
     static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(int32_t aiID);
     static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(std::string nickName, int32_t level);

@@ -32,6 +32,7 @@
 #include "state/EnemyTeam.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RealTimeBattleRecords.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"
@@ -372,6 +373,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     }
     if (myPveID >= 1 && !MonsterDataBase::I().GetAIUnitData(myPveID))
         return EntryError("no AI team row " + std::to_string(myPveID) + " for the own side");
+    if (mode == GameMode::WorldRaid && !(extraBattleInfo && extraBattleInfo->WorldRaidData))
+        return EntryError("the world raid has no season record");
+    if (mode == GameMode::WorldRaid && !aiRow) return EntryError("no AI team row " + std::to_string(aiRowId));
 
     // ---- the preview, then the descriptor ----
     if (mode != GameMode::TutorialPvE && mySlot) SendBattlePreview(*mySlot);
@@ -427,6 +431,12 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
         }
     }
 
+    if (mode == GameMode::WorldRaid) {
+        // The boss fights on the field of its phase: stage 1 is the day.
+        scene->sceneName = "c";
+        scene->mapName = extraBattleInfo->WorldRaidData->stageId == 1 ? "worldboss_dovodi" : "worldboss_night";
+    }
+
     auto own = std::make_shared<BattleUserStartInfo>();
     own->UserID = myUserID;
     own->TeamIndex = MyTeamIndex == 1 ? TeamIndex::First : TeamIndex::Second;
@@ -456,7 +466,7 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
                    DLogType::Log);
     }
 
-    if (extraBattleInfo && extraBattleInfo->UnitStartInfos) {
+    if (extraBattleInfo && extraBattleInfo->UnitStartInfos && mode != GameMode::WorldRaid) {
         ApplyCarriedOver(own->UnitDeck, *extraBattleInfo->UnitStartInfos, false);
         ApplyCarriedOver(foe->UnitDeck, *extraBattleInfo->UnitStartInfos, true);
     }
@@ -494,4 +504,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     }
     Next(type, sceneName, contentId);
     return true;
+}
+
+bool StageManager::GameStartWorldRaidBattleInfo(int32_t enemyPveAiId, const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                               const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo) {
+    return GameStartPvEInfo(GameMode::WorldRaid, 0, enemyPveAiId, 1, mySlot, extraBattleInfo);
 }

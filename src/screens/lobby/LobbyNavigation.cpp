@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -97,6 +98,10 @@ void GoContents(UserContents contents) {
             return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
         case UC::Tower:
             return NotBuilt("GoContents(Tower)", "the tower info request");
+        case UC::WorldRaid:
+            // The reply to the info request opens the world raid lobby.
+            if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
+            return;
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:
