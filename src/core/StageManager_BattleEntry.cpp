@@ -211,30 +211,7 @@ std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, c
     };
     for (const auto& [item, e] : worn) {
         if (!item || !e) continue;
-        if (rt) {
-            const qoDB::StatInfoRT o = qoDB::EquipStatRT::GetEquipAddOptionStatRT(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-            e->PlusAtkSpd += o.atkSpd;
-            e->PlusCriRate += o.criRate;
-            e->PlusCriDam += o.criDam;
-            e->PlusEvasion += o.evasion;
-            e->PlusPenetration += o.penetration;
-            e->PlusCriticalRateUp += o.criticalRateUp;
-            e->PlusCriticalDamageUp += o.criticalDamageUp;
-            e->PlusEvasionUp += o.evasionUp;
-            e->PlusPenetrationUp += o.penetrationUp;
-            e->PlusHitDamageDown += o.hitDamageDown;
-            e->PlusCriDamageDown += o.criDamageDown;
-            e->PlusBuffEffectUp += o.buffEffectUp;
-            e->PlusDebuffEffectDown += o.debuffEffectDown;
-            e->PlusMoveSpeedUp += o.moveSpeedUp;
-            e->PlusRecoveryUp += o.recoveryUp;
-        } else {
-            const qoDB::StatInfo o = UnitStat::GetEquipAddOptionStat(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-        }
+        qoDB::EquipStatRT::AddOptionStats(*item, rt, prevAP, prevHP, *e);
     }
 
     // The exclusive pair: weapon and armour in the turn battle, the two accessories otherwise.
