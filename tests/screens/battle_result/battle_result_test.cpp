@@ -16,6 +16,7 @@
 #include "state/ArenaRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
+#include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -706,6 +707,90 @@ TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
     BattleOf(GM::DailyDungeon);
     stage->ResetBattleInfo();
     EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::None);
+}
+
+}  // namespace
+
+namespace {
+
+// A start from the server announces the deck only where the opponent is a dummy, as the deck of
+// its arena's slot mode; a replay or a client battle announces nothing.
+TEST_F(BattleResultTest, APvpStartPreviewsItsDeckOnlyAgainstADummyOpponent) {
+    using TI = BattleCommon::TeamIndex;
+    struct Case {
+        GM mode;
+        bool replay;
+        const char* sent;  // the preview's slot mode, or null
+    };
+    for (const Case& c : {Case{GM::RealTimePvP, false, nullptr}, Case{GM::RealTimeAsyncPvP, false, "\"mode\":90"},
+                          Case{GM::FairArenaAsync, false, "\"mode\":80"},
+                          Case{GM::NoSpellArnea_AI, false, "\"mode\":140"}, Case{GM::RelationArena, false, nullptr},
+                          Case{GM::RealTimeAsyncPvP, true, nullptr}}) {
+        manager->savedEmits.clear();
+        auto start = StartOf(TI::First);
+        auto unit = std::make_shared<BattleCommon::BattleUnitStartInfo>();
+        unit->UnitID = 1001;
+        unit->Pos = 3;
+        start->UserInfo[0]->UnitDeck.push_back(unit);
+        if (c.replay) start->ReplayData = std::make_shared<BattleCommon::ReplayPlayData>();
+        stage->GameStartPvPInfo(c.mode, start, nullptr);
+        std::string previews;
+        for (const auto& e : manager->savedEmits)
+            if (e.ev == "battle:preview") previews += e.data ? e.data->Print() : "null";
+        if (c.sent)
+            EXPECT_NE(previews.find(c.sent), std::string::npos) << static_cast<int>(c.mode) << " " << previews;
+        else
+            EXPECT_EQ(previews, "") << static_cast<int>(c.mode);
+    }
+}
+
+// A saved team's units start with the items they wear, by the rules of the player's own units.
+TEST_F(BattleResultTest, ASavedTeamsUnitsWearTheirEquipment) {
+    auto unit = std::make_shared<qoDB::BattleUserUnit>();
+    unit->unitSlots.ID = 1001;
+    unit->unitSlots.Pos = 2;
+    unit->unitSlots.Level = 7;
+    unit->Costume = 5;
+    for (auto [id, type] : {std::pair{9001, EUtil::EquipmentType::Attack}, {9002, EUtil::EquipmentType::Accessory1}}) {
+        auto item = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentID = id;
+        item->equipment_Type = type;
+        unit->equipItems.push_back(item);
+    }
+    std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>> out;
+    StageManager::SetEnemyBattleUserUnits({unit, nullptr}, out, GM::AsyncPvpAttack, 0, false, 1.0f, 1.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->UnitID, 1001);
+    EXPECT_EQ(out[0]->Pos, 2);
+    EXPECT_EQ(out[0]->Level, 7);
+    EXPECT_EQ(out[0]->CostumeID, 5);
+    ASSERT_TRUE(out[0]->AttackEquip);
+    EXPECT_EQ(out[0]->AttackEquip->EquipmentID, 9001);
+    ASSERT_TRUE(out[0]->Acce1Equip);
+    EXPECT_EQ(out[0]->Acce1Equip->EquipmentID, 9002);
+    EXPECT_FALSE(out[0]->DefenceEquip);
+}
+
+// The mayhem start reply's call enters the battle with the mayhem deck and the opponent.
+TEST_F(BattleResultTest, TheMayhemStartCallEntersWithTheMayhemDeck) {
+    auto arg = SocketJSONObject::Create(
+        R"({"battleData":{"userId":31,"name":"Foe","pvpPoint":1200,"deck":{"skillSymbolId":0,"units":[],"skills":[]}},)"
+        R"("point":1500,"buffGroupId":0})");
+    t->BattleBeginInfo.reset();
+    BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
+    EXPECT_FALSE(t->BattleBeginInfo) << "no mayhem deck";
+    auto deck = std::make_shared<qoDB::UserDeckSlot>();
+    deck->Mode = EUtil::BattleSlotMode::MayhemArena;
+    deck->Slot = 0;
+    t->AddSlot(deck);
+    BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
+    ASSERT_TRUE(t->BattleBeginInfo);
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::MayHemArena);
+    const auto& init = t->BattleBeginInfo->ExtraBattleInfo->MayhemArenaInitData;
+    ASSERT_TRUE(init && init->MayhemEnemyUserSimpleData);
+    EXPECT_EQ(init->MyPvpPoint, 1500);
+    EXPECT_EQ(init->MayhemEnemyUserSimpleData->Name, "Foe");
+    EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UserID, 31);
 }
 
 }  // namespace
