@@ -2,10 +2,15 @@
 // completion's guards (one opening, no screen for a replay, the training mark).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "BattleResultTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "core/SoundManager.h"
@@ -791,6 +796,52 @@ TEST_F(BattleResultTest, TheMayhemStartCallEntersWithTheMayhemDeck) {
     EXPECT_EQ(init->MyPvpPoint, 1500);
     EXPECT_EQ(init->MayhemEnemyUserSimpleData->Name, "Foe");
     EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UserID, 31);
+}
+
+}  // namespace
+
+namespace {
+
+// The deck's units stand at their anchors playing their arrival, idle once the camera arrives;
+// the match opens the door before the battle entry.
+TEST_F(MatchingTest, TheDecksUnitsStandAtTheirAnchorsAndTheMatchOpensTheDoor) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                         "unit.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    ASSERT_TRUE(s);
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->MySlot = std::make_shared<qoDB::UserDeckSlot>();
+    for (int32_t id : {1001, 1002}) {
+        auto u = std::make_shared<qoDB::UnitPosSlot>();
+        u->UnitID = id;
+        u->Pos = id - 1000;
+        setting->MySlot->Units.push_back(u);
+    }
+    s->waitsForCamera = true;
+    s->Initialize(setting);
+    ASSERT_EQ(s->unitList.size(), 2u);
+    EXPECT_EQ(s->szPathList, (std::vector<std::string>{"Char_1001", "Char_1002"}));
+    EXPECT_EQ(s->unitAnimations, (std::vector<std::string>{"Char_1001_go", "Char_1002_go"}));
+    EXPECT_EQ(s->charPos[1]->transform()->GetChild(0)->gameObject()->name(), "Char_1002");
+    // A second set-up replaces the models rather than adding to them.
+    s->Initialize(setting);
+    EXPECT_EQ(s->charPos[0]->transform()->childCount(), 1);
+    s->CameraMoveEnd();
+    EXPECT_EQ(s->unitAnimations, (std::vector<std::string>{"Char_1001_idle", "Char_1002_idle"}));
+
+    bool entered = false;
+    s->DualMatch_Start([&] { entered = true; });
+    EXPECT_TRUE(s->doorOpen->activeSelf());
+    EXPECT_EQ(s->doorOpenPlays, 1);
+    EXPECT_FALSE(entered);
+    RunFrames(60);
+    EXPECT_TRUE(entered) << "the battle is entered once the door has opened";
+    UnitDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
