@@ -10,6 +10,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/ArenaDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
@@ -842,6 +843,51 @@ TEST_F(MatchingTest, TheDecksUnitsStandAtTheirAnchorsAndTheMatchOpensTheDoor) {
     RunFrames(60);
     EXPECT_TRUE(entered) << "the battle is entered once the door has opened";
     UnitDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The tier rows give the bars and icons: the next tier's number and icon when it exists.
+TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
+    // The arena tiers of the local test servers: 0-999 (icon Tier_1), 1000-1999 (Tier_2), ...
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                         "arena.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    BattleOf(GM::RealTimePvP);
+    auto won = Record(GM::RealTimePvP, R::Win);
+    won->AddArenaPoint = 12;
+    won->BeforeArenaPoint = 500;
+    won->Tier = 1;
+    won->RankRate = -1;
+    stage->BattleComplete(won);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->TextOf("label_Num_ArenaPoint"), "512/1000");
+    EXPECT_EQ(s->TextOf("label_Tier_ArenaPoint"), "2");
+    EXPECT_EQ(s->TextOf("tex_Tier_ArenaPoint"), "Tier_2");
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A ranked mayhem loss: a full bar with the rank, the tier's own icon (no next row).
+    BattleOf(GM::MayHemArena);
+    t->BattleBeginInfo->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    t->BattleBeginInfo->ExtraBattleInfo->MayhemArenaInitData = std::make_shared<qoDB::MayhemArenaInitData>(900, nullptr);
+    auto lost = Record(GM::MayHemArena, R::Lose);
+    lost->AddArenaPoint = -30;
+    lost->Tier = 1;
+    lost->RankRate = 3;
+    stage->BattleComplete(lost);
+    s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->TextOf("label_Num_AsyncTierLose"),
+              "870[" + qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", 3) + "]");
+    EXPECT_EQ(s->TextOf("tex_Tier_AsyncTierLose"), "May_1");
+    ArenaDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
