@@ -20,6 +20,7 @@
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/BattleStatics.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleBeginInfo.h"
@@ -73,6 +74,7 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
     for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    BattleStaticsComponent::Build(&root, 8);
     // The tier bars with the text on their number, the tier number and its icon (named stand-ins).
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         Build::ProgressBar(root, std::string("slider_") + side);
@@ -620,7 +622,10 @@ GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {
     return nullptr;
 }
 
-void UIBattleResult::OnClick_BattleStatics() { LobbyNavigation::NotBuilt("UIBattleResult", "the battle statistics panel"); }
+void UIBattleResult::OnClick_BattleStatics() {
+    engine::Transform* panel = gameObject()->transform()->Find("BattleStatics");
+    if (auto* statics = panel ? panel->gameObject()->GetComponent<BattleStaticsComponent>() : nullptr) statics->Init();
+}
 
 void UIBattleResult::OnDestroyAfter() {
     UIPopupBase<UIBattleResult>::OnDestroyAfter();

@@ -14,6 +14,8 @@
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/BattleStatics.h"
+#include "state/RaidRankingRecords.h"
 #include "core/SoundManager.h"
 #include "diagnostics/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
@@ -888,6 +890,64 @@ TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
               "870[" + qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", 3) + "]");
     EXPECT_EQ(s->TextOf("tex_Tier_AsyncTierLose"), "May_1");
     ArenaDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics rows of both teams: bars against the battle's best value, the MVP per team, the
+// reserves last-first at 0, the world raid boss at the season's level; unset lists show no rows.
+TEST_F(BattleResultTest, TheStatisticsPanelListsBothTeamsAgainstTheBestValue) {
+    auto unit = [](int32_t id, int64_t dealt, int64_t skills, bool boss = false) {
+        StaticsUnit u;
+        u.UnitID = id;
+        u.Level = 10;
+        u.Grade = 2;
+        u.AttackDamage = dealt;
+        u.SkillNum = skills;
+        u.IsWorldBoss = boss;
+        return u;
+    };
+    BattleStaticsSource::Get().lists = [&] {
+        BattleStaticsSource::Lists l;
+        l.myTeam = {unit(1001, 300, 0), unit(1002, 600, 0), unit(1003, 600, 0)};
+        l.otherTeam = {unit(9001, 1200, 0, true)};
+        l.myCandidates = {unit(1004, 0, 0), unit(1005, 0, 0)};
+        return l;
+    };
+    BattleOf(GM::RealTimePvP);
+    t->BattleBeginInfo->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    t->BattleBeginInfo->ExtraBattleInfo->WorldRaidData = std::make_shared<qoDB::WorldRaidSeason>();
+    t->BattleBeginInfo->ExtraBattleInfo->WorldRaidData->bossLevel = 55;
+    stage->BattleComplete(Record(GM::RealTimePvP, R::Win));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    s->OnClick_BattleStatics();
+    auto* p = s->gameObject()->transform()->Find("BattleStatics")->gameObject()->GetComponent<BattleStaticsComponent>();
+    ASSERT_TRUE(p && p->gameObject()->activeSelf());
+    auto row = [](const std::vector<engine::Ref<UIListItem_BattleStatics>>& rows, size_t j) { return rows[j].get(); };
+    // Mine: 300, 600 (the first of the two largest is the MVP), 600, then reserves 1005, 1004.
+    EXPECT_FLOAT_EQ(row(p->MyBattleStatics, 0)->rolling_Percent->value(), 0.25f);
+    EXPECT_FALSE(row(p->MyBattleStatics, 0)->obj_Mvp->activeSelf());
+    EXPECT_TRUE(row(p->MyBattleStatics, 1)->obj_Mvp->activeSelf());
+    EXPECT_FALSE(row(p->MyBattleStatics, 2)->obj_Mvp->activeSelf());
+    EXPECT_EQ(row(p->MyBattleStatics, 3)->tex_Ch->text(), "1005_S");
+    EXPECT_EQ(row(p->MyBattleStatics, 4)->label_Damage->text(), "0");
+    EXPECT_FALSE(row(p->MyBattleStatics, 5)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(row(p->EnemyBattleStatics, 0)->rolling_Percent->value(), 1.0f);
+    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_ChLevel->text(), "55");
+    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_Damage->text(), "1,200");
+    // A tab where nobody has a value: the first unit of each side is its MVP, every bar empty.
+    p->OnClick_Toggle(3);
+    EXPECT_TRUE(row(p->MyBattleStatics, 0)->obj_Mvp->activeSelf());
+    EXPECT_EQ(row(p->MyBattleStatics, 1)->rolling_Percent->value(), 0.0f);
+    p->OnClick_Exit();
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+
+    BattleStaticsSource::Get().lists = nullptr;
+    s->OnClick_BattleStatics();
+    EXPECT_FALSE(row(p->MyBattleStatics, 0)->gameObject()->activeSelf());
 }
 
 }  // namespace
