@@ -14,6 +14,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
@@ -33,6 +34,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UICommon.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -384,6 +386,9 @@ void UIWorldRaid::SettingScrollView() {
                          std::to_string(item.Amount),
                      16);
     }
+    // The collection event's extra drops of the world raid, at the end of the list.
+    if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr)
+        UICommon::AddCollectionRewards(grid, EUtil::EventDropBattleType::WorldRaid, false, false);
 }
 
 bool UIWorldRaid::IsLevelChangeFx() const {

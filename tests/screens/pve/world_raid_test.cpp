@@ -9,6 +9,7 @@
 #include "data/ItemTables.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/ui/UIDriver.h"
+#include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/RaidRankingRecords.h"
@@ -323,6 +324,19 @@ TEST_F(WorldRaidTest, ALevelChangeIsAnnouncedAtOnceOrAfterThePendingRewardsPopup
     Frame();
     EXPECT_EQ(Label(w->uBossLevel), "Lv. 12");
     EXPECT_TRUE(w->fxBossLevel->activeSelf());
+}
+
+TEST_F(WorldRaidTest, TheContentNavigationAsksForTheRaidWhoseReplyOpensTheLobby) {
+    LobbyNavigation::GoContents(EUtil::UserContents::WorldRaid);
+    EXPECT_EQ(LastSent("worldRaid:info"), "{}");
+    EXPECT_FALSE(UIWorldRaid::GetInst());
+    EXPECT_TRUE(Open());
+    // A refused reply opens nothing.
+    UIWorldRaid::SetActive(false);
+    Frame();
+    Recv("worldRaid:info", R"({"res":3})");
+    Frame();
+    EXPECT_FALSE(UIWorldRaid::GetInst());
 }
 
 // ---- kill notices ----------------------------------------------------------------------------------------
