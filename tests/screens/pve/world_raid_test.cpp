@@ -373,17 +373,15 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
                R"(,"ranking":)" + std::to_string(rank) + R"(,"deck":{"skillSymbolId":1000001,"units":[]},"user":{"userId":1,"name":")" +
                name + R"(","level":1}})";
     };
-    auto reply = [&](int day, int page, const std::string& mine, const std::string& rankers) {
+    auto reply = [&](const std::string& mine, const std::string& rankers) {
         Recv("worldRaid:ranking", R"({"res":0,"data":{)" + (mine.empty() ? "" : R"("myRanking":)" + mine + ",") +
                                       R"("rankers":[)" + rankers + "]}}");
-        (void)day;
-        (void)page;
         Frame();
     };
     UIWorldRaid* w = Open();
     ASSERT_TRUE(w);
     w->OnClick_WorldRaidRanking();
-    reply(1, 1, entry(4, "Me"), entry(1, "A") + "," + entry(0, "Zero") + "," + entry(2, "B") + "," + entry(3, "C"));
+    reply(entry(4, "Me"), entry(1, "A") + "," + entry(0, "Zero") + "," + entry(2, "B") + "," + entry(3, "C"));
     UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->rankList.size(), 3u) << "the unranked entry is left out";
@@ -407,7 +405,7 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
     EXPECT_EQ(LastSent("worldRaid:ranking"), R"({"day":1,"page":1})");
     for (int i = 0; i < 6; ++i) p->OnClick_Right();
     EXPECT_EQ(LastSent("worldRaid:ranking"), R"({"day":1,"page":5})");
-    reply(1, 5, entry(9, "Other"), "");
+    reply(entry(9, "Other"), "");
     EXPECT_EQ(Label(p->uPageLabel), "5/5");
     EXPECT_TRUE(p->gLeftArrow->activeSelf());
     EXPECT_FALSE(p->gRightArrow->activeSelf());
@@ -441,7 +439,7 @@ TEST_F(WorldRaidTest, TheRewardTableFillsTheLevelsSlotsAndListsEveryRankingRow) 
 
     // A level without its row keeps the slots as authored and still lists the ranking rows.
     p->Initialize(99);
-    EXPECT_TRUE(p->tBaseReward[3].go->activeSelf() == false);
+    EXPECT_FALSE(p->tBaseReward[3].go->activeSelf());
     EXPECT_EQ(p->uGrid->transform()->childCount(), 2);
 }
 
