@@ -53,6 +53,8 @@ struct State {
     bool turnEndAsked = false;
     std::map<int32_t, int32_t> tries;
     std::map<int32_t, bool> moved;
+    // The last drag: its unit and the block it was dropped on (checked at the next step).
+    int32_t dragUnit = 0, dragBlock = 0;
     WindowBattlePlayer::Counts counts;
 };
 
@@ -291,7 +293,8 @@ std::string UnitTapped(GameLogic_Client& c, BoardPresenter& board, BattleUIContr
     }
     Drag(*from, *to);
     s.moved[id] = true;
-    ++s.counts.moves;
+    s.dragUnit = id;
+    s.dragBlock = best;
     return "unit " + std::to_string(id) + " dragged onto block " + std::to_string(best);
 }
 
@@ -355,16 +358,23 @@ std::string WindowBattlePlayer::Act() {
         Tap(p);
         return std::string(banner) + ": the banner tapped away";
     }
-    if (++s.steps > kStepsPerTurn) return EndTurn(*c);
+    std::string landed;
+    if (s.dragUnit) {
+        const bool there = BlockOfUnit(*c, s.dragUnit) == s.dragBlock;
+        if (there) ++s.counts.moves;
+        landed = "unit " + std::to_string(s.dragUnit) + (there ? " moved" : " did not move") + " by the drag; ";
+        s.dragUnit = s.dragBlock = 0;
+    }
+    if (++s.steps > kStepsPerTurn) return landed + EndTurn(*c);
     switch (s.phase) {
         case Phase::UnitTapped:
-            return UnitTapped(*c, *board, *board->Input());
+            return landed + UnitTapped(*c, *board, *board->Input());
         case Phase::CardTapped:
-            return CardTapped(*c, *board, *board->Input());
+            return landed + CardTapped(*c, *board, *board->Input());
         case Phase::Idle:
             break;
     }
-    return Idle(*c, *board, *board->Input());
+    return landed + Idle(*c, *board, *board->Input());
 }
 
 const WindowBattlePlayer::Counts& WindowBattlePlayer::counts() {
@@ -374,7 +384,7 @@ const WindowBattlePlayer::Counts& WindowBattlePlayer::counts() {
 std::string WindowBattlePlayer::Report() {
     const Counts& n = S().counts;
     return "by the mouse: " + std::to_string(n.selects) + " units chosen, " + std::to_string(n.moves) +
-           " dragged onto a block, " + std::to_string(n.attacks) + " attacks, " + std::to_string(n.cards) +
+           " moved by a drag, " + std::to_string(n.attacks) + " attacks, " + std::to_string(n.cards) +
            " cards played, " + std::to_string(n.stays) + " stays, " + std::to_string(n.turnEnds) + " turn ends";
 }
 

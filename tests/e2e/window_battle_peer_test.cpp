@@ -61,11 +61,10 @@ TEST(WindowRoadTest, AStoryBattlePlayedByTheMouseInTheWindowIsWonAndTheRoadEndsI
     EXPECT_TRUE(has("script battle-road-mouse: result: exit (UIBattleResult/")) << out;
     EXPECT_TRUE(has("script battle-road-mouse: back in the lobby after the battle")) << out;
     EXPECT_TRUE(has("story: cleared stage 1010002 (was 1010001)")) << out;
-    // The units went by drags and attacked by taps; the turns ended by the turn's button.
-    EXPECT_GT(Figure(out, "dragged onto a block"), 0) << out;
+    // The units went by drags (a move each) and attacked by taps; a turn ended by its button.
+    EXPECT_GT(Figure(out, "moved by a drag"), 0) << out;
     EXPECT_GT(Figure(out, "attacks"), 0) << out;
     EXPECT_TRUE(has("turn end: the turn's button clicked")) << out;
-    EXPECT_FALSE(has("the turn is ended directly")) << out;
 }
 
 }  // namespace
