@@ -63,6 +63,38 @@ protected:
     std::string savedQa_;
 };
 
+// A smaller window: the screen follows it, the interface root scales to it, and a click at the
+// window pixel where the touch area is drawn still reaches it.
+TEST_F(WindowTest, InASmallerWindowTheClickLandsOnTheScaledTouchArea) {
+    std::string error;
+    ASSERT_TRUE(WindowHost::Open({960, 540, "client"}, &error)) << error;
+    EXPECT_EQ(engine::Screen::width(), 960);
+    EXPECT_EQ(engine::Screen::height(), 540);
+    UITitle::SetActive(true);
+    RunFrames(10, 0.1);
+    UITitle* title = UITitle::GetInst();
+    ASSERT_NE(title, nullptr);
+    title->ShowAccountPanel(false);
+    title->TouchBtnOn(true);
+    CFunc::Maintenance_Status = 2;
+    Managers::I()->WebMgr()->ResetPacketObserver();
+    RunFrames(3, 0.1);
+    const engine::Vector2 p = engine::ui::UIDriver::ScreenPointOf(title->gTouchBtn.get());
+    EXPECT_LT(p.x, 960.0f);
+    const WindowHost::Pixel px = WindowHost::WindowPointOf(p);
+    EXPECT_EQ(px.y, static_cast<int32_t>(539.0f - p.y + 0.5f)) << "window rows count from the top";
+    WindowHost::PostClick(px.x, px.y);
+    EXPECT_TRUE(WindowHost::mousePending());
+    bool asked = false;
+    for (int i = 0; i < 6 && !asked; ++i) {
+        Frame(0.1);
+        asked = Managers::I()->WebMgr()->CurrentSendType == EUtil::PacketType::WorldList;
+    }
+    EXPECT_TRUE(asked) << "the click reached the title's touch area";
+    EXPECT_FALSE(WindowHost::mousePending());
+    WindowHost::Close();
+}
+
 TEST_F(WindowTest, AClickInTheWindowOnTheTitleTouchAdvancesTheRoadAndClosingQuits) {
     std::string error;
     ASSERT_TRUE(WindowHost::Open({}, &error)) << error;
