@@ -1,10 +1,14 @@
-// What the board draws while a unit is carried: the unit stays drawn where it stands and a
-// see-through copy follows the finger; it goes when the finger lets go.
+// The board as drawn against the board as touched: every block is drawn where a touch finds it,
+// at any screen size; and while a unit is carried it stays drawn where it stands and a
+// see-through copy follows the finger, until the finger lets go.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "BoardFixture.h"
+#include "engine/render/Renderer.h"
+#include "support/DrawingLeakSuppressions.h"
 
 namespace board_test {
 namespace {
@@ -17,6 +21,35 @@ std::vector<BoardShape> Carried(const BoardPresenter& board) {
     for (const BoardShape& s : shapes)
         if (s.kind == BoardShape::Kind::Unit && s.color.a < 1.0f) out.push_back(s);
     return out;
+}
+
+TEST_F(BoardBattleTest, EveryBlockIsDrawnWhereATouchFindsItAtAnyScreenSize) {
+    QuietLog quiet;
+    StartBattle();
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{960, 540}, std::pair{1600, 900}}) {
+        engine::Screen::SetResolution(w, h);
+        Frame();
+        engine::render::Renderer r;
+        r.Draw(w, h);
+        const engine::render::Pixel background = r.At(2, 2);
+        int checked = 0;
+        for (int32_t id = 1; id <= 25; ++id) {
+            BattleCommon::BattleBlockInfo* info = state().GetBlockInfo(id);
+            if (!info || info->IsUnitOnBlock()) continue;
+            const engine::Vector2 p = ScreenOfBlock(id);
+            const int32_t px = static_cast<int32_t>(p.x), py = h - 1 - static_cast<int32_t>(p.y);
+            EXPECT_NE(r.At(px, py), background) << "block " << id << " drawn at " << w << "x" << h;
+            EXPECT_EQ(BlockUnderPoint(board->BoardCamera(), p), board->Block(id))
+                << "block " << id << " touched at " << w << "x" << h;
+            ++checked;
+        }
+        EXPECT_GT(checked, 15);
+        // Beside the board: nothing drawn, nothing touched.
+        const engine::Vector2 off = ScreenOfBlock(1) + (ScreenOfBlock(1) - ScreenOfBlock(2)) * 1.5f;
+        EXPECT_EQ(BlockUnderPoint(board->BoardCamera(), off), nullptr);
+        EXPECT_EQ(r.At(static_cast<int32_t>(off.x), h - 1 - static_cast<int32_t>(off.y)), background);
+    }
+    engine::Screen::SetResolution(1280, 720);
 }
 
 TEST_F(BoardBattleTest, ACarriedUnitIsDrawnUnderTheFingerUntilItIsLetGo) {
