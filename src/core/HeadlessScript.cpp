@@ -242,6 +242,7 @@ HeadlessScript::Script BattleRoad() {
 HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
     s.name = "battle-road-mouse";
+    WindowBattlePlayer::Reset();
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name.rfind("battle: auto", 0) == 0; });
     HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
     play.when = WindowBattlePlayer::MayAct;

@@ -33,7 +33,6 @@ using BattleClient::BoardPresenter;
 using BattleClient::GameLogic_Client;
 using BattleClient::Board::BattleUIController;
 using BattleCommon::ShowBlockType;
-using BattleCommon::UiInputState;
 using engine::render::WindowHost;
 
 // Gestures a unit gets in one turn before the player leaves it.
@@ -105,7 +104,8 @@ std::optional<engine::Vector2> BlockPoint(BoardPresenter& board, int32_t blockID
     return p;
 }
 
-void Say2(const std::string& line) {
+// Why a step could not be taken, in the run's record beside the script's lines.
+void Note(const std::string& line) {
     engine::EngineLog::Write(engine::LogType::Log, "script battle-road-mouse: " + line);
 }
 
@@ -175,9 +175,9 @@ std::string EndTurn(GameLogic_Client& c) {
     }
     if (button) {
         engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(button));
-        Say2(std::string("turn button covered by ") + (hit ? hit->name() : "nothing"));
+        Note(std::string("turn button covered by ") + (hit ? hit->name() : "nothing"));
     } else {
-        Say2("turn button not showing");
+        Note("turn button not showing");
     }
     c.SetTurnEnd();
     return "turn end: no turn button to click, the turn is ended directly";
@@ -235,10 +235,12 @@ std::string Idle(GameLogic_Client& c, BoardPresenter& board, BattleUIController&
                 if (m && m->touchCollider) {
                     const engine::Vector2 q = engine::ui::UIDriver::ScreenPointOf(m->touchCollider->gameObject());
                     engine::GameObject* hit = engine::ui::UICamera::HitTest(q);
-                    why = "at " + std::to_string(q.x) + "," + std::to_string(q.y) + " enabled " +
-                          std::to_string(m->touchCollider->enabled()) + " hit " + (hit ? hit->name() : "nothing");
+                    why = "at " + std::to_string(static_cast<int32_t>(q.x)) + "," +
+                          std::to_string(static_cast<int32_t>(q.y)) +
+                          (m->touchCollider->enabled() ? "" : ", its touch off") + ", the touch reaches " +
+                          (hit ? hit->name() : std::string("nothing"));
                 }
-                Say2("unit " + std::to_string(u->OriginID) + " not touchable: " + why);
+                Note("unit " + std::to_string(u->OriginID) + " not touchable: " + why);
                 continue;
             }
             Tap(*p);
