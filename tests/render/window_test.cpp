@@ -25,6 +25,7 @@
 #include "support/XServer.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(WindowTest, AClickInTheWindowOnTheTitleTouchAdvancesTheRoadAndClosingQuit
     ASSERT_NE(title, nullptr);
     title->ShowAccountPanel(false);
     title->TouchBtnOn(true);
-    CFunc::Maintenance_Status = 2;  // the touch asks for the world list
+    CFunc::Login.Maintenance_Status = 2;  // the touch asks for the world list
     Managers::I()->WebMgr()->ResetPacketObserver();
     RunFrames(3, 0.1);
     EXPECT_GE(WindowHost::presentedFrames(), 3);

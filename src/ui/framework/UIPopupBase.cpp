@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/CFunc.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

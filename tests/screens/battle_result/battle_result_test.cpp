@@ -5,6 +5,7 @@
 #include "BattleResultTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/StageManager_BattleEnd.h"
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
@@ -699,9 +700,9 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
 namespace {
 
 TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
-    CFunc::IsSweepAfter = true;
+    CFunc::HandOver.IsSweepAfter = true;
     stage->SetStoryAfter();
-    EXPECT_FALSE(CFunc::IsSweepAfter);
+    EXPECT_FALSE(CFunc::HandOver.IsSweepAfter);
     // The mission's mode is reset by the lobby's return step.
     BattleOf(GM::DailyDungeon);
     stage->ResetBattleInfo();
