@@ -77,7 +77,7 @@ TEST_F(WindowTest, InASmallerWindowTheClickLandsOnTheScaledTouchArea) {
     ASSERT_NE(title, nullptr);
     title->ShowAccountPanel(false);
     title->TouchBtnOn(true);
-    CFunc::Maintenance_Status = 2;
+    CFunc::Login.Maintenance_Status = 2;
     Managers::I()->WebMgr()->ResetPacketObserver();
     RunFrames(3, 0.1);
     const engine::Vector2 p = engine::ui::UIDriver::ScreenPointOf(title->gTouchBtn.get());
