@@ -9,6 +9,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/sFade.h"
@@ -47,7 +48,7 @@ bool LinkUp() {
     SocketIO::SocketIOComponent* s = Managers::IsInstance() ? Managers::I()->Socket() : nullptr;
     if (!s) s = engine::Object::FindObjectOfType<SocketIO::SocketIOComponent>();
     // Connected again only once the connect step (and with it the reconnection's login) has run.
-    return !s || (s->IsWsConnected() && CFunc::isConnecting);
+    return !s || (s->IsWsConnected() && CFunc::Link.isConnecting);
 }
 
 bool NeedsReadyStep() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

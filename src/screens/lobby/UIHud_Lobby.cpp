@@ -8,6 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/ContentEnums.h"
@@ -211,7 +212,7 @@ Notify::NotiPosition BadgeOf(UserContents content) {
 // ---- finding and setting up ----------------------------------------------------------------------------
 
 UIHud_Lobby* UIHud_Lobby::Get() {
-    GameObject* root = CFunc::UIHUD.get();
+    GameObject* root = CFunc::Scene.UIHUD.get();
     return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "BattleResultTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/StageManager_BattleEnd.h"
 #include "data/ArenaDataBase.h"
 #include "data/UnitDataBase.h"
@@ -708,9 +709,9 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
 namespace {
 
 TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
-    CFunc::IsSweepAfter = true;
+    CFunc::HandOver.IsSweepAfter = true;
     stage->SetStoryAfter();
-    EXPECT_FALSE(CFunc::IsSweepAfter);
+    EXPECT_FALSE(CFunc::HandOver.IsSweepAfter);
     // The mission's mode is reset by the lobby's return step.
     BattleOf(GM::DailyDungeon);
     stage->ResetBattleInfo();
