@@ -14,6 +14,7 @@
 
 #include "../adventure/AdventureTestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "data/WorldRaidDataBase.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIWorldRaid.h"
@@ -54,7 +55,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
     int Reported(std::string_view ev) const {
         int n = 0;
