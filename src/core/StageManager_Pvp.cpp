@@ -67,8 +67,8 @@ void StageManager::GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon:
         Debug::LogError("StageManager.GameStartPvPInfo: no player state or start info; no battle entered");
         return;
     }
-    // The preview of the modes played against a dummy opponent (2, 13, 20) is sent by the
-    // battle-entry work's preview request, which takes the start decks; not sent from here.
+    if (!startInfo->IsReplay() && startInfo->GameMode != GameMode::ClientPvE)
+        if (const auto* my = startInfo->My()) SendBattlePreview(mode, my->UnitDeck, my->SkillDeck);
     t->BattleBeginInfo.reset();
     auto begin = std::make_shared<qoDB::BattleBeginInfo>();
     begin->GameMode = mode;

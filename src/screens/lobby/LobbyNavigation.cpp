@@ -101,6 +101,10 @@ void GoContents(UserContents contents) {
         case UC::Tower:
             if (SocketManager* socket = Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
             return;
+        case UC::WorldRaid:
+            // The reply to the info request opens the world raid lobby.
+            if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
+            return;
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:

@@ -894,7 +894,8 @@ void UIHud_Lobby::OnClick_GemMission() {
     NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
-    NotBuilt("OnClick_WorldRaid", "the world raid info request");
+    // The reply opens the world raid lobby.
+    if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
     NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");

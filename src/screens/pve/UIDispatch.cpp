@@ -22,6 +22,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/PveTickets.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "screens/pve/UIDispatchDetail.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
@@ -545,12 +546,15 @@ void UIDispatch::OnClick_AllReceiveDis() {
 }
 
 void UIDispatch::OnClick_DispatchTicketBuy() {
-    // The quantity slider belongs to the shop screens; one ticket is offered at the ladder's price.
+    // The slider prices n tickets from the player's real purchase count on (its offset is the
+    // next purchase), the same window the purchase checks and sends.
+    const qoTables* t = RPro::LT();
+    const int32_t bought = t ? t->GetUserTicketBuyCount(DispatchUi::kTicket) : 0;
     engine::Ref<UIDispatch> self(this);
-    UICommon2Popup::InitUI([self] { if (UIDispatch* p = self.get()) p->BuyDispatchTicket(1); },
-                           qoLocalization::Get("Txt_Dispatch_Ticket"), qoLocalization::Get("Txt_Dispatch_Ticket_Jam_Question"),
-                           EUtil::CurrencyType::Gem, static_cast<int32_t>(DispatchUi::TicketLadderCost(DispatchUi::kTicket, 1)),
-                           nullptr);
+    UISliderBuyPopup::InitUI([self](int32_t count) { if (UIDispatch* p = self.get()) p->BuyDispatchTicket(count); },
+                             qoLocalization::Get("Txt_Dispatch_Ticket"),
+                             qoLocalization::Get("Txt_Dispatch_Ticket_Jam_Question"), EUtil::CurrencyType::Gem, 99,
+                             bought + 1, SliderBuyType::Ticket, {DispatchUi::kTicket});
 }
 
 void UIDispatch::BuyDispatchTicket(int32_t buyCount) {

@@ -11,6 +11,7 @@
 #include "net/DispatchRequests.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
@@ -55,6 +56,7 @@ protected:
             "inventoryExtend": [], "globalPiece": [], "eventCurrencyShop": []})"));
     }
     void TearDown() override {
+        UISliderBuyPopup::SetActive(false);
         UIDispatch::SetActive(false);
         Frame();
         DispatchRequests::ResetForTests();
@@ -330,7 +332,7 @@ TEST_F(DispatchDetailTest, AFullChoiceStartsAndAFourthUnitIsRefusedButSpeaks) {
     // Without a ticket the start opens the ticket purchase instead.
     GiveTickets(DispatchUi::kTicket, 0);
     d->OnClick_Start();
-    EXPECT_TRUE(Common2Box());
+    EXPECT_TRUE(UISliderBuyPopup::GetActive());
     EXPECT_EQ(EmitsOf("dispatch:start").size(), 1u);
 }
 
