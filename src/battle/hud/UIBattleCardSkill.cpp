@@ -4,11 +4,13 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/board/BoardTouch.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
 #include "core/HookRegistry.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 
@@ -103,6 +105,10 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         slotGo->transform()->set_localPosition(hand->vInitPos);
         hand->CardSlots.push_back(slot);
     }
+    // The no-spell arena's lock over the hand, hidden until a no-spell battle starts.
+    hand->obj_NoSpellArena = UITools::AddChild(root, "obj_NoSpellArena");
+    hand->obj_NoSpellArena->AddComponent<engine::SkeletonAnimation>();
+    hand->obj_NoSpellArena->SetActive(false);
     return hand;
 }
 
@@ -180,6 +186,55 @@ void UIBattleCardSkill::SkillDisPlay(bool pressed, int32_t slot) {
     if (l.clearActiveCard) l.clearActiveCard();
     s->isDraggingEnd = true;
     SelectIndex = -1;
+}
+
+void UIBattleCardSkill::OnSkillRun(int32_t slot) {
+    if (nowMs()() - lastpresstime > 400) return;
+    using BattleClient::Board::UnitDragDrop;
+    using BattleClient::Board::UnitDragDropSkill;
+    if (UnitDragDrop::lastdrag) {
+        UnitDragDrop::LastDragCancel();
+        return;
+    }
+    UnitDragDropSkill* item = nullptr;
+    if (slot >= 0 && slot < static_cast<int32_t>(CardSlots.size()) && CardSlots[slot])
+        item = CardSlots[slot]->GetComponentInChildren<UnitDragDropSkill>();
+    if (!item) return;
+    if (UnitDragDropSkill::IsCheckDraging()) {
+        item->OnClickSurface(nullptr);
+        return;
+    }
+    // The card becomes the one being placed, as if dragged: the next block touched runs it.
+    UnitDragDropSkill::lastdrag = item;
+}
+
+void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
+    GameObject* banner = obj_NoSpellArena.get();
+    if (!banner) return;
+    if (noSpellLoop) StopCoroutine(noSpellLoop);
+    noSpellLoop = {};
+    banner->SetActive(enable);
+    if (!enable) return;
+    if (auto* spine = banner->GetComponent<engine::SkeletonAnimation>()) {
+        if (engine::AnimationState* state = spine->state()) {
+            state->ClearTracks();
+            state->SetAnimation(0, "Enter", false);
+        }
+        spine->AnimationName = "Enter";
+        spine->loop = false;
+    }
+    noSpellLoop = StartCoroutine(NoSpellCardLockStateChange());
+}
+
+engine::Routine UIBattleCardSkill::NoSpellCardLockStateChange() {
+    co_await engine::WaitForSeconds{1.5f};
+    noSpellLoop = {};
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (!spine) co_return;
+    spine->loop = true;
+    spine->AnimationName = "Loop";
+    if (engine::AnimationState* state = spine->state()) state->SetAnimation(0, "Loop", true);
 }
 
 void UIBattleCardSkill::OnPanelDisable() {

@@ -7,7 +7,9 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameStartInfo.h"
+#include "battle/hud/HudEmoticons.h"
 #include "data/qoLocalization.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -57,8 +59,12 @@ void BuildEnemyLeader(GameObject& root) {
     p->spr_Wifi = Build::Sprite(root, "spr_Wifi", "", 30, 30, 2);
     p->spr_Wifi->gameObject()->SetActive(false);
     p->obj_Emoticon = UITools::AddChild(&root, "obj_Emoticon");
-    p->btn_EmoticonSpeak = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonSpeak", "emoticon_speak", 50, 50, 3)->gameObject();
-    p->btn_EmoticonBlock = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonBlock", "emoticon_block", 50, 50, 3)->gameObject();
+    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", "", p,
+                                         &UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak, 50, 50, 3)
+                               ->gameObject();
+    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", "", p,
+                                         &UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock, 50, 50, 3)
+                               ->gameObject();
     p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");
     p->label_EmoticonText = PlainLabel(*p->obj_EmoticonText, "label_EmoticonText");
     p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");
@@ -310,9 +316,29 @@ void UIBattleEnemyLeader::SetMultiPlayerState(MultiPlayPlayerStatus status) {
 }
 
 void UIBattleEnemyLeader::SetEnemyEmoticonState() {
-    // The battle's emoticon controller is not part of this client yet: without it the buttons
-    // stay hidden.
-    Show(obj_Emoticon, false);
+    const BattleClient::BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) {
+        Show(obj_Emoticon, false);
+        return;
+    }
+    Show(obj_Emoticon, c->EmoticonState() != BattleEmoticonState::None);
+    SetEmoticonBtnState(c->EmoticonState());
+}
+
+void UIBattleEnemyLeader::SwitchEnemyEmoticons(BattleEmoticonState state, const char* toastKey) {
+    BattleClient::BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) return;
+    c->SetEmoticonState(state);
+    SetEmoticonBtnState(state);
+    UINotice_Popup::SetActive(true, qoLocalization::Get(toastKey));
+}
+
+void UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak() {
+    SwitchEnemyEmoticons(BattleEmoticonState::Block, BattleClient::BattleEmoticonController::BlockMsgStr);
+}
+
+void UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock() {
+    SwitchEnemyEmoticons(BattleEmoticonState::Show, BattleClient::BattleEmoticonController::UseMsgStr);
 }
 
 void UIBattleEnemyLeader::SetEmoticonBtnState(BattleEmoticonState state) {

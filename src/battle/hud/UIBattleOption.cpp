@@ -5,14 +5,17 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/hud/HudEmoticons.h"
 #include "battle/hud/HudOptions.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIEmoticonSelectPopup.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
@@ -157,8 +160,12 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
         at(Build::Button(buttons, "btn_Log_Dis", "", bar, &UIBattleOption::BattleLogDis_OnClick, 80, 80));
     Show(bar->btn_Log_Dis, false);
     bar->btn_Test = Node(buttons, "btn_Test", false);
-    bar->btn_TutoSkip = Node(buttons, "btn_TutoSkip", false);
-    bar->btn_Emoticon = Node(buttons, "btn_Emoticon", false);
+    bar->btn_TutoSkip =
+        at(Build::Button(buttons, "btn_TutoSkip", "", bar, &UIBattleOption::OnClick_TutoIngameSkip, 80, 80));
+    Show(bar->btn_TutoSkip, false);
+    bar->btn_Emoticon =
+        at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 80, 80));
+    Show(bar->btn_Emoticon, false);
 
     GameObject* autoObj = Build::Child(root, "AutoObj");
     bar->AutoObj = autoObj;
@@ -462,6 +469,53 @@ void UIBattleOption::OnTouchCamera(bool state) {
 }
 
 // ---- own emoticon ----
+
+UIBattleOption::TutorialLinks& UIBattleOption::tutorialLinks() {
+    static TutorialLinks links;
+    return links;
+}
+
+TOV_HOOK_STRUCT("UIBattleOption::TutorialLinks", UIBattleOption::tutorialLinks(), currentGroup, jumpSkipPoint,
+                openSkipNotice);
+
+void UIBattleOption::SetEnableTutoSkipBtn(bool enable) {
+    if (btn_TutoSkip && IsTutorial()) Show(btn_TutoSkip, enable);
+}
+
+void UIBattleOption::OnClick_TutoIngameSkip() {
+    const TutorialLinks& links = tutorialLinks();
+    std::optional<TutorialSkipPopupInfo> own;
+    if (!links.currentGroup || !links.currentGroup(own)) return;
+    const TutorialSkipPopupInfo info = own.value_or(TutorialSkipPopupInfo{});
+    if (info.skipPopupType == TutorialSkipPopupInfo::Kind::SkipNoticePopup) {
+        if (links.openSkipNotice) links.openSkipNotice(info, &UIBattleOption::TutorialSkipOk);
+        return;
+    }
+    UICommonPopup::SetActive(true, &UIBattleOption::TutorialSkipOk, PopupCallback{}, EUtil::COMMONPOPUP_TYPE::YESNO,
+                             qoLocalization::Get(info.skipText), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIBattleOption::TutorialSkipOk() {
+    const TutorialLinks& links = tutorialLinks();
+    std::optional<TutorialSkipPopupInfo> own;
+    if (!links.currentGroup || !links.currentGroup(own)) return;
+    if (links.jumpSkipPoint) links.jumpSkipPoint();
+}
+
+void UIBattleOption::SetEmoticonBtnEnable() {
+    const BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    Show(btn_Emoticon, c && c->EmoticonState() != BattleEmoticonState::None);
+}
+
+void UIBattleOption::OnClick_Emoticon() {
+    const BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) return;
+    if (c->WaitSend) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Msg_You_Can_Send_Emoticon_After_Some_Time"));
+        return;
+    }
+    UIEmoticonSelectPopup::SetActive(true);
+}
 
 void UIBattleOption::ClearEmoticon() {
     StopCoroutine(emoticonProc);
