@@ -226,6 +226,18 @@ void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
     noSpellLoop = StartCoroutine(NoSpellCardLockStateChange());
 }
 
+std::string UIBattleCardSkill::NoSpellAnimation() const {
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    return spine ? spine->AnimationName : std::string();
+}
+
+bool UIBattleCardSkill::NoSpellAnimationLoops() const {
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    return spine && spine->loop;
+}
+
 engine::Routine UIBattleCardSkill::NoSpellCardLockStateChange() {
     co_await engine::WaitForSeconds{1.5f};
     noSpellLoop = {};

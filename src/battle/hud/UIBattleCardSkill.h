@@ -144,6 +144,9 @@ public:
     // The no-spell arena's lock banner: "Enter" once, then "Loop" after 1.5 s.
     void SetNoSpellArenaEnable(bool enable);
     engine::Routine NoSpellCardLockStateChange();
+    // The banner's animation and whether it loops (empty without the banner).
+    std::string NoSpellAnimation() const;
+    bool NoSpellAnimationLoops() const;
 
     // The banner's object carries its skeletal animation (spine_NoSepllLock).
     engine::Ref<engine::GameObject> obj_NoSpellArena;
