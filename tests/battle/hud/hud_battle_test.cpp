@@ -9,6 +9,7 @@
 #include "../client/BattleClientFixture.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "data/qoLocalization.h"
 #include "core/CFunc.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene_Enemy.h"
@@ -214,6 +215,35 @@ TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
     pause->Continue_OnClick();
     EXPECT_TRUE(C().IsFullAuto());
     EXPECT_EQ(pause->autoIndex, -1);
+}
+
+TEST_F(HudBattle, AHardStagesPauseShowsEachStarConditionWithItsValue) {
+    BattleClientSetup setup = StorySetup(3);
+    BattleClientSetup::StoryStage story;
+    story.Hard = true;
+    story.HardStars = {{7, 1, 3, 4, "Turns:{0}"}, {7, 2, 2, 3, "Alive:{0}"}};
+    setup.Story = story;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    reports.answer = total.get();
+    total->GameStart(WithAreas(SmallStage()));
+    total->Client()->AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    TextStore::SetBuiltInLoader([] {
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"Turns:{0}", {"Turns:{0}", "Turns:{0}"}},
+                                        {"Alive:{0}", {"Alive:{0}", "Alive:{0}"}}}};
+    });
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_EQ(pause->label_StarDescs.size(), 3u);
+    EXPECT_TRUE(pause->obj_StarCondition->activeSelf());
+    EXPECT_EQ(pause->label_StarDescs[0]->text(), "Turns:4");
+    EXPECT_EQ(pause->label_StarDescs[1]->text(), "Alive:3");
+    EXPECT_TRUE(pause->obj_StarDescs[1]->activeSelf());
+    EXPECT_FALSE(pause->obj_StarDescs[2]->activeSelf()) << "two rows: the third slot hides";
+    TextStore::ResetForTests();
 }
 
 TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {
