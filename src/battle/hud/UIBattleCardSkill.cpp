@@ -94,6 +94,8 @@ void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction dire
 
 UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleCardSkill");
+    // The fan's places lie 157 to 409 right of the attach point: centred under the board.
+    root->transform()->set_localPosition({-285.0f, -290.0f, 0.0f});
     auto* hand = root->AddComponent<UIBattleCardSkill>();
     GameObject* attach = UITools::AddChild(root, "CardAttachPoint");
     hand->tCardAttachPoint = attach->transform();

@@ -72,6 +72,23 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
     p->obj_EmoticonText->SetActive(false);
     p->obj_EmoticonImage->SetActive(false);
+    // The opponent's panel fills the right side below the option bar's corner.
+    const auto at = [](auto* part, float x, float y) {
+        if (part) part->transform()->set_localPosition({x, y, 0.0f});
+    };
+    at(p->Label_EnemyName, 490.0f, 180.0f);
+    at(p->Obj_FirstAttackMark, 305.0f, 175.0f);
+    at(p->Label_EnemyLev, 390.0f, 150.0f);
+    at(p->Label_EnemyAP, 390.0f, 120.0f);
+    at(p->Label_EnemyRP, 470.0f, 120.0f);
+    at(p->Label_EnemyHP, 560.0f, 120.0f);
+    at(p->Trophy, 470.0f, 90.0f);
+    at(p->obj_Emoticon, 600.0f, 90.0f);
+    at(p->obj_EmoticonText, 470.0f, 55.0f);
+    at(p->obj_EmoticonImage, 470.0f, 55.0f);
+    at(p->spr_Wifi->gameObject(), 620.0f, 150.0f);
+    at(p->CardPoint, 470.0f, -10.0f);
+    at(p->obj_ChannelIcon, 330.0f, 150.0f);
 }
 
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleEnemyLeader, BuildEnemyLeader);
