@@ -3,6 +3,7 @@
 // frames driven together; the player plays by pressing the HUD's buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -244,6 +246,38 @@ TEST_F(HudBattle, AHardStagesPauseShowsEachStarConditionWithItsValue) {
     EXPECT_TRUE(pause->obj_StarDescs[1]->activeSelf());
     EXPECT_FALSE(pause->obj_StarDescs[2]->activeSelf()) << "two rows: the third slot hides";
     TextStore::ResetForTests();
+}
+
+// The shown labels of the HUD with a text, and their world rectangles (x0, y0, x1, y1).
+void ShownLabels(engine::Transform* t, std::vector<std::pair<std::string, std::array<float, 4>>>& out) {
+    if (!t->gameObject()->activeSelf()) return;
+    if (auto* label = t->gameObject()->GetComponent<engine::ui::UILabel>(); label && !label->text().empty()) {
+        const auto c = label->worldCorners();
+        out.push_back({t->gameObject()->name() + " '" + label->text() + "'", {c[0].x, c[0].y, c[2].x, c[2].y}});
+    }
+    for (int32_t i = 0; i < t->childCount(); ++i) ShownLabels(t->GetChild(i), out);
+}
+
+TEST_F(HudBattle, NoTwoShownLabelsOfTheHudShareAPlace) {
+    Start();
+    const auto overlaps = [this] {
+        std::vector<std::pair<std::string, std::array<float, 4>>> labels;
+        ShownLabels(uiRoot->transform(), labels);
+        EXPECT_GE(labels.size(), 5u) << "the bar's and the panels' labels are there to compare";
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const auto& a = labels[i].second;
+                const auto& b = labels[j].second;
+                if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+                    out.push_back(labels[i].first + " / " + labels[j].first);
+            }
+        return out;
+    };
+    Step(3);
+    EXPECT_EQ(overlaps(), std::vector<std::string>{}) << "at the start";
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    EXPECT_EQ(overlaps(), std::vector<std::string>{}) << "on the first own turn";
 }
 
 TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {
