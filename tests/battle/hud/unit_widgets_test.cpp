@@ -87,6 +87,30 @@ TEST_F(HudTest, UnitFiguresColourByTheirReference) {
     EXPECT_FALSE(ap->gameObject()->activeSelf()) << "an AP figure of 0 is hidden";
 }
 
+TEST_F(HudTest, AnAnimatedFigureChangesAtItsCountClipsEventAndTheFirstOneAtOnce) {
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+    battle.GameStart(WithAreas(SmallStage()));
+    BattleCommon::BattleUnitInfo* unit = battle.Client()->BattleInfoClient->GetUnits(BattleCommon::TeamIndex::First)[0];
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    UIBattleUnitStat* hp = UIBattleUnitStat::Make(*icon, EUtil::StatType::HP, UIBattleUnitStat::StatColorChangeType::None);
+    hp->SetNumber(500, unit, true, true);
+    EXPECT_EQ(hp->StatLabel->text(), "500") << "the start figure is drawn at once";
+    hp->SetNumber(350, unit, true, false);
+    EXPECT_EQ(hp->StatLabel->text(), "500") << "the count clip runs first";
+    RunFrames(3, 0.05);
+    EXPECT_EQ(hp->StatLabel->text(), "500");
+    RunFrames(2, 0.05);
+    EXPECT_EQ(hp->StatLabel->text(), "350");
+    // The same figure again plays no clip; an unanimated change draws at once.
+    hp->SetNumber(350, unit, true, false);
+    hp->SetNumber(90, unit, false, false);
+    EXPECT_EQ(hp->StatLabel->text(), "90");
+}
+
 TEST_F(HudTest, AttackArrowsTurnHalfARoundForTheEnemy) {
     engine::GameObject* unit = engine::GameObject::Create("Unit");
     UIBattleUnitArrow* arrows = UIBattleUnitArrow::Make(*unit);
