@@ -229,6 +229,7 @@ const Step kSteps[] = {
      }},
     {"UIBattleStart.Initialize", [](std::string_view) { ShowStartBanner(); }},
     {"UIBattleStart.Hide", [](std::string_view) { UIBattleStart::SetActive(false); }},
+    {"BossSkillSetCom", [](std::string_view) { WithBar([](UIBattleOption& b) { b.SetBossSkills(); }); }},
     {"SetNoSpellArenaEnable",
      [](std::string_view d) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetNoSpellArenaEnable(d == "true");

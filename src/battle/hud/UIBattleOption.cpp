@@ -5,7 +5,9 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/board/BossSkillSetComponent.h"
 #include "battle/hud/HudEmoticons.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/hud/HudOptions.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
@@ -210,6 +212,18 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
 
     bar->sprite_Wifi = At(Build::Sprite(root, "sprite_Wifi", "Icon_Wifi03", 40, 40, 2), 615.0f, 270.0f);
+
+    // The boss panel on the left side, hidden unless the opponent is a boss.
+    GameObject* boss = At(Build::Child(root, "BossSkillSetCom"), -500.0f, 40.0f);
+    auto* panel = boss->AddComponent<Board::BossSkillSetComponent>();
+    bar->BossSkillSetCom = panel;
+    panel->label_BossName = Build::Label(boss, "label_BossName", "", 22, 200);
+    panel->obj_BossSkillOn = Node(boss, "obj_BossSkillOn", false);
+    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -40.0f);
+    panel->obj_BossSkillOff = Node(boss, "obj_BossSkillOff");
+    panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
+    panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipName", "", 20, 200);
+    boss->SetActive(false);
 
     bar->Acting = UIBattleOption_Acting::Build(*root);
     // The action points in a row on the right, above the turn-end chip.

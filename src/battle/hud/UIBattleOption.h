@@ -26,6 +26,9 @@
 
 namespace BattleClient {
 
+namespace Board {
+class BossSkillSetComponent;
+}
 class UIBattleOption_Acting;
 
 // How a tutorial group asks before it is skipped.
@@ -92,6 +95,9 @@ public:
     std::string EmoticonAnimation;
     // The action-point gauge.
     engine::Ref<UIBattleOption_Acting> Acting;
+    // The boss panel, shown against a boss.
+    engine::Ref<Board::BossSkillSetComponent> BossSkillSetCom;
+    engine::Ref<engine::GameObject> grid_BossSpell;
 
     engine::Ref<engine::BoxCollider> turnCollider;
     bool bEndTurn = false;
@@ -147,6 +153,10 @@ public:
     void OnClick_Emoticon();
     void ClearEmoticon();
     void ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq);
+
+    // Shows the boss panel filled from the first enemy unit's model, its list of skills and its
+    // tooltip hidden.
+    void SetBossSkills();
 
     // Tutorial skip.
     void SetEnableTutoSkipBtn(bool enable);

@@ -1,5 +1,8 @@
 #include "battle/hud/UISkill_Info.h"
 
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/hud/UIBattleOption.h"
+
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -140,12 +143,30 @@ void UIListItem_BossSpell::Initialize(const BattleCommon::UnitSkillInfo* s) {
     if (label_ActiveCount) label_ActiveCount->set_text(row ? std::to_string(row->ActionValue()) : std::string());
 }
 
+namespace {
+BattleClient::Board::BossSkillSetComponent* BossPanel() {
+    BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+    return bar ? bar->BossSkillSetCom.get() : nullptr;
+}
+}  // namespace
+
 void UIListItem_BossSpell::TooltipOn() {
-    if (tooltip) tooltip(true, skill);
+    if (tooltip) {
+        tooltip(true, skill);
+        return;
+    }
+    BattleClient::Board::BossSkillSetComponent* panel = BossPanel();
+    if (!panel) return;
+    for (const auto& spell : panel->BossSpells)
+        if (spell.get() == skill) panel->SetTooltipSkill(true, spell);
 }
 
 void UIListItem_BossSpell::TooltipOff() {
-    if (tooltip) tooltip(false, nullptr);
+    if (tooltip) {
+        tooltip(false, nullptr);
+        return;
+    }
+    if (BattleClient::Board::BossSkillSetComponent* panel = BossPanel()) panel->SetTooltipSkill(false, nullptr);
 }
 
 // ---- UIListItem_BuffInfo -------------------------------------------------------------------------
