@@ -5,6 +5,9 @@
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "battle/hud/UIBattleUnitStat.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "battle/hud/UIBlock_Info.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/ui/UILabel.h"
@@ -123,6 +126,20 @@ TEST_F(HudTest, AttackArrowsTurnHalfARoundForTheEnemy) {
     EXPECT_TRUE(arrows->attackArrows[7]->activeSelf());
     EXPECT_EQ(arrows->arrowTextures[7], "Arrow_03_Enemy");
     EXPECT_EQ(UIBattleUnitArrow::TextureName(1, true), "Arrow_01");
+    // The arrow's texture widget shows the picture of that name from the "image" category.
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "image" || name == "Arrow_01") return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    arrows->SetArrows(2, 0b00000001, true);
+    auto* widget = arrows->attackArrows[2]->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(widget && widget->mainTexture);
+    EXPECT_EQ(widget->mainTexture->name, "Arrow_02");
+    arrows->SetArrows(1, 0b00000001, true);
+    EXPECT_EQ(widget->mainTexture->name, "Arrow_02") << "a missing picture leaves the one shown";
+    UI::neighbours().loadTexture = nullptr;
     EXPECT_EQ(UIBattleUnitArrow::ArrowIndex(7, false), 5);
 }
 
