@@ -6,6 +6,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "net/FriendRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/MailNoticeRecords.h"
@@ -18,7 +19,6 @@
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
-using LobbyNavigation::NotBuilt;
 
 namespace {
 
@@ -50,9 +50,10 @@ void UIListItem_CommunityItem::InitInfo(CommunityToggle tab, std::shared_ptr<qoD
         Show(Friend_Btn_Get, tFriend->receive);
         Show(Friend_Btn_Get_Dis, !tFriend->receive);
     }
-    SetText(label_userName, tFriend->name);
+    SetText(label_userName, engine::ui::UILabel::EscapeSymbols(tFriend->name));
     SetText(labal_userLv, "LV." + std::to_string(FriendLevel()));
-    SetText(labal_userGuildName, tFriend->guildId < 1 ? std::string("-") : tFriend->guildName);
+    SetText(labal_userGuildName,
+            tFriend->guildId < 1 ? std::string("-") : engine::ui::UILabel::EscapeSymbols(tFriend->guildName));
     SetText(labal_userLoginTime, tFriend->online == 1 ? qoLocalization::Get("Txt_Guild_Login_on")
                                                       : CFunc::TimeString_BeforeTime(tFriend->loginDatetime));
 }
@@ -64,7 +65,7 @@ void UIListItem_CommunityItem::OnClick_Get() {
     if (points >= limits.FriendMaxPoint) return Toast("Txt_Friendship_Max");
     if (t->ReceiveFriendCoinCount >= limits.friendReceiveMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Give");
     Debug::Log("Get", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Get", "the friendship point request \"friend:pointTake\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointReceive(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Present() {
@@ -72,7 +73,7 @@ void UIListItem_CommunityItem::OnClick_Present() {
     if (!t || !tFriend) return;
     if (t->SendFriendCoinCount >= limits.friendSendMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Get");
     Debug::Log("Present", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Present", "the friendship point request \"friend:pointSend\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointSend(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Delete() {
@@ -82,12 +83,15 @@ void UIListItem_CommunityItem::OnClick_Delete() {
     Debug::Log("Delete", DLogType::Log);
     std::string text = qoLocalization::Get("Txt_Friend_Remove_Confirm");
     try {
-        text = base::CsFormat::Format(text, FriendLevel(), tFriend->name);
+        text = base::CsFormat::Format(text, FriendLevel(), engine::ui::UILabel::EscapeSymbols(tFriend->name));
     } catch (const std::exception& e) {
         Debug::LogError("The text of Txt_Friend_Remove_Confirm is no format: " + std::string(e.what()));
     }
     UICommonPopup::SetActive(
-        true, [] { NotBuilt("UIListItem_CommunityItem.Yes_After", "the friend removal request \"friend:memberDelete\""); },
+        true,
+        [userId = tFriend->userId] {
+            if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendDelete(*socket, userId);
+        },
         nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
@@ -97,13 +101,16 @@ void UIListItem_CommunityItem::OnClick_Battle() {
 }
 
 void UIListItem_CommunityItem::OnClick_Add() {
+    if (!tFriend) return;
     Debug::Log("Add", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Add", "the friend request \"friend:request\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendRequest(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Refuse() {
+    if (!tFriend) return;
     Debug::Log("Refuse", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Refuse", "the friend answer \"friend:confirm\"");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        FriendRequests::SendFriendConfirm(*socket, tFriend->userId, tFriend->name, FriendRequests::kDeny);
 }
 
 void UIListItem_CommunityItem::OnClick_Ok() {
@@ -111,7 +118,8 @@ void UIListItem_CommunityItem::OnClick_Ok() {
     if (!t || !tFriend) return;
     if (t->FriendCount >= limits.MaxFriendCount) return Toast("Txt_NoMore_Friend_Give");
     Debug::Log("Ok", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Ok", "the friend answer \"friend:confirm\"");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        FriendRequests::SendFriendConfirm(*socket, tFriend->userId, tFriend->name, FriendRequests::kAccept);
 }
 
 void UIListItem_CommunityItem::OnClick_Info() {

@@ -31,6 +31,9 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "net/ChatRequests.h"
+#include "net/FriendRequests.h"
+#include "screens/lobby/UIChat_Popup.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -170,6 +173,7 @@ void BuildHudLobby(GameObject& root) {
         hud->Locks.Components.push_back(lock);
         if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
         if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
+        if (b.content == UC::Chatting) hud->ChatsReddot = lock->obj_Reddot;
         if (b.content == UC::Shop) hud->StoreReddot = lock->obj_Reddot;
         if (b.content == UC::CashShop) hud->StoreCashReddot = lock->obj_Reddot;
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
@@ -448,6 +452,9 @@ void UIHud_Lobby::SetRankReddot() {
     }
 }
 
+void UIHud_Lobby::ChatReddot(bool on) {
+    Show(ChatsReddot.get(), on);
+}
 void UIHud_Lobby::SetFriendReddot() {
     Show(FriendsReddot.get(), Alert(EUtil::ALERT_TYPE::FRIEND_REQUEST_HOPE) > 0 ||
                                   Alert(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT) > 0);
@@ -799,7 +806,8 @@ void UIHud_Lobby::OnClick_MoreOption() {
     NotBuilt("OnClick_MoreOption", "the more-menu");
 }
 void UIHud_Lobby::OnClick_Chat() {
-    NotBuilt("OnClick_Chat", "the chat screen UIChat_Popup");
+    if (UIChat_Popup::GetActive()) return;
+    if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }
 void UIHud_Lobby::OnClick_Mission() {
     NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
@@ -817,7 +825,7 @@ void UIHud_Lobby::OnClick_Rank() {
     NotBuilt("OnClick_Rank", "the ranking info request");
 }
 void UIHud_Lobby::OnClick_Friend() {
-    NotBuilt("OnClick_Friend", "the friend list request");
+    if (SocketManager* socket = Socket()) FriendRequests::SendFriendMemberList(*socket);
 }
 void UIHud_Lobby::OnClick_CommonNotice() {
     if (UIFrameworkHooks::IsTutorial()) {

@@ -90,6 +90,9 @@ public:
     // ---- badges ----
     void SetRankReddot();
     void SetFriendReddot();
+    // The chat button's badge: unread whispers or channel lines that came while the chat was closed.
+    void ChatReddot(bool on);
+    engine::Ref<engine::GameObject> ChatsReddot;
     void SetMailReddot();
     void SetStoreReddot();
     void SetStoreCashReddot();
