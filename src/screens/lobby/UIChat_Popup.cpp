@@ -92,6 +92,7 @@ void Bind(const engine::Ref<GameObject>& go, std::function<void()> fn) {
 
 template <class Row>
 Row* RowComponent(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     return root.AddComponent<Row>();
 }
 
@@ -127,6 +128,7 @@ void BuildBan(GameObject& root) {
 }
 // A conversation row: the partner's name and the unread mark; a click opens the conversation.
 void BuildPrivate(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     Build::Label(root, "uNickName");
     Build::Child(root, "gUnread");
     Build::Button(root, "gCollider");

@@ -62,6 +62,7 @@ std::string Thousands(int64_t n) {
 SocketManager* Socket() { return LobbyNavigation::Socket(); }
 
 void BuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CommunityItem>();
     using R = UIListItem_CommunityItem;
     row->label_userName = Build::Label(root, "label_userName");
@@ -72,16 +73,19 @@ void BuildRow(GameObject& root) {
     GameObject* add = Build::Child(root, "obj_AddBtns");
     GameObject* requests = Build::Child(root, "obj_RequestBtns");
     row->obj_btnList = {friends, add, requests};
-    row->Friend_Btn_Get = Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get)->gameObject();
+    // One line per row: the buttons side by side right of the name.
+    row->Friend_Btn_Get =
+        Build::At(Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get, 90, 50), {-150, 0, 0})->gameObject();
     row->Friend_Btn_Get_Dis = Build::Child(friends, "Friend_Btn_Get_Dis");
     row->Friend_Btn_Present =
-        Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present)->gameObject();
+        Build::At(Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present, 90, 50), {-50, 0, 0})
+            ->gameObject();
     row->Friend_Btn_Present_Dis = Build::Child(friends, "Friend_Btn_Present_Dis");
-    Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete);
-    Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info);
-    Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add);
-    Build::Button(requests, "btn_Ok", "OK", row, &R::OnClick_Ok);
-    Build::Button(requests, "btn_Refuse", "Refuse", row, &R::OnClick_Refuse);
+    Build::At(Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete, 90, 50), {50, 0, 0});
+    Build::At(Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info, 90, 50), {150, 0, 0});
+    Build::At(Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add, 90, 50), {150, 0, 0});
+    Build::At(Build::Button(requests, "btn_Ok", "OK", row, &R::OnClick_Ok, 90, 50), {50, 0, 0});
+    Build::At(Build::Button(requests, "btn_Refuse", "Refuse", row, &R::OnClick_Refuse, 90, 50), {150, 0, 0});
 }
 
 void BuildCommunityPopup(GameObject& root) {
@@ -97,25 +101,33 @@ void BuildCommunityPopup(GameObject& root) {
     p->obj_search = Build::Child(root, "obj_search");
     p->input_search = Build::Input(p->obj_search.get(), "input_search");
     p->uNickName = Build::Label(p->obj_search.get(), "uNickName");
-    Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search);
+    p->obj_search->transform()->set_localPosition({0, 230, 0});
+    Build::At(Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search, 120, 50), {250, 0, 0});
+    float x = -300;
     for (const char* name : {"Toggle_FriendList", "Toggle_AddFriend", "Toggle_Request"}) {
-        auto* b = Build::Button(root, name, name);
+        auto* b = Build::At(Build::Button(root, name, name, 180, 50), {x, 300, 0});
+        x += 200;
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toggle(go); }));
     }
-    p->btn_getGiveAll = Build::Button(root, "btn_getGiveAll", "All", p, &P::OnClick_GetGiveAll)->gameObject();
+    p->btn_getGiveAll =
+        Build::At(Build::Button(root, "btn_getGiveAll", "All", p, &P::OnClick_GetGiveAll, 150, 50), {-300, -290, 0})
+            ->gameObject();
     p->btn_getGiveAll_Dis = Build::Child(root, "btn_getGiveAll_Dis");
-    p->btn_refuseAll = Build::Button(root, "btn_refuseAll", "Refuse all", p, &P::OnClick_RefuseAll)->gameObject();
+    p->btn_refuseAll =
+        Build::At(Build::Button(root, "btn_refuseAll", "Refuse all", p, &P::OnClick_RefuseAll, 150, 50), {-120, -290, 0})
+            ->gameObject();
     p->btn_refuseAll_Dis = Build::Child(root, "btn_refuseAll_Dis");
-    p->btn_refresh = Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh);
+    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 150, 50), {60, -290, 0});
     Build::Label(p->btn_refresh->gameObject(), "Txt_", "Refresh");
     p->gGiftNotice = Build::Child(root, "gGiftNotice");
     p->gRequestNotice = Build::Child(root, "gRequestNotice");
     p->grid = Build::Child(root, "grid");
-    Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold);
-    Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem);
-    Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend);
-    Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit);
+    p->grid->transform()->set_localPosition({0, 160, 0});
+    Build::At(Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold, 50, 50), {-300, -350, 0});
+    Build::At(Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem, 50, 50), {-200, -350, 0});
+    Build::At(Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend, 50, 50), {-100, -350, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {380, 300, 0});
 }
 
 }  // namespace
@@ -212,6 +224,7 @@ void UICommunityPopup::SetList(CommunityToggle toggleType) {
             return;
         }
         go->set_name("ListItem_CommunityList_" + std::to_string(i));
+        go->transform()->set_localPosition({0, -60.0f * static_cast<float>(i), 0});
         if (auto* row = go->GetComponent<UIListItem_CommunityItem>()) OnItemUpdate(row, static_cast<int32_t>(i));
     }
 }
