@@ -17,6 +17,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
@@ -121,7 +122,11 @@ void FirstPaymentEvent::Show() {
 void NoticeEvent::Show() {
     // During a tutorial nothing is shown; the step ends so the lobby group goes on.
     if (!ShowAllowed()) return End();
-    EndNotBuilt(*this, "the notice popup UICommonNotice_Popup");
+    UICommonNotice_Popup::SetActive(true, weak_from_this());
+    if (UICommonNotice_Popup* board = UICommonNotice_Popup::GetInst())
+        board->Initalize(notices);
+    else
+        End();  // no board could be made: the group must not wait for it
 }
 
 void LevelUpEvent::Show() {

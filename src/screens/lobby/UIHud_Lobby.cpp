@@ -34,6 +34,8 @@
 #include "net/ChatRequests.h"
 #include "net/FriendRequests.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -238,6 +240,8 @@ void UIHud_Lobby::WireHooks() {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
     };
     UINicknameChangePopup::WireHooks();
+    UICommonNotice_Popup::WireHooks();
+    UIUserInfoPopup::WireHooks();
 }
 
 void UIHud_Lobby::BindNotifyReddots() {
