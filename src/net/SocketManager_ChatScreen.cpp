@@ -38,7 +38,9 @@ int64_t& DeleteTarget() {
 }
 
 ChatManager* Chat() {
-    return Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    if (Managers::IsInstance())
+        if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
+    return engine::Object::FindObjectOfType<ChatManager>();
 }
 
 bool ChatOpen() {

@@ -63,6 +63,12 @@ std::string ItemLink(const GET_ITEM& item) {
     return Link(EUtil::Rarity::None, "#" + std::to_string(item.itemId));
 }
 
+ChatManager* Chat() {
+    if (Managers::IsInstance())
+        if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
+    return engine::Object::FindObjectOfType<ChatManager>();
+}
+
 }  // namespace
 
 namespace ChatRows {
@@ -168,7 +174,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const CHANNEL_USER& p, const std::s
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
     Show(gGuild, p.guildId >= 1);
-    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    ChatManager* chat = Chat();
     IsBen = chat && chat->IsCheckUser(id);
     UpdateBen(IsBen);
 }
@@ -180,7 +186,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const GUILD_USER& p, const std::str
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
     Show(gGuild, false);
-    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    ChatManager* chat = Chat();
     IsBen = chat && chat->IsCheckUser(id);
     UpdateBen(IsBen);
 }

@@ -60,7 +60,9 @@ void Toast(const char* key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
 ChatManager* Chat() {
-    return Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    if (Managers::IsInstance())
+        if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
+    return engine::Object::FindObjectOfType<ChatManager>();
 }
 SocketManager* Socket() { return LobbyNavigation::Socket(); }
 int64_t PlayerId() {

@@ -107,10 +107,10 @@ void BuildOwn(GameObject& root) {
     BuildCommon(root, p);
     p->btn_NickNameChange =
         Build::At(Build::Button(root, "btn_NickNameChange", "Rename", p, &UIUserInfoPopup::OnClick_NickNameChange, 120, 50),
-                  {-200, -300, 0})->gameObject();
+                  {-200, -200, 0})->gameObject();
     p->btn_PortraitChange = Build::At(Build::Button(root, "btn_PortraitChange", "Portrait", p,
                                                     &UIUserInfoPopup::OnClick_PortraitIconChange, 120, 50),
-                                      {-50, -300, 0})->gameObject();
+                                      {-50, -200, 0})->gameObject();
 }
 
 void BuildOther(GameObject& root) {
@@ -119,7 +119,7 @@ void BuildOther(GameObject& root) {
     BuildCommon(root, p);
     Build::At(Build::Button(root, "btn_PrivateMessage", "Whisper", p, &UIUserInfoShowPopup::OnClick_PrivateMessage, 120,
                             50),
-              {-200, -300, 0});
+              {-200, -200, 0});
 }
 
 }  // namespace

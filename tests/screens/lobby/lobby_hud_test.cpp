@@ -122,8 +122,10 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     UIContentsLock::SetActive(false);
     Frame();
 
+    auto* socket = managers->AddComponent<SocketManager>();
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "OnClick_Friend: the friend list request is not built yet"));
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "friend:memberList");
     EXPECT_FALSE(UIContentsLock::GetActive());
 }
 
