@@ -5,6 +5,7 @@
 #include "LobbyTestSupport.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
 #include "data/ReplayDownload.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIDriver.h"
@@ -16,7 +17,9 @@
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/OtherUsers.h"
@@ -295,6 +298,32 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+}
+
+TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
+    AcquisitionRouteDataBase::ResetInstanceForTests();
+    AcquisitionRouteDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"acquisitionRoute": [
+        {"itemType": 1, "id": 1, "seq": 1, "limitLevel": 5, "valueName": "Route_A", "targetUi": "Shop", "targetValue": "Gold"},
+        {"itemType": 1, "id": 1, "seq": 2, "limitLevel": 6, "valueName": "Route_B", "targetUi": "Shop", "targetValue": "Gold"},
+        {"itemType": 1, "id": 1, "seq": 3, "limitLevel": 0, "valueName": "Route_C", "targetUi": "Shop", "targetValue": 999}]})"));
+    t->Userinfo->Level = 5;
+    UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(1, 1);
+    EXPECT_EQ(p->item->Count(), 0);
+    ASSERT_EQ(p->listItems.size(), 3u);
+    EXPECT_FALSE(p->obj_NoPlace->activeSelf());
+    const bool open[] = {true, false, false};  // level reached, one level short, no shortcut
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p->listItems[i]->obj_BtnMove->activeSelf(), open[i]) << i;
+        EXPECT_EQ(p->listItems[i]->obj_BtnMoveDis->activeSelf(), !open[i]) << i;
+    }
+    p->listItems[2]->OnClick_MoveDis();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    p->Initialize(1, 2);
+    EXPECT_TRUE(p->listItems.empty());
+    EXPECT_TRUE(p->obj_NoPlace->activeSelf());
+    AcquisitionRouteDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
