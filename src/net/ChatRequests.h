@@ -19,6 +19,7 @@ void SendChatBlockList(SocketManager& m);
 void SendChatSend(SocketManager& m, EUtil::ChatChannelType ctype, const std::string& message);
 void SendPrivateChatSend(SocketManager& m, int64_t targetId, const std::string& message);
 void SendPrivateChatInfo(SocketManager& m, int64_t targetId);
+void SendPrivateChatRemove(SocketManager& m, int64_t targetId);
 void SendPrivateChatSearch(SocketManager& m, const std::string& targetName);
 void SendChatMove(SocketManager& m, const std::string& channel);
 void SendChatBlockUserAdd(SocketManager& m, int64_t userId);

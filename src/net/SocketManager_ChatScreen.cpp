@@ -27,10 +27,16 @@ const Request kSend{"chat:send", "SendChatSend !!", {{"ctype", Kind::Int}, {"mes
 const Request kPrivateSend{
     "chat:privateSend", "SendPrivateChatSend !!", {{"targetId", Kind::Long}, {"message", Kind::Text}}, false};
 const Request kPrivateInfo{"chat:privateInfo", "SendPrivateChatInfo !!", {{"targetId", Kind::Long}}, false};
+const Request kPrivateRemove{"chat:privateRemove", "SendPrivateChatRemove !!", {{"targetId", Kind::Long}}, false};
 const Request kSearchName{"chat:searchName", "SendPrivateChatSearch !!", {{"name", Kind::Text}}};
 const Request kMove{"chat:move", "SendChatMove !!", {{"channel", Kind::Text}}};
 const Request kBlockAdd{"chat:blockAdd", "SendChatBlockUserAdd !!", {{"target", Kind::Long}}, false};
 const Request kBlockDelete{"chat:blockDelete", "SendChatBlockUserDelete !!", {{"target", Kind::Long}}};
+
+int64_t& RemoveTarget() {
+    static int64_t id = 0;
+    return id;
+}
 
 int64_t& DeleteTarget() {
     static int64_t id = 0;
@@ -94,6 +100,13 @@ void RecvPrivateChatInfo(SocketManager& m, const SocketIOEvent& e) {
         if (!c) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Nothing_User_SearchWord"));
         OpenConversation(*c);
         if (BattleContentHooks::IsOpen("UIUserInfoShowPopup")) BattleContentHooks::Screen("UIUserInfoShowPopup.Close");
+    });
+}
+
+void RecvPrivateChatRemove(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kPrivateRemove, [](const JsonPtr&) {
+        if (ChatManager* chat = Chat()) chat->PrivateChatRemove(RemoveTarget());
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.InitData");
     });
 }
 
@@ -168,6 +181,7 @@ TOV_SOCKET_EVENT_FN("chat:blockAdd", RecvChatBlockUserAdd);
 TOV_SOCKET_EVENT_FN("chat:blockDelete", RecvChatBlockUserDelete);
 TOV_SOCKET_EVENT_FN("chat:privateInfo", RecvPrivateChatInfo);
 TOV_SOCKET_EVENT_FN("chat:searchName", RecvPrivateChatSearch);
+TOV_SOCKET_EVENT_FN("chat:privateRemove", RecvPrivateChatRemove);
 
 namespace ChatRequests {
 
@@ -179,6 +193,10 @@ void SendPrivateChatSend(SocketManager& m, int64_t targetId, const std::string& 
     Send(m, kPrivateSend, {targetId, message});
 }
 void SendPrivateChatInfo(SocketManager& m, int64_t targetId) { Send(m, kPrivateInfo, {targetId}); }
+void SendPrivateChatRemove(SocketManager& m, int64_t targetId) {
+    RemoveTarget() = targetId;
+    Send(m, kPrivateRemove, {targetId});
+}
 void SendPrivateChatSearch(SocketManager& m, const std::string& targetName) { Send(m, kSearchName, {targetName}); }
 void SendChatMove(SocketManager& m, const std::string& channel) { Send(m, kMove, {channel}); }
 void SendChatBlockUserAdd(SocketManager& m, int64_t userId) { Send(m, kBlockAdd, {userId}); }

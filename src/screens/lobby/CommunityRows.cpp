@@ -6,6 +6,12 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ChatRequests.h"
+#include "screens/lobby/UIChatRows.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -140,4 +146,128 @@ void UIListItem_CommonNotice::Initalize(std::shared_ptr<qoDB::Notice> notice) {
 void UIListItem_CommonNotice::SetOnOff(bool on) {
     Show(obj_CheckMark, on);
     Show(obj_Background, !on);
+}
+
+namespace {
+
+int64_t PlayerId() {
+    qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->ObjectID : 0;
+}
+
+const ChatMessage* Newest(const ChatChannelInfo& channel) {
+    if (!channel.chatList || channel.chatList->empty()) return nullptr;
+    const ChatMessage* newest = &channel.chatList->front();
+    for (const auto& m : *channel.chatList)
+        if (newest->dt < m.dt) newest = &m;
+    return newest;
+}
+
+void BuildPrivateRow(GameObject& root) {
+    using engine::ui::Build;
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Chat_Private>();
+    Build::At(Build::Button(root, "btn_Detail", "", row, &UIListItem_Chat_Private::OnClick_Detail, 400, 50), {-50, 0, 0});
+    row->uNickName = Build::At(Build::Label(root, "uNickName"), {-200, 0, 0});
+    row->message = Build::At(Build::Label(root, "message"), {0, 0, 0});
+    row->uTime = Build::At(Build::Label(root, "uTime"), {150, 0, 0});
+    row->gReddot = Build::Child(root, "gReddot");
+    Build::At(Build::Button(root, "btn_Delete", "X", row, &UIListItem_Chat_Private::OnClick_Delete, 50, 50), {220, 0, 0});
+}
+
+void BuildEmoticonRow(GameObject& root) {
+    using engine::ui::Build;
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Emoticon_Word>();
+    auto* button = Build::Button(root, "btn_Word", "", 200, 50);
+    row->label_Word = Build::Label(button->gameObject(), "label_Word");
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Private, UIListItem_Chat_Private::kTemplate, BuildPrivateRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Emoticon_Word, UIListItem_Emoticon_Word::kTemplate, BuildEmoticonRow);
+
+std::string UIListItem_Chat_Private::LastOpenKey(int64_t partnerId) {
+    return "PrivateChat_" + std::to_string(PlayerId()) + "_" + std::to_string(partnerId);
+}
+
+bool UIListItem_Chat_Private::IsUnread(const ChatChannelInfo& channel) {
+    const ChatMessage* newest = Newest(channel);
+    if (!newest || !channel.userData || newest->info.pUser.userId == PlayerId()) return false;
+    // Kept as the time's ticks: read back exactly, whatever the culture; none reads as the
+    // earliest time.
+    base::DateTime last;
+    const std::string stored = CFunc::GetLocalMemoryString(LastOpenKey(channel.userData->userId));
+    if (!stored.empty()) {
+        try {
+            last = base::DateTime(std::stoll(stored));
+        } catch (const std::exception&) {
+            Debug::LogError("The last-open time " + stored + " does not read");
+        }
+    }
+    return last < newest->dt;
+}
+
+void UIListItem_Chat_Private::Init() {
+    privateTargetId = 0;
+    SetText(uNickName, "");
+    SetText(message, "");
+    SetText(uTime, "");
+    Show(gReddot, false);
+}
+
+void UIListItem_Chat_Private::Init(const ChatChannelInfo& channel) {
+    Init();
+    if (!channel.userData) return;
+    privateTargetId = channel.userData->userId;
+    SetText(uNickName, ChatRows::Nick(channel.userData->name));
+    const ChatMessage* newest = Newest(channel);
+    if (!newest) return;
+    SetText(message, engine::ui::UILabel::EscapeSymbols(newest->info.pUser.message));
+    SetText(uTime, ChatRows::GetTimeLabel(newest->dt, CFunc::Now()));
+    Show(gReddot, IsUnread(channel));
+}
+
+void UIListItem_Chat_Private::OnClick_Detail() {
+    if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
+    if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatInfo(*socket, privateTargetId);
+}
+
+void UIListItem_Chat_Private::OnClick_Delete() {
+    const int64_t id = privateTargetId;
+    UICommonPopup::SetActive(
+        true,
+        [id] {
+            if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatRemove(*socket, id);
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Delete_The_Whisper"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+UIListItem_Emoticon_Word* UIListItem_Emoticon_Word::Make(GameObject* parent, const EmoticonData& emoticon,
+                                                         Action onClick) {
+    if (!parent) return nullptr;
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent->transform());
+    if (!go) {
+        Debug::LogError(std::string("UIListItem_Emoticon_Word: no row template ") + kTemplate);
+        return nullptr;
+    }
+    go->transform()->set_localPosition({0, 0, 0});
+    go->transform()->set_localScale({1, 1, 1});
+    auto* row = go->GetComponent<UIListItem_Emoticon_Word>();
+    row->SetIndex(emoticon, std::move(onClick));
+    return row;
+}
+
+void UIListItem_Emoticon_Word::SetIndex(const EmoticonData& emoticon, Action onClick) {
+    emoticonData = emoticon;
+    SetText(label_Word, qoLocalization::Get(emoticon.textKey));
+    engine::Transform* b = transform()->Find("btn_Word");
+    auto* button = b ? b->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (!button) return;
+    engine::ui::EventDelegate::Set(button->onClick, engine::ui::EventDelegate(engine::ui::EventDelegate::Callback(
+                                                        [this, action = std::move(onClick)] {
+                                                            if (action) action(emoticonData);
+                                                        })));
 }

@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
+#include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -38,7 +39,7 @@ constexpr const char* kRowMy = "listitem/ListItem_Chat_My";
 constexpr const char* kRowOther = "listitem/ListItem_Chat_Other";
 constexpr const char* kRowClick = "listitem/ListItem_Chat_Click";
 constexpr const char* kRowBan = "listitem/ListItem_Chat_Ban";
-constexpr const char* kRowPrivate = "listitem/ListItem_Chat_Private";
+constexpr const char* kRowPrivate = UIListItem_Chat_Private::kTemplate;
 constexpr const char* kFilterKeys[3] = {"m_charoption0", "m_charoption1", "m_charoption2"};
 
 void Show(const engine::Ref<GameObject>& go, bool on) {
@@ -128,14 +129,6 @@ void BuildBan(GameObject& root) {
     r->uNickName = Build::Label(root, "uNickName");
     r->btn = Build::Button(root, "btn", "Unblock")->gameObject();
 }
-// A conversation row: the partner's name and the unread mark; a click opens the conversation.
-void BuildPrivate(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Label(root, "uNickName");
-    Build::Child(root, "gUnread");
-    Build::Button(root, "gCollider");
-}
-
 void BuildChat(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 650);
@@ -246,7 +239,6 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_My, kRowMy, BuildMy);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Other, kRowOther, BuildOther);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Click, kRowClick, BuildClick);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Ban, kRowBan, BuildBan);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Private, kRowPrivate, BuildPrivate);
 
 // The chat replies reach the screen by these names.
 TOV_CONTENT_SCREEN("UIChat_Popup", [] { return UIChat_Popup::GetActive(); });
@@ -302,7 +294,7 @@ void UIChat_Popup::Open() {
 }
 
 std::string UIChat_Popup::PrivateChatKey(int64_t partnerId) {
-    return "PrivateChat_" + std::to_string(PlayerId()) + "_" + std::to_string(partnerId);
+    return UIListItem_Chat_Private::LastOpenKey(partnerId);
 }
 
 void UIChat_Popup::StoreLastOpen(int64_t partnerId) const {
@@ -343,23 +335,8 @@ bool UIChat_Popup::CheckTotalMessageOption(const ChatMessage& c) const {
 bool UIChat_Popup::CheckPrivateRedDot() const {
     ChatManager* chat = Chat();
     if (!chat) return false;
-    const int64_t me = PlayerId();
-    for (const ChatChannelInfo& c : chat->Private_Chat()) {
-        if (c.ctype != CT::PRIVATELIST || !c.chatList || c.chatList->empty() || !c.userData) continue;
-        const auto newest = std::max_element(c.chatList->begin(), c.chatList->end(),
-                                             [](const ChatMessage& a, const ChatMessage& b) { return a.dt < b.dt; });
-        if (newest->info.pUser.userId == me) continue;
-        base::DateTime last;
-        const std::string stored = CFunc::GetLocalMemoryString(PrivateChatKey(c.userData->userId));
-        if (!stored.empty()) {
-            try {
-                last = base::DateTime(std::stoll(stored));
-            } catch (const std::exception&) {
-                Debug::LogError("UIChat_Popup: the last-open time " + stored + " does not read");
-            }
-        }
-        if (newest->dt > last) return true;
-    }
+    for (const ChatChannelInfo& c : chat->Private_Chat())
+        if (c.ctype == CT::PRIVATELIST && UIListItem_Chat_Private::IsUnread(c)) return true;
     return false;
 }
 
@@ -467,14 +444,8 @@ void UIChat_Popup::Rebuild(bool scrollReset) {
             GameObject* row = Make(kRowPrivate, uGridPrivate);
             if (!row) return;
             row->set_name("Private_" + std::to_string(c.userData->userId));
-            if (engine::Transform* l = row->transform()->Find("uNickName"))
-                if (auto* label = l->gameObject()->GetComponent<engine::ui::UILabel>())
-                    label->set_text(ChatRows::Nick(c.userData->name));
-            const int64_t partner = c.userData->userId;
-            if (engine::Transform* b = row->transform()->Find("gCollider"))
-                Bind(engine::Ref<GameObject>(b->gameObject()), [this, partner] {
-                    if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatInfo(*socket, partner);
-                });
+            row->transform()->set_localPosition({0, -60.0f * static_cast<float>(uGridPrivate->transform()->childCount() - 1), 0});
+            row->GetComponent<UIListItem_Chat_Private>()->Init(c);
         }
         Show(gRedDotPrivate, CheckPrivateRedDot());
         return;

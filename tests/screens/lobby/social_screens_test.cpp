@@ -8,6 +8,10 @@
 #include "data/ItemTables.h"
 #include "data/ReplayDownload.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "screens/lobby/CommunityRows.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatManager.h"
@@ -324,6 +328,47 @@ TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
     EXPECT_TRUE(p->listItems.empty());
     EXPECT_TRUE(p->obj_NoPlace->activeSelf());
     AcquisitionRouteDataBase::ResetInstanceForTests();
+}
+
+TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
+    auto partner = std::make_shared<qoDB::UserSimpleData>();
+    partner->userId = 900001;
+    partner->name = "ABCDEFGHIJKLMNOPQ";  // 17 characters
+    auto queue = std::make_shared<ChatQueue>();
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, 120));
+    queue->push_back(Line(MT::PRIVATE_USER, 700001, 30));  // the player's own, newest
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_Chat_Private::kTemplate, parent->transform());
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_Chat_Private>();
+    row->Init(ChatChannelInfo{partner, {}, CT::PRIVATELIST, queue});
+    EXPECT_EQ(row->uNickName->text(), "ABCDEFGHIJKLMNOP..");
+    EXPECT_FALSE(row->Unread()) << "the player's own newest line";
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, 1));
+    row->Init(ChatChannelInfo{partner, {}, CT::PRIVATELIST, queue});
+    EXPECT_TRUE(row->Unread());
+    row->OnClick_Detail();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"chat:privateInfo"});
+    row->OnClick_Delete();
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    EXPECT_EQ(Sent().back(), "chat:privateRemove");
+
+    EmoticonData word;
+    word.id = 7;
+    word.textKey = "Emo_Hi";
+    auto* silent = UIListItem_Emoticon_Word::Make(parent, word, nullptr);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->label_Word->text(), "Emo_Hi");
+    // Without an action a press does nothing (and does not fail).
+    engine::ui::EventDelegate::Execute(
+        engine::ui::UIDriver::Find(silent->gameObject(), "btn_Word")->GetComponent<engine::ui::UIButton>()->onClick);
+    int picked = 0;
+    auto* live = UIListItem_Emoticon_Word::Make(parent, word, [&](const EmoticonData& e) { picked = e.id; });
+    engine::GameObject* btn = engine::ui::UIDriver::Find(live->gameObject(), "btn_Word");
+    ASSERT_TRUE(btn);
+    engine::ui::EventDelegate::Execute(btn->GetComponent<engine::ui::UIButton>()->onClick);
+    EXPECT_EQ(picked, 7);
 }
 
 }  // namespace
