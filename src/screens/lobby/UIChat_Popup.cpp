@@ -79,10 +79,15 @@ void Clear(const engine::Ref<GameObject>& parent) {
         for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i)
             engine::Object::DestroyImmediate(g->transform()->GetChild(i)->gameObject());
 }
+// A row under its list, below the rows already there.
 GameObject* Make(const char* path, const engine::Ref<GameObject>& parent) {
     if (!parent.get()) return nullptr;
     GameObject* go = engine::Templates::Instantiate(path, parent->transform());
-    if (!go) Debug::LogError(std::string("UIChat_Popup: no row template ") + path);
+    if (!go) {
+        Debug::LogError(std::string("UIChat_Popup: no row template ") + path);
+        return nullptr;
+    }
+    go->transform()->set_localPosition({0, -50.0f * static_cast<float>(parent->transform()->childCount() - 1), 0});
     return go;
 }
 // The one click callback of a row's button.
@@ -134,8 +139,12 @@ void BuildChat(GameObject& root) {
     Build::Panel(root, 650);
     auto* p = root.AddComponent<UIChat_Popup>();
     using P = UIChat_Popup;
+    // Tabs along the top, the list in the middle, the input bars at the bottom; the sub-panels
+    // are overlays on panels of their own above the list.
+    float tabX = -300;
     auto toggle = [&](const char* name) {
-        auto* t = Build::Toggle(root, name);
+        auto* t = Build::At(Build::Toggle(root, name), {tabX, 300, 0});
+        tabX += 200;
         GameObject* go = t->gameObject();
         if (auto* b = go->GetComponent<engine::ui::UIButton>())
             engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toogle(go); }));
@@ -144,6 +153,11 @@ void BuildChat(GameObject& root) {
     p->toggleTotal = toggle("Toggle_Total");
     p->togglePrivate = toggle("Toggle_Whispering");
     p->toggleBan = toggle("Toggle_ChattingBan");
+    auto at = [](GameObject* go, float x, float y) {
+        go->transform()->set_localPosition({x, y, 0});
+        return go;
+    };
+    auto overlay = [&](const char* name) { return Build::Panel(root, name, 700)->gameObject(); };
     p->goTotal = Build::Child(root, "goTotal");
     p->uTable = Build::Child(p->goTotal.get(), "uTable");
     p->goBan = Build::Child(root, "goBan");
@@ -152,67 +166,77 @@ void BuildChat(GameObject& root) {
     p->uGridPrivate = Build::Child(p->goPrivateList.get(), "uGridPrivate");
     p->goPrivateChat = Build::Child(root, "goPrivateChat");
     p->uTablePrivate = Build::Child(p->goPrivateChat.get(), "uTablePrivate");
-    p->gBottomAll = Build::Child(root, "gBottomAll");
-    p->uMessage = Build::Input(p->gBottomAll.get(), "uMessage");
-    Build::Button(p->gBottomAll.get(), "btn_Send", "Send", p, &P::OnSubmit);
-    p->gBottomPrivateList = Build::Child(root, "gBottomPrivateList");
-    Build::Button(p->gBottomPrivateList.get(), "btn_Search", "Search", p, &P::OnClick_UserSearch);
-    p->gBottomPrivateChat = Build::Child(root, "gBottomPrivateChat");
-    p->uPrivateMessage = Build::Input(p->gBottomPrivateChat.get(), "uPrivateMessage");
-    Build::Button(p->gBottomPrivateChat.get(), "btn_Send", "Send", p, &P::OnPrivateSubmit);
-    p->gBottomBan = Build::Child(root, "gBottomBan");
+    for (GameObject* list : {p->uTable.get(), p->uTable2.get(), p->uGridPrivate.get(), p->uTablePrivate.get()})
+        at(list, 0, 180);
+    p->gBottomAll = at(Build::Child(root, "gBottomAll"), 0, -300);
+    p->uMessage = Build::At(Build::Input(p->gBottomAll.get(), "uMessage"), {-100, 0, 0});
+    Build::At(Build::Button(p->gBottomAll.get(), "btn_Send", "Send", p, &P::OnSubmit, 120, 50), {150, 0, 0});
+    p->gBottomPrivateList = at(Build::Child(root, "gBottomPrivateList"), 0, -300);
+    Build::At(Build::Button(p->gBottomPrivateList.get(), "btn_Search", "Search", p, &P::OnClick_UserSearch, 120, 50),
+              {150, 0, 0});
+    p->gBottomPrivateChat = at(Build::Child(root, "gBottomPrivateChat"), 0, -300);
+    p->uPrivateMessage = Build::At(Build::Input(p->gBottomPrivateChat.get(), "uPrivateMessage"), {-100, 0, 0});
+    Build::At(Build::Button(p->gBottomPrivateChat.get(), "btn_Send", "Send", p, &P::OnPrivateSubmit, 120, 50),
+              {150, 0, 0});
+    p->gBottomBan = at(Build::Child(root, "gBottomBan"), 0, -300);
     p->uBottom1Label = Build::Label(p->gBottomBan.get(), "uBottom1Label");
-    p->gChannelBtn = Build::Button(root, "gChannelBtn", "Ch", p, &P::OnClick_Ch_Change)->gameObject();
-    p->gNotice = Build::Button(root, "gNotice", "", p, &P::OnClick_Notice)->gameObject();
+    p->gChannelBtn =
+        Build::At(Build::Button(root, "gChannelBtn", "Ch", p, &P::OnClick_Ch_Change, 80, 50), {-400, 240, 0})->gameObject();
+    p->gNotice = Build::At(Build::Button(root, "gNotice", "", p, &P::OnClick_Notice, 600, 40), {0, 240, 0})->gameObject();
     p->uNoticeMsg = Build::Label(p->gNotice.get(), "uNoticeMsg");
     p->uNotNotice = Build::Label(root, "uNotNotice");
-    p->uPrivateInfo = Build::Child(root, "uPrivateInfo");
+    p->uPrivateInfo = at(Build::Child(root, "uPrivateInfo"), 0, 200);
     p->uPrivateUserName = Build::Label(p->uPrivateInfo.get(), "uPrivateUserName");
-    Build::Button(p->uPrivateInfo.get(), "btn_Back", "<", p, &P::OnClose_PrivateChat);
+    Build::At(Build::Button(p->uPrivateInfo.get(), "btn_Back", "<", p, &P::OnClose_PrivateChat, 50, 40), {-400, 0, 0});
     p->gRedDotTotal = Build::Child(root, "gRedDotTotal");
     p->gRedDotPrivate = Build::Child(root, "gRedDotPrivate");
     p->gRedDotGuild = Build::Child(root, "gRedDotGuild");
     p->gWarning_Chat = Build::Child(root, "gWarning_Chat");
     p->uWarning_ChatLabel = Build::Label(p->gWarning_Chat.get(), "uWarning_ChatLabel");
-    p->gChannel = Build::Child(root, "gChannel");
-    p->uChannelNum = Build::Label(p->gChannel.get(), "uChannelNum");
+    p->gChannel = overlay("gChannel");
+    p->uChannelNum = Build::At(Build::Label(p->gChannel.get(), "uChannelNum"), {0, 120, 0});
     for (int d = 0; d <= 9; ++d) {
-        auto* b = Build::Button(p->gChannel.get(), std::to_string(d), std::to_string(d));
+        auto* b = Build::At(Build::Button(p->gChannel.get(), std::to_string(d), std::to_string(d), 70, 50),
+                            {-150.0f + 75.0f * static_cast<float>(d % 5), 50.0f - 60.0f * static_cast<float>(d / 5), 0});
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_NumChangeChannel(go); }));
     }
-    Build::Button(p->gChannel.get(), "btn_Back", "<", p, &P::OnClick_BackChangeChannel);
-    Build::Button(p->gChannel.get(), "btn_Clear", "C", p, &P::OnClick_ClearChangeChannel);
-    Build::Button(p->gChannel.get(), "btn_OK", "OK", p, &P::OnClick_OKChangeChannel);
-    Build::Button(p->gChannel.get(), "btn_Exit", "X", p, &P::OnClick_ExitChangeChannel);
-    p->gFilter = Build::Child(root, "gFilter");
-    p->uOption0 = Build::Toggle(p->gFilter.get(), "uOption0");
-    p->uOption1 = Build::Toggle(p->gFilter.get(), "uOption1");
-    p->uOption2 = Build::Toggle(p->gFilter.get(), "uOption2");
-    Build::Button(p->gFilter.get(), "btn_Save", "Save", p, &P::OnClick_OptionSave);
-    Build::Button(p->gFilter.get(), "btn_Exit", "X", p, &P::OnClick_FilterExit);
-    Build::Button(root, "btn_Option", "Filter", p, &P::OnClick_Option);
-    p->gGuildNotice = Build::Child(root, "gGuildNotice");
-    p->uNoticeTitle = Build::Label(p->gGuildNotice.get(), "uNoticeTitle");
+    const float row4[] = {-150, -50, 50, 150};
+    Build::At(Build::Button(p->gChannel.get(), "btn_Back", "<", p, &P::OnClick_BackChangeChannel, 90, 50), {row4[0], -80, 0});
+    Build::At(Build::Button(p->gChannel.get(), "btn_Clear", "C", p, &P::OnClick_ClearChangeChannel, 90, 50), {row4[1], -80, 0});
+    Build::At(Build::Button(p->gChannel.get(), "btn_OK", "OK", p, &P::OnClick_OKChangeChannel, 90, 50), {row4[2], -80, 0});
+    Build::At(Build::Button(p->gChannel.get(), "btn_Exit", "X", p, &P::OnClick_ExitChangeChannel, 90, 50), {row4[3], -80, 0});
+    p->gFilter = overlay("gFilter");
+    p->uOption0 = Build::At(Build::Toggle(p->gFilter.get(), "uOption0"), {0, 100, 0});
+    p->uOption1 = Build::At(Build::Toggle(p->gFilter.get(), "uOption1"), {0, 40, 0});
+    p->uOption2 = Build::At(Build::Toggle(p->gFilter.get(), "uOption2"), {0, -20, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Save", "Save", p, &P::OnClick_OptionSave, 120, 50), {-80, -90, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Exit", "X", p, &P::OnClick_FilterExit, 120, 50), {80, -90, 0});
+    Build::At(Build::Button(root, "btn_Option", "Filter", p, &P::OnClick_Option, 100, 50), {300, 300, 0});
+    p->gGuildNotice = overlay("gGuildNotice");
+    p->uNoticeTitle = Build::At(Build::Label(p->gGuildNotice.get(), "uNoticeTitle"), {0, 100, 0});
     p->uNotice = Build::Label(p->gGuildNotice.get(), "uNotice");
-    Build::Button(p->gGuildNotice.get(), "btn_Exit", "X", p, &P::OnClick_GuildNoticeExit);
-    p->gPrivateSearch = Build::Child(root, "gPrivateSearch");
-    p->uSearchNickName = Build::Input(p->gPrivateSearch.get(), "uSearchNickName");
-    Build::Button(p->gPrivateSearch.get(), "btn_Search", "Search", p, &P::OnClick_UserPrivate);
-    Build::Button(p->gPrivateSearch.get(), "btn_Exit", "X", p, &P::OnClose_UserSearch);
-    p->gProfile = Build::Child(root, "gProfile");
+    Build::At(Build::Button(p->gGuildNotice.get(), "btn_Exit", "X", p, &P::OnClick_GuildNoticeExit, 50, 50), {250, 100, 0});
+    p->gPrivateSearch = overlay("gPrivateSearch");
+    p->uSearchNickName = Build::At(Build::Input(p->gPrivateSearch.get(), "uSearchNickName"), {-80, 0, 0});
+    Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Search", "Search", p, &P::OnClick_UserPrivate, 120, 50),
+              {150, 0, 0});
+    Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Exit", "X", p, &P::OnClose_UserSearch, 50, 50), {250, 0, 0});
+    p->gProfile = overlay("gProfile");
     GameObject* prof = p->gProfile.get();
-    p->profileNickName = Build::Label(prof, "profileNickName");
-    Build::Button(prof, "btn_Profile", "Profile", p, &P::OnClick_Profile);
-    Build::Button(prof, "btn_FriendInvite", "Friend", p, &P::OnClick_FriendInvite);
-    p->btn_GuildInvite = Build::Button(prof, "btn_GuildInvite", "Guild", p, &P::OnClick_GuildInvite)->gameObject();
-    p->btn_AddBen = Build::Button(prof, "btn_AddBen", "Block", p, &P::OnClick_BlockUserAdd)->gameObject();
-    p->btn_DeleteBen = Build::Button(prof, "btn_DeleteBen", "Unblock", p, &P::OnClick_BenDelete)->gameObject();
-    p->gProfileChatBtn = Build::Button(prof, "gProfileChatBtn", "Whisper", p, &P::OnClick_PrivateChat)->gameObject();
-    p->gProfileChatBtnDis =
-        Build::Button(prof, "gProfileChatBtnDis", "Whisper", p, &P::OnClick_PrivateChatDis)->gameObject();
-    Build::Button(prof, "btn_Exit", "X", p, &P::OnClick_ProfileExit);
-    Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit);
+    p->profileNickName = Build::At(Build::Label(prof, "profileNickName"), {0, 120, 0});
+    auto profileButton = [&](const char* name, const char* caption, void (P::*fn)(), float x, float y) {
+        return Build::At(Build::Button(prof, name, caption, p, fn, 120, 50), {x, y, 0})->gameObject();
+    };
+    profileButton("btn_Profile", "Profile", &P::OnClick_Profile, -130, 60);
+    profileButton("btn_FriendInvite", "Friend", &P::OnClick_FriendInvite, 0, 60);
+    p->btn_GuildInvite = profileButton("btn_GuildInvite", "Guild", &P::OnClick_GuildInvite, 130, 60);
+    p->btn_AddBen = profileButton("btn_AddBen", "Block", &P::OnClick_BlockUserAdd, -130, 0);
+    p->btn_DeleteBen = profileButton("btn_DeleteBen", "Unblock", &P::OnClick_BenDelete, -130, 0);
+    p->gProfileChatBtn = profileButton("gProfileChatBtn", "Whisper", &P::OnClick_PrivateChat, 0, 0);
+    p->gProfileChatBtnDis = profileButton("gProfileChatBtnDis", "Whisper", &P::OnClick_PrivateChatDis, 0, 0);
+    profileButton("btn_Exit", "X", &P::OnClick_ProfileExit, 130, 0);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {420, 300, 0});
     for (GameObject* go : {p->gChannel.get(), p->gFilter.get(), p->gGuildNotice.get(), p->gPrivateSearch.get(),
                            p->gProfile.get()})
         go->SetActive(false);
@@ -444,7 +468,6 @@ void UIChat_Popup::Rebuild(bool scrollReset) {
             GameObject* row = Make(kRowPrivate, uGridPrivate);
             if (!row) return;
             row->set_name("Private_" + std::to_string(c.userData->userId));
-            row->transform()->set_localPosition({0, -60.0f * static_cast<float>(uGridPrivate->transform()->childCount() - 1), 0});
             row->GetComponent<UIListItem_Chat_Private>()->Init(c);
         }
         Show(gRedDotPrivate, CheckPrivateRedDot());
