@@ -155,6 +155,7 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
         ChatManager* chat = Chat();
         if (!chat) return;
         const int32_t kind = static_cast<int32_t>(message->type);
+        // The open screen or the HUD's badge takes the message from the same data (filed first).
         if (message->type == MT::CHANNEL_USER && chat->IsCheckUser(message->info.pUser.userId)) return;
         if (kind >= 30 && kind <= 39) {
             chat->AddMessage(CT::GUILD, *message);
@@ -168,7 +169,7 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
         }
         // The open screen takes the message (and badges it); with the screen closed, the HUD's
         // chat badge follows the filter.
-        BattleContentHooks::Screen("UIChat_Popup.Message", IdArg(kind));
+        BattleContentHooks::Screen("UIChat_Popup.Message", data);
     });
 }
 

@@ -277,22 +277,12 @@ TOV_CONTENT_CALL("UIChat_Popup.OpenPrivate", [](const SocketJSONObject::Ptr& arg
     UIChat_Popup* p = UIChat_Popup::GetActive() ? UIChat_Popup::GetInst() : UIChat_Popup::Inst();
     if (p) p->OnAfter_PrivateChatInfo(IdOf(arg));
 });
-// A pushed message, already filed in ChatManager (its newest entry of the kind's queue).
+// A pushed message (the push's data), already filed in ChatManager.
 TOV_CONTENT_CALL("UIChat_Popup.Message", [](const SocketJSONObject::Ptr& arg) {
-    ChatManager* chat = Chat();
-    if (!chat) return;
-    const auto kind = static_cast<MT>(IdOf(arg));
-    const ChatMessage* last = nullptr;
-    if (kind == MT::PRIVATE_USER) {
-        if (!chat->_channelList_Privates.empty() && chat->_channelList_Privates.front().chatList &&
-            !chat->_channelList_Privates.front().chatList->empty())
-            last = &chat->_channelList_Privates.front().chatList->back();
-    } else if (const auto& q = chat->NormalChannel(); q && !q->empty()) {
-        last = &q->back();
-        // A channel alert is followed by its filter note: the alert is the one before it.
-        if (kind == MT::CHANNEL_ALERT && q->size() >= 2 && last->type == MT::CHAT_NOTICE_FILTER) last = &(*q)[q->size() - 2];
-    }
-    if (!last) return;
+    const auto message = ChatManager::SetMessage(arg, false);
+    if (!message) return;
+    const MT kind = message->type;
+    const ChatMessage* last = &*message;
     if (UIChat_Popup::GetActive()) {
         UIChat_Popup* p = UIChat_Popup::GetInst();
         if (kind != MT::CHANNEL_ALERT) {

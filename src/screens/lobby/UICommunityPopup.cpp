@@ -15,6 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -147,6 +148,12 @@ TOV_CONTENT_CALL("UICommunityPopup.InitScrollData", [](const SocketJSONObject::P
 TOV_CONTENT_CALL("UICommunityPopup.AfterPointAll", [](const SocketJSONObject::Ptr&) {
     if (UICommunityPopup::GetActive()) UICommunityPopup::GetInst()->AfterPointAll();
 });
+
+void UICommunityPopup::WireHooks() {
+    SocketRequestHooks::Get().communityOtherRequestNotiCheck = [] {
+        if (UICommunityPopup::GetActive()) UICommunityPopup::GetInst()->OtherRequestNotiCheck();
+    };
+}
 
 void UICommunityPopup::Initialize(CommunityToggle toggleType) {
     MaxFriendCount = Config("friendMemberMax");

@@ -65,6 +65,9 @@ public:
     void OnClick_StoreFriend();
     void OnClick_Exit();
 
+    // Connects the alert push to the open screen's badges.
+    static void WireHooks();
+
     // The rows under the grid, in list order.
     std::vector<UIListItem_CommunityItem*> Rows() const;
 

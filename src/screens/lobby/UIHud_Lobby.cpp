@@ -35,6 +35,7 @@
 #include "net/FriendRequests.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
+#include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -242,6 +243,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIUserInfoPopup::WireHooks();
+    UICommunityPopup::WireHooks();
 }
 
 void UIHud_Lobby::BindNotifyReddots() {

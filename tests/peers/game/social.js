@@ -114,6 +114,20 @@ module.exports = {
             state.invites = [];
             return answer(ctx, {hopes: state.asked.map((u) => ({user: u})), invites: []});
         },
+        // "lobby:getProfile" {"userId", "mode"}: the player (700001) or a friend, one mode's record.
+        'lobby:getProfile': (payload, ctx) => {
+            if (!isObject(payload) || !isId(payload.userId) || !Number.isInteger(payload.mode))
+                return refuse(ctx, 'lobby:getProfile', 'userId and mode (numbers) are needed');
+            const friend = state.members.find((m) => m.user.userId === payload.userId);
+            const user = payload.userId === 700001 ? player(700001, 'FixturePlayer', true) : friend && friend.user;
+            if (!user) return refuse(ctx, 'lobby:getProfile', 'no such player', 1704);
+            const stat = {stage: 1010003, unit: 0, skill: 0, symbol: 0, counts: [3, 2, 0]};
+            const data = {mode: payload.mode, user, changePrice: 300};
+            if (payload.mode === 10) data.stats = [stat, stat];
+            else data.rank = {infos: [0, 0, 0, 0], winTotal: 0, winContinue: 0, winRate: 0, scoreTotal: 0};
+            ctx.report({ev: 'profile', userId: payload.userId, mode: payload.mode});
+            return ctx.fixtures.expand({res: 0, data}, {});
+        },
         'chat:blockList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'chat:blockList', 'the request is not an empty object');
             return {res: 0, data: {blocks: []}};

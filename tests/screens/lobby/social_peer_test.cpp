@@ -14,8 +14,11 @@
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "state/SocialRecords.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 
 namespace {
 
@@ -99,6 +102,21 @@ TEST_F(SocialPeerTest, ChatJoinRowsShowOtherPlayersMarkUpAsTyped) {
     int underlines = 0;
     for (const auto& run : UILabel::ParseSymbols(text, engine::Color::white())) underlines += run.underline ? 1 : 0;
     EXPECT_LE(underlines, 1);
+}
+
+TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIUserInfoPopup::WireHooks();
+    manager->SendGetProfile(kUser, SocketManager::SendUserType::UserInfo,
+                            static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
+    ASSERT_TRUE(PumpUntil([] { return UIUserInfoPopup::GetActive(); })) << "the profile did not open";
+    UIUserInfoPopup* p = UIUserInfoPopup::GetInst();
+    PumpUntil([] { return !UILoadingPopup::GetActive(); });
+    EXPECT_EQ(p->label_NickName->text(), "FixturePlayer");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "btn_NickNameChange"));
+    ASSERT_TRUE(UINicknameChangePopup::GetActive());
+    EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+    EXPECT_EQ(Reports("profile", 1), 1);
 }
 
 }  // namespace

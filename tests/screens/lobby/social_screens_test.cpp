@@ -15,6 +15,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatManager.h"
+#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
@@ -369,6 +370,24 @@ TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
     ASSERT_TRUE(btn);
     engine::ui::EventDelegate::Execute(btn->GetComponent<engine::ui::UIButton>()->onClick);
     EXPECT_EQ(picked, 7);
+}
+
+TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    const std::string user = R"("userId": 900001, "nickName": "[00ff00]Ally", "exp": 0, "portrait": 0, "guildId": 0,
+        "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0, "message": "[sup]hi")";
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 11, "dt": "2026-01-01 00:00:00", "info": {)" + user + "}}"));
+    ASSERT_EQ(p->uTable->transform()->childCount(), 1);
+    auto* row = p->uTable->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->message->text(), UILabel::EscapeSymbols("[sup]hi"));
+    // A whisper while the channel is shown: a badge on the private tab, no row in the channel.
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 70, "dt": "2026-01-01 00:00:00", "info": {"targetId": 900001, )" + user + "}}"));
+    EXPECT_EQ(p->uTable->transform()->childCount(), 1);
+    EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
 }
 
 }  // namespace
