@@ -106,6 +106,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
+        {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
         {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
