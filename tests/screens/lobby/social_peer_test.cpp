@@ -70,8 +70,11 @@ TEST_F(SocialPeerTest, FriendsListAddAndRemove) {
 }
 
 TEST_F(SocialPeerTest, ChatJoinRowsShowOtherPlayersMarkUpAsTyped) {
-    const std::vector<std::string> line(TextStore::TableLanguages().size(), "{1} found {0}!");
-    TextStore::Install({{"Txt_Chat_getUnit", line}});
+    TextStore::ResetForTests();  // a text store left loaded by an earlier test would keep its texts
+    TextStore::SetBuiltInLoader([] {
+        const std::vector<std::string> line(TextStore::TableLanguages().size(), "{1} found {0}!");
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(), {{"Txt_Chat_getUnit", line}}};
+    });
     struct Reset {
         ~Reset() { TextStore::ResetForTests(); }
     } reset;
