@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -126,6 +127,10 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "friend:memberList");
+    // The friend list request's spinner waits for a reply that does not come here.
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Chat/UnLock"));
+    EXPECT_EQ(socket->savedEmits.back().ev, "chat:blockList");
     EXPECT_FALSE(UIContentsLock::GetActive());
 }
 
