@@ -8,7 +8,6 @@
 #include "engine/Device.h"
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
-#include "ui/framework/UILoadingPopup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -18,6 +17,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace {
