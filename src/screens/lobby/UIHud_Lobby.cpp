@@ -28,6 +28,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
@@ -176,6 +177,9 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
     BuildLobbyBars(lobby);
+    hud->ufPanel = UIFlowTextPanel::Build(lobby);
+    hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
+    hud->Chat_VFX->SetActive(false);
 }
 
 [[maybe_unused]] const bool kHudTemplate = [] {
@@ -234,6 +238,14 @@ void UIHud_Lobby::WireHooks() {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
     };
     UINicknameChangePopup::WireHooks();
+    UIFlowTextPanel::WireHooks();
+}
+
+void UIHud_Lobby::SetChat_VFX() {
+    if (GameObject* fx = Chat_VFX.get()) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
 }
 
 void UIHud_Lobby::BindNotifyReddots() {
