@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -45,16 +46,14 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 
 // ---- the lobby popup base ------------------------------------------------------------------------------
 
-// The gains are on the account already; only their fly-in onto the HUD is missing. The step ends
-// on the next frame, as the fly-in would once seen, so its group goes on.
+// The gains are on the account already; the lobby's fly-in shows them (unless a jump to a
+// content waits or the step asks for none) and the step ends at once.
 void AddResourceEvent::Show() {
     CustomEvent::Show();
-    const CustomEvent* self = this;
-    engine::Runtime::PostToMainThread([self] {
-        EventManager* events = EventManager::Current();
-        const auto current = events ? events->CurrentEvent() : nullptr;
-        if (current && current.get() == self) EndNotBuilt(*current, "the HUD's gains fly-in");
-    });
+    EventManager* events = EventManager::Current();
+    const bool isPlay = !(events && events->IsContainUIEvent()) && rewardStartType != EUtil::UIRewardStartType::DontPlay;
+    if (UILobby* lobby = UILobby::Get()) lobby->AddProc(*this, isPlay);
+    End();
 }
 
 void LobbyPopupEvent::Show() {

@@ -28,6 +28,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
@@ -132,6 +133,27 @@ GameObject* Dot(GameObject* parent, const std::string& name) {
     return dot;
 }
 
+// The reward fly-in's points: targets at the HUD's counters, nine start points over the screen.
+UILobby* BuildRewardFlyIn(GameObject* lobby) {
+    auto* fly = lobby->AddComponent<UILobby>();
+    auto point = [lobby](const std::string& name, engine::Vector3 at) {
+        GameObject* go = Build::Child(lobby, name);
+        go->transform()->set_localPosition(at);
+        return go->transform();
+    };
+    fly->CoinPoint = point("CoinPoint", {200, 330, 0});
+    fly->GemPoint = point("GemPoint", {400, 330, 0});
+    fly->ExpPoint = point("ExpPoint", {-300, 330, 0});
+    fly->BoxPoint = point("BoxPoint", {-520, 250, 0});
+    fly->MedalPoint = point("MedalPoint", {-100, 330, 0});
+    fly->ChUpgradePoint = point("ChUpgradePoint", {-480, -300, 0});
+    fly->InvenPoint = point("InvenPoint", {480, -300, 0});
+    for (int i = 0; i < 9; ++i)
+        fly->RewardPoints.push_back(point("RewardPoint" + std::to_string(i),
+                                          {-400.0f + 100.0f * static_cast<float>(i), (i % 3 - 1) * 120.0f, 0}));
+    return fly;
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -178,6 +200,7 @@ void BuildHudLobby(GameObject& root) {
     }
     BuildLobbyBars(lobby);
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
+    hud->uiLobby = BuildRewardFlyIn(lobby);
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }
@@ -239,6 +262,7 @@ void UIHud_Lobby::WireHooks() {
     };
     UINicknameChangePopup::WireHooks();
     UIFlowTextPanel::WireHooks();
+    UILobby::WireHooks();
 }
 
 void UIHud_Lobby::SetChat_VFX() {
