@@ -13,6 +13,7 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "data/EventDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -945,6 +946,13 @@ void UIHud_Lobby::OnClick_Arena() {
 void UIHud_Lobby::onBoxClick() {
     if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {
         ContentLocks::ShowContentsLock(UC::LobbyBattleReward);
+        return;
+    }
+    // The box needs the enemy team of the next story stage (a missing stage counts as a missing team).
+    qoDB::User* user = Player();
+    const auto story = user ? StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId) : nullptr;
+    if (!story || !MonsterDataBase::I().GetAIUnitData(story->pvEAiId)) {
+        Debug::LogError("onBoxClick AIMonsterData == NULL");
         return;
     }
     if (SocketManager* socket = Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);

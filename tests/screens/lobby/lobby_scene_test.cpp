@@ -10,6 +10,8 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "net/SocketManager.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -172,6 +174,23 @@ TEST_F(LobbySceneTest, WithoutAnAutoBattleRowNoMonsterSpawns) {
     ASSERT_TRUE(mgr);
     EXPECT_TRUE(mgr->MonsterList().empty());
     EXPECT_EQ(CountLogs(engine::LogType::Log, "Sp_NewMob Data Null!!!!!"), 3);
+}
+
+TEST_F(LobbySceneTest, TheBoxAsksForItsListOnlyWhenTheNextStageHasItsEnemyTeam) {
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    StoryDataBase::I().InitDataTable(Fixture("pve/storyPve.json"));
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    socket->savedEmits.clear();
+    t->Userinfo->nextNormalStoryPvEId = 999;  // no story row
+    hud->onBoxClick();
+    EXPECT_TRUE(Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL"));
+    EXPECT_TRUE(socket->savedEmits.empty());
+    t->Userinfo->nextNormalStoryPvEId = 30;  // its team 10101 exists
+    hud->onBoxClick();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits[0].ev, "autoReward:list");
+    StoryDataBase::ResetInstanceForTests();
 }
 
 // ---- the ticker -------------------------------------------------------------------------------------------
