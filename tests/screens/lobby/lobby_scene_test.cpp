@@ -16,6 +16,7 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "net/ChatManager.h"
 #include "screens/lobby/LobbyScene.h"
@@ -38,7 +39,11 @@ SocketJSONObject::Ptr Fixture(const std::string& name) {
 // Models of the fixture's units and monsters, as built-in templates (no bundles here).
 [[maybe_unused]] const bool kModels = [] {
     for (const char* name : {"character/Ch_1001", "character/Ch_1002", "mob/Goblin", "mob/Orc_Archer"})
-        engine::Templates::Register(name, [](engine::GameObject& root) { root.AddComponent<engine::Animation>(); });
+        engine::Templates::Register(name, [](engine::GameObject& root) {
+            root.AddComponent<engine::Animation>();
+            engine::GameObject* mesh = engine::GameObject::Create("mesh", root.transform());
+            mesh->AddComponent<engine::Renderer>()->sharedMaterial = engine::MakeMaterial("toon");
+        });
     return true;
 }();
 
@@ -130,10 +135,13 @@ TEST_F(LobbySceneTest, AMonsterDiesOnTheFifthHitIsReplacedOnceAndRemovedAfterIts
     mob->SetHitCount();
     EXPECT_TRUE(mob->isDie);
     mob->SetHitCount();  // later hits change nothing
+    ASSERT_EQ(mob->MeshList.size(), 1u);  // its renderers fade out
     Frame();
     EXPECT_EQ(mgr->MonsterList().size(), 4u);
     EXPECT_EQ(mgr->FindMonsterTwo(0) == mob, false);
-    RunFrames(100);  // 2 s: past the 1.8 s removal
+    RunFrames(40);  // 0.8 s
+    EXPECT_NEAR(mob->MeshList[0]->GetComponent<engine::Renderer>()->material()->GetVector("_Color").w, 0.0f, 1e-4);
+    RunFrames(60);  // 2 s: past the 1.8 s removal
     EXPECT_EQ(mgr->MonsterList().size(), 3u);
     for (const auto& m : mgr->MonsterList()) EXPECT_NE(m.mob.get(), mob);
 }
