@@ -28,6 +28,8 @@
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/LobbyTicker.h"
@@ -155,6 +157,29 @@ UILobby* BuildRewardFlyIn(GameObject* lobby) {
     return fly;
 }
 
+// The lobby character at the lower left: five portrait buttons, the model holder, the touch
+// handler on it and the speech balloon (hidden until a line is spoken).
+void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
+    GameObject* root = Build::Child(lobby, "LobbyCh");
+    root->transform()->set_localPosition({-450, -200, 0});
+    auto* select = root->AddComponent<UILobbyChSelect>();
+    select->tr_Character = Build::Child(root, "tr_Character")->transform();
+    for (int i = 0; i < 5; ++i) {
+        auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
+                                 {-120.0f + 60.0f * static_cast<float>(i), -110, 0});
+        select->btn_Character.push_back(button);
+        GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
+        mark->SetActive(false);
+        select->obj_Select.push_back(mark);
+    }
+    hud.chSelect = select;
+    hud.c_Click = select->tr_Character->gameObject()->AddComponent<CharClick>();
+    auto* balloon = Build::Child(lobby, "c_Bolloon")->AddComponent<UIBalloon>();
+    balloon->Label_Word = Build::Label(balloon->gameObject(), "Label_Word", "", 18);
+    balloon->gameObject()->SetActive(false);
+    hud.c_Bolloon = balloon;
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -202,6 +227,7 @@ void BuildHudLobby(GameObject& root) {
     BuildLobbyBars(lobby);
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
     hud->uiLobby = BuildRewardFlyIn(lobby);
+    BuildLobbyCharacter(*hud, lobby);
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }
@@ -264,6 +290,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UIFlowTextPanel::WireHooks();
     UILobby::WireHooks();
+    CharClick::WireHooks();
 }
 
 void UIHud_Lobby::SetChat_VFX() {

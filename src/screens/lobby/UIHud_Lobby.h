@@ -28,6 +28,9 @@ class AlertInfo;
 }
 class UIFlowTextPanel;
 class UILobby;
+class CharClick;
+class UIBalloon;
+class UILobbyChSelect;
 
 class UIHud_Lobby : public engine::MonoBehaviour, public LockEventDelegate {
 public:
@@ -57,6 +60,10 @@ public:
     engine::Ref<UIFlowTextPanel> ufPanel;
     engine::Ref<engine::GameObject> Chat_VFX;
     engine::Ref<UILobby> uiLobby;
+    // The lobby character: its touch handler, its speech balloon and its selector.
+    engine::Ref<CharClick> c_Click;
+    engine::Ref<UIBalloon> c_Bolloon;
+    engine::Ref<UILobbyChSelect> chSelect;
     void SetChat_VFX();
 
     // ---- state ----
