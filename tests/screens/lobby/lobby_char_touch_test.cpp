@@ -54,3 +54,33 @@ TEST_F(LobbySceneTest, TheSelectorOffersOwnedDeckUnitsAndATouchMakesTheSkirmishC
 }
 
 }  // namespace
+
+#include "screens/lobby/ContentLocks.h"
+
+namespace {
+
+TEST_F(LobbySceneTest, ANewlyOpenContentPlaysItsOpenEffectBeforeItsButtonShows) {
+    struct Case {
+        int32_t beforeClear;
+        bool wasOpen;
+        bool waits;
+    };
+    const Case cases[] = {{5, false, true}, {5, true, false}, {-1, false, false}, {1, false, false}};
+    for (const Case& c : cases) {
+        stage->beforeClearNormalStoryPvEId = c.beforeClear;
+        stage->ContectOpenDic = std::map<EUtil::UserContents, bool>{{EUtil::UserContents::Gacha, c.wasOpen}};
+        engine::GameObject* go = engine::GameObject::Create("Btn");
+        auto* lock = go->AddComponent<LockComponent>();
+        lock->Contents = EUtil::UserContents::Gacha;
+        lock->UnLock = engine::GameObject::Create("UnLock", go->transform());
+        lock->UnLock->SetActive(false);
+        lock->isEffectPlay = true;
+        lock->SetLockDetail(true);
+        EXPECT_EQ(lock->UnLock->activeSelf(), !c.waits) << c.beforeClear << " " << c.wasOpen;
+        RunFrames(160);  // 3.2 s: both waits
+        EXPECT_TRUE(lock->UnLock->activeSelf());
+        engine::Object::Destroy(go);
+    }
+}
+
+}  // namespace
