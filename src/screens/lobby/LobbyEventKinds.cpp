@@ -47,13 +47,19 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 // ---- the lobby popup base ------------------------------------------------------------------------------
 
 // The gains are on the account already; the lobby's fly-in shows them (unless a jump to a
-// content waits or the step asks for none) and the step ends at once.
+// content waits or the step asks for none) and runs on its own. The step ends on the next
+// frame, so that what queued it still finds it playing.
 void AddResourceEvent::Show() {
     CustomEvent::Show();
     EventManager* events = EventManager::Current();
     const bool isPlay = !(events && events->IsContainUIEvent()) && rewardStartType != EUtil::UIRewardStartType::DontPlay;
     if (UILobby* lobby = UILobby::Get()) lobby->AddProc(*this, isPlay);
-    End();
+    const CustomEvent* self = this;
+    engine::Runtime::PostToMainThread([self] {
+        EventManager* now = EventManager::Current();
+        const auto current = now ? now->CurrentEvent() : nullptr;
+        if (current && current.get() == self) current->End();
+    });
 }
 
 void LobbyPopupEvent::Show() {

@@ -164,7 +164,8 @@ void LobbyManager::SetUpLobbyScene() {
         if (GameObject* main = GameObject::Find("LobbyMain")) CFunc::LobbyMain = main;
     }
     if (GameObject* pvp = GameObject::Find("PVP")) pvp->SetActive(false);
-    if (LobbyManager* mgr = CFunc::LobbyMgr.get()) mgr->LobbySetting();
+    // A second set-up of the same scene starts the skirmish over instead of adding to it.
+    if (LobbyManager* mgr = CFunc::LobbyMgr.get()) mgr->ResetLobbyBattle();
 }
 
 void LobbyManager::DeleteLobbyScene() {
@@ -220,6 +221,9 @@ void LobbyManager::LobbySetting() {
         LobbyUserChSetting(static_cast<int32_t>(i), MeshNameOf(mesh), row->JobType);
     }
     LobbyMob();
+    Debug::Log("LobbySetting: " + std::to_string(playerList_.size()) + " deck units, " +
+                   std::to_string(monsterList_.size()) + " monsters",
+               DLogType::Log);
 }
 
 GameObject* LobbyManager::MakeBody(const std::string& modelCategory, const std::string& name) {

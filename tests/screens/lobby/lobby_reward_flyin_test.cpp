@@ -87,7 +87,7 @@ TEST_F(RewardFlyInTest, ANotPlayedStepOnlyRefreshesAndKeepsTheStartOfTheNextRoll
     EXPECT_EQ(t->Userinfo->BeforeExp, t->Userinfo->Exp());
 }
 
-TEST_F(RewardFlyInTest, TheAddResourceStepPlaysAndEndsAtOnce) {
+TEST_F(RewardFlyInTest, TheAddResourceStepPlaysItsGainsAndEndsByTheNextFrame) {
     auto step = std::make_shared<AddResourceEvent>();
     step->exp = 10;
     t->Userinfo->BeforeExp = 1;

@@ -109,6 +109,11 @@ TEST_F(LobbySceneTest, TargetQueriesTheTapReactionAndTheReset) {
     mgr->ResetLobbyBattle();
     Frame();
     EXPECT_EQ(mgr->PlayerList().size(), 2u);
+    LobbyManager::SetUpLobbyScene();  // the lobby set up again: the same skirmish, anew
+    Frame();
+    EXPECT_EQ(mgr, CFunc::LobbyMgr.get());
+    EXPECT_EQ(mgr->PlayerList().size(), 2u);
+    EXPECT_EQ(mgr->MonsterList().size(), 3u);
     EXPECT_EQ(mgr->MonsterList().size(), 3u);
     EXPECT_EQ(CFunc::LobbyChar->GetComponentsInChildren<CharBody>().size(), 5u);  // the old ones are gone
 }
