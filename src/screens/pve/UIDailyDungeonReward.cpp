@@ -272,3 +272,38 @@ void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, con
         }
     }
 }
+
+void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, int32_t destroyCount,
+                                                int32_t dailyReward) {
+    SetText(label_Progress.get(), std::to_string(destroyCount) + "/" + std::to_string(info.Condition_3));
+    progress = info.Condition_3 > 0
+                   ? std::clamp(static_cast<float>(destroyCount) / static_cast<float>(info.Condition_3), 0.0f, 1.0f)
+                   : 0.0f;
+    const int32_t conditions[] = {info.Condition_1, info.Condition_2, info.Condition_3};
+    const int32_t rewards[] = {info.Reward_1, info.Reward_2, info.Reward_3};
+    stepStates.assign(3, 0);
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < labels_ProgressCount.size()) SetText(labels_ProgressCount[k].get(), std::to_string(conditions[k]));
+        // A step of condition 0 has nothing to reach: it is neither received nor claimable.
+        const bool valid = conditions[k] > 0;
+        const bool received = valid && dailyReward >= conditions[k];
+        GameObject* icon = MakeStepIcon(k, std::to_string(rewards[k]));
+        if (!icon) continue;
+        if (received) {
+            stepStates[k] = 2;
+            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
+        } else if (valid && destroyCount >= conditions[k]) {
+            stepStates[k] = 1;
+            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
+            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
+            engine::Ref<GameObject> pressed(button->gameObject());
+            button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDestroyInfo(pressed.get()); }});
+        }
+    }
+}
+
+void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendPremiumArenaReward(*socket);
+}

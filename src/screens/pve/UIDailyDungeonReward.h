@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/ArenaDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -72,6 +73,12 @@ public:
     // The weekly star rewards: nStar of 15 with steps at 5, 10 and 15; onClaim(step) claims one.
     void WeeklyBattleInit(int32_t nDay, int32_t nStar, const qoDB::WeeklyDungeonTotalInfo& info,
                           EUtil::WeeklyDungeonDifficulty diff, std::function<void(int32_t step)> onClaim);
+
+    // The premium arena's daily destroy rewards: destroyCount of Condition_3, a step claimable once
+    // the destroys reach it and it lies above the rewarded level. A zero condition is read as a
+    // step that is never reached (the bar stays empty), not divided by.
+    void DailyDestroyInfo(const ArenaDailyReward& info, int32_t destroyCount, int32_t dailyReward);
+    void ClickEnterItem_DailyDestroyInfo(engine::GameObject* pressed);
 
 private:
     engine::GameObject* MakeStepIcon(size_t step, const std::string& name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
+#include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDailyDungeon.h"
@@ -172,6 +173,59 @@ TEST_F(DailyDungeonTest, TheBusyFlagIsClearedOnEveryWayOut) {
     EXPECT_TRUE(s->isAnimation);
     s->gameObject()->SetActive(false);
     EXPECT_FALSE(s->isAnimation);
+}
+
+}  // namespace
+
+namespace {
+
+class ProgressGaugeTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        root = engine::GameObject::Create("gauge");
+        gauge = root->AddComponent<DungeonProgressComponent>();
+        gauge->label_Progress = engine::ui::Build::Label(root, "label_Progress", "", 16);
+        for (int i = 0; i < 3; ++i) {
+            gauge->labels_ProgressCount.emplace_back(engine::ui::Build::Label(root, "count_" + std::to_string(i), "", 16));
+            gauge->items_Point.emplace_back(engine::ui::Build::Child(root, "point_" + std::to_string(i)));
+        }
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(root);
+        PveTest::TearDown();
+    }
+    engine::GameObject* root = nullptr;
+    DungeonProgressComponent* gauge = nullptr;
+};
+
+TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAndTakesAZeroCondition) {
+    ArenaDailyReward row;
+    row.Condition_1 = 1;
+    row.Condition_2 = 3;
+    row.Condition_3 = 5;
+    gauge->DailyDestroyInfo(row, 3, 1);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(gauge->label_Progress->text(), "3/5");
+    EXPECT_FLOAT_EQ(gauge->progress, 0.6f);
+    // A row whose conditions read 0: no division, no step reached.
+    gauge->DailyDestroyInfo(ArenaDailyReward{}, 2, 0);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_FLOAT_EQ(gauge->progress, 0.0f);
+    EXPECT_EQ(gauge->label_Progress->text(), "2/0");
+}
+
+TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
+    auto info = qoDB::WeeklyDungeonTotalInfo::Read(SocketJSONObject::Create(
+        R"({"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{},"rewards":{"1":[{"difficult":1,"reward":0}]}})"));
+    ASSERT_TRUE(info);
+    std::vector<int32_t> claimed;
+    gauge->WeeklyBattleInit(1, 9, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->label_Progress->text(), "9/15");
+    // Step 0 taken already, step 1 (10 stars) not reached.
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 0, 0}));
+    gauge->WeeklyBattleInit(1, 15, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 1}));
 }
 
 }  // namespace
