@@ -17,6 +17,21 @@
 
 using PveRewardGo = engine::Ref<engine::GameObject>;
 
+namespace qoDB {
+class Unitinfo;
+}
+
+// The owned units a treasure applies to, in the treasure popup's order.
+namespace DailyTreasureUnits {
+using Units = std::vector<std::shared_ptr<qoDB::Unitinfo>>;
+// Effective level, then the unit's rarity, then its id, each higher first; a level or id of 0
+// ties with anything; units equal on every key keep the owned list's order.
+bool Before(const qoDB::Unitinfo& left, const qoDB::Unitinfo& right);
+// Stat-ups: the owned units of the job (all for job 0). Revival: the owned units of the job whose
+// carried HP is below full. Items: none.
+Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qoDB::DailyDungeonInfo& run);
+}  // namespace DailyTreasureUnits
+
 // One treasure card.
 class UIListItem_DailyDungeonReward : public engine::MonoBehaviour {
 public:
@@ -27,6 +42,22 @@ public:
 
     void Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info, const DailyDungeonRewardGroupData& data);
     void OnClick_Reward(bool isSelect);
+    // Opens the unit popup with the owned units the treasure applies to.
+    void OnClick_Info();
+    std::shared_ptr<qoDB::DailyDungeonInfo> _dailyDungeonInfo;
+};
+
+// The units a treasure would apply to: a count over the owned units and an empty marker.
+class UIDailyDungeonRewardUnitPopup : public UIPopupBase<UIDailyDungeonRewardUnitPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIDailyDungeonRewardUnitPopup"};
+    engine::Ref<engine::ui::UILabel> label_Title, label_Desc, label_UnitCount;
+    PveRewardGo obj_EmptyUnit, grid_Units;
+    DailyTreasureUnits::Units unitinfos;
+
+    void Initialize(DailyTreasureUnits::Units units);
+    void SetLabel(const std::string& title, const std::string& desc, int32_t unitInfoCount, int32_t totalCount);
+    void OnClick_Exit();
 };
 
 class UIDailyDungeonRewardPopup : public UIPopupBase<UIDailyDungeonRewardPopup> {

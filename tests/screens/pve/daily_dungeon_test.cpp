@@ -229,3 +229,53 @@ TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
 }
 
 }  // namespace
+
+namespace {
+
+class TreasureUnitsTest : public PveTest {
+protected:
+    static std::string Ids(const DailyTreasureUnits::Units& units) {
+        std::string s;
+        for (const auto& u : units) s += std::to_string(u->UnitID) + " ";
+        return s;
+    }
+    DailyTreasureUnits::Units Owned() const { return {t->Units.begin(), t->Units.end()}; }
+    static DailyDungeonRewardGroupData Card(EUtil::DailyDungeonRewardType type, int32_t job) {
+        DailyDungeonRewardGroupData d;
+        d.Type = type;
+        d.TypeID = job;
+        return d;
+    }
+};
+
+TEST_F(TreasureUnitsTest, AStatUpListsTheOwnedUnitsOfItsJobHigherLevelFirst) {
+    using RT = EUtil::DailyDungeonRewardType;
+    const auto run = qoDB::DailyDungeonInfo::Read(Run(1, 0, 0, 0));
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1004 1003 1002 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::HPUp, 1), Owned(), *run)), "1003 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Item, 0), Owned(), *run)), "");
+    // Equal levels: rarity, then the higher id.
+    for (auto& u : t->Units) u->Level = 10;
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1002 1004 1003 1001 ");
+}
+
+TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithoutAny) {
+    using RT = EUtil::DailyDungeonRewardType;
+    auto json = Run(1, 2, 0, 0);
+    json->AddField("userUnit", SocketJSONObject::Create(
+                                   R"([{"hp":0.5,"sp":0,"unitId":1003},{"hp":1,"sp":0,"unitId":1001}])"));
+    const auto run = qoDB::DailyDungeonInfo::Read(json);
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 0), Owned(), *run)), "1003 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 2), Owned(), *run)), "");
+
+    UIDailyDungeonRewardUnitPopup::SetActive(true);
+    auto* p = UIDailyDungeonRewardUnitPopup::GetInst();
+    p->Initialize({});
+    p->SetLabel("Revival", "", 0, 4);
+    EXPECT_EQ(p->label_UnitCount->text(), "0/4");
+    EXPECT_TRUE(p->obj_EmptyUnit->activeSelf());
+    UIDailyDungeonRewardUnitPopup::SetActive(false);
+    Frame();
+}
+
+}  // namespace
