@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
+#include "data/ConfigDataBase.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -276,6 +277,42 @@ TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithou
     EXPECT_TRUE(p->obj_EmptyUnit->activeSelf());
     UIDailyDungeonRewardUnitPopup::SetActive(false);
     Frame();
+}
+
+}  // namespace
+
+namespace {
+
+class SweepReminderTest : public DailyDungeonTest {
+protected:
+    void Cycle(int value) {
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"configClient":[{"config":"DAILYDUNGEON_SWEEP_CYCLE","value":)" + std::to_string(value) + "}]}"));
+    }
+    void TearDown() override {
+        ConfigDataBase::ResetInstanceForTests();
+        DailyDungeonTest::TearDown();
+    }
+    int Reminders() const {
+        return static_cast<int>(std::count_if(popups.begin(), popups.end(), [](const Popup& p) {
+            return p.desc == qoLocalization::Get("Txt_Daily_Dungeon_Sweep_Message");
+        }));
+    }
+};
+
+TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) {
+    Cycle(-1);
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 0);
+    Cycle(9);  // no weekday: the reset date is today, so at most once a day
+    UIDailyDungeon::SetActive(false);
+    Frame();
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 1);
+    UIDailyDungeon::GetInst()->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0, true)), false);
+    EXPECT_EQ(Reminders(), 1);
+    // Switched off, it is never due, stored date or not.
+    EXPECT_FALSE(UIDailyDungeon::SweepReminderDue(-1, 2000, 1, 1));
 }
 
 }  // namespace
