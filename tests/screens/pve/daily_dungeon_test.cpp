@@ -73,6 +73,11 @@ TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {
     EXPECT_EQ(info.Mode, ::GameMode::DailyDungeon);
     EXPECT_EQ(info.Extra->DailyDungeonInfo, s->dailyDungeonInfo);
     EXPECT_FALSE(Shown(s->tr_CharRT));  // hidden behind the formation
+    // Closing the formation shows them again.
+    UIFormation::GetInst()->SetCloseBtn();
+    Frame();
+    EXPECT_TRUE(Shown(s->tr_CharRT));
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->tr_CharPos));
 }
 
 TEST_F(DailyDungeonTest, AStageWithoutItsTableRowKeepsItsModelsShownAndOpensNoFormation) {
