@@ -114,6 +114,23 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
 }
 
+TEST_F(DailyDungeonTest, TheBoxReplyClosesThePopupAndShowsTheChosenBonusLine) {
+    Texts({{"Txt_Daily_Buff_AP_Desc", "attack +{0}%"}});
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    UIDailyDungeonRewardPopup::GetInst()->OnClick_GetReward();
+    Recv("dailyBattle:boxRewardRe", R"({"res":0,"data":{"reward":[],"info":)" +
+                                        Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1}])")->Print() + "}}");
+    Frame();
+    EXPECT_FALSE(UIDailyDungeonRewardPopup::GetActive());
+    EXPECT_TRUE(Shown(s->btn_BattleStart));  // the box is open: the next battle may start
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_Open));
+    EXPECT_TRUE(Shown(s->obj_BuffTypes[0]));
+    EXPECT_EQ(s->label_BuffTypes[0]->text(), "attack +10%");
+}
+
 TEST_F(DailyDungeonTest, ChosenTreasuresMarkTheirBoxesAndStatUpsOfOneJobAddUp) {
     Texts({{"Txt_Daily_Buff_AP", "Attack"}});
     UIDailyDungeon* s = Open(Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1},{"id":500,"seq":1},{"id":500,"seq":2}])"));
