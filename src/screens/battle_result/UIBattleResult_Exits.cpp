@@ -130,7 +130,7 @@ void UIBattleResult::OnClick_Exit() {
                 QueueOnceInLobby<DailyBattleEvent>(*events, win);
                 break;
             case GM::WeeklyDungeon:
-                QueueOnce<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
+                QueueOnceInLobby<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
                                              false);
                 break;
             case GM::CharacterPve: {

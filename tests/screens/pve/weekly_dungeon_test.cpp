@@ -5,6 +5,7 @@
 
 #include "PveTestSupport.h"
 #include "data/ItemTables.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWeeklyDungeon.h"
@@ -141,6 +142,28 @@ TEST_F(WeeklyDungeonTest, TheCurrentStageGoesToTheFormationWithItsStars) {
     ASSERT_TRUE(info.Extra->WeeklyDungeonInfo);
     EXPECT_EQ(info.Extra->WeeklyDungeonInfo->ID, 103);
     EXPECT_EQ(info.EnemyAiId, 1010003);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeeklyDungeonTest, TheBattlesRowComesBackAsTodayAndIsEnteredAgainWithTheFormationFlag) {
+    CacheDeck(EUtil::BattleSlotMode::WeeklyDungeon, 0, {{1, 1001}});
+    auto row = SocketJSONObject::obj();
+    row->AddField("id", 203);  // day 2, Easy stage 3
+    BattleContent::SendWeeklyBattleInfo(*manager, row, true, true);
+    // The record still says day 1; the row's day counts as today.
+    Recv("weeklyBattle:info", R"({"res":0,"data":{"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{"2":[)"
+                              R"({"id":201,"star":3},{"id":202,"star":3}]},"rewards":{}}})");
+    Frame();
+    UIWeeklydungeon* s = UIWeeklydungeon::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->_currentWeekIndex, 2);
+    ASSERT_TRUE(s->_selectDungeonData);
+    EXPECT_EQ(s->_selectDungeonData->ID, 203);
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(t->RecentFormationInfo->Extra->WeeklyDungeonInfo->ID, 203);
 }
 
 }  // namespace
