@@ -9,10 +9,12 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/WindowBattlePlayer.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -278,6 +280,23 @@ HeadlessScript::Script DailyRoad() {
     return s;
 }
 
+// The battle road with the battle played by the window's mouse instead of on auto.
+HeadlessScript::Script BattleRoadByMouse() {
+    HeadlessScript::Script s = BattleRoad();
+    s.name = "battle-road-mouse";
+    WindowBattlePlayer::Reset();
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name.rfind("battle: auto", 0) == 0; });
+    HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
+    play.when = WindowBattlePlayer::MayAct;
+    play.act = [] {
+        engine::render::Screenshots::CaptureNow("by the mouse");  // with --screenshot: the board as touched
+        Say("battle-road-mouse: " + WindowBattlePlayer::Act());
+    };
+    s.rules.push_back(play);
+    s.goalReport = [] { return RoadReport() + "; " + WindowBattlePlayer::Report(); };
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -307,11 +326,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
     if (name == "battle-road") return BattleRoad();
     if (name == "daily-road") return DailyRoad();
+    if (name == "battle-road-mouse") return BattleRoadByMouse();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "daily-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -319,6 +339,9 @@ HeadlessScript::HeadlessScript(Script script)
 
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    // In a window every touch is the window's mouse: the screens answer once it has landed.
+    const bool window = engine::render::WindowHost::isOpen();
+    if (window && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
         Say(script_.name + ": " + script_.goalText);
@@ -363,8 +386,12 @@ bool HeadlessScript::Tick() {
         if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
-        if (!engine::ui::UIDriver::Click(target))
+        if (window) {
+            const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(target));
+            engine::render::WindowHost::PostClick(px.x, px.y);
+        } else if (!engine::ui::UIDriver::Click(target)) {
             Say(script_.name + ": the touch of " + path + " reached something else");
+        }
         // One click a frame: the screens answer before the next look.
         break;
     }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -101,6 +100,10 @@ void GoContents(UserContents contents) {
             return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
         case UC::Tower:
             return NotBuilt("GoContents(Tower)", "the tower info request");
+        case UC::WorldRaid:
+            // The reply to the info request opens the world raid lobby.
+            if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
+            return;
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:
