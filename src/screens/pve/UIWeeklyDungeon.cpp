@@ -24,6 +24,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 
 using engine::GameObject;
@@ -435,14 +436,14 @@ void UIWeeklydungeon::OnClick_DisSweep() {
 }
 
 void UIWeeklydungeon::OnClick_PlayCnt() {
-    // The offer, the gem check and the request all use the same ladder window.
+    // The slider prices, and BuyPlayCount checks and asks for, the same ladder window.
     const PveTickets::Window one = PveTickets::Ladder(kTicket, 1);
     if (!one.withinLimit) return PveUi::MessageBox("Lab_Buy_Limit");
     engine::Ref<UIWeeklydungeon> self(this);
-    UICommon2Popup::InitUI([self] { if (UIWeeklydungeon* s = self.get()) s->BuyPlayCount(1); },
-                           qoLocalization::Get("Txt_Ticket_Recharge"),
-                           qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
-                           static_cast<int32_t>(std::min<int64_t>(one.price, INT32_MAX)), nullptr);
+    UISliderBuyPopup::InitUI([self](int32_t n) { if (UIWeeklydungeon* s = self.get()) s->BuyPlayCount(n); },
+                             qoLocalization::Get("Txt_Ticket_Recharge"),
+                             qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
+                             PveTickets::Remaining(one.limit, one.first), one.first, SliderBuyType::Ticket, {kTicket});
 }
 
 void UIWeeklydungeon::BuyPlayCount(int32_t buyCount) {

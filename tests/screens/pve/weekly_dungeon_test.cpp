@@ -3,6 +3,8 @@
 // from the player's real buy count.
 #include <gtest/gtest.h>
 
+#include "screens/shop/UISliderBuyPopup.h"
+
 #include "PveTestSupport.h"
 #include "data/ItemTables.h"
 #include "net/BattleContentRequests.h"
@@ -116,8 +118,9 @@ TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPric
     manager->savedEmits.clear();
     s->OnClick_PlayCnt();
     Frame();
-    ASSERT_TRUE(UICommon2Popup::GetInst());
-    EXPECT_EQ(UICommon2Popup::GetInst()->label_Currency->text(), "200");  // the second purchase
+    ASSERT_TRUE(UISliderBuyPopup::GetInst());
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->label_Currency->text(), "200");  // the second purchase
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->slider->MaxCount(), 4);           // a limit of 5, one bought
     // 150 gems do not buy the 200-gem ticket: nothing is sent.
     s->BuyPlayCount(1);
     EXPECT_TRUE(Emits().empty());
@@ -126,7 +129,7 @@ TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPric
     EXPECT_EQ(Emits(), (std::vector<std::string>{R"(lobby:ticketcharge {"ticketId":8000101,"type":2,"count":1})"}));
     // At the limit the offer is refused.
     (*t->TicketInfo)[UIWeeklydungeon::kTicket]->buyCount = 5;
-    CloseCommon2Box();
+    UISliderBuyPopup::SetActive(false);
     s->OnClick_PlayCnt();
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
 }
