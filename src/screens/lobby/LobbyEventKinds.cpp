@@ -12,6 +12,7 @@
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
@@ -19,6 +20,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
+#include "screens/pve/UISymbolTower.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -244,11 +246,16 @@ void GoToAltarEquipEvent::Go() {
     if (ContentLocks::IsContentOpen(UC::Altar_Equip))
         NotBuilt("GoToAltarEquipEvent", "the altar menu UIAltarMain");
 }
+// The run is asked for again; after a win its reply plays the clear animation.
 void DailyBattleEvent::Go() {
-    NotBuilt("DailyBattleEvent", "the daily dungeon info request");
+    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendDailyInfo(*socket, true, isWin);
 }
+// The list opens, then the tower just played, with the fresh floors of the user record.
 void GoToSymbolDungeon::Go() {
-    NotBuilt("GoToSymbolDungeon", "the symbol tower UISymbolTowerEnter");
+    UISymbolTowerEnter::SetActive(true);
+    if (towerType < 0 || towerType > 4) return;
+    UISymbolTower::SetActive(true);
+    if (UISymbolTower* tower = UISymbolTower::GetInst()) tower->Init(static_cast<EUtil::SymbolDungeonType>(towerType));
 }
 void LoseEvent::Go() {
     UIHud_Lobby* hud = Hud();

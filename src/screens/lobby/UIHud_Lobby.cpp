@@ -8,6 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/ContentEnums.h"
@@ -265,7 +266,7 @@ Notify::NotiPosition BadgeOf(UserContents content) {
 // ---- finding and setting up ----------------------------------------------------------------------------
 
 UIHud_Lobby* UIHud_Lobby::Get() {
-    GameObject* root = CFunc::UIHUD.get();
+    GameObject* root = CFunc::Scene.UIHUD.get();
     return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
 }
 
@@ -955,7 +956,8 @@ void UIHud_Lobby::OnClick_GemMission() {
     NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
-    NotBuilt("OnClick_WorldRaid", "the world raid info request");
+    // The reply opens the world raid lobby.
+    if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
     NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
