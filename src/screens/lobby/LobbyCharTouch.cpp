@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbyCharTouch.h"
 
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
@@ -33,11 +34,11 @@ float Voice(int32_t unitId, qoVoiceSound* voice, bool balloon) {
 // ---- the touch -----------------------------------------------------------------------------------------------
 
 void CharClick::Touch(const char* who) {
-    if (!CFunc::UIHUD) return;
+    if (!CFunc::Scene.UIHUD) return;
     Debug::Log(std::string(who) + " Voice : " + std::to_string(UnitID), DLogType::Log);
     const float length = Voice(UnitID, tVoice.get(), true);
     // Without a clip the 3D character still poses for two seconds.
-    if (LobbyManager* mgr = CFunc::LobbyMgr.get()) mgr->SetSpineClickLobbyCharAni(UnitID, length > 0 ? length : 2.0f);
+    if (LobbyManager* mgr = CFunc::Scene.LobbyMgr.get()) mgr->SetSpineClickLobbyCharAni(UnitID, length > 0 ? length : 2.0f);
 }
 
 void CharClick::OnCharClick() {
@@ -49,13 +50,13 @@ void CharClick::OnSpineClilck() {
 }
 
 void CharClick::OnCharClickVoice(int32_t unitId, bool balloon) {
-    if (!CFunc::UIHUD) return;
+    if (!CFunc::Scene.UIHUD) return;
     Debug::Log("OnCharClickVoice Voice : " + std::to_string(unitId), DLogType::Log);
     Voice(unitId, tVoice.get(), balloon);
 }
 
 void CharClick::nonBallonClick() {
-    if (!CFunc::UIHUD) return;
+    if (!CFunc::Scene.UIHUD) return;
     Debug::Log("nonBallonClick Voice : " + std::to_string(UnitID), DLogType::Log);
     Voice(UnitID, tVoice.get(), false);
 }
@@ -67,7 +68,7 @@ void CharClick::WireHooks() {
         if (!hud || !isLobby) return;
         UIBalloon* balloon = hud->c_Bolloon.get();
         engine::Transform* target = nullptr;
-        if (LobbyManager* mgr = CFunc::LobbyMgr.get())
+        if (LobbyManager* mgr = CFunc::Scene.LobbyMgr.get())
             if (const auto row = UnitDataBase::GetUnitMetaData(unitId))
                 if (CharBody* body = mgr->GetChar(LobbyManager::MeshNameOf(row->MeshName))) target = body->transform();
         if (balloon) {

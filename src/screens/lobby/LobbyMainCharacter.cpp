@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
@@ -106,7 +108,7 @@ void Zoom::ResetZoom() {
 }
 
 void UIZoom::ZoomOutClick() {
-    ScrollRotationOnClick* click = CFunc::Click.get();
+    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
     if (!click) return;
     isActive = false;
     click->OnZoomClick();
@@ -124,7 +126,7 @@ void ScrollRotationOnClick::OnClick() {
         if (auto found = lineOf(UnitID, EUtil::DialogueType::Wait)) line = *found;
     SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
     const float length = sound ? SoundManager::PlayVoiceClip(line.soundName, nullptr) : 0.0f;
-    if (!CFunc::IsCameraAni)
+    if (!CFunc::ScreenState.IsCameraAni)
         if (UICharBalloon* b = UICharBalloon::Inst()) b->SetBalLoonActive(UnitID, line.story, length);
     if (line.animation.empty() || line.animation == "idle") return;
     aniName = line.animation;
@@ -147,12 +149,12 @@ void ScrollRotationOnClick::OnAnimationEnd(const std::string& animationName) {
 }
 
 void ScrollRotationOnClick::OnZoomClick() {
-    const bool before = CFunc::IsCameraAni;
+    const bool before = CFunc::ScreenState.IsCameraAni;
     SceneUI::SetCameraAni();
-    if (CFunc::IsCameraAni == before) return;  // a fade still runs: nothing changes
+    if (CFunc::ScreenState.IsCameraAni == before) return;  // a fade still runs: nothing changes
     GameObject* camObj = GameObject::Find("LobbyCharCamera");
     if (!zoom && camObj) zoom = camObj->AddComponent<Zoom>();
-    if (CFunc::IsCameraAni) {
+    if (CFunc::ScreenState.IsCameraAni) {
         UICharBalloon::SetActive(false);
         if (Zoom* z = zoom.get()) z->Set(camObj ? camObj->GetComponent<engine::Camera>() : nullptr);
         SceneUI::SetBGEffectActive(false);

@@ -4,6 +4,7 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -29,7 +30,7 @@ qoDB::User* Player() {
 }
 
 void Spawn(G type) {
-    if (UI* ui = UI::Inst()) ui->GetJ(type, CFunc::BeforeGameMode);
+    if (UI* ui = UI::Inst()) ui->GetJ(type, CFunc::HandOver.BeforeGameMode);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void UILobby::AddProc(const AddResourceEvent& add, bool isPlay) {
     if (add.upgradeItemCount > 0) StartCoroutine(AddUpgradeItemProc(add.upgradeItemId, add.rewardStartType));
     if (!add.equipItemIds.empty()) StartCoroutine(AddEquipItemProc(add.equipItemIds, add.rewardStartType));
     StartCoroutine(PlayRewardProc());
-    CFunc::BeforeGameMode = GameMode::None;
+    CFunc::HandOver.BeforeGameMode = GameMode::None;
 }
 
 engine::Routine UILobby::AddGoldProc(int32_t addGold) {
@@ -102,10 +103,10 @@ engine::Routine UILobby::AddUpgradeItemProc(int32_t uID, EUtil::UIRewardStartTyp
     if (UI* ui = UI::Inst()) {
         // The idle battle's reward always shows both stone kinds, the skill stone first.
         if (sType == EUtil::UIRewardStartType::AutoBattleReward) {
-            ui->GetJInven(G::UpgradeItem, 7100002, sType, CFunc::BeforeGameMode);
-            ui->GetJInven(G::UpgradeItem, 7100001, sType, CFunc::BeforeGameMode);
+            ui->GetJInven(G::UpgradeItem, 7100002, sType, CFunc::HandOver.BeforeGameMode);
+            ui->GetJInven(G::UpgradeItem, 7100001, sType, CFunc::HandOver.BeforeGameMode);
         } else {
-            ui->GetJInven(G::UpgradeItem, uID, sType, CFunc::BeforeGameMode);
+            ui->GetJInven(G::UpgradeItem, uID, sType, CFunc::HandOver.BeforeGameMode);
         }
     }
     co_await engine::WaitForSeconds{0.1};
@@ -113,7 +114,7 @@ engine::Routine UILobby::AddUpgradeItemProc(int32_t uID, EUtil::UIRewardStartTyp
 
 engine::Routine UILobby::AddEquipItemProc(std::vector<int32_t> equipItemList, EUtil::UIRewardStartType sType) {
     for (int32_t id : equipItemList) {
-        if (UI* ui = UI::Inst()) ui->GetJEquipInven(id, sType, CFunc::BeforeGameMode);
+        if (UI* ui = UI::Inst()) ui->GetJEquipInven(id, sType, CFunc::HandOver.BeforeGameMode);
         co_await engine::WaitForSeconds{0.05};
     }
 }

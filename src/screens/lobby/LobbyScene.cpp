@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "data/CostumeDataBase.h"
@@ -69,7 +71,7 @@ public:
         return m ? m->FindMonsterTwo(spawn) : nullptr;
     }
     UIGoodsObj* MakeGoods() override {
-        GameObject* hud = CFunc::UIHUD.get();
+        GameObject* hud = CFunc::Scene.UIHUD.get();
         GameObject* go = LobbyManager::LoadModel("gameprefab", "UI_Goods");
         if (!go) return nullptr;
         if (hud) go->transform()->SetParent(hud->transform(), false);
@@ -148,7 +150,7 @@ std::shared_ptr<LobbySkirmish> LobbyManager::Skirmish() {
 // ---- the scene ---------------------------------------------------------------------------------------------
 
 void LobbyManager::SetUpLobbyScene() {
-    if (!CFunc::LobbyMgr) {
+    if (!CFunc::Scene.LobbyMgr) {
         GameObject* scene = GameObject::Find("Lobby3D");
         if (!scene) {
             scene = engine::Object::Instantiate(kSceneTemplate);
@@ -159,19 +161,19 @@ void LobbyManager::SetUpLobbyScene() {
             Debug::LogError("The lobby scene has no \"Chars\" holder");
             return;
         }
-        CFunc::LobbyChar = chars;
-        CFunc::LobbyMgr = chars->transform()->parent()->gameObject()->GetComponent<LobbyManager>();
-        if (GameObject* main = GameObject::Find("LobbyMain")) CFunc::LobbyMain = main;
+        CFunc::Scene.LobbyChar = chars;
+        CFunc::Scene.LobbyMgr = chars->transform()->parent()->gameObject()->GetComponent<LobbyManager>();
+        if (GameObject* main = GameObject::Find("LobbyMain")) CFunc::Scene.LobbyMain = main;
     }
     if (GameObject* pvp = GameObject::Find("PVP")) pvp->SetActive(false);
     // A second set-up of the same scene starts the skirmish over instead of adding to it.
-    if (LobbyManager* mgr = CFunc::LobbyMgr.get()) mgr->ResetLobbyBattle();
+    if (LobbyManager* mgr = CFunc::Scene.LobbyMgr.get()) mgr->ResetLobbyBattle();
 }
 
 void LobbyManager::DeleteLobbyScene() {
     if (GameObject* scene = GameObject::Find("Lobby3D")) engine::Object::Destroy(scene);
-    CFunc::LobbyMgr.reset();
-    CFunc::LobbyChar.reset();
+    CFunc::Scene.LobbyMgr.reset();
+    CFunc::Scene.LobbyChar.reset();
 }
 
 void LobbyManager::Start() {
@@ -181,7 +183,7 @@ void LobbyManager::Start() {
 void LobbyManager::Update() {
     // The characters read the pause and the tuning every frame.
     if (skirmish_) {
-        skirmish_->paused = CFunc::IsLobbyBattlePause;
+        skirmish_->paused = CFunc::Link.IsLobbyBattlePause;
         skirmish_->CharSpeed = CharSpeed;
         skirmish_->HitCount = HitCount;
     }
@@ -252,7 +254,7 @@ GameObject* LobbyManager::MakeBody(const std::string& modelCategory, const std::
 }
 
 void LobbyManager::LobbyUserChSetting(int32_t index, const std::string& name, int32_t jobType) {
-    if (Quitting() || !CFunc::LobbyChar || index < 0 || index >= 5) return;
+    if (Quitting() || !CFunc::Scene.LobbyChar || index < 0 || index >= 5) return;
     GameObject* body = MakeBody("character", name);
     if (!body) return;
     CharBody* b = body->GetComponent<CharBody>();
@@ -263,7 +265,7 @@ void LobbyManager::LobbyUserChSetting(int32_t index, const std::string& name, in
         r->_attackRange = (jobType == kJobArcher || jobType == kJobWizard) ? 2.2f : 1.0f;
     body->set_name(name + "_" + std::to_string(index));
     body->set_layer(kPlayerLayer);
-    body->transform()->SetParent(CFunc::LobbyChar->transform(), false);
+    body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = MyPoint[index].get()) body->transform()->set_position(p->position());
     playerList_.push_back(b);
 }
@@ -305,10 +307,10 @@ void LobbyManager::SpawnAt(int32_t point) {
 }
 
 void LobbyManager::LobbyUserEnemySetting(int32_t point, const std::string& name) {
-    if (Quitting() || !CFunc::LobbyChar || point < 0 || point >= 10) return;
+    if (Quitting() || !CFunc::Scene.LobbyChar || point < 0 || point >= 10) return;
     if (GameObject* fx = LoadModel("gameprefab", "fx_Spawn")) {
         fx->set_name("fx_Spawn");
-        fx->transform()->SetParent(CFunc::LobbyChar->transform(), false);
+        fx->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
         if (engine::Transform* p = Enemy_Points[point].get()) fx->transform()->set_position(p->position());
         fx->transform()->set_localScale(Vector3::one());
     }
@@ -316,7 +318,7 @@ void LobbyManager::LobbyUserEnemySetting(int32_t point, const std::string& name)
 }
 
 engine::Routine LobbyManager::EnemyMake(int32_t point, std::string name) {
-    if (Quitting() || !CFunc::LobbyChar) co_return;
+    if (Quitting() || !CFunc::Scene.LobbyChar) co_return;
     GameObject* body = MakeBody("mob", name);
     if (!body) co_return;
     CharBody* b = body->GetComponent<CharBody>();
@@ -324,7 +326,7 @@ engine::Routine LobbyManager::EnemyMake(int32_t point, std::string name) {
     b->nSpPoint = point;
     body->set_name(name + "_" + std::to_string(point));
     body->set_layer(kMobLayer);
-    body->transform()->SetParent(CFunc::LobbyChar->transform(), false);
+    body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = Enemy_Points[point].get()) body->transform()->set_position(p->position());
     monsterList_.push_back({point, b});
     engine::Ref<CharBody> keep = b;

@@ -8,6 +8,7 @@
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "data/MonsterDataBase.h"
@@ -85,7 +86,7 @@ protected:
     LobbyManager* SetUpScene() {
         LobbyManager::SetUpLobbyScene();
         Frame();
-        return CFunc::LobbyMgr.get();
+        return CFunc::Scene.LobbyMgr.get();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
@@ -44,7 +45,7 @@ TEST_F(LobbySceneTest, TheDeckStandsAtItsPointsAndThreeMonstersAtDifferentPoints
     EXPECT_EQ(third->transform()->position(), mgr->MyPoint[2]->position());
     EXPECT_TRUE(first->isPlayer);
     EXPECT_FLOAT_EQ(first->cR->_attackRange, 1.0f);
-    EXPECT_EQ(first->transform()->parent()->gameObject(), CFunc::LobbyChar.get());
+    EXPECT_EQ(first->transform()->parent()->gameObject(), CFunc::Scene.LobbyChar.get());
 
     ASSERT_EQ(mgr->MonsterList().size(), 3u);
     std::set<int32_t> points;
@@ -111,11 +112,11 @@ TEST_F(LobbySceneTest, TargetQueriesTheTapReactionAndTheReset) {
     EXPECT_EQ(mgr->PlayerList().size(), 2u);
     LobbyManager::SetUpLobbyScene();  // the lobby set up again: the same skirmish, anew
     Frame();
-    EXPECT_EQ(mgr, CFunc::LobbyMgr.get());
+    EXPECT_EQ(mgr, CFunc::Scene.LobbyMgr.get());
     EXPECT_EQ(mgr->PlayerList().size(), 2u);
     EXPECT_EQ(mgr->MonsterList().size(), 3u);
     EXPECT_EQ(mgr->MonsterList().size(), 3u);
-    EXPECT_EQ(CFunc::LobbyChar->GetComponentsInChildren<CharBody>().size(), 5u);  // the old ones are gone
+    EXPECT_EQ(CFunc::Scene.LobbyChar->GetComponentsInChildren<CharBody>().size(), 5u);  // the old ones are gone
 }
 
 TEST_F(LobbySceneTest, WithoutAnAutoBattleRowNoMonsterSpawns) {
