@@ -19,17 +19,6 @@ using engine::GameObject;
 using engine::ui::Build;
 using MT = EUtil::ChatMessageType;
 
-std::string EscapeMarkup(const std::string& text) {
-    // A zero-width space after each opening bracket: no tag matches, the text reads the same.
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out.push_back(c);
-        if (c == '[') out += "\xE2\x80\x8B";
-    }
-    return out;
-}
-
 namespace {
 
 // The chat colour of a rarity (the texts of the chat's rarity keys).
@@ -165,7 +154,7 @@ void UIFlowTextPanel::AddNoti(const ChatMessage& message) {
             key = "Txt_Chat_getEquip";
             break;
         case MT::ARENA_BEST_GAME:
-            name = EscapeMarkup(info.pBestGame.nickName0);
+            name = engine::ui::UILabel::EscapeSymbols(info.pBestGame.nickName0);
             player = info.pBestGame.nickName1;
             key = "Txt_Msg_Main_Match_Notice";
             break;
@@ -177,7 +166,7 @@ void UIFlowTextPanel::AddNoti(const ChatMessage& message) {
         name = Colored(*part);
     }
     // Bounded: a flood of announcements keeps only the newest hundred.
-    notiQueue_.Enqueue({message.type, Announce(key, name, EscapeMarkup(player))});
+    notiQueue_.Enqueue({message.type, Announce(key, name, engine::ui::UILabel::EscapeSymbols(player))});
 }
 
 void UIFlowTextPanel::Step() {

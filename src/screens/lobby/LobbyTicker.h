@@ -73,6 +73,3 @@ private:
     TovQueue<ChatNotiInfo> notiQueue_{kQueueLimit};
 };
 
-// Text another player wrote, safe inside a mark-up label: an opening bracket is doubled-up
-// into a form the label shows literally, so no colour, size or link tag can be injected.
-std::string EscapeMarkup(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/Managers.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
@@ -108,7 +109,7 @@ std::string LineText(const ChatMessage& m) {
     auto nick = [](const std::string& n) { return UILabel::EscapeSymbols(n); };
     switch (m.type) {
         case MT::PUBLIC_NOTICE:
-            return UILabel::EscapeSymbols(d.pNotice.GetMessageFromLanguage(CFunc::Selectlanguage));
+            return UILabel::EscapeSymbols(d.pNotice.GetMessageFromLanguage(CFunc::Mirror.Selectlanguage));
         case MT::CHANNEL_ALERT:
             if (d.pAlert.state == EUtil::ChatAlert_Channel::MOVE) return Fill("Txt_Chat_switchChannel", nick(d.pAlert.channel));
             if (d.pAlert.state == EUtil::ChatAlert_Channel::ENTER) return Fill("Txt_Chat_enterChannel", nick(d.pAlert.channel));

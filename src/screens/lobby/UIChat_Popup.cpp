@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/Managers.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
@@ -437,7 +438,7 @@ void UIChat_Popup::Rebuild(bool scrollReset) {
         NormalNoticeMsg = chat ? chat->szNotice : std::string();
         if (chat && chat->NormalChannel())
             for (const auto& m : *chat->NormalChannel())
-                if (m.type == MT::PUBLIC_NOTICE) NormalNoticeMsg = m.info.pNotice.GetMessageFromLanguage(CFunc::Selectlanguage);
+                if (m.type == MT::PUBLIC_NOTICE) NormalNoticeMsg = m.info.pNotice.GetMessageFromLanguage(CFunc::Mirror.Selectlanguage);
         SetText(uNoticeMsg, CFunc::TextLengthOverCut(NormalNoticeMsg, CFunc::nChatLimit, ".."));
     }
     auto empty = [&](const char* key) {
@@ -480,7 +481,7 @@ void UIChat_Popup::AddUIMessage(const ChatMessage& cm) {
             if (!go) return;
             if (cm.type == MT::CHANNEL_ALERT && uChannelNum.get()) DefaultChannelNum = cm.info.pAlert.channel;
             if (cm.type == MT::PUBLIC_NOTICE) {
-                NormalNoticeMsg = cm.info.pNotice.GetMessageFromLanguage(CFunc::Selectlanguage);
+                NormalNoticeMsg = cm.info.pNotice.GetMessageFromLanguage(CFunc::Mirror.Selectlanguage);
                 if (channelType == CT::CHANNEL)
                     SetText(uNoticeMsg, CFunc::TextLengthOverCut(NormalNoticeMsg, CFunc::nChatLimit, ".."));
             }

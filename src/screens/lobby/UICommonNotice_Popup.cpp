@@ -1,6 +1,7 @@
 #include "screens/lobby/UICommonNotice_Popup.h"
 
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "data/ReplayDownload.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -72,7 +73,7 @@ std::string UICommonNotice_Popup::ImageAddress(const qoDB::Notice& notice) {
 
 void UICommonNotice_Popup::Initalize(const Notices& notices) {
     IsFullScreenPopup = true;
-    CFunc::IsLobbyBattlePause = true;
+    CFunc::Link.IsLobbyBattlePause = true;
     if (notices.empty()) return;
     if (label_Desc.get()) _posDesc = label_Desc->transform()->localPosition();
     if (tex_Image.get()) _posImage = tex_Image->transform()->localPosition();

@@ -25,6 +25,7 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "core/CFunc_LinkFlags.h"
 
 class SocialPeerTest : public NetTest {
 protected:
@@ -84,7 +85,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     // How many reports of a kind the server wrote; waits for them, the report stream can lag
