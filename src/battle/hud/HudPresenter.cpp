@@ -29,7 +29,7 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -310,7 +310,7 @@ const Step kSteps[] = {
 
 std::unique_ptr<HudPresenter> HudPresenter::Create(SceneLinks links) {
     SceneUI::CreateUIHUD_Battle();
-    GameObject* hud = CFunc::UIHUD.get();
+    GameObject* hud = CFunc::Scene.UIHUD.get();
     if (!hud || hud->name() != "HUD_Battle") {
         // No UI root in this scene: the HUD stands at the top of the scene.
         const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", "HUD_Battle");

@@ -12,6 +12,7 @@
 #include "battle/scene/ClientBattleTables.h"
 #include "battle/scene/EngineBattleClock.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
@@ -327,7 +328,7 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     (void)kind;
     StageManager* stage = Stage();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
-    engine::GameObject* anchor = CFunc::BGAttachPoint.get();
+    engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
     engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
                                anchor ? anchor->transform() : nullptr);
 }
