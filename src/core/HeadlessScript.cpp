@@ -21,6 +21,8 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -108,6 +110,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
+        {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
         {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
@@ -238,6 +241,46 @@ HeadlessScript::Script BattleRoad() {
     return s;
 }
 
+// ---- the daily dungeon road ----
+
+// From the lobby into the daily dungeon, its current stage's battle on auto, and back through the
+// result screen to the daily dungeon, which shows the run after the win.
+HeadlessScript::Script DailyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "daily-road";
+    HeadlessScript::Rule enter{"lobby: daily dungeon", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !UIDailyDungeon::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon); };
+    HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
+               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
+    s.goal = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
+        return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();
+    };
+    s.goalText = "back in the daily dungeon after the battle";
+    s.goalReport = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetInst();
+        if (!d || !d->dailyDungeonInfo) return std::string("daily dungeon: no run");
+        std::string stages;
+        for (const auto& st : d->dailyDungeonInfo->Stage)
+            stages += " " + std::to_string(st.Seq) + ":" + std::to_string(static_cast<int32_t>(st.Status));
+        return "daily dungeon: current stage index " + std::to_string(d->currentIndex) + ", stages" + stages;
+    };
+    return s;
+}
+
 // The battle road with the battle played by the window's mouse instead of on auto.
 HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
@@ -283,12 +326,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "guest-login") return GuestLogin();
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
     if (name == "battle-road") return BattleRoad();
+    if (name == "daily-road") return DailyRoad();
     if (name == "battle-road-mouse") return BattleRoadByMouse();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

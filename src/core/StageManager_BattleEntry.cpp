@@ -515,6 +515,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     if (aiRow) foe->IsBoss = aiRow->IsBoss;
     if (enemyPveAiId >= 1) {
         qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
+    } else if (mode == GameMode::DailyDungeon && aiRow) {
+        // The daily stage's row names its enemy team; the run's carried-over states apply below.
+        qoDB::EnemyTeam::StageInfoConvertSlot(aiRowId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
     } else if (mode == GameMode::DailyDungeon || mode == GameMode::GuildBattle) {
         // The enemy decks of these modes come with their extra parameters (the dungeon's and the
         // guild camp's replies), read by their own entries; without them the side stays empty.

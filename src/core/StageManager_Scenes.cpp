@@ -27,6 +27,7 @@
 #include "engine/ui/UIPanel.h"
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
+#include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "ui/framework/PopupManager.h"
@@ -288,8 +289,11 @@ void StageManager::MapDelete() {
             Debug::Log("Delete Battle Map !", DLogType::Log);
             for (const auto& child : attach->children()) engine::Object::Destroy(child.get());
         }
-    } else if (currentSceneType == ST::Lobby && hooks().deleteLobbyMap) {
-        hooks().deleteLobbyMap();
+    } else if (currentSceneType == ST::Lobby) {
+        if (hooks().deleteLobbyMap)
+            hooks().deleteLobbyMap();
+        else
+            LobbyManager::DeleteLobbyScene();
     }
 }
 
@@ -342,7 +346,10 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
 }
 
 void StageManager::LobbySetting() {
-    if (hooks().lobbySetting) hooks().lobbySetting();
+    if (hooks().lobbySetting)
+        hooks().lobbySetting();
+    else
+        LobbyManager::SetUpLobbyScene();
 }
 
 // ---- ways back ----------------------------------------------------------------------------------

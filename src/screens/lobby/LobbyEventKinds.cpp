@@ -15,9 +15,11 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/CustomEvents.h"
@@ -47,15 +49,19 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 
 // ---- the lobby popup base ------------------------------------------------------------------------------
 
-// The gains are on the account already; only their fly-in onto the HUD is missing. The step ends
-// on the next frame, as the fly-in would once seen, so its group goes on.
+// The gains are on the account already; the lobby's fly-in shows them (unless a jump to a
+// content waits or the step asks for none) and runs on its own. The step ends on the next
+// frame, so that what queued it still finds it playing.
 void AddResourceEvent::Show() {
     CustomEvent::Show();
+    EventManager* events = EventManager::Current();
+    const bool isPlay = !(events && events->IsContainUIEvent()) && rewardStartType != EUtil::UIRewardStartType::DontPlay;
+    if (UILobby* lobby = UILobby::Get()) lobby->AddProc(*this, isPlay);
     const CustomEvent* self = this;
     engine::Runtime::PostToMainThread([self] {
-        EventManager* events = EventManager::Current();
-        const auto current = events ? events->CurrentEvent() : nullptr;
-        if (current && current.get() == self) EndNotBuilt(*current, "the HUD's gains fly-in");
+        EventManager* now = EventManager::Current();
+        const auto current = now ? now->CurrentEvent() : nullptr;
+        if (current && current.get() == self) current->End();
     });
 }
 
@@ -123,7 +129,11 @@ void FirstPaymentEvent::Show() {
 void NoticeEvent::Show() {
     // During a tutorial nothing is shown; the step ends so the lobby group goes on.
     if (!ShowAllowed()) return End();
-    EndNotBuilt(*this, "the notice popup UICommonNotice_Popup");
+    UICommonNotice_Popup::SetActive(true, weak_from_this());
+    if (UICommonNotice_Popup* board = UICommonNotice_Popup::GetInst())
+        board->Initalize(notices);
+    else
+        End();  // no board could be made: the group must not wait for it
 }
 
 void LevelUpEvent::Show() {

@@ -12,6 +12,10 @@
 #include "net/ContentRequests.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
+#include "data/UnitDataBase.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -46,7 +50,9 @@ void BuildRewardPopup(GameObject& root) {
         c->uItemAmount = Build::Label(c->goItem.get(), "uItemAmount", "", 16);
         c->goSkill = Obj(card, "goSkill");
         c->goClass = Obj(card, "goClass");
-        c->uInfoButton = Obj(card, "uInfoButton");
+        c->uInfoButton = PveRewardGo(
+            Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4)
+                ->gameObject());
         c->button = PveRewardGo(Build::Button(card, "button", "", 260, 360, 2)->gameObject());
         p->dailyDungeonRewards.emplace_back(c);
     }
@@ -63,6 +69,116 @@ void BuildRewardPopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIDailyDungeonRewardPopup, BuildRewardPopup);
 
+namespace {
+void BuildUnitPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 340);
+    auto* p = root.AddComponent<UIDailyDungeonRewardUnitPopup>();
+    p->label_Title = Build::Label(&root, "label_Title", "", 22);
+    p->label_Desc = Build::Label(&root, "label_Desc", "", 16);
+    p->label_UnitCount = Build::Label(&root, "label_UnitCount", "", 18);
+    p->obj_EmptyUnit = Obj(&root, "obj_EmptyUnit");
+    p->grid_Units = PveRewardGo(Build::Grid(&root, "grid_Units", 120, 40, 5)->gameObject());
+    Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIDailyDungeonRewardUnitPopup::OnClick_Exit, 50, 50, 3),
+              {400, 250, 0});
+}
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIDailyDungeonRewardUnitPopup, BuildUnitPopup);
+
+// ---- the units of a treasure ------------------------------------------------------------------------------
+
+namespace DailyTreasureUnits {
+
+namespace {
+int32_t RarityOf(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    return meta ? static_cast<int32_t>(meta->Rarity) : 0;
+}
+int32_t JobOf(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    return meta ? static_cast<int32_t>(meta->JobType) : 0;
+}
+}  // namespace
+
+bool Before(const qoDB::Unitinfo& left, const qoDB::Unitinfo& right) {
+    const int32_t l = left.SyncLevel(), r = right.SyncLevel();
+    if (l != 0 && r != 0 && l != r) return l > r;
+    const int32_t lr = RarityOf(left.UnitID), rr = RarityOf(right.UnitID);
+    if (lr != rr) return lr > rr;
+    if (left.UnitID != 0 && right.UnitID != 0 && left.UnitID != right.UnitID) return left.UnitID > right.UnitID;
+    return false;
+}
+
+Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qoDB::DailyDungeonInfo& run) {
+    Units sorted;
+    for (const auto& u : owned)
+        if (u) sorted.push_back(u);
+    // The keys that read 0 tie with everything, which is no strict weak order for a sort; the
+    // insertion below keeps the order well defined whatever the keys.
+    Units out;
+    auto place = [&out](const std::shared_ptr<qoDB::Unitinfo>& u) {
+        auto at = out.begin();
+        while (at != out.end() && !Before(*u, **at)) ++at;
+        out.insert(at, u);
+    };
+    const bool anyJob = card.TypeID == 0;
+    for (const auto& u : sorted) {
+        const bool jobOk = anyJob || JobOf(u->UnitID) == card.TypeID;
+        switch (card.Type) {
+            case RewardType::APUp:
+            case RewardType::HPUp:
+                if (jobOk) place(u);
+                break;
+            case RewardType::Resurrection: {
+                bool hurt = false;
+                for (const auto& d : run.MyHpDecreaseUnits())
+                    if (d && d->UnitID == u->UnitID) hurt = true;
+                if (hurt && jobOk) place(u);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace DailyTreasureUnits
+
+void UIDailyDungeonRewardUnitPopup::Initialize(DailyTreasureUnits::Units units) {
+    unitinfos = std::move(units);
+    AdventureUi::ClearChildren(grid_Units.get());
+    for (const auto& u : unitinfos)
+        Build::Label(grid_Units.get(), "Unit_" + std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
+}
+
+void UIDailyDungeonRewardUnitPopup::SetLabel(const std::string& title, const std::string& desc, int32_t count,
+                                             int32_t total) {
+    SetText(label_Title.get(), title);
+    SetText(label_Desc.get(), desc);
+    SetText(label_UnitCount.get(), std::to_string(count) + "/" + std::to_string(total));
+    Show(obj_EmptyUnit.get(), count == 0);
+}
+
+void UIDailyDungeonRewardUnitPopup::OnClick_Exit() {
+    Close();
+}
+
+void UIListItem_DailyDungeonReward::OnClick_Info() {
+    const qoTables* t = RPro::LT();
+    if (!t || !_dailyDungeonInfo) return;
+    DailyTreasureUnits::Units owned(t->Units.begin(), t->Units.end());
+    auto units = DailyTreasureUnits::List(RewardGroupData, owned, *_dailyDungeonInfo);
+    const int32_t count = static_cast<int32_t>(units.size());
+    UIDailyDungeonRewardUnitPopup::SetActive(true);
+    if (UIDailyDungeonRewardUnitPopup* p = UIDailyDungeonRewardUnitPopup::GetInst()) {
+        p->Initialize(std::move(units));
+        p->SetLabel(uName ? uName->text() : std::string(), uDesc ? uDesc->text() : std::string(), count,
+                    static_cast<int32_t>(owned.size()));
+    }
+}
+
 TOV_CONTENT_SCREEN("UIDailyDungeonRewardPopup", [] { return UIDailyDungeonRewardPopup::GetActive(); });
 TOV_CONTENT_CALL("UIDailyDungeonBoxRewardPopup.Close", [](const SocketJSONObject::Ptr&) {
     if (UIDailyDungeonRewardPopup::GetActive()) UIDailyDungeonRewardPopup::SetActive(false);
@@ -70,9 +186,10 @@ TOV_CONTENT_CALL("UIDailyDungeonBoxRewardPopup.Close", [](const SocketJSONObject
 
 // ---- the box reward popup ---------------------------------------------------------------------------------
 
-void UIListItem_DailyDungeonReward::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>&,
+void UIListItem_DailyDungeonReward::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info,
                                                const DailyDungeonRewardGroupData& data) {
     RewardGroupData = data;
+    _dailyDungeonInfo = info;
     Show(gameObject(), true);
     SetText(uName.get(), data.Title ? qoLocalization::Get(*data.Title) : std::string());
     const std::string desc = data.Desc ? qoLocalization::Get(*data.Desc) : std::string();
@@ -271,4 +388,39 @@ void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, con
                                        }});
         }
     }
+}
+
+void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, int32_t destroyCount,
+                                                int32_t dailyReward) {
+    SetText(label_Progress.get(), std::to_string(destroyCount) + "/" + std::to_string(info.Condition_3));
+    progress = info.Condition_3 > 0
+                   ? std::clamp(static_cast<float>(destroyCount) / static_cast<float>(info.Condition_3), 0.0f, 1.0f)
+                   : 0.0f;
+    const int32_t conditions[] = {info.Condition_1, info.Condition_2, info.Condition_3};
+    const int32_t rewards[] = {info.Reward_1, info.Reward_2, info.Reward_3};
+    stepStates.assign(3, 0);
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < labels_ProgressCount.size()) SetText(labels_ProgressCount[k].get(), std::to_string(conditions[k]));
+        // A step of condition 0 has nothing to reach: it is neither received nor claimable.
+        const bool valid = conditions[k] > 0;
+        const bool received = valid && dailyReward >= conditions[k];
+        GameObject* icon = MakeStepIcon(k, std::to_string(rewards[k]));
+        if (!icon) continue;
+        if (received) {
+            stepStates[k] = 2;
+            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
+        } else if (valid && destroyCount >= conditions[k]) {
+            stepStates[k] = 1;
+            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
+            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
+            engine::Ref<GameObject> pressed(button->gameObject());
+            button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDestroyInfo(pressed.get()); }});
+        }
+    }
+}
+
+void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendPremiumArenaReward(*socket);
 }

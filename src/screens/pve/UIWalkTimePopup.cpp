@@ -45,9 +45,9 @@ UIWalkTimePopup::Layer MakeLayer(GameObject* parent, const char* name, float spe
     layer.size = size;
     GameObject* holder = Build::Child(parent, name);
     for (int i = 0; i < 3; ++i) {
-        GameObject* piece = Build::Child(holder, std::string(name) + "_" + std::to_string(i));
-        piece->transform()->set_localPosition(Vector3(size * static_cast<float>(i), 0, 0));
-        layer.pieces.emplace_back(piece);
+        GameObject* segment = Build::Child(holder, std::string(name) + "_" + std::to_string(i));
+        segment->transform()->set_localPosition(Vector3(size * static_cast<float>(i), 0, 0));
+        layer.segments.emplace_back(segment);
     }
     return layer;
 }
@@ -73,7 +73,7 @@ void UIWalkTimePopup::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
-    for (Layer* l : {&bg, &cloud, &ground}) l->temp = l->pieces.empty() ? Go() : l->pieces.front();
+    for (Layer* l : {&bg, &cloud, &ground}) l->temp = l->segments.empty() ? Go() : l->segments.front();
     objCoins.clear();
     InitSetting();
 }
@@ -128,22 +128,22 @@ void UIWalkTimePopup::OnFUpdate(float deltaTime) {
 
 namespace {
 
-// The piece furthest to the right, starting from the tracker.
-void Rightmost(std::vector<UIWalkTimePopup::Go>& pieces, UIWalkTimePopup::Go& temp) {
-    for (auto& p : pieces)
+// The segment furthest to the right, starting from the tracker.
+void Rightmost(std::vector<UIWalkTimePopup::Go>& segments, UIWalkTimePopup::Go& temp) {
+    for (auto& p : segments)
         if (p && (!temp || p->transform()->position().x > temp->transform()->position().x)) temp = p;
 }
 
 }  // namespace
 
 void UIWalkTimePopup::LayerUpdate(Layer& layer, float dt) {
-    for (auto& piece : layer.pieces) {
-        if (!piece || piece->transform()->localPosition().x > -layer.size) continue;
-        Rightmost(layer.pieces, layer.temp);
-        if (layer.temp) piece->transform()->set_localPosition(Vector3(layer.temp->transform()->localPosition().x + layer.size, 0, 0));
+    for (auto& segment : layer.segments) {
+        if (!segment || segment->transform()->localPosition().x > -layer.size) continue;
+        Rightmost(layer.segments, layer.temp);
+        if (layer.temp) segment->transform()->set_localPosition(Vector3(layer.temp->transform()->localPosition().x + layer.size, 0, 0));
     }
-    for (auto& piece : layer.pieces)
-        if (piece) piece->transform()->set_localPosition(piece->transform()->localPosition() + Vector3(-dt * layer.speed, 0, 0));
+    for (auto& segment : layer.segments)
+        if (segment) segment->transform()->set_localPosition(segment->transform()->localPosition() + Vector3(-dt * layer.speed, 0, 0));
 }
 
 void UIWalkTimePopup::CoinUpdate(float dt) {

@@ -30,10 +30,10 @@ public:
 
     using Go = engine::Ref<engine::GameObject>;
     struct Layer {
-        std::vector<Go> pieces;
+        std::vector<Go> segments;
         float speed = 0;
         float size = 0;
-        Go temp;  // the piece found last to lie furthest to the right
+        Go temp;  // the segment found last to lie furthest to the right
     };
     Layer bg, cloud, ground;
     Go coins;

@@ -24,6 +24,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 
 using engine::GameObject;
@@ -99,11 +100,15 @@ void BuildWeekly(GameObject& root) {
     Build::At(Build::Button(&root, "toggle_Difficulty", "Difficulty", s, &UIWeeklydungeon::OnClick_Difficulty, 160,
                             50, 3),
               {0, 220, 0});
+    s->obj_HotTime = Obj(&root, "obj_HotTime");
+    s->obj_HotTimeDis = Obj(&root, "obj_HotTimeDis");
+    Build::At(Build::Button(&root, "btn_Store", "Shop", s, &UIWeeklydungeon::OnClick_Shop, 120, 50, 3), {-450, -300, 0});
     s->obj_DifficultySelector = Obj(&root, "obj_DifficultySelector");
     GameObject* sel = s->obj_DifficultySelector.get();
     Build::At(Build::Button(sel, "btn_Easy", "Easy", s, &UIWeeklydungeon::OnClick_DifficultyEasy, 120, 50, 4), {-150, 150, 0});
     Build::At(Build::Button(sel, "btn_Normal", "Normal", s, &UIWeeklydungeon::OnClick_DifficultyNormal, 120, 50, 4), {0, 150, 0});
     Build::At(Build::Button(sel, "btn_Hard", "Hard", s, &UIWeeklydungeon::OnClick_DifficultyHard, 120, 50, 4), {150, 150, 0});
+    Build::At(Build::Button(sel, "btn_VeryHard", "Very hard", s, &UIWeeklydungeon::OnClick_DifficultyVeryHard, 120, 50, 4), {300, 150, 0});
     Build::At(Build::Button(sel, "btn_ExitDifficulty", "X", s, &UIWeeklydungeon::OnClick_ExitDifficulty, 50, 50, 4), {250, 150, 0});
     GameObject* gauge = Build::Child(&root, "com_DungeonProgress");
     auto* g = gauge->AddComponent<DungeonProgressComponent>();
@@ -233,6 +238,10 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(_info->endTime));
     for (size_t i = 0; i < obj_DaysCalendar.size(); ++i)
         Show(obj_DaysCalendar[i].get(), static_cast<int32_t>(i) == _currentWeekIndex - 1);
+    const qoTables* t = RPro::LT();
+    const bool hot = t && t->IsHotTimeActive(EUtil::EventDropBattleType::WeeklyDungeon);
+    Show(obj_HotTime.get(), hot);
+    Show(obj_HotTimeDis.get(), hot);
     UpdateCharge();
 }
 
@@ -427,14 +436,14 @@ void UIWeeklydungeon::OnClick_DisSweep() {
 }
 
 void UIWeeklydungeon::OnClick_PlayCnt() {
-    // The offer, the gem check and the request all use the same ladder window.
+    // The slider prices, and BuyPlayCount checks and asks for, the same ladder window.
     const PveTickets::Window one = PveTickets::Ladder(kTicket, 1);
     if (!one.withinLimit) return PveUi::MessageBox("Lab_Buy_Limit");
     engine::Ref<UIWeeklydungeon> self(this);
-    UICommon2Popup::InitUI([self] { if (UIWeeklydungeon* s = self.get()) s->BuyPlayCount(1); },
-                           qoLocalization::Get("Txt_Ticket_Recharge"),
-                           qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
-                           static_cast<int32_t>(std::min<int64_t>(one.price, INT32_MAX)), nullptr);
+    UISliderBuyPopup::InitUI([self](int32_t n) { if (UIWeeklydungeon* s = self.get()) s->BuyPlayCount(n); },
+                             qoLocalization::Get("Txt_Ticket_Recharge"),
+                             qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
+                             PveTickets::Remaining(one.limit, one.first), one.first, SliderBuyType::Ticket, {kTicket});
 }
 
 void UIWeeklydungeon::BuyPlayCount(int32_t buyCount) {
@@ -454,6 +463,22 @@ void UIWeeklydungeon::OnClick_GetReward(int32_t step) {
     if (!socket || step < 0 || step > 2) return;
     BattleContent::SendWeeklyBattleStarReward(*socket, _selectDayIndex, static_cast<int32_t>(_difficulty), step);
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Weekly_GetAllDayReward, -1);
+}
+
+// A difficulty that is not there yet.
+void UIWeeklydungeon::OnClick_DifficultyVeryHard() {
+    PveUi::Toast("");
+}
+
+void UIWeeklydungeon::OnClick_After() {
+    PveUi::Toast("");
+}
+
+void UIWeeklydungeon::OnClick_Shop() {
+    Close();
+    if (UIOutside::GetActive()) UIOutside::SetActive(false);
+    // The shop list request belongs to the shop screens, which are not built yet.
+    LobbyNavigation::NotBuilt("UIWeeklydungeon.OnClick_Shop", "the shop list request (weekly coins)");
 }
 
 void UIWeeklydungeon::OnClick_Exit() {

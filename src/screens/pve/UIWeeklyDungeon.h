@@ -50,7 +50,7 @@ public:
     std::vector<engine::Ref<UIListItem_Weeklydungeon>> listitems_Dungeons;
     engine::Ref<engine::ui::UILabel> label_LeftTime, label_Difficulty, label_Symbol, label_EnterCount, label_Coin;
     WeeklyGo grid_Items, obj_fxActive, btn_BattleStart, btn_BattleStartDis, obj_BtnSweep, obj_BtnDisSweep,
-        obj_DifficultySelector;
+        obj_DifficultySelector, obj_HotTime, obj_HotTimeDis;
     engine::Ref<DungeonProgressComponent> com_DungeonProgress;
 
     int32_t _currentWeekIndex = 0;
@@ -85,12 +85,15 @@ public:
     void OnClick_DifficultyEasy();
     void OnClick_DifficultyNormal();
     void OnClick_DifficultyHard();
+    void OnClick_DifficultyVeryHard();
     void OnClick_EnterDungeon();
     void OnClick_EnterDungeon_Dis();
     void OnClick_Sweep();
     void OnClick_DisSweep();
     void OnClick_PlayCnt();
     void OnClick_GetReward(int32_t step);
+    void OnClick_Shop();
+    void OnClick_After();
     void OnClick_Exit();
     void OnStartAfter() override;
 

@@ -32,6 +32,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UICommon.h"
@@ -499,15 +500,12 @@ void UIWorldRaid::BuyTicket(int32_t ticketId) {
     const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
     const int32_t bought = t->GetUserTicketBuyCount(ticketId);
     if (bought >= limit) return Box(qoLocalization::Get("Lab_Buy_Limit"));
-    // The quantity slider belongs to the shop screens; a one-ticket offer at the ladder step of the
-    // current buy count stands in for it.
-    engine::Ref<UIWorldRaid> self(this);
-    UICommon2Popup::InitUI(
-        [ticketId] {
-            if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
+    UISliderBuyPopup::InitUI(
+        [ticketId](int32_t n) {
+            if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, n, false);
         },
         qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
-        EUtil::CurrencyType::Gem, ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
+        EUtil::CurrencyType::Gem, limit - bought, bought, SliderBuyType::Ticket, {ticketId});
 }
 
 void UIWorldRaid::OnClick_Info() {

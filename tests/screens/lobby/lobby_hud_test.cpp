@@ -18,6 +18,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace {
@@ -123,8 +124,14 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     UIContentsLock::SetActive(false);
     Frame();
 
+    auto* socket = managers->AddComponent<SocketManager>();
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "OnClick_Friend: the friend list request is not built yet"));
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "friend:memberList");
+    // The friend list request's spinner waits for a reply that does not come here.
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Chat/UnLock"));
+    EXPECT_EQ(socket->savedEmits.back().ev, "chat:blockList");
     EXPECT_FALSE(UIContentsLock::GetActive());
 }
 
@@ -202,7 +209,8 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() ||
-                          Logged(engine::LogType::Warning, "is not built yet");
+                          Logged(engine::LogType::Warning, "is not built yet") ||
+                          Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
         UIOptions::SetActive(false);

@@ -1,6 +1,6 @@
-// The way back from a daily dungeon battle: the result screen's exit queues the daily step, the
-// step asks for the run again with the battle's outcome, and its reply reopens the daily dungeon
-// screen, which plays the clear animation after a win.
+// The way back from a daily dungeon battle: the result screen's exit queues the daily step in the
+// lobby group, the step asks for the run again once the lobby is there, and its reply reopens the
+// daily dungeon screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +41,13 @@ TEST_F(DailyDungeonReturnTest, TheResultsExitAsksForTheRunAgainAndItsReplyReopen
     ASSERT_TRUE(s);
     s->OnClick_Exit();
     RunFrames(5);
-    const auto sent = Sent();
+    // The daily step waits for the lobby: nothing is asked for in the battle scene.
+    auto sent = Sent();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "dailyBattle:infoRe"), sent.end());
+    UIBattleResult::SetActive(false);
+    stage->CurrentSceneType(EUtil::SceneType::Lobby);
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    sent = Sent();
     ASSERT_NE(std::find(sent.begin(), sent.end(), "dailyBattle:infoRe"), sent.end()) << "the run was not asked for";
     // The run after the win: stage 1 done, stage 2 next.
     manager->Deliver(Reply("dailyBattle:infoRe",

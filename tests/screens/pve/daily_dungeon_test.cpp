@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDailyDungeon.h"
@@ -71,6 +73,11 @@ TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {
     EXPECT_EQ(info.Mode, ::GameMode::DailyDungeon);
     EXPECT_EQ(info.Extra->DailyDungeonInfo, s->dailyDungeonInfo);
     EXPECT_FALSE(Shown(s->tr_CharRT));  // hidden behind the formation
+    // Closing the formation shows them again.
+    UIFormation::GetInst()->SetCloseBtn();
+    Frame();
+    EXPECT_TRUE(Shown(s->tr_CharRT));
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->tr_CharPos));
 }
 
 TEST_F(DailyDungeonTest, AStageWithoutItsTableRowKeepsItsModelsShownAndOpensNoFormation) {
@@ -105,6 +112,23 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     // A second open while it is open is refused.
     s->OnClick_AdditionalReward(2);
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+TEST_F(DailyDungeonTest, TheBoxReplyClosesThePopupAndShowsTheChosenBonusLine) {
+    Texts({{"Txt_Daily_Buff_AP_Desc", "attack +{0}%"}});
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    UIDailyDungeonRewardPopup::GetInst()->OnClick_GetReward();
+    Recv("dailyBattle:boxRewardRe", R"({"res":0,"data":{"reward":[],"info":)" +
+                                        Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1}])")->Print() + "}}");
+    Frame();
+    EXPECT_FALSE(UIDailyDungeonRewardPopup::GetActive());
+    EXPECT_TRUE(Shown(s->btn_BattleStart));  // the box is open: the next battle may start
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_Open));
+    EXPECT_TRUE(Shown(s->obj_BuffTypes[0]));
+    EXPECT_EQ(s->label_BuffTypes[0]->text(), "attack +10%");
 }
 
 TEST_F(DailyDungeonTest, ChosenTreasuresMarkTheirBoxesAndStatUpsOfOneJobAddUp) {
@@ -172,6 +196,145 @@ TEST_F(DailyDungeonTest, TheBusyFlagIsClearedOnEveryWayOut) {
     EXPECT_TRUE(s->isAnimation);
     s->gameObject()->SetActive(false);
     EXPECT_FALSE(s->isAnimation);
+}
+
+}  // namespace
+
+namespace {
+
+class ProgressGaugeTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        root = engine::GameObject::Create("gauge");
+        gauge = root->AddComponent<DungeonProgressComponent>();
+        gauge->label_Progress = engine::ui::Build::Label(root, "label_Progress", "", 16);
+        for (int i = 0; i < 3; ++i) {
+            gauge->labels_ProgressCount.emplace_back(engine::ui::Build::Label(root, "count_" + std::to_string(i), "", 16));
+            gauge->items_Point.emplace_back(engine::ui::Build::Child(root, "point_" + std::to_string(i)));
+        }
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(root);
+        PveTest::TearDown();
+    }
+    engine::GameObject* root = nullptr;
+    DungeonProgressComponent* gauge = nullptr;
+};
+
+TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAndTakesAZeroCondition) {
+    ArenaDailyReward row;
+    row.Condition_1 = 1;
+    row.Condition_2 = 3;
+    row.Condition_3 = 5;
+    gauge->DailyDestroyInfo(row, 3, 1);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(gauge->label_Progress->text(), "3/5");
+    EXPECT_FLOAT_EQ(gauge->progress, 0.6f);
+    // A row whose conditions read 0: no division, no step reached.
+    gauge->DailyDestroyInfo(ArenaDailyReward{}, 2, 0);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_FLOAT_EQ(gauge->progress, 0.0f);
+    EXPECT_EQ(gauge->label_Progress->text(), "2/0");
+}
+
+TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
+    auto info = qoDB::WeeklyDungeonTotalInfo::Read(SocketJSONObject::Create(
+        R"({"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{},"rewards":{"1":[{"difficult":1,"reward":0}]}})"));
+    ASSERT_TRUE(info);
+    std::vector<int32_t> claimed;
+    gauge->WeeklyBattleInit(1, 9, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->label_Progress->text(), "9/15");
+    // Step 0 taken already, step 1 (10 stars) not reached.
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 0, 0}));
+    gauge->WeeklyBattleInit(1, 15, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+class TreasureUnitsTest : public PveTest {
+protected:
+    static std::string Ids(const DailyTreasureUnits::Units& units) {
+        std::string s;
+        for (const auto& u : units) s += std::to_string(u->UnitID) + " ";
+        return s;
+    }
+    DailyTreasureUnits::Units Owned() const { return {t->Units.begin(), t->Units.end()}; }
+    static DailyDungeonRewardGroupData Card(EUtil::DailyDungeonRewardType type, int32_t job) {
+        DailyDungeonRewardGroupData d;
+        d.Type = type;
+        d.TypeID = job;
+        return d;
+    }
+};
+
+TEST_F(TreasureUnitsTest, AStatUpListsTheOwnedUnitsOfItsJobHigherLevelFirst) {
+    using RT = EUtil::DailyDungeonRewardType;
+    const auto run = qoDB::DailyDungeonInfo::Read(Run(1, 0, 0, 0));
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1004 1003 1002 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::HPUp, 1), Owned(), *run)), "1003 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Item, 0), Owned(), *run)), "");
+    // Equal levels: rarity, then the higher id.
+    for (auto& u : t->Units) u->Level = 10;
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1002 1004 1003 1001 ");
+}
+
+TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithoutAny) {
+    using RT = EUtil::DailyDungeonRewardType;
+    auto json = Run(1, 2, 0, 0);
+    json->AddField("userUnit", SocketJSONObject::Create(
+                                   R"([{"hp":0.5,"sp":0,"unitId":1003},{"hp":1,"sp":0,"unitId":1001}])"));
+    const auto run = qoDB::DailyDungeonInfo::Read(json);
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 0), Owned(), *run)), "1003 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 2), Owned(), *run)), "");
+
+    UIDailyDungeonRewardUnitPopup::SetActive(true);
+    auto* p = UIDailyDungeonRewardUnitPopup::GetInst();
+    p->Initialize({});
+    p->SetLabel("Revival", "", 0, 4);
+    EXPECT_EQ(p->label_UnitCount->text(), "0/4");
+    EXPECT_TRUE(p->obj_EmptyUnit->activeSelf());
+    UIDailyDungeonRewardUnitPopup::SetActive(false);
+    Frame();
+}
+
+}  // namespace
+
+namespace {
+
+class SweepReminderTest : public DailyDungeonTest {
+protected:
+    void Cycle(int value) {
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"configClient":[{"config":"DAILYDUNGEON_SWEEP_CYCLE","value":)" + std::to_string(value) + "}]}"));
+    }
+    void TearDown() override {
+        ConfigDataBase::ResetInstanceForTests();
+        DailyDungeonTest::TearDown();
+    }
+    int Reminders() const {
+        return static_cast<int>(std::count_if(popups.begin(), popups.end(), [](const Popup& p) {
+            return p.desc == qoLocalization::Get("Txt_Daily_Dungeon_Sweep_Message");
+        }));
+    }
+};
+
+TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) {
+    Cycle(-1);
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 0);
+    Cycle(9);  // no weekday: the reset date is today, so at most once a day
+    UIDailyDungeon::SetActive(false);
+    Frame();
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 1);
+    UIDailyDungeon::GetInst()->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0, true)), false);
+    EXPECT_EQ(Reminders(), 1);
+    // Switched off, it is never due, stored date or not.
+    EXPECT_FALSE(UIDailyDungeon::SweepReminderDue(-1, 2000, 1, 1));
 }
 
 }  // namespace

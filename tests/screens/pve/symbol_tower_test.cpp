@@ -6,6 +6,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UISymbolTower.h"
+#include "state/LobbyEvents.h"
 
 namespace {
 
@@ -122,6 +123,17 @@ TEST_F(SymbolTowerTest, TheCurrentFloorGoesToTheFormationOnTheTowersSlotWithItsC
     EXPECT_EQ(info.Mode, ::GameMode::SymbolDungeon);
     ASSERT_TRUE(info.Extra->SymbolDungeonData);
     EXPECT_EQ(info.Extra->SymbolDungeonData->Floor, 1);
+}
+
+TEST_F(SymbolTowerTest, TheStepAfterASymbolBattleOpensTheListAndTheTowerJustPlayed) {
+    Floors({{SDT::Holy, 1}});
+    GoToSymbolDungeon step(static_cast<int32_t>(SDT::Holy));
+    step.Show();
+    Frame();
+    EXPECT_TRUE(UISymbolTowerEnter::GetActive());
+    ASSERT_TRUE(UISymbolTower::GetActive());
+    EXPECT_EQ(UISymbolTower::GetInst()->symbol, SDT::Holy);
+    EXPECT_EQ(UISymbolTower::GetInst()->currentFloor, 2);
 }
 
 }  // namespace

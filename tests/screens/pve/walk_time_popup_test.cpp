@@ -1,5 +1,5 @@
 // The walk-time popup: the course drawn from the phases, a course shorter than the 80 columns,
-// the layers' pieces staying contiguous, and the columns refilled from the course.
+// the layers' segments staying contiguous, and the columns refilled from the course.
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
@@ -72,7 +72,7 @@ TEST_F(WalkTimePopupTest, TheLayersStayContiguousAndLeftColumnsTakeTheNextRows) 
     for (int step = 0; step < 40; ++step) {
         Frame(step % 2 ? 0.5 : 0.03);
         std::vector<float> xs;
-        for (auto& piece : p->ground.pieces) xs.push_back(piece->transform()->localPosition().x);
+        for (auto& segment : p->ground.segments) xs.push_back(segment->transform()->localPosition().x);
         std::sort(xs.begin(), xs.end());
         EXPECT_FLOAT_EQ(xs[1] - xs[0], p->ground.size);
         EXPECT_FLOAT_EQ(xs[2] - xs[1], p->ground.size);

@@ -3,8 +3,11 @@
 // from the player's real buy count.
 #include <gtest/gtest.h>
 
+#include "screens/shop/UISliderBuyPopup.h"
+
 #include "PveTestSupport.h"
 #include "data/ItemTables.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWeeklyDungeon.h"
@@ -115,8 +118,9 @@ TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPric
     manager->savedEmits.clear();
     s->OnClick_PlayCnt();
     Frame();
-    ASSERT_TRUE(UICommon2Popup::GetInst());
-    EXPECT_EQ(UICommon2Popup::GetInst()->label_Currency->text(), "200");  // the second purchase
+    ASSERT_TRUE(UISliderBuyPopup::GetInst());
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->label_Currency->text(), "200");  // the second purchase
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->slider->MaxCount(), 4);           // a limit of 5, one bought
     // 150 gems do not buy the 200-gem ticket: nothing is sent.
     s->BuyPlayCount(1);
     EXPECT_TRUE(Emits().empty());
@@ -125,7 +129,7 @@ TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPric
     EXPECT_EQ(Emits(), (std::vector<std::string>{R"(lobby:ticketcharge {"ticketId":8000101,"type":2,"count":1})"}));
     // At the limit the offer is refused.
     (*t->TicketInfo)[UIWeeklydungeon::kTicket]->buyCount = 5;
-    CloseCommon2Box();
+    UISliderBuyPopup::SetActive(false);
     s->OnClick_PlayCnt();
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
 }
@@ -141,6 +145,28 @@ TEST_F(WeeklyDungeonTest, TheCurrentStageGoesToTheFormationWithItsStars) {
     ASSERT_TRUE(info.Extra->WeeklyDungeonInfo);
     EXPECT_EQ(info.Extra->WeeklyDungeonInfo->ID, 103);
     EXPECT_EQ(info.EnemyAiId, 1010003);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeeklyDungeonTest, TheBattlesRowComesBackAsTodayAndIsEnteredAgainWithTheFormationFlag) {
+    CacheDeck(EUtil::BattleSlotMode::WeeklyDungeon, 0, {{1, 1001}});
+    auto row = SocketJSONObject::obj();
+    row->AddField("id", 203);  // day 2, Easy stage 3
+    BattleContent::SendWeeklyBattleInfo(*manager, row, true, true);
+    // The record still says day 1; the row's day counts as today.
+    Recv("weeklyBattle:info", R"({"res":0,"data":{"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{"2":[)"
+                              R"({"id":201,"star":3},{"id":202,"star":3}]},"rewards":{}}})");
+    Frame();
+    UIWeeklydungeon* s = UIWeeklydungeon::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->_currentWeekIndex, 2);
+    ASSERT_TRUE(s->_selectDungeonData);
+    EXPECT_EQ(s->_selectDungeonData->ID, 203);
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(t->RecentFormationInfo->Extra->WeeklyDungeonInfo->ID, 203);
 }
 
 }  // namespace

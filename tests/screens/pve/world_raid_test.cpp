@@ -3,6 +3,8 @@
 // ranking, reward table and result popups.
 #include <gtest/gtest.h>
 
+#include "screens/shop/UISliderBuyPopup.h"
+
 #include <string>
 
 #include "../adventure/AdventureTestSupport.h"
@@ -287,13 +289,16 @@ TEST_F(WorldRaidTest, EntryUsesThePhaseTicketThenTheChargeTicketThenOffersOneFor
 
 TEST_F(WorldRaidTest, TheNightPurchaseConcernsTheNightTicketInTheDayPhase) {
     SetBought(UIWorldRaid::kNightTicket, 0, 2);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 1000, 0);
     UIWorldRaid* w = Open();
     ASSERT_TRUE(w && w->isDay);
     w->OnClick_BuyTicket_Night();
-    ASSERT_TRUE(Common2Box());
-    EXPECT_EQ(UICommon2Popup::GetInst()->label_Currency->text(), "180");
-    Common2Box()->ok();
+    UISliderBuyPopup* slider = UISliderBuyPopup::GetInst();
+    ASSERT_TRUE(slider && UISliderBuyPopup::GetActive());
+    EXPECT_EQ(slider->label_Currency->text(), "180");
+    slider->OnClick_Confirm();
     EXPECT_EQ(LastSent("lobby:ticketcharge"), R"({"ticketId":8000109,"type":2,"count":1})");
+    UISliderBuyPopup::SetActive(false);
 }
 
 TEST_F(WorldRaidTest, ALevelChangeIsAnnouncedAtOnceOrAfterThePendingRewardsPopup) {
