@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/rules/GameStartInfo.h"
+#include "core/CFunc.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
@@ -49,6 +50,12 @@ void BattleSceneBg::SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* s
     }
     for (engine::GameObject* go : Phase2_NoneEffectBlock)
         if (go) go->SetActive(!on);
+}
+
+void ShowBattleBackground(bool on) {
+    engine::GameObject* node = CFunc::BattleBG.get();
+    if (!node) return;
+    if (auto* bg = node->GetComponent<BattleSceneBg>()) bg->gameObject()->SetActive(on);
 }
 
 std::optional<std::string> GetBattleMap(std::string_view mapID) {

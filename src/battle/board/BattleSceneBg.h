@@ -50,6 +50,10 @@ public:
                         bool scuffleTest = false);
 };
 
+// Shows or hides the battle background object (the node CFunc holds, when it carries the
+// background component); nothing without one.
+void ShowBattleBackground(bool on);
+
 // "a", "b", "c", "raid" → the battle scene's name; none for any other id.
 std::optional<std::string> GetBattleMap(std::string_view mapID);
 // The light state of a map name (exact, case-sensitive); 0 for none and unknown names.

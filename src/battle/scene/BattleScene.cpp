@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
@@ -25,6 +26,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "presentation/EffectCom.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
@@ -249,6 +251,11 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
     CompleteBattleFromClient(view);
 }
 
+void BattleSceneRoot::ReleaseBattle() {
+    if (total_) Say("battle released");
+    total_.reset();
+}
+
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
@@ -320,8 +327,16 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     StageManager* stage = Stage();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
     engine::GameObject* anchor = CFunc::BGAttachPoint.get();
-    engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
-                               anchor ? anchor->transform() : nullptr);
+    engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
+                                                        anchor ? anchor->transform() : nullptr);
+    // The map is the battle background: the result screen's exits hide it.
+    bg->AddComponent<BattleClient::Board::BattleSceneBg>();
+    CFunc::BattleBG = bg;
+}
+
+void DestroySceneEffects() {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root && root->GetComponent<EffectCom>()) engine::Object::Destroy(root);
 }
 
 void SetUpBattle(StageManager& stage) {
