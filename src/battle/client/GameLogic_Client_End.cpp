@@ -1,6 +1,7 @@
 // The battle's end on the client: what is reported in each game mode, the star count, the daily
 // dungeon's unit records, surrender, and the closing presentation.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,9 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "core/enums/UnitEnums.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 
 namespace BattleClient {
@@ -127,6 +131,16 @@ void GameLogic_Client::SetAbort() {
     sendGameEnd = true;
 }
 
+namespace {
+// The rarity of the unit row shown for a unit: a monster's own row first, else the unit table's;
+// none when neither has one (such a unit does not count).
+std::optional<EUtil::Rarity> ShownRarity(int32_t unitId) {
+    if (auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) return monster->UnitData.Rarity;
+    if (auto row = UnitDataBase::GetUnitMetaData(unitId)) return row->Rarity;
+    return std::nullopt;
+}
+}  // namespace
+
 int32_t GameLogic_Client::GetStarCondition(const std::vector<StarCondition>& rows) const {
     if (rows.empty() || !BattleInfoDirect) return 0;
     BattleInfo& info = *BattleInfoDirect;
@@ -150,11 +164,17 @@ int32_t GameLogic_Client::GetStarCondition(const std::vector<StarCondition>& row
             case 5:
                 holds = my && my->SkillSymbolID == row.value;
                 break;
-            case 6:
-                // The rarity of each deck unit comes from the client's unit table, which is the
-                // result screen's to read: counted as not satisfied here.
-                holds = false;
+            case 6: {
+                int32_t below = 0;
+                if (my)
+                    for (const auto& unit : my->UnitDeck)
+                        if (unit) {
+                            const auto rarity = ShownRarity(unit->UnitID);
+                            if (rarity && *rarity < EUtil::Rarity::Legend) ++below;
+                        }
+                holds = below >= row.value;
                 break;
+            }
             case 7:
                 if (my)
                     for (const auto& unit : my->UnitDeck)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "BattleClientFixture.h"
 #include "battle/client/BattleModeRules.h"
@@ -11,6 +14,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "data/UnitDataBase.h"
 
 namespace battle_client_test {
 namespace {
@@ -249,6 +253,33 @@ TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
     EXPECT_EQ(presenter.Count(std::string("toast ") + BattleModeRules::kColosseumAutoKey), 1);
     EXPECT_TRUE(c().SetFullAuto(true, false)) << "force switches it off";
     EXPECT_FALSE(c().IsFullAuto());
+}
+
+// The deck conditions look at every unit of the deck: Rarity counts the units whose row is below
+// Legend (a unit without a row counts for nothing), Character finds a unit anywhere in it.
+TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    Start();
+    auto& deck = total->StartInfo()->My()->UnitDeck;
+    deck.clear();
+    for (int32_t id : {1001, 1002, 9999, 1003}) {  // rarity 3, 4 (Legend), no row, 3
+        auto unit = std::make_shared<BattleUnitStartInfo>();
+        unit->UnitID = id;
+        deck.push_back(unit);
+    }
+    const struct {
+        int32_t condition, value, stars;
+    } cases[] = {
+        {6, 2, 1}, {6, 3, 0}, {6, 0, 1}, {7, 1003, 1}, {7, 9999, 1}, {7, 1005, 0},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(c().GetStarCondition({{1, 1, k.condition, k.value}}), k.stars) << k.condition << " " << k.value;
+    EXPECT_EQ(c().GetStarCondition({{1, 1, 6, 2}, {1, 2, 7, 1001}, {1, 3, 4, 0}}), 3);
+    UnitDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
