@@ -56,6 +56,9 @@ struct BattleClientSetup {
     int64_t MyUserID = 0;
     bool IsTutorial = false;
     bool IsFirstTutorial = false;
+    // Played against another player's deck (the descriptor's IsAsyncPvp): the AI set comes from
+    // the player's arena rank.
+    bool AsyncPvp = false;
     // The story stage of a story battle (its extra battle info); none: nothing is reported.
     struct StoryStage {
         bool Hard = false;

@@ -158,6 +158,7 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     setup.Seed = ai > 0 ? ai : 1;
     setup.MyUserID = myUserId;
     setup.IsTutorial = begin.IsTutorial;
+    setup.AsyncPvp = begin.IsAsyncPvp();
     const auto& extra = begin.ExtraBattleInfo;
     if (begin.GameMode == GameMode::StoryPvE) {
         BattleClient::BattleClientSetup::StoryStage story;

@@ -14,7 +14,10 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "base/BaseLog.h"
+#include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
+#include "engine/Log.h"
 
 namespace battle_client_test {
 namespace {
@@ -280,6 +283,51 @@ TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
         EXPECT_EQ(c().GetStarCondition({{1, 1, k.condition, k.value}}), k.stars) << k.condition << " " << k.value;
     EXPECT_EQ(c().GetStarCondition({{1, 1, 6, 2}, {1, 2, 7, 1001}, {1, 3, 4, 0}}), 3);
     UnitDataBase::ResetInstanceForTests();
+}
+
+// A battle against another player's deck takes its AI set from the range row of the player's
+// arena rank (below 2 counts as 1); without the row it is logged and the enemy team's AI plays.
+TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
+    MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"PVPAiRange":[{"id":1,"arena_rank":1,"minID":777,"maxID":777},{"id":2,"arena_rank":3,"minID":800,"maxID":805}]})"));
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
+    const int listener =
+        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
+    auto logged = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    for (int32_t grade : {0, 3, 5}) {
+        lines.clear();
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::RealTimeAsyncPvP;
+        stage->My()->CommonInfo.ArenaGrade = grade;
+        BattleClientSetup setup = StorySetup(3);
+        setup.AsyncPvp = true;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        ASSERT_NE(total.Client(), nullptr);
+        EXPECT_NE(total.Client()->AI(), nullptr) << grade;
+        if (grade == 0) {
+            EXPECT_TRUE(logged("aiId : 777"));
+        }
+        if (grade == 3) {
+            bool inRange = false;
+            for (int id = 800; id <= 805; ++id) inRange = inRange || logged("aiId : " + std::to_string(id));
+            EXPECT_TRUE(inRange);
+        }
+        if (grade == 5) {
+            EXPECT_TRUE(logged("[SetBattleController] Arena wrong, grade : 5"));
+        }
+    }
+    engine::EngineLog::RemoveListener(listener);
+    base::SetLogSink({});
+    MonsterDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
