@@ -7,6 +7,10 @@
 #include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleMessage.h"
@@ -33,6 +37,8 @@ int32_t ToInt(std::string_view text) {
     return v;
 }
 constexpr int32_t kRingFrames = 30;
+// The ab-state a boss holds while it is immune to the boss-immune add-options.
+constexpr int32_t kBossImmuneAbState = 7000;
 BoardPresenter* g_current = nullptr;
 }  // namespace
 
@@ -200,6 +206,66 @@ bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t 
     return false;
 }
 
+void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    LogSkillInfo use;
+    if (skill) use.Skill = std::make_shared<const BattleCommon::SkillCommonData>(*skill);
+    if (BattleUnitInfo* unit = client->GetUnitInfoC(unitID)) {
+        const LogUnitInfo shot(unit, client->MyTeamIndex());
+        use.Target = shot;
+        use.Select = shot;
+    }
+    Log.AddLog(std::make_shared<LogSkillActionInfo>(std::move(use), my));
+}
+
+void BoardPresenter::LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    namespace GC = BattleCommon::GameLogic_Common;
+    using BattleCommon::Skill::SkillTypeStat;
+    const TeamIndex mine = client->MyTeamIndex();
+    bool buffBlockSeen = false;
+    bool magneticSeen = false;
+    for (const auto& [seq, effects] : group.SkillGroupEffects) {
+        (void)seq;
+        for (const auto& effect : effects) {
+            if (!effect || !effect->TargetPos || effect->TargetPos->SelectTarget != SelectTargetType::Unit) continue;
+            BattleUnitInfo* unit = client->GetUnitInfoC(effect->TargetPos->SelectTargetID);
+            const BattleCommon::AbStateCommonData* ab = effect->AbState.get();
+            const auto option = ab ? ab->AddOption() : BattleCommon::Skill::AddOption::None;
+            if (GC::IsTrapState(option)) {
+                Log.AddLog(std::make_shared<LogTrapInfo>(my));
+            } else if (!buffBlockSeen && ab && ab->BuffType() == static_cast<BattleCommon::Skill::BuffType>(3)) {
+                buffBlockSeen = true;
+                if (unit) Log.AddLog(std::make_shared<LogBuffBlockActionInfo>(LogUnitInfo(unit, mine)));
+            } else if (!magneticSeen && ab && ab->ID() == GC::MagneticFieldAbStateSkillID) {
+                magneticSeen = true;
+                if (unit) Log.AddLog(std::make_shared<LogMagneticActionInfo>(LogUnitInfo(unit, mine)));
+            }
+            const SkillTypeStat stat =
+                ab ? GC::GetSkillTypeStat(ab->statType) : SkillTypeStat::None;
+            if (stat == SkillTypeStat::Immune_Effect) continue;
+            auto detail = std::make_shared<AddLogGroupActionInfo>();
+            detail->AddOption = static_cast<int32_t>(option);
+            detail->SkillType = ab ? static_cast<int32_t>(ab->statType) : 0;
+            detail->Amount = effect->SkillValue;
+            detail->Target = LogUnitInfo(unit, mine);
+            detail->AddEffect = stat == SkillTypeStat::HPDown              ? AttackAddEffect::Damage
+                                : stat == SkillTypeStat::HPUp              ? AttackAddEffect::Absorb
+                                : stat == SkillTypeStat::AddUnitSkillCount ? AttackAddEffect::UnitSkillCount
+                                                                           : AttackAddEffect::Default;
+            bool bossGuard = false;
+            if (unit && unit->CurrentInfo)
+                for (const auto& held : unit->CurrentInfo->AbStates)
+                    if (held && held->Row().ID() == kBossImmuneAbState) bossGuard = true;
+            detail->Immune = ab && GC::IsBossImmuneAddOption(*ab) && bossGuard;
+            Log.AddLog(detail);
+        }
+    }
+    Log.SetAddAdditionalLog();
+}
+
 std::optional<double> BoardPresenter::GroupEffect(std::string_view, int32_t) { return std::nullopt; }
 
 std::string BoardPresenter::ActionNameOf(int32_t, int32_t) const { return {}; }
@@ -225,6 +291,19 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
             overlay->StartConversation(talk->Data);
         }
         return;
+    }
+    if (step == "UIBattleOption.MyTurnChange" || step == "MyTurnChange") {
+        // The turn display's record, with the counter's text as the bar shows it.
+        if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {
+            const BattleCommon::BattleInfo& info = *client->BattleInfoClient;
+            const int32_t phase = info.CurrentPhase();
+            const std::string counter = UIBattleOption::TurnCounterText(
+                phase, info.GetCurrentPhaseTurn(), info.GetPhaseMaxTurn(1), info.GetPhaseMaxTurn(2),
+                info.GetPhaseMaxTurn(phase), client->Rule.EndPhaseRule() == 1, nullptr);
+            const bool my = detail == "mine" || detail == "true";
+            Log.AddLog(std::make_shared<LogTurnEndInfo>(
+                my, phase == 1 || phase == 2 ? counter : qoLocalization::Get("Txt_SuddenDeath") + counter));
+        }
     }
     if (step == "LastDragCancel") {
         Board::UnitDragDrop::LastDragCancel();
