@@ -266,6 +266,11 @@ void BoardPresenter::LogSkillGroup(const BattleCommon::Action_SkillGroup& group,
     Log.SetAddAdditionalLog();
 }
 
+bool BoardPresenter::DialogueProcessing() const {
+    const Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::s_inst;
+    return overlay && overlay->IsProcessing();
+}
+
 std::optional<double> BoardPresenter::GroupEffect(std::string_view, int32_t) { return std::nullopt; }
 
 std::string BoardPresenter::ActionNameOf(int32_t, int32_t) const { return {}; }

@@ -82,6 +82,7 @@ public:
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override;
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override;
+    bool DialogueProcessing() const override;
 
     // ---- BoardSource ----
     void CollectShapes(std::vector<engine::render::BoardShape>& out) const override;

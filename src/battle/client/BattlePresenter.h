@@ -92,6 +92,8 @@ public:
         (void)group;
         (void)my;
     }
+    // The dialogue overlay is still playing a conversation scene. Default: no overlay.
+    virtual bool DialogueProcessing() const { return false; }
 };
 
 // The panels of the battle HUD.
@@ -153,6 +155,7 @@ public:
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override {
         board_.LogSkillGroup(group, my);
     }
+    bool DialogueProcessing() const override { return board_.DialogueProcessing(); }
 
     void Toast(std::string_view text) override { hud_.Toast(text); }
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {

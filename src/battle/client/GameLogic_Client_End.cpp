@@ -13,6 +13,7 @@
 #include "battle/rules/GameLogic_Server.h"
 #include "core/enums/UnitEnums.h"
 #include "data/MonsterDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 
@@ -91,15 +92,25 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
             break;
         case GameMode::CharacterPve:
             r.Request = "SendCharStoryBattleEnd";
+            if (const auto& stage = total_.Setup().Character) {
+                r.StoryId = stage->GroupId;
+                r.StorySeq = stage->Seq;
+                r.ModeType = stage->StoryType == 100 ? 100 : stage->GroupId != stage->NormalModeGroupId ? 1 : 0;
+            }
             break;
         case GameMode::CollectionPvE:
             r.Request = "SendCollectionBattleEnd";
+            if (const auto& step = total_.Setup().Collection) {
+                r.GroupID = step->GroupID;
+                r.GroupSeq = step->Seq;
+            }
             break;
         case GameMode::AsyncPvpAttack:
             return;
         case GameMode::GuildBattle:
             r.Request = "SendGuildBattleEnd";
             total_.AfterGameEnd = AfterGameEndData{end, {}};
+            GuildBattleEndData(r);
             break;
         case GameMode::SymbolDungeon:
             r.Request = "SendSymbolDungeonEnd";
@@ -113,6 +124,25 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
             break;
     }
     total_.Reports().SendGameEnd(r);
+}
+
+void GameLogic_Client::GuildBattleEndData(GameEndRequest& r) const {
+    if (BattleInfoDirect) {
+        for (BattleUnitInfo* unit : BattleInfoDirect->GetUnits(GC::GetReverseTeamIndex(myTeam_))) {
+            if (!unit || !unit->CurrentInfo) continue;
+            const int64_t maxHp = unit->CurrentInfo->Stat().MaxHP();
+            const double ratio = unit->IsDie() || maxHp <= 0
+                                     ? 0.0
+                                     : static_cast<double>(unit->CurrentInfo->Stat().HP()) / static_cast<double>(maxHp);
+            r.EnemyUnits.push_back({unit->CurrentInfo->UnitID, ratio});
+        }
+        for (BattleUnitInfo* unit : BattleInfoDirect->GetUnits(myTeam_))
+            if (unit && unit->CurrentInfo) r.OwnUnitIDs.push_back(unit->CurrentInfo->UnitID);
+    }
+    const BattleUserStartInfo* my = total_.StartInfo() ? total_.StartInfo()->My() : nullptr;
+    if (my && !my->SkillDeck.empty() && my->SkillDeck.front())
+        if (auto row = SkillDataBase::I().GetSkillData(my->SkillDeck.front()->SkillID))
+            r.SkillSymbolID = row->UseUnitID;
 }
 
 void GameLogic_Client::SetAbort() {

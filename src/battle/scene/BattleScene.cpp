@@ -1,5 +1,6 @@
 #include "battle/scene/BattleScene.h"
 
+#include <any>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/CollectionDataBase.h"
+#include "data/DungeonDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -160,6 +163,22 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     setup.IsTutorial = begin.IsTutorial;
     setup.AsyncPvp = begin.IsAsyncPvp();
     const auto& extra = begin.ExtraBattleInfo;
+    if (extra && extra->CharacterStageData) {
+        BattleClient::BattleClientSetup::CharacterStage stage;
+        stage.GroupId = extra->CharacterStageData->GroupId;
+        stage.Seq = extra->CharacterStageData->Seq;
+        if (extra->CharacterStoryData) {
+            stage.StoryType = static_cast<int32_t>(extra->CharacterStoryData->Type);
+            stage.NormalModeGroupId = extra->CharacterStoryData->NormalModeGroupId;
+        }
+        setup.Character = stage;
+    }
+    if (extra) {
+        // The collection screen hands its step row over as it has it.
+        const auto* row = std::any_cast<CollectionGroupData>(&extra->CollectionData);
+        if (!row) row = std::any_cast<CollectionGroupData>(&extra->CollectionInfo);
+        if (row) setup.Collection = BattleClient::BattleClientSetup::CollectionStep{row->GroupID, row->Seq};
+    }
     if (begin.GameMode == GameMode::StoryPvE) {
         BattleClient::BattleClientSetup::StoryStage story;
         story.Hard = extra && !extra->IsStoryPvENormalMode;
