@@ -330,5 +330,68 @@ TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
     MonsterDataBase::ResetInstanceForTests();
 }
 
+// The end requests of the character story, collection and guild battle carry their stage's
+// values; the guild battle's enemy HP is a fraction of the maximum, 0 for the dead.
+TEST(ModeEndRequests, CharacterCollectionAndGuildValues) {
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    auto end = [] {
+        auto e = std::make_shared<Action_GameEnd>();
+        e->GameResult = GameResult::Win;
+        return e;
+    };
+    const struct {
+        int32_t group, normal, type, mode;
+    } stories[] = {{5, 5, 1, 0}, {6, 5, 1, 1}, {5, 5, 100, 100}};
+    for (const auto& k : stories) {
+        BattleClientSetup setup = StorySetup(2);
+        setup.Character = BattleClientSetup::CharacterStage{k.group, 3, k.type, k.normal};
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::CharacterPve;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        total.Client()->SendGameEnd(end());
+        ASSERT_FALSE(reports.ends.empty());
+        EXPECT_EQ(reports.ends.back().Request, "SendCharStoryBattleEnd");
+        EXPECT_EQ(reports.ends.back().StoryId, k.group);
+        EXPECT_EQ(reports.ends.back().StorySeq, 3);
+        EXPECT_EQ(reports.ends.back().ModeType, k.mode) << k.group << " " << k.type;
+    }
+    {
+        BattleClientSetup setup = StorySetup(2);
+        setup.Collection = BattleClientSetup::CollectionStep{41, 2};
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::CollectionPvE;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        total.Client()->SendGameEnd(end());
+        EXPECT_EQ(reports.ends.back().Request, "SendCollectionBattleEnd");
+        EXPECT_EQ(reports.ends.back().GroupID, 41);
+        EXPECT_EQ(reports.ends.back().GroupSeq, 2);
+    }
+    {
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::GuildBattle;
+        GameLogic_Total total(StorySetup(2), presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        GameLogic_Client& c = *total.Client();
+        const auto enemies = c.BattleInfoDirect->GetUnits(GameLogic_Common::GetReverseTeamIndex(c.MyTeamIndex()));
+        ASSERT_GE(enemies.size(), 2u);
+        enemies[0]->CurrentInfo->Stat().SetHP(enemies[0]->CurrentInfo->Stat().MaxHP() / 4);
+        c.SendGameEnd(end());
+        const GameEndRequest& r = reports.ends.back();
+        EXPECT_EQ(r.Request, "SendGuildBattleEnd");
+        ASSERT_EQ(r.EnemyUnits.size(), enemies.size());
+        EXPECT_EQ(r.EnemyUnits[0].UnitID, enemies[0]->CurrentInfo->UnitID);
+        EXPECT_NEAR(r.EnemyUnits[0].HpRatio, 0.25, 0.01);
+        EXPECT_NEAR(r.EnemyUnits[1].HpRatio, 1.0, 1e-9);
+        EXPECT_EQ(r.OwnUnitIDs.size(), c.BattleInfoDirect->GetUnits(c.MyTeamIndex()).size());
+        EXPECT_EQ(r.SkillSymbolID, 0) << "no skill row: no symbol";
+        EXPECT_TRUE(total.AfterGameEnd.has_value());
+    }
+}
+
 }  // namespace
 }  // namespace battle_client_test
