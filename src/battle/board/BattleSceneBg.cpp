@@ -4,6 +4,7 @@
 
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
@@ -50,6 +51,21 @@ void BattleSceneBg::SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* s
     }
     for (engine::GameObject* go : Phase2_NoneEffectBlock)
         if (go) go->SetActive(!on);
+}
+
+std::vector<std::string>& VoicesPlayed() {
+    static std::vector<std::string> played;
+    return played;
+}
+
+float PlayBattleVoice(std::string_view voice) {
+    if (voice.empty()) return 0.0f;
+    auto& played = VoicesPlayed();
+    played.emplace_back(voice);
+    if (played.size() > 64) played.erase(played.begin());
+    engine::GameObject* node = CFunc::BattleBG.get();
+    BattleSceneBg* bg = node ? node->GetComponent<BattleSceneBg>() : nullptr;
+    return CFunc::SetEventVoice(voice, bg ? bg->vSounds.get() : nullptr);
 }
 
 void ShowBattleBackground(bool on) {

@@ -167,7 +167,14 @@ void BoardPresenter::BlockShake(int32_t blockID) {
 }
 
 void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
-    if (Model_Unit* m = Unit(originID)) m->lastDialogue = dialogueType;
+    Model_Unit* m = Unit(originID);
+    if (!m) return;
+    m->lastDialogue = dialogueType;
+    bool reattack = false;
+    if (GameLogic_Client* client = Client())
+        if (const auto& cmd = client->ActionController().CurrentCommand)
+            if (auto attack = std::dynamic_pointer_cast<Action_Attack>(cmd->Action)) reattack = attack->IsReattack;
+    m->Speak(static_cast<EUtil::DialogueType>(dialogueType), 0.0f, reattack);
 }
 
 double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
