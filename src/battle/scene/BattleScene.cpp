@@ -272,7 +272,7 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
 }
 
 void BattleSceneRoot::ReleaseBattle() {
-    if (total_) Say("battle released");
+    if (total_) Say("released");
     total_.reset();
 }
 
