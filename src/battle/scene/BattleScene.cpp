@@ -162,23 +162,24 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     setup.MyUserID = myUserId;
     setup.IsTutorial = begin.IsTutorial;
     setup.AsyncPvp = begin.IsAsyncPvp();
-    const auto& extra = begin.ExtraBattleInfo;
-    if (extra && extra->CharacterStageData) {
+    const auto& more = begin.ExtraBattleInfo;
+    if (more && more->CharacterStageData) {
         BattleClient::BattleClientSetup::CharacterStage stage;
-        stage.GroupId = extra->CharacterStageData->GroupId;
-        stage.Seq = extra->CharacterStageData->Seq;
-        if (extra->CharacterStoryData) {
-            stage.StoryType = static_cast<int32_t>(extra->CharacterStoryData->Type);
-            stage.NormalModeGroupId = extra->CharacterStoryData->NormalModeGroupId;
+        stage.GroupId = more->CharacterStageData->GroupId;
+        stage.Seq = more->CharacterStageData->Seq;
+        if (more->CharacterStoryData) {
+            stage.StoryType = static_cast<int32_t>(more->CharacterStoryData->Type);
+            stage.NormalModeGroupId = more->CharacterStoryData->NormalModeGroupId;
         }
         setup.Character = stage;
     }
-    if (extra) {
+    if (more) {
         // The collection screen hands its step row over as it has it.
-        const auto* row = std::any_cast<CollectionGroupData>(&extra->CollectionData);
-        if (!row) row = std::any_cast<CollectionGroupData>(&extra->CollectionInfo);
+        const auto* row = std::any_cast<CollectionGroupData>(&more->CollectionData);
+        if (!row) row = std::any_cast<CollectionGroupData>(&more->CollectionInfo);
         if (row) setup.Collection = BattleClient::BattleClientSetup::CollectionStep{row->GroupID, row->Seq};
     }
+    const auto& extra = begin.ExtraBattleInfo;
     if (begin.GameMode == GameMode::StoryPvE) {
         BattleClient::BattleClientSetup::StoryStage story;
         story.Hard = extra && !extra->IsStoryPvENormalMode;
