@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "battle/board/BoardTouch.h"
 #include "battle/board/UICutScene_Storymode.h"
@@ -394,6 +395,31 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         s.color = SlotColor(*b);
         out.push_back(s);
     }
+    // The attack lines the input shows: from the attacker over its move block to the block it
+    // attacks (a counter-attack in another colour), drawn over the blocks and under the
+    // units.
+    if (input_)
+        for (const auto& line : input_->attackDrawLine) {
+            if (!line.shown) continue;
+            Model_Unit* attacker = Unit(line.attacker);
+            Model_Block* to = Block(line.attackBlock);
+            if (!attacker || !to) continue;
+            const engine::Color color =
+                line.counter ? engine::Color::FromBytes(255, 150, 60) : engine::Color::FromBytes(255, 70, 70);
+            engine::Vector3 from = attacker->transform()->position();
+            std::vector<engine::Vector3> points{from};
+            if (Model_Block* via = line.moveBlock ? Block(line.moveBlock) : nullptr) points.push_back(via->transform()->position());
+            points.push_back(to->transform()->position());
+            for (size_t i = 0; i + 1 < points.size(); ++i) {
+                BoardShape s;
+                s.kind = BoardShape::Kind::Line;
+                s.corners[0] = points[i];
+                s.corners[1] = points[i + 1];
+                s.radius = 5.0f;
+                s.color = color;
+                out.push_back(s);
+            }
+        }
     GameLogic_Client* client = Client();
     for (const auto& [id, m] : registry_->Units) {
         if (!m->modelAlive) continue;
