@@ -5,6 +5,7 @@
 
 #include "core/ClientApp.h"
 #include "core/ClientOptions.h"
+#include "engine/render/DrawingLeakSuppressions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

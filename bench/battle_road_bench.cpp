@@ -15,25 +15,14 @@
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
 //   peak_mib    the client's peak resident set
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <map>
 #include <string>
 
-#include "../tests/support/ClientProcess.h"
-#include "../tests/support/NodePeer.h"
+#include "ClientScriptRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string PeersDir() {
-    return (fs::path(__FILE__).parent_path().parent_path() / "tests" / "peers").string();
-}
 
 void BM_BattleRoad(benchmark::State& state) {
     const struct {
@@ -48,41 +37,15 @@ void BM_BattleRoad(benchmark::State& state) {
     double peakKiB = 0;
     int64_t runs = 0;
     for (auto _ : state) {
+        const auto done =
+            bench_road::Run(state, {"battle-road", 300, 240, "the client did not walk the battle road"});
+        if (!done.client) return;
+        peakKiB = std::max(peakKiB, done.peakKiB);
         state.PauseTiming();
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "300"};
-        NodePeer servers(PeersDir(), options);
-        if (!servers.started()) {
-            state.SkipWithError(servers.failure().c_str());
-            return;
-        }
-        std::string meta;
-        for (const auto& e : servers.Events())
-            if (e.ev == "listening") meta = e.Text("meta");
-        const fs::path data = fs::temp_directory_path() / ("tov-battle-road-bench-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        state.ResumeTiming();
-
-        ClientProcess client(TOV_CLIENT_PATH,
-                             {"--headless", "--local-servers", meta, "--script", "battle-road", "--seconds",
-                              "240", "--data-dir", data.string(), "--debug-log"});
-        const auto code = client.Wait(std::chrono::seconds(270));
-
-        state.PauseTiming();
-        // The client is the only child waited for so far in this run (the servers are still up).
-        rusage usage{};
-        if (::getrusage(RUSAGE_CHILDREN, &usage) == 0)
-            peakKiB = std::max(peakKiB, static_cast<double>(usage.ru_maxrss));
-        fs::remove_all(data);
-        if (code != 0) {
-            state.SkipWithError("the client did not walk the battle road");
-            return;
-        }
         ++runs;
         std::map<std::string, double> at;
         for (const auto& s : stages)
-            if (auto ms = client.MillisecondsTo(s.line)) at[s.name] = *ms;
+            if (auto ms = done.client->MillisecondsTo(s.line)) at[s.name] = *ms;
         for (const auto& [name, ms] : at) sums[name] += ms;
         if (at.count("formation") && at.count("battle") && at.count("result") && at.count("back")) {
             const double battlePart = at["back"] - at["formation"];

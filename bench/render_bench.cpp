@@ -1,15 +1,33 @@
-// Drawing one frame of a lobby-sized screen at 1280 x 720 (the target is 8 ms on one core):
-// a top bar of resources, a side menu, a banner, a clipped list of 12 rows (icon, name, level,
-// a progress bar), a bottom bar of buttons and Korean and Thai texts; about 130 widgets. The
-// lobby screen itself is built elsewhere; this fixture has its size and mix.
+// Drawing one frame of the lobby at 1280 x 720 (the target is 8 ms on one core): the real lobby
+// screen as the lobby scene builds it (its HUD, bars and menus from their own builders, filled
+// from a player), and a lobby-sized fixture of a known mix (a top bar of resources, a side menu,
+// a banner, a clipped list of 12 rows, a bottom bar, Korean and Thai texts).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "core/CFunc.h"
+#include "core/HookRegistry.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UI.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventManager.h"
+#include "state/RPro.h"
+#include "state/StateLinks.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace {
 
@@ -82,5 +100,61 @@ void BM_DrawLobbyLikeScreen1280x720(benchmark::State& state) {
     engine::Runtime::ResetForTests();
 }
 BENCHMARK(BM_DrawLobbyLikeScreen1280x720)->Unit(benchmark::kMillisecond);
+
+// The lobby scene's screen: the interface root, the managers with the popup, stage and event
+// managers, a player, and the lobby HUD made as the lobby scene makes it.
+bool BuildLobby() {
+    engine::Runtime::ResetForTests();
+    HookRegistry::ResetAll();
+    CFunc::ResetAllForTests();
+    UITools::ResetToolkitForTests();
+    TextStore::ResetForTests();
+    for (const char* scene : {"Lobby", "Other"}) engine::SceneManager::RegisterScene(scene, [] {});
+    auto& hooks = UIFrameworkHooks::Get();
+    hooks.managersExists = [] { return true; };
+    hooks.stageManagerExists = [] { return true; };
+    hooks.currentSceneType = [] { return EUtil::SceneType::Lobby; };
+    engine::SceneManager::LoadScene("Lobby");
+    engine::Runtime::RunFrames(1, 1.0 / 60.0);
+    engine::Object::Instantiate(UI::kTemplatePath);
+    GameObject* managers = GameObject::Create("Managers");
+    engine::Object::DontDestroyOnLoad(managers);
+    managers->AddComponent<PopupManager>()->Initialize();
+    managers->AddComponent<TovGameOption>(TovGameOption::BuildValues{});
+    StageManager* stage = managers->AddComponent<StageManager>();
+    EventManager* events = managers->AddComponent<EventManager>();
+    qoDB::StateLinks::hooks().eventManager = [events] { return events; };
+    stage->CurrentSceneType(EUtil::SceneType::Lobby);
+    RPro::ins().InitMyData();
+    qoTables* t = RPro::LT();
+    t->Userinfo = std::make_shared<qoDB::User>();
+    t->Userinfo->NickName = "Commander";
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 12345678, 0);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 999, 0);
+    t->Userinfo->nextNormalStoryPvEId = 1010105;
+    engine::Runtime::RunFrames(1, 1.0 / 60.0);
+    UIHud_Lobby::SetUpLobbyScene();
+    engine::Runtime::RunFrames(3, 1.0 / 60.0);
+    return UIHud_Lobby::Get() != nullptr;
+}
+
+void BM_DrawLobbyScreen1280x720(benchmark::State& state) {
+    engine::EngineLog::SetEchoToStdout(false);
+    if (!BuildLobby()) {
+        state.SkipWithError("the lobby HUD was not made");
+        return;
+    }
+    engine::render::Renderer renderer;
+    renderer.Draw(1280, 720);
+    for (auto _ : state) {
+        renderer.Draw(1280, 720);
+        benchmark::DoNotOptimize(renderer.data());
+    }
+    state.counters["widgets"] = renderer.drawnWidgets();
+    engine::Runtime::ResetForTests();
+    HookRegistry::ResetAll();
+    CFunc::ResetAllForTests();
+}
+BENCHMARK(BM_DrawLobbyScreen1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// CFunc: the game's static helper class and the holder of its process-wide state.
-//
-// Every member is static. The fields are read and written directly by every subsystem,
+// CFunc: the game's static helpers and the holder of its process-wide state (a namespace,
+// so that its state can live in per-area headers).
+// The fields are read and written directly by every subsystem,
 // on the main thread only, with no notification on change. The helper operations are
 // grouped in sections below, each defined in its own source file (CFunc_<Section>.cpp);
 // a new group of helpers adds a section here and a source file beside the others.
@@ -23,6 +23,7 @@
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
+#include "core/CFunc_HelperState.h"
 #include "core/enums/EnumDecls.h"
 #include "engine/Color.h"
 #include "engine/Device.h"
@@ -79,514 +80,400 @@ struct ColorRGBA {
     friend constexpr bool operator==(const ColorRGBA&, const ColorRGBA&) = default;
 };
 
-class CFunc {
+namespace CFunc {
+
+// =====================================================================================
+// Global state (CFunc_State.cpp)
+// =====================================================================================
+// The changeable fields are grouped by area, each group a struct in its own header, so a
+// file includes only the groups it reads:
+//   CFunc::Scene       core/CFunc_SceneAnchors.h   nodes of the current scene
+//   CFunc::Link        core/CFunc_LinkFlags.h      connection and scene-change flags
+//   CFunc::Login       core/CFunc_LoginState.h     login and world selection
+//   CFunc::Mirror      core/CFunc_SettingMirrors.h mirrors of local settings
+//   CFunc::ScreenState core/CFunc_ScreenFlags.h    screen-state flags
+//   CFunc::HandOver    core/CFunc_HandOver.h       what one screen or battle leaves the next
+//   CFunc::Work        core/CFunc_HelperState.h    working state of these helpers
+
+// ---- Values no operation changes -------------------------------------------------------------
+inline constexpr std::string_view LoadingSceneName = "Loading";  // the scene every change passes
+inline constexpr std::string_view StartLoadingSceneName = "StartLoading";
+inline constexpr std::string_view StartSceneName = "Title";
+inline constexpr std::string_view LobbySceneName = "Lobby";
+inline constexpr std::string_view InGameStoryName = "CutScene_2";
+inline constexpr std::string_view InGameMapName_A = "Battle_Amode";
+inline constexpr std::string_view InGameMapName_Raid = "Raid";
+inline constexpr int32_t nChatLimit = 100;  // the most messages the chat screen keeps
+inline constexpr float LowMemory = 6.0f;    // gigabytes under which a device is low on memory
+inline constexpr float CenterOnClickItemCheckValue = 0.0f;
+inline constexpr engine::WaitForSeconds CutSceneLoad{0.2};  // the scene change's reusable wait
+inline constexpr float sqrt_3 = 1.7320508f;
+inline constexpr float ChangeRate = 1.5f;
+// Every level from 2 to 20, then 25, 30, 35, 40, 50, 60.
+inline constexpr std::array<int32_t, 25> placementLevel = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                                           15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 50, 60};
+inline constexpr engine::Vector3 MainCameraPos1{0.0f, 0.08f, -2.724f};
+inline constexpr engine::Vector3 MainCameraPos2{0.1f, 0.6f, 18.0f};
+inline constexpr engine::Vector3 CharInitPos{0.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 CharZoomInitPos{0.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 CharInitScale{1.0f, 1.0f, 1.0f};
+inline constexpr engine::Vector3 CharZoomInitScale{1.0f, 1.0f, 1.0f};
+inline constexpr engine::Vector3 vResizeOne{0.7f, 0.7f, 0.7f};
+inline constexpr engine::Vector3 vResizeTwo{0.5f, 0.5f, 0.5f};
+inline constexpr ColorRGBA CutSceneLabelDefault = ColorRGBA::FromBytes(77, 52, 22);
+inline constexpr ColorRGBA TutorialCutSceneLabelDefault = ColorRGBA::FromBytes(79, 48, 26);
+inline constexpr ColorRGBA CommonPopupLabelDefault = ColorRGBA::FromBytes(46, 40, 37);
+inline constexpr ColorRGBA cDefault = ColorRGBA::FromBytes(255, 255, 255);
+
+// ---- 7. Unit tint palettes -------------------------------------------------------------------
+// Applied to "_BaseColor", "_HColor", "_SColor", "_RimColor" and "_OutlineColor" in order.
+inline constexpr ColorRGBA vBaseColorOrigin = ColorRGBA::FromBytes(118, 118, 118);
+inline constexpr ColorRGBA vHighlightColorOrigin = ColorRGBA::FromBytes(212, 181, 167);
+inline constexpr ColorRGBA vShadowColorOrigin = ColorRGBA::FromBytes(168, 86, 25);
+inline constexpr ColorRGBA vRimColorOrigin = ColorRGBA::FromBytes(217, 184, 128);
+inline constexpr ColorRGBA vOutLineColorOrigin = ColorRGBA::FromBytes(161, 118, 89);
+inline constexpr ColorRGBA vBaseColorMy = ColorRGBA::FromBytes(215, 243, 255);
+inline constexpr ColorRGBA vHighlightColorMy = ColorRGBA::FromBytes(182, 218, 255);
+inline constexpr ColorRGBA vShadowColorMy = ColorRGBA::FromBytes(45, 138, 255);
+inline constexpr ColorRGBA vRimColorMy = ColorRGBA::FromBytes(0, 168, 255);
+inline constexpr ColorRGBA vOutLineColorMy = ColorRGBA::FromBytes(0, 161, 255);
+inline constexpr ColorRGBA vBaseColorEnemy = ColorRGBA::FromBytes(255, 207, 203);
+inline constexpr ColorRGBA vHighlightColorEnemy = ColorRGBA::FromBytes(255, 202, 198);
+inline constexpr ColorRGBA vShadowColorEnemy = ColorRGBA::FromBytes(255, 90, 49);
+inline constexpr ColorRGBA vRimColorEnemy = ColorRGBA::FromBytes(191, 4, 0);
+inline constexpr ColorRGBA vOutLineColorEnemy = ColorRGBA::FromBytes(191, 0, 12);
+inline constexpr ColorRGBA vBaseColorBlack = ColorRGBA::FromBytes(0, 0, 0);
+inline constexpr ColorRGBA vHighlightColorBlack = ColorRGBA::FromBytes(0, 0, 0);
+inline constexpr ColorRGBA vShadowColorBlack = ColorRGBA::FromBytes(0, 0, 0);
+inline constexpr ColorRGBA vRimColorBlack = ColorRGBA::FromBytes(0, 0, 0);
+inline constexpr ColorRGBA vOutLineColorBlack = ColorRGBA::FromBytes(55, 55, 55);
+
+// ---- Resets ----------------------------------------------------------------------------------
+// What StageManager.ResetData puts back when the player returns to the title: the story
+// hand-over ids, IsStoryMain, IsGoToTraining, and the new-unit and new-skill lists.
+void ResetDataFields();
+// What ClearGameMode puts back of these fields when the player leaves a battle mode.
+void ClearGameModeFields();
+// Every field to its initial value, the player identity sources included. Tests only.
+void ResetAllForTests();
+
+// =====================================================================================
+// Local settings (CFunc_Settings.cpp)
+// =====================================================================================
+// Typed access to the local settings store; keys are in core/LocalSettingKeys.h.
+// Per-player keys: the int helpers use "{key}_{ObjectID}", the bool and text helpers
+// "{key}{ObjectID}". A value stored with another kind than read reads as the default.
+
+// ---- Identity of the logged-in player --------------------------------------------------------
+// The player state sets these at login: ObjectID is the 64-bit numeric id of the player's
+// user record, MemberID its account member id. Unset, they answer 0 and the empty text.
+extern std::function<int64_t()> PlayerObjectIDSource;
+extern std::function<std::string()> PlayerMemberIDSource;
+int64_t PlayerObjectID();
+std::string PlayerMemberID();
+
+// ---- Typed values ------------------------------------------------------------------------------
+int32_t GetLocalMemoryInt(std::string_view key, int32_t defaultValue = 0, bool checkUserId = false);
+void SetLocalMemoryInt(std::string_view key, int32_t value, bool checkUserId = false);
+// A stored int other than 0 is true.
+bool GetLocalMemoryBool(std::string_view key, bool defaultValue = false, bool playerDistict = false);
+void SetLocalMemoryBool(std::string_view key, bool value, bool playerDistict = false);
+// No per-player form: callers that need one build the key themselves.
+std::string GetLocalMemoryString(std::string_view key, std::string_view defaultValue = {});
+void SetLocalMemoryString(std::string_view key, std::string_view value, bool playerDistict = false);
+
+// ---- Lists ---------------------------------------------------------------------------------------
+// Entries joined with ","; none when the key is absent or its text empty. Empty entries are
+// kept. Entries must not contain ",".
+std::optional<std::vector<std::string>> GetLocalMemoryStringList(std::string_view key);
+// An empty list deletes the key.
+void SetLocalMemoryStringList(std::string_view key, const std::vector<std::string>& value);
+// Up to `max` ints under "{key}{i}": every stored value that differs from defaultval, in index order.
+std::vector<int32_t> GetLocalMemoryListInt(std::string_view key, int32_t max, int32_t defaultval);
+// Writes defaultval to all `max` entries, then values[i] to entry i (also beyond max).
+void SetLocalMemoryListInt(std::string_view key, int32_t max, const std::vector<int32_t>& values,
+                           int32_t defaultval);
+// Writes afterValue to the first entry below max that holds beforeValue (absent: 0).
+void SetLocalMemoryListInt(std::string_view key, int32_t max, int32_t beforeValue, int32_t afterValue);
+
+// ---- Date markers ("2024,3,5": year, month, day) -------------------------------------------------
+void TodayLocalSave(std::string_view localSaveKey);
+void ResetDayLocalSave(std::string_view localSaveKey, std::chrono::year_month_day resetTime);
+// True when today (local date) is on or before the stored day; false without a marker.
+bool TodayLocalSaveCheck(std::string_view localSaveKey);
+bool DayLocalSaveCheck(std::string_view localSaveKey, std::chrono::year_month_day checkDay);
+
+// ---- Named settings ----------------------------------------------------------------------------
+// A story conversation played to its end (per player).
+void SetCutSceneSkipLocalSave(std::string_view cutScene, bool skip);
+bool GetCutSceneSkipLocalSave(std::string_view cutScene);
+int32_t IngameSpeedIndex();  // per player, default 1
+void IngameSpeedIndex(int32_t value);
+bool IngameAuto();  // per player, default false
+void IngameAuto(bool value);
+bool IsIngameSlide();  // default true
+void IsIngameSlide(bool value);
+void GetSelectVoice();  // loads SelectVoice
+void SetSelectVoice(std::string_view sz);
+bool GetIsBModeTuto();  // loads IsBModeTuto
+void SetBModeTuto();
+bool GetCutSceneAuto();  // loads IsCutSceneAuto
+void SetCutSceneAuto(bool bCheck);
+// "UserLanguage" with Korean as the default; every other reader defaults to Unknown.
+engine::SystemLanguage GetSystemLanguage();
+// Remembers a story costume (costumeId not 0) or else a story unit as seen, per member id.
+void SetStoryUnit(int32_t unitId, int32_t costumeId);
+bool IsNewDecoItem(EUtil::DecoCategory decoCategory, int32_t decoId);
+
+// =====================================================================================
+// Time and number texts (CFunc_Texts.cpp)
+// =====================================================================================
+// Dates are base::DateTime values of local time unless a name says UTC. Texts with words
+// come from localized formats; a format text that does not fit its numbers is logged and
+// shown unfilled.
+
+// ---- The clock (set by tests; empty: the system clock and time zone) -----------------------
+extern std::function<int64_t()> UnixMillisNowSource;  // Unix milliseconds now
+// The local zone's offset from UTC, in seconds, at a Unix second.
+extern std::function<int64_t(int64_t unixSeconds)> LocalOffsetSource;
+base::DateTime UtcNow();
+base::DateTime Now();
+base::DateTime ToLocalTime(base::DateTime utc);
+base::DateTime ToUniversalTime(base::DateTime local);
+
+// ---- Dates from the server ------------------------------------------------------------------
+// 1970-01-01 plus timestamp seconds, not converted to local time.
+base::DateTime FromTimestamp(int64_t timestamp);
+// Unix milliseconds (ticks for _UTC2) to local time.
+base::DateTime GetDateTime_UTC(int64_t time);
+base::DateTime GetDateTime_UTC2(int64_t time);
+base::DateTime FromTimeMilliSeconds(int64_t milliSeconds);
+// The member's text read as Unix milliseconds; without the member (or with one that is no
+// number) a warning, and now.
+base::DateTime FromTimeMilliSeconds(const std::shared_ptr<SocketJSONObject>& field, std::string_view key);
+// The value's text read as a date; one that is no date logs an error and gives the minimum date.
+base::DateTime GetDateTime(const std::shared_ptr<SocketJSONObject>& data);
+// Now plus the member "remainTime" in seconds (logged and 0 when absent or no number).
+base::DateTime GetRemainTime(const std::shared_ptr<SocketJSONObject>& data);
+// A local date as whole Unix milliseconds.
+int64_t DateTime_Millisecond(base::DateTime dateTime);
+base::DateTime GetTomorrow();
+// True for the largest 64-bit value, else whether at most 96 hours passed since the moment.
+bool Time_96BeforeTime(int64_t _Time);
+double RemainTimeValuePerMonth(base::DateTime remainTime);
+// Splits seconds into parts, carrying a unit only when strictly more than it remains
+// (86400 s is 0 days and 24 hours). Parts the split does not set keep their values.
+void ConverTime(int64_t totalSecond, int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds);
+
+// ---- Durations as texts ------------------------------------------------------------------------
+std::string TimeString_BeforeTime(double dTime);
+std::string TimeString_BeforeTime_NotAgo(double dTime);
+std::string TimeString_BeforeTime(int32_t days, int32_t hours, int32_t min, int32_t sec);
+std::string TimeString_BeforeTime(base::DateTime dTime);
+std::string TimeString_BeforeTime_ToEnd(base::DateTime dTime);
+std::string TimeString_RemainTime(base::DateTime dTime);
+std::string TimeString_TotalSecondWithougSesconds(int32_t days, int32_t hours, int32_t minutes,
+                                                  int32_t seconds);
+std::string TimeString_TotalSecond(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
+std::string TimeString_TotalSecond(int64_t totalSecond);
+// term: the seconds after which the caller refreshes the text.
+std::string TimeString_TotalSecond(int64_t second, int32_t& term);
+std::string TimeString_TotalSecond_UTCMS(int64_t _nTemp);
+std::string TimeString_TotalSecond2(int64_t totalSecond);
+std::string TimeString_TotalSecond2(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
+std::string TimeString_TotalSecond3(int64_t dTime);
+std::string TimeString_TotalSecond_DHMS(int64_t totalSecond);
+std::string TimeString_DHMS(int32_t day, int32_t hour, int32_t minutes, int32_t second);
+std::string TimeString_BeforeTimeFromTimeSpan(base::TimeSpan time);
+std::string TimeString_GemFree(int32_t hour, int32_t min, int32_t sec);
+std::string TimeString_StaminaTime(int64_t second);
+// 60 s reads "00:60", as the server and the screens show it.
+std::string TimeString_SlotTime(int64_t second);
+
+// ---- Colon forms and dates ---------------------------------------------------------------------
+std::string TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(int64_t totalSecond);
+std::string TimeString_TotalSecond_ColonForm(int64_t totalSecond, bool isDayhour, bool showTwo);
+std::string TimeString_ColonForm(int32_t day, int32_t hour, int32_t minutes, int32_t second, bool isDayhour,
+                                 bool showTwo);
+std::string GetTimeTotalDateString(base::DateTime time);         // "24.03.5"
+std::string GetTimeTotalDateStringTimeMin(base::DateTime time);  // "09:05"
+std::string GetTimeTotalString(base::DateTime time);             // "2024.03.5 9:5"
+std::string GetTimeTotalString_02(base::DateTime time);
+class LocalizeFunc {
 public:
-    CFunc() = delete;
-
-    // =====================================================================================
-    // Global state (CFunc_State.cpp)
-    // =====================================================================================
-
-    // ---- 1. Scene anchors ---------------------------------------------------------------
-    // Nodes and components of the current scene that any screen can reach. Each reads as
-    // null once its object is destroyed; the lazy getters then search again.
-    static engine::Ref<engine::GameObject> tUI;      // the UI root's node
-    static engine::Ref<engine::GameObject> UIChild;  // the UI root's "UIChild": popups live under it
-    static engine::Ref<engine::GameObject> UIHUD;    // the HUD of the scene (the lobby HUD in the lobby)
-    static engine::Ref<engine::GameObject> UIHUDLobby;
-    static engine::Ref<engine::GameObject> UIHUDBattle;
-    static engine::Ref<engine::GameObject> UIHUDBattleTextList;
-    static engine::Ref<engine::GameObject> UIHUDBattleFirstLabel;
-    static engine::Ref<engine::GameObject> tUIBattle;
-    static engine::Ref<engine::GameObject> LobbyMain;
-    static engine::Ref<engine::GameObject> LobbyMainCh;
-    static engine::Ref<engine::GameObject> BattleBG;
-    static engine::Ref<engine::GameObject> BGAttachPoint;
-    static engine::Ref<engine::GameObject> UIBoxDirection;
-    static engine::Ref<engine::GameObject> UITutorialTR;
-    static engine::Ref<engine::GameObject> LobbyChar;
-    static engine::Ref<engine::GameObject> LobbyPVP;
-    static engine::Ref<LobbyManager> LobbyMgr;
-    static engine::Ref<UIPVPMathing> LobbyPVPMathing;
-    static engine::Ref<engine::GameObject> CameraNode;
-    static engine::Ref<engine::GameObject> LeaderSkillPoint_Mine;
-    static engine::Ref<engine::GameObject> LeaderSkillPoint_Enermy;
-    static engine::Ref<engine::GameObject> FxPoint_Center;
-    static engine::Ref<engine::GameObject> CamMain;
-    static engine::Ref<engine::GameObject> CamChar;
-    static engine::Ref<engine::GameObject> CamUI;
-    static engine::Ref<engine::GameObject> CamMainShake;
-    static engine::Ref<engine::Component> cCan;  // the scene's canvas component
-    static engine::Ref<engine::GameObject> g3DMap;
-    static engine::Ref<engine::GameObject> Bg_Effect;
-    static engine::Ref<engine::GameObject> objEffect;
-    static engine::Ref<engine::GameObject> BgmObj;        // the scene object "BGM_Obj"
-    static engine::Ref<engine::GameObject> LoggerServer;  // the development console's object
-    static engine::Ref<TovGameOption> fOpt;
-    static engine::Ref<FreeBattleManager> fMgr;
-    static engine::Ref<UI_FreeBattle> uFreeBattle;
-    static engine::Ref<ScrollRotationOnClick> Click;  // touch handler of the lobby's main character
-    static engine::Ref<engine::Object> matCh_S;       // unit materials of the battle client
-    static engine::Ref<engine::Object> matCh_S_Gray;
-    static engine::Ref<engine::Component> tweenAlpha;  // the fade tween of the lobby zoom
-
-    // ---- 2. Connection and scene-change flags ---------------------------------------------
-    static bool isConnecting;         // the game-server socket is connected
-    static bool isReConnecting;       // a reconnection is running
-    static bool IsReconnectLogin;     // the socket object was destroyed: no reconnection
-    static bool isStartLoadingReset;  // the start-loading scene set-up runs its reset
-    static bool IsFadeInFinished;     // the UI root's fade-in set-up ran in this scene
-    static bool IsUINotTouch;         // the lobby camera animates: the back key is ignored
-    static bool IsLobbyBattlePause;   // the lobby's background skirmish is paused
-
-    // ---- 3. Login and world selection ---------------------------------------------------------
-    // The last account-service login answer. Holds an access token: never logged.
-    static std::shared_ptr<qoDB::KivaAccessLoginInfo> AccessLoginInfo;
-    static std::shared_ptr<qoDB::BeforeLoginInfo> BeforeLoginInfo_;   // the login request in progress
-    static std::shared_ptr<qoDB::BeforeLoginInfo> BeforeLoginInfo__;  // the previous one
-    static EUtil::LoginType TargetLoginType;  // the account type chosen in an account popup
-    static std::string Msg;                   // the last logout, leave or member-out answer's message
-    static std::vector<std::shared_ptr<qoDB::WorldInfoUserData>> WorldInfoUsers;
-    static std::shared_ptr<qoDB::WorldInfoUserData> SelectServer;
-    static int32_t Maintenance_Status;  // 1: the servers are open
-    static std::string CookieString;
-    static std::string szEventTime;
-    // Arena season results waiting to be shown, in order; the game's null list is the empty one.
-    static std::vector<std::shared_ptr<qoDB::UserArenaConfirm>> ArenaSeasonPopupList;
-    static EUtil::ArenaSesaonUIType ArenaSeasonUIType;
-
-    // ---- 4. Mirrors of local settings (loaded by their getters below) -------------------------
-    static std::string SelectVoice;                // the voice pack's asset category, or "none"
-    static engine::SystemLanguage Selectlanguage;  // the user's language
-    static bool IsCutSceneAuto;
-    static bool IsBModeTuto;
-
-    // ---- 5. Hand-over and screen-state flags ----------------------------------------------------
-    static bool IsSlotPlay;                     // a slot machine's reel runs: the back key does nothing
-    static bool IsFormationChange;              // the lobby character panel rebuilds itself
-    static bool IsLobbyCharOpen;                // the lobby's character list is shown
-    static bool IsCameraAni;                    // the lobby camera animates
-    static bool SkillAnimation;                 // the next card skill first plays the skill video
-    static bool IsBattleVideoPlay;              // that video plays
-    static std::vector<int32_t> checkAddskill;  // skill ids already described in one description
-    static float ParticleSpeed;                 // simulation speed of the particle systems of played effects
-    static int64_t VibrateTime;                 // vibration length in milliseconds
-
-    // ---- 6. Values no operation changes, and flags only the resets write ---------------------
-    static constexpr std::string_view LoadingSceneName = "Loading";  // the scene every change passes
-    static constexpr std::string_view StartLoadingSceneName = "StartLoading";
-    static constexpr std::string_view StartSceneName = "Title";
-    static constexpr std::string_view LobbySceneName = "Lobby";
-    static constexpr std::string_view InGameStoryName = "CutScene_2";
-    static constexpr std::string_view InGameMapName_A = "Battle_Amode";
-    static constexpr std::string_view InGameMapName_Raid = "Raid";
-    static constexpr int32_t nChatLimit = 100;  // the most messages the chat screen keeps
-    static constexpr float LowMemory = 6.0f;    // gigabytes under which a device is low on memory
-    static constexpr float CenterOnClickItemCheckValue = 0.0f;
-    static constexpr engine::WaitForSeconds CutSceneLoad{0.2};  // the scene change's reusable wait
-    static constexpr float sqrt_3 = 1.7320508f;
-    static constexpr float ChangeRate = 1.5f;
-    // Every level from 2 to 20, then 25, 30, 35, 40, 50, 60.
-    static constexpr std::array<int32_t, 25> placementLevel = {
-        2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 50, 60};
-    static constexpr engine::Vector3 MainCameraPos1{0.0f, 0.08f, -2.724f};
-    static constexpr engine::Vector3 MainCameraPos2{0.1f, 0.6f, 18.0f};
-    static constexpr engine::Vector3 CharInitPos{0.0f, 0.0f, 0.0f};
-    static constexpr engine::Vector3 CharZoomInitPos{0.0f, 0.0f, 0.0f};
-    static constexpr engine::Vector3 CharInitScale{1.0f, 1.0f, 1.0f};
-    static constexpr engine::Vector3 CharZoomInitScale{1.0f, 1.0f, 1.0f};
-    static constexpr engine::Vector3 vResizeOne{0.7f, 0.7f, 0.7f};
-    static constexpr engine::Vector3 vResizeTwo{0.5f, 0.5f, 0.5f};
-    static constexpr ColorRGBA CutSceneLabelDefault = ColorRGBA::FromBytes(77, 52, 22);
-    static constexpr ColorRGBA TutorialCutSceneLabelDefault = ColorRGBA::FromBytes(79, 48, 26);
-    static constexpr ColorRGBA CommonPopupLabelDefault = ColorRGBA::FromBytes(46, 40, 37);
-    static constexpr ColorRGBA cDefault = ColorRGBA::FromBytes(255, 255, 255);
-
-    static bool IsBoxOpenEnable;
-    // The currency the shop opens on (1 gold, 2 gems, 0 none), set by the lobby's top bar.
-    static int32_t GotoCurrecyType;
-    static bool isArenaReJoin;
-    static bool skillMode;
-    static bool IsGetUnitNew;
-    static bool IsGetSkillNew;
-    // Non-empty means an upgrade presentation is still due.
-    static std::vector<int32_t> UnitNewIds;
-    static std::vector<int32_t> SkillNewIds;
-    static int32_t SubStoryGameUnitID;
-    static int32_t SubStoryGameCostumeID;
-    static bool SubStoryNewGame;
-    static bool SubStoryLobbyAlarm;
-    static bool IsStoryMain;
-    static GameMode BeforeGameMode;
-    static bool IsGoToTraining;
-    static EUtil::LosePopupType LosePopupType;
-    static bool IsSweepAfter;
-    static bool IsCostumeChange;
-    static bool IsSlotChange;
-    static int32_t DirectionBoxId;  // 0: no box presentation
-
-    // ---- 7. Unit tint palettes -------------------------------------------------------------------
-    // Applied to "_BaseColor", "_HColor", "_SColor", "_RimColor" and "_OutlineColor" in order.
-    static constexpr ColorRGBA vBaseColorOrigin = ColorRGBA::FromBytes(118, 118, 118);
-    static constexpr ColorRGBA vHighlightColorOrigin = ColorRGBA::FromBytes(212, 181, 167);
-    static constexpr ColorRGBA vShadowColorOrigin = ColorRGBA::FromBytes(168, 86, 25);
-    static constexpr ColorRGBA vRimColorOrigin = ColorRGBA::FromBytes(217, 184, 128);
-    static constexpr ColorRGBA vOutLineColorOrigin = ColorRGBA::FromBytes(161, 118, 89);
-    static constexpr ColorRGBA vBaseColorMy = ColorRGBA::FromBytes(215, 243, 255);
-    static constexpr ColorRGBA vHighlightColorMy = ColorRGBA::FromBytes(182, 218, 255);
-    static constexpr ColorRGBA vShadowColorMy = ColorRGBA::FromBytes(45, 138, 255);
-    static constexpr ColorRGBA vRimColorMy = ColorRGBA::FromBytes(0, 168, 255);
-    static constexpr ColorRGBA vOutLineColorMy = ColorRGBA::FromBytes(0, 161, 255);
-    static constexpr ColorRGBA vBaseColorEnemy = ColorRGBA::FromBytes(255, 207, 203);
-    static constexpr ColorRGBA vHighlightColorEnemy = ColorRGBA::FromBytes(255, 202, 198);
-    static constexpr ColorRGBA vShadowColorEnemy = ColorRGBA::FromBytes(255, 90, 49);
-    static constexpr ColorRGBA vRimColorEnemy = ColorRGBA::FromBytes(191, 4, 0);
-    static constexpr ColorRGBA vOutLineColorEnemy = ColorRGBA::FromBytes(191, 0, 12);
-    static constexpr ColorRGBA vBaseColorBlack = ColorRGBA::FromBytes(0, 0, 0);
-    static constexpr ColorRGBA vHighlightColorBlack = ColorRGBA::FromBytes(0, 0, 0);
-    static constexpr ColorRGBA vShadowColorBlack = ColorRGBA::FromBytes(0, 0, 0);
-    static constexpr ColorRGBA vRimColorBlack = ColorRGBA::FromBytes(0, 0, 0);
-    static constexpr ColorRGBA vOutLineColorBlack = ColorRGBA::FromBytes(55, 55, 55);
-
-    // ---- 8. Working state of helpers -------------------------------------------------------------
-    static std::string n;              // the one text builder SetString reuses
-    static std::string szDeviceModel;  // the device model, fetched once by IsIPad
-    static float OriginVolumeBGM;      // the music volume VolumeSet saved
-    static bool IsVolumeSet;
-
-    // ---- Resets ----------------------------------------------------------------------------------
-    // What StageManager.ResetData puts back when the player returns to the title: the story
-    // hand-over ids, IsStoryMain, IsGoToTraining, and the new-unit and new-skill lists.
-    static void ResetDataFields();
-    // What ClearGameMode puts back of these fields when the player leaves a battle mode.
-    static void ClearGameModeFields();
-    // Every field to its initial value, the player identity sources included. Tests only.
-    static void ResetAllForTests();
-
-    // =====================================================================================
-    // Local settings (CFunc_Settings.cpp)
-    // =====================================================================================
-    // Typed access to the local settings store; keys are in core/LocalSettingKeys.h.
-    // Per-player keys: the int helpers use "{key}_{ObjectID}", the bool and text helpers
-    // "{key}{ObjectID}". A value stored with another kind than read reads as the default.
-
-    // ---- Identity of the logged-in player --------------------------------------------------------
-    // The player state sets these at login: ObjectID is the 64-bit numeric id of the player's
-    // user record, MemberID its account member id. Unset, they answer 0 and the empty text.
-    static std::function<int64_t()> PlayerObjectIDSource;
-    static std::function<std::string()> PlayerMemberIDSource;
-    static int64_t PlayerObjectID();
-    static std::string PlayerMemberID();
-
-    // ---- Typed values ------------------------------------------------------------------------------
-    static int32_t GetLocalMemoryInt(std::string_view key, int32_t defaultValue = 0,
-                                     bool checkUserId = false);
-    static void SetLocalMemoryInt(std::string_view key, int32_t value, bool checkUserId = false);
-    // A stored int other than 0 is true.
-    static bool GetLocalMemoryBool(std::string_view key, bool defaultValue = false,
-                                   bool playerDistict = false);
-    static void SetLocalMemoryBool(std::string_view key, bool value, bool playerDistict = false);
-    // No per-player form: callers that need one build the key themselves.
-    static std::string GetLocalMemoryString(std::string_view key, std::string_view defaultValue = {});
-    static void SetLocalMemoryString(std::string_view key, std::string_view value,
-                                     bool playerDistict = false);
-
-    // ---- Lists ---------------------------------------------------------------------------------------
-    // Entries joined with ","; none when the key is absent or its text empty. Empty entries are
-    // kept. Entries must not contain ",".
-    static std::optional<std::vector<std::string>> GetLocalMemoryStringList(std::string_view key);
-    // An empty list deletes the key.
-    static void SetLocalMemoryStringList(std::string_view key, const std::vector<std::string>& value);
-    // Up to `max` ints under "{key}{i}": every stored value that differs from defaultval, in index order.
-    static std::vector<int32_t> GetLocalMemoryListInt(std::string_view key, int32_t max, int32_t defaultval);
-    // Writes defaultval to all `max` entries, then values[i] to entry i (also beyond max).
-    static void SetLocalMemoryListInt(std::string_view key, int32_t max, const std::vector<int32_t>& values,
-                                      int32_t defaultval);
-    // Writes afterValue to the first entry below max that holds beforeValue (absent: 0).
-    static void SetLocalMemoryListInt(std::string_view key, int32_t max, int32_t beforeValue,
-                                      int32_t afterValue);
-
-    // ---- Date markers ("2024,3,5": year, month, day) -------------------------------------------------
-    static void TodayLocalSave(std::string_view localSaveKey);
-    static void ResetDayLocalSave(std::string_view localSaveKey, std::chrono::year_month_day resetTime);
-    // True when today (local date) is on or before the stored day; false without a marker.
-    static bool TodayLocalSaveCheck(std::string_view localSaveKey);
-    static bool DayLocalSaveCheck(std::string_view localSaveKey, std::chrono::year_month_day checkDay);
-
-    // ---- Named settings ----------------------------------------------------------------------------
-    // A story conversation played to its end (per player).
-    static void SetCutSceneSkipLocalSave(std::string_view cutScene, bool skip);
-    static bool GetCutSceneSkipLocalSave(std::string_view cutScene);
-    static int32_t IngameSpeedIndex();  // per player, default 1
-    static void IngameSpeedIndex(int32_t value);
-    static bool IngameAuto();  // per player, default false
-    static void IngameAuto(bool value);
-    static bool IsIngameSlide();  // default true
-    static void IsIngameSlide(bool value);
-    static void GetSelectVoice();  // loads SelectVoice
-    static void SetSelectVoice(std::string_view sz);
-    static bool GetIsBModeTuto();  // loads IsBModeTuto
-    static void SetBModeTuto();
-    static bool GetCutSceneAuto();  // loads IsCutSceneAuto
-    static void SetCutSceneAuto(bool bCheck);
-    // "UserLanguage" with Korean as the default; every other reader defaults to Unknown.
-    static engine::SystemLanguage GetSystemLanguage();
-    // Remembers a story costume (costumeId not 0) or else a story unit as seen, per member id.
-    static void SetStoryUnit(int32_t unitId, int32_t costumeId);
-    static bool IsNewDecoItem(EUtil::DecoCategory decoCategory, int32_t decoId);
-
-    // =====================================================================================
-    // Time and number texts (CFunc_Texts.cpp)
-    // =====================================================================================
-    // Dates are base::DateTime values of local time unless a name says UTC. Texts with words
-    // come from localized formats; a format text that does not fit its numbers is logged and
-    // shown unfilled.
-
-    // ---- The clock (set by tests; empty: the system clock and time zone) -----------------------
-    static std::function<int64_t()> UnixMillisNowSource;  // Unix milliseconds now
-    // The local zone's offset from UTC, in seconds, at a Unix second.
-    static std::function<int64_t(int64_t unixSeconds)> LocalOffsetSource;
-    static base::DateTime UtcNow();
-    static base::DateTime Now();
-    static base::DateTime ToLocalTime(base::DateTime utc);
-    static base::DateTime ToUniversalTime(base::DateTime local);
-
-    // ---- Dates from the server ------------------------------------------------------------------
-    // 1970-01-01 plus timestamp seconds, not converted to local time.
-    static base::DateTime FromTimestamp(int64_t timestamp);
-    // Unix milliseconds (ticks for _UTC2) to local time.
-    static base::DateTime GetDateTime_UTC(int64_t time);
-    static base::DateTime GetDateTime_UTC2(int64_t time);
-    static base::DateTime FromTimeMilliSeconds(int64_t milliSeconds);
-    // The member's text read as Unix milliseconds; without the member (or with one that is no
-    // number) a warning, and now.
-    static base::DateTime FromTimeMilliSeconds(const std::shared_ptr<SocketJSONObject>& field,
-                                               std::string_view key);
-    // The value's text read as a date; one that is no date logs an error and gives the minimum date.
-    static base::DateTime GetDateTime(const std::shared_ptr<SocketJSONObject>& data);
-    // Now plus the member "remainTime" in seconds (logged and 0 when absent or no number).
-    static base::DateTime GetRemainTime(const std::shared_ptr<SocketJSONObject>& data);
-    // A local date as whole Unix milliseconds.
-    static int64_t DateTime_Millisecond(base::DateTime dateTime);
-    static base::DateTime GetTomorrow();
-    // True for the largest 64-bit value, else whether at most 96 hours passed since the moment.
-    static bool Time_96BeforeTime(int64_t _Time);
-    static double RemainTimeValuePerMonth(base::DateTime remainTime);
-    // Splits seconds into parts, carrying a unit only when strictly more than it remains
-    // (86400 s is 0 days and 24 hours). Parts the split does not set keep their values.
-    static void ConverTime(int64_t totalSecond, int32_t& days, int32_t& hours, int32_t& minutes,
-                           int32_t& seconds);
-
-    // ---- Durations as texts ------------------------------------------------------------------------
-    static std::string TimeString_BeforeTime(double dTime);
-    static std::string TimeString_BeforeTime_NotAgo(double dTime);
-    static std::string TimeString_BeforeTime(int32_t days, int32_t hours, int32_t min, int32_t sec);
-    static std::string TimeString_BeforeTime(base::DateTime dTime);
-    static std::string TimeString_BeforeTime_ToEnd(base::DateTime dTime);
-    static std::string TimeString_RemainTime(base::DateTime dTime);
-    static std::string TimeString_TotalSecondWithougSesconds(int32_t days, int32_t hours, int32_t minutes,
-                                                             int32_t seconds);
-    static std::string TimeString_TotalSecond(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
-    static std::string TimeString_TotalSecond(int64_t totalSecond);
-    // term: the seconds after which the caller refreshes the text.
-    static std::string TimeString_TotalSecond(int64_t second, int32_t& term);
-    static std::string TimeString_TotalSecond_UTCMS(int64_t _nTemp);
-    static std::string TimeString_TotalSecond2(int64_t totalSecond);
-    static std::string TimeString_TotalSecond2(int32_t days, int32_t hours, int32_t minutes, int32_t seconds);
-    static std::string TimeString_TotalSecond3(int64_t dTime);
-    static std::string TimeString_TotalSecond_DHMS(int64_t totalSecond);
-    static std::string TimeString_DHMS(int32_t day, int32_t hour, int32_t minutes, int32_t second);
-    static std::string TimeString_BeforeTimeFromTimeSpan(base::TimeSpan time);
-    static std::string TimeString_GemFree(int32_t hour, int32_t min, int32_t sec);
-    static std::string TimeString_StaminaTime(int64_t second);
-    // 60 s reads "00:60", as the server and the screens show it.
-    static std::string TimeString_SlotTime(int64_t second);
-
-    // ---- Colon forms and dates ---------------------------------------------------------------------
-    static std::string TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(int64_t totalSecond);
-    static std::string TimeString_TotalSecond_ColonForm(int64_t totalSecond, bool isDayhour, bool showTwo);
-    static std::string TimeString_ColonForm(int32_t day, int32_t hour, int32_t minutes, int32_t second,
-                                            bool isDayhour, bool showTwo);
-    static std::string GetTimeTotalDateString(base::DateTime time);         // "24.03.5"
-    static std::string GetTimeTotalDateStringTimeMin(base::DateTime time);  // "09:05"
-    static std::string GetTimeTotalString(base::DateTime time);             // "2024.03.5 9:5"
-    static std::string GetTimeTotalString_02(base::DateTime time);
-    class LocalizeFunc {
-    public:
-        // 1 (Monday) to 7 (Sunday) as localized names; anything else the empty text.
-        static std::string GetDayString(int32_t dayWeek);
-    };
-
-    // ---- Numbers -----------------------------------------------------------------------------------
-    // Digits grouped by three with ","; with IsSymbol, more than six digits drop the last three
-    // and end in "K". The sign stays in front of the groups.
-    static std::string T(int64_t n, bool IsSymbol = false);
-    static std::string T(std::string_view n);
-    // The text as an int: above 2147483646 gives 2147483646; no number (or below the int range)
-    // logs "long Parse Error : " with the text and gives 0.
-    static int32_t IntMaxValue(std::string_view count);
-    static int32_t FloorToInt(double d);
-    // Through the float's seven-digit text, so 0.1f becomes 0.1.
-    static double FloatToDouble(float f);
-
-    // =====================================================================================
-    // Scene, rendering and device helpers (CFunc_Scene.cpp)
-    // =====================================================================================
-    // ---- Searching (exact, case-sensitive names) --------------------------------------------------
-    // Depth first: a matching child at once, else the child's subtree, then the next child.
-    static engine::GameObject* FindObject(engine::GameObject* baseObject, std::string_view name);
-    // The direct child (or path "a/b"), else the same search in each child in turn.
-    static engine::GameObject* FindDeepChild(engine::GameObject* obj, std::string_view name);
-    // Along the chain of first children only.
-    static engine::GameObject* FindChildByName(engine::GameObject* baseObject, std::string_view name);
-    // The first of the node and its active descendants with the name; the nodes passed are logged.
-    static engine::Transform* FindChildByName(engine::Transform* baseT, std::string_view name);
-    static std::vector<engine::GameObject*> ChildObjs(engine::GameObject* baseObject);
-
-    // ---- Changing trees (the object and its active descendants unless said) -----------------------
-    static void ChildDestroy(engine::GameObject* gameObject, std::string_view strName);
-    static void ChildContatinDestroy(engine::GameObject* gameObject, std::string_view strName);
-    static void ChildContainActiveSet(engine::GameObject* gameObject, std::string_view strName, bool active);
-    // Deactivates every object below (inactive ones too) named with "Distor", "distor" or "_kkw".
-    static void SetActiveGameObj(engine::GameObject* obj);
-    // Children on the portrait layer keep it unless includePortrait; their subtrees change anyway.
-    static void ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum, bool includeBase,
-                                    bool includePortrait);
-    static constexpr int32_t PortraitLayer = 18;
-    // An object made from the asset path of the category, under parent when given, named name,
-    // at local zero with scale one; null (logged) when the asset does not load.
-    static engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view path,
-                                               std::string_view name, engine::Transform* parent = nullptr);
-    // The scene object "BGM_Obj", found once and kept in BgmObj.
-    static engine::GameObject* GetBgmOBJ();
-    // The story scene screen is open.
-    static bool IsPlayingCutScene();
-    // Shows or hides the lobby HUD's background, when the HUD is the lobby's.
-    static void SetLobbyUIBackground(bool isActive);
-    // Set by the lobby HUD's owner.
-    static std::function<void(bool isActive)> LobbyUIBackgroundSink;
-
-    // ---- Colours -------------------------------------------------------------------------------------
-    static engine::Color GetColor(float r, float g, float b);
-    static engine::Color SetTextColor(EUtil::TextColorType cType);
-
-    // ---- Device --------------------------------------------------------------------------------------
-    static void IngameVibrate(bool on);
-    static void IngameVibrate(bool on, int64_t vibrateTime);
-    static void CopyToClipboard(std::string_view msg);
-    static std::string CopyToClipboard();
-    static bool IsIPad();
-    static engine::Vector3 GetScreenWidthHeight(engine::Vector3 standardVec);
-    // From the memory Managers recorded at start-up.
-    static bool IsLowMemory();
-    static bool IsLowMemoryLobby();
-    static void SetMultiTouch(bool b);
-    // Unloads the first loaded bundle of exactly that name with its objects.
-    static void UnLoadBundle(std::string_view szName);
-    // MD5 of a file (empty, with an error line, when it cannot be read) or of bytes: 32
-    // lowercase hex digits.
-    static std::string getMD5Hash(const std::string& str);
-    static std::string getMD5HashFromByte(std::span<const uint8_t> strByte);
-    // The quit hook of Managers; nothing to do.
-    static void OnAppQuit() {}
-
-    // ---- Timing for development ------------------------------------------------------------------------
-    static void TimeTestStart();
-    static void TimeTestEnd(std::string_view szFuncName);
-    // The stopwatch: its elapsed time once created, and its start while it runs.
-    static std::optional<std::chrono::steady_clock::duration> sw;
-    static std::optional<std::chrono::steady_clock::time_point> swStart;
-
-    // =====================================================================================
-    // Language, text and content helpers (CFunc_Language.cpp)
-    // =====================================================================================
-    // ---- Language ------------------------------------------------------------------------------------
-    static std::string LangConverter(std::string_view sz);
-    static std::string NationalConverter(std::string_view sz);
-    // Unknown becomes the device's language; English, Japanese, Korean and ChineseTraditional
-    // stay, every other language becomes English.
-    static engine::SystemLanguage CheckUserLanguage(engine::SystemLanguage check);
-    static std::string GetBannerLangName();
-    // "key" unchanged without "@"; "@key" a text; "key@a@b" a format filled with a and b.
-    static std::string LocalLang(std::string_view sz);
-    static std::string GetServerName();
-
-    // ---- Text ----------------------------------------------------------------------------------------
-    // The arguments' texts joined through the shared builder n.
-    template <class... Args>
-    static std::string SetString(const Args&... args) {
-        n.clear();
-        (n.append(base::CsFormat::ToString(base::CsFormat::Arg(args))), ...);
-        return n;
-    }
-    static std::string OneLineText(std::string_view sz);
-    // Characters are UTF-16 code units; len 0 means 20; lastTxt empty means "...".
-    static std::string TextLengthOverCut(std::string_view txt, int32_t len = 0,
-                                         std::string_view lastTxt = {});
-    static void TrimString(std::string& text);
-    static std::string HexConverter(engine::Color c);
-    static void GetColorBBCodeText(std::string& text, engine::Color color);
-    // Fills a dialogue line's placeholders (the player's nickname) and colours it.
-    static void GetCutSceneTextLocalize(const std::vector<DialogueAddProperty>& addDialouges,
-                                        std::string& text, bool tutorial);
-    // The logged-in player's nickname; set by the player state.
-    static std::function<std::string()> PlayerNickNameSource;
-    class String {
-    public:
-        // None for an empty text; empty pieces are kept.
-        static std::optional<std::vector<std::string>> Split(std::string_view str, char key);
-        static std::string ConvertToSimpleEncoding(std::string_view origin);
-        // The decoded text; none (logged) when the text is not Base64.
-        static std::optional<std::string> ConvertToSimpleDecoding(std::string_view modified);
-        static std::vector<uint8_t> StringToByte(std::string_view str);
-        static std::string ByteToString(std::span<const uint8_t> bt);
-    };
-    // The pieces as ints; a piece that is no int is logged and left out.
-    static std::vector<int32_t> GetStringToListInt(std::string_view str, char parseKey);
-
-    // ---- Content -------------------------------------------------------------------------------------
-    static std::string GetJobString(EUtil::UnitJobType jobType);
-    static bool IsCharacterBundle(std::string_view path);
-    static EUtil::UserContents StoreUserContents(EUtil::ItemAcquisitionTargetValue targetValue);
-    static bool IsRealTimePvp(GameMode mode);
-    static bool IsPvp(GameMode mode);
-    // The analytics parameter "af_param_1": member id (or "NULL"), platform, device model,
-    // device memory in gigabytes and "False", joined with "_".
-    static std::string GetEventParam();
-
-    // ---- Random numbers (.NET's System.Random sequence) -----------------------------------------------
-    static int32_t Range(int32_t min, int32_t max);
-    static int32_t Range();
-    static void MakeSeed(int32_t seed);
-    static std::shared_ptr<BattleCommon::BattleRandom> myRand;
-
-    template <class K1, class K2, class V>
-    using TwoKeyDictionary = base::DotNetDictionary<K1, base::DotNetDictionary<K2, V>>;
-
-    // =====================================================================================
-    // Sound helpers (CFunc_Sound.cpp)
-    // =====================================================================================
-    // Plays the voice clip of the selected voice pack on tVoice; its length, or 0.
-    static float SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice);
-    // Lowers the music for a pause or a result screen. The lowering lives in memory only: the
-    // stored music volume stays the player's.
-    static void VolumeSet(float rate);
-    static void IngameVolumeSet(float rate);
-    static void VolumeReset();
-    static float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
-
-    // ---- Language and voice selection (CFunc_LanguageSelect.cpp) -------------------------------------
-    // The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
-    // both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.
-    static std::string SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp);
-    // Stores the language ("UserLanguage"), switches the texts and the network language, and
-    // selects the font; setSelectlanguage also sets Selectlanguage.
-    static void ApplyUserLanguage(engine::SystemLanguage language, bool setSelectlanguage);
-    // The stored "UserLanguage", Unknown when absent.
-    static engine::SystemLanguage StoredUserLanguage();
-    // The bytes still to download of a bundle group (0 when the bundle step is not there).
-    static int64_t AssetGroupSize(std::string_view group);
-    // "({0}MB)" of bytes / 1024 / 1024 rounded half to even to two decimals; "" for 0 or less.
-    static std::string AssetSizeLabel(int64_t bytes);
-    // ---- end LanguageSelect ----
+    // 1 (Monday) to 7 (Sunday) as localized names; anything else the empty text.
+    static std::string GetDayString(int32_t dayWeek);
 };
+
+// ---- Numbers -----------------------------------------------------------------------------------
+// Digits grouped by three with ","; with IsSymbol, more than six digits drop the last three
+// and end in "K". The sign stays in front of the groups.
+std::string T(int64_t n, bool IsSymbol = false);
+std::string T(std::string_view n);
+// The text as an int: above 2147483646 gives 2147483646; no number (or below the int range)
+// logs "long Parse Error : " with the text and gives 0.
+int32_t IntMaxValue(std::string_view count);
+int32_t FloorToInt(double d);
+// Through the float's seven-digit text, so 0.1f becomes 0.1.
+double FloatToDouble(float f);
+
+// =====================================================================================
+// Scene, rendering and device helpers (CFunc_Scene.cpp)
+// =====================================================================================
+// ---- Searching (exact, case-sensitive names) --------------------------------------------------
+// Depth first: a matching child at once, else the child's subtree, then the next child.
+engine::GameObject* FindObject(engine::GameObject* baseObject, std::string_view name);
+// The direct child (or path "a/b"), else the same search in each child in turn.
+engine::GameObject* FindDeepChild(engine::GameObject* obj, std::string_view name);
+// Along the chain of first children only.
+engine::GameObject* FindChildByName(engine::GameObject* baseObject, std::string_view name);
+// The first of the node and its active descendants with the name; the nodes passed are logged.
+engine::Transform* FindChildByName(engine::Transform* baseT, std::string_view name);
+std::vector<engine::GameObject*> ChildObjs(engine::GameObject* baseObject);
+
+// ---- Changing trees (the object and its active descendants unless said) -----------------------
+void ChildDestroy(engine::GameObject* gameObject, std::string_view strName);
+void ChildContatinDestroy(engine::GameObject* gameObject, std::string_view strName);
+void ChildContainActiveSet(engine::GameObject* gameObject, std::string_view strName, bool active);
+// Deactivates every object below (inactive ones too) named with "Distor", "distor" or "_kkw".
+void SetActiveGameObj(engine::GameObject* obj);
+// Children on the portrait layer keep it unless includePortrait; their subtrees change anyway.
+void ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum, bool includeBase,
+                         bool includePortrait);
+inline constexpr int32_t PortraitLayer = 18;
+// An object made from the asset path of the category, under parent when given, named name,
+// at local zero with scale one; null (logged) when the asset does not load.
+engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view path, std::string_view name,
+                                    engine::Transform* parent = nullptr);
+// The scene object "BGM_Obj", found once and kept in BgmObj.
+engine::GameObject* GetBgmOBJ();
+// The story scene screen is open.
+bool IsPlayingCutScene();
+// Shows or hides the lobby HUD's background, when the HUD is the lobby's.
+void SetLobbyUIBackground(bool isActive);
+// Set by the lobby HUD's owner.
+extern std::function<void(bool isActive)> LobbyUIBackgroundSink;
+
+// ---- Colours -------------------------------------------------------------------------------------
+engine::Color GetColor(float r, float g, float b);
+engine::Color SetTextColor(EUtil::TextColorType cType);
+
+// ---- Device --------------------------------------------------------------------------------------
+void IngameVibrate(bool on);
+void IngameVibrate(bool on, int64_t vibrateTime);
+void CopyToClipboard(std::string_view msg);
+std::string CopyToClipboard();
+bool IsIPad();
+engine::Vector3 GetScreenWidthHeight(engine::Vector3 standardVec);
+// From the memory Managers recorded at start-up.
+bool IsLowMemory();
+bool IsLowMemoryLobby();
+void SetMultiTouch(bool b);
+// Unloads the first loaded bundle of exactly that name with its objects.
+void UnLoadBundle(std::string_view szName);
+// MD5 of a file (empty, with an error line, when it cannot be read) or of bytes: 32
+// lowercase hex digits.
+std::string getMD5Hash(const std::string& str);
+std::string getMD5HashFromByte(std::span<const uint8_t> strByte);
+// The quit hook of Managers; nothing to do.
+inline void OnAppQuit() {}
+
+// ---- Timing for development ------------------------------------------------------------------------
+void TimeTestStart();
+void TimeTestEnd(std::string_view szFuncName);
+// The stopwatch: its elapsed time once created, and its start while it runs.
+extern std::optional<std::chrono::steady_clock::duration> sw;
+extern std::optional<std::chrono::steady_clock::time_point> swStart;
+
+// =====================================================================================
+// Language, text and content helpers (CFunc_Language.cpp)
+// =====================================================================================
+// ---- Language ------------------------------------------------------------------------------------
+std::string LangConverter(std::string_view sz);
+std::string NationalConverter(std::string_view sz);
+// Unknown becomes the device's language; English, Japanese, Korean and ChineseTraditional
+// stay, every other language becomes English.
+engine::SystemLanguage CheckUserLanguage(engine::SystemLanguage check);
+std::string GetBannerLangName();
+// "key" unchanged without "@"; "@key" a text; "key@a@b" a format filled with a and b.
+std::string LocalLang(std::string_view sz);
+std::string GetServerName();
+
+// ---- Text ----------------------------------------------------------------------------------------
+// The arguments' texts joined through the shared builder n.
+template <class... Args>
+std::string SetString(const Args&... args) {
+    Work.n.clear();
+    (Work.n.append(base::CsFormat::ToString(base::CsFormat::Arg(args))), ...);
+    return Work.n;
+}
+std::string OneLineText(std::string_view sz);
+// Characters are UTF-16 code units; len 0 means 20; lastTxt empty means "...".
+std::string TextLengthOverCut(std::string_view txt, int32_t len = 0, std::string_view lastTxt = {});
+void TrimString(std::string& text);
+std::string HexConverter(engine::Color c);
+void GetColorBBCodeText(std::string& text, engine::Color color);
+// Fills a dialogue line's placeholders (the player's nickname) and colours it.
+void GetCutSceneTextLocalize(const std::vector<DialogueAddProperty>& addDialouges, std::string& text,
+                             bool tutorial);
+// The logged-in player's nickname; set by the player state.
+extern std::function<std::string()> PlayerNickNameSource;
+class String {
+public:
+    // None for an empty text; empty pieces are kept.
+    static std::optional<std::vector<std::string>> Split(std::string_view str, char key);
+    static std::string ConvertToSimpleEncoding(std::string_view origin);
+    // The decoded text; none (logged) when the text is not Base64.
+    static std::optional<std::string> ConvertToSimpleDecoding(std::string_view modified);
+    static std::vector<uint8_t> StringToByte(std::string_view str);
+    static std::string ByteToString(std::span<const uint8_t> bt);
+};
+// The pieces as ints; a piece that is no int is logged and left out.
+std::vector<int32_t> GetStringToListInt(std::string_view str, char parseKey);
+
+// ---- Content -------------------------------------------------------------------------------------
+std::string GetJobString(EUtil::UnitJobType jobType);
+bool IsCharacterBundle(std::string_view path);
+EUtil::UserContents StoreUserContents(EUtil::ItemAcquisitionTargetValue targetValue);
+bool IsRealTimePvp(GameMode mode);
+bool IsPvp(GameMode mode);
+// The analytics parameter "af_param_1": member id (or "NULL"), platform, device model,
+// device memory in gigabytes and "False", joined with "_".
+std::string GetEventParam();
+
+// ---- Random numbers (.NET's System.Random sequence) -----------------------------------------------
+int32_t Range(int32_t min, int32_t max);
+int32_t Range();
+void MakeSeed(int32_t seed);
+extern std::shared_ptr<BattleCommon::BattleRandom> myRand;
+
+template <class K1, class K2, class V>
+using TwoKeyDictionary = base::DotNetDictionary<K1, base::DotNetDictionary<K2, V>>;
+
+// =====================================================================================
+// Sound helpers (CFunc_Sound.cpp)
+// =====================================================================================
+// Plays the voice clip of the selected voice pack on tVoice; its length, or 0.
+float SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice);
+// Lowers the music for a pause or a result screen. The lowering lives in memory only: the
+// stored music volume stays the player's.
+void VolumeSet(float rate);
+void IngameVolumeSet(float rate);
+void VolumeReset();
+extern float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
+
+// ---- Language and voice selection (CFunc_LanguageSelect.cpp) -------------------------------------
+// The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
+// both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.
+std::string SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp);
+// Stores the language ("UserLanguage"), switches the texts and the network language, and
+// selects the font; setSelectlanguage also sets Selectlanguage.
+void ApplyUserLanguage(engine::SystemLanguage language, bool setSelectlanguage);
+// The stored "UserLanguage", Unknown when absent.
+engine::SystemLanguage StoredUserLanguage();
+// The bytes still to download of a bundle group (0 when the bundle step is not there).
+int64_t AssetGroupSize(std::string_view group);
+// "({0}MB)" of bytes / 1024 / 1024 rounded half to even to two decimals; "" for 0 or less.
+std::string AssetSizeLabel(int64_t bytes);
+// ---- end LanguageSelect ----
+}  // namespace CFunc

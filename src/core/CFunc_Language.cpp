@@ -10,6 +10,8 @@
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleRandom.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SystemEnums.h"
@@ -96,7 +98,7 @@ engine::SystemLanguage CFunc::CheckUserLanguage(engine::SystemLanguage check) {
 }
 
 std::string CFunc::GetBannerLangName() {
-    switch (Selectlanguage) {
+    switch (Mirror.Selectlanguage) {
         case engine::SystemLanguage::Japanese:
             return "_jp";
         case engine::SystemLanguage::Korean:
@@ -340,7 +342,7 @@ std::string CFunc::GetEventParam() {
             break;
     }
     const float memory = Managers::IsInstance() ? Managers::I()->fSysMemory : 0.0f;
-    return base::CsFormat::Format("{0}_{1}_{2}_{3}_{4}", AccessLoginInfo ? AccessLoginInfo->MemberID : "NULL",
+    return base::CsFormat::Format("{0}_{1}_{2}_{3}_{4}", Login.AccessLoginInfo ? Login.AccessLoginInfo->MemberID : "NULL",
                                   platform, engine::Device::deviceModel(), memory, "False");
 }
 

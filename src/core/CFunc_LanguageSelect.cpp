@@ -5,6 +5,7 @@
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "data/BundleDownload.h"
 #include "data/qoLocalization.h"
@@ -32,7 +33,7 @@ void CFunc::ApplyUserLanguage(engine::SystemLanguage language, bool setSelectlan
     qoLocalization::SetLanguageOption(language);
     qoLocalization::ChangeLanguageSet(language);
     if (UI* ui = UI::Inst()) ui->FontSelect();
-    if (setSelectlanguage) Selectlanguage = language;
+    if (setSelectlanguage) Mirror.Selectlanguage = language;
 }
 
 engine::SystemLanguage CFunc::StoredUserLanguage() {

@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "core/CFunc_HelperState.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
@@ -146,8 +149,8 @@ bool CFunc::IsPlayingCutScene() {
 }
 
 engine::GameObject* CFunc::GetBgmOBJ() {
-    if (!BgmObj) BgmObj = engine::GameObject::Find("BGM_Obj");
-    return BgmObj.get();
+    if (!Scene.BgmObj) Scene.BgmObj = engine::GameObject::Find("BGM_Obj");
+    return Scene.BgmObj.get();
 }
 
 void CFunc::SetLobbyUIBackground(bool isActive) {
@@ -180,7 +183,7 @@ engine::Color CFunc::SetTextColor(EUtil::TextColorType cType) {
 // ---- device -------------------------------------------------------------------------------------
 
 void CFunc::IngameVibrate(bool on) {
-    IngameVibrate(on, VibrateTime);
+    IngameVibrate(on, ScreenState.VibrateTime);
 }
 
 void CFunc::IngameVibrate(bool on, int64_t vibrateTime) {
@@ -200,8 +203,8 @@ std::string CFunc::CopyToClipboard() {
 }
 
 bool CFunc::IsIPad() {
-    if (szDeviceModel.empty()) szDeviceModel = engine::Device::deviceModel();
-    if (Contains(szDeviceModel, "iPad")) return true;
+    if (Work.szDeviceModel.empty()) Work.szDeviceModel = engine::Device::deviceModel();
+    if (Contains(Work.szDeviceModel, "iPad")) return true;
     TovGameOption* opt = TovGameOption::Inst();
     return opt && opt->isIpadPro;
 }

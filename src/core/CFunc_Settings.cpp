@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
@@ -263,32 +264,32 @@ void CFunc::IsIngameSlide(bool value) {
 }
 
 void CFunc::GetSelectVoice() {
-    SelectVoice = GetLocalMemoryString(LocalSettingKeys::selectvoice, LocalSettingDefaults::selectvoice);
+    Mirror.SelectVoice = GetLocalMemoryString(LocalSettingKeys::selectvoice, LocalSettingDefaults::selectvoice);
 }
 
 void CFunc::SetSelectVoice(std::string_view sz) {
     SetLocalMemoryString(LocalSettingKeys::selectvoice, sz, false);
-    SelectVoice = std::string(sz);
+    Mirror.SelectVoice = std::string(sz);
 }
 
 bool CFunc::GetIsBModeTuto() {
-    IsBModeTuto = GetLocalMemoryInt(LocalSettingKeys::isbmodetuto, LocalSettingDefaults::isbmodetuto) != 0;
-    return IsBModeTuto;
+    Mirror.IsBModeTuto = GetLocalMemoryInt(LocalSettingKeys::isbmodetuto, LocalSettingDefaults::isbmodetuto) != 0;
+    return Mirror.IsBModeTuto;
 }
 
 void CFunc::SetBModeTuto() {
-    IsBModeTuto = false;
+    Mirror.IsBModeTuto = false;
     SetLocalMemoryInt(LocalSettingKeys::isbmodetuto, 0);
 }
 
 bool CFunc::GetCutSceneAuto() {
-    IsCutSceneAuto =
+    Mirror.IsCutSceneAuto =
         GetLocalMemoryInt(LocalSettingKeys::cutsceneauto, LocalSettingDefaults::cutsceneauto) != 0;
-    return IsCutSceneAuto;
+    return Mirror.IsCutSceneAuto;
 }
 
 void CFunc::SetCutSceneAuto(bool bCheck) {
-    IsCutSceneAuto = bCheck;
+    Mirror.IsCutSceneAuto = bCheck;
     SetLocalMemoryInt(LocalSettingKeys::cutsceneauto, bCheck ? 1 : 0);
 }
 

@@ -1,6 +1,7 @@
 // Sound helpers of CFunc: the event voice and the temporary lowering of the music while the
 // game is paused or a result is shown.
 #include "core/CFunc.h"
+#include "core/CFunc_HelperState.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
@@ -13,9 +14,9 @@ float CFunc::SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice) {
 }
 
 void CFunc::VolumeSet(float rate) {
-    IsVolumeSet = true;
+    Work.IsVolumeSet = true;
     SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
-    OriginVolumeBGM = sound ? sound->MusicVolume() : SoundManager::kDefaultMusicVolume;
+    Work.OriginVolumeBGM = sound ? sound->MusicVolume() : SoundManager::kDefaultMusicVolume;
     IngameVolumeSet(rate);
 }
 
@@ -26,7 +27,7 @@ void CFunc::IngameVolumeSet(float rate) {
 }
 
 void CFunc::VolumeReset() {
-    if (!IsVolumeSet) return;
-    IsVolumeSet = false;
+    if (!Work.IsVolumeSet) return;
+    Work.IsVolumeSet = false;
     IngameVolumeSet(1.0f);
 }

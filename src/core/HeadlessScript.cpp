@@ -9,16 +9,20 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/WindowBattlePlayer.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -106,6 +110,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
+        {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
         {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
     };
@@ -236,6 +241,63 @@ HeadlessScript::Script BattleRoad() {
     return s;
 }
 
+// ---- the daily dungeon road ----
+
+// From the lobby into the daily dungeon, its current stage's battle on auto, and back through the
+// result screen to the daily dungeon, which shows the run after the win.
+HeadlessScript::Script DailyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "daily-road";
+    HeadlessScript::Rule enter{"lobby: daily dungeon", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !UIDailyDungeon::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon); };
+    HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
+               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
+    s.goal = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
+        return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();
+    };
+    s.goalText = "back in the daily dungeon after the battle";
+    s.goalReport = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetInst();
+        if (!d || !d->dailyDungeonInfo) return std::string("daily dungeon: no run");
+        std::string stages;
+        for (const auto& st : d->dailyDungeonInfo->Stage)
+            stages += " " + std::to_string(st.Seq) + ":" + std::to_string(static_cast<int32_t>(st.Status));
+        return "daily dungeon: current stage index " + std::to_string(d->currentIndex) + ", stages" + stages;
+    };
+    return s;
+}
+
+// The battle road with the battle played by the window's mouse instead of on auto.
+HeadlessScript::Script BattleRoadByMouse() {
+    HeadlessScript::Script s = BattleRoad();
+    s.name = "battle-road-mouse";
+    WindowBattlePlayer::Reset();
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name.rfind("battle: auto", 0) == 0; });
+    HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
+    play.when = WindowBattlePlayer::MayAct;
+    play.act = [] {
+        engine::render::Screenshots::CaptureNow("by the mouse");  // with --screenshot: the board as touched
+        Say("battle-road-mouse: " + WindowBattlePlayer::Act());
+    };
+    s.rules.push_back(play);
+    s.goalReport = [] { return RoadReport() + "; " + WindowBattlePlayer::Report(); };
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -264,11 +326,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "guest-login") return GuestLogin();
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
     if (name == "battle-road") return BattleRoad();
+    if (name == "daily-road") return DailyRoad();
+    if (name == "battle-road-mouse") return BattleRoadByMouse();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -276,6 +340,9 @@ HeadlessScript::HeadlessScript(Script script)
 
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    // In a window every touch is the window's mouse: the screens answer once it has landed.
+    const bool window = engine::render::WindowHost::isOpen();
+    if (window && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
         Say(script_.name + ": " + script_.goalText);
@@ -320,8 +387,12 @@ bool HeadlessScript::Tick() {
         if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
-        if (!engine::ui::UIDriver::Click(target))
+        if (window) {
+            const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(target));
+            engine::render::WindowHost::PostClick(px.x, px.y);
+        } else if (!engine::ui::UIDriver::Click(target)) {
             Say(script_.name + ": the touch of " + path + " reached something else");
+        }
         // One click a frame: the screens answer before the next look.
         break;
     }

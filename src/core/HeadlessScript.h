@@ -53,6 +53,10 @@ public:
     // "battle-road": the guest login, then the player's next story stage from the formation:
     // start, auto on, the battle to its end and its result, back in the lobby with the stage
     // cleared and its rewards applied.
+    // "battle-road-mouse": the battle road in the window (client --window), the battle played by
+    // the window's mouse (taps and drags on the board where it is drawn) instead of on auto.
+    // With a window open every click of a script is the window's mouse: a press and a release
+    // handed to the window one a frame, the script waiting until they have landed.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
 

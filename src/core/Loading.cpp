@@ -1,6 +1,6 @@
 #include "core/Loading.h"
 
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -11,7 +11,7 @@ void Loading::Create() {
         Debug::LogError("Loading : no effect " + std::string(kTemplate));
         return;
     }
-    if (engine::GameObject* child = CFunc::UIChild.get())
+    if (engine::GameObject* child = CFunc::Scene.UIChild.get())
         go->transform()->SetParent(child->transform(), false);
     go->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
     go->transform()->set_localScale({1.0f, 1.0f, 1.0f});

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/SceneFade.h"
@@ -404,9 +406,9 @@ void Managers::DrawOverlay() {
                             std::string("IsWsConnected : ") + (socket->IsWsConnected() ? "True" : "False"),
                             style);
     }
-    ImmediateGui::Label(kLabelRects[7], CFunc::Msg, style);
+    ImmediateGui::Label(kLabelRects[7], CFunc::Login.Msg, style);
     ImmediateGui::Label(kLabelRects[8],
-                        "SelectVoice : " + CFunc::SelectVoice + " | " +
+                        "SelectVoice : " + CFunc::Mirror.SelectVoice + " | " +
                             std::to_string(engine::Application::targetFrameRate()),
                         style);
 }

@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/UiEnums.h"
@@ -310,8 +311,8 @@ float SoundManager::PlayVoice(int32_t UnitID, EUtil::DialogueType dialogueType, 
 }
 
 float SoundManager::PlayVoiceClip(std::string_view clipName, qoVoiceSound* tVoice) {
-    if (!tVoice || clipName.empty() || CFunc::SelectVoice == "none") return 0.0f;
-    engine::AudioClipPtr clip = ResolveClip(tVoice, CFunc::SelectVoice, clipName);
+    if (!tVoice || clipName.empty() || CFunc::Mirror.SelectVoice == "none") return 0.0f;
+    engine::AudioClipPtr clip = ResolveClip(tVoice, CFunc::Mirror.SelectVoice, clipName);
     tVoice->Play();
     return clip ? clip->length : 0.0f;
 }

@@ -41,6 +41,7 @@ class FormationInfo;
 class SceneLoadingInfo;
 class Unitinfo;
 class Skill;
+class BattleUserUnit;
 }  // namespace qoDB
 namespace BattleCommon {
 struct GameStartInfo;
@@ -261,11 +262,26 @@ public:
                           const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
                           const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
     bool GameStartPvEInfo(const qoDB::FormationInfo& formationInfo);
+    // The world raid boss (mode 21) against the saved deck: the season record in the extras decides
+    // the field (stage 1 the day, any other the night); carried-over unit states do not apply. A
+    // missing season record or AI row stops the entry before anything is sent.
+    bool GameStartWorldRaidBattleInfo(int32_t enemyPveAiId, const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                      const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
     static BattleCommon::BattleUserCommonInfo GetMyBattleUserCommon();
     static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(int32_t aiID);
     static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(std::string nickName, int32_t level);
     // "battle:preview" of the deck, except for slot mode OtherStory (50).
     static void SendBattlePreview(const qoDB::UserDeckSlot& mySlot);
+    // An enemy team given as BattleUserUnit records (a saved team): one start record per unit,
+    // its equipment items reduced to flat bonuses by the rules of the player's own units.
+    static void SetEnemyBattleUserUnits(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& userUnits,
+                                        std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>>& unitDecks,
+                                        GameMode mode, int32_t aiId, bool isMonster, float modAp, float modHp);
+    // The preview of a descriptor that already exists (a PvP start): only the modes played against
+    // a dummy opponent (2, 13, 20) send it, as a deck of their arena's slot mode.
+    static void SendBattlePreview(GameMode mode,
+                                  const std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>>& unitDeck,
+                                  const std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& skillDeck);
     // The start records of the deck's owned units and spells (a slot naming something not owned
     // is skipped; spell cards are numbered 1, 2, 3 ... over the spells found).
     static void AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "battle/rules/GameStartInfo.h"
+#include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/SkillDataBase.h"
+#include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
 #include "state/ArenaOpponents.h"
 #include "state/BattleBeginInfo.h"
@@ -67,11 +70,8 @@ static bool EnterArena(StageManager& stage, GameMode mode, const qoDB::UserDeckS
     enemy->BattleArea = BattleCommon::BattleArea::Enemy;
     enemy->UserID = enemyRecord.userId;
     enemy->CommonInfo = StageManager::GetEnemyBattleUserCommon(enemyRecord.name, 1);
-    // The saved team's units at multipliers 1 (their equipment items are not carried over yet).
-    qoDB::EnemyTeam::SlotInfos slots;
-    for (const auto& u : *enemyRecord.units)
-        if (u) slots.push_back(std::make_shared<qoDB::UnitSlotInfo>(u->unitSlots));
-    qoDB::EnemyTeam::SetAiMonsterSet(false, &enemy->UnitDeck, slots, 1.0f, 1.0f);
+    // The saved team's units at multipliers 1, with the equipment they wear.
+    StageManager::SetEnemyBattleUserUnits(*enemyRecord.units, enemy->UnitDeck, mode, 0, false, 1.0f, 1.0f);
     std::vector<BattleCommon::BattleUserSkill> skills;
     for (const auto& sk : *enemyRecord.skills)
         if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});
@@ -122,3 +122,27 @@ bool StageManager::GameStartMayhemArenaInfo(GameMode mode, const std::shared_ptr
     return EnterArena(*this, mode, *slot, std::move(extraBattleInfo), enemy, false,
                       {"MAYHEM_MAP", CM_SOUND::Bgm_Ingame_Mayhem, EUtil::UserContents::MayhemArena});
 }
+
+// The accepted mayhem battle start: the opponent, the player's point and the round's buffs go with
+// the mayhem deck (slot mode 130, slot 0).
+TOV_CONTENT_CALL("StageManager.GameStartMayhemArenaInfo", [](const SocketJSONObject::Ptr& arg) {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    qoTables* t = RPro::LT();
+    if (!stage || !t || !arg) return;
+    try {
+        auto opponent =
+            std::make_shared<qoDB::MayhemEnemyUserSimpleData>(*ContentRequests::Req(arg, "battleData"));
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->MayhemArenaInitData =
+            std::make_shared<qoDB::MayhemArenaInitData>(ContentRequests::Int(arg, "point", 0), std::move(opponent));
+        extra->BuffList = SkillDataBase::I().GetSkillBuffData(ContentRequests::Int(arg, "buffGroupId", 0));
+        const auto deck = t->GetDeckSlot(EUtil::BattleSlotMode::MayhemArena, 0);
+        if (!deck) {
+            Debug::LogError("StageManager.GameStartMayhemArenaInfo: no mayhem deck; no battle entered");
+            return;
+        }
+        stage->GameStartMayhemArenaInfo(GameMode::MayHemArena, deck, extra);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("StageManager.GameStartMayhemArenaInfo: ") + e.what());
+    }
+});

@@ -11,6 +11,7 @@
 #include "battle/hud/UI_Battle.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -155,7 +156,7 @@ bool StageManager::PlayBattleCutScene(bool bStart) {
 void StageManager::SetStoryAfter() {
     PopupManager* popups = PopupManager::Live();
     if (popups) popups->PopupOpen(false);
-    if (!popups || !popups->IsToOpenPopup()) CFunc::IsSweepAfter = false;
+    if (!popups || !popups->IsToOpenPopup()) CFunc::HandOver.IsSweepAfter = false;
 }
 
 void StageManager::ResetBattleInfo() {

@@ -32,6 +32,7 @@
 #include "state/EnemyTeam.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RealTimeBattleRecords.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"
@@ -131,26 +132,19 @@ bool IsExclusive(const EquipmentInfo* info) {
     return row && row->UnitCondition != 0;
 }
 
-// One owned unit's start record with its equipment reduced to flat bonuses.
-std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, const qoDB::Unitinfo& unit,
-                                                bool isFair, GameMode mode, int32_t aiId) {
-    using ET = EUtil::EquipmentType;
-    auto u = std::make_shared<BattleUnitStartInfo>();
-    u->IsFair = isFair;
-    u->Pos = slot.Pos;
-    u->UnitID = unit.UnitID;
-    u->CostumeID = unit.costumeID;
-    u->Grade = unit.Grade;
-    u->Level = unit.SyncLevel();
-    u->IsMonster = false;
-    u->modAp = 1;
-    u->modHp = 1;
-    const bool rt = qoDB::GameModeRules::IsBMode(mode);
+// The four items a unit wears.
+struct Worn {
+    std::shared_ptr<qoDB::EquipmentItem> a, d, c1, c2;
+};
 
-    const auto a = unit.GetMyEquipmentItem(ET::Attack);
-    const auto d = unit.GetMyEquipmentItem(ET::Defense);
-    const auto c1 = unit.GetMyEquipmentItem(ET::Accessory1);
-    const auto c2 = unit.GetMyEquipmentItem(ET::Accessory2);
+// A unit's start record (its identity already filled) with its equipment reduced to flat bonuses.
+std::shared_ptr<BattleUnitStartInfo> EquipRecord(std::shared_ptr<BattleUnitStartInfo> u, const Worn& worn,
+                                                 GameMode mode, int32_t aiId) {
+    const bool rt = qoDB::GameModeRules::IsBMode(mode);
+    const auto& a = worn.a;
+    const auto& d = worn.d;
+    const auto& c1 = worn.c1;
+    const auto& c2 = worn.c2;
     auto newEquip = [](const qoDB::EquipmentItem& item) {
         auto e = std::make_shared<EquipmentInfo>();
         e->EquipmentID = item.EquipmentID;
@@ -186,8 +180,8 @@ std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, c
     u->DefenceEquip = body(d, BattleCommon::EquipmentType::Defence);
 
     const std::optional<qoDB::StatInfo> baseStat =
-        rt ? UnitStat::GetStatValueRT(u->UnitID, false, u->Level, u->Grade, aiId)
-           : UnitStat::GetStatValue(u->UnitID, false, u->Level, u->Grade, aiId, 1.0f, 1.0f);
+        rt ? UnitStat::GetStatValueRT(u->UnitID, u->IsMonster, u->Level, u->Grade, aiId)
+           : UnitStat::GetStatValue(u->UnitID, u->IsMonster, u->Level, u->Grade, aiId, 1.0f, 1.0f);
     const float prevAP = static_cast<float>(totalAp) + (baseStat ? baseStat->ap : 0.0f);
     const float prevHP = static_cast<float>(totalHp) + (baseStat ? baseStat->hp : 0.0f);
 
@@ -202,38 +196,15 @@ std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, c
     u->Acce1Equip = accessory(c1);
     u->Acce2Equip = accessory(c2);
 
-    const std::pair<const qoDB::EquipmentItem*, EquipmentInfo*> worn[] = {
+    const std::pair<const qoDB::EquipmentItem*, EquipmentInfo*> items[] = {
         {a.get(), u->AttackEquip.get()},
         {d.get(), u->DefenceEquip.get()},
         {c1.get(), u->Acce1Equip.get()},
         {c2.get(), u->Acce2Equip.get()},
     };
-    for (const auto& [item, e] : worn) {
+    for (const auto& [item, e] : items) {
         if (!item || !e) continue;
-        if (rt) {
-            const qoDB::StatInfoRT o = qoDB::EquipStatRT::GetEquipAddOptionStatRT(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-            e->PlusAtkSpd += o.atkSpd;
-            e->PlusCriRate += o.criRate;
-            e->PlusCriDam += o.criDam;
-            e->PlusEvasion += o.evasion;
-            e->PlusPenetration += o.penetration;
-            e->PlusCriticalRateUp += o.criticalRateUp;
-            e->PlusCriticalDamageUp += o.criticalDamageUp;
-            e->PlusEvasionUp += o.evasionUp;
-            e->PlusPenetrationUp += o.penetrationUp;
-            e->PlusHitDamageDown += o.hitDamageDown;
-            e->PlusCriDamageDown += o.criDamageDown;
-            e->PlusBuffEffectUp += o.buffEffectUp;
-            e->PlusDebuffEffectDown += o.debuffEffectDown;
-            e->PlusMoveSpeedUp += o.moveSpeedUp;
-            e->PlusRecoveryUp += o.recoveryUp;
-        } else {
-            const qoDB::StatInfo o = UnitStat::GetEquipAddOptionStat(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-        }
+        qoDB::EquipStatRT::AddOptionStats(*item, rt, prevAP, prevHP, *e);
     }
 
     // The exclusive pair: weapon and armour in the turn battle, the two accessories otherwise.
@@ -251,7 +222,58 @@ std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, c
     return u;
 }
 
+// One owned unit's start record.
+std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, const qoDB::Unitinfo& unit,
+                                                bool isFair, GameMode mode, int32_t aiId) {
+    using ET = EUtil::EquipmentType;
+    auto u = std::make_shared<BattleUnitStartInfo>();
+    u->IsFair = isFair;
+    u->Pos = slot.Pos;
+    u->UnitID = unit.UnitID;
+    u->CostumeID = unit.costumeID;
+    u->Grade = unit.Grade;
+    u->Level = unit.SyncLevel();
+    u->IsMonster = false;
+    u->modAp = 1;
+    u->modHp = 1;
+    return EquipRecord(std::move(u),
+                       {unit.GetMyEquipmentItem(ET::Attack), unit.GetMyEquipmentItem(ET::Defense),
+                        unit.GetMyEquipmentItem(ET::Accessory1), unit.GetMyEquipmentItem(ET::Accessory2)},
+                       mode, aiId);
+}
+
 }  // namespace
+
+void StageManager::SetEnemyBattleUserUnits(const qoDB::BattleUnitList& userUnits,
+                                           std::vector<std::shared_ptr<BattleUnitStartInfo>>& unitDecks,
+                                           GameMode mode, int32_t aiId, bool isMonster, float modAp, float modHp) {
+    using ET = EUtil::EquipmentType;
+    for (const auto& uu : userUnits) {
+        if (!uu) continue;
+        auto u = std::make_shared<BattleUnitStartInfo>();
+        const auto& s = uu->unitSlots;
+        u->Pos = s.Pos;
+        u->UnitID = s.ID;
+        u->CostumeID = uu->Costume;
+        u->Grade = s.Grade;
+        u->Level = s.ShowLevel();
+        u->IsMonster = isMonster;
+        u->modAp = modAp;
+        u->modHp = modHp;
+        Worn worn;
+        for (const auto& item : uu->equipItems) {
+            if (!item) continue;
+            switch (item->EquipmentType()) {
+                case ET::Attack: worn.a = item; break;
+                case ET::Defense: worn.d = item; break;
+                case ET::Accessory1: worn.c1 = item; break;
+                case ET::Accessory2: worn.c2 = item; break;
+                default: break;
+            }
+        }
+        unitDecks.push_back(EquipRecord(std::move(u), worn, mode, aiId));
+    }
+}
 
 std::string_view StageManager::GetBattleMap(std::string_view key) {
     if (key == "a") return "Battle_Amode";
@@ -292,6 +314,42 @@ void StageManager::SendBattlePreview(const qoDB::UserDeckSlot& mySlot) {
     if (mySlot.Mode == EUtil::BattleSlotMode::OtherStory) return;
     if (!Managers::IsInstance()) return;
     if (SocketManager* socket = Managers::I()->SocketMgr()) BattleContent::SendBattlePreview(*socket, mySlot);
+}
+
+void StageManager::SendBattlePreview(GameMode mode, const std::vector<std::shared_ptr<BattleUnitStartInfo>>& unitDeck,
+                                     const std::vector<std::shared_ptr<BattleSkillCardStartInfo>>& skillDeck) {
+    if (CFunc::IsRealTimePvp(mode)) return;
+    EUtil::BattleSlotMode slotMode;
+    switch (mode) {
+        case GameMode::RealTimeAsyncPvP:
+            slotMode = EUtil::BattleSlotMode::AdvanceArena;
+            break;
+        case GameMode::FairArenaAsync:
+            slotMode = EUtil::BattleSlotMode::FairArena;
+            break;
+        case GameMode::NoSpellArnea_AI:
+            slotMode = EUtil::BattleSlotMode::NoSpellArena;
+            break;
+        default:
+            return;
+    }
+    qoDB::UserDeckSlot slot;
+    slot.Mode = slotMode;
+    for (const auto& u : unitDeck) {
+        if (!u) continue;
+        auto p = std::make_shared<qoDB::UnitPosSlot>();
+        p->UnitID = u->UnitID;
+        p->Pos = u->Pos;
+        slot.Units.push_back(std::move(p));
+    }
+    for (const auto& c : skillDeck) {
+        if (!c) continue;
+        auto p = std::make_shared<qoDB::SkillPosSlot>();
+        p->SkillID = c->SkillID;
+        p->Pos = c->Index;
+        slot.Skills.push_back(std::move(p));
+    }
+    SendBattlePreview(slot);
 }
 
 void StageManager::AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
@@ -372,6 +430,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     }
     if (myPveID >= 1 && !MonsterDataBase::I().GetAIUnitData(myPveID))
         return EntryError("no AI team row " + std::to_string(myPveID) + " for the own side");
+    if (mode == GameMode::WorldRaid && !(extraBattleInfo && extraBattleInfo->WorldRaidData))
+        return EntryError("the world raid has no season record");
+    if (mode == GameMode::WorldRaid && !aiRow) return EntryError("no AI team row " + std::to_string(aiRowId));
 
     // ---- the preview, then the descriptor ----
     if (mode != GameMode::TutorialPvE && mySlot) SendBattlePreview(*mySlot);
@@ -427,6 +488,12 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
         }
     }
 
+    if (mode == GameMode::WorldRaid) {
+        // The boss fights on the field of its phase: stage 1 is the day.
+        scene->sceneName = "c";
+        scene->mapName = extraBattleInfo->WorldRaidData->stageId == 1 ? "worldboss_dovodi" : "worldboss_night";
+    }
+
     auto own = std::make_shared<BattleUserStartInfo>();
     own->UserID = myUserID;
     own->TeamIndex = MyTeamIndex == 1 ? TeamIndex::First : TeamIndex::Second;
@@ -448,6 +515,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     if (aiRow) foe->IsBoss = aiRow->IsBoss;
     if (enemyPveAiId >= 1) {
         qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
+    } else if (mode == GameMode::DailyDungeon && aiRow) {
+        // The daily stage's row names its enemy team; the run's carried-over states apply below.
+        qoDB::EnemyTeam::StageInfoConvertSlot(aiRowId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
     } else if (mode == GameMode::DailyDungeon || mode == GameMode::GuildBattle) {
         // The enemy decks of these modes come with their extra parameters (the dungeon's and the
         // guild camp's replies), read by their own entries; without them the side stays empty.
@@ -456,7 +526,7 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
                    DLogType::Log);
     }
 
-    if (extraBattleInfo && extraBattleInfo->UnitStartInfos) {
+    if (extraBattleInfo && extraBattleInfo->UnitStartInfos && mode != GameMode::WorldRaid) {
         ApplyCarriedOver(own->UnitDeck, *extraBattleInfo->UnitStartInfos, false);
         ApplyCarriedOver(foe->UnitDeck, *extraBattleInfo->UnitStartInfos, true);
     }
@@ -494,4 +564,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     }
     Next(type, sceneName, contentId);
     return true;
+}
+
+bool StageManager::GameStartWorldRaidBattleInfo(int32_t enemyPveAiId, const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
+                                               const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo) {
+    return GameStartPvEInfo(GameMode::WorldRaid, 0, enemyPveAiId, 1, mySlot, extraBattleInfo);
 }

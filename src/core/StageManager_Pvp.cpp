@@ -9,6 +9,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/sFade.h"
@@ -47,7 +48,7 @@ bool LinkUp() {
     SocketIO::SocketIOComponent* s = Managers::IsInstance() ? Managers::I()->Socket() : nullptr;
     if (!s) s = engine::Object::FindObjectOfType<SocketIO::SocketIOComponent>();
     // Connected again only once the connect step (and with it the reconnection's login) has run.
-    return !s || (s->IsWsConnected() && CFunc::isConnecting);
+    return !s || (s->IsWsConnected() && CFunc::Link.isConnecting);
 }
 
 bool NeedsReadyStep() {
@@ -66,8 +67,8 @@ void StageManager::GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon:
         Debug::LogError("StageManager.GameStartPvPInfo: no player state or start info; no battle entered");
         return;
     }
-    // The preview of the modes played against a dummy opponent (2, 13, 20) is sent by the
-    // battle-entry work's preview request, which takes the start decks; not sent from here.
+    if (!startInfo->IsReplay() && startInfo->GameMode != GameMode::ClientPvE)
+        if (const auto* my = startInfo->My()) SendBattlePreview(mode, my->UnitDeck, my->SkillDeck);
     t->BattleBeginInfo.reset();
     auto begin = std::make_shared<qoDB::BattleBeginInfo>();
     begin->GameMode = mode;

@@ -6,6 +6,8 @@
 #include "battle/rules/BattleEnums.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/UIPanel.h"
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
+#include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "ui/framework/PopupManager.h"
@@ -81,16 +84,16 @@ std::string LocalTimeText() {
 // ---- set-up -------------------------------------------------------------------------------------
 
 void StageManager::Initialize() {
-    if (!CFunc::tUI) {
+    if (!CFunc::Scene.tUI) {
         if (engine::GameObject* root = engine::Templates::Instantiate(kUIRootTemplate)) {
             root->set_name("UI");
-            CFunc::tUI = root;
+            CFunc::Scene.tUI = root;
         } else {
             Debug::LogError("StageManager Initialize : no UI root template " + std::string(kUIRootTemplate));
         }
     }
     // The loading screen lives under the UI root for the whole run.
-    if (engine::GameObject* root = CFunc::tUI.get()) {
+    if (engine::GameObject* root = CFunc::Scene.tUI.get()) {
         if (!root->GetComponentInChildren<sFade>(true)) {
             if (engine::GameObject* screen =
                     engine::Templates::Instantiate(sFade::kTemplatePath, root->transform())) {
@@ -113,11 +116,11 @@ void StageManager::Delete() {
 void StageManager::SetLoggerServer() {
     Debug::Log("SetLoggerServer !!", DLogType::Log);
     TovGameOption* opt = TovGameOption::Inst();
-    if (!opt || !opt->isDebug || CFunc::LoggerServer) return;
+    if (!opt || !opt->isDebug || CFunc::Scene.LoggerServer) return;
     Debug::Log("SetLoggerServer Start", DLogType::Log);
     if (engine::GameObject* server = engine::Templates::Instantiate(kLoggerServerTemplate)) {
         server->set_name("LoggerServer");
-        CFunc::LoggerServer = server;
+        CFunc::Scene.LoggerServer = server;
     }
 }
 
@@ -243,14 +246,14 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     Debug::Log("Loading Scene Complete!", DLogType::Log);
     currentSceneName = sceneName;
     currentSceneType = eType;
-    if (engine::GameObject* root = CFunc::tUI.get()) {
+    if (engine::GameObject* root = CFunc::Scene.tUI.get()) {
         root->SetActive(true);
         if (auto* panel = root->GetComponent<engine::ui::UIPanel>()) panel->set_alpha(1.0f);
     }
     MapLoading(sceneName, eType);
     StageSetting(sceneName, eType);
     Debug::Log("StageManager Stage Setting~!", DLogType::Log);
-    CFunc::IsFadeInFinished = false;
+    CFunc::Link.IsFadeInFinished = false;
 
     while (BattleSceneLoading) co_await engine::WaitForSeconds{BattleSceneWait};
 
@@ -281,19 +284,22 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
 
 void StageManager::MapDelete() {
     if (IsBattleScene(currentSceneType)) {
-        if (!CFunc::BGAttachPoint) CFunc::BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
-        if (engine::GameObject* attach = CFunc::BGAttachPoint.get()) {
+        if (!CFunc::Scene.BGAttachPoint) CFunc::Scene.BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
+        if (engine::GameObject* attach = CFunc::Scene.BGAttachPoint.get()) {
             Debug::Log("Delete Battle Map !", DLogType::Log);
             for (const auto& child : attach->children()) engine::Object::Destroy(child.get());
         }
-    } else if (currentSceneType == ST::Lobby && hooks().deleteLobbyMap) {
-        hooks().deleteLobbyMap();
+    } else if (currentSceneType == ST::Lobby) {
+        if (hooks().deleteLobbyMap)
+            hooks().deleteLobbyMap();
+        else
+            LobbyManager::DeleteLobbyScene();
     }
 }
 
 void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType) {
     if (eType == ST::Loading || eType == ST::StartLoading || eType == ST::Title) return;
-    if (!CFunc::BGAttachPoint) CFunc::BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
+    if (!CFunc::Scene.BGAttachPoint) CFunc::Scene.BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
     if (eType == ST::Lobby) {
         if (hooks().buildLobbyMap) hooks().buildLobbyMap();
         return;
@@ -328,9 +334,9 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
             break;
         }
         case ST::StartLoading:
-            if (CFunc::isStartLoadingReset) {
+            if (CFunc::Link.isStartLoadingReset) {
                 GotoStartLoading();
-                CFunc::isStartLoadingReset = false;
+                CFunc::Link.isStartLoadingReset = false;
             }
             break;
         default:
@@ -340,7 +346,10 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
 }
 
 void StageManager::LobbySetting() {
-    if (hooks().lobbySetting) hooks().lobbySetting();
+    if (hooks().lobbySetting)
+        hooks().lobbySetting();
+    else
+        LobbyManager::SetUpLobbyScene();
 }
 
 // ---- ways back ----------------------------------------------------------------------------------
@@ -348,11 +357,11 @@ void StageManager::LobbySetting() {
 void StageManager::GotoTitle() {
     ResetData();
     Next(ST::Title, CFunc::StartSceneName, 0);
-    CFunc::isStartLoadingReset = true;
+    CFunc::Link.isStartLoadingReset = true;
 }
 
 void StageManager::OptionToTitle() {
-    CFunc::isStartLoadingReset = true;
+    CFunc::Link.isStartLoadingReset = true;
     bServerInfoStep = false;
     bInitDataLoadedStep = false;
     bBundleLoadedStep = false;
@@ -365,7 +374,7 @@ void StageManager::OptionToTitle() {
 }
 
 void StageManager::OptionToStartLoading() {
-    CFunc::isStartLoadingReset = true;
+    CFunc::Link.isStartLoadingReset = true;
     bServerInfoStep = false;
     bInitDataLoadedStep = false;
     bBundleLoadedStep = false;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "data/ResourceDataBase.h"
@@ -172,12 +172,12 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
 
 bool BundleDownload::VoiceExcluded(const std::string& name) {
     if (name.find("voice") == std::string::npos) return false;
-    const std::string& choice = CFunc::SelectVoice;
+    const std::string& choice = CFunc::Mirror.SelectVoice;
     return choice == "none" || name.find(choice) == std::string::npos;
 }
 
 bool BundleDownload::BannerExcluded(const std::string& name) {
-    const auto language = CFunc::Selectlanguage;
+    const auto language = CFunc::Mirror.Selectlanguage;
     const bool languageHasBanner = std::any_of(std::begin(kBanners), std::end(kBanners),
                                                [&](const auto& b) { return b.language == language; });
     if (!languageHasBanner) return false;
@@ -232,8 +232,8 @@ std::string BundleDownload::CheckFetchedSize(const AssetDataInfo& info) {
 
 bool BundleDownload::Wanted(const AssetDataInfo& info, bool logVoice) const {
     if (VoiceExcluded(info.szType)) {
-        if (logVoice && CFunc::SelectVoice != "none")
-            Debug::Log("Select Voice  : " + CFunc::SelectVoice + " | Not Load Voice: " + info.szType,
+        if (logVoice && CFunc::Mirror.SelectVoice != "none")
+            Debug::Log("Select Voice  : " + CFunc::Mirror.SelectVoice + " | Not Load Voice: " + info.szType,
                        DLogType::Log);
         return false;
     }

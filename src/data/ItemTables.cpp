@@ -108,6 +108,11 @@ int32_t ItemListDatabase::GetTicketExChangeCount(int32_t exchangeId) const {
     auto row = FirstRow<TicketData>(*this, [&](const TicketData& r) { return r.exchangeId == exchangeId; });
     return row ? row->exchangeAmount : 0;
 }
+int64_t ItemListDatabase::TicketBuyTotal(int32_t itemId, int32_t first, int32_t count) const {
+    int64_t total = 0;
+    for (int32_t k = 0; k < count; ++k) total += TicketBuyValue(itemId, first + k);
+    return total;
+}
 int32_t ItemListDatabase::TicketBuyValue(int32_t itemId, int32_t index) const {
     // A purchase past the ladder would otherwise be priced 0 gems; it costs the last step.
     const TicketData* last = nullptr;

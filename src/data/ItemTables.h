@@ -101,6 +101,9 @@ public:
     // The price of purchase number index (from 0); a purchase past every ladder of the item
     // costs the last step of its last ladder; 0 for an item without rows.
     int32_t TicketBuyValue(int32_t itemId, int32_t index) const;
+    // The price of count purchases starting at purchase number first (from 0): the one ladder
+    // window every ticket offer prices, checks and asks for. 0 for a count below 1.
+    int64_t TicketBuyTotal(int32_t itemId, int32_t first, int32_t count) const;
     std::optional<InventoryExtendData> GetInvenExtendData(int32_t id) const;
     std::optional<GlobalPieceData> GetGlobalPieceData(int32_t id) const;
     std::optional<GlobalPieceData> GetGlobalPieceData(int32_t pieceType, int32_t rarity) const;

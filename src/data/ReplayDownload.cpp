@@ -1,6 +1,9 @@
 #include "data/ReplayDownload.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -269,12 +272,34 @@ std::string ReplayDownload::LocalImageName(const std::string& url) {
 engine::Coroutine ReplayDownload::DownLoadPng(std::string path, bool isWeb,
                                               engine::Ref<engine::ui::UITexture> tex) {
     std::string name = engine::AssetBundleCache::LastSegment(path);
-    return StartCoroutine(DownloadImg(std::move(path), std::move(name), isWeb, std::move(tex)));
+    std::string local = LocalImageName(path);
+    return StartCoroutine(DownloadImg(std::move(path), std::move(name), std::move(local), isWeb, std::move(tex)));
 }
 
-engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, bool isWeb,
+std::string ReplayDownload::HashedImageName(const std::string& url) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a, stable across runs and builds
+    for (unsigned char c : url) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    std::string extension = "png";
+    const std::string segment = engine::AssetBundleCache::LastSegment(url);
+    if (const size_t dot = segment.rfind('.'); dot != std::string::npos && dot + 1 < segment.size()) {
+        const std::string ext = segment.substr(dot + 1);
+        if (std::all_of(ext.begin(), ext.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) extension = ext;
+    }
+    return std::string("img_") + hex + "." + extension;
+}
+
+engine::Coroutine ReplayDownload::DownLoadPngHashed(std::string path, engine::Ref<engine::ui::UITexture> tex) {
+    std::string local = HashedImageName(path);
+    return StartCoroutine(DownloadImg(std::move(path), local, local, true, std::move(tex)));
+}
+
+engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, std::string local, bool isWeb,
                                             engine::Ref<engine::ui::UITexture> tex) {
-    const std::string local = LocalImageName(path);
     if (local.empty()) {
         Debug::LogError("Image Down Error-> " + path + "..the address names no usable file");
         co_return;

@@ -109,6 +109,12 @@ public:
 
     // ---- images and videos -----------------------------------------------------------------------------
     engine::Coroutine DownLoadPng(std::string path, bool isWeb, engine::Ref<engine::ui::UITexture> tex);
+    // The same, kept on the device under HashedImageName: addresses that end alike (two
+    // notices' "main.png") never share a copy.
+    engine::Coroutine DownLoadPngHashed(std::string path, engine::Ref<engine::ui::UITexture> tex);
+    // A file name made of a hash of the whole address and the last segment's extension ("png"
+    // when it has none that can name a file).
+    static std::string HashedImageName(const std::string& url);
     void DownLoadVideoData(std::string path, std::string name, bool isWeb);
     // The local file name of an image URL; empty when the URL's last segment cannot name a file.
     static std::string LocalImageName(const std::string& url);
@@ -129,7 +135,7 @@ public:
 
 private:
     engine::Routine DownLoadReplayDataProc(std::string url, StartInfoPtr startInfo, ExtraPtr extra);
-    engine::Routine DownloadImg(std::string path, std::string name, bool isWeb,
+    engine::Routine DownloadImg(std::string path, std::string name, std::string local, bool isWeb,
                                 engine::Ref<engine::ui::UITexture> tex);
     engine::Routine DownloadVideoData(std::string path, std::string name, bool isWeb);
     bool IsAllParsed() const;

@@ -239,6 +239,10 @@ std::string qoLocalization::Get(std::string_view key) {
     return result.value_or(std::string());
 }
 
+void qoLocalization::LogBadFormat(const std::string& text, const char* why) {
+    Debug::LogError("the text \"" + text + "\" is no valid format: " + why);
+}
+
 bool qoLocalization::Contain(std::string_view key) {
     std::optional<std::string> result = TextStore::Lookup(key);
     if (!result || result->empty()) return false;

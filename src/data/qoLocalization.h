@@ -138,6 +138,18 @@ public:
     static std::string Format(std::string_view key, const Args&... args) {
         return base::CsFormat::Format(Get(key), args...);
     }
+    // String.Format over a text (of this store or a record); a text that is no valid format for
+    // the values (a damaged text table) is logged and shown as it stands.
+    template <class... Args>
+    static std::string FormatOrText(const std::string& text, const Args&... args) {
+        try {
+            return base::CsFormat::Format(text, args...);
+        } catch (const base::FormatError& e) {
+            LogBadFormat(text, e.what());
+            return text;
+        }
+    }
+    static void LogBadFormat(const std::string& text, const char* why);
     static bool Contain(std::string_view key);
     static void InitLanguageSet();
     static bool IsInit();

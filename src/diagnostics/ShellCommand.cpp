@@ -6,6 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -300,7 +301,7 @@ void ShellCommand::DoPVPCommand(const Args& a) {
 
 void ShellCommand::SetVibrated(const Args& a) {
     const int64_t ms = Long(Arg(a, 0));
-    CFunc::VibrateTime = ms;
+    CFunc::ScreenState.VibrateTime = ms;
     CFunc::IngameVibrate(true, ms);
 }
 
@@ -662,7 +663,7 @@ void ShellCommand::EffectSpeedRT(const Args& a) {
         Shell::Log(kBModeMessage);
         return;
     }
-    CFunc::ParticleSpeed = Float(a[0]);
+    CFunc::ScreenState.ParticleSpeed = Float(a[0]);
 }
 
 TOV_HOOK_STRUCT("ShellCommand::Hooks", ShellCommand::hooks(),

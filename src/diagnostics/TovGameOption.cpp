@@ -16,6 +16,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "net/NetUtil.h"
 #include "platform/AndroidPluginJar.h"
+#include "core/CFunc_HandOver.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ void TovGameOption::DeleteClausePrefs() {
 }
 
 void TovGameOption::SkillMode(bool on) {
-    CFunc::skillMode = on;
+    CFunc::HandOver.skillMode = on;
 }
 
 void TovGameOption::ShellCom() {

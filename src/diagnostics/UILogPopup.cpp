@@ -1,6 +1,5 @@
 #include "diagnostics/UILogPopup.h"
 
-#include "core/CFunc.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"

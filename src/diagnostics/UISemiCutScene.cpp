@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
@@ -266,8 +267,8 @@ engine::Routine UISemiCutScene::AnimateText(std::string text, std::string voiceK
     if (!voiceKey.empty()) {
         engine::AudioSource* source = AudioSource.get();
         if (source && source->isPlaying()) source->Stop();
-        if (CFunc::SelectVoice != "none") {
-            engine::AudioClipPtr clip = SoundManager::LoadClip(CFunc::SelectVoice, voiceKey);
+        if (CFunc::Mirror.SelectVoice != "none") {
+            engine::AudioClipPtr clip = SoundManager::LoadClip(CFunc::Mirror.SelectVoice, voiceKey);
             if (!clip) {
                 Debug::LogError("[AnimateText] audio is null : " + voiceKey);
             } else if (source) {

@@ -7,7 +7,7 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SocialEnums.h"
@@ -357,7 +357,7 @@ void ChatManager::AddMessage(EUtil::ChatChannelType cType, const ChatMessage& me
         case CT::CHANNEL:
             if (message.type == MT::PUBLIC_NOTICE && hud) {
                 // A notice without a text in the player's language keeps the one shown.
-                const std::string& text = message.info.pNotice.GetMessageFromLanguage(CFunc::Selectlanguage);
+                const std::string& text = message.info.pNotice.GetMessageFromLanguage(CFunc::Mirror.Selectlanguage);
                 if (!text.empty()) {
                     szNotice = text;
                     if (h.hudSetNotice) h.hudSetNotice(szNotice);
@@ -550,7 +550,7 @@ std::string ChatManager::GetNormalNotice() {
     if (_channelList_Normal.chatList) {
         for (const auto& m : *_channelList_Normal.chatList)
             if (m.type == MT::PUBLIC_NOTICE)
-                candidate = m.info.pNotice.GetMessageFromLanguage(CFunc::Selectlanguage);
+                candidate = m.info.pNotice.GetMessageFromLanguage(CFunc::Mirror.Selectlanguage);
     }
     if (!candidate.empty() && candidate != szNotice) szNotice = candidate;
     return szNotice;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/BattleClientEnums.h"
@@ -463,7 +464,7 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
         return NextSequence(Hooks::kSaveTutorial);
     }
     auto& h = Hooks::Get();
-    if (eventTime) CFunc::szEventTime = *eventTime;
+    if (eventTime) CFunc::Login.szEventTime = *eventTime;
     t->LastClearTutorialID = SendSaveTuto_ID;
     if (!items.empty()) {
         auto marker = std::make_shared<CustomTriggerEvent>();

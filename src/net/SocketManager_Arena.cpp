@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
@@ -510,8 +510,8 @@ void SetArenaSeasonData(const JsonPtr& data, int32_t uiType) {
         auto c = qoDB::UserArenaSeasonConfirm::GetUserArenaSeasonConfirm(el, EUtil::ArenaSesonType::Start);
         take(c, c ? c->rewards : std::nullopt);
     }
-    CFunc::ArenaSeasonPopupList = std::move(queue);
-    CFunc::ArenaSeasonUIType = static_cast<EUtil::ArenaSesaonUIType>(uiType);
+    CFunc::Login.ArenaSeasonPopupList = std::move(queue);
+    CFunc::Login.ArenaSeasonUIType = static_cast<EUtil::ArenaSesaonUIType>(uiType);
     if (rewards.empty()) return;
     if (qoTables* t = RPro::LT()) {
         t->LocalGetRewardsInsertCurrentLobbyEvent(0, 0, rewards, EUtil::UIRewardStartType::None);

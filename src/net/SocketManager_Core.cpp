@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
@@ -90,14 +91,14 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
 }
 
 void SocketManager::Connect(const SocketIOEvent& e) {
-    if (CFunc::isConnecting) return;
-    CFunc::isConnecting = true;
+    if (CFunc::Link.isConnecting) return;
+    CFunc::Link.isConnecting = true;
     isReConnectCount(1);
     Line("Connect received: " + e.name);
     SocketHooks::NetworkAlarmPopup(false);
     SocketHooks::ConnectingPopup(false, 30.0f, 0);
-    if (CFunc::isReConnecting) {
-        CFunc::isReConnecting = false;
+    if (CFunc::Link.isReConnecting) {
+        CFunc::Link.isReConnecting = false;
         if (LoggedIn()) {
             const int64_t userId = CFunc::PlayerObjectID();
             auto obj = SocketJSONObject::obj();
@@ -124,7 +125,7 @@ void SocketManager::Disconnect(const SocketIOEvent&) {
         savedEmits.push_front(std::move(unansweredRoadReads.back()));
         unansweredRoadReads.pop_back();
     }
-    CFunc::isConnecting = false;
+    CFunc::Link.isConnecting = false;
     SocketIOComponent* s = socket.get();
     if (s && s->IsConnected()) {
         Line("Reconnect START!!!");
@@ -135,14 +136,14 @@ void SocketManager::Disconnect(const SocketIOEvent&) {
 void SocketManager::SocketError(const SocketIOEvent&) {}
 
 void SocketManager::SocketReConnect() {
-    if (CFunc::isConnecting || CFunc::IsReconnectLogin) return;
+    if (CFunc::Link.isConnecting || CFunc::Link.IsReconnectLogin) return;
     if (SocketHooks::CurrentSceneType() == EUtil::SceneType::BattleZone) {
         SocketHooks::NetworkAlarmPopup(false);
         SocketHooks::ConnectingPopup(true, 120.0f, 0);
     } else {
         SocketHooks::LoadingPopup(true, 120.0f);
     }
-    CFunc::isReConnecting = true;
+    CFunc::Link.isReConnecting = true;
     isReConnectCount(1);
     Line("SocketReConnect !!!!!");
 }
@@ -201,9 +202,9 @@ void SocketManager::ReConnect(const SocketIOEvent& e) {
 }
 
 void SocketManager::SocketIODestroy() {
-    CFunc::isConnecting = false;
-    CFunc::isReConnecting = false;
-    CFunc::IsReconnectLogin = true;
+    CFunc::Link.isConnecting = false;
+    CFunc::Link.isReConnecting = false;
+    CFunc::Link.IsReconnectLogin = true;
     isReConnectCount(1);
     SocketIOComponent* s = gameObject() ? gameObject()->GetComponent<SocketIOComponent>() : socket.get();
     if (!s) return;

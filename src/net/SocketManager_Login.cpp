@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -177,7 +178,7 @@ int32_t SocketManager::PublishMarketPid() {
 
 void SocketManager::SendGameLoginRe(const std::string& userId, const std::string& name) {
     if (isLogin) return;
-    const auto& server = CFunc::SelectServer;
+    const auto& server = CFunc::Login.SelectServer;
     if (!server || !server->World) {
         // Without a chosen world there is nothing to log in to; the title screen may try again.
         Debug::LogError("SendGameLoginRe: no world is selected, the login is not sent");

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"

@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/CFunc.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"

@@ -41,7 +41,7 @@ const Request kEnd{"worldRaid:end",
                    true};
 
 void RecvWorldRaidInfo(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInfo, [&](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kInfo, [&](const JsonPtr& data) {
         if (!data) throw qoDB::RecordParseError("the reply has no data");
         auto info = std::make_shared<qoDB::WorldRaidInfo>(data);
         qoTables* t = SocketRequestsDetail::State(m);
@@ -52,6 +52,8 @@ void RecvWorldRaidInfo(SocketManager& m, const SocketIOEvent& e) {
                                                                              : "UIWorldRaid.SetActive");
         BattleContentHooks::Screen("UIHud_Lobby.SetHUDWorldRaid");
     });
+    // The open lobby's phase timer waits before it asks again.
+    if (!ok && BattleContentHooks::IsOpen("UIWorldRaid")) BattleContentHooks::Screen("UIWorldRaid.InfoRefused");
 }
 
 void RecvWorldRaidRanking(SocketManager& m, const SocketIOEvent& e) {
@@ -85,6 +87,7 @@ void RecvWorldRaidReward(SocketManager& m, const SocketIOEvent& e) {
         arg->AddField("participated", participated);
         arg->AddField("kill", kill);
         arg->AddField("participationRewards", static_cast<int32_t>(participation.size()));
+        arg->AddField("rewards", Req(data, "rewards"));
         if (JsonPtr rankings = Opt(data, "rankings")) arg->AddField("rankings", rankings);
         BattleContentHooks::Screen("UISubjugateResultPopup.SetData", arg);
         HudCurrency();

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/CFunc.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"

@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -142,7 +143,7 @@ void WebApiManager::WorldList() {
     payload->AddField("version", std::string_view(NetUtil::ServerVersion));
     payload->AddField("os", "aos");
     payload->AddField("uuid",
-                      std::string_view(CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->MemberID : ""));
+                      std::string_view(CFunc::Login.AccessLoginInfo ? CFunc::Login.AccessLoginInfo->MemberID : ""));
     payload->AddField("ma", "0");
     payload->AddField("s", (opt && opt->IsWebOpen) ? 1 : 0);
     payload->AddField("ud", std::string_view(Upper(engine::Device::deviceUniqueIdentifier())));
@@ -162,7 +163,7 @@ void WebApiManager::SendBuildSave() {
 }
 
 void WebApiManager::Maintenance() {
-    CFunc::CookieString.clear();
+    CFunc::Login.CookieString.clear();
     const TovGameOption* opt = TovGameOption::Inst();
     auto payload = Json::obj();
     payload->AddField("version", std::string_view(NetUtil::ServerVersion));
@@ -455,7 +456,7 @@ void WebApiManager::RecvWorldList(const std::string& text) {
             if (data && data->IsObject() && data->HasField("status")) {
                 auto status = ResultCode(data->GetField("status"));
                 if (!status) return FailRequest(PacketType::WorldList, "RecvWorldList: unreadable status");
-                CFunc::Maintenance_Status = *status;
+                CFunc::Login.Maintenance_Status = *status;
                 MaintenanceServerCheck(*status, data);
             } else {
                 ShowCommonPopup(kNotice, Localize(std::to_string(*code)), nullptr);
@@ -475,8 +476,8 @@ void WebApiManager::RecvWorldList(const std::string& text) {
         worlds.push_back(std::move(w));
     }
     HideSpinner();
-    CFunc::Maintenance_Status = 1;
-    CFunc::WorldInfoUsers = worlds;
+    CFunc::Login.Maintenance_Status = 1;
+    CFunc::Login.WorldInfoUsers = worlds;
 
     if (hooks().titleActive && hooks().titleActive()) {
         WorldList_ withUser;
@@ -487,7 +488,7 @@ void WebApiManager::RecvWorldList(const std::string& text) {
         if (withUser.size() == 1) {
             choice = withUser.front();
         } else if (withUser.size() > 1) {
-            const std::string member = CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->MemberID : "";
+            const std::string member = CFunc::Login.AccessLoginInfo ? CFunc::Login.AccessLoginInfo->MemberID : "";
             if (CFunc::GetLocalMemoryBool(std::string(LocalSettingKeys::FirstServerSelect_) + member, true,
                                           false)) {
                 if (hooks().openSelectServerPopup) hooks().openSelectServerPopup();
@@ -505,7 +506,7 @@ void WebApiManager::RecvWorldList(const std::string& text) {
                 }
         }
         if (chosen) {
-            CFunc::SelectServer = choice;
+            CFunc::Login.SelectServer = choice;
             if (hooks().titleAfterServerList) hooks().titleAfterServerList();
         }
     }
@@ -548,7 +549,7 @@ void WebApiManager::RecvMaintenance(const std::string& text) {
         Debug::LogError("RecvMaintenance: the reply has no readable \"status\"");
         return;
     }
-    CFunc::Maintenance_Status = *status;
+    CFunc::Login.Maintenance_Status = *status;
     Maintenance_Socket = reply;
     if (*status == 1) {
         if (hooks().titleAfterMaintenance) hooks().titleAfterMaintenance();
@@ -588,7 +589,7 @@ void WebApiManager::LoginAgain() {
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::AuthAndGoToTitle;
     info->LoginLocation = EUtil::LoginLocation::TitleAccountPopup;
     info->ConfictCheck = false;
-    if (hooks().vxLoginTypeProc) hooks().vxLoginTypeProc(static_cast<int32_t>(CFunc::TargetLoginType), info);
+    if (hooks().vxLoginTypeProc) hooks().vxLoginTypeProc(static_cast<int32_t>(CFunc::Login.TargetLoginType), info);
 }
 
 void WebApiManager::RecvAuth(const std::string& text) {
@@ -637,7 +638,7 @@ void WebApiManager::RecvCompareV3(const std::string& text) {
             }
         }
     }
-    const int32_t loginType = static_cast<int32_t>(CFunc::TargetLoginType);
+    const int32_t loginType = static_cast<int32_t>(CFunc::Login.TargetLoginType);
     if (before.empty() && after.empty()) return LoginAgain();
     if (before.empty()) {
         if (hooks().titleActive && hooks().titleActive()) {
@@ -649,8 +650,8 @@ void WebApiManager::RecvCompareV3(const std::string& text) {
     }
     if (after.empty()) {
         if (before.front()->IsGuest && before.front()->UUID == Compare_memberId) {
-            if (CFunc::BeforeLoginInfo_)
-                CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
+            if (CFunc::Login.BeforeLoginInfo_)
+                CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
             if (hooks().swapLogin)
                 hooks().swapLogin(Compare_memberId, Compare_confilctMemberId, true);
             else
@@ -685,12 +686,12 @@ void WebApiManager::RecvCompareV2(const std::string& text) {
     if (auto arr = data && data->IsObject() ? data->GetField("compairList") : nullptr; arr && arr->IsArray())
         for (const auto& e : arr->list())
             if (auto c = qoDB::UserCompare::GetUserCompare(e)) list.push_back(std::move(c));
-    const int32_t loginType = static_cast<int32_t>(CFunc::TargetLoginType);
+    const int32_t loginType = static_cast<int32_t>(CFunc::Login.TargetLoginType);
     if (list.empty()) return LoginAgain();
     if (list.size() == 1) {
         if (list.front()->IsGuest && list.front()->UUID == Compare_memberId) {
-            if (CFunc::BeforeLoginInfo_)
-                CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
+            if (CFunc::Login.BeforeLoginInfo_)
+                CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
             if (hooks().swapLogin)
                 hooks().swapLogin(Compare_memberId, Compare_confilctMemberId, true);
             else
@@ -725,8 +726,8 @@ void WebApiManager::RecvSwap(const std::string& text) {
         return FailRequest(PacketType::SwapMember, "RecvSwap: the reply has no readable \"res\"");
     }
     if (*code != 0) return CommonFail(*code);
-    if (CFunc::AccessLoginInfo)
-        CFunc::AccessLoginInfo->MemberID =
+    if (CFunc::Login.AccessLoginInfo)
+        CFunc::Login.AccessLoginInfo->MemberID =
             SwapMember_deleteNextLogin ? SwapMember_deleteMember : SwapMember_targetMember;
     if (hooks().onLogoutProc) hooks().onLogoutProc();
 }

@@ -1,5 +1,6 @@
 #include "presentation/CharAnimEvent.h"
 
+#include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
@@ -17,6 +18,7 @@ TOV_REGISTER_CALL(CharAnimEvent, SkillEnd);
 TOV_REGISTER_CALL(CharAnimEvent, OnSkillFireEnd);
 TOV_REGISTER_CALL(CharAnimEvent, OnTrailStart);
 TOV_REGISTER_CALL(CharAnimEvent, OnTrailEnd);
+TOV_REGISTER_CALL(CharAnimEvent, OnEffectFire);
 
 namespace {
 
@@ -41,6 +43,23 @@ void Show(engine::Transform* root, const char* child) {
 }
 
 }  // namespace
+
+CharAnimEvent::CutSceneLinks& CharAnimEvent::cutSceneLinks() {
+    static CutSceneLinks links;
+    return links;
+}
+
+TOV_HOOK_STRUCT("CharAnimEvent::CutSceneLinks", CharAnimEvent::cutSceneLinks(), storyLastGroup, changeEffect);
+
+void CharAnimEvent::OnEffectFire() {
+    if (InEffectTool() || CurrentScene() != EUtil::SceneType::CutScene) return;
+    const CutSceneLinks& links = cutSceneLinks();
+    const std::optional<int32_t> group = links.storyLastGroup ? links.storyLastGroup() : std::nullopt;
+    if (group != 6) return;
+    engine::GameObject* action = engine::GameObject::Find("CutScenAction");
+    if (!action || !links.changeEffect) return;
+    if (engine::GameObject* effect = links.changeEffect(action)) effect->SetActive(true);
+}
 
 void CharAnimEvent::Start() {
     tOwner = transform()->parent();

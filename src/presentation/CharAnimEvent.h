@@ -4,7 +4,9 @@
 // onTurnHit) or a real-time unit (not part of this client yet: those events do nothing).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -31,6 +33,17 @@ public:
     void OnSkillFireEnd() { SkillEndProcess(); }
     void OnTrailStart();
     void OnTrailEnd();
+    // The story battle's cut scene switches its action's effect at this event (group 6 only).
+    void OnEffectFire();
+
+    // The story battle's cut scene, which is not part of this client yet.
+    struct CutSceneLinks {
+        // StoryBattleController.LastGroup while that controller exists; none otherwise.
+        std::function<std::optional<int32_t>()> storyLastGroup;
+        // The changeEffect object of the CutSceneAction component on the object (null: none).
+        std::function<engine::GameObject*(engine::GameObject* action)> changeEffect;
+    };
+    static CutSceneLinks& cutSceneLinks();
 
     void Start() override;
 };

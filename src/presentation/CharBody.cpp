@@ -5,6 +5,8 @@
 #include "engine/Curves.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Material.h"
+#include "engine/Tween.h"
 #include "engine/LookRotation.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
@@ -204,8 +206,41 @@ void CharBody::SetHitCount() {
         goods->Setup(transform()->localPosition(), lobby->GoodsPoint(), 0);
     }
     SetANi(State::Die, 0);
+    SettingPlayShaderMeshList();
+    PlayDieStateMeshFade();
     lobby->Sp_NewMob();
     StartCoroutine(BeforeDD());
+}
+
+void CharBody::SettingPlayShaderMeshList() {
+    MeshList.clear();
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        MeshList.push_back(r->gameObject());
+}
+
+void CharBody::PlayDieStateMeshFade() {
+    for (size_t i = 0; i < MeshList.size(); ++i) {
+        engine::GameObject* go = MeshList[i].get();
+        engine::Renderer* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        if (!r || !r->sharedMaterial) continue;
+        engine::Ref<engine::Renderer> keep = r;
+        const bool last = i + 1 == MeshList.size();
+        engine::Ref<engine::GameObject> self = gameObject();
+        engine::Tween::Value(
+            go, 1.0f, 0.0f, 0.7f, engine::EaseType::linear,
+            [keep](float alpha) {
+                if (engine::Renderer* rr = keep.get()) {
+                    const engine::MaterialPtr m = rr->material();
+                    engine::Vector4 c = m->GetVector("_Color");
+                    c.w = alpha;
+                    m->SetVector("_Color", c);
+                }
+            },
+            [self, last] {
+                if (engine::GameObject* me = self.get(); me && last)
+                    me->SendMessage("FinishDieMeshFade", {}, engine::SendMessageOptions::DontRequireReceiver);
+            });
+    }
 }
 
 engine::Routine CharBody::BeforeDD() {

@@ -75,6 +75,8 @@ public:
     bool isWait = true;
     engine::Coroutine BalloomCoroutine;
     std::shared_ptr<LobbySkirmish> lobby;
+    // The renderers that fade out when the character dies.
+    std::vector<engine::Ref<engine::GameObject>> MeshList;
 
     void SetANi(EUtil::ECharState state, float fLength);
     void SetMoveTargetTransform(engine::Transform* target);
@@ -89,6 +91,10 @@ public:
     engine::Routine clickAniAfter(float fLengthTime);
     engine::Routine BeforeDD();
     bool IsGrounded() const;
+    // The death fade: every renderer under the character to alpha 0 in 0.7 s; the last one's
+    // end sends "FinishDieMeshFade" to the character's object.
+    void SettingPlayShaderMeshList();
+    void PlayDieStateMeshFade();
     bool paused() const { return lobby && lobby->paused; }
 
     void Start() override;

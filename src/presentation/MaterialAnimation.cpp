@@ -119,6 +119,33 @@ void LineUVAni::Update() {
     if (mat) mat->SetTextureOffset("_MainTex", {-engine::Time::time(), 0.0f});
 }
 
+void CloudAnim::OnEnable() {
+    tex = GetComponent<engine::ui::UITexture>();
+}
+
+engine::Material* CloudAnim::DrawMaterial() const {
+    engine::ui::UITexture* widget = tex.get();
+    if (!widget) return nullptr;
+    auto* r = widget->gameObject()->GetComponent<engine::Renderer>();
+    return r && r->sharedMaterial ? r->sharedMaterial.get() : nullptr;
+}
+
+void CloudAnim::Write(engine::Material& mat) {
+    mat.SetFloat("_ScrollXSpeed", aniSpeed.x);
+    mat.SetFloat("_ScrollYSpeed", aniSpeed.y);
+    saveSpeed = aniSpeed;
+}
+
+void CloudAnim::Update() {
+    engine::Material* mat = DrawMaterial();
+    if (update < 1.0f) {
+        if (mat) Write(*mat);
+        update += engine::Time::deltaTime();
+        return;
+    }
+    if (mat && (aniSpeed.x != saveSpeed.x || aniSpeed.y != saveSpeed.y)) Write(*mat);
+}
+
 void MagneticEffect::Init(engine::Transform* target, engine::Transform* victim, float point) {
     _target = target;
     _victim = victim;

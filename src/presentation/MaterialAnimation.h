@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIWidget.h"
 
 class ShaderEffectController : public engine::MonoBehaviour {
 public:
@@ -78,6 +79,24 @@ public:
 
 private:
     void TakeMaterial();
+};
+
+// A scrolling cloud on a widget texture: its material's scroll speeds follow aniSpeed (written
+// every frame for the first second, then only when aniSpeed changes).
+class CloudAnim : public engine::MonoBehaviour {
+public:
+    engine::Vector2 aniSpeed;
+    float update = 0.0f;
+    engine::Ref<engine::ui::UITexture> tex;
+    engine::Vector2 saveSpeed;
+    float WaitTime = 0.0f;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    // The material the texture is drawn with (the renderer's on the texture's object).
+    engine::Material* DrawMaterial() const;
+    void Write(engine::Material& mat);
 };
 
 class MagneticEffect : public engine::MonoBehaviour {

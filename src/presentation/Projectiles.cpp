@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Curves.h"
@@ -54,7 +54,7 @@ void missile::LateUpdate() {
     const float dx = tp.x - here.x, dz = tp.z - here.z;
     if (dx * dx + dz * dz > 0.2f * 0.2f) return;
     engine::Transform* parent =
-        hitParent ? hitParent.get() : (CFunc::LobbyChar ? CFunc::LobbyChar->transform() : nullptr);
+        hitParent ? hitParent.get() : (CFunc::Scene.LobbyChar ? CFunc::Scene.LobbyChar->transform() : nullptr);
     if (engine::GameObject* hit = ResourceLoader::LoadInst("action", "TokenAttack_Lobby")) {
         if (parent) hit->transform()->SetParent(parent, false);
         hit->transform()->set_position(tp);

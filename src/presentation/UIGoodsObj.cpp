@@ -1,6 +1,6 @@
 #include "presentation/UIGoodsObj.h"
 
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "engine/Curves.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -54,7 +54,7 @@ void UIGoodsObj::LateUpdate() {
     if (left < 0.0f) return;
     time = left;
     if (time > 0.02f) return;
-    if (engine::GameObject* hud = CFunc::UIHUD.get())
+    if (engine::GameObject* hud = CFunc::Scene.UIHUD.get())
         if (engine::Transform* fx = hud->transform()->Find("fx_Get")) fx->gameObject()->SetActive(true);
     if (isFirst) {
         isFirst = false;

@@ -115,30 +115,7 @@ void EquipUnit(BattleCommon::BattleUnitStartInfo& u, int32_t setId, bool rt, int
         {a.get(), attack.get()}, {d.get(), defence.get()}, {c1.get(), acce1.get()}, {c2.get(), acce2.get()}};
     for (const auto& [item, e] : slots) {
         if (!item || !e) continue;
-        if (rt) {
-            const StatInfoRT o = EquipStatRT::GetEquipAddOptionStatRT(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-            e->PlusPenetration += o.penetration;
-            e->PlusAtkSpd += o.atkSpd;
-            e->PlusCriRate += o.criRate;
-            e->PlusCriDam += o.criDam;
-            e->PlusEvasion += o.evasion;
-            e->PlusCriticalRateUp += o.criticalRateUp;
-            e->PlusCriticalDamageUp += o.criticalDamageUp;
-            e->PlusEvasionUp += o.evasionUp;
-            e->PlusPenetrationUp += o.penetrationUp;
-            e->PlusHitDamageDown += o.hitDamageDown;
-            e->PlusCriDamageDown += o.criDamageDown;
-            e->PlusBuffEffectUp += o.buffEffectUp;
-            e->PlusDebuffEffectDown += o.debuffEffectDown;
-            e->PlusMoveSpeedUp += o.moveSpeedUp;
-            e->PlusRecoveryUp += o.recoveryUp;
-        } else {
-            const StatInfo o = UnitStat::GetEquipAddOptionStat(item, prevAP, prevHP);
-            e->PlusAP = base::WrapAdd(e->PlusAP, Trunc(o.ap));
-            e->PlusHP = base::WrapAdd(e->PlusHP, Trunc(o.hp));
-        }
+        EquipStatRT::AddOptionStats(*item, rt, prevAP, prevHP, *e);
     }
 
     u.AttackEquip = attack;

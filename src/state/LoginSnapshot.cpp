@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
@@ -188,10 +189,10 @@ void LoginSnapshot::ApplyTo(qoTables& t) const {
     u.CurrencyDict.emplace(purse);
 
     if (eventDatetime) u.AutoEventTime = *eventDatetime;
-    if (!CFunc::szEventTime.empty()) {
+    if (!CFunc::Login.szEventTime.empty()) {
         // An event time returned by a tutorial save overrides the reply's.
         auto holder = SocketJSONObject::Create(SocketJSONObject::Type::OBJECT);
-        holder->AddField("v", CFunc::szEventTime);
+        holder->AddField("v", CFunc::Login.szEventTime);
         if (auto time = holder->GetFieldDateTime("v"))
             u.AutoEventTime = *time;
         else

@@ -134,6 +134,34 @@ StatInfoRT EquipStatRT::GetEquipAddOptionStatRT(const EquipmentItem* item, float
     return stat;
 }
 
+void EquipStatRT::AddOptionStats(const EquipmentItem& item, bool rt, float prevAP, float prevHP,
+                                 BattleCommon::EquipmentInfo& e) {
+    if (!rt) {
+        const StatInfo o = UnitStat::GetEquipAddOptionStat(&item, prevAP, prevHP);
+        e.PlusAP = base::WrapAdd(e.PlusAP, Trunc(o.ap));
+        e.PlusHP = base::WrapAdd(e.PlusHP, Trunc(o.hp));
+        return;
+    }
+    const StatInfoRT o = GetEquipAddOptionStatRT(&item, prevAP, prevHP);
+    e.PlusAP = base::WrapAdd(e.PlusAP, Trunc(o.ap));
+    e.PlusHP = base::WrapAdd(e.PlusHP, Trunc(o.hp));
+    e.PlusAtkSpd += o.atkSpd;
+    e.PlusCriRate += o.criRate;
+    e.PlusCriDam += o.criDam;
+    e.PlusEvasion += o.evasion;
+    e.PlusPenetration += o.penetration;
+    e.PlusCriticalRateUp += o.criticalRateUp;
+    e.PlusCriticalDamageUp += o.criticalDamageUp;
+    e.PlusEvasionUp += o.evasionUp;
+    e.PlusPenetrationUp += o.penetrationUp;
+    e.PlusHitDamageDown += o.hitDamageDown;
+    e.PlusCriDamageDown += o.criDamageDown;
+    e.PlusBuffEffectUp += o.buffEffectUp;
+    e.PlusDebuffEffectDown += o.debuffEffectDown;
+    e.PlusMoveSpeedUp += o.moveSpeedUp;
+    e.PlusRecoveryUp += o.recoveryUp;
+}
+
 StatInfoRT EquipStatRT::GetEquipItemStatRT(int32_t unitId) {
     const auto w = UnitStat::GetUnitEquipment(ET::Attack, unitId);
     const auto d = UnitStat::GetUnitEquipment(ET::Defense, unitId);

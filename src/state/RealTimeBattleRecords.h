@@ -34,6 +34,11 @@ struct EquipStatRT {
     static StatInfoRT GetEquipItemStatFromEquipItemRT(const EquipmentItem* item);
     // The item's added options on the running attack and health, with the real-time rates.
     static StatInfoRT GetEquipAddOptionStatRT(const EquipmentItem* item, float prevAP, float prevHP);
+    // Adds the item's added options to its start record: with the real-time rates and every
+    // real-time field for a real-time battle (rt), attack and health with the turn battle's
+    // otherwise. Both battle set-ups (own side and AI teams) use it.
+    static void AddOptionStats(const EquipmentItem& item, bool rt, float prevAP, float prevHP,
+                               BattleCommon::EquipmentInfo& e);
     // The bonus of the four items the player's unit wears, on its real-time base stats.
     static StatInfoRT GetEquipItemStatRT(int32_t unitId);
     // CFunc.SetRTStatRevision: the mode's revision of HP and AP for the job, when a row exists.

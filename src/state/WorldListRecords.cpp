@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "diagnostics/Debug.h"
 #include "state/MailNoticeRecords.h"
 
@@ -23,7 +23,7 @@ ConflictCheckInfo::ConflictCheckInfo(const JsonPtr& answer) {
     if (IsAbsent(answer)) return;
     JsonPtr value = Present(*answer, "value");
     if (!value) return;
-    const std::string current = CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->MemberID : std::string();
+    const std::string current = CFunc::Login.AccessLoginInfo ? CFunc::Login.AccessLoginInfo->MemberID : std::string();
     if (JsonPtr list = Present(*value, "conflict_list")) {
         for (const auto& e : list->list()) {
             if (!e) continue;

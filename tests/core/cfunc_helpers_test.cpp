@@ -13,6 +13,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "state/LoginRecords.h"
+#include "core/CFunc_LoginState.h"
+#include "core/CFunc_SettingMirrors.h"
 
 namespace {
 
@@ -167,9 +169,9 @@ TEST_F(CFuncHelpersTest, LanguageCodes) {
     EXPECT_EQ(CFunc::CheckUserLanguage(L::Japanese), L::Japanese);
     engine::Device::SetSystemLanguage(L::Korean);
     EXPECT_EQ(CFunc::CheckUserLanguage(L::Unknown), L::Korean);
-    CFunc::Selectlanguage = L::ChineseTraditional;
+    CFunc::Mirror.Selectlanguage = L::ChineseTraditional;
     EXPECT_EQ(CFunc::GetBannerLangName(), "_ch_tw");
-    CFunc::Selectlanguage = L::Thai;
+    CFunc::Mirror.Selectlanguage = L::Thai;
     EXPECT_EQ(CFunc::GetBannerLangName(), "_en");
 }
 
@@ -233,8 +235,8 @@ TEST_F(CFuncHelpersTest, TheAnalyticsParameterNamesNoLoginAsNull) {
     engine::Device::SetDeviceModel("Pixel 7");
     engine::Device::SetPlatform(engine::RuntimePlatform::Android);
     EXPECT_EQ(CFunc::GetEventParam(), "NULL_Android_Pixel 7_0_False");
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->MemberID = "M42";
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "M42";
     EXPECT_EQ(CFunc::GetEventParam(), "M42_Android_Pixel 7_0_False");
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SocialEnums.h"
 #include "engine/device/PlayerPrefs.h"
@@ -93,7 +94,7 @@ TEST_F(CFuncSettingsTest, AValueOfAnotherKindReadsAsTheDefault) {
     EXPECT_TRUE(CFunc::GetLocalMemoryBool("LowQuality", true));
     EXPECT_FALSE(CFunc::GetLocalMemoryBool("LowQuality", false));
     CFunc::GetSelectVoice();
-    EXPECT_EQ(CFunc::SelectVoice, "none");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "none");
     EXPECT_TRUE(LogContains("answering the default"));  // the store says why
 }
 
@@ -187,21 +188,21 @@ TEST_F(CFuncSettingsTest, ADamagedDateMarkerCountsAsNoneAndIsLogged) {
 
 TEST_F(CFuncSettingsTest, MirrorsLoadTheirDefaultsAndKeepWhatIsSet) {
     CFunc::GetSelectVoice();
-    EXPECT_EQ(CFunc::SelectVoice, "none");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "none");
     CFunc::SetSelectVoice("voice_jp");
-    CFunc::SelectVoice.clear();
+    CFunc::Mirror.SelectVoice.clear();
     CFunc::GetSelectVoice();
-    EXPECT_EQ(CFunc::SelectVoice, "voice_jp");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "voice_jp");
 
     EXPECT_TRUE(CFunc::GetIsBModeTuto());
     CFunc::SetBModeTuto();
-    EXPECT_FALSE(CFunc::IsBModeTuto);
+    EXPECT_FALSE(CFunc::Mirror.IsBModeTuto);
     EXPECT_EQ(PlayerPrefs::GetInt("isbmodetuto", -1), 0);
     EXPECT_FALSE(CFunc::GetIsBModeTuto());
 
     EXPECT_TRUE(CFunc::GetCutSceneAuto());
     CFunc::SetCutSceneAuto(false);
-    EXPECT_FALSE(CFunc::IsCutSceneAuto);
+    EXPECT_FALSE(CFunc::Mirror.IsCutSceneAuto);
     EXPECT_FALSE(CFunc::GetCutSceneAuto());
     EXPECT_EQ(PlayerPrefs::GetInt("cutsceneauto", -1), 0);
 }

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_LoginState.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "core/CFunc_HelperState.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/SystemEnums.h"
@@ -15,22 +22,22 @@ namespace {
 class CFuncStateTest : public CFuncStateFixture {};
 
 TEST_F(CFuncStateTest, FieldsStartAtTheirInitialValues) {
-    EXPECT_EQ(CFunc::SelectVoice, "none");
-    EXPECT_EQ(CFunc::Selectlanguage, engine::SystemLanguage::Unknown);
-    EXPECT_EQ(static_cast<int32_t>(CFunc::Selectlanguage), 42);
-    EXPECT_EQ(CFunc::TargetLoginType, EUtil::LoginType::Guest);
-    EXPECT_TRUE(CFunc::IsLobbyCharOpen);
-    EXPECT_FALSE(CFunc::isConnecting);
-    EXPECT_EQ(CFunc::Maintenance_Status, 0);
-    EXPECT_FLOAT_EQ(CFunc::ParticleSpeed, 1.0f);
-    EXPECT_EQ(CFunc::VibrateTime, 10);
-    EXPECT_EQ(static_cast<int32_t>(CFunc::BeforeGameMode), 0);
-    EXPECT_EQ(CFunc::LosePopupType, EUtil::LosePopupType::None);
-    EXPECT_EQ(CFunc::ArenaSeasonUIType, EUtil::ArenaSesaonUIType::None);
-    EXPECT_TRUE(CFunc::WorldInfoUsers.empty());
-    EXPECT_EQ(CFunc::SelectServer, nullptr);
-    EXPECT_EQ(CFunc::AccessLoginInfo, nullptr);
-    EXPECT_FALSE(CFunc::UIHUD);
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "none");
+    EXPECT_EQ(CFunc::Mirror.Selectlanguage, engine::SystemLanguage::Unknown);
+    EXPECT_EQ(static_cast<int32_t>(CFunc::Mirror.Selectlanguage), 42);
+    EXPECT_EQ(CFunc::Login.TargetLoginType, EUtil::LoginType::Guest);
+    EXPECT_TRUE(CFunc::ScreenState.IsLobbyCharOpen);
+    EXPECT_FALSE(CFunc::Link.isConnecting);
+    EXPECT_EQ(CFunc::Login.Maintenance_Status, 0);
+    EXPECT_FLOAT_EQ(CFunc::ScreenState.ParticleSpeed, 1.0f);
+    EXPECT_EQ(CFunc::ScreenState.VibrateTime, 10);
+    EXPECT_EQ(static_cast<int32_t>(CFunc::HandOver.BeforeGameMode), 0);
+    EXPECT_EQ(CFunc::HandOver.LosePopupType, EUtil::LosePopupType::None);
+    EXPECT_EQ(CFunc::Login.ArenaSeasonUIType, EUtil::ArenaSesaonUIType::None);
+    EXPECT_TRUE(CFunc::Login.WorldInfoUsers.empty());
+    EXPECT_EQ(CFunc::Login.SelectServer, nullptr);
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo, nullptr);
+    EXPECT_FALSE(CFunc::Scene.UIHUD);
 }
 
 TEST_F(CFuncStateTest, FixedValuesAreTheGamesOwn) {
@@ -58,84 +65,84 @@ TEST_F(CFuncStateTest, FixedValuesAreTheGamesOwn) {
 }
 
 TEST_F(CFuncStateTest, ResetDataPutsBackTheStoryHandOverAndNewLists) {
-    CFunc::SubStoryGameUnitID = 5;
-    CFunc::SubStoryGameCostumeID = 6;
-    CFunc::IsStoryMain = true;
-    CFunc::IsGoToTraining = true;
-    CFunc::UnitNewIds = {1, 2};
-    CFunc::SkillNewIds = {3};
-    CFunc::IsSlotPlay = true;  // not part of the reset
-    CFunc::SubStoryNewGame = true;
+    CFunc::HandOver.SubStoryGameUnitID = 5;
+    CFunc::HandOver.SubStoryGameCostumeID = 6;
+    CFunc::HandOver.IsStoryMain = true;
+    CFunc::HandOver.IsGoToTraining = true;
+    CFunc::HandOver.UnitNewIds = {1, 2};
+    CFunc::HandOver.SkillNewIds = {3};
+    CFunc::ScreenState.IsSlotPlay = true;  // not part of the reset
+    CFunc::HandOver.SubStoryNewGame = true;
 
     CFunc::ResetDataFields();
 
-    EXPECT_EQ(CFunc::SubStoryGameUnitID, 0);
-    EXPECT_EQ(CFunc::SubStoryGameCostumeID, 0);
-    EXPECT_FALSE(CFunc::IsStoryMain);
-    EXPECT_FALSE(CFunc::IsGoToTraining);
-    EXPECT_TRUE(CFunc::UnitNewIds.empty());
-    EXPECT_TRUE(CFunc::SkillNewIds.empty());
-    EXPECT_TRUE(CFunc::IsSlotPlay);
-    EXPECT_TRUE(CFunc::SubStoryNewGame);
+    EXPECT_EQ(CFunc::HandOver.SubStoryGameUnitID, 0);
+    EXPECT_EQ(CFunc::HandOver.SubStoryGameCostumeID, 0);
+    EXPECT_FALSE(CFunc::HandOver.IsStoryMain);
+    EXPECT_FALSE(CFunc::HandOver.IsGoToTraining);
+    EXPECT_TRUE(CFunc::HandOver.UnitNewIds.empty());
+    EXPECT_TRUE(CFunc::HandOver.SkillNewIds.empty());
+    EXPECT_TRUE(CFunc::ScreenState.IsSlotPlay);
+    EXPECT_TRUE(CFunc::HandOver.SubStoryNewGame);
 }
 
 TEST_F(CFuncStateTest, ClearGameModeTouchesOnlyTheNavigationFlags) {
-    CFunc::IsStoryMain = true;
-    CFunc::IsGoToTraining = true;
-    CFunc::SubStoryGameUnitID = 5;
-    CFunc::UnitNewIds = {1};
+    CFunc::HandOver.IsStoryMain = true;
+    CFunc::HandOver.IsGoToTraining = true;
+    CFunc::HandOver.SubStoryGameUnitID = 5;
+    CFunc::HandOver.UnitNewIds = {1};
 
     CFunc::ClearGameModeFields();
 
-    EXPECT_FALSE(CFunc::IsStoryMain);
-    EXPECT_FALSE(CFunc::IsGoToTraining);
-    EXPECT_EQ(CFunc::SubStoryGameUnitID, 5);
-    EXPECT_EQ(CFunc::UnitNewIds, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(CFunc::HandOver.IsStoryMain);
+    EXPECT_FALSE(CFunc::HandOver.IsGoToTraining);
+    EXPECT_EQ(CFunc::HandOver.SubStoryGameUnitID, 5);
+    EXPECT_EQ(CFunc::HandOver.UnitNewIds, (std::vector<int32_t>{1}));
 }
 
 TEST_F(CFuncStateTest, ResetAllRestoresEveryChangedField) {
-    CFunc::SelectVoice = "voice_kr";
-    CFunc::Selectlanguage = engine::SystemLanguage::Korean;
-    CFunc::IsLobbyCharOpen = false;
-    CFunc::TargetLoginType = EUtil::LoginType::Google;
-    CFunc::ParticleSpeed = 2.5f;
-    CFunc::VibrateTime = 99;
-    CFunc::checkAddskill = {1, 2};
-    CFunc::Msg = "bye";
-    CFunc::Maintenance_Status = 1;
-    CFunc::n = "scratch";
+    CFunc::Mirror.SelectVoice = "voice_kr";
+    CFunc::Mirror.Selectlanguage = engine::SystemLanguage::Korean;
+    CFunc::ScreenState.IsLobbyCharOpen = false;
+    CFunc::Login.TargetLoginType = EUtil::LoginType::Google;
+    CFunc::ScreenState.ParticleSpeed = 2.5f;
+    CFunc::ScreenState.VibrateTime = 99;
+    CFunc::ScreenState.checkAddskill = {1, 2};
+    CFunc::Login.Msg = "bye";
+    CFunc::Login.Maintenance_Status = 1;
+    CFunc::Work.n = "scratch";
     CFunc::PlayerObjectIDSource = [] { return int64_t{5}; };
 
     CFunc::ResetAllForTests();
 
-    EXPECT_EQ(CFunc::SelectVoice, "none");
-    EXPECT_EQ(CFunc::Selectlanguage, engine::SystemLanguage::Unknown);
-    EXPECT_TRUE(CFunc::IsLobbyCharOpen);
-    EXPECT_EQ(CFunc::TargetLoginType, EUtil::LoginType::Guest);
-    EXPECT_FLOAT_EQ(CFunc::ParticleSpeed, 1.0f);
-    EXPECT_EQ(CFunc::VibrateTime, 10);
-    EXPECT_TRUE(CFunc::checkAddskill.empty());
-    EXPECT_TRUE(CFunc::Msg.empty());
-    EXPECT_EQ(CFunc::Maintenance_Status, 0);
-    EXPECT_TRUE(CFunc::n.empty());
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "none");
+    EXPECT_EQ(CFunc::Mirror.Selectlanguage, engine::SystemLanguage::Unknown);
+    EXPECT_TRUE(CFunc::ScreenState.IsLobbyCharOpen);
+    EXPECT_EQ(CFunc::Login.TargetLoginType, EUtil::LoginType::Guest);
+    EXPECT_FLOAT_EQ(CFunc::ScreenState.ParticleSpeed, 1.0f);
+    EXPECT_EQ(CFunc::ScreenState.VibrateTime, 10);
+    EXPECT_TRUE(CFunc::ScreenState.checkAddskill.empty());
+    EXPECT_TRUE(CFunc::Login.Msg.empty());
+    EXPECT_EQ(CFunc::Login.Maintenance_Status, 0);
+    EXPECT_TRUE(CFunc::Work.n.empty());
     EXPECT_EQ(CFunc::PlayerObjectID(), 0);
 }
 
 TEST_F(CFuncStateTest, AnAnchorWhoseNodeWasDestroyedReadsAsAbsent) {
     engine::Runtime::ResetForTests();
     engine::GameObject* node = engine::GameObject::Create("UIChild");
-    CFunc::UIChild = node;
-    ASSERT_TRUE(CFunc::UIChild);
+    CFunc::Scene.UIChild = node;
+    ASSERT_TRUE(CFunc::Scene.UIChild);
 
     engine::Object::DestroyImmediate(node);
-    EXPECT_FALSE(CFunc::UIChild);
-    EXPECT_EQ(CFunc::UIChild.get(), nullptr);
+    EXPECT_FALSE(CFunc::Scene.UIChild);
+    EXPECT_EQ(CFunc::Scene.UIChild.get(), nullptr);
 
     // A getter that finds it again simply stores the new node.
-    CFunc::UIChild = engine::GameObject::Create("UIChild");
-    EXPECT_TRUE(CFunc::UIChild);
+    CFunc::Scene.UIChild = engine::GameObject::Create("UIChild");
+    EXPECT_TRUE(CFunc::Scene.UIChild);
     engine::Runtime::ResetForTests();
-    EXPECT_FALSE(CFunc::UIChild);
+    EXPECT_FALSE(CFunc::Scene.UIChild);
 }
 
 }  // namespace

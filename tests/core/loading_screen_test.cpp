@@ -8,6 +8,7 @@
 #include "data/LoadingDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(LoadingScreenTest, SceneFadeRisesInRealTimeAndSettlesTheFadeInSetUp) {
     EXPECT_TRUE(drewBackground);
     RunFrames(15, 0.05);
     EXPECT_FLOAT_EQ(fade->currentAlpha, 1.0f);
-    EXPECT_TRUE(CFunc::IsFadeInFinished);
+    EXPECT_TRUE(CFunc::Link.IsFadeInFinished);
     fade->FadeIn(0.5f);
     RunFrames(12, 0.05);
     EXPECT_FLOAT_EQ(fade->currentAlpha, 0.0f);

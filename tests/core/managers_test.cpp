@@ -14,6 +14,7 @@
 #include "net/SocketIOComponent.h"
 #include "platform/AuthManager.h"
 #include "state/EventManager.h"
+#include "core/CFunc_SceneAnchors.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(ManagersTest, TheFirstSceneBringsManagersIntoBeingInTheirOrder) {
     bool uiRootBeforeOpen = false;
     int authBeforeOpen = -1;
     Managers::hooks().openStartLoading = [&] {
-        uiRootBeforeOpen = static_cast<bool>(CFunc::tUI);
+        uiRootBeforeOpen = static_cast<bool>(CFunc::Scene.tUI);
         authBeforeOpen = Managers::I()->AuthManager()->InitializeCount();
     };
     StartClient();
@@ -38,8 +39,8 @@ TEST_F(ManagersTest, TheFirstSceneBringsManagersIntoBeingInTheirOrder) {
     EXPECT_TRUE(m->Sound()->IsMusic);
     EXPECT_NE(m->ChatMgr()->NormalChannel(), nullptr);
     EXPECT_FLOAT_EQ(m->SFade()->currentAlpha, 0.0f);
-    ASSERT_TRUE(CFunc::tUI);
-    EXPECT_NE(CFunc::tUI->GetComponentInChildren<sFade>(true), nullptr);
+    ASSERT_TRUE(CFunc::Scene.tUI);
+    EXPECT_NE(CFunc::Scene.tUI->GetComponentInChildren<sFade>(true), nullptr);
     EXPECT_EQ(m->gameObject()->scene().name(), "DontDestroyOnLoad");
     EXPECT_TRUE(SceneLoading::Ins());
     EXPECT_EQ(engine::Object::FindObjectsOfType<Managers>().size(), 1u);

@@ -7,6 +7,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "core/CFunc_HelperState.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST_F(SoundManagerTest, TheTemporaryLoweringNeverReachesTheStore) {
     CFunc::VolumeReset();
     Frame();
     EXPECT_FLOAT_EQ(music_->volume(), 1.0f);
-    EXPECT_FALSE(CFunc::IsVolumeSet);
+    EXPECT_FALSE(CFunc::Work.IsVolumeSet);
 }
 
 TEST_F(SoundManagerTest, SoundEffectsKeepTheirClipWhileTheObjectBearsItsName) {
@@ -148,10 +150,10 @@ TEST_F(SoundManagerTest, VoicesNeedAVoicePackAndShowTheBalloonAnyway) {
         EXPECT_EQ(line.story, "Hello");
         ++balloons;
     };
-    CFunc::SelectVoice = "none";
+    CFunc::Mirror.SelectVoice = "none";
     EXPECT_FLOAT_EQ(sound_->PlayVoice(1000001, voice, true, false), 0.0f);
     EXPECT_EQ(balloons, 1);
-    CFunc::SelectVoice = "voicejp";
+    CFunc::Mirror.SelectVoice = "voicejp";
     EXPECT_FLOAT_EQ(sound_->PlayVoice(1000001, voice, true, false), 1.5f);
     ASSERT_NE(voice->audiosource(), nullptr);
     EXPECT_TRUE(voice->audiosource()->isPlaying());

@@ -6,6 +6,8 @@
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -133,13 +135,13 @@ TEST_F(StageManagerTest, GotoTitleThenStartLoadingRestartsTheManagers) {
     ASSERT_TRUE(ChangeTo(ST::StartLoading, "StartLoading"));
     EXPECT_FALSE(LogContains("GameManger onReStart~!!!!!"));
     stage_->GotoTitle();
-    EXPECT_TRUE(CFunc::isStartLoadingReset);
+    EXPECT_TRUE(CFunc::Link.isStartLoadingReset);
     ASSERT_TRUE(
         RunUntil([&] { return stage_->CurrentSceneType() == ST::Title && !stage_->IsSceneLoading(); }));
     EXPECT_FALSE(LogContains("GameManger onReStart~!!!!!"));
     ASSERT_TRUE(ChangeTo(ST::StartLoading, "StartLoading"));
     EXPECT_TRUE(LogContains("GameManger onReStart~!!!!!"));
-    EXPECT_FALSE(CFunc::isStartLoadingReset);
+    EXPECT_FALSE(CFunc::Link.isStartLoadingReset);
 }
 
 TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
@@ -147,11 +149,11 @@ TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
     stage_->InitDataLoadedStep(true);
     stage_->BundleLoadedStep(true);
     stage_->ClauseStep(true);
-    CFunc::UnitNewIds = {1, 2};
+    CFunc::HandOver.UnitNewIds = {1, 2};
     stage_->OptionToStartLoading();
     EXPECT_FALSE(stage_->ServerInfoStep() || stage_->InitDataLoadedStep() || stage_->BundleLoadedStep() ||
                  stage_->ClauseStep());
-    EXPECT_TRUE(CFunc::UnitNewIds.empty());
+    EXPECT_TRUE(CFunc::HandOver.UnitNewIds.empty());
     EXPECT_EQ(stage_->DestinationSceneType(), ST::StartLoading);
 }
 

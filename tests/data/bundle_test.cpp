@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "base/SocketJSONObject.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
@@ -193,20 +193,20 @@ TEST_F(BundleTest, VoiceAndBannerChoicesDecideWhatIsCounted) {
           {"voicejp_1", "1", 100},
           {"bannerkr_origin", "1", 1000},
           {"banneren_origin", "1", 10000}});
-    CFunc::Selectlanguage = engine::SystemLanguage::English;
-    CFunc::SelectVoice = "none";
+    CFunc::Mirror.Selectlanguage = engine::SystemLanguage::English;
+    CFunc::Mirror.SelectVoice = "none";
     EXPECT_EQ(bundles_->CheckAsset(), 10001);
     EXPECT_EQ(bundles_->DownLoadCnt, 2);
-    CFunc::SelectVoice = "voicejp";
+    CFunc::Mirror.SelectVoice = "voicejp";
     EXPECT_EQ(bundles_->CheckAsset(), 10101);
     EXPECT_TRUE(Logged(engine::LogType::Log, "Select Voice  : voicejp | Not Load Voice: voicekr_1"));
-    CFunc::Selectlanguage = engine::SystemLanguage::French;  // no banner of its own: all of them
+    CFunc::Mirror.Selectlanguage = engine::SystemLanguage::French;  // no banner of its own: all of them
     EXPECT_EQ(bundles_->CheckAsset(), 11101);
     EXPECT_EQ(bundles_->CheckAsset("voicekr"), 10);
 }
 
 TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet) {
-    CFunc::SelectVoice = "none";
+    CFunc::Mirror.SelectVoice = "none";
     List({{"ui", "12", Size("ui", "12")}, {"lobby", "5", Size("lobby", "5")}, {"voicekr_1", "1", 10}});
     Serve("ui-aos-12", Bundle("ui", "12"));
     Serve("lobby-aos-5", Bundle("lobby", "5"));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CFunc.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/ShellCommand.h"
 #include "diagnostics/TestMode.h"
@@ -235,7 +235,7 @@ TEST_F(ShellCommandTest, RealTimeCommandsSelectTheirUnits) {
     Run("LeftTotalTimeRT 100.5");
     EXPECT_FLOAT_EQ(free_.leftTime, 100.5f);
     Run("EffectSpeedRT 1.5");
-    EXPECT_FLOAT_EQ(CFunc::ParticleSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(CFunc::ScreenState.ParticleSpeed, 1.5f);
 
     EXPECT_EQ(Run("UnitStatInfoRT"),
               "[아군 리스트]\n"
@@ -315,7 +315,7 @@ TEST_F(ShellCommandTest, UtilityCommands) {
     EXPECT_EQ(played, "Intro_01");
 
     Run("VT 300");
-    EXPECT_EQ(CFunc::VibrateTime, 300);
+    EXPECT_EQ(CFunc::ScreenState.VibrateTime, 300);
 }
 
 }  // namespace

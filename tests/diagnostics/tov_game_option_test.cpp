@@ -15,6 +15,7 @@
 #include "net/NetUtil.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "core/CFunc_HandOver.h"
 
 using engine::PlayerPrefs;
 
@@ -380,7 +381,7 @@ TEST_F(TovGameOptionToolsTest, SmallDevelopmentOperations) {
     EXPECT_EQ(tutorial, 1201);
 
     option_->SkillMode(true);
-    EXPECT_TRUE(CFunc::skillMode);
+    EXPECT_TRUE(CFunc::HandOver.skillMode);
 
     engine::Device::ClearRecordedCalls();
     option_->OpenDocumentPage1();  // no address set: nothing opens

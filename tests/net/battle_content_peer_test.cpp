@@ -28,6 +28,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
 
     SocketIOComponent* Connected() {
         SocketIOComponent* s = AttachSocket([](SocketIOComponent& c) { c.reconnectDelay = 50; });
-        EXPECT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; })) << "no connection";
+        EXPECT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; })) << "no connection";
         return s;
     }
 

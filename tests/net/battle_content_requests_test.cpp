@@ -9,7 +9,7 @@
 
 #include "base/CsFormat.h"
 #include "battle/rules/GameStartInfo.h"
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/BattleContentRequests.h"
@@ -299,14 +299,14 @@ TEST_F(BattleContentTest, SeasonNoticesAndUnreadableArenaReplies) {
             R"("seasonStart":[]})"),
         static_cast<int32_t>(EUtil::ArenaSesaonUIType::Colosseum));
     // The tier change without a season is skipped; tier changes come before season ends.
-    ASSERT_EQ(CFunc::ArenaSeasonPopupList.size(), 2u);
-    EXPECT_EQ(CFunc::ArenaSeasonPopupList[0]->uiType, EUtil::ArenaSesonType::Tier);
-    EXPECT_EQ(CFunc::ArenaSeasonPopupList[1]->uiType, EUtil::ArenaSesonType::End);
-    EXPECT_EQ(CFunc::ArenaSeasonUIType, EUtil::ArenaSesaonUIType::Colosseum);
+    ASSERT_EQ(CFunc::Login.ArenaSeasonPopupList.size(), 2u);
+    EXPECT_EQ(CFunc::Login.ArenaSeasonPopupList[0]->uiType, EUtil::ArenaSesonType::Tier);
+    EXPECT_EQ(CFunc::Login.ArenaSeasonPopupList[1]->uiType, EUtil::ArenaSesonType::End);
+    EXPECT_EQ(CFunc::Login.ArenaSeasonUIType, EUtil::ArenaSesaonUIType::Colosseum);
     // The next arena's notices replace what was left unshown.
     SetArenaSeasonData(SocketJSONObject::Create(R"({"tierConfirm":[],"seasonFinish":[],"seasonStart":[]})"),
                        static_cast<int32_t>(EUtil::ArenaSesaonUIType::MayHemArena));
-    EXPECT_TRUE(CFunc::ArenaSeasonPopupList.empty());
+    EXPECT_TRUE(CFunc::Login.ArenaSeasonPopupList.empty());
 
     // A reply without a required member applies nothing.
     open = {"UIArena_Tower"};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/enums/SocialEnums.h"
 #include "engine/GameObject.h"
 #include "net/ChatManager.h"
@@ -310,7 +310,7 @@ TEST_F(ChatStoreTest, ChannelMoveReplacesTheWorldChannel) {
 // ---- notice, channel name, ticker --------------------------------------------------------------
 
 TEST_F(ChatStoreTest, NoticesAndTickerReachTheHudOnlyWhenItExists) {
-    CFunc::Selectlanguage = engine::SystemLanguage::Japanese;
+    CFunc::Mirror.Selectlanguage = engine::SystemLanguage::Japanese;
     const std::string notice =
         R"({"type":0,"dt":"2024-05-01 00:00:00","info":{"messages":["kr","en","jp"]}})";
     chat->AddMessage(CT::CHANNEL, Msg(notice));
@@ -331,7 +331,7 @@ TEST_F(ChatStoreTest, NoticesAndTickerReachTheHudOnlyWhenItExists) {
     EXPECT_EQ(chat->szNotice, "jp");
     EXPECT_EQ(chat->GetNormalNotice(), "jp");
     EXPECT_EQ(notices.size(), 1u);
-    CFunc::Selectlanguage = engine::SystemLanguage::Korean;
+    CFunc::Mirror.Selectlanguage = engine::SystemLanguage::Korean;
     EXPECT_EQ(chat->GetNormalNotice(), "k2");
 }
 

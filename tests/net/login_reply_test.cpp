@@ -14,6 +14,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         auto world = std::make_shared<qoDB::WorldInfoUserData>();
         world->World = std::make_shared<qoDB::WorldInfoSimpleData>();
         world->World->WID = "w-7";
-        CFunc::SelectServer = world;
+        CFunc::Login.SelectServer = world;
         auto& h = SocketManager::loginHooks();
         h.afterLogin = [this](const SocketIOEvent&, bool relogin) {
             calls.push_back(std::string("afterLogin:") + (relogin ? "1" : "0"));
@@ -104,7 +105,7 @@ TEST_F(LoginReplyTest, ASecondSendWhileOneIsOutstandingSendsNothing) {
 }
 
 TEST_F(LoginReplyTest, NoWorldSelectedSendsNothingAndKeepsTheLoginFree) {
-    CFunc::SelectServer.reset();
+    CFunc::Login.SelectServer.reset();
     manager->SendGameLoginRe("session-secret-1", "");
     EXPECT_TRUE(manager->savedEmits.empty());
     EXPECT_FALSE(manager->isLogin);

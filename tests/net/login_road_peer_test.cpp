@@ -14,6 +14,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
         auto world = std::make_shared<qoDB::WorldInfoUserData>();
         world->World = std::make_shared<qoDB::WorldInfoSimpleData>();
         world->World->WID = "w-1";
-        CFunc::SelectServer = world;
+        CFunc::Login.SelectServer = world;
         queue = managers->AddComponent<EventManager>();
         peer = std::make_unique<NodePeer>(TOV_PEERS_DIR);
         ASSERT_TRUE(peer->started()) << peer->failure();
@@ -81,7 +83,7 @@ TEST_F(LoginRoadPeerTest, FromTheLoginToTheLobbyScene) {
     };
     SocketManager::lobbyHooks().gotoLobby = [&] { inLobby = true; };
     auto* s = AttachSocket();
-    ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+    ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
 
     manager->SendGameLoginRe("session-secret-1", "");
     ASSERT_TRUE(PumpUntil([&] { return inLobby; })) << "the road did not reach the lobby";

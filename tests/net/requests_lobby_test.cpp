@@ -30,6 +30,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -641,7 +642,7 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
     EXPECT_TRUE(Called("wait:480"));
     EXPECT_EQ(seen, std::vector<std::string>{"hideSelected"});
     EXPECT_EQ(t->LastClearTutorialID, 2);
-    EXPECT_EQ(CFunc::szEventTime, "2030-01-01 00:00:00");
+    EXPECT_EQ(CFunc::Login.szEventTime, "2030-01-01 00:00:00");
     ASSERT_TRUE(t->CompleteTutorials);
     EXPECT_EQ(*t->CompleteTutorials, std::vector<int32_t>{2});
     EXPECT_EQ(manager->SendSaveTuto_ID, 0);

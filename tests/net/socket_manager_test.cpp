@@ -5,6 +5,7 @@
 
 #include "core/enums/SystemEnums.h"
 #include "net/NetTestSupport.h"
+#include "core/CFunc_LinkFlags.h"
 
 // ---- Result codes ---------------------------------------------------------------------------------
 
@@ -171,7 +172,7 @@ TEST_F(SocketCoreTest, KeptRequestsAreBounded) {
 TEST_F(SocketCoreTest, ConnectHandlesOnlyTheFirstConnectAndContinuesTheTitleLogin) {
     titleActive = true;
     manager->Connect(SocketIOEvent("connect"));
-    EXPECT_TRUE(CFunc::isConnecting);
+    EXPECT_TRUE(CFunc::Link.isConnecting);
     EXPECT_TRUE(Called("titleStart"));
     EXPECT_TRUE(Called("alarm:0"));
     EXPECT_TRUE(Called("connecting:0:30"));
@@ -181,16 +182,16 @@ TEST_F(SocketCoreTest, ConnectHandlesOnlyTheFirstConnectAndContinuesTheTitleLogi
 }
 
 TEST_F(SocketCoreTest, ReconnectionConnectSendsReConnectWhenLoggedInElseHidesTheSpinner) {
-    CFunc::isReConnecting = true;
+    CFunc::Link.isReConnecting = true;
     manager->isReConnectCount(7);
     manager->Connect(SocketIOEvent("connect"));
-    EXPECT_FALSE(CFunc::isReConnecting);
+    EXPECT_FALSE(CFunc::Link.isReConnecting);
     EXPECT_EQ(manager->isReConnectCount(), 1);
     EXPECT_TRUE(Called("loading:0"));
     EXPECT_TRUE(manager->savedEmits.empty());
 
-    CFunc::isConnecting = false;
-    CFunc::isReConnecting = true;
+    CFunc::Link.isConnecting = false;
+    CFunc::Link.isReConnecting = true;
     userId = 9007199254740993;
     manager->Connect(SocketIOEvent("connect"));
     EXPECT_TRUE(LoggedLine("account:reConnect UserID : 9007199254740993"));
@@ -204,7 +205,7 @@ TEST_F(SocketCoreTest, ReconnectionConnectSendsReConnectWhenLoggedInElseHidesThe
 TEST_F(SocketCoreTest, ReconnectDisplayDependsOnTheScene) {
     manager->SocketReConnect();
     EXPECT_TRUE(Called("loading:1:120"));
-    EXPECT_TRUE(CFunc::isReConnecting);
+    EXPECT_TRUE(CFunc::Link.isReConnecting);
 
     calls.clear();
     scene = EUtil::SceneType::BattleZone;
@@ -213,18 +214,18 @@ TEST_F(SocketCoreTest, ReconnectDisplayDependsOnTheScene) {
 
     // Nothing while connected or after a teardown by the system.
     calls.clear();
-    CFunc::IsReconnectLogin = true;
+    CFunc::Link.IsReconnectLogin = true;
     manager->SocketReConnect();
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(SocketCoreTest, DisconnectAfterCloseStartsNothing) {
     auto* s = AttachSocket([](SocketIO::SocketIOComponent& c) { c.autoConnect = false; });
-    CFunc::isConnecting = true;
+    CFunc::Link.isConnecting = true;
     s->Close();  // the client no longer wants to be connected
     manager->Disconnect(SocketIOEvent("disconnect"));
-    EXPECT_FALSE(CFunc::isConnecting);
-    EXPECT_FALSE(CFunc::isReConnecting);
+    EXPECT_FALSE(CFunc::Link.isConnecting);
+    EXPECT_FALSE(CFunc::Link.isReConnecting);
     EXPECT_FALSE(LoggedLine("Reconnect START!!!"));
 }
 
@@ -294,13 +295,13 @@ TEST_F(SocketCoreTest, LostBattleResultErrors) {
 
 TEST_F(SocketCoreTest, DestroyWithoutClientOnlyResetsTheFlags) {
     userId = 42;
-    CFunc::isConnecting = true;
-    CFunc::isReConnecting = true;
+    CFunc::Link.isConnecting = true;
+    CFunc::Link.isReConnecting = true;
     manager->isReConnectCount(5);
     manager->SocketIODestroy();
-    EXPECT_FALSE(CFunc::isConnecting);
-    EXPECT_FALSE(CFunc::isReConnecting);
-    EXPECT_TRUE(CFunc::IsReconnectLogin);
+    EXPECT_FALSE(CFunc::Link.isConnecting);
+    EXPECT_FALSE(CFunc::Link.isReConnecting);
+    EXPECT_TRUE(CFunc::Link.IsReconnectLogin);
     EXPECT_EQ(manager->isReConnectCount(), 1);
     EXPECT_EQ(userId, 42);
     EXPECT_FALSE(Called("clearObjectID"));

@@ -13,6 +13,7 @@
 #include "net/NetTestSupport.h"
 #include "net/SocketIOPacket.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 using SocketIO::SocketHandler;
 using SocketIO::SocketIOComponent;
@@ -32,7 +33,7 @@ protected:
 
     SocketIOComponent* ConnectedClient(const std::function<void(SocketIOComponent&)>& tune = {}) {
         SocketIOComponent* s = AttachSocket(tune);
-        EXPECT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; })) << "no connection";
+        EXPECT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; })) << "no connection";
         EXPECT_TRUE(peer->WaitFor([&] { return peer->CountLocked("connection") >= 1; }));
         return s;
     }
@@ -101,7 +102,7 @@ TEST_F(SocketPeerTest, FramesOnTheWireAndEventsBack) {
     EXPECT_EQ(frames[frames.size() - 2], "41");
     EXPECT_EQ(frames.back(), "1");
     ASSERT_TRUE(PumpUntil([&] { return !s->IsWsConnected(); }));
-    EXPECT_FALSE(CFunc::isReConnecting);
+    EXPECT_FALSE(CFunc::Link.isReConnecting);
     EXPECT_FALSE(LoggedLine("Reconnect START!!!"));
 }
 
@@ -192,7 +193,7 @@ TEST_F(SocketPeerTest, BeforeLoginALostLinkIsRestoredAtOnce) {
     auto* s = ConnectedClient([](SocketIOComponent& c) { c.reconnectDelay = 600000; });
     peer->Command(R"({"cmd":"drop"})");
     ASSERT_TRUE(peer->WaitFor([&] { return peer->CountLocked("connection") >= 2; }));
-    ASSERT_TRUE(PumpUntil([&] { return CFunc::isConnecting && s->IsWsConnected(); }));
+    ASSERT_TRUE(PumpUntil([&] { return CFunc::Link.isConnecting && s->IsWsConnected(); }));
     // Not logged in: no "account:reConnect".
     for (const auto& f : peer->Frames()) EXPECT_EQ(f.find("account:reConnect"), std::string::npos);
     EXPECT_EQ(CountLogs(engine::LogType::Log, "RunSocketThread Socket ReConnect Count"), 0);
@@ -206,7 +207,7 @@ TEST_F(SocketPeerTest, LoggedInRequestsWhileDownAreSentInOrderAfterReConnect) {
     s->On("mail:list", SocketHandler([&](const SocketIOEvent&) { ++replies; }));
 
     ASSERT_TRUE(peer->Run(R"("cmd":"stop")"));
-    ASSERT_TRUE(PumpUntil([&] { return !s->IsWsConnected() && CFunc::isReConnecting; }));
+    ASSERT_TRUE(PumpUntil([&] { return !s->IsWsConnected() && CFunc::Link.isReConnecting; }));
     manager->Emit("mail:list", SocketJSONObject::Create(R"({"n":1})"));
     manager->Emit("battle:unitdie", SocketJSONObject::Create(R"({"n":2})"), nullptr, false);
     manager->Emit("lobby:getProfile", SocketJSONObject::Create(R"({"n":3})"));
@@ -288,7 +289,7 @@ TEST_F(SocketPeerTest, FullSizeCountsNineteenAttemptsTwoSecondsApartThenTheNotic
         s->Delete();
     }};
     ASSERT_TRUE(peer->Run(R"("cmd":"stop")"));
-    ASSERT_TRUE(PumpUntil([&] { return CFunc::isReConnecting && !s->IsWsConnected(); }));
+    ASSERT_TRUE(PumpUntil([&] { return CFunc::Link.isReConnecting && !s->IsWsConnected(); }));
     {
         std::unique_lock lock(m);
         go = true;

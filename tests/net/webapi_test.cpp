@@ -6,6 +6,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -129,9 +130,9 @@ protected:
         api_ = engine::GameObject::Create("Managers")->AddComponent<WebApiManager>();
         api_->Initialize();
         api_->requestTimeout = 5000ms;
-        CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-        CFunc::AccessLoginInfo->MemberID = "m1";
-        CFunc::AccessLoginInfo->AccessToken = "ACCESS-TOKEN-SECRET";
+        CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+        CFunc::Login.AccessLoginInfo->MemberID = "m1";
+        CFunc::Login.AccessLoginInfo->AccessToken = "ACCESS-TOKEN-SECRET";
     }
     void TearDown() override {
         VXPlugController::ResetForTests();
@@ -358,7 +359,7 @@ TEST_F(WebApiTest, WorldListRequestCarriesTheAccountAndDevice) {
     option_->IsWebOpen = true;
     ServePost("/meta/v2/worldList", 200, "[" + World(1, true, "null") + "]");
     api_->WorldList();
-    RunUntil([&] { return CFunc::Maintenance_Status == 1; });
+    RunUntil([&] { return CFunc::Login.Maintenance_Status == 1; });
     EXPECT_EQ(LastPost("/meta/v2/worldList"), (Fields{{"version", NetUtil::ServerVersion},
                                                       {"os", "aos"},
                                                       {"uuid", "m1"},
@@ -366,8 +367,8 @@ TEST_F(WebApiTest, WorldListRequestCarriesTheAccountAndDevice) {
                                                       {"s", "1"},
                                                       {"ud", "ABCDEF0123"},
                                                       {"ds", WebApiManager::BuildIdentifier}}));
-    ASSERT_EQ(CFunc::WorldInfoUsers.size(), 1u);
-    EXPECT_EQ(CFunc::WorldInfoUsers[0]->World->options,
+    ASSERT_EQ(CFunc::Login.WorldInfoUsers.size(), 1u);
+    EXPECT_EQ(CFunc::Login.WorldInfoUsers[0]->World->options,
               std::vector<qoDB::WORLD_INFO_OPTION>{qoDB::WORLD_INFO_OPTION::ORU});
 }
 
@@ -395,17 +396,17 @@ TEST_F(WebApiTest, WorldChoiceFollowsTheUsersAndTheFirstSelection) {
     };
     for (const Case& c : cases) {
         calls_.clear();
-        CFunc::SelectServer = nullptr;
+        CFunc::Login.SelectServer = nullptr;
         CFunc::SetLocalMemoryBool(std::string(LocalSettingKeys::FirstServerSelect_) + "m1", c.firstSelection);
         api_->RecvWorldList(c.reply);
-        EXPECT_EQ(CFunc::Maintenance_Status, 1) << c.name;
+        EXPECT_EQ(CFunc::Login.Maintenance_Status, 1) << c.name;
         if (c.chosen == "popup") {
             EXPECT_TRUE(Called("selectServer")) << c.name;
             EXPECT_FALSE(Called("afterServerList")) << c.name;
-            EXPECT_EQ(CFunc::SelectServer, nullptr) << c.name;
+            EXPECT_EQ(CFunc::Login.SelectServer, nullptr) << c.name;
         } else {
             EXPECT_TRUE(Called("afterServerList")) << c.name;
-            EXPECT_EQ(CFunc::SelectServer ? CFunc::SelectServer->World->WID : "", c.chosen) << c.name;
+            EXPECT_EQ(CFunc::Login.SelectServer ? CFunc::Login.SelectServer->World->WID : "", c.chosen) << c.name;
         }
     }
 }
@@ -419,7 +420,7 @@ TEST_F(WebApiTest, MaintenanceStatusesShowTheirMessages) {
     ASSERT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Popups()[0].type, EUtil::COMMONPOPUP_TYPE::YES);
     EXPECT_EQ(Popups()[0].desc, "ko text");
-    EXPECT_EQ(CFunc::Maintenance_Status, -1);
+    EXPECT_EQ(CFunc::Login.Maintenance_Status, -1);
     EXPECT_TRUE(Called("loginProcessFail"));
 
     engine::PlayerPrefs::SetInt(LocalSettingKeys::UserLanguage,
@@ -445,15 +446,15 @@ TEST_F(WebApiTest, MaintenanceStatusesShowTheirMessages) {
 
 TEST_F(WebApiTest, AWorldListOfNeitherFormChangesNothing) {
     api_->RecvWorldList("[" + World(1, true, "null") + "]");
-    ASSERT_EQ(CFunc::WorldInfoUsers.size(), 1u);
+    ASSERT_EQ(CFunc::Login.WorldInfoUsers.size(), 1u);
     for (std::string bad :
          {std::string(R"({"worlds":[]})"), std::string("42"), std::string(R"([{"uuid":"x"}])"),
           "[" + World(2, true, R"({"name":"no id"})") + "]"}) {
         ClearPopups();
         api_->RecvWorldList(bad);
         EXPECT_EQ(Popups().size(), 1u) << bad;
-        ASSERT_EQ(CFunc::WorldInfoUsers.size(), 1u) << bad;
-        EXPECT_EQ(CFunc::WorldInfoUsers[0]->World->WID, "w1") << bad;
+        ASSERT_EQ(CFunc::Login.WorldInfoUsers.size(), 1u) << bad;
+        EXPECT_EQ(CFunc::Login.WorldInfoUsers[0]->World->WID, "w1") << bad;
     }
 }
 
@@ -462,14 +463,14 @@ TEST_F(WebApiTest, AWorldListOfNeitherFormChangesNothing) {
 TEST_F(WebApiTest, TheAccessTokenGoesOnlyToAConfirmedLoginAddress) {
     NetUtil::szAuthUrl = server_.Url("/login/v1/auth");  // set by no accepted reply
     ServePost("/login/v1/auth", 200, R"({"res":0,"data":{"sessionId":"SESSION-1"}})");
-    api_->Auth(CFunc::AccessLoginInfo);
+    api_->Auth(CFunc::Login.AccessLoginInfo);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(server_.Hits("/login/v1/auth"), 0);
     ASSERT_EQ(Popups().size(), 1u);
 
     ClearPopups();
     AcceptInfo();
-    api_->Auth(CFunc::AccessLoginInfo);
+    api_->Auth(CFunc::Login.AccessLoginInfo);
     RunUntil([&] { return Called("afterAuth:SESSION-1"); });
     EXPECT_EQ(LastPost("/login/v1/auth"), (Fields{{"token", "ACCESS-TOKEN-SECRET"}, {"os", "aos"}}));
     EXPECT_TRUE(UILoadingPopup::GetActive());
@@ -501,7 +502,7 @@ TEST_F(WebApiTest, CompareWithTheGuestMemberBeforeSwapsToKeepIt) {
                         World(1, false, User(5, "2024-01-01"), "m1") + R"(],"after":[]}}})");
     RunUntil([&] { return Called("logout"); });
     EXPECT_EQ(LastPost("/login/v3/swap"), (Fields{{"source", "m2"}, {"target", "m1"}, {"os", "aos"}}));
-    EXPECT_EQ(CFunc::AccessLoginInfo->MemberID, "m2");  // the deleted member logs in next
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo->MemberID, "m2");  // the deleted member logs in next
 }
 
 TEST_F(WebApiTest, CompareListsDecideTheNextStep) {
@@ -509,7 +510,7 @@ TEST_F(WebApiTest, CompareListsDecideTheNextStep) {
     const std::string m2 = World(2, false, User(6, "2024-01-01"), "m2", false);
     const std::string m2guest = World(2, false, User(6, "2024-01-01"), "m2", true);
     api_->Compare_memberId = "m1";
-    CFunc::TargetLoginType = EUtil::LoginType::Google;
+    CFunc::Login.TargetLoginType = EUtil::LoginType::Google;
 
     api_->RecvCompareV3(R"({"res":0,"data":{}})");
     EXPECT_TRUE(Called("login:2:2"));
@@ -532,11 +533,11 @@ TEST_F(WebApiTest, SwapReplyWithTheDeleteFlagMakesTheDeletedMemberCurrent) {
     api_->SwapMember_targetMember = "keep";
     api_->SwapMember_deleteNextLogin = true;
     api_->RecvSwap(R"({"res":0,"data":{"sessionId":"s"}})");
-    EXPECT_EQ(CFunc::AccessLoginInfo->MemberID, "del");
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo->MemberID, "del");
     EXPECT_TRUE(Called("logout"));
     api_->SwapMember_deleteNextLogin = false;
     api_->RecvSwap(R"({"res":0,"data":{}})");
-    EXPECT_EQ(CFunc::AccessLoginInfo->MemberID, "keep");
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo->MemberID, "keep");
 }
 
 TEST_F(WebApiTest, LeaveReplyWithoutResultCodeIsASuccess) {

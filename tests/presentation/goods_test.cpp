@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationTest.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "engine/Camera.h"
 #include "presentation/UIGoodsObj.h"
 
@@ -23,10 +23,10 @@ protected:
         hud = engine::GameObject::Create("hud");
         fx = engine::GameObject::Create("fx_Get", hud->transform());
         fx->SetActive(false);
-        CFunc::UIHUD = hud;
+        CFunc::Scene.UIHUD = hud;
     }
     void TearDown() override {
-        CFunc::UIHUD.reset();
+        CFunc::Scene.UIHUD.reset();
         PresentationTest::TearDown();
     }
     UIGoodsObj* Icon() {

@@ -3,16 +3,9 @@
 // road to the world list, and closing the window quits through the engine and closes cleanly.
 // Skipped, saying why, only when no X server can be started.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "../core/AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
@@ -29,91 +22,20 @@
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "support/DrawingLeakSuppressions.h"
+#include "support/XServer.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
 using engine::render::WindowHost;
 
-// A private X server for this test program, started once; every wait is bounded.
-class XServer {
-public:
-    static XServer& Shared() {
-        static XServer server;
-        return server;
-    }
-    // The display to use, or "" with the reason in why().
-    const std::string& display() const { return display_; }
-    const std::string& why() const { return why_; }
-
-    ~XServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 40; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why_ = "no pipe for Xvfb";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            // The server ends with this program, even when the program crashes.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
-            if (poll(&p, 1, 200) <= 0) continue;
-            char buf[32];
-            const ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0) break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (const auto nl = number.find('\n'); nl != std::string::npos && nl > 0) {
-            display_ = ":" + number.substr(0, nl);
-            return;
-        }
-        why_ = "Xvfb did not start (is the xvfb package installed?)";
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-        // A display the run already has (xvfb-run, a desktop) serves instead.
-        if (const char* env = std::getenv("DISPLAY"); env && *env) {
-            display_ = env;
-            why_.clear();
-        }
-    }
-
-    pid_t pid_ = -1;
-    std::string display_;
-    std::string why_;
-};
-
 class WindowTest : public AppRootFixture {
 protected:
     void SetUp() override {
         AppRootFixture::SetUp();
-        const XServer& x = XServer::Shared();
+        const test_support::XServer& x = test_support::XServer::Shared();
         if (x.display().empty()) GTEST_SKIP() << "no X server for the window: " << x.why();
         setenv("DISPLAY", x.display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -142,6 +64,38 @@ protected:
     std::string savedQa_;
 };
 
+// A smaller window: the screen follows it, the interface root scales to it, and a click at the
+// window pixel where the touch area is drawn still reaches it.
+TEST_F(WindowTest, InASmallerWindowTheClickLandsOnTheScaledTouchArea) {
+    std::string error;
+    ASSERT_TRUE(WindowHost::Open({960, 540, "client"}, &error)) << error;
+    EXPECT_EQ(engine::Screen::width(), 960);
+    EXPECT_EQ(engine::Screen::height(), 540);
+    UITitle::SetActive(true);
+    RunFrames(10, 0.1);
+    UITitle* title = UITitle::GetInst();
+    ASSERT_NE(title, nullptr);
+    title->ShowAccountPanel(false);
+    title->TouchBtnOn(true);
+    CFunc::Login.Maintenance_Status = 2;
+    Managers::I()->WebMgr()->ResetPacketObserver();
+    RunFrames(3, 0.1);
+    const engine::Vector2 p = engine::ui::UIDriver::ScreenPointOf(title->gTouchBtn.get());
+    EXPECT_LT(p.x, 960.0f);
+    const WindowHost::Pixel px = WindowHost::WindowPointOf(p);
+    EXPECT_EQ(px.y, static_cast<int32_t>(539.0f - p.y + 0.5f)) << "window rows count from the top";
+    WindowHost::PostClick(px.x, px.y);
+    EXPECT_TRUE(WindowHost::mousePending());
+    bool asked = false;
+    for (int i = 0; i < 6 && !asked; ++i) {
+        Frame(0.1);
+        asked = Managers::I()->WebMgr()->CurrentSendType == EUtil::PacketType::WorldList;
+    }
+    EXPECT_TRUE(asked) << "the click reached the title's touch area";
+    EXPECT_FALSE(WindowHost::mousePending());
+    WindowHost::Close();
+}
+
 TEST_F(WindowTest, AClickInTheWindowOnTheTitleTouchAdvancesTheRoadAndClosingQuits) {
     std::string error;
     ASSERT_TRUE(WindowHost::Open({}, &error)) << error;
@@ -154,7 +108,7 @@ TEST_F(WindowTest, AClickInTheWindowOnTheTitleTouchAdvancesTheRoadAndClosingQuit
     ASSERT_NE(title, nullptr);
     title->ShowAccountPanel(false);
     title->TouchBtnOn(true);
-    CFunc::Maintenance_Status = 2;  // the touch asks for the world list
+    CFunc::Login.Maintenance_Status = 2;  // the touch asks for the world list
     Managers::I()->WebMgr()->ResetPacketObserver();
     RunFrames(3, 0.1);
     EXPECT_GE(WindowHost::presentedFrames(), 3);

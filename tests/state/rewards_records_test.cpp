@@ -2,6 +2,7 @@
 // list, the shop, dispatch, manufacture and summon results.
 #include "RewardsTestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SocialEnums.h"
@@ -245,8 +246,8 @@ TEST_F(RewardRecordsTest, TheAccountServiceLoginAnswerNamesItsProvider) {
 }
 
 TEST_F(RewardRecordsTest, AConflictNamesTheFirstOtherMember) {
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->MemberID = "111";
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "111";
     qoDB::ConflictCheckInfo conflict(
         Json(R"({"value":{"conflict_list":[{"member_id":111},{"member_id":"222"}],
         "nickname":"Other","access_token":"tok-secret"}})"));

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CFunc.h"
 #include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "engine/Runtime.h"
@@ -62,10 +62,10 @@ TEST_F(EscapeSenderTest, OnlyDepthZeroReceiversCountAsOpenScreensInTheTitle) {
 TEST_F(EscapeSenderTest, NothingHappensWhileTheLobbyCameraAnimates) {
     S1::Register(3);
     S1::Inst();
-    CFunc::IsUINotTouch = true;
+    CFunc::Link.IsUINotTouch = true;
     PressBack();
     EXPECT_TRUE(S1::GetActive());
-    CFunc::IsUINotTouch = false;
+    CFunc::Link.IsUINotTouch = false;
     PressBack();
     EXPECT_FALSE(S1::IsInst());
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "UITestSupport.h"
-#include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
@@ -167,24 +168,24 @@ TEST_F(PopupBaseTest, TheLobbySceneShowsAgainWhenTheLastFullScreenScreenCloses) 
     S1::SetActive(false);  // a plain screen closing leaves it hidden
     Frame();
     EXPECT_FALSE(map->activeSelf());
-    EXPECT_TRUE(CFunc::IsLobbyBattlePause);
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
     full->IsFullScreenPopup = true;
     S2::SetActive(false);
     Frame();
     EXPECT_TRUE(map->activeSelf());
-    EXPECT_FALSE(CFunc::IsLobbyBattlePause);
+    EXPECT_FALSE(CFunc::Link.IsLobbyBattlePause);
 }
 
 TEST_F(PopupBaseTest, WithoutAPopupManagerScreensOpenAndCloseUnregistered) {
     engine::Object::DestroyImmediate(managers);
     ASSERT_EQ(PopupManager::Live(), nullptr);
-    CFunc::IsLobbyBattlePause = true;
+    CFunc::Link.IsLobbyBattlePause = true;
     S1* s = S1::Inst();
     ASSERT_NE(s, nullptr);
     S1::SetActive(false);
     Frame();
     EXPECT_FALSE(S1::IsInst());
-    EXPECT_TRUE(CFunc::IsLobbyBattlePause);  // the lobby is not touched
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);  // the lobby is not touched
 }
 
 TEST_F(PopupBaseTest, AStartUpScreenStaysOutOfTheOpenListAndTheBackKey) {
@@ -193,7 +194,7 @@ TEST_F(PopupBaseTest, AStartUpScreenStaysOutOfTheOpenListAndTheBackKey) {
         root.AddComponent<EscapeReceiver>()->nDepth = 5;
     });
     StartUpTestScreen::disables = 0;
-    CFunc::IsLobbyBattlePause = true;
+    CFunc::Link.IsLobbyBattlePause = true;
     StartUpTestScreen* s = StartUpTestScreen::Inst();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->IsStartUpScreen);
@@ -214,7 +215,7 @@ TEST_F(PopupBaseTest, AStartUpScreenStaysOutOfTheOpenListAndTheBackKey) {
     StartUpTestScreen::SetActive(false);
     Frame();
     EXPECT_FALSE(StartUpTestScreen::IsInst());
-    EXPECT_TRUE(CFunc::IsLobbyBattlePause);
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
 }
 
 TEST_F(PopupBaseTest, DestroyAllEmptiesTheListAtOnce) {
@@ -282,7 +283,7 @@ TEST_F(PopupQueueTest, ATutorialLeavesTheQueueUntouched) {
 TEST_F(PopupQueueTest, TwoLoseEntriesActOnceAndTheFormationGetsItsTab) {
     std::vector<int32_t> tabs;
     PopupManager::neighbours().formation = [&tabs](int32_t tab) { tabs.push_back(tab); };
-    CFunc::LosePopupType = EUtil::LosePopupType::Emblem;
+    CFunc::HandOver.LosePopupType = EUtil::LosePopupType::Emblem;
     popupManager->AddInfo(EUtil::PopupType::Lose, 0);
     popupManager->AddInfo(EUtil::PopupType::Lose, 0);
     popupManager->PopupOpen(false);

@@ -6,6 +6,9 @@
 
 #include "UITestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -33,7 +36,7 @@ TEST_F(UIRootTest, ASecondRootDestroysItselfAndLeavesTheFirst) {
     EXPECT_EQ(second, nullptr);  // gone at once
     EXPECT_EQ(UI::Inst(), first);
     EXPECT_TRUE(UI::UIChild);
-    EXPECT_EQ(CFunc::tUI.get(), first->gameObject());
+    EXPECT_EQ(CFunc::Scene.tUI.get(), first->gameObject());
     EXPECT_EQ(EscapeSender::Inst(), first->GetComponent<EscapeSender>());
 }
 
@@ -109,7 +112,7 @@ TEST_F(UIRootTest, EachSceneGetsItsInterfaceSettings) {
     std::vector<bool> title;
     UI::neighbours().titleSetActive = [&title](bool open) { title.push_back(open); };
     GameObject* hud = GameObject::Create("HUD", ui()->transform());
-    CFunc::UIHUD = hud;
+    CFunc::Scene.UIHUD = hud;
     ui()->UISetting(EUtil::SceneType::Title);
     EXPECT_TRUE(TouchCameraShown());
     EXPECT_EQ(title, (std::vector<bool>{true}));
@@ -120,7 +123,7 @@ TEST_F(UIRootTest, EachSceneGetsItsInterfaceSettings) {
     EXPECT_FALSE(TouchCameraShown());
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     ui()->DeleteUIHud();
-    EXPECT_FALSE(CFunc::UIHUD);
+    EXPECT_FALSE(CFunc::Scene.UIHUD);
 }
 
 TEST_F(UIRootTest, CameraDepthsRiseAndReset) {
@@ -231,13 +234,13 @@ TEST_F(UIAttachTest, AttachingParentsAtZero) {
 
 TEST_F(UIAttachTest, ThePauseOfTheLobbySceneOutsideTheLobbyOnlySetsTheFlag) {
     SceneUI::SetLobbyBattlePause(true);
-    EXPECT_TRUE(CFunc::IsLobbyBattlePause);
-    EXPECT_FALSE(CFunc::g3DMap);
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    EXPECT_FALSE(CFunc::Scene.g3DMap);
     GameObject* map = GameObject::Create("Battle_3D");
     GameObject* bg = GameObject::Create("ArenaBg", map->transform());
     SceneUI::SetLobbyBattlePause(true);
     EXPECT_FALSE(map->activeSelf());
-    EXPECT_EQ(CFunc::BattleBG.get(), bg);
+    EXPECT_EQ(CFunc::Scene.BattleBG.get(), bg);
     SceneUI::SetLobbyBattleNotBGPause(false);
     EXPECT_FALSE(map->activeSelf());  // only the flag
 }
@@ -295,16 +298,16 @@ TEST_F(UIAttachTest, TheLobbyZoomRefusesWhileItRunsAndZoomsOutAfterImDone) {
         return UIFrameworkHooks::LobbyCameraRig{camera, view, 0.5f};
     };
     SceneUI::SetCameraAni();
-    EXPECT_TRUE(CFunc::IsCameraAni);
-    EXPECT_TRUE(CFunc::IsUINotTouch);
+    EXPECT_TRUE(CFunc::ScreenState.IsCameraAni);
+    EXPECT_TRUE(CFunc::Link.IsUINotTouch);
     SceneUI::SetCameraAni();  // still zooming in
-    EXPECT_TRUE(CFunc::IsCameraAni);
+    EXPECT_TRUE(CFunc::ScreenState.IsCameraAni);
     RunFrames(30);
-    EXPECT_FALSE(CFunc::IsUINotTouch);
+    EXPECT_FALSE(CFunc::Link.IsUINotTouch);
     EXPECT_FALSE(rootObject->activeSelf());
     EXPECT_TRUE(camera->transform()->localPosition() == CFunc::MainCameraPos2);
     SceneUI::SetCameraAni();
-    EXPECT_FALSE(CFunc::IsCameraAni);
+    EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
     EXPECT_TRUE(rootObject->activeSelf());
     EXPECT_FLOAT_EQ(rootObject->GetComponent<engine::ui::UIPanel>()->alpha(), 1.0f);
     RunFrames(30);
@@ -315,11 +318,11 @@ TEST_F(UIAttachTest, TheHudComesFromItsTemplateUnderTheRoot) {
     engine::Templates::Register("ui/HUD_Lobby",
                                 [](GameObject& root) { GameObject::Create("UILobby", root.transform()); });
     SceneUI::CreateUIHUD_Lobby();
-    ASSERT_TRUE(CFunc::UIHUD);
-    EXPECT_EQ(CFunc::UIHUD->name(), "HUD_Lobby");
-    EXPECT_EQ(CFunc::UIHUD->transform()->parent(), rootObject->transform());
-    ASSERT_TRUE(CFunc::UIHUDLobby);
-    EXPECT_EQ(CFunc::UIHUDLobby->name(), "UILobby");
+    ASSERT_TRUE(CFunc::Scene.UIHUD);
+    EXPECT_EQ(CFunc::Scene.UIHUD->name(), "HUD_Lobby");
+    EXPECT_EQ(CFunc::Scene.UIHUD->transform()->parent(), rootObject->transform());
+    ASSERT_TRUE(CFunc::Scene.UIHUDLobby);
+    EXPECT_EQ(CFunc::Scene.UIHUDLobby->name(), "UILobby");
     SceneUI::CreateUIHUD();  // no such template: an error, nothing else
     EXPECT_TRUE(Logged(engine::LogType::Error, "HUD"));
 }

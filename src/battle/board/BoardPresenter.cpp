@@ -436,6 +436,23 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         s.label = label;
         out.push_back(s);
     }
+    // The unit being dragged also shows under the finger (its touch collider follows the drag),
+    // see-through, so the player sees what is carried and where it would land.
+    if (input_ && input_->draggingUnit != 0) {
+        Model_Unit* m = Unit(input_->draggingUnit);
+        if (m && m->modelAlive && m->touchCollider) {
+            const engine::Vector3 at = m->touchCollider->transform()->position();
+            if ((at - m->transform()->position()).magnitude() > 0.05f) {
+                BoardShape s;
+                s.kind = BoardShape::Kind::Unit;
+                s.position = at;
+                s.radius = 30.0f;
+                s.color = engine::Color::FromBytes(70, 150, 255);
+                s.color.a = 0.55f;
+                out.push_back(s);
+            }
+        }
+    }
     for (auto it = rings_.begin(); it != rings_.end();) {
         if (Model_Unit* m = Unit(it->first)) {
             BoardShape s;

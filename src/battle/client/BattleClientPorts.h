@@ -25,6 +25,8 @@ struct StarCondition {
     // KillCount 1, AliveCount 2, Turn 3, Win 4, Symbol 5, Rarity 6, Character 7, AutoBattle 8.
     int32_t condition = 0;
     int32_t value = 0;
+    // The text key of the condition ("{0}" takes value), shown by the pause panel.
+    std::string desc;
 };
 
 // The full-turn summary ("battle:turnEnd") and its entries.

@@ -83,7 +83,8 @@ void RecordingPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillI
                                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) {
     Add("cards " + N(static_cast<int64_t>(mine.size())) + " " + N(static_cast<int64_t>(enemy.size())));
 }
-void RecordingPresenter::ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) {
+void RecordingPresenter::ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
+                                      int32_t) {
     Add("ap " + N(points) + " team " + N(static_cast<int32_t>(team)) + " turn " + N(turn) +
         (fly ? " fly" : ""));
 }

@@ -105,7 +105,9 @@ public:
     virtual void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) = 0;
     virtual void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                               const std::vector<BattleCommon::CardSkillInfo*>& enemy) = 0;
-    virtual void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) = 0;
+    // useSkillUnitID: the unit whose skill gave the points back (0: none), where the star flies from.
+    virtual void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
+                              int32_t useSkillUnitID) = 0;
     // The named HUD step of an opening, a turn change or an end (a banner, a cut-in, a panel).
     virtual void Hud(std::string_view step, std::string_view detail) = 0;
     virtual void StartTutorial(int32_t tutorialID) = 0;
@@ -166,8 +168,9 @@ public:
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
         hud_.CardsChanged(mine, enemy);
     }
-    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
-        hud_.ActionPoints(points, team, turn, fly);
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
+                      int32_t useSkillUnitID) override {
+        hud_.ActionPoints(points, team, turn, fly, useSkillUnitID);
     }
     void Hud(std::string_view step, std::string_view detail) override {
         board_.BoardStep(step, detail);
@@ -216,7 +219,8 @@ public:
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override;
-    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override;
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
+                      int32_t useSkillUnitID) override;
     void Hud(std::string_view step, std::string_view detail) override;
     void StartTutorial(int32_t tutorialID) override;
     void BattleComplete(const StageCompleteView& result) override;

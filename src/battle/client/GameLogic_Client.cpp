@@ -292,8 +292,7 @@ void GameLogic_Client::ChangeBattleInfoTurn(const ChangeGameData* delta, bool pl
             for (const auto& u : *delta->Units)
                 if (u.ActionCount >= 1) skillUnit = u.OriginID;
         Presenter().ActionPoints(delta->CurrentActionPoint, delta->CurrentTeamIndex, delta->CurrentTurn,
-                                 delta->ChangeReason == ChangeReason::GroupActive);
-        (void)skillUnit;
+                                 delta->ChangeReason == ChangeReason::GroupActive, skillUnit);
         if (IsMyTurnC()) Presenter().Hud("DoAfterTurnUI", std::to_string(ActionPoint()));
     }
     if (reconnectTurn) Presenter().Hud("MyTurnChange", IsMyTurnC() ? "true" : "false");

@@ -5,7 +5,10 @@
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/hud/UI_Icon_Char.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleOption_Acting.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIGet.h"
 
 namespace battle_hud {
 
@@ -54,6 +57,20 @@ void WireUiNeighbours() {
     n.battleDamageRoot = []() -> engine::GameObject* {
         UIBattleDamage* layer = UIBattleDamage::Instance();
         return layer ? layer->gameObject() : nullptr;
+    };
+
+    // The star a unit skill sends to the action-point gauge.
+    UIGet2::Neighbours& get = UIGet2::neighbours();
+    get.battleOptionOpen = [] { return BattleClient::UIBattleOption::GetActive(); };
+    get.actingTransform = [](int32_t index) -> engine::Transform* {
+        BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        BattleClient::UIBattleOption_Acting* acting = bar ? bar->Acting.get() : nullptr;
+        engine::GameObject* point = acting ? acting->GetTransform(index) : nullptr;
+        return point ? point->transform() : nullptr;
+    };
+    get.actingEffectEnd = [] {
+        BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        if (BattleClient::UIBattleOption_Acting* acting = bar ? bar->Acting.get() : nullptr) acting->SetActingEffectEnd();
     };
 }
 

@@ -29,7 +29,7 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -229,6 +229,11 @@ const Step kSteps[] = {
      }},
     {"UIBattleStart.Initialize", [](std::string_view) { ShowStartBanner(); }},
     {"UIBattleStart.Hide", [](std::string_view) { UIBattleStart::SetActive(false); }},
+    {"BossSkillSetCom", [](std::string_view) { WithBar([](UIBattleOption& b) { b.SetBossSkills(); }); }},
+    {"SetNoSpellArenaEnable",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetNoSpellArenaEnable(d == "true");
+     }},
     {"UIGuide.SetStop", [](std::string_view d) { WithGuide(d == "true"); }},
     {"UIBattleCutScene_Mine.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
     {"UIBattleCutScene_Enemy.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Enemy>(d); }},
@@ -258,6 +263,7 @@ const Step kSteps[] = {
     {"SetEmoticonBtnEnable",
      [](std::string_view) {
          if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetEnemyEmoticonState();
+         WithBar([](UIBattleOption& b) { b.SetEmoticonBtnEnable(); });
      }},
     {"UIAutoBattle.Initialize", [](std::string_view) { AutoBattleInit(); }},
     {"SetCameraUI",
@@ -304,7 +310,7 @@ const Step kSteps[] = {
 
 std::unique_ptr<HudPresenter> HudPresenter::Create(SceneLinks links) {
     SceneUI::CreateUIHUD_Battle();
-    GameObject* hud = CFunc::UIHUD.get();
+    GameObject* hud = CFunc::Scene.UIHUD.get();
     if (!hud || hud->name() != "HUD_Battle") {
         // No UI root in this scene: the HUD stands at the top of the scene.
         const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", "HUD_Battle");
@@ -330,8 +336,8 @@ void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>&
     if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetSkill(enemy);
 }
 
-void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly) {
-    WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, 0); });
+void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly, int32_t useSkillUnitID) {
+    WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, useSkillUnitID); });
     if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetActing_T(points, team, false, turn);
 }
 

@@ -4,11 +4,13 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/board/BoardTouch.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
 #include "core/HookRegistry.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 
@@ -92,6 +94,8 @@ void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction dire
 
 UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleCardSkill");
+    // The fan's places lie 157 to 409 right of the attach point: centred under the board.
+    root->transform()->set_localPosition({-285.0f, -290.0f, 0.0f});
     auto* hand = root->AddComponent<UIBattleCardSkill>();
     GameObject* attach = UITools::AddChild(root, "CardAttachPoint");
     hand->tCardAttachPoint = attach->transform();
@@ -103,6 +107,10 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         slotGo->transform()->set_localPosition(hand->vInitPos);
         hand->CardSlots.push_back(slot);
     }
+    // The no-spell arena's lock over the hand, hidden until a no-spell battle starts.
+    hand->obj_NoSpellArena = UITools::AddChild(root, "obj_NoSpellArena");
+    hand->obj_NoSpellArena->AddComponent<engine::SkeletonAnimation>();
+    hand->obj_NoSpellArena->SetActive(false);
     return hand;
 }
 
@@ -180,6 +188,67 @@ void UIBattleCardSkill::SkillDisPlay(bool pressed, int32_t slot) {
     if (l.clearActiveCard) l.clearActiveCard();
     s->isDraggingEnd = true;
     SelectIndex = -1;
+}
+
+void UIBattleCardSkill::OnSkillRun(int32_t slot) {
+    if (nowMs()() - lastpresstime > 400) return;
+    using BattleClient::Board::UnitDragDrop;
+    using BattleClient::Board::UnitDragDropSkill;
+    if (UnitDragDrop::lastdrag) {
+        UnitDragDrop::LastDragCancel();
+        return;
+    }
+    UnitDragDropSkill* item = nullptr;
+    if (slot >= 0 && slot < static_cast<int32_t>(CardSlots.size()) && CardSlots[slot])
+        item = CardSlots[slot]->GetComponentInChildren<UnitDragDropSkill>();
+    if (!item) return;
+    if (UnitDragDropSkill::IsCheckDraging()) {
+        item->OnClickSurface(nullptr);
+        return;
+    }
+    // The card becomes the one being placed, as if dragged: the next block touched runs it.
+    UnitDragDropSkill::lastdrag = item;
+}
+
+void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
+    GameObject* banner = obj_NoSpellArena.get();
+    if (!banner) return;
+    if (noSpellLoop) StopCoroutine(noSpellLoop);
+    noSpellLoop = {};
+    banner->SetActive(enable);
+    if (!enable) return;
+    if (auto* spine = banner->GetComponent<engine::SkeletonAnimation>()) {
+        if (engine::AnimationState* state = spine->state()) {
+            state->ClearTracks();
+            state->SetAnimation(0, "Enter", false);
+        }
+        spine->AnimationName = "Enter";
+        spine->loop = false;
+    }
+    noSpellLoop = StartCoroutine(NoSpellCardLockStateChange());
+}
+
+std::string UIBattleCardSkill::NoSpellAnimation() const {
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    return spine ? spine->AnimationName : std::string();
+}
+
+bool UIBattleCardSkill::NoSpellAnimationLoops() const {
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    return spine && spine->loop;
+}
+
+engine::Routine UIBattleCardSkill::NoSpellCardLockStateChange() {
+    co_await engine::WaitForSeconds{1.5f};
+    noSpellLoop = {};
+    GameObject* banner = obj_NoSpellArena.get();
+    auto* spine = banner ? banner->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (!spine) co_return;
+    spine->loop = true;
+    spine->AnimationName = "Loop";
+    if (engine::AnimationState* state = spine->state()) state->SetAnimation(0, "Loop", true);
 }
 
 void UIBattleCardSkill::OnPanelDisable() {

@@ -15,6 +15,7 @@
 
 #include "battle/hud/BattlePanel.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace BattleCommon {
@@ -137,6 +138,18 @@ public:
     void OnClickCardTestOn();
     void OnClickCardTestOff();
     void ResetCardPosition();
+    // A quick tap (at most 400 ms after the press) runs the slot's card: it cancels a drag in
+    // progress, or makes the card the one being placed.
+    void OnSkillRun(int32_t slot);
+    // The no-spell arena's lock banner: "Enter" once, then "Loop" after 1.5 s.
+    void SetNoSpellArenaEnable(bool enable);
+    engine::Routine NoSpellCardLockStateChange();
+    // The banner's animation and whether it loops (empty without the banner).
+    std::string NoSpellAnimation() const;
+    bool NoSpellAnimationLoops() const;
+
+    // The banner's object carries its skeletal animation (spine_NoSepllLock).
+    engine::Ref<engine::GameObject> obj_NoSpellArena;
 
 protected:
     void OnPanelDisable() override;
@@ -145,6 +158,7 @@ private:
     static void SetDepth(UIBattleCardSlot* row, int32_t depth) {
         if (row) row->depth = depth;
     }
+    engine::Coroutine noSpellLoop;
     static bool MyTurnBoth();
     static int32_t ActionPointNow();
 };

@@ -7,7 +7,9 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameStartInfo.h"
+#include "battle/hud/HudEmoticons.h"
 #include "data/qoLocalization.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -57,8 +59,12 @@ void BuildEnemyLeader(GameObject& root) {
     p->spr_Wifi = Build::Sprite(root, "spr_Wifi", "", 30, 30, 2);
     p->spr_Wifi->gameObject()->SetActive(false);
     p->obj_Emoticon = UITools::AddChild(&root, "obj_Emoticon");
-    p->btn_EmoticonSpeak = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonSpeak", "emoticon_speak", 50, 50, 3)->gameObject();
-    p->btn_EmoticonBlock = Build::Sprite(*p->obj_Emoticon, "btn_EmoticonBlock", "emoticon_block", 50, 50, 3)->gameObject();
+    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", "", p,
+                                         &UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak, 50, 50, 3)
+                               ->gameObject();
+    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", "", p,
+                                         &UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock, 50, 50, 3)
+                               ->gameObject();
     p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");
     p->label_EmoticonText = PlainLabel(*p->obj_EmoticonText, "label_EmoticonText");
     p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");
@@ -66,6 +72,23 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
     p->obj_EmoticonText->SetActive(false);
     p->obj_EmoticonImage->SetActive(false);
+    // The opponent's panel fills the right side below the option bar's corner.
+    const auto at = [](auto* part, float x, float y) {
+        if (part) part->transform()->set_localPosition({x, y, 0.0f});
+    };
+    at(p->Label_EnemyName, 490.0f, 180.0f);
+    at(p->Obj_FirstAttackMark, 305.0f, 175.0f);
+    at(p->Label_EnemyLev, 390.0f, 150.0f);
+    at(p->Label_EnemyAP, 390.0f, 120.0f);
+    at(p->Label_EnemyRP, 470.0f, 120.0f);
+    at(p->Label_EnemyHP, 560.0f, 120.0f);
+    at(p->Trophy, 470.0f, 90.0f);
+    at(p->obj_Emoticon, 600.0f, 90.0f);
+    at(p->obj_EmoticonText, 470.0f, 55.0f);
+    at(p->obj_EmoticonImage, 470.0f, 55.0f);
+    at(p->spr_Wifi->gameObject(), 620.0f, 150.0f);
+    at(p->CardPoint, 470.0f, -10.0f);
+    at(p->obj_ChannelIcon, 330.0f, 150.0f);
 }
 
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleEnemyLeader, BuildEnemyLeader);
@@ -310,9 +333,29 @@ void UIBattleEnemyLeader::SetMultiPlayerState(MultiPlayPlayerStatus status) {
 }
 
 void UIBattleEnemyLeader::SetEnemyEmoticonState() {
-    // The battle's emoticon controller is not part of this client yet: without it the buttons
-    // stay hidden.
-    Show(obj_Emoticon, false);
+    const BattleClient::BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) {
+        Show(obj_Emoticon, false);
+        return;
+    }
+    Show(obj_Emoticon, c->EmoticonState() != BattleEmoticonState::None);
+    SetEmoticonBtnState(c->EmoticonState());
+}
+
+void UIBattleEnemyLeader::SwitchEnemyEmoticons(BattleEmoticonState state, const char* toastKey) {
+    BattleClient::BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) return;
+    c->SetEmoticonState(state);
+    SetEmoticonBtnState(state);
+    UINotice_Popup::SetActive(true, qoLocalization::Get(toastKey));
+}
+
+void UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak() {
+    SwitchEnemyEmoticons(BattleEmoticonState::Block, BattleClient::BattleEmoticonController::BlockMsgStr);
+}
+
+void UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock() {
+    SwitchEnemyEmoticons(BattleEmoticonState::Show, BattleClient::BattleEmoticonController::UseMsgStr);
 }
 
 void UIBattleEnemyLeader::SetEmoticonBtnState(BattleEmoticonState state) {

@@ -91,12 +91,18 @@ public:
     void SetMultiPlayerState(MultiPlayPlayerStatus status);
     void SetEnemyEmoticonState();
     void SetEmoticonBtnState(BattleEmoticonState state);
+    // The speak button blocks the opponent's emoticons, the block button allows them again.
+    void OnClick_EnemyEmoticonSpeak();
+    void OnClick_EnemyEmoticonBlock();
     void ShowEnemyEmoticon(BattleEmoticonShowType showType, int32_t seq);
     engine::Routine ShowEnemyEmoticonProc(BattleEmoticonShowType showType, int32_t seq);
     void ClearEmoticon();
 
 protected:
     void OnPanelEnable() override { Initialize(); }
+
+private:
+    void SwitchEnemyEmoticons(BattleEmoticonState state, const char* toastKey);
 
 private:
     void Park(UIBattleCardSlot* slot) const;

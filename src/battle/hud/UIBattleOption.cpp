@@ -5,14 +5,19 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/hud/HudEmoticons.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/hud/HudOptions.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIEmoticonSelectPopup.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
@@ -71,6 +76,13 @@ bool PvpNotReplay() {
     return CFunc::IsPvp(Mode()) && !IsReplay();
 }
 
+// Where a part of the bar stands on the 1280x720 HUD (centre origin).
+template <class T>
+T* At(T* part, float x, float y) {
+    if (part) part->transform()->set_localPosition({x, y, 0.0f});
+    return part;
+}
+
 GameObject* Node(GameObject* parent, const char* name, bool shown = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(shown);
@@ -88,17 +100,21 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     root->SetActive(false);
     auto* bar = root->AddComponent<UIBattleOption>();
 
-    GameObject* chip = Build::Child(root, "ChipMain");
+    // The turn-end chip in the lower right corner.
+    GameObject* chip = At(Build::Child(root, "ChipMain"), 500.0f, -250.0f);
     bar->ChipMain = chip;
     bar->btn_MyTurn = Build::Button(chip, "btn_MyTurn", "", bar, &UIBattleOption::EndTurn_OnClick, 180, 180, 3);
     bar->label_BtnMyTurn = Build::Label(bar->btn_MyTurn.get(), "label_BtnMyTurn", "", 24);
     bar->label_BtnEnemyTurn = Build::Label(bar->btn_MyTurn.get(), "label_BtnEnemyTurn", "", 24);
+    // Each side's caption shows with its side of the chip.
     bar->turnEnd_Alarm = Node(chip, "turnEnd_Alarm", false);
     bar->obj_BtnPush = Node(chip, "obj_BtnPush", false);
     bar->obj_BtnMyActivate = Node(chip, "obj_BtnMyActivate");
     bar->obj_BtnMyPressed = Node(chip, "obj_BtnMyPressed", false);
     bar->obj_MyBtn = Node(chip, "obj_MyBtn");
     bar->obj_EnemyBtn = Node(chip, "obj_EnemyBtn", false);
+    bar->label_BtnMyTurn->transform()->SetParent(bar->obj_MyBtn->transform(), false);
+    bar->label_BtnEnemyTurn->transform()->SetParent(bar->obj_EnemyBtn->transform(), false);
     bar->anim_RotateTurn = chip->AddComponent<engine::Animation>();
     for (const char* clip : {kTurnEndRotateMyName, kTurnEndRotateEnemyName}) {
         auto c = std::make_shared<engine::AnimationClip>();
@@ -110,7 +126,8 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->fx_MyTurn = Node(chip, "fx_MyTurn", false);
     bar->fx_EnemyTurn = Node(chip, "fx_EnemyTurn", false);
 
-    GameObject* turns = Build::Child(root, "Turn");
+    // The turn counter at the top centre, the win condition and the scores below the corners.
+    GameObject* turns = At(Build::Child(root, "Turn"), 0.0f, 325.0f);
     bar->obj_PointPhase1 = Node(turns, "obj_PointPhase1");
     bar->obj_PointPhase2 = Node(turns, "obj_PointPhase2", false);
     bar->obj_PointPhase3 = Node(turns, "obj_PointPhase3", false);
@@ -120,75 +137,97 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->obj_Emphasis = Node(turns, "obj_Emphasis", false);
     bar->sprite_Phase3 = Node(turns, "sprite_Phase3", false);
     bar->label_TotalTurn = Build::Label(turns, "label_TotalTurn", "", 24);
-    bar->label_EnemyTurn = Build::Label(turns, "label_EnemyTurn", "", 24);
-    bar->label_PVECondition = Build::Label(root, "label_PVECondition", "", 20);
+    bar->label_EnemyTurn = At(Build::Label(turns, "label_EnemyTurn", "", 24), 0.0f, -28.0f);
+    bar->label_PVECondition = At(Build::Label(root, "label_PVECondition", "", 20), 470.0f, 250.0f);
     bar->PVECondition_Point = Node(root, "PVECondition_Point", false);
     bar->PVECondition_FxGet = Node(root, "PVECondition_FxGet", false);
 
-    GameObject* toggles = Build::Child(root, "obj_IngameToggleOption");
+    GameObject* toggles = At(Build::Child(root, "obj_IngameToggleOption"), -470.0f, 160.0f);
     bar->obj_IngameToggleOption = toggles;
-    bar->Job_on = Build::Toggle(toggles, "Job_on", bar, &UIBattleOption::OptionToggle_OnChange, 1);
-    bar->Job_off = Build::Toggle(toggles, "Job_off", 1);
-    bar->Condition_on = Build::Toggle(toggles, "Condition_on", bar, &UIBattleOption::OptionToggle_OnChange, 2);
-    bar->Condition_off = Build::Toggle(toggles, "Condition_off", 2);
-    bar->Slide_on = Build::Toggle(toggles, "Slide_on", bar, &UIBattleOption::OptionToggle_OnChange, 3);
-    bar->Slide_off = Build::Toggle(toggles, "Slide_off", 3);
+    bar->Job_on = At(Build::Toggle(toggles, "Job_on", bar, &UIBattleOption::OptionToggle_OnChange, 1), -35.0f, 0.0f);
+    bar->Job_off = At(Build::Toggle(toggles, "Job_off", 1), 35.0f, 0.0f);
+    bar->Condition_on =
+        At(Build::Toggle(toggles, "Condition_on", bar, &UIBattleOption::OptionToggle_OnChange, 2), -35.0f, -70.0f);
+    bar->Condition_off = At(Build::Toggle(toggles, "Condition_off", 2), 35.0f, -70.0f);
+    bar->Slide_on =
+        At(Build::Toggle(toggles, "Slide_on", bar, &UIBattleOption::OptionToggle_OnChange, 3), -35.0f, -140.0f);
+    bar->Slide_off = At(Build::Toggle(toggles, "Slide_off", 3), 35.0f, -140.0f);
 
-    bar->label_MyPoint = Build::Label(root, "label_MyPoint", "", 24);
-    bar->label_EnemyPoint = Build::Label(root, "label_EnemyPoint", "", 24);
+    bar->label_MyPoint = At(Build::Label(root, "label_MyPoint", "", 24), -470.0f, 215.0f);
+    bar->label_EnemyPoint = At(Build::Label(root, "label_EnemyPoint", "", 24), 470.0f, 215.0f);
 
     GameObject* buttons = Build::Child(root, "Buttons");
-    int32_t row = 0;
-    auto at = [&row](engine::ui::UIButton* b) {
-        b->transform()->set_localPosition({-400.0f + 90.0f * static_cast<float>(row++), 300.0f, 0.0f});
+    // The menu buttons along the top left (buttons that replace each other share a place), auto
+    // play, game speed and the camera angle along the top right.
+    auto at = [](engine::ui::UIButton* b, float x) {
+        b->transform()->set_localPosition({x, 322.0f, 0.0f});
         return b->gameObject();
     };
-    bar->btn_Pause = at(Build::Button(buttons, "btn_Pause", "", bar, &UIBattleOption::Pause_OnClick, 80, 80));
+    auto slot = [](int32_t n) { return -595.0f + 75.0f * static_cast<float>(n); };
+    bar->btn_Pause = at(Build::Button(buttons, "btn_Pause", "", bar, &UIBattleOption::Pause_OnClick, 64, 64), slot(0));
     bar->btn_Pause_Dis =
-        at(Build::Button(buttons, "btn_Pause_Dis", "", bar, &UIBattleOption::PauseDis_Onclick, 80, 80));
+        at(Build::Button(buttons, "btn_Pause_Dis", "", bar, &UIBattleOption::PauseDis_Onclick, 64, 64), slot(0));
     Show(bar->btn_Pause_Dis, false);
-    bar->btn_Close = at(Build::Button(buttons, "btn_Close", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
+    bar->btn_Close = at(Build::Button(buttons, "btn_Close", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
     Show(bar->btn_Close, false);
-    bar->btn_Exit = at(Build::Button(buttons, "btn_Exit", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
+    bar->btn_Exit = at(Build::Button(buttons, "btn_Exit", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
     bar->btn_Exit_Arena =
-        at(Build::Button(buttons, "btn_Exit_Arena", "", bar, &UIBattleOption::OnClick_DirectExit, 80, 80));
-    bar->btn_Log = at(Build::Button(buttons, "btn_Log", "", bar, &UIBattleOption::BattleLogOpen, 80, 80));
+        at(Build::Button(buttons, "btn_Exit_Arena", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
+    bar->btn_Log = at(Build::Button(buttons, "btn_Log", "", bar, &UIBattleOption::BattleLogOpen, 64, 64), slot(2));
     bar->btn_Log_Dis =
-        at(Build::Button(buttons, "btn_Log_Dis", "", bar, &UIBattleOption::BattleLogDis_OnClick, 80, 80));
+        at(Build::Button(buttons, "btn_Log_Dis", "", bar, &UIBattleOption::BattleLogDis_OnClick, 64, 64), slot(2));
     Show(bar->btn_Log_Dis, false);
     bar->btn_Test = Node(buttons, "btn_Test", false);
-    bar->btn_TutoSkip = Node(buttons, "btn_TutoSkip", false);
-    bar->btn_Emoticon = Node(buttons, "btn_Emoticon", false);
+    bar->btn_TutoSkip =
+        at(Build::Button(buttons, "btn_TutoSkip", "", bar, &UIBattleOption::OnClick_TutoIngameSkip, 64, 64), slot(3));
+    Show(bar->btn_TutoSkip, false);
+    bar->btn_Emoticon =
+        at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
+    Show(bar->btn_Emoticon, false);
 
     GameObject* autoObj = Build::Child(root, "AutoObj");
     bar->AutoObj = autoObj;
     bar->obj_AutoLock = Node(autoObj, "obj_AutoLock", false);
     bar->autoTxt = Node(autoObj, "autoTxt");
-    bar->AutoOnBtn = at(Build::Button(autoObj, "AutoOnBtn", "", bar, &UIBattleOption::OnClickAuto, 80, 80));
-    bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "", bar, &UIBattleOption::OnClickAuto, 80, 80));
+    bar->AutoOnBtn = at(Build::Button(autoObj, "AutoOnBtn", "", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
+    bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
     bar->AutoDisButton =
-        at(Build::Button(autoObj, "AutoDisButton", "", bar, &UIBattleOption::OnClickAuto_Dis, 80, 80));
+        at(Build::Button(autoObj, "AutoDisButton", "", bar, &UIBattleOption::OnClickAuto_Dis, 64, 64), 430.0f);
     GameObject* speed = Build::Child(root, "Speed");
     bar->obj_SpeedLock = Node(speed, "obj_SpeedLock", false);
-    bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "", bar, &UIBattleOption::OnClickSpeed, 80, 80));
-    bar->Speed25Btn = at(Build::Button(speed, "Speed25Btn", "", bar, &UIBattleOption::OnClickSpeed, 80, 80));
+    bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
+    bar->Speed25Btn = at(Build::Button(speed, "Speed25Btn", "", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
     bar->SpeedDisButton =
-        at(Build::Button(speed, "SpeedDisButton", "", bar, &UIBattleOption::OnClickSpeed_Dis, 80, 80));
+        at(Build::Button(speed, "SpeedDisButton", "", bar, &UIBattleOption::OnClickSpeed_Dis, 64, 64), 505.0f);
     Show(bar->SpeedDisButton, false);
     bar->obj_CameraDegree = at(
-        Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 80, 80));
+        Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 64, 64), 580.0f);
     Show(bar->obj_CameraDegree, false);
     bar->label_CameraType = Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20);
 
-    GameObject* bubble = Build::Child(root, "Emoticon");
+    GameObject* bubble = At(Build::Child(root, "Emoticon"), -300.0f, 250.0f);
     bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
     bar->label_EmoticonText = Build::Label(bar->obj_EmoticonText.get(), "label_EmoticonText", "", 22);
     bar->obj_EmoticonImage = Node(bubble, "obj_EmoticonImage", false);
     bar->obj_EmoticonImageSpine = Node(bar->obj_EmoticonImage.get(), "obj_EmoticonImageSpine", false);
 
-    bar->sprite_Wifi = Build::Sprite(root, "sprite_Wifi", "Icon_Wifi03", 40, 40, 2);
+    bar->sprite_Wifi = At(Build::Sprite(root, "sprite_Wifi", "Icon_Wifi03", 40, 40, 2), 615.0f, 270.0f);
+
+    // The boss panel on the left side, hidden unless the opponent is a boss.
+    GameObject* boss = At(Build::Child(root, "BossSkillSetCom"), -500.0f, 40.0f);
+    auto* panel = boss->AddComponent<Board::BossSkillSetComponent>();
+    bar->BossSkillSetCom = panel;
+    panel->label_BossName = Build::Label(boss, "label_BossName", "", 22, 200);
+    panel->obj_BossSkillOn = Node(boss, "obj_BossSkillOn", false);
+    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -40.0f);
+    panel->obj_BossSkillOff = Node(boss, "obj_BossSkillOff");
+    panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
+    panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipName", "", 20, 200);
+    boss->SetActive(false);
 
     bar->Acting = UIBattleOption_Acting::Build(*root);
+    // The action points in a row on the right, above the turn-end chip.
+    if (bar->Acting) At(bar->Acting.get(), 356.0f, -100.0f);
     root->SetActive(true);
     return bar;
 }
@@ -462,6 +501,53 @@ void UIBattleOption::OnTouchCamera(bool state) {
 }
 
 // ---- own emoticon ----
+
+UIBattleOption::TutorialLinks& UIBattleOption::tutorialLinks() {
+    static TutorialLinks links;
+    return links;
+}
+
+TOV_HOOK_STRUCT("UIBattleOption::TutorialLinks", UIBattleOption::tutorialLinks(), currentGroup, jumpSkipPoint,
+                openSkipNotice);
+
+void UIBattleOption::SetEnableTutoSkipBtn(bool enable) {
+    if (btn_TutoSkip && IsTutorial()) Show(btn_TutoSkip, enable);
+}
+
+void UIBattleOption::OnClick_TutoIngameSkip() {
+    const TutorialLinks& links = tutorialLinks();
+    std::optional<TutorialSkipPopupInfo> own;
+    if (!links.currentGroup || !links.currentGroup(own)) return;
+    const TutorialSkipPopupInfo info = own.value_or(TutorialSkipPopupInfo{});
+    if (info.skipPopupType == TutorialSkipPopupInfo::Kind::SkipNoticePopup) {
+        if (links.openSkipNotice) links.openSkipNotice(info, &UIBattleOption::TutorialSkipOk);
+        return;
+    }
+    UICommonPopup::SetActive(true, &UIBattleOption::TutorialSkipOk, PopupCallback{}, EUtil::COMMONPOPUP_TYPE::YESNO,
+                             qoLocalization::Get(info.skipText), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIBattleOption::TutorialSkipOk() {
+    const TutorialLinks& links = tutorialLinks();
+    std::optional<TutorialSkipPopupInfo> own;
+    if (!links.currentGroup || !links.currentGroup(own)) return;
+    if (links.jumpSkipPoint) links.jumpSkipPoint();
+}
+
+void UIBattleOption::SetEmoticonBtnEnable() {
+    const BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    Show(btn_Emoticon, c && c->EmoticonState() != BattleEmoticonState::None);
+}
+
+void UIBattleOption::OnClick_Emoticon() {
+    const BattleEmoticonController* c = battle_hud::CurrentEmoticons();
+    if (!c) return;
+    if (c->WaitSend) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Msg_You_Can_Send_Emoticon_After_Some_Time"));
+        return;
+    }
+    UIEmoticonSelectPopup::SetActive(true);
+}
 
 void UIBattleOption::ClearEmoticon() {
     StopCoroutine(emoticonProc);

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/client/GameLogic_Client.h"
 #include "data/EmoticonDataBase.h"
@@ -23,10 +26,34 @@
 
 namespace BattleClient {
 
+namespace Board {
+class BossSkillSetComponent;
+}
 class UIBattleOption_Acting;
+
+// How a tutorial group asks before it is skipped.
+struct TutorialSkipPopupInfo {
+    enum class Kind : int32_t { CommonPopup = 0, SkipNoticePopup = 1 };
+    Kind skipPopupType = Kind::CommonPopup;
+    std::string titleTip = "defaultTtileText";
+    std::string skipText = "defaultSkipText";
+    std::string imagePath;
+    std::vector<std::string> textInfos;
+};
 
 class UIBattleOption : public BattlePanel<UIBattleOption> {
 public:
+    // The tutorial controller, which is not part of this client yet.
+    struct TutorialLinks {
+        // Whether a tutorial group runs now; its skip description in info when it has one.
+        std::function<bool(std::optional<TutorialSkipPopupInfo>& info)> currentGroup;
+        // The running group jumps to its next skip point.
+        std::function<void()> jumpSkipPoint;
+        // The skip notice popup with its description and its OK action.
+        std::function<void(const TutorialSkipPopupInfo& info, std::function<void()> onOk)> openSkipNotice;
+    };
+    static TutorialLinks& tutorialLinks();
+
     // Hiding it ends it (a HUD panel that is made again with the next HUD).
     static constexpr bool kDestroyWhenHidden = true;
     enum class AutoButtonType : int32_t { ContentsLock = 0, NotUse = 1, On = 2, Off = 3 };
@@ -68,6 +95,9 @@ public:
     std::string EmoticonAnimation;
     // The action-point gauge.
     engine::Ref<UIBattleOption_Acting> Acting;
+    // The boss panel, shown against a boss.
+    engine::Ref<Board::BossSkillSetComponent> BossSkillSetCom;
+    engine::Ref<engine::GameObject> grid_BossSpell;
 
     engine::Ref<engine::BoxCollider> turnCollider;
     bool bEndTurn = false;
@@ -119,8 +149,19 @@ public:
     void OnTouchCamera(bool state);
 
     // Own emoticon.
+    void SetEmoticonBtnEnable();
+    void OnClick_Emoticon();
     void ClearEmoticon();
     void ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq);
+
+    // Shows the boss panel filled from the first enemy unit's model, its list of skills and its
+    // tooltip hidden.
+    void SetBossSkills();
+
+    // Tutorial skip.
+    void SetEnableTutoSkipBtn(bool enable);
+    void OnClick_TutoIngameSkip();
+    static void TutorialSkipOk();
 
     // Turn end and turn display.
     void EndTurn_OnClick();

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "core/qoPlaySound.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITweener.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -169,6 +174,7 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
             // The point lights when the star from the unit arrives (SetActingEffectEnd).
             Show(CurrnetPoints[i].pointP, false);
             nextActingIndex = index;
+            FlyStarFrom(useSkillUnitID);
         }
         sound = MoveSound.get();
     } else {
@@ -176,6 +182,19 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
         sound = ReduceSound.get();
     }
     if (bSoundPlay) PlaySound(sound);
+}
+
+void UIBattleOption_Acting::FlyStarFrom(int32_t unitID) {
+    BoardPresenter* board = BoardPresenter::Current();
+    Board::Model_Unit* unit = board ? board->Unit(unitID) : nullptr;
+    UI* ui = SceneUI::GetUI();
+    if (!unit || !ui || UIFrameworkHooks::ResolveTemplate("direction", "fx_GetCoin").empty()) {
+        // Without the unit, the UI root or the star's template no star can fly: the point
+        // lights at once rather than staying dark.
+        SetActingEffectEnd();
+        return;
+    }
+    ui->GetFlyStar(unit->transform()->position());
 }
 
 void UIBattleOption_Acting::SetActingEffectEnd() {

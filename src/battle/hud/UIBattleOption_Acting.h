@@ -73,6 +73,8 @@ public:
                      bool isFlyEffect, int32_t useSkillUnitID);
     void SetActingEffect(int32_t index, bool acting, bool myTeam, bool isFlyEffect, int32_t useSkillUnitID);
     void SetActingEffectEnd();
+    // The star from the unit whose skill gave a point back, to the gauge.
+    void FlyStarFrom(int32_t unitID);
     void SetUseActingPoint_Off();
     void PlayUnitMoveSound();
     void SetLockPoint_T(BattleCommon::TeamIndex teamIndex, int32_t startPoint, int32_t lockPoint);

@@ -119,7 +119,11 @@ void UIBattlePause::Initialize() {
         if (auto* title = label_WinTitle.get()) title->set_text(qoLocalization::Get("Txt_Adventure_Get_Star_Condition"));
         const auto& rows = story->HardStars;
         if (!rows.empty())
-            for (std::size_t i = 0; i < obj_StarDescs.size(); ++i) Show(obj_StarDescs[i], i < rows.size());
+            for (std::size_t i = 0; i < obj_StarDescs.size(); ++i) {
+                Show(obj_StarDescs[i], i < rows.size());
+                if (i < rows.size() && i < label_StarDescs.size() && label_StarDescs[i])
+                    label_StarDescs[i]->set_text(qoLocalization::Format(rows[i].desc, rows[i].value));
+            }
     } else {
         if (auto* desc = label_WinDesc.get()) {
             desc->gameObject()->SetActive(true);

@@ -1,5 +1,7 @@
 #include "battle/hud/UIBattleStart.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <string>
 
@@ -29,6 +31,9 @@ std::vector<StartTeamMesh> BuildLayouts(GameObject* parent, const char* side) {
         mesh.obj = layout;
         for (int32_t i = 0; i <= k; ++i) {
             GameObject* r = Build::Texture(layout, "Portrait" + std::to_string(i), 200, 300, 2)->gameObject();
+            // The player's team stands on the left, the opponent's on the right.
+            const float x = 200.0f + 210.0f * static_cast<float>(i);
+            r->transform()->set_localPosition({std::string_view(side) == "My" ? -x : x, 0.0f, 0.0f});
             mesh.meshRenderer.push_back(r->AddComponent<UnitPortrait>());
         }
         layout->SetActive(false);
@@ -142,8 +147,10 @@ UIBattleStart* UIBattleStart::Build(GameObject& parent) {
     banner->obj_Start = Build::Child(root, "obj_Start");
     // Nicknames are other players' text: shown as typed, never read as mark-up.
     banner->label_MyNickname = Build::Label(root, "label_MyNickname", "", 26);
+    banner->label_MyNickname->transform()->set_localPosition({-400.0f, -190.0f, 0.0f});
     banner->label_MyNickname->set_supportEncoding(false);
     banner->label_EnemyNickname = Build::Label(root, "label_EnemyNickname", "", 26);
+    banner->label_EnemyNickname->transform()->set_localPosition({400.0f, -190.0f, 0.0f});
     banner->label_EnemyNickname->set_supportEncoding(false);
     banner->obj_FontBoss = Build::Child(root, "obj_FontBoss");
     banner->obj_myWorldIcon = Build::Child(root, "obj_myWorldIcon");

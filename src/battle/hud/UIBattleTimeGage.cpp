@@ -113,6 +113,7 @@ engine::Routine UIBattleTimeGageObject::BoomEffect() {
 
 UIBattleTimeGage* UIBattleTimeGage::Build(GameObject& parent) {
     GameObject* root = Build::Child(parent, "UIBattleTimeGage");
+    root->transform()->set_localPosition({0.0f, 262.0f, 0.0f});
     root->SetActive(false);
     auto* gage = root->AddComponent<UIBattleTimeGage>();
     gage->MyTimeGage = UIBattleTimeGageObject::Build(*root, "MyTimeGage", false);

@@ -5,12 +5,15 @@
 #include "battle/rules/SkillModels.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 
 UIBattleUnitArrow* UIBattleUnitArrow::Make(engine::GameObject& parent) {
     engine::GameObject* root = engine::ui::UITools::AddChild(&parent, "Obj_Arrow");
     auto* arrows = root->AddComponent<UIBattleUnitArrow>();
     for (int32_t i = 0; i < 8; ++i) {
         arrows->attackArrows[i] = engine::ui::UITools::AddChild(root, "Arrow" + std::to_string(i));
+        arrows->attackArrows[i]->AddComponent<engine::ui::UITexture>();
         arrows->attackArrows[i]->SetActive(false);
     }
     return arrows;
@@ -43,5 +46,9 @@ void UIBattleUnitArrow::SetArrows(int32_t range, int32_t attackDirection, bool m
         const bool on = (attackDirection >> bit) & 1;
         if (arrow && arrow->activeSelf() != on) arrow->SetActive(on);
         arrowTextures[index] = on ? texture : std::string();
+        // The picture of category "image"; a missing one leaves the arrow's texture as it was.
+        if (on && arrow)
+            if (auto* widget = arrow->GetComponent<engine::ui::UITexture>())
+                if (engine::TexturePtr tex = UI::LoadTexture("image", texture)) widget->mainTexture = std::move(tex);
     }
 }

@@ -1,10 +1,14 @@
 #include "battle/hud/UIBattleUnitStat.h"
 
 #include "battle/rules/BattleUnitInfo.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+
+TOV_REGISTER_CALL(UIBattleUnitStat, SetNumberLabel);
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -45,13 +49,26 @@ UIBattleUnitStat* UIBattleUnitStat::Make(GameObject& parent, EUtil::StatType typ
     stat->NormalBg = UITools::AddChild(root, "NormalBg");
     stat->ReduceBG = UITools::AddChild(root, "ReduceBG");
     stat->ReduceBG->SetActive(false);
+    stat->anim = root->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = kCountClip;
+    clip->length = 0.4f;
+    clip->events.push_back({0.2f, "SetNumberLabel", {}});
+    stat->anim->AddClip(clip);
     return stat;
 }
 
-void UIBattleUnitStat::SetNumber(int64_t value, const BattleCommon::BattleUnitInfo* unit, bool, bool init) {
+void UIBattleUnitStat::SetNumber(int64_t value, const BattleCommon::BattleUnitInfo* unit, bool animate, bool init) {
     if (!targetUnit) targetUnit = unit;
     tempInit = init;
-    // The count animation of the template is not part of this client: the figure changes at once.
+    const int64_t before = tempValue == -1 ? shown : tempValue;
+    if (animate && anim && anim->GetClip(kCountClip) && value != before && !init) {
+        // The clip's event draws the new figure (SetNumberLabel).
+        tempValue = value;
+        anim->Stop();
+        anim->Play(kCountClip);
+        return;
+    }
     tempValue = value;
     SetNumberLabel();
 }

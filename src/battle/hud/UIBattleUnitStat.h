@@ -11,6 +11,9 @@
 namespace BattleCommon {
 class BattleUnitInfo;
 }
+namespace engine {
+class Animation;
+}
 namespace engine::ui {
 class UILabel;
 }
@@ -29,6 +32,9 @@ public:
     bool tempInit = false;
     const BattleCommon::BattleUnitInfo* targetUnit = nullptr;
     int64_t shown = 0;
+    // The figure's count clip "Num_Count": the new figure is drawn at its event.
+    engine::Animation* anim = nullptr;
+    static constexpr const char* kCountClip = "Num_Count";
 
     static UIBattleUnitStat* Make(engine::GameObject& parent, EUtil::StatType type, StatColorChangeType colours);
 

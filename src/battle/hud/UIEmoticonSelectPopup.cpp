@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/hud/HudEmoticons.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -69,7 +70,7 @@ void UIEmoticonSelectPopup::OnClick_Emoticon(const EmoticonData& data) {
     Debug::Log(std::string(data.type == BattleEmoticonShowType::Text ? "Text" : "Emotion") + " : " +
                    std::to_string(data.seq),
                DLogType::Log);
+    const EmoticonData row = data;  // closing the picker ends the row that handed it
     SetActive(false);
-    // The battle's emoticon controller (its cool-down and "dual:battlechat") is not part of this
-    // client yet: without it the choice is dropped, as without a battle.
+    battle_hud::SendEmoticon(row);
 }

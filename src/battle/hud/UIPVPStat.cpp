@@ -5,6 +5,7 @@
 
 UIPVPStat* UIPVPStat::BuildInto(engine::GameObject& parent) {
     engine::GameObject* root = engine::ui::UITools::AddChild(&parent, "UIPVPStat");
+    root->transform()->set_localPosition({0.0f, -140.0f, 0.0f});
     auto* banner = root->AddComponent<UIPVPStat>();
     engine::ui::Build::Label(*root, "label_Stat", "", 26, 600);
     return banner;

@@ -35,6 +35,7 @@ BattleClient::GameLogic_Total* Total() {
 
 UIPhaseExplain* UIPhaseExplain::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIPhaseExplain");
+    root->transform()->set_localPosition({0.0f, 120.0f, 0.0f});
     auto* banner = root->AddComponent<UIPhaseExplain>();
     for (int32_t p = 1; p <= 3; ++p) {
         GameObject* entry = UITools::AddChild(root, "Phase" + std::to_string(p));

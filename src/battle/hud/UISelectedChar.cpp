@@ -22,11 +22,14 @@ void Show(GameObject* go, bool on) {
 
 UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UISelectedChar");
+    root->transform()->set_localPosition({-500.0f, -200.0f, 0.0f});
     auto* p = root->AddComponent<UISelectedChar>();
     p->Obj = UITools::AddChild(root, "Obj");
     p->CharPos = UITools::AddChild(p->Obj, "CharPos");
     p->charName = Build::Label(*p->Obj, "charName", "", 24, 200);
+    p->charName->transform()->set_localPosition({0.0f, -70.0f, 0.0f});
     p->charLevel = Build::Label(*p->Obj, "charLevel", "", 20, 100);
+    p->charLevel->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
     for (int32_t i = 0; i < 5; ++i) {
         p->chTypes.push_back(UITools::AddChild(p->Obj, "chType" + std::to_string(i + 1)));
         p->chTypes2.push_back(UITools::AddChild(p->Obj, "chType2_" + std::to_string(i + 1)));

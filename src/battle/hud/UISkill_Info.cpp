@@ -1,14 +1,20 @@
 #include "battle/hud/UISkill_Info.h"
 
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/hud/UIBattleOption.h"
+
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -140,12 +146,30 @@ void UIListItem_BossSpell::Initialize(const BattleCommon::UnitSkillInfo* s) {
     if (label_ActiveCount) label_ActiveCount->set_text(row ? std::to_string(row->ActionValue()) : std::string());
 }
 
+namespace {
+BattleClient::Board::BossSkillSetComponent* BossPanel() {
+    BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+    return bar ? bar->BossSkillSetCom.get() : nullptr;
+}
+}  // namespace
+
 void UIListItem_BossSpell::TooltipOn() {
-    if (tooltip) tooltip(true, skill);
+    if (tooltip) {
+        tooltip(true, skill);
+        return;
+    }
+    BattleClient::Board::BossSkillSetComponent* panel = BossPanel();
+    if (!panel) return;
+    for (const auto& spell : panel->BossSpells)
+        if (spell.get() == skill) panel->SetTooltipSkill(true, spell);
 }
 
 void UIListItem_BossSpell::TooltipOff() {
-    if (tooltip) tooltip(false, nullptr);
+    if (tooltip) {
+        tooltip(false, nullptr);
+        return;
+    }
+    if (BattleClient::Board::BossSkillSetComponent* panel = BossPanel()) panel->SetTooltipSkill(false, nullptr);
 }
 
 // ---- UIListItem_BuffInfo -------------------------------------------------------------------------
@@ -153,7 +177,7 @@ void UIListItem_BossSpell::TooltipOff() {
 UIListItem_BuffInfo* UIListItem_BuffInfo::Make(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "ListItem_Buff");
     auto* item = root->AddComponent<UIListItem_BuffInfo>();
-    item->texture_Buff = UITools::AddChild(root, "texture_Buff");
+    item->texture_Buff = Build::Texture(*root, "texture_Buff", 40, 40, 1)->gameObject();
     item->lbl_LeftTurn = Build::Label(*root, "lbl_LeftTurn", "", 20, 60);
     item->BG_lbl = UITools::AddChild(root, "BG_lbl");
     item->lbl_Detal = Build::Label(*root, "lbl_Detal", "", 20, 300);
@@ -182,6 +206,11 @@ bool UIListItem_BuffInfo::UiInit(const std::string& iconName, BattleCommon::Skil
 void UIListItem_BuffInfo::UiInit(const std::string& texture, int32_t leftDuration, const std::string& detail,
                                  bool bShowLbl) {
     textureName = texture;
+    if (auto* widget = texture_Buff ? texture_Buff->GetComponent<engine::ui::UITexture>() : nullptr) {
+        widget->mainTexture = UI::LoadTexture("icon", texture);
+        // A missing icon shows nothing.
+        if (!widget->mainTexture) Debug::LogWarning("[UIListItem_BuffInfo] load texture is null    iconName : " + texture);
+    }
     const bool counted = leftDuration < kLasting;  // 30 turns or more count as lasting
     if (lbl_LeftTurn) {
         Show(lbl_LeftTurn->gameObject(), counted);

@@ -61,7 +61,7 @@ public:
     engine::GameObject* obj_Active = nullptr;
     engine::ui::UILabel* label_ActiveCount = nullptr;
     const BattleCommon::UnitSkillInfo* skill = nullptr;
-    // The boss panel's tooltip (the option bar's boss skill set); unset shows none.
+    // Set: shows the tooltip instead of the option bar's boss panel.
     std::function<void(bool, const BattleCommon::UnitSkillInfo*)> tooltip;
 
     static UIListItem_BossSpell* Make(engine::GameObject* parent, const BattleCommon::UnitSkillInfo* skill);

@@ -14,12 +14,14 @@
 #include "battle/scene/ClientBattleTables.h"
 #include "battle/scene/EngineBattleClock.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
+#include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -184,6 +186,12 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
         BattleClient::BattleClientSetup::StoryStage story;
         story.Hard = extra && !extra->IsStoryPvENormalMode;
         story.Repeat = extra && extra->IsRepeatPvE;
+        // A hard stage's star conditions (the pause panel shows them, the end scores them).
+        if (story.Hard && StoryDataBase::HasInstance() && BattleDataBase::HasInstance())
+            if (const auto hard = StoryDataBase::GetStoryPvEHardData(extra->StroyPvEId))
+                for (const StarConditionData& row : BattleDataBase::I().GetStarConditionData(hard->getStarConditionId))
+                    story.HardStars.push_back(
+                        {row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
         setup.Story = story;
     }
     if (extra && extra->DailyDungeonInfo)

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/account/UIAccountPopup.h"
 #include "core/account/UIAccountRemoveCheckPopup.h"

@@ -1,6 +1,6 @@
 #include "core/account/UIAccountPopup.h"
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
 #include "core/title/TitleLogin.h"
@@ -40,7 +40,7 @@ void AccountTemplates::AccountPopup() {
 }
 
 void UIAccountPopup::Init() {
-    const LoginType type = CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->LoginType : LoginType::Before;
+    const LoginType type = CFunc::Login.AccessLoginInfo ? CFunc::Login.AccessLoginInfo->LoginType : LoginType::Before;
     buttons.Layout(type, false);
 }
 

@@ -1,6 +1,6 @@
 #include "core/account/UIAccountRemoveCheckPopup.h"
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILinkAccountPopup.h"
 #include "core/title/TitleLogin.h"
@@ -79,7 +79,7 @@ void UIAccountRemoveCheckPopup::Init() {
     UIScrollView3* list = scrollView.get();
     if (!list) return;
     hasUserList.clear();
-    for (const auto& entry : CFunc::WorldInfoUsers)
+    for (const auto& entry : CFunc::Login.WorldInfoUsers)
         if (entry && entry->User) hasUserList.push_back(entry);
     Ref<UIAccountRemoveCheckPopup> self(this);
     AccountRows::RefillList(list, UIListItem_AccountList::Attribute, static_cast<int32_t>(hasUserList.size()),

@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -114,7 +115,7 @@ void UIListItem_AccountList::Init(const std::shared_ptr<qoDB::WorldInfoUserData>
         AccountRows::SetPortrait(tex.get(), entry->User->portrait);
     }
     SetText(serverName, AccountRows::WorldName(entry));
-    if (GameObject* mark = select.get()) mark->SetActive(entry == CFunc::SelectServer);
+    if (GameObject* mark = select.get()) mark->SetActive(entry == CFunc::Login.SelectServer);
 }
 
 // ---- UILinkAccountPopup -----------------------------------------------------------------------------
@@ -189,7 +190,7 @@ void UILinkAccountPopup::OnCurrent() {
         return;
     }
     UILoadingPopup::SetActive(true, 30.0f, false, 0);
-    if (CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
+    if (CFunc::Login.BeforeLoginInfo_) CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
     TitleLogin::SwapLogin(currentUUID, loadUUID, false);
 }
 
@@ -217,5 +218,5 @@ void UILinkAccountPopup::AfterLogOut() {
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::AuthAndGoToTitle;
     info->LoginLocation = EUtil::LoginLocation::TitleAccountPopup;
     info->ConfictCheck = false;
-    TitleLogin::VXLoginTypeProc(CFunc::TargetLoginType, info);
+    TitleLogin::VXLoginTypeProc(CFunc::Login.TargetLoginType, info);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/title/TitleLogin.h"
@@ -102,12 +102,12 @@ namespace AccountLogin {
 
 void ProviderButton(LoginType type, bool firstLoginPanel,
                     const std::function<void(LoginType)>& duplicateLogin) {
-    CFunc::TargetLoginType = type;
+    CFunc::Login.TargetLoginType = type;
     if (firstLoginPanel) {
         TitleLogin::VXLoginTypeProc(type, NewRequest(EUtil::AfterLoginSuccess::Auth));
         return;
     }
-    if (CFunc::AccessLoginInfo && CFunc::AccessLoginInfo->LoginType == LoginType::Guest) {
+    if (CFunc::Login.AccessLoginInfo && CFunc::Login.AccessLoginInfo->LoginType == LoginType::Guest) {
         TitleLogin::OnLinkSNSWithFirebaseAuth(type);
         return;
     }
@@ -115,7 +115,7 @@ void ProviderButton(LoginType type, bool firstLoginPanel,
 }
 
 void LoginAfterLogout(LoginType& duplicateLoginType, EUtil::AfterLoginSuccess afterSuccess) {
-    if (duplicateLoginType == LoginType::Before) duplicateLoginType = CFunc::TargetLoginType;
+    if (duplicateLoginType == LoginType::Before) duplicateLoginType = CFunc::Login.TargetLoginType;
     TitleLogin::VXLoginTypeProc(duplicateLoginType, NewRequest(afterSuccess));
 }
 
@@ -181,7 +181,7 @@ void UIPopup_Account::OnClick_TwitterLogin() {
 }
 
 void UIPopup_Account::OnClick_GuestLogin() {
-    CFunc::TargetLoginType = LoginType::Guest;
+    CFunc::Login.TargetLoginType = LoginType::Guest;
     Ref<UIPopup_Account> self(this);
     if (TitleLogin::IsFirstLogin()) {
         UICommonPopup::SetActive(

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/UiEnums.h"
 #include "core/title/UITitle.h"
@@ -94,7 +94,7 @@ void BuildSelectServerPopup(GameObject& root) {
 
 // Makes entry the chosen world, as a row's SelectServer does.
 void ChooseWorld(const std::shared_ptr<qoDB::WorldInfoUserData>& entry) {
-    CFunc::SelectServer = entry;
+    CFunc::Login.SelectServer = entry;
     if (UITitle::GetActive()) {
         if (UITitle* title = UITitle::GetInst()) title->AfterServerList();
     }
@@ -126,11 +126,11 @@ void UIListItem_ServerList::Init(std::shared_ptr<qoDB::WorldInfoUserData> entry)
     SetText(serverName, name);
     SetText(serverInfoName, name);
     Show(newLabel, e && e->World && e->World->Banner == EUtil::WorldInfoBanner::NEW);
-    Show(select, e && selectServer == CFunc::SelectServer);
+    Show(select, e && selectServer == CFunc::Login.SelectServer);
 }
 
 void UIListItem_ServerList::OnClickServer() {
-    if (!selectServer || selectServer == CFunc::SelectServer) return;
+    if (!selectServer || selectServer == CFunc::Login.SelectServer) return;
     const std::string text =
         AccountRows::FormatText("Txt_server_guide_maintext", AccountRows::WorldName(selectServer));
     Ref<UIListItem_ServerList> self(this);
@@ -161,7 +161,7 @@ UISelectServerPopup* UISelectServerPopup::Open() {
 }
 
 bool UISelectServerPopup::SelectWorld(std::string_view wid) {
-    for (const auto& entry : CFunc::WorldInfoUsers) {
+    for (const auto& entry : CFunc::Login.WorldInfoUsers) {
         if (entry && entry->World && entry->World->WID == wid) {
             ChooseWorld(entry);
             return true;
@@ -180,7 +180,7 @@ void UISelectServerPopup::Init() {
     }
     Ref<UISelectServerPopup> self(this);
     AccountRows::RefillList(list, UIListItem_ServerList::Attribute,
-                            static_cast<int32_t>(CFunc::WorldInfoUsers.size()),
+                            static_cast<int32_t>(CFunc::Login.WorldInfoUsers.size()),
                             [self](UIScrollView3Item* item) {
                                 if (UISelectServerPopup* p = self.get()) p->OnUpdateItem(item);
                             });
@@ -190,14 +190,14 @@ void UISelectServerPopup::Init() {
 void UISelectServerPopup::OnUpdateItem(UIScrollView3Item* item) {
     if (!item) return;
     const int32_t index = item->Index;
-    if (index < 0 || static_cast<size_t>(index) >= CFunc::WorldInfoUsers.size()) return;
+    if (index < 0 || static_cast<size_t>(index) >= CFunc::Login.WorldInfoUsers.size()) return;
     UIListItem_ServerList* row = item->GetComponent<UIListItem_ServerList>();
     if (!row) return;
-    const auto& entry = CFunc::WorldInfoUsers[static_cast<size_t>(index)];
+    const auto& entry = CFunc::Login.WorldInfoUsers[static_cast<size_t>(index)];
     row->Init(entry);
     if (entry && entry->World)
         item->gameObject()->set_name(std::string(UIListItem_ServerList::kRowPrefix) + entry->World->WID);
-    if (entry && entry == CFunc::SelectServer) focusIndex = index;
+    if (entry && entry == CFunc::Login.SelectServer) focusIndex = index;
 }
 
 void UISelectServerPopup::OnClickClose() {

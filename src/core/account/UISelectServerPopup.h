@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
+#include "core/CFunc_LoginState.h"
 
 namespace qoDB {
 class WorldInfoUserData;
@@ -59,7 +60,7 @@ public:
     // cannot be made.
     static UISelectServerPopup* Open();
     // Chooses the world whose id is wid as its row's SelectServer does. An id that is not in
-    // CFunc::WorldInfoUsers is logged and changes nothing (false).
+    // CFunc::Login.WorldInfoUsers is logged and changes nothing (false).
     static bool SelectWorld(std::string_view wid);
 
     void Init();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
@@ -69,7 +70,7 @@ void UIVoiceChangePopup::OnStartAfter() {
 }
 
 void UIVoiceChangePopup::InitData() {
-    DefaultVoice = CFunc::SelectVoice;
+    DefaultVoice = CFunc::Mirror.SelectVoice;
     isVoiceKr = DefaultVoice == "voicekr";
     isVoiceJp = DefaultVoice == "voicejp";
     SetToggle(ToggleKr, isVoiceKr);

@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -105,7 +106,7 @@ engine::SystemLanguage UserLanguage() {
 
 engine::SystemLanguage ApplyUserLanguage() {
     const engine::SystemLanguage language = UserLanguage();
-    CFunc::Selectlanguage = language;
+    CFunc::Mirror.Selectlanguage = language;
     Debug::Log("UserLanguage =>" + ColorString::OrangeString(LanguageName(language)), DLogType::Log);
     CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(language));
     return language;

@@ -5,7 +5,7 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -89,7 +89,7 @@ void UIAssetPopup::ApplyTexts() {
     if (!hasDirectLocalize) return;
     if (auto* title = TextTitle.get()) {
         try {
-            title->set_text(base::CsFormat::Format(directLocalize.Get(CFunc::Selectlanguage), size));
+            title->set_text(base::CsFormat::Format(directLocalize.Get(CFunc::Mirror.Selectlanguage), size));
         } catch (const std::exception& e) {
             Debug::LogError(std::string("UIAssetPopup : the title format does not read : ") + e.what());
         }

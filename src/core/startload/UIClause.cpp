@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "core/StageManager.h"
 #include "diagnostics/TovGameOption.h"

@@ -2,7 +2,7 @@
 // logout, linking, conflicts and account deletion.
 //
 // The SDK's answers carry the access token. They are parsed and kept only in the login record;
-// no answer text reaches the log, the screen or CFunc::Msg: the handlers log their own name,
+// no answer text reaches the log, the screen or CFunc::Login.Msg: the handlers log their own name,
 // member ids and the SDK's response codes.
 #include "core/title/TitleLogin.h"
 
@@ -20,6 +20,7 @@
 #include "base/SocketJSONObject.h"
 #include "base/Utf16.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -146,8 +147,8 @@ bool LinkAccountPopupOpen() {
 
 // A logout, leave or withdrawal answer: its message is the handler's name and the code only.
 void AnswerMessage(std::string_view handler, const std::string& answer) {
-    CFunc::Msg = std::string(handler) + " : " + std::to_string(ResponseCode(answer));
-    TitleLogin::OnDebugLogADB(CFunc::Msg);
+    CFunc::Login.Msg = std::string(handler) + " : " + std::to_string(ResponseCode(answer));
+    TitleLogin::OnDebugLogADB(CFunc::Login.Msg);
 }
 
 }  // namespace
@@ -160,11 +161,11 @@ TitleLogin::LoginLinks& TitleLogin::loginLinks() {
 void TitleLogin::ResetLoginForTests() {
     loginLinks() = LoginLinks{};
     LoginProcess = false;
-    CFunc::AccessLoginInfo.reset();
-    CFunc::BeforeLoginInfo_.reset();
-    CFunc::BeforeLoginInfo__.reset();
-    CFunc::TargetLoginType = LoginType::Before;
-    CFunc::Msg.clear();
+    CFunc::Login.AccessLoginInfo.reset();
+    CFunc::Login.BeforeLoginInfo_.reset();
+    CFunc::Login.BeforeLoginInfo__.reset();
+    CFunc::Login.TargetLoginType = LoginType::Before;
+    CFunc::Login.Msg.clear();
 }
 
 // ---- stored state ------------------------------------------------------------------------------------
@@ -178,7 +179,7 @@ void TitleLogin::SetFirstLogin(int32_t value) {
 }
 
 LoginType TitleLogin::GetBeforeLoginType() {
-    if (CFunc::AccessLoginInfo) return CFunc::AccessLoginInfo->LoginType;
+    if (CFunc::Login.AccessLoginInfo) return CFunc::Login.AccessLoginInfo->LoginType;
     return static_cast<LoginType>(
         CFunc::GetLocalMemoryInt(LocalSettingKeys::BeforeLogin, static_cast<int32_t>(LoginType::Guest)));
 }
@@ -225,11 +226,11 @@ LoginType BeginLogin(LoginType loginType, std::shared_ptr<qoDB::BeforeLoginInfo>
     Spinner(true);
     Debug::Log("Login : " + base::EnumToString(loginType), DLogType::Log);
     if (loginType == LoginType::Before) loginType = TitleLogin::GetBeforeLoginType();
-    if (CFunc::BeforeLoginInfo_)
-        CFunc::BeforeLoginInfo__ = std::make_shared<qoDB::BeforeLoginInfo>(*CFunc::BeforeLoginInfo_);
+    if (CFunc::Login.BeforeLoginInfo_)
+        CFunc::Login.BeforeLoginInfo__ = std::make_shared<qoDB::BeforeLoginInfo>(*CFunc::Login.BeforeLoginInfo_);
     if (!info) info = std::make_shared<qoDB::BeforeLoginInfo>();
     info->LoginType = loginType;
-    CFunc::BeforeLoginInfo_ = std::move(info);
+    CFunc::Login.BeforeLoginInfo_ = std::move(info);
     return loginType;
 }
 
@@ -256,10 +257,10 @@ void TitleLogin::VXLoginTypeProc(LoginType loginType, std::shared_ptr<qoDB::Befo
 }
 
 void TitleLogin::VXFirstLoginProc() {
-    if (!CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    CFunc::BeforeLoginInfo_->AfterLoginSuccess = AfterLoginSuccess::None;
-    CFunc::BeforeLoginInfo_->LoginLocation = LoginLocation::FirstLogin;
-    VXLoginProc(LoginType::Guest, CFunc::BeforeLoginInfo_);
+    if (!CFunc::Login.BeforeLoginInfo_) CFunc::Login.BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = AfterLoginSuccess::None;
+    CFunc::Login.BeforeLoginInfo_->LoginLocation = LoginLocation::FirstLogin;
+    VXLoginProc(LoginType::Guest, CFunc::Login.BeforeLoginInfo_);
 }
 
 void TitleLogin::OnLinkSNSWithFirebaseAuth(LoginType loginType) {
@@ -316,7 +317,7 @@ void TitleLogin::OnAutoLoginTokenFail(const std::string& answer) {
 }
 
 void TitleLogin::OnSuccessLinkSNS(const std::string& answer) {
-    CFunc::AccessLoginInfo = LoginAnswer(answer);
+    CFunc::Login.AccessLoginInfo = LoginAnswer(answer);
     Debug::Log("OnSuccessLinkSNS", DLogType::Log);
     if (UITitle::GetActive()) Run(UITitle::links().accountPanelInit);
     if (AccountPopupOpen()) Run(loginLinks().accountPopupInit);
@@ -327,7 +328,7 @@ void TitleLogin::OnSuccessLinkSNS(const std::string& answer) {
 void TitleLogin::OnFailLinkSNS(const std::string& answer) {
     Debug::Log("OnFailLinkSNS", DLogType::Log);
     const qoDB::ConflictCheckInfo conflict = ConflictAnswer(ParseAnswer(answer));
-    const std::string member = MemberOf(CFunc::AccessLoginInfo);
+    const std::string member = MemberOf(CFunc::Login.AccessLoginInfo);
     if (conflict.ConflictMemberID.empty() || conflict.ConflictMemberID == member) return;
     LogConflict(conflict.ConflictMemberID, member);
     if (WebApiManager* web = Web()) web->Compare(member, conflict.ConflictMemberID);
@@ -337,7 +338,7 @@ void TitleLogin::OnLogoutSuccess(const std::string& answer) {
     AnswerMessage("LogoutSuccess", answer);
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    CFunc::AccessLoginInfo.reset();
+    CFunc::Login.AccessLoginInfo.reset();
     // The open screen logs in again with the type it remembered.
     if (UITitle::GetActive() && UITitle::links().accountPanelAfterLogOut) {
         UITitle::links().accountPanelAfterLogOut();
@@ -383,8 +384,8 @@ void TitleLogin::OnLeaveFail(const std::string& answer) {
 // ----------------------------------------------------------------------------------------------------
 
 void TitleLogin::OnLoginSuccess(const std::string& answer) {
-    CFunc::AccessLoginInfo = LoginAnswer(answer);
-    Debug::Log("Suc, memberID : " + CFunc::AccessLoginInfo->MemberID, DLogType::Log);
+    CFunc::Login.AccessLoginInfo = LoginAnswer(answer);
+    Debug::Log("Suc, memberID : " + CFunc::Login.AccessLoginInfo->MemberID, DLogType::Log);
     if (AccountPopupOpen()) {
         // The account changed from inside the game: the title logs in again automatically.
         auto back = [] {
@@ -395,12 +396,12 @@ void TitleLogin::OnLoginSuccess(const std::string& answer) {
         Box("Txt_Account_Change_True_Title_Move", back, back);
         return;
     }
-    OnAfterCompareOne(CFunc::AccessLoginInfo->MemberID);
+    OnAfterCompareOne(CFunc::Login.AccessLoginInfo->MemberID);
 }
 
 void TitleLogin::OnAfterCompareOne(const std::string&) {
     const AfterLoginSuccess next =
-        CFunc::BeforeLoginInfo_ ? CFunc::BeforeLoginInfo_->AfterLoginSuccess : AfterLoginSuccess::None;
+        CFunc::Login.BeforeLoginInfo_ ? CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess : AfterLoginSuccess::None;
     switch (next) {
         case AfterLoginSuccess::None:
             OnLoginSuccessEnd();
@@ -408,7 +409,7 @@ void TitleLogin::OnAfterCompareOne(const std::string&) {
         case AfterLoginSuccess::AuthAndGoToTitle:
         case AfterLoginSuccess::Auth:
         case AfterLoginSuccess::AuthAndTitleLogin:
-            if (WebApiManager* web = Web()) web->Auth(CFunc::AccessLoginInfo);
+            if (WebApiManager* web = Web()) web->Auth(CFunc::Login.AccessLoginInfo);
             break;
         case AfterLoginSuccess::GoToLobby:
             break;
@@ -424,12 +425,12 @@ void TitleLogin::AfterAuth(const std::string& sessionId) {
         Box("Txt_Login_NotComplete", &GotoTitle, &GotoTitle);
         return;
     }
-    if (CFunc::AccessLoginInfo) {
-        SetLoginMemberID(CFunc::AccessLoginInfo->MemberID);
-        SetBeforeLoginType(CFunc::AccessLoginInfo->LoginType);
+    if (CFunc::Login.AccessLoginInfo) {
+        SetLoginMemberID(CFunc::Login.AccessLoginInfo->MemberID);
+        SetBeforeLoginType(CFunc::Login.AccessLoginInfo->LoginType);
     }
-    if (!CFunc::BeforeLoginInfo_) CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    const std::shared_ptr<qoDB::BeforeLoginInfo> request = CFunc::BeforeLoginInfo_;
+    if (!CFunc::Login.BeforeLoginInfo_) CFunc::Login.BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    const std::shared_ptr<qoDB::BeforeLoginInfo> request = CFunc::Login.BeforeLoginInfo_;
     if (request->EnterUserID == sessionId) {
         Debug::Log("Same Member", DLogType::Log);
         OnLoginSuccessEnd();
@@ -451,9 +452,9 @@ void TitleLogin::AfterAuth(const std::string& sessionId) {
             break;
     }
 
-    if (request->LoginLocation == LoginLocation::TitleAccountPopup && CFunc::AccessLoginInfo) {
+    if (request->LoginLocation == LoginLocation::TitleAccountPopup && CFunc::Login.AccessLoginInfo) {
         std::string_view key;
-        switch (CFunc::AccessLoginInfo->LoginType) {
+        switch (CFunc::Login.AccessLoginInfo->LoginType) {
             case LoginType::Google:
                 key = "Txt_Google_Account_Login";
                 break;
@@ -490,9 +491,9 @@ void TitleLogin::OnLoginSuccessEnd() {
 
 void TitleLogin::OnLoginFail(const std::string& answer) {
     const auto json = ParseAnswer(answer);
-    CFunc::AccessLoginInfo = LoginAnswer(json);
-    const std::string member = CFunc::AccessLoginInfo->MemberID;
-    const std::string& direct = CFunc::AccessLoginInfo->ConflictMemberID;
+    CFunc::Login.AccessLoginInfo = LoginAnswer(json);
+    const std::string member = CFunc::Login.AccessLoginInfo->MemberID;
+    const std::string& direct = CFunc::Login.AccessLoginInfo->ConflictMemberID;
     if (!direct.empty() && direct != member) {
         LogConflict(direct, member);
         if (WebApiManager* web = Web()) web->Compare(member, direct);
@@ -506,14 +507,14 @@ void TitleLogin::OnLoginFail(const std::string& answer) {
     }
     const bool accountScreen = AccountPopupOpen() || LinkAccountPopupOpen();
     auto back = [] {
-        CFunc::AccessLoginInfo.reset();
+        CFunc::Login.AccessLoginInfo.reset();
         GotoTitle();
     };
     Box(accountScreen ? "Txt_Account_Change_False_Title_Move" : "Txt_Login_NotComplete", back, back);
 }
 
 void TitleLogin::OnAutoLoginFail(const std::string&) {
-    CFunc::AccessLoginInfo.reset();
+    CFunc::Login.AccessLoginInfo.reset();
     if (GetBeforeLoginType() != LoginType::Guest) {
         // A federated account offers the account panel next time; a guest keeps trying.
         SetFirstLogin(1);
@@ -525,7 +526,7 @@ void TitleLogin::OnAutoLoginFail(const std::string&) {
 void TitleLogin::AfterMemberOut() {
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    CFunc::AccessLoginInfo.reset();
+    CFunc::Login.AccessLoginInfo.reset();
     VXPlugController::Instance()->LogoutByFirebaseAuth(
         MakeVXHandler(&TitleLogin::OnMemeberOutSuccess, &TitleLogin::OnMemberOutFail));
 }
@@ -533,13 +534,13 @@ void TitleLogin::AfterMemberOut() {
 void TitleLogin::AfterMemberOutApple() {
     SetFirstLogin(1);
     SetBeforeLoginType(LoginType::Before);
-    CFunc::AccessLoginInfo.reset();
+    CFunc::Login.AccessLoginInfo.reset();
     Spinner(false);
     Box("Txt_Account_Withdrawal_Success_Title_Move", &OptionToStartLoading, &OptionToTitle);
 }
 
 void TitleLogin::LoginInfoReset() {
-    CFunc::BeforeLoginInfo_ = CFunc::BeforeLoginInfo__;
+    CFunc::Login.BeforeLoginInfo_ = CFunc::Login.BeforeLoginInfo__;
 }
 
 // ---- helpers

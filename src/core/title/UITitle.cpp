@@ -9,6 +9,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
@@ -243,9 +245,9 @@ void UITitle::OnTouchMyServerStart() {
         StartCoroutine(TestModeTouch());
         return;
     }
-    const auto& world = CFunc::SelectServer;
+    const auto& world = CFunc::Login.SelectServer;
     const bool noWorld = !world || !world->World || world->World->WID.empty();
-    if (CFunc::Maintenance_Status == 1 && noWorld) {
+    if (CFunc::Login.Maintenance_Status == 1 && noWorld) {
         if (links().openSelectServerPopup) links().openSelectServerPopup();
         return;
     }
@@ -261,7 +263,7 @@ engine::Routine UITitle::IntoGame() {
     }
     Debug::Log("deviceModel : " + dModel, DLogType::Log);
     TouchBtnOn(false);
-    if (CFunc::Maintenance_Status == 1) {
+    if (CFunc::Login.Maintenance_Status == 1) {
         SocketAndLogin();
     } else if (WebApiManager* web = Web()) {
         web->WorldList();
@@ -270,13 +272,13 @@ engine::Routine UITitle::IntoGame() {
 }
 
 void UITitle::SocketAndLogin() {
-    if (!CFunc::isConnecting) {
-        CFunc::IsReconnectLogin = false;
+    if (!CFunc::Link.isConnecting) {
+        CFunc::Link.IsReconnectLogin = false;
         if (Managers::IsInstance()) Managers::I()->SocketStart();
         return;
     }
     const std::string session =
-        CFunc::BeforeLoginInfo_ ? CFunc::BeforeLoginInfo_->EnterUserID : std::string();
+        CFunc::Login.BeforeLoginInfo_ ? CFunc::Login.BeforeLoginInfo_->EnterUserID : std::string();
     if (session.empty()) {
         // No login-server session yet (a touch offered by a maintenance answer before the login
         // ended): the game login would go without its key, so the login runs again first.
@@ -328,7 +330,7 @@ void UITitle::AccountCloseBtn() {
 }
 
 void UITitle::OnClick_Server() {
-    if (CFunc::Maintenance_Status != 1) return;
+    if (CFunc::Login.Maintenance_Status != 1) return;
     if (links().openSelectServerPopup) links().openSelectServerPopup();
 }
 
@@ -398,10 +400,10 @@ bool UITitle::EscapeAccountPanel() {
 // =====================================================================================
 
 void UITitle::AfterServerList() {
-    const std::string member = CFunc::AccessLoginInfo ? CFunc::AccessLoginInfo->MemberID : std::string();
+    const std::string member = CFunc::Login.AccessLoginInfo ? CFunc::Login.AccessLoginInfo->MemberID : std::string();
     CFunc::SetLocalMemoryBool(std::string(LocalSettingKeys::FirstServerSelect_) + member, false);
     TouchToBtnOn();
-    const auto& world = CFunc::SelectServer;
+    const auto& world = CFunc::Login.SelectServer;
     if (!world || !world->World) return;
     if (auto* check = serverCheck.get()) check->set_color(Bytes(255, 246, 228, 213));
     SetText(serverName, qoLocalization::Get(world->World->Name));

@@ -235,6 +235,31 @@ cairo_surface_t* Renderer::Impl::Image(const std::string& name) {
     return entry.surface;
 }
 
+namespace {
+
+struct FullScreen {
+    Ref<GameObject> root;
+    std::function<bool()> covers;
+};
+
+std::vector<FullScreen>& FullScreens() {
+    static std::vector<FullScreen> list;
+    return list;
+}
+
+}  // namespace
+
+void Renderer::SetFullScreen(GameObject* root, std::function<bool()> covers) {
+    if (!root) return;
+    ClearFullScreen(root);
+    FullScreens().push_back({Ref<GameObject>(root), std::move(covers)});
+}
+
+void Renderer::ClearFullScreen(GameObject* root) {
+    auto& list = FullScreens();
+    std::erase_if(list, [root](const FullScreen& f) { return !f.root || f.root.get() == root; });
+}
+
 void Renderer::Impl::Draw() {
     ++frame;
     drawn = 0;
@@ -261,7 +286,22 @@ void Renderer::Impl::Draw() {
             return a.panel->sortingOrder < b.panel->sortingOrder;
         return a.panel->depth() < b.panel->depth();
     });
-    for (const Entry& e : panels) DrawPanel(e.panel, e.cam);
+    // The screens covering the whole screen now; each clears the frame once, before its first panel.
+    std::vector<GameObject*> covering;
+    for (const FullScreen& f : FullScreens())
+        if (f.root && f.root->activeInHierarchy() && (!f.covers || f.covers())) covering.push_back(f.root.get());
+    for (const Entry& e : panels) {
+        for (auto it = covering.begin(); it != covering.end(); ++it) {
+            if (!e.panel->transform()->IsChildOf((*it)->transform())) continue;
+            cairo_identity_matrix(cr);
+            cairo_reset_clip(cr);
+            cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
+            cairo_paint(cr);
+            covering.erase(it);
+            break;
+        }
+        DrawPanel(e.panel, e.cam);
+    }
     cairo_surface_flush(surface);
     Sweep();
 }

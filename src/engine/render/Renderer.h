@@ -17,7 +17,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <functional>
 #include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::render {
 
@@ -62,6 +67,14 @@ public:
     // no extension).
     static void AddImageFolder(std::filesystem::path folder);
     static void ClearImageFolders();
+
+    // A screen that covers the whole screen (its art, which does not ship, would): while
+    // `covers` answers true and the root is active, the frame is cleared to the background
+    // just before the first of its panels is drawn, so nothing under it shows through (the
+    // board included); panels drawn after it stay. Set again for a root replaces it; the entry
+    // goes with Clear or when the root is destroyed.
+    static void SetFullScreen(GameObject* root, std::function<bool()> covers);
+    static void ClearFullScreen(GameObject* root);
 
     // Shapes text as a label of that font size would be (no mark-up).
     static GlyphRuns ShapeText(std::string_view text, int32_t fontSize);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,8 @@ struct Window {
     int64_t lateCallback = 0;
     int64_t presented = 0;
     bool touching = false;
+    // Posted mouse events still to hand over, one a frame.
+    std::deque<SDL_Event> mouse;
 };
 
 std::unique_ptr<Window>& Current() {
@@ -52,6 +56,10 @@ void Poll() {
     Window* w = Current().get();
     if (!w) return;
     std::optional<Vector2> moved;  // one move a frame: the input layer takes one change a frame
+    if (!w->mouse.empty()) {
+        SDL_PushEvent(&w->mouse.front());
+        w->mouse.pop_front();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -208,20 +216,71 @@ const Renderer* WindowHost::renderer() {
     return Current() ? Current()->renderer.get() : nullptr;
 }
 
+WindowHost::Pixel WindowHost::WindowPointOf(Vector2 p) {
+    Window* w = Current().get();
+    int ww = Screen::width(), wh = Screen::height();
+    if (w) SDL_GetWindowSize(w->window, &ww, &wh);
+    const float sx = Screen::width() > 0 ? static_cast<float>(ww) / static_cast<float>(Screen::width()) : 1.0f;
+    const float sy = Screen::height() > 0 ? static_cast<float>(wh) / static_cast<float>(Screen::height()) : 1.0f;
+    auto clamp = [](float v, int limit) {
+        return static_cast<int32_t>(std::clamp(v, 0.0f, static_cast<float>(std::max(0, limit - 1))));
+    };
+    return {clamp(p.x * sx + 0.5f, ww), clamp((static_cast<float>(Screen::height() - 1) - p.y) * sy + 0.5f, wh)};
+}
+
+namespace {
+
+void QueueButton(Window& w, bool down, int32_t x, int32_t y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(w.window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    w.mouse.push_back(e);
+}
+
+void QueueMotion(Window& w, int32_t x, int32_t y, int32_t dx, int32_t dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(w.window);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    w.mouse.push_back(e);
+}
+
+}  // namespace
+
 void WindowHost::PostClick(int32_t x, int32_t y) {
     Window* w = Current().get();
     if (!w) return;
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(w->window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
+    QueueButton(*w, true, x, y);
+    QueueButton(*w, false, x, y);
+}
+
+void WindowHost::PostDrag(Pixel from, Pixel to, int32_t steps) {
+    Window* w = Current().get();
+    if (!w) return;
+    steps = std::max(1, steps);
+    QueueButton(*w, true, from.x, from.y);
+    Pixel last = from;
+    for (int32_t i = 1; i <= steps; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(steps);
+        const Pixel p{from.x + static_cast<int32_t>(static_cast<float>(to.x - from.x) * f),
+                      from.y + static_cast<int32_t>(static_cast<float>(to.y - from.y) * f)};
+        QueueMotion(*w, p.x, p.y, p.x - last.x, p.y - last.y);
+        last = p;
     }
+    QueueButton(*w, false, to.x, to.y);
+}
+
+bool WindowHost::mousePending() {
+    return Current() && !Current()->mouse.empty();
 }
 
 void WindowHost::PostClose() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine::render {
 
 class Renderer;
@@ -32,10 +34,21 @@ public:
     // The renderer of the last frame shown (nullptr when closed).
     static const Renderer* renderer();
 
-    // Queue the events a window system delivers for a left click at the window pixel (x, y
-    // from the top-left), and for the window's close button; they are handled at the next
-    // frame like any other event.
+    // A screen point (the input layer's: y up from the bottom) as the window pixel showing it
+    // (x, y from the top-left), following the window's scaling.
+    struct Pixel {
+        int32_t x = 0, y = 0;
+    };
+    static Pixel WindowPointOf(Vector2 screenPoint);
+
+    // The events a window system delivers for a person's mouse, queued and handed to the window
+    // one a frame (as a hand makes them): a left click at a window pixel (press, then release),
+    // and a drag (press, `steps` moves on the straight line, release at the end).
     static void PostClick(int32_t x, int32_t y);
+    static void PostDrag(Pixel from, Pixel to, int32_t steps);
+    // Mouse events queued and not handed to the window yet.
+    static bool mousePending();
+    // The window's close button (handled at the next frame).
     static void PostClose();
 };
 

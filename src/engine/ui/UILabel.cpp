@@ -138,6 +138,17 @@ int32_t UILabel::MarkupLength(std::string_view text, size_t index) {
     return 0;
 }
 
+std::string UILabel::EscapeSymbols(std::string_view text) {
+    static constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        out += c;
+        if (c == '[') out += kZeroWidthSpace;
+    }
+    return out;
+}
+
 std::string UILabel::StripSymbols(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/CsFormat.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 
 namespace engine {
@@ -30,12 +31,7 @@ void ClearChildren(engine::GameObject* go);
 // as it stands.
 template <class... Args>
 std::string Format(const std::string& text, const Args&... args) {
-    try {
-        return base::CsFormat::Format(text, args...);
-    } catch (const std::exception& e) {
-        Debug::LogError("the text \"" + text + "\" is no valid format: " + e.what());
-        return text;
-    }
+    return qoLocalization::FormatOrText(text, args...);
 }
 
 }  // namespace AdventureUi

@@ -449,6 +449,7 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::ChLvUp:
         case UC::FairArena:
         case UC::MayhemArena:
+        case UC::SymbolTower:
             return LobbyNavigation::GoContents(contents);
         case UC::NoContents:
             return AdventureUi::Toast("");

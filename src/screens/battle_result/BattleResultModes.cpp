@@ -129,4 +129,17 @@ std::vector<StaticsRow> StaticsRows(const std::vector<int64_t>& fighting, int32_
     return rows;
 }
 
+TierBar TierBarOf(bool partial, int32_t after, int32_t maxPoint, bool withRank, const std::string& rankText) {
+    TierBar bar;
+    const int64_t ceiling = static_cast<int64_t>(maxPoint) + 1;
+    if (partial) {
+        // A ceiling of 0 or less (a malformed row) shows an empty bar rather than dividing by it.
+        bar.value = ceiling > 0 ? std::clamp(static_cast<float>(after) / static_cast<float>(ceiling), 0.0f, 1.0f) : 0.0f;
+        bar.label = std::to_string(after) + "/" + std::to_string(ceiling);
+        return bar;
+    }
+    bar.label = withRank ? std::to_string(after) + "[" + rankText + "]" : std::to_string(after);
+    return bar;
+}
+
 }  // namespace BattleResultModes

@@ -57,4 +57,12 @@ struct StaticsRow {
 int32_t MvpIndex(const std::vector<int64_t>& values, int64_t& largest);
 std::vector<StaticsRow> StaticsRows(const std::vector<int64_t>& fighting, int32_t reserves, int32_t rowCount);
 
+// A tier bar and the text on its number: partial, the points after the battle over the tier's
+// ceiling (MaxPoint + 1); otherwise full, with the rank text in brackets when withRank.
+struct TierBar {
+    float value = 1.0f;
+    std::string label;
+};
+TierBar TierBarOf(bool partial, int32_t after, int32_t maxPoint, bool withRank, const std::string& rankText);
+
 }  // namespace BattleResultModes

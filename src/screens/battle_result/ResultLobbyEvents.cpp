@@ -2,10 +2,20 @@
 
 #include <string>
 
+#include "net/BattleContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 
+// The weekly record is asked for again with the battle's row; its reply reopens the screen on
+// that row (and enters it again with the formation flag).
 void WeeklyBattleEvent::Go() {
-    LobbyNavigation::NotBuilt("WeeklyBattleEvent", "the weekly dungeon screen UIWeeklydungeon");
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    SocketJSONObject::Ptr row;
+    if (WeeklyId != 0) {
+        row = SocketJSONObject::obj();
+        row->AddField("id", WeeklyId);
+    }
+    BattleContent::SendWeeklyBattleInfo(*socket, row, true, isFormation);
 }
 void CharacterStoryBattleEvent::Go() {
     LobbyNavigation::NotBuilt("CharacterStoryBattleEvent", "the character story screen");

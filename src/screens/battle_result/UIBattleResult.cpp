@@ -9,18 +9,23 @@
 #include "data/qoLocalization.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/ArenaDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/BattleStatics.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleBeginInfo.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -69,6 +74,13 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
     for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    BattleStaticsComponent::Build(&root, 8);
+    // The tier bars with the text on their number, the tier number and its icon (named stand-ins).
+    for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
+        Build::ProgressBar(root, std::string("slider_") + side);
+        for (const char* part : {"label_Num_", "label_Tier_", "tex_Tier_"})
+            Build::Label(root, std::string(part) + side, "", 18);
+    }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
         for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
@@ -394,9 +406,59 @@ void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoi
         Text("label_ArenaWinStackAddBonusPoint",
              qoLocalization::Format("Txt_Winning_Bonus", _info->WinStack));
     }
-    // The tier bar needs the arena tier rows, which the arena tables bring.
-    Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(beforeArenaPoint + addArenaPoint));
+    const int32_t after = beforeArenaPoint + addArenaPoint;
+    Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(after));
+    const auto* arena = ArenaDataBase::HasInstance() ? &ArenaDataBase::I() : nullptr;
+    const auto row = arena && arena->GetArenaPointToData(beforeArenaPoint) ? arena->GetArena(_info->Tier) : std::nullopt;
+    if (row) {
+        const bool partial = _info->RankRate == -1 && row->TopRank < 1;
+        const auto bar = BattleResultModes::TierBarOf(partial, after, row->MaxPoint, row->TopRank >= 1,
+                                                      qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", _info->RankRate));
+        auto shown = arena->GetArena(_info->Tier + 1);
+        if (!shown) shown = row;
+        SetTier(win ? "ArenaPoint" : "ArenaPointLose", bar, shown->NumberIcon, shown->TierIcon);
+    }
     SetWinStack();
+}
+
+void UIBattleResult::SetTier(std::string_view side, const BattleResultModes::TierBar& bar, const std::string& number,
+                             const std::string& icon) {
+    const std::string s(side);
+    if (GameObject* go = Find(*this, "slider_" + s))
+        if (auto* p = go->GetComponent<engine::ui::UIProgressBar>()) p->set_value(bar.value);
+    Text("label_Num_" + s, bar.label);
+    Text("label_Tier_" + s, number);
+    Text("tex_Tier_" + s, icon);
+}
+
+void UIBattleResult::SetAsyncTier(bool win) {
+    const GM mode = _info->eBeforeGameMode;
+    if (!ArenaDataBase::HasInstance()) return;
+    const auto& arena = ArenaDataBase::I();
+    const qoDB::ExtraBattleInfo* extra = Extra();
+    const char* side = win ? "AsyncTierWin" : "AsyncTierLose";
+    const std::string rank = qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", _info->RankRate);
+    if (mode == GM::AsyncPvpAttack) {
+        const auto row = arena.GetColosseumTierData(_info->Tier);
+        if (!row) return;
+        const int32_t before = extra && extra->AsyncPvpMyUserData ? extra->AsyncPvpMyUserData->point : 0;
+        const int32_t after = std::max(before + _info->AddArenaPoint, 0);
+        const bool partial = _info->RankRate == -1 && row->IsTop < 2;
+        auto shown = arena.GetColosseumTierData(_info->Tier + 1);
+        if (!shown) shown = row;
+        SetTier(side, BattleResultModes::TierBarOf(partial, after, row->MaxPoint, _info->RankRate != -1, rank),
+                shown->NumberIcon, shown->TierIcon);
+    } else if (mode == GM::MayHemArena) {
+        const auto row = arena.GetMayhemTierData(_info->Tier);
+        if (!row) return;
+        const int32_t before =
+            extra && extra->MayhemArenaInitData ? extra->MayhemArenaInitData->MyPvpPoint : 0;
+        const int32_t after = std::max(before + _info->AddArenaPoint, 0);
+        auto shown = arena.GetMayhemTierData(_info->Tier + 1);
+        if (!shown) shown = row;
+        SetTier(side, BattleResultModes::TierBarOf(_info->RankRate < 1, after, row->MaxPoint, true, rank),
+                shown->NumberIcon, shown->TierIcon);
+    }
 }
 
 void UIBattleResult::SetWinStack() {
@@ -416,10 +478,11 @@ void UIBattleResult::SetTierPoint() {
                                                      : "Txt_Arena_Point_Kr";
     Text("label_AsyncWinTierPointText", qoLocalization::Get(caption));
     Text("label_AsyncLoseTierPointText", qoLocalization::Get(caption));
-    // The point change of the tier panel; its bar and tier icon need the arena tier rows.
-    if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena)
+    if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena) {
         Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
              (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));
+        SetAsyncTier(win);
+    }
     SetWinStack();
 }
 
@@ -559,7 +622,10 @@ GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {
     return nullptr;
 }
 
-void UIBattleResult::OnClick_BattleStatics() { LobbyNavigation::NotBuilt("UIBattleResult", "the battle statistics panel"); }
+void UIBattleResult::OnClick_BattleStatics() {
+    engine::Transform* panel = gameObject()->transform()->Find("BattleStatics");
+    if (auto* statics = panel ? panel->gameObject()->GetComponent<BattleStaticsComponent>() : nullptr) statics->Init();
+}
 
 void UIBattleResult::OnDestroyAfter() {
     UIPopupBase<UIBattleResult>::OnDestroyAfter();

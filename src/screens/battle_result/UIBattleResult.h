@@ -93,6 +93,11 @@ private:
     void SetReward(EUtil::GameResult result, bool isPVP, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards);
     void SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint);
     void SetTierPoint();
+    // One tier panel side: its bar, the text on the bar's number, the tier number and icon.
+    void SetTier(std::string_view side, const BattleResultModes::TierBar& bar, const std::string& number,
+                 const std::string& icon);
+    // The colosseum's or the mayhem arena's tier bar and icon from their tier rows.
+    void SetAsyncTier(bool win);
     void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
     bool NextStageFlag() const;

@@ -54,6 +54,16 @@ void QueueOnce(EventManager& events, A&&... args) {
     events.AddEvent(std::move(step));
 }
 
+// The same for a content that reopens in the lobby: its step plays once the lobby is loaded, so
+// the screen it opens is not lost with the battle scene.
+template <class E, class... A>
+void QueueOnceInLobby(EventManager& events, A&&... args) {
+    auto step = std::make_shared<E>(std::forward<A>(args)...);
+    if (events.ContainEvent({step->Type})) return;
+    step->ActiveSceneType = CustomEventActiveSceneType::Lobby;
+    events.AddEvent(std::move(step));
+}
+
 template <class E, class... A>
 void Queue(EventManager& events, A&&... args) {
     auto step = std::make_shared<E>(std::forward<A>(args)...);
@@ -118,10 +128,10 @@ void UIBattleResult::OnClick_Exit() {
                 if (win) InAppReviewStep();
                 break;
             case GM::DailyDungeon:
-                QueueOnce<DailyBattleEvent>(*events, win);
+                QueueOnceInLobby<DailyBattleEvent>(*events, win);
                 break;
             case GM::WeeklyDungeon:
-                QueueOnce<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
+                QueueOnceInLobby<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
                                              false);
                 break;
             case GM::CharacterPve: {
@@ -161,7 +171,7 @@ void UIBattleResult::OnClick_Exit() {
                 QueueOnce<GoToWorldRaid>(*events);
                 break;
             case GM::SymbolDungeon:
-                QueueOnce<GoToSymbolDungeon>(*events, extra && extra->SymbolDungeonData ? extra->SymbolDungeonData->TowerType : 0);
+                QueueOnceInLobby<GoToSymbolDungeon>(*events, extra && extra->SymbolDungeonData ? extra->SymbolDungeonData->TowerType : 0);
                 break;
             default:
                 break;

@@ -4,6 +4,8 @@
 
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,10 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/ArenaRecords.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
@@ -33,6 +39,9 @@ void BuildMathing(GameObject& root) {
     Build::Label(wait, "label_WaitTime", "", 24);
     wait->SetActive(false);
     Build::Child(root, "doorOpenEffect")->SetActive(false);
+    s->doorOpen = engine::Ref<GameObject>(Build::Child(root, "doorOpen"));
+    s->doorOpen->SetActive(false);
+    for (int i = 0; i < 5; ++i) s->charPos.emplace_back(Build::Child(root, "charPos_" + std::to_string(i + 1)));
     Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel)->gameObject()->SetActive(false);
 }
 
@@ -62,12 +71,51 @@ void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request)
     autoCancel = false;
     ShowObj(*this, "obj_Wait", false);
     ShowObj(*this, "btn_Cancel", false);
+    SetSDaracter(setting ? setting->MySlot.get() : nullptr);
     // Without the lobby's camera move to the arena corner the wait starts at once.
     if (!waitsForCamera) CameraMoveEnd();
 }
 
+namespace {
+// The model name of the costume the player chose for the unit, without its "Sp_".
+std::string ModelName(int32_t unitId) {
+    std::string mesh;
+    const qoTables* t = RPro::LT();
+    const auto unit = t ? t->GetUnit(unitId) : nullptr;
+    if (unit && unit->costumeID >= 1)
+        if (auto costume = CostumeDataBase::I().GetCostumeData(unit->costumeID)) mesh = costume->MeshName;
+    if (mesh.empty())
+        if (auto meta = UnitDataBase::GetUnitMetaData(unitId)) mesh = meta->MeshName;
+    if (mesh.rfind("Sp_", 0) == 0) mesh.erase(0, 3);
+    return mesh;
+}
+}  // namespace
+
+void UIPVPMathing::SetSDaracter(const qoDB::UserDeckSlot* slotUnit) {
+    unitList.clear();
+    szPathList.clear();
+    unitAnimations.clear();
+    for (auto& anchor : charPos)
+        if (anchor)
+            for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::DestroyImmediate(anchor->transform()->GetChild(i)->gameObject());
+    if (!slotUnit) return;
+    size_t i = 0;
+    for (const auto& u : slotUnit->Units) {
+        if (!u || i >= charPos.size()) continue;
+        const std::string name = ModelName(u->UnitID);
+        GameObject* model = Build::Child(charPos[i].get(), name.empty() ? std::string("Unit") : name);
+        model->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+        unitList.emplace_back(model);
+        szPathList.push_back(name);
+        unitAnimations.push_back(name + "_go");
+        ++i;
+    }
+}
+
 void UIPVPMathing::CameraMoveEnd() {
     if (!GetActive() || dualJoinType != DualJoinClientType::None) return;
+    for (size_t i = 0; i < unitAnimations.size() && i < szPathList.size(); ++i) unitAnimations[i] = szPathList[i] + "_idle";
     StartWait();
     ShowObj(*this, "btn_Cancel", true);
 }
@@ -145,6 +193,9 @@ void UIPVPMathing::DualMatch_Start(std::function<void()> callback) {
 }
 
 engine::Routine UIPVPMathing::DoorOpen(std::function<void()> callback) {
+    // The door animation is played from its start, with its effect.
+    if (doorOpen) doorOpen->SetActive(true);
+    ++doorOpenPlays;
     ShowObj(*this, "doorOpenEffect", true);
     co_await engine::WaitForSeconds{doorOpenEffectWait};
     if (callback) callback();

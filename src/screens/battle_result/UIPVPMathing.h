@@ -8,12 +8,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
 class RealTimePvpSetting;
+class UserDeckSlot;
 }
 
 class UIPVPMathing : public UIPopupBase<UIPVPMathing> {
@@ -24,7 +27,9 @@ public:
 
     // Opens the screen for the request (the formation's start of a real-time arena).
     void Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> setting);
-    // The lobby camera has reached the arena corner: the wait starts.
+    // The deck's units as models (named stand-ins) under the position anchors, playing "_go".
+    void SetSDaracter(const qoDB::UserDeckSlot* slotUnit);
+    // The lobby camera has reached the arena corner: the units idle and the wait starts.
     void CameraMoveEnd();
     void StartWait();
     void SetMaxWaitTime(int32_t waitTime);
@@ -46,6 +51,15 @@ public:
     bool autoCancel = false;
     bool isMatching = false;
     float doorOpenEffectWait = 1.0f;
+    // One anchor per deck position; the shown unit models, their model names and the animation
+    // each plays now (the models are named stand-ins).
+    std::vector<engine::Ref<engine::GameObject>> charPos;
+    std::vector<engine::Ref<engine::GameObject>> unitList;
+    std::vector<std::string> szPathList;
+    std::vector<std::string> unitAnimations;
+    // The door animation (a stand-in object) and how many times it has been played.
+    engine::Ref<engine::GameObject> doorOpen;
+    int32_t doorOpenPlays = 0;
     // Set by the lobby's camera move when it exists: the wait then starts when the camera arrives.
     bool waitsForCamera = false;
 

@@ -33,6 +33,15 @@ void FormationLinks::GameStart(const Start& start) {
                                 start.extra);
         return;
     }
+    if (start.entry == Entry::WorldRaid) {
+        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        if (!stage) {
+            FormationLog("UIFormation: no stage manager; the battle is not entered");
+            return;
+        }
+        stage->GameStartWorldRaidBattleInfo(start.enemyAiId, start.deck, start.extra);
+        return;
+    }
     FormationLog("UIFormation: the battle entry is not built yet (entry " +
                  std::to_string(static_cast<int32_t>(start.entry)) + ", mode " +
                  std::to_string(static_cast<int32_t>(start.mode)) + ", enemy AI " +

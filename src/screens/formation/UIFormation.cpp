@@ -8,6 +8,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
+#include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -421,6 +422,9 @@ bool UIFormation::EscapeCloseEvent() {
         FormationLog("UIFormation: back to the world map on stage " +
                      std::to_string(info->Extra->StroyPvEId));
     }
+    // The daily dungeon hid its models behind the formation.
+    if (Mode() == ::GameMode::DailyDungeon && BattleContentHooks::IsOpen("UIDailyDungeon"))
+        BattleContentHooks::Screen("UIDailyDungeon.SetEnableDailyComObj");
     return true;
 }
 

@@ -57,16 +57,8 @@ void UIFormation::OnBattleStart() {
         Box(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
         return;
     }
-    if (isTicketMode) {
-        const qoTables* t = RPro::LT();
-        const int32_t have = t ? t->GetUserTicketAmount(ticketId) : 0;
-        if (have < TicketNeed()) {
-            // The ticket charge and purchase belong to the ticket requests; without tickets the
-            // start stops with the mode's message.
-            Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(notEnoughKey));
-            return;
-        }
-    }
+    // Short of tickets: charge tickets are converted or a purchase offered, and the start waits.
+    if (!CheckStartTickets()) return;
     BattleStart();
 }
 

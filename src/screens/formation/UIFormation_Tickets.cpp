@@ -2,6 +2,7 @@
 // dungeon's challenge conditions on the deck's spells, and the daily dungeon's revival. The
 // charge reply ("lobby:ticketcharge") reaches the screen by the content calls registered here.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/Managers.h"
@@ -23,6 +24,7 @@
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace {
@@ -39,6 +41,13 @@ std::string WithArg(const char* key, const std::string& arg) {
     std::string text = qoLocalization::Get(key);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, arg);
     return text;
+}
+
+// The gems of `need` purchases from today's next one: the one ladder window the server charges
+// (the price of today's next purchase taken `need` times under-priced every later step).
+int32_t TicketPrice(int32_t ticketId, int32_t bought, int32_t need) {
+    const int64_t total = ItemListDatabase::I().TicketBuyTotal(ticketId, bought, need);
+    return total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
 }
 
 engine::Routine StartAgain(engine::Ref<UIFormation> screen) {
@@ -83,15 +92,12 @@ bool UIFormation::CheckStartTickets() {
         UICommon2Popup::InitUI([self] { if (UIFormation* f = self.get()) f->UseGemChargePlayCount(); },
                                qoLocalization::Get(titleKey),
                                WithArg("Txt_Ticket_Purchase_Question", std::to_string(need)), EUtil::CurrencyType::Gem,
-                               need * ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
+                               TicketPrice(ticketId, bought, need), nullptr);
     } else {
-        // The purchase slider belongs to the shop screens; the offer of the whole rest stands in.
-        const int32_t most = limit - bought;
-        UICommon2Popup::InitUI([self, most] { if (UIFormation* f = self.get()) f->BuyPlayCount(most); },
-                               qoLocalization::Get(titleKey),
-                               qoLocalization::Get("Txt_Ticket_Purchase_Question_None_Count"),
-                               EUtil::CurrencyType::Gem, most * ItemListDatabase::I().TicketBuyValue(ticketId, bought),
-                               nullptr);
+        UISliderBuyPopup::InitUI([self](int32_t n) { if (UIFormation* f = self.get()) f->BuyPlayCount(n); },
+                                 qoLocalization::Get(titleKey),
+                                 qoLocalization::Get("Txt_Ticket_Purchase_Question_None_Count"), EUtil::CurrencyType::Gem,
+                                 limit - bought, bought, SliderBuyType::Ticket, {ticketId});
     }
     return false;
 }
@@ -153,9 +159,10 @@ void UIFormation::OnClick_PlayCnt() {
         return;
     }
     engine::Ref<UIFormation> self(this);
-    UICommon2Popup::InitUI([self] { if (UIFormation* f = self.get()) f->BuyPlayCount(1); },
-                           qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
-                           EUtil::CurrencyType::Gem, ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
+    UISliderBuyPopup::InitUI([self](int32_t n) { if (UIFormation* f = self.get()) f->BuyPlayCount(n); },
+                             qoLocalization::Get("Txt_Ticket_Recharge"),
+                             qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
+                             limit - bought, bought, SliderBuyType::Ticket, {ticketId});
 }
 
 void UIFormation::AfterChargeTicketStart() {

@@ -6,6 +6,13 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ChatRequests.h"
+#include "screens/lobby/UIChatRows.h"
+#include "net/FriendRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/MailNoticeRecords.h"
@@ -18,7 +25,6 @@
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
-using LobbyNavigation::NotBuilt;
 
 namespace {
 
@@ -50,9 +56,10 @@ void UIListItem_CommunityItem::InitInfo(CommunityToggle tab, std::shared_ptr<qoD
         Show(Friend_Btn_Get, tFriend->receive);
         Show(Friend_Btn_Get_Dis, !tFriend->receive);
     }
-    SetText(label_userName, tFriend->name);
+    SetText(label_userName, engine::ui::UILabel::EscapeSymbols(tFriend->name));
     SetText(labal_userLv, "LV." + std::to_string(FriendLevel()));
-    SetText(labal_userGuildName, tFriend->guildId < 1 ? std::string("-") : tFriend->guildName);
+    SetText(labal_userGuildName,
+            tFriend->guildId < 1 ? std::string("-") : engine::ui::UILabel::EscapeSymbols(tFriend->guildName));
     SetText(labal_userLoginTime, tFriend->online == 1 ? qoLocalization::Get("Txt_Guild_Login_on")
                                                       : CFunc::TimeString_BeforeTime(tFriend->loginDatetime));
 }
@@ -64,7 +71,7 @@ void UIListItem_CommunityItem::OnClick_Get() {
     if (points >= limits.FriendMaxPoint) return Toast("Txt_Friendship_Max");
     if (t->ReceiveFriendCoinCount >= limits.friendReceiveMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Give");
     Debug::Log("Get", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Get", "the friendship point request \"friend:pointTake\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointReceive(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Present() {
@@ -72,7 +79,7 @@ void UIListItem_CommunityItem::OnClick_Present() {
     if (!t || !tFriend) return;
     if (t->SendFriendCoinCount >= limits.friendSendMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Get");
     Debug::Log("Present", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Present", "the friendship point request \"friend:pointSend\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointSend(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Delete() {
@@ -82,12 +89,15 @@ void UIListItem_CommunityItem::OnClick_Delete() {
     Debug::Log("Delete", DLogType::Log);
     std::string text = qoLocalization::Get("Txt_Friend_Remove_Confirm");
     try {
-        text = base::CsFormat::Format(text, FriendLevel(), tFriend->name);
+        text = base::CsFormat::Format(text, FriendLevel(), engine::ui::UILabel::EscapeSymbols(tFriend->name));
     } catch (const std::exception& e) {
         Debug::LogError("The text of Txt_Friend_Remove_Confirm is no format: " + std::string(e.what()));
     }
     UICommonPopup::SetActive(
-        true, [] { NotBuilt("UIListItem_CommunityItem.Yes_After", "the friend removal request \"friend:memberDelete\""); },
+        true,
+        [userId = tFriend->userId] {
+            if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendDelete(*socket, userId);
+        },
         nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
@@ -97,13 +107,16 @@ void UIListItem_CommunityItem::OnClick_Battle() {
 }
 
 void UIListItem_CommunityItem::OnClick_Add() {
+    if (!tFriend) return;
     Debug::Log("Add", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Add", "the friend request \"friend:request\"");
+    if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendRequest(*socket, tFriend->userId);
 }
 
 void UIListItem_CommunityItem::OnClick_Refuse() {
+    if (!tFriend) return;
     Debug::Log("Refuse", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Refuse", "the friend answer \"friend:confirm\"");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        FriendRequests::SendFriendConfirm(*socket, tFriend->userId, tFriend->name, FriendRequests::kDeny);
 }
 
 void UIListItem_CommunityItem::OnClick_Ok() {
@@ -111,7 +124,8 @@ void UIListItem_CommunityItem::OnClick_Ok() {
     if (!t || !tFriend) return;
     if (t->FriendCount >= limits.MaxFriendCount) return Toast("Txt_NoMore_Friend_Give");
     Debug::Log("Ok", DLogType::Log);
-    NotBuilt("UIListItem_CommunityItem.OnClick_Ok", "the friend answer \"friend:confirm\"");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        FriendRequests::SendFriendConfirm(*socket, tFriend->userId, tFriend->name, FriendRequests::kAccept);
 }
 
 void UIListItem_CommunityItem::OnClick_Info() {
@@ -132,4 +146,128 @@ void UIListItem_CommonNotice::Initalize(std::shared_ptr<qoDB::Notice> notice) {
 void UIListItem_CommonNotice::SetOnOff(bool on) {
     Show(obj_CheckMark, on);
     Show(obj_Background, !on);
+}
+
+namespace {
+
+int64_t PlayerId() {
+    qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->ObjectID : 0;
+}
+
+const ChatMessage* Newest(const ChatChannelInfo& channel) {
+    if (!channel.chatList || channel.chatList->empty()) return nullptr;
+    const ChatMessage* newest = &channel.chatList->front();
+    for (const auto& m : *channel.chatList)
+        if (newest->dt < m.dt) newest = &m;
+    return newest;
+}
+
+void BuildPrivateRow(GameObject& root) {
+    using engine::ui::Build;
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Chat_Private>();
+    Build::At(Build::Button(root, "btn_Detail", "", row, &UIListItem_Chat_Private::OnClick_Detail, 400, 50), {-50, 0, 0});
+    row->uNickName = Build::At(Build::Label(root, "uNickName"), {-200, 0, 0});
+    row->message = Build::At(Build::Label(root, "message"), {0, 0, 0});
+    row->uTime = Build::At(Build::Label(root, "uTime"), {150, 0, 0});
+    row->gReddot = Build::Child(root, "gReddot");
+    Build::At(Build::Button(root, "btn_Delete", "X", row, &UIListItem_Chat_Private::OnClick_Delete, 50, 50), {220, 0, 0});
+}
+
+void BuildEmoticonRow(GameObject& root) {
+    using engine::ui::Build;
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_Emoticon_Word>();
+    auto* button = Build::Button(root, "btn_Word", "", 200, 50);
+    row->label_Word = Build::Label(button->gameObject(), "label_Word");
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Private, UIListItem_Chat_Private::kTemplate, BuildPrivateRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Emoticon_Word, UIListItem_Emoticon_Word::kTemplate, BuildEmoticonRow);
+
+std::string UIListItem_Chat_Private::LastOpenKey(int64_t partnerId) {
+    return "PrivateChat_" + std::to_string(PlayerId()) + "_" + std::to_string(partnerId);
+}
+
+bool UIListItem_Chat_Private::IsUnread(const ChatChannelInfo& channel) {
+    const ChatMessage* newest = Newest(channel);
+    if (!newest || !channel.userData || newest->info.pUser.userId == PlayerId()) return false;
+    // Kept as the time's ticks: read back exactly, whatever the culture; none reads as the
+    // earliest time.
+    base::DateTime last;
+    const std::string stored = CFunc::GetLocalMemoryString(LastOpenKey(channel.userData->userId));
+    if (!stored.empty()) {
+        try {
+            last = base::DateTime(std::stoll(stored));
+        } catch (const std::exception&) {
+            Debug::LogError("The last-open time " + stored + " does not read");
+        }
+    }
+    return last < newest->dt;
+}
+
+void UIListItem_Chat_Private::Init() {
+    privateTargetId = 0;
+    SetText(uNickName, "");
+    SetText(message, "");
+    SetText(uTime, "");
+    Show(gReddot, false);
+}
+
+void UIListItem_Chat_Private::Init(const ChatChannelInfo& channel) {
+    Init();
+    if (!channel.userData) return;
+    privateTargetId = channel.userData->userId;
+    SetText(uNickName, ChatRows::Nick(channel.userData->name));
+    const ChatMessage* newest = Newest(channel);
+    if (!newest) return;
+    SetText(message, engine::ui::UILabel::EscapeSymbols(newest->info.pUser.message));
+    SetText(uTime, ChatRows::GetTimeLabel(newest->dt, CFunc::Now()));
+    Show(gReddot, IsUnread(channel));
+}
+
+void UIListItem_Chat_Private::OnClick_Detail() {
+    if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
+    if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatInfo(*socket, privateTargetId);
+}
+
+void UIListItem_Chat_Private::OnClick_Delete() {
+    const int64_t id = privateTargetId;
+    UICommonPopup::SetActive(
+        true,
+        [id] {
+            if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatRemove(*socket, id);
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Delete_The_Whisper"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+UIListItem_Emoticon_Word* UIListItem_Emoticon_Word::Make(GameObject* parent, const EmoticonData& emoticon,
+                                                         Action onClick) {
+    if (!parent) return nullptr;
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent->transform());
+    if (!go) {
+        Debug::LogError(std::string("UIListItem_Emoticon_Word: no row template ") + kTemplate);
+        return nullptr;
+    }
+    go->transform()->set_localPosition({0, 0, 0});
+    go->transform()->set_localScale({1, 1, 1});
+    auto* row = go->GetComponent<UIListItem_Emoticon_Word>();
+    row->SetIndex(emoticon, std::move(onClick));
+    return row;
+}
+
+void UIListItem_Emoticon_Word::SetIndex(const EmoticonData& emoticon, Action onClick) {
+    emoticonData = emoticon;
+    SetText(label_Word, qoLocalization::Get(emoticon.textKey));
+    engine::Transform* b = transform()->Find("btn_Word");
+    auto* button = b ? b->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (!button) return;
+    engine::ui::EventDelegate::Set(button->onClick, engine::ui::EventDelegate(engine::ui::EventDelegate::Callback(
+                                                        [this, action = std::move(onClick)] {
+                                                            if (action) action(emoticonData);
+                                                        })));
 }

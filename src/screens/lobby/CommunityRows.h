@@ -1,13 +1,17 @@
 // Rows of the social screens: one player of the community list (friends, players to add,
-// friend requests) and one notice title of the notice list. The screens that own the lists make
-// and fill them.
+// friend requests), one notice title of the notice list, one private conversation of the chat
+// screen and one word emoticon. The screens that own the lists make and fill them.
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "data/EmoticonDataBase.h"
+#include "net/ChatManager.h"
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -55,4 +59,36 @@ public:
 
     void Initalize(std::shared_ptr<qoDB::Notice> notice);
     void SetOnOff(bool on);
+};
+
+class UIListItem_Chat_Private : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Chat_Private";
+    engine::Ref<engine::ui::UILabel> uNickName, message, uTime;
+    engine::Ref<engine::GameObject> gReddot;
+    int64_t privateTargetId = 0;
+
+    // Empties the row.
+    void Init();
+    void Init(const ChatChannelInfo& channel);
+    void OnClick_Detail();
+    void OnClick_Delete();
+    bool Unread() const { return gReddot.get() && gReddot->activeSelf(); }
+
+    // The local-settings key of the moment the player last had the conversation open.
+    static std::string LastOpenKey(int64_t partnerId);
+    // Whether the conversation's newest message came from the partner after the player last had
+    // it open.
+    static bool IsUnread(const ChatChannelInfo& channel);
+};
+
+class UIListItem_Emoticon_Word : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Emoticon_Word";
+    using Action = std::function<void(const EmoticonData&)>;
+    engine::Ref<engine::ui::UILabel> label_Word;
+    EmoticonData emoticonData;
+
+    static UIListItem_Emoticon_Word* Make(engine::GameObject* parent, const EmoticonData& emoticon, Action onClick);
+    void SetIndex(const EmoticonData& emoticon, Action onClick);
 };

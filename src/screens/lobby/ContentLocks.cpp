@@ -6,6 +6,9 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "data/ResourceLoader.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -182,11 +185,38 @@ void LockComponent::SetLock() {
 void LockComponent::SetLockDetail(bool isOpen) {
     if (isOpen) {
         Show(Lock.get(), false);
-        Show(UnLock.get(), true);
+        if (isEffectPlay && gameObject()->activeInHierarchy()) {
+            Show(UnLock.get(), false);
+            StartCoroutine(UnLockEffect());
+        } else {
+            Show(UnLock.get(), true);
+        }
     } else {
         Show(Lock.get(), true);
         if (UnlockIsOff) Show(UnLock.get(), false);
     }
+}
+
+engine::Routine LockComponent::UnLockEffect() {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->GetComponent<StageManager>() : nullptr;
+    qoTables* t = RPro::LT();
+    const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : -1;
+    bool newlyOpen = false;
+    if (stage && stage->beforeClearNormalStoryPvEId != -1 && stage->beforeClearNormalStoryPvEId != next &&
+        stage->ContectOpenDic) {
+        const auto it = stage->ContectOpenDic->find(Contents);
+        newlyOpen = it != stage->ContectOpenDic->end() && !it->second;
+    }
+    if (newlyOpen) {
+        co_await engine::WaitForSeconds{effectStartWait};
+        if (GameObject* fx = ResourceLoader::LoadInst("direction", effectResourceName)) {
+            if (engine::Transform* at = Fx_UnLockEffectPosition.get()) fx->transform()->SetParent(at, false);
+            fx->transform()->set_localPosition(engine::Vector3::zero());
+            fx->transform()->set_localScale(engine::Vector3::one());
+        }
+        co_await engine::WaitForSeconds{effectEndWait};
+    }
+    Show(UnLock.get(), true);
 }
 
 void LockComponent::OnClick_Lock() {

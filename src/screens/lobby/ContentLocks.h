@@ -16,6 +16,7 @@
 #include "data/UserDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -77,6 +78,13 @@ public:
     bool UnlockIsOff = true;
     bool ShowUnLock = true;
     LockEventDelegate* Ev = nullptr;  // the screen that owns the button (it outlives its buttons)
+    // The content-open effect played before the open face shows, when a story stage cleared
+    // since the lobby was left opened this content.
+    bool isEffectPlay = false;
+    float effectStartWait = 2.0f, effectEndWait = 1.0f;
+    std::string effectResourceName = "Fx_UI_Contents_Open";
+    engine::Ref<engine::Transform> Fx_UnLockEffectPosition;
+    engine::Routine UnLockEffect();
 
     // Routes the faces' buttons to OnClick_Lock and OnClick_UnLock.
     void Awake() override;

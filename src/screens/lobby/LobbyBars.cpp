@@ -5,6 +5,7 @@
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/LocalSettingKeys.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
@@ -225,8 +226,8 @@ void UITop::ActiveGoodsInfo(bool isActive) {
 }
 
 void UITop::Shop_OnClick(GameObject* pressed) {
-    if (pressed && pressed->name() == "Btn_Cash") CFunc::GotoCurrecyType = 2;
-    if (pressed && pressed->name() == "Btn_Coin") CFunc::GotoCurrecyType = 1;
+    if (pressed && pressed->name() == "Btn_Cash") CFunc::HandOver.GotoCurrecyType = 2;
+    if (pressed && pressed->name() == "Btn_Coin") CFunc::HandOver.GotoCurrecyType = 1;
     if (UIFrameworkHooks::IsTutorial()) return;
     ShopOnClick();
 }
@@ -234,7 +235,7 @@ void UITop::ShopOnClick() {
     if (UIDown* down = UIDown::GetInst()) down->Shop_OnClick();
 }
 void UITop::ShopNoClick() {
-    CFunc::GotoCurrecyType = 0;
+    CFunc::HandOver.GotoCurrecyType = 0;
 }
 void UITop::PveTicket_OnClick() {
     if (!UIFrameworkHooks::IsTutorial()) ActiveGoodsInfo(false);
@@ -390,7 +391,7 @@ void UIDown::SetMedal() {
 void UIDown::NoticeOn(const qoDB::LobbyNew& lobbyNew) {
     qoDB::User* user = Player();
     const bool medalsFull = user && user->MedalCount >= user->LimitMedalCount;
-    Show(notice_Box, CFunc::IsBoxOpenEnable || lobbyNew.Box || medalsFull);
+    Show(notice_Box, CFunc::HandOver.IsBoxOpenEnable || lobbyNew.Box || medalsFull);
 
     if (lobbyNew.BoxShopID != 0) {
         const int32_t saved = CFunc::GetLocalMemoryInt(MemberKey(LocalSettingKeys::newBoxShopId_Format), 0);

@@ -46,15 +46,6 @@ std::string_view LobbyPoseFor(std::string_view name) {
     return "Pose_Touch";
 }
 
-const std::string& PUBLIC_NOTICE::GetMessageFromLanguage(int32_t language) const {
-    switch (language) {
-        case 22: return messageJp;
-        case 23: return messageKr;
-        case 41: return messageCh;
-        default: return messageEn;
-    }
-}
-
 void Profile_SeasonInfo::SetInfo(const qoDB::UserProfileRankInfo& info) {
     auto set = [](const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
         if (auto* label = l.get()) label->set_text(text);

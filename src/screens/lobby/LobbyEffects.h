@@ -35,12 +35,6 @@ public:
 // The featured character's pose for a voice line's animation name.
 std::string_view LobbyPoseFor(std::string_view animationName);
 
-// A server notice's texts by language.
-struct PUBLIC_NOTICE {
-    std::string messageKr, messageEn, messageJp, messageCh;
-    const std::string& GetMessageFromLanguage(int32_t language) const;
-};
-
 // The season record block of the profile popups.
 class Profile_SeasonInfo : public engine::MonoBehaviour {
 public:

@@ -12,12 +12,16 @@
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
+#include "screens/pve/UISymbolTower.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
@@ -45,15 +49,19 @@ void EndNotBuilt(CustomEvent& step, std::string_view screen) {
 
 // ---- the lobby popup base ------------------------------------------------------------------------------
 
-// The gains are on the account already; only their fly-in onto the HUD is missing. The step ends
-// on the next frame, as the fly-in would once seen, so its group goes on.
+// The gains are on the account already; the lobby's fly-in shows them (unless a jump to a
+// content waits or the step asks for none) and runs on its own. The step ends on the next
+// frame, so that what queued it still finds it playing.
 void AddResourceEvent::Show() {
     CustomEvent::Show();
+    EventManager* events = EventManager::Current();
+    const bool isPlay = !(events && events->IsContainUIEvent()) && rewardStartType != EUtil::UIRewardStartType::DontPlay;
+    if (UILobby* lobby = UILobby::Get()) lobby->AddProc(*this, isPlay);
     const CustomEvent* self = this;
     engine::Runtime::PostToMainThread([self] {
-        EventManager* events = EventManager::Current();
-        const auto current = events ? events->CurrentEvent() : nullptr;
-        if (current && current.get() == self) EndNotBuilt(*current, "the HUD's gains fly-in");
+        EventManager* now = EventManager::Current();
+        const auto current = now ? now->CurrentEvent() : nullptr;
+        if (current && current.get() == self) current->End();
     });
 }
 
@@ -121,7 +129,11 @@ void FirstPaymentEvent::Show() {
 void NoticeEvent::Show() {
     // During a tutorial nothing is shown; the step ends so the lobby group goes on.
     if (!ShowAllowed()) return End();
-    EndNotBuilt(*this, "the notice popup UICommonNotice_Popup");
+    UICommonNotice_Popup::SetActive(true, weak_from_this());
+    if (UICommonNotice_Popup* board = UICommonNotice_Popup::GetInst())
+        board->Initalize(notices);
+    else
+        End();  // no board could be made: the group must not wait for it
 }
 
 void LevelUpEvent::Show() {
@@ -239,11 +251,16 @@ void GoToAltarEquipEvent::Go() {
     if (ContentLocks::IsContentOpen(UC::Altar_Equip))
         NotBuilt("GoToAltarEquipEvent", "the altar menu UIAltarMain");
 }
+// The run is asked for again; after a win its reply plays the clear animation.
 void DailyBattleEvent::Go() {
-    NotBuilt("DailyBattleEvent", "the daily dungeon info request");
+    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendDailyInfo(*socket, true, isWin);
 }
+// The list opens, then the tower just played, with the fresh floors of the user record.
 void GoToSymbolDungeon::Go() {
-    NotBuilt("GoToSymbolDungeon", "the symbol tower UISymbolTowerEnter");
+    UISymbolTowerEnter::SetActive(true);
+    if (towerType < 0 || towerType > 4) return;
+    UISymbolTower::SetActive(true);
+    if (UISymbolTower* tower = UISymbolTower::GetInst()) tower->Init(static_cast<EUtil::SymbolDungeonType>(towerType));
 }
 void LoseEvent::Go() {
     UIHud_Lobby* hud = Hud();

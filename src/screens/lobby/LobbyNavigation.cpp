@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UISymbolTower.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -84,9 +85,11 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
             return;
         case UC::DailyDungeon:
-            return NotBuilt("GoContents(DailyDungeon)", "the daily dungeon info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendDailyInfo(*socket, false, false);
+            return;
         case UC::WeeklyDungeon:
-            return NotBuilt("GoContents(WeeklyDungeon)", "the weekly dungeon info request");
+            if (SocketManager* socket = Socket()) BattleContent::SendWeeklyBattleInfo(*socket, nullptr, false, false);
+            return;
         case UC::Collection:
             return NotBuilt("GoContents(Collection)", "the collection info request");
         case UC::Colloseum:
@@ -97,12 +100,17 @@ void GoContents(UserContents contents) {
             return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
         case UC::Tower:
             return NotBuilt("GoContents(Tower)", "the tower info request");
+        case UC::WorldRaid:
+            // The reply to the info request opens the world raid lobby.
+            if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
+            return;
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:
             return NotBuilt("GoContents(Inven)", "the equipment list request");
         case UC::SymbolTower:
-            return NotBuilt("GoContents(SymbolTower)", "the symbol tower UISymbolTowerEnter");
+            UISymbolTowerEnter::SetActive(true);
+            return;
         case UC::NoContents:
             UINotice_Popup::SetActive(true, "");
             return;

@@ -8,11 +8,13 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "data/EventDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -27,10 +29,20 @@
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "net/ChatRequests.h"
+#include "net/FriendRequests.h"
+#include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
+#include "screens/lobby/UICommunityPopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -131,6 +143,50 @@ GameObject* Dot(GameObject* parent, const std::string& name) {
     return dot;
 }
 
+// The reward fly-in's points: targets at the HUD's counters, nine start points over the screen.
+UILobby* BuildRewardFlyIn(GameObject* lobby) {
+    auto* fly = lobby->AddComponent<UILobby>();
+    auto point = [lobby](const std::string& name, engine::Vector3 at) {
+        GameObject* go = Build::Child(lobby, name);
+        go->transform()->set_localPosition(at);
+        return go->transform();
+    };
+    fly->CoinPoint = point("CoinPoint", {200, 330, 0});
+    fly->GemPoint = point("GemPoint", {400, 330, 0});
+    fly->ExpPoint = point("ExpPoint", {-300, 330, 0});
+    fly->BoxPoint = point("BoxPoint", {-520, 250, 0});
+    fly->MedalPoint = point("MedalPoint", {-100, 330, 0});
+    fly->ChUpgradePoint = point("ChUpgradePoint", {-480, -300, 0});
+    fly->InvenPoint = point("InvenPoint", {480, -300, 0});
+    for (int i = 0; i < 9; ++i)
+        fly->RewardPoints.push_back(point("RewardPoint" + std::to_string(i),
+                                          {-400.0f + 100.0f * static_cast<float>(i), (i % 3 - 1) * 120.0f, 0}));
+    return fly;
+}
+
+// The lobby character at the lower left: five portrait buttons, the model holder, the touch
+// handler on it and the speech balloon (hidden until a line is spoken).
+void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
+    GameObject* root = Build::Child(lobby, "LobbyCh");
+    root->transform()->set_localPosition({-450, -200, 0});
+    auto* select = root->AddComponent<UILobbyChSelect>();
+    select->tr_Character = Build::Child(root, "tr_Character")->transform();
+    for (int i = 0; i < 5; ++i) {
+        auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
+                                 {-120.0f + 60.0f * static_cast<float>(i), -110, 0});
+        select->btn_Character.push_back(button);
+        GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
+        mark->SetActive(false);
+        select->obj_Select.push_back(mark);
+    }
+    hud.chSelect = select;
+    hud.c_Click = select->tr_Character->gameObject()->AddComponent<CharClick>();
+    auto* balloon = Build::Child(lobby, "c_Bolloon")->AddComponent<UIBalloon>();
+    balloon->Label_Word = Build::Label(balloon->gameObject(), "Label_Word", "", 18);
+    balloon->gameObject()->SetActive(false);
+    hud.c_Bolloon = balloon;
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -170,12 +226,18 @@ void BuildHudLobby(GameObject& root) {
         hud->Locks.Components.push_back(lock);
         if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
         if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
+        if (b.content == UC::Chatting) hud->ChatsReddot = lock->obj_Reddot;
         if (b.content == UC::Shop) hud->StoreReddot = lock->obj_Reddot;
         if (b.content == UC::CashShop) hud->StoreCashReddot = lock->obj_Reddot;
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
     BuildLobbyBars(lobby);
+    hud->ufPanel = UIFlowTextPanel::Build(lobby);
+    hud->uiLobby = BuildRewardFlyIn(lobby);
+    BuildLobbyCharacter(*hud, lobby);
+    hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
+    hud->Chat_VFX->SetActive(false);
 }
 
 [[maybe_unused]] const bool kHudTemplate = [] {
@@ -211,7 +273,7 @@ Notify::NotiPosition BadgeOf(UserContents content) {
 // ---- finding and setting up ----------------------------------------------------------------------------
 
 UIHud_Lobby* UIHud_Lobby::Get() {
-    GameObject* root = CFunc::UIHUD.get();
+    GameObject* root = CFunc::Scene.UIHUD.get();
     return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
 }
 
@@ -234,6 +296,19 @@ void UIHud_Lobby::WireHooks() {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
     };
     UINicknameChangePopup::WireHooks();
+    UICommonNotice_Popup::WireHooks();
+    UIUserInfoPopup::WireHooks();
+    UICommunityPopup::WireHooks();
+    UIFlowTextPanel::WireHooks();
+    UILobby::WireHooks();
+    CharClick::WireHooks();
+}
+
+void UIHud_Lobby::SetChat_VFX() {
+    if (GameObject* fx = Chat_VFX.get()) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
 }
 
 void UIHud_Lobby::BindNotifyReddots() {
@@ -448,6 +523,9 @@ void UIHud_Lobby::SetRankReddot() {
     }
 }
 
+void UIHud_Lobby::ChatReddot(bool on) {
+    Show(ChatsReddot.get(), on);
+}
 void UIHud_Lobby::SetFriendReddot() {
     Show(FriendsReddot.get(), Alert(EUtil::ALERT_TYPE::FRIEND_REQUEST_HOPE) > 0 ||
                                   Alert(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT) > 0);
@@ -799,7 +877,8 @@ void UIHud_Lobby::OnClick_MoreOption() {
     NotBuilt("OnClick_MoreOption", "the more-menu");
 }
 void UIHud_Lobby::OnClick_Chat() {
-    NotBuilt("OnClick_Chat", "the chat screen UIChat_Popup");
+    if (UIChat_Popup::GetActive()) return;
+    if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }
 void UIHud_Lobby::OnClick_Mission() {
     NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
@@ -817,7 +896,7 @@ void UIHud_Lobby::OnClick_Rank() {
     NotBuilt("OnClick_Rank", "the ranking info request");
 }
 void UIHud_Lobby::OnClick_Friend() {
-    NotBuilt("OnClick_Friend", "the friend list request");
+    if (SocketManager* socket = Socket()) FriendRequests::SendFriendMemberList(*socket);
 }
 void UIHud_Lobby::OnClick_CommonNotice() {
     if (UIFrameworkHooks::IsTutorial()) {
@@ -891,7 +970,8 @@ void UIHud_Lobby::OnClick_GemMission() {
     NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
-    NotBuilt("OnClick_WorldRaid", "the world raid info request");
+    // The reply opens the world raid lobby.
+    if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
     NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
@@ -909,6 +989,13 @@ void UIHud_Lobby::OnClick_Arena() {
 void UIHud_Lobby::onBoxClick() {
     if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {
         ContentLocks::ShowContentsLock(UC::LobbyBattleReward);
+        return;
+    }
+    // The box needs the enemy team of the next story stage (a missing stage counts as a missing team).
+    qoDB::User* user = Player();
+    const auto story = user ? StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId) : nullptr;
+    if (!story || !MonsterDataBase::I().GetAIUnitData(story->pvEAiId)) {
+        Debug::LogError("onBoxClick AIMonsterData == NULL");
         return;
     }
     if (SocketManager* socket = Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);

@@ -26,6 +26,11 @@
 namespace qoDB {
 class AlertInfo;
 }
+class UIFlowTextPanel;
+class UILobby;
+class CharClick;
+class UIBalloon;
+class UILobbyChSelect;
 
 class UIHud_Lobby : public engine::MonoBehaviour, public LockEventDelegate {
 public:
@@ -51,6 +56,15 @@ public:
     LockComponents Locks;
     // The red dots of the badge model (NotifyManager), on the content buttons they stand for.
     NotifyObjects Reddots;
+    // The ticker over the top of the lobby, its chat effect, and the reward fly-in beside the HUD.
+    engine::Ref<UIFlowTextPanel> ufPanel;
+    engine::Ref<engine::GameObject> Chat_VFX;
+    engine::Ref<UILobby> uiLobby;
+    // The lobby character: its touch handler, its speech balloon and its selector.
+    engine::Ref<CharClick> c_Click;
+    engine::Ref<UIBalloon> c_Bolloon;
+    engine::Ref<UILobbyChSelect> chSelect;
+    void SetChat_VFX();
 
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
@@ -90,6 +104,9 @@ public:
     // ---- badges ----
     void SetRankReddot();
     void SetFriendReddot();
+    // The chat button's badge: unread whispers or channel lines that came while the chat was closed.
+    void ChatReddot(bool on);
+    engine::Ref<engine::GameObject> ChatsReddot;
     void SetMailReddot();
     void SetStoreReddot();
     void SetStoreCashReddot();

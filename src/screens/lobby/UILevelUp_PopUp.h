@@ -7,8 +7,23 @@
 #include <cstdint>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+
+struct ItemData;
+
+// One reward of a level ("listitem/ListItem_Level_Reward"); its `reward` object starts hidden
+// and the level-up popup reveals it.
+class UIListItem_Level_RewardGoods : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> reward, newMark, addMark, obj_SkillSymbol, obj_Count;
+    engine::Ref<engine::ui::UILabel> label_Desc, label_Count;
+    engine::Ref<engine::ui::UISprite> spr_Count;
+    void Initialize(const ItemData& item);
+};
 
 class UILevelUp_PopUp : public UILobbyEventPopupBase<UILevelUp_PopUp> {
 public:
@@ -18,9 +33,10 @@ public:
     engine::Ref<engine::GameObject> reward, rewardBtn, fx_Upgrade, fx_LevelUp;
 
     void Initialize(int32_t level);
-    // Shows the reward part and, the level's rewards being listed by the reward screens, the
-    // reward button.
-    void SetLevelRward(int32_t level);
+    engine::Ref<engine::ui::UIGrid> grid_AddRewad;
+    // Lists the level's rewards and reveals them one by one, 0.4 s apart; the confirm button
+    // comes after the last one.
+    engine::Routine SetLevelRward(int32_t level);
     void EffectOn();
     void RewardOk_OnClick();
 };

@@ -23,6 +23,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/ItemInfo.h"
 #include "state/EquipmentItem.h"
@@ -226,6 +227,7 @@ void UIMessagePopup::OnStartAfter() {
 
 void UIMessagePopup::OnDisableAfter() {
     GoosRewards.clear();
+    settingRewards_ = engine::Coroutine{};
 }
 
 void UIMessagePopup::Init() {
@@ -253,15 +255,53 @@ void UIMessagePopup::SetAutoRewardIcon(int32_t slot, const AutoBattleRewardData&
 }
 
 void UIMessagePopup::SetRewards() {
+    isLastLv = AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1).empty();
+    Show(fxLevel, false);
+    if (!settingRewards_.done()) StopCoroutine(settingRewards_);
+    settingRewards_ = StartCoroutine(SettingRewards());
+}
+
+engine::Routine UIMessagePopup::SettingRewards() {
     const auto& db = AutoBattleDataBase::I();
     const int32_t level = Level();
-    isLastLv = db.GetAutoBattleLvData(level + 1).empty();
-    Show(fxLevel, beforeLv != level);
-    for (const auto& row : db.GetAutoBattleRewardData(level))
-        for (int slot = 0; slot < 5; ++slot)
-            if (row.itemId == kSlotItems[slot]) SetAutoRewardIcon(slot, row);
-    SetText(LevelLabel, isLastLv ? std::string("MAX") : "Lv. " + std::to_string(level));
+    const auto levelText = [this, level] { return isLastLv ? std::string("MAX") : "Lv. " + std::to_string(level); };
+    if (beforeLv == level) {
+        SetText(LevelLabel, levelText());
+        for (const auto& row : db.GetAutoBattleRewardData(level))
+            if (const int32_t slot = UIChestUpgradePopup::SlotOf(row); slot >= 0) SetAutoRewardIcon(slot, row);
+        co_await engine::WaitForSeconds{0.05};
+        SetGetRewards();
+        co_return;
+    }
+    const auto previous = db.GetAutoBattleRewardData(beforeLv);
+    const auto current = db.GetAutoBattleRewardData(level);
+    co_await engine::WaitForSeconds{0.05};
     SetGetRewards();
+    Show(fxLevel, true);
+    co_await engine::WaitForSeconds{0.2};
+    SetText(LevelLabel, levelText());
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        // Slot 0 is gold by type and id; the others match their item id alone.
+        AutoBattleRewardData r;
+        for (const auto& row : current)
+            if (slot == 0 ? (row.itemType == EUtil::ItemType::Currency && row.itemId == 1) : row.itemId == kSlotItems[slot]) {
+                r = row;
+                break;
+            }
+        AutoBattleRewardData p;
+        for (const auto& row : previous)
+            if (row.itemId == r.itemId) {
+                p = row;
+                break;
+            }
+        const bool changed = p.freeAmount != r.freeAmount;
+        Show(autoRewardItem[slot].fx, false);
+        if (changed) {
+            Show(autoRewardItem[slot].fx, true);
+            co_await engine::WaitForSeconds{0.2};
+        }
+        SetAutoRewardIcon(slot, r);
+    }
 }
 
 void UIMessagePopup::SetGetRewards() {
@@ -341,7 +381,7 @@ void UIMessagePopup::OnClick_Upgrade() {
         return;
     }
     beforeLv = Level();
-    LobbyNavigation::NotBuilt("UIMessagePopup.OnClick_Upgrade", "the chest upgrade popup UIChestUpgradePopup");
+    if (UIChestUpgradePopup* popup = UIChestUpgradePopup::Inst()) popup->Init();
 }
 void UIMessagePopup::OnClick_UpgradeLock() {
     ContentLocks::ShowContentsLock(EUtil::UserContents::AutoRewardUpgrade);

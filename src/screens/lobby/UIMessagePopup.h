@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -68,6 +69,8 @@ public:
     void Init();
     void SetTime(int32_t seconds);
     void SetRewards();
+    // Fills the five slots and the level; after an upgrade it lights the slots whose gain changed.
+    engine::Routine SettingRewards();
     void SetButtons();
     void SetGetRewards();
     void SetListBoxC(int32_t count);
@@ -91,6 +94,9 @@ public:
 protected:
     void OnStartAfter() override;
     void OnDisableAfter() override;
+
+private:
+    engine::Coroutine settingRewards_;
 };
 
 // The idle-reward requests and their replies.

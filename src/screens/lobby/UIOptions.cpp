@@ -7,6 +7,8 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
@@ -201,7 +203,7 @@ void UIOptions::Initialize() {
     const std::string code = t && t->Userinfo ? t->Userinfo->AccountCode : std::string();
     SetText(label_UserCode, code.empty() ? "X" : code);
     std::string world;
-    if (CFunc::SelectServer) world = qoLocalization::Get(CFunc::SelectServer->World ? CFunc::SelectServer->World->Name : std::string());
+    if (CFunc::Login.SelectServer) world = qoLocalization::Get(CFunc::Login.SelectServer->World ? CFunc::Login.SelectServer->World->Name : std::string());
     SetText(label_GameVersion, std::string(NetUtil::ClientVersion) + ":" + world);
     SetText(label_DataVersion, NetUtil::ServerVersion);
     SetSelectLang();
@@ -386,9 +388,9 @@ void UIOptions::SetSelectLang() {
 }
 
 void UIOptions::SetSelectVoice() {
-    if (CFunc::SelectVoice == "none") SetText(label_SelectVoice, qoLocalization::Get("Txt_Nothing_Choice"));
-    if (CFunc::SelectVoice == "voicekr") SetText(label_SelectVoice, qoLocalization::Get("Txt_Korean_Language"));
-    if (CFunc::SelectVoice == "voicejp") SetText(label_SelectVoice, qoLocalization::Get("Txt_Japanese_Language"));
+    if (CFunc::Mirror.SelectVoice == "none") SetText(label_SelectVoice, qoLocalization::Get("Txt_Nothing_Choice"));
+    if (CFunc::Mirror.SelectVoice == "voicekr") SetText(label_SelectVoice, qoLocalization::Get("Txt_Korean_Language"));
+    if (CFunc::Mirror.SelectVoice == "voicejp") SetText(label_SelectVoice, qoLocalization::Get("Txt_Japanese_Language"));
 }
 
 void UIOptions::OnClick_Exit() {

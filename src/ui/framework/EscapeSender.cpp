@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/HookRegistry.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
@@ -143,7 +146,7 @@ bool EscapeSender::IsCheckDrag() {
 
 void EscapeSender::Update() {
     m_SelectPenel.reset();
-    if (CFunc::IsUINotTouch) return;
+    if (CFunc::Link.IsUINotTouch) return;
     const auto& keyHook = neighbours().backKeyDown;
     const bool down = keyHook ? keyHook() : ToolkitBackKeyDown();
     if (!down) return;
@@ -214,7 +217,7 @@ void EscapeSender::HandleBackKey() {
     }
 
     if (Ask(n.slimeTowerOpen)) return;
-    if (CFunc::IsSlotPlay && Ask(n.eventOrSlotMachineOpen)) return;
+    if (CFunc::ScreenState.IsSlotPlay && Ask(n.eventOrSlotMachineOpen)) return;
 
     if (UIGameEndAskPopup::GetActive()) {
         if (UIGameEndAskPopup* ask = UIGameEndAskPopup::GetInst()) ask->OnClick_Exit();
@@ -253,9 +256,9 @@ void EscapeSender::HandleBackKey() {
     }
 
     // Presentations still due keep the key.
-    if (CFunc::DirectionBoxId != 0) return;
-    if (!CFunc::UnitNewIds.empty() && Ask(n.unitUpgradePresentationExists)) return;
-    if (!CFunc::SkillNewIds.empty() && Ask(n.skillUpgradePresentationExists)) return;
+    if (CFunc::HandOver.DirectionBoxId != 0) return;
+    if (!CFunc::HandOver.UnitNewIds.empty() && Ask(n.unitUpgradePresentationExists)) return;
+    if (!CFunc::HandOver.SkillNewIds.empty() && Ask(n.skillUpgradePresentationExists)) return;
     if (Ask(n.unitUpgradePresentationActive)) return;
     if (Ask(n.inventorySellModeExit)) return;
 

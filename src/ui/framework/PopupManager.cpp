@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/EnumNames.h"
-#include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/HookRegistry.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
@@ -207,8 +207,8 @@ void PopupManager::PopupOpen(bool isBtnClick) {
                 break;
             case PT::ArenaBattle:
                 SetIsBeforeOpen(PT::ArenaBattle, true);
-                if (n.arenaMode) n.arenaMode(CFunc::IsGoToTraining);
-                CFunc::IsGoToTraining = false;
+                if (n.arenaMode) n.arenaMode(CFunc::HandOver.IsGoToTraining);
+                CFunc::HandOver.IsGoToTraining = false;
                 break;
             case PT::Replay:
                 SetIsBeforeOpen(PT::Replay, true);
@@ -216,7 +216,7 @@ void PopupManager::PopupOpen(bool isBtnClick) {
                 break;
             case PT::Lose:
                 SetIsBeforeOpen(PT::Lose, true);
-                switch (CFunc::LosePopupType) {
+                switch (CFunc::HandOver.LosePopupType) {
                     case EUtil::LosePopupType::Unit:
                         if (n.formation) n.formation(kTapCH);
                         break;

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "core/enums/BattleClientEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
@@ -55,7 +58,7 @@ void ParentAtZero(GameObject* obj, GameObject* parent) {
 
 // The battle's shaking camera rig ("Main CameraShake").
 GameObject* CameraShakeRig() {
-    return Lazy(CFunc::CamMainShake, "Main CameraShake");
+    return Lazy(CFunc::Scene.CamMainShake, "Main CameraShake");
 }
 
 engine::Camera* FirstActiveCameraNamed(std::string_view part) {
@@ -85,7 +88,7 @@ GameObject* CreateHud(std::string_view templateName) {
     if (!hud) return nullptr;
     hud->set_name(std::string(templateName));
     if (UI* root = UI::Inst()) hud->transform()->SetParent(root->transform(), false);
-    CFunc::UIHUD = hud;
+    CFunc::Scene.UIHUD = hud;
     hud->transform()->set_localPosition(engine::Vector3::zero());
     hud->transform()->set_localScale(engine::Vector3::one());
     return hud;
@@ -96,45 +99,45 @@ GameObject* CreateHud(std::string_view templateName) {
 // ---- Lazy lookups ------------------------------------------------------------------------------------
 
 engine::Component* SceneUI::GetCanvas() {
-    if (engine::Component* c = CFunc::cCan.get()) return c;
+    if (engine::Component* c = CFunc::Scene.cCan.get()) return c;
     GameObject* go = GameObject::Find("Canvas");
     if (!go) return nullptr;
-    CFunc::cCan = go->transform();
+    CFunc::Scene.cCan = go->transform();
     return go->transform();
 }
 
 GameObject* SceneUI::UICamera() {
-    return Lazy(CFunc::CamUI, "UICamera");
+    return Lazy(CFunc::Scene.CamUI, "UICamera");
 }
 GameObject* SceneUI::MainCamera() {
-    return Lazy(CFunc::CamMain, "Main Camera");
+    return Lazy(CFunc::Scene.CamMain, "Main Camera");
 }
 GameObject* SceneUI::CharCamera() {
-    return Lazy(CFunc::CamChar, "Char Camera");
+    return Lazy(CFunc::Scene.CamChar, "Char Camera");
 }
 GameObject* SceneUI::GetBGEffect() {
-    return Lazy(CFunc::Bg_Effect, "Bg_Effect");
+    return Lazy(CFunc::Scene.Bg_Effect, "Bg_Effect");
 }
 
 TovGameOption* SceneUI::GetGameOpt() {
-    if (TovGameOption* o = CFunc::fOpt.get()) return o;
+    if (TovGameOption* o = CFunc::Scene.fOpt.get()) return o;
     GameObject* go = GameObject::Find("GameOption");
     if (!go) return nullptr;
-    CFunc::fOpt = go->GetComponent<TovGameOption>();
-    return CFunc::fOpt.get();
+    CFunc::Scene.fOpt = go->GetComponent<TovGameOption>();
+    return CFunc::Scene.fOpt.get();
 }
 
 GameObject* SceneUI::GetCameraNode() {
-    return Lazy(CFunc::CameraNode, "Camera_Node");
+    return Lazy(CFunc::Scene.CameraNode, "Camera_Node");
 }
 GameObject* SceneUI::GetMyLeaderPoint() {
-    return Lazy(CFunc::LeaderSkillPoint_Mine, "LeaderSkillPoint_Mine");
+    return Lazy(CFunc::Scene.LeaderSkillPoint_Mine, "LeaderSkillPoint_Mine");
 }
 GameObject* SceneUI::GetEnemyLeaderPoint() {
-    return Lazy(CFunc::LeaderSkillPoint_Enermy, "LeaderSkillPoint_Enermy");
+    return Lazy(CFunc::Scene.LeaderSkillPoint_Enermy, "LeaderSkillPoint_Enermy");
 }
 GameObject* SceneUI::GetCenterFxPoint() {
-    return Lazy(CFunc::FxPoint_Center, "Fx_Point_Center");
+    return Lazy(CFunc::Scene.FxPoint_Center, "Fx_Point_Center");
 }
 
 engine::Camera* SceneUI::GetCurrentBattleMainCamera() {
@@ -154,19 +157,19 @@ void SceneUI::UIAttach(GameObject* obj) {
 }
 
 void SceneUI::UIChildAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(CFunc::UIChild, "UIChild"));
+    ParentAtZero(obj, RootChild(CFunc::Scene.UIChild, "UIChild"));
 }
 
 void SceneUI::UIBoxDirectionAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(CFunc::UIBoxDirection, "UIBoxDirection"));
+    ParentAtZero(obj, RootChild(CFunc::Scene.UIBoxDirection, "UIBoxDirection"));
 }
 
 void SceneUI::UITutorialAttach(GameObject* obj) {
-    ParentAtZero(obj, RootChild(CFunc::UITutorialTR, "UITutorialTR"));
+    ParentAtZero(obj, RootChild(CFunc::Scene.UITutorialTR, "UITutorialTR"));
 }
 
 void SceneUI::UIBattleAttach(GameObject* obj) {
-    ParentAtZero(obj, Lazy(CFunc::tUIBattle, "UI_Battle_Camera"));
+    ParentAtZero(obj, Lazy(CFunc::Scene.tUIBattle, "UI_Battle_Camera"));
 }
 
 void SceneUI::TransformAttach(engine::Transform* parent, engine::Transform* child) {
@@ -187,7 +190,7 @@ void SceneUI::CreateUIHUD() {
 void SceneUI::CreateUIHUD_Lobby() {
     GameObject* hud = CreateHud("HUD_Lobby");
     if (!hud) return;
-    if (engine::Transform* lobby = hud->transform()->Find("UILobby")) CFunc::UIHUDLobby = lobby->gameObject();
+    if (engine::Transform* lobby = hud->transform()->Find("UILobby")) CFunc::Scene.UIHUDLobby = lobby->gameObject();
 }
 
 void SceneUI::CreateUIHUD_Battle() {
@@ -201,7 +204,7 @@ void SceneUI::CreateUIHUD_Battle() {
         if (!root->tUIBattle && nodes.uiBattle) root->tUIBattle = nodes.uiBattle;
     }
     if (engine::Transform* battle = hud->transform()->Find("UIBattle"))
-        CFunc::UIHUDBattle = battle->gameObject();
+        CFunc::Scene.UIHUDBattle = battle->gameObject();
 }
 
 // ---- Showing and hiding
@@ -209,31 +212,31 @@ void SceneUI::CreateUIHUD_Battle() {
 
 void SceneUI::UIChildSetActive(bool b) {
     if (!UI::Inst()) return;
-    if (GameObject* child = RootChild(CFunc::UIChild, "UIChild")) child->SetActive(b);
+    if (GameObject* child = RootChild(CFunc::Scene.UIChild, "UIChild")) child->SetActive(b);
     if (UILoadingPopup::GetActive()) UILoadingPopup::SetActive(false, 30.0f, false, 0);
 }
 
 void SceneUI::UIHUDBattleSetActive(bool b) {
     UI* root = UI::Inst();
     if (!root) return;
-    if (!CFunc::UIHUDBattle) {
+    if (!CFunc::Scene.UIHUDBattle) {
         if (engine::Transform* battle = root->transform()->Find("HUD/UIBattle")) {
-            CFunc::UIHUDBattle = battle->gameObject();
+            CFunc::Scene.UIHUDBattle = battle->gameObject();
             if (engine::Transform* list = battle->Find("MsgBox/UITextList"))
-                CFunc::UIHUDBattleTextList = list->gameObject();
+                CFunc::Scene.UIHUDBattleTextList = list->gameObject();
             if (engine::Transform* label = battle->Find("MsgBox/Label"))
-                CFunc::UIHUDBattleFirstLabel = label->gameObject();
+                CFunc::Scene.UIHUDBattleFirstLabel = label->gameObject();
         }
     }
-    if (GameObject* battle = CFunc::UIHUDBattle.get()) battle->SetActive(b);
+    if (GameObject* battle = CFunc::Scene.UIHUDBattle.get()) battle->SetActive(b);
 }
 
 void SceneUI::LobbyMainSetActive(bool b) {
     if (!UI::Inst()) return;
-    GameObject* main = Lazy(CFunc::LobbyMain, "LobbyMain");
-    if (main && !CFunc::LobbyMainCh) {
+    GameObject* main = Lazy(CFunc::Scene.LobbyMain, "LobbyMain");
+    if (main && !CFunc::Scene.LobbyMainCh) {
         if (engine::Transform* ch = main->transform()->Find("Char_001"))
-            CFunc::LobbyMainCh = ch->gameObject();
+            CFunc::Scene.LobbyMainCh = ch->gameObject();
     }
     if (main) main->SetActive(b);
 }
@@ -269,21 +272,21 @@ void SceneUI::ChangeMainCamera(EUtil::IngameMainCameraType type) {
 // ---------------------------------------------------------------------------------------
 
 void SceneUI::SetLobbyBattleNotBGPause(bool isCheck) {
-    CFunc::IsLobbyBattlePause = isCheck;
+    CFunc::Link.IsLobbyBattlePause = isCheck;
 }
 
 void SceneUI::SetLobbyBattlePause(bool isCheck) {
-    CFunc::IsLobbyBattlePause = isCheck;
-    if (!CFunc::g3DMap) {
+    CFunc::Link.IsLobbyBattlePause = isCheck;
+    if (!CFunc::Scene.g3DMap) {
         if (GameObject* map = GameObject::Find("Battle_3D")) {
-            CFunc::g3DMap = map;
-            if (!CFunc::BattleBG) {
+            CFunc::Scene.g3DMap = map;
+            if (!CFunc::Scene.BattleBG) {
                 if (engine::Transform* bg = map->transform()->Find("ArenaBg"))
-                    CFunc::BattleBG = bg->gameObject();
+                    CFunc::Scene.BattleBG = bg->gameObject();
             }
         }
     }
-    if (GameObject* map = CFunc::g3DMap.get()) map->SetActive(!CFunc::IsLobbyBattlePause);
+    if (GameObject* map = CFunc::Scene.g3DMap.get()) map->SetActive(!CFunc::Link.IsLobbyBattlePause);
 }
 
 void SceneUI::SetCameraAni() {
@@ -291,13 +294,13 @@ void SceneUI::SetCameraAni() {
     using engine::ui::TweenPosition;
     using engine::ui::TweenScale;
     using engine::ui::UITweener;
-    if (CFunc::IsUINotTouch) return;
-    CFunc::IsCameraAni = !CFunc::IsCameraAni;
+    if (CFunc::Link.IsUINotTouch) return;
+    CFunc::ScreenState.IsCameraAni = !CFunc::ScreenState.IsCameraAni;
     const auto& rigHook = UIFrameworkHooks::Get().lobbyCameraRig;
     if (!rigHook) return;
     const UIFrameworkHooks::LobbyCameraRig rig = rigHook();
     if (!rig.camera || !rig.charView) return;
-    Lazy(CFunc::LobbyMain, "LobbyMain");
+    Lazy(CFunc::Scene.LobbyMain, "LobbyMain");
     constexpr float kCharMoveTime = 0.25f;
     auto move = [](GameObject* go, float time, engine::Vector3 pos, UITweener::Method method) {
         if (TweenPosition* t = TweenPosition::Begin(go, time, pos)) t->method = method;
@@ -306,7 +309,7 @@ void SceneUI::SetCameraAni() {
         if (TweenScale* t = TweenScale::Begin(go, time, s)) t->method = method;
     };
     UI* root = UI::Inst();
-    if (CFunc::IsCameraAni) {
+    if (CFunc::ScreenState.IsCameraAni) {
         move(rig.camera, rig.moveTime, CFunc::MainCameraPos2, UITweener::Method::EaseOut);
         move(rig.charView, kCharMoveTime, CFunc::CharZoomInitPos, UITweener::Method::EaseOut);
         scale(rig.charView, kCharMoveTime, CFunc::CharZoomInitScale, UITweener::Method::EaseOut);
@@ -314,7 +317,7 @@ void SceneUI::SetCameraAni() {
             GameObject* rootObj = root->gameObject();
             TweenAlpha* fade = rootObj->GetComponent<TweenAlpha>();
             if (!fade) fade = rootObj->AddComponent<TweenAlpha>();
-            CFunc::tweenAlpha = fade;
+            CFunc::Scene.tweenAlpha = fade;
             fade = TweenAlpha::Begin(rootObj, 0.4f, 0.0f);
             if (fade) {
                 fade->from = 1.0f;
@@ -325,7 +328,7 @@ void SceneUI::SetCameraAni() {
                 });
             }
         }
-        CFunc::IsUINotTouch = true;
+        CFunc::Link.IsUINotTouch = true;
     } else {
         if (root) {
             root->gameObject()->SetActive(true);

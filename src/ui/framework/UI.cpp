@@ -8,6 +8,8 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -148,7 +150,7 @@ void UI::Awake() {
         return;
     }
     s_inst = this;
-    CFunc::tUI = gameObject();
+    CFunc::Scene.tUI = gameObject();
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
@@ -219,10 +221,10 @@ void UI::FontSelect() {
 // ---- Clearing ----------------------------------------------------------------------------------------
 
 void UI::DeleteUIHud() {
-    if (engine::GameObject* hud = CFunc::UIHUD.get()) {
+    if (engine::GameObject* hud = CFunc::Scene.UIHUD.get()) {
         Debug::Log("DeleteUIHud", DLogType::Log);
         engine::Object::DestroyImmediate(hud);
-        CFunc::UIHUD.reset();
+        CFunc::Scene.UIHUD.reset();
     }
 }
 
@@ -235,11 +237,11 @@ void UI::DeleteChild() {
 }
 
 void UI::DeleteUIBoxDirectionChild() {
-    DestroyChildrenOf(CFunc::UIBoxDirection.get());
+    DestroyChildrenOf(CFunc::Scene.UIBoxDirection.get());
 }
 
 void UI::DeleteUITutorialTRChild() {
-    DestroyChildrenOf(CFunc::UITutorialTR.get());
+    DestroyChildrenOf(CFunc::Scene.UITutorialTR.get());
 }
 
 // ---- Per-scene set-up ------------------------------------------------------------------------------------
@@ -249,7 +251,7 @@ void UI::UISetting(EUtil::SceneType eType) {
     const Neighbours& n = neighbours();
     Debug::Log("UISetting Start~! " + std::string(base::EnumName(eType)), DLogType::Log);
     SceneUI::UIHUDBattleSetActive(false);
-    Show(CFunc::UIHUD, true);
+    Show(CFunc::Scene.UIHUD, true);
     auto touchCamera = [this](bool on) {
         if (engine::Camera* cam = Touch_camera.get()) cam->gameObject()->SetActive(on);
     };
@@ -290,11 +292,11 @@ void UI::UISetting(EUtil::SceneType eType) {
             break;
         case ST::Room:
             engine::Input::set_multiTouchEnabled(true);
-            Show(CFunc::UIHUD, false);
+            Show(CFunc::Scene.UIHUD, false);
             touchCamera(true);
             break;
         case ST::Request:
-            Show(CFunc::UIHUD, false);
+            Show(CFunc::Scene.UIHUD, false);
             break;
         default:
             break;
@@ -314,11 +316,11 @@ void UI::RedDot_Check() {
 }
 
 engine::Routine UI::FadeInFinishedUISetting() {
-    if (CFunc::IsFadeInFinished) co_return;
+    if (CFunc::Link.IsFadeInFinished) co_return;
     Debug::Log("UISetting FadeInFinishedUISetting : " +
                    std::string(base::EnumName(UIFrameworkHooks::CurrentSceneType())),
                DLogType::Log);
-    CFunc::IsFadeInFinished = true;
+    CFunc::Link.IsFadeInFinished = true;
     co_await engine::WaitForSeconds{0.6};
     if (neighbours().lobbyUIBackground)
         neighbours().lobbyUIBackground(false);
@@ -567,8 +569,8 @@ void UI::UnitUITagVisible(std::string_view name, bool isVisible) {
 void UI::UIBattleReset() {
     const Neighbours& n = neighbours();
     if (n.battleCardReset) n.battleCardReset();
-    DestroyChildrenOf(CFunc::UIHUDBattleTextList.get());
-    if (engine::GameObject* first = CFunc::UIHUDBattleFirstLabel.get()) {
+    DestroyChildrenOf(CFunc::Scene.UIHUDBattleTextList.get());
+    if (engine::GameObject* first = CFunc::Scene.UIHUDBattleFirstLabel.get()) {
         if (auto* label = first->GetComponent<engine::ui::UILabel>()) label->set_text("");
     }
     if (n.battleDamageRoot) DestroyChildrenOf(n.battleDamageRoot());
@@ -601,9 +603,9 @@ void UI::SetNightPushIds(int32_t pushId, int32_t nTime) {
 void UI::ImDone() {
     SceneUI::LobbyMainZoomSetActive(true, true);
     gameObject()->SetActive(false);
-    CFunc::IsUINotTouch = false;
-    if (engine::Component* tween = CFunc::tweenAlpha.get()) engine::Object::Destroy(tween);
-    CFunc::tweenAlpha.reset();
+    CFunc::Link.IsUINotTouch = false;
+    if (engine::Component* tween = CFunc::Scene.tweenAlpha.get()) engine::Object::Destroy(tween);
+    CFunc::Scene.tweenAlpha.reset();
 }
 
 engine::TexturePtr UI::LoadTexture(std::string_view category, std::string_view name) {

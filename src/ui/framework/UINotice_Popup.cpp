@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/CFunc.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshots.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
@@ -41,6 +41,10 @@ void UIPopupBase_::RegisterBeforeUIContentsGo() {
 void UIPopupBase_::RegisterOpen() {
     FillSlot();
     engine::render::Screenshots::Request(name());  // with --screenshot: a picture once it has opened
+    // A full-screen screen hides what is under it when drawn (its art would); the flag may be
+    // set after the opening, so it is read at each frame.
+    engine::render::Renderer::SetFullScreen(
+        gameObject(), [screen = engine::Ref<UIPopupBase_>(this)] { return screen && screen->IsFullScreenPopup; });
     if (IsStartUpScreen) return;
     if (AddBase) {
         if (PopupManager* pm = PopupManager::Live()) pm->AddPopup(this);
@@ -50,6 +54,7 @@ void UIPopupBase_::RegisterOpen() {
 }
 
 void UIPopupBase_::UnregisterOpen() {
+    engine::render::Renderer::ClearFullScreen(gameObject());
     EscapeSender::DeleteReceiver(m_rev.get());
     ClearSlot();
     if (IsStartUpScreen) return;

@@ -13,6 +13,7 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "net/NetTestSupport.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace battle_client_test {
 namespace {
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(peer->Run(R"("cmd":"noreply","event":"dual:battlemessage")"));
         SocketIO::SocketIOComponent* s =
             AttachSocket([](SocketIO::SocketIOComponent& c) { c.reconnectDelay = 50; });
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; })) << "no connection";
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; })) << "no connection";
 
         StartBattle(*manager);
         client().ActionController().SkipWaits = true;

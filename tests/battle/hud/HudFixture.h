@@ -77,8 +77,9 @@ struct PanelPresenter : BattleClient::RecordingPresenter {
         RecordingPresenter::CardsChanged(mine, enemy);
         if (UIBattleCardSkill* h = UIBattleCardSkill::GetInst()) h->SetSkill(mine);
     }
-    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly) override {
-        RecordingPresenter::ActionPoints(points, team, turn, fly);
+    void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
+                      int32_t useSkillUnitID) override {
+        RecordingPresenter::ActionPoints(points, team, turn, fly, useSkillUnitID);
         if (UIBattleActing* panel = UIBattleActing::GetInst()) panel->SetActing_T(points, team, false, turn);
         if (onActionPoints) onActionPoints(points, team, turn);
     }

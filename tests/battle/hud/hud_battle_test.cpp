@@ -3,12 +3,14 @@
 // frames driven together; the player plays by pressing the HUD's buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "../client/BattleClientFixture.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "data/qoLocalization.h"
 #include "core/CFunc.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene_Enemy.h"
@@ -25,6 +27,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -214,6 +217,67 @@ TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
     pause->Continue_OnClick();
     EXPECT_TRUE(C().IsFullAuto());
     EXPECT_EQ(pause->autoIndex, -1);
+}
+
+TEST_F(HudBattle, AHardStagesPauseShowsEachStarConditionWithItsValue) {
+    BattleClientSetup setup = StorySetup(3);
+    BattleClientSetup::StoryStage story;
+    story.Hard = true;
+    story.HardStars = {{7, 1, 3, 4, "Turns:{0}"}, {7, 2, 2, 3, "Alive:{0}"}};
+    setup.Story = story;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    reports.answer = total.get();
+    total->GameStart(WithAreas(SmallStage()));
+    total->Client()->AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    TextStore::SetBuiltInLoader([] {
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"Turns:{0}", {"Turns:{0}", "Turns:{0}"}},
+                                        {"Alive:{0}", {"Alive:{0}", "Alive:{0}"}}}};
+    });
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_EQ(pause->label_StarDescs.size(), 3u);
+    EXPECT_TRUE(pause->obj_StarCondition->activeSelf());
+    EXPECT_EQ(pause->label_StarDescs[0]->text(), "Turns:4");
+    EXPECT_EQ(pause->label_StarDescs[1]->text(), "Alive:3");
+    EXPECT_TRUE(pause->obj_StarDescs[1]->activeSelf());
+    EXPECT_FALSE(pause->obj_StarDescs[2]->activeSelf()) << "two rows: the third slot hides";
+    TextStore::ResetForTests();
+}
+
+// The shown labels of the HUD with a text, and their world rectangles (x0, y0, x1, y1).
+void ShownLabels(engine::Transform* t, std::vector<std::pair<std::string, std::array<float, 4>>>& out) {
+    if (!t->gameObject()->activeSelf()) return;
+    if (auto* label = t->gameObject()->GetComponent<engine::ui::UILabel>(); label && !label->text().empty()) {
+        const auto c = label->worldCorners();
+        out.push_back({t->gameObject()->name() + " '" + label->text() + "'", {c[0].x, c[0].y, c[2].x, c[2].y}});
+    }
+    for (int32_t i = 0; i < t->childCount(); ++i) ShownLabels(t->GetChild(i), out);
+}
+
+TEST_F(HudBattle, NoTwoShownLabelsOfTheHudShareAPlace) {
+    Start();
+    const auto overlaps = [this] {
+        std::vector<std::pair<std::string, std::array<float, 4>>> labels;
+        ShownLabels(uiRoot->transform(), labels);
+        EXPECT_GE(labels.size(), 5u) << "the bar's and the panels' labels are there to compare";
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const auto& a = labels[i].second;
+                const auto& b = labels[j].second;
+                if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+                    out.push_back(labels[i].first + " / " + labels[j].first);
+            }
+        return out;
+    };
+    Step(3);
+    EXPECT_EQ(overlaps(), std::vector<std::string>{}) << "at the start";
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    EXPECT_EQ(overlaps(), std::vector<std::string>{}) << "on the first own turn";
 }
 
 TEST_F(HudBattle, ThePauseIsRefusedWhileTheOpeningIsQueued) {

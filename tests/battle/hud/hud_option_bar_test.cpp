@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
@@ -13,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/UIGet.h"
 
 namespace {
 
@@ -69,10 +71,26 @@ TEST_F(OptionBar, InitIsSilentAndLaterChangesPlayOneEffectPerPoint) {
     EXPECT_TRUE(gauge->ActingUseEffects[1]->activeSelf());
     EXPECT_TRUE(gauge->ActingUseEffects[2]->activeSelf());
     EXPECT_FALSE(gauge->ActingUseEffects[0]->activeSelf());
-    // A point regained by a unit skill stays dark until the star arrives.
+    // A point regained by a unit skill waits for the star; with no unit on a board no star can
+    // fly, and the point lights at once instead of staying dark.
     gauge->SetActing_T(2, TeamIndex::First, false, 1, true, 17);
-    EXPECT_FALSE(gauge->CurrnetPoints[1].pointP->activeSelf());
-    gauge->SetActingEffectEnd();
+    EXPECT_TRUE(gauge->CurrnetPoints[1].pointP->activeSelf());
+    EXPECT_EQ(gauge->nextActingIndex, 0);
+}
+
+TEST_F(OptionBar, TheStarsArrivalLightsTheWaitingPointThroughTheFlyInNeighbours) {
+    UIBattleOption* bar = UIBattleOption::Build(*parent);
+    ASSERT_TRUE(bar && bar->Acting);
+    battle_hud::WireUiNeighbours();
+    UIBattleOption_Acting* gauge = bar->Acting.get();
+    gauge->SetActing_T(1, TeamIndex::First, true, 1, false, 0);
+    // The gauge waits for a star at point 1 (as after a skill's gain with its unit on the board).
+    gauge->nextActingIndex = 1;
+    const UIGet2::Neighbours& get = UIGet2::neighbours();
+    ASSERT_TRUE(get.battleOptionOpen && get.actingTransform && get.actingEffectEnd);
+    EXPECT_EQ(get.battleOptionOpen(), UIBattleOption::GetActive());
+    EXPECT_EQ(get.actingTransform(0), gauge->CurrnetPoints[0].pointP->transform()) << "the star flies to the gauge";
+    get.actingEffectEnd();
     EXPECT_TRUE(gauge->CurrnetPoints[1].pointP->activeSelf());
     EXPECT_EQ(gauge->nextActingIndex, 0);
 }

@@ -3,6 +3,9 @@
 
 #include "HudFixture.h"
 #include "battle/hud/UIBattleUnitStat.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
@@ -82,6 +85,24 @@ TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     info->SetStat(9'000'000'000LL, 4, 0);
     EXPECT_EQ(info->HpStat->value(), 9'000'000'000LL);
     EXPECT_FALSE(info->ApStat->gameObject()->activeSelf()) << "a unit that cannot attack shows no AP";
+}
+
+TEST_F(HudTest, ABuffRowShowsItsIconFromTheIconCategoryAndWarnsWhenItIsMissing) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon" || name != "Icon_Buff_Info/Icon_Buff_Atk") return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    engine::GameObject* parent = engine::GameObject::Create("Rows");
+    UIListItem_BuffInfo* row = UIListItem_BuffInfo::Make(*parent);
+    ASSERT_TRUE(row->UiInit("Icon_Buff_Atk", BuffType::Buff, 2, "+5", false));
+    auto* widget = row->texture_Buff->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(widget && widget->mainTexture);
+    EXPECT_EQ(widget->mainTexture->name, "Icon_Buff_Info/Icon_Buff_Atk");
+    row->UiInit("Icon_Buff_Def", BuffType::Buff, 2, "+5", false);
+    EXPECT_FALSE(widget->mainTexture) << "a missing icon shows nothing, not the last one";
+    UI::neighbours().loadTexture = nullptr;
 }
 
 TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {

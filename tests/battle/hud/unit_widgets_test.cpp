@@ -5,6 +5,9 @@
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "battle/hud/UIBattleUnitStat.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "battle/hud/UIBlock_Info.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/ui/UILabel.h"
@@ -87,6 +90,30 @@ TEST_F(HudTest, UnitFiguresColourByTheirReference) {
     EXPECT_FALSE(ap->gameObject()->activeSelf()) << "an AP figure of 0 is hidden";
 }
 
+TEST_F(HudTest, AnAnimatedFigureChangesAtItsCountClipsEventAndTheFirstOneAtOnce) {
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+    battle.GameStart(WithAreas(SmallStage()));
+    BattleCommon::BattleUnitInfo* unit = battle.Client()->BattleInfoClient->GetUnits(BattleCommon::TeamIndex::First)[0];
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    UIBattleUnitStat* hp = UIBattleUnitStat::Make(*icon, EUtil::StatType::HP, UIBattleUnitStat::StatColorChangeType::None);
+    hp->SetNumber(500, unit, true, true);
+    EXPECT_EQ(hp->StatLabel->text(), "500") << "the start figure is drawn at once";
+    hp->SetNumber(350, unit, true, false);
+    EXPECT_EQ(hp->StatLabel->text(), "500") << "the count clip runs first";
+    RunFrames(3, 0.05);
+    EXPECT_EQ(hp->StatLabel->text(), "500");
+    RunFrames(2, 0.05);
+    EXPECT_EQ(hp->StatLabel->text(), "350");
+    // The same figure again plays no clip; an unanimated change draws at once.
+    hp->SetNumber(350, unit, true, false);
+    hp->SetNumber(90, unit, false, false);
+    EXPECT_EQ(hp->StatLabel->text(), "90");
+}
+
 TEST_F(HudTest, AttackArrowsTurnHalfARoundForTheEnemy) {
     engine::GameObject* unit = engine::GameObject::Create("Unit");
     UIBattleUnitArrow* arrows = UIBattleUnitArrow::Make(*unit);
@@ -99,6 +126,20 @@ TEST_F(HudTest, AttackArrowsTurnHalfARoundForTheEnemy) {
     EXPECT_TRUE(arrows->attackArrows[7]->activeSelf());
     EXPECT_EQ(arrows->arrowTextures[7], "Arrow_03_Enemy");
     EXPECT_EQ(UIBattleUnitArrow::TextureName(1, true), "Arrow_01");
+    // The arrow's texture widget shows the picture of that name from the "image" category.
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "image" || name == "Arrow_01") return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    arrows->SetArrows(2, 0b00000001, true);
+    auto* widget = arrows->attackArrows[2]->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(widget && widget->mainTexture);
+    EXPECT_EQ(widget->mainTexture->name, "Arrow_02");
+    arrows->SetArrows(1, 0b00000001, true);
+    EXPECT_EQ(widget->mainTexture->name, "Arrow_02") << "a missing picture leaves the one shown";
+    UI::neighbours().loadTexture = nullptr;
     EXPECT_EQ(UIBattleUnitArrow::ArrowIndex(7, false), 5);
 }
 

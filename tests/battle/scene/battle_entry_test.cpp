@@ -17,6 +17,7 @@
 #include "net/SocketHooks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -219,6 +220,46 @@ TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed)
     ASSERT_TRUE(RunUntil([&] { return !Stage()->IsSceneLoading(); }));
     StageManager::SendBattlePreview(*Deck(EUtil::BattleSlotMode::OtherStory));
     EXPECT_FALSE(Previewed());
+}
+
+}  // namespace
+
+namespace {
+
+// The world raid fights on the field of its phase; without its season record nothing starts.
+TEST_F(BattleEntryTest, TheWorldRaidFightsOnThePhasesFieldWithoutCarriedOverStates) {
+    for (auto [stage, map] : {std::pair{1, "worldboss_dovodi"}, {2, "worldboss_night"}, {5, "worldboss_night"}}) {
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->WorldRaidData = std::make_shared<qoDB::WorldRaidSeason>();
+        extra->WorldRaidData->stageId = stage;
+        extra->UnitStartInfos.emplace();
+        qoDB::BattleUnitStartInfo out;
+        out.UnitID = 1001;
+        out.HpRatio = 0;
+        extra->UnitStartInfos->push_back(out);
+        ASSERT_TRUE(Stage()->GameStartWorldRaidBattleInfo(1010001, Deck(EUtil::BattleSlotMode::WorldRaid), extra));
+        EXPECT_TRUE(Previewed());
+        const auto& begin = *t->BattleBeginInfo;
+        EXPECT_EQ(begin.GameMode, GameMode::WorldRaid);
+        EXPECT_EQ(begin.GameStartInfo->AiID, 1010001);
+        EXPECT_EQ(begin.GameStartInfo->UserInfo[0]->UnitDeck.size(), 2u) << "unit 1001 keeps its place";
+        EXPECT_EQ(Stage()->sceneInfo->sceneName, "c");
+        EXPECT_EQ(Stage()->sceneInfo->mapName, map) << stage;
+        EXPECT_EQ(Stage()->DestinationSceneName(), "Battle_Cmode");
+        EXPECT_EQ(Stage()->DestinationSceneType(), ST::FreeBattleZone);
+        t->BattleBeginInfo = nullptr;
+    }
+}
+
+TEST_F(BattleEntryTest, AWorldRaidWithoutItsSeasonRecordOrBossRowStartsNothing) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    EXPECT_FALSE(Stage()->GameStartWorldRaidBattleInfo(1010001, Deck(EUtil::BattleSlotMode::WorldRaid), extra));
+    extra->WorldRaidData = std::make_shared<qoDB::WorldRaidSeason>();
+    EXPECT_FALSE(Stage()->GameStartWorldRaidBattleInfo(0, Deck(EUtil::BattleSlotMode::WorldRaid), extra));
+    EXPECT_FALSE(Previewed());
+    EXPECT_FALSE(t->BattleBeginInfo);
+    EXPECT_FALSE(Stage()->IsSceneLoading());
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 }  // namespace

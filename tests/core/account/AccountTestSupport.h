@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CFunc.h"
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"

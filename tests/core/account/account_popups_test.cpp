@@ -20,6 +20,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ protected:
                                      std::to_string(value) + "}]}"));
     }
     static void Account(LoginType type) {
-        CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-        CFunc::AccessLoginInfo->MemberID = "m1";
-        CFunc::AccessLoginInfo->LoginType = type;
+        CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+        CFunc::Login.AccessLoginInfo->MemberID = "m1";
+        CFunc::Login.AccessLoginInfo->LoginType = type;
         TitleLogin::SetFirstLogin(0);
     }
     static int Calls(std::string_view method) { return SdkStandIn::Shared().CountCalls(method); }
@@ -107,7 +108,7 @@ TEST_F(AccountPopupsTest, AGuestAccountLinksGoogleAndAGoogleAccountSwitchesToFac
     EXPECT_TRUE(panel->ExitBtn->activeSelf());
     EXPECT_TRUE(panel->buttons.GuestLoginBtn->activeSelf());
     ASSERT_TRUE(UIDriver::Click(panel->gameObject(), "SNSListGrid/GoogleLoginbtn"));
-    EXPECT_EQ(CFunc::TargetLoginType, LoginType::Google);
+    EXPECT_EQ(CFunc::Login.TargetLoginType, LoginType::Google);
     EXPECT_EQ(Calls("linkSNSWithFirebaseAuth"), 1);
     EXPECT_EQ(Calls("logoutByFirebaseAuth"), 0);
 
@@ -120,9 +121,9 @@ TEST_F(AccountPopupsTest, AGuestAccountLinksGoogleAndAGoogleAccountSwitchesToFac
     // The logout's answer makes the panel log in again with the remembered type.
     panel->AfterLogOut();
     ASSERT_EQ(Calls("loginByFirebaseAuth"), 1);
-    ASSERT_TRUE(CFunc::BeforeLoginInfo_);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginType, LoginType::Facebook);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginLocation, EUtil::LoginLocation::TitleAccountPopup);
+    ASSERT_TRUE(CFunc::Login.BeforeLoginInfo_);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->LoginType, LoginType::Facebook);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->LoginLocation, EUtil::LoginLocation::TitleAccountPopup);
 }
 
 TEST_F(AccountPopupsTest, OnAFirstLoginThePanelHasNoCloseButtonAndLogsInAtOnce) {
@@ -145,7 +146,7 @@ TEST_F(AccountPopupsTest, OnAFirstLoginThePanelHasNoCloseButtonAndLogsInAtOnce) 
     ASSERT_TRUE(UIDriver::Click(panel->gameObject(), "SNSListGrid/GuestLoginBtn"));
     ASSERT_TRUE(UIDriver::Click(UICommonPopup::GetInst()->gameObject(), "twoConfirm/btn_Ok"));
     EXPECT_EQ(Calls("loginByFirebaseAuth"), 2);
-    EXPECT_EQ(CFunc::TargetLoginType, LoginType::Guest);
+    EXPECT_EQ(CFunc::Login.TargetLoginType, LoginType::Guest);
 }
 
 TEST_F(AccountPopupsTest, TheDeletionWordMustMatchExactly) {
@@ -173,7 +174,7 @@ TEST_F(AccountPopupsTest, NoCharacterMeansAnEmptyDeletionListThatCanStillBeConfi
         EXPECT_FALSE(isApple);
         ++leaves;
     };
-    CFunc::WorldInfoUsers = Worlds({World(1, true, "null"), World(2, false, "null")});
+    CFunc::Login.WorldInfoUsers = Worlds({World(1, true, "null"), World(2, false, "null")});
     WebApiManager::hooks().optionsOpen = [] { return true; };
     WebApiManager::hooks().openAccountRemoveCheckPopup();
     UIAccountRemoveCheckPopup* popup = UIAccountRemoveCheckPopup::GetInst();
@@ -209,11 +210,11 @@ TEST_F(AccountPopupsTest, TheConflictPopupListsBothAccountsAndKeepsTheCurrentDat
     EXPECT_EQ(rows[0]->userName->text(), "Theirs");
     EXPECT_EQ(rows[0]->serverName->text(), "World_2");
 
-    CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
+    CFunc::Login.BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
     ASSERT_TRUE(UIDriver::Click(popup->gameObject(), "btn_Current"));
     ASSERT_TRUE(UIDriver::Click(UICommonPopup::GetInst()->gameObject(), "twoConfirm/btn_Ok"));
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->AfterLoginSuccess, EUtil::AfterLoginSuccess::None);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess, EUtil::AfterLoginSuccess::None);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/UIDriver.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/EscapeSender.h"
+#include "core/CFunc_SettingMirrors.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(LanguageSelectHelpers, VoiceFromFlagsAndSizeLabels) {
     for (const Voice& v : {Voice{true, false, "voicekr"}, Voice{false, true, "voicejp"},
                            Voice{true, true, "none"}, Voice{false, false, "none"}}) {
         EXPECT_EQ(CFunc::SelectVoiceFromFlags(v.kr, v.jp), v.pack);
-        EXPECT_EQ(CFunc::SelectVoice, v.pack);
+        EXPECT_EQ(CFunc::Mirror.SelectVoice, v.pack);
         EXPECT_EQ(CFunc::GetLocalMemoryString(LocalSettingKeys::selectvoice), v.pack);
     }
     struct Size {
@@ -95,9 +96,9 @@ TEST_F(LanguageSelectionTest, TheFirstStartPopupPresetsByLanguageAndStoresTheCho
     Frame();
     EXPECT_FALSE(UILanguagePopup::GetActive());
     EXPECT_EQ(CFunc::GetLocalMemoryString(LocalSettingKeys::Clause), "true");
-    EXPECT_EQ(CFunc::SelectVoice, "voicekr");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "voicekr");
     EXPECT_EQ(Stored(), SystemLanguage::English);
-    EXPECT_EQ(CFunc::Selectlanguage, SystemLanguage::English);
+    EXPECT_EQ(CFunc::Mirror.Selectlanguage, SystemLanguage::English);
     EXPECT_EQ(engine::SdkStandIn::Shared().CountCalls("setPublisherPolicy"), 1);
 }
 
@@ -158,7 +159,7 @@ TEST_F(LanguageSelectionTest, TheOptionsPopupsApplyOnlyAConfirmedChange) {
     EXPECT_EQ(Stored(), SystemLanguage::Korean);  // nothing before the answer
     ASSERT_TRUE(UIDriver::Click(UICommonPopup::GetInst()->gameObject(), "twoConfirm/btn_Ok"));
     EXPECT_EQ(Stored(), SystemLanguage::Japanese);
-    EXPECT_EQ(CFunc::Selectlanguage, SystemLanguage::Japanese);
+    EXPECT_EQ(CFunc::Mirror.Selectlanguage, SystemLanguage::Japanese);
     // The restart through the start-loading scene would end the popup; here it is closed by hand.
     UILanguageChangePopup::SetActive(false);
 
@@ -170,14 +171,14 @@ TEST_F(LanguageSelectionTest, TheOptionsPopupsApplyOnlyAConfirmedChange) {
     EXPECT_FALSE(voice->ToggleKr->value());
     EXPECT_EQ(voice->DefaultVoice, "voicejp");
     ASSERT_TRUE(UIDriver::Click(voice->gameObject(), "btn_Ok"));
-    EXPECT_EQ(CFunc::SelectVoice, "voicejp");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "voicejp");
     EXPECT_FALSE(LogContains("UIVoiceChangePopup: no stage manager"));  // no restart was asked for
     Frame();
     voice = UIVoiceChangePopup::Inst();
     Frame();
     ASSERT_TRUE(UIDriver::Click(voice->gameObject(), "ToggleKr"));
     ASSERT_TRUE(UIDriver::Click(voice->gameObject(), "btn_Ok"));
-    EXPECT_EQ(CFunc::SelectVoice, "voicekr");
+    EXPECT_EQ(CFunc::Mirror.SelectVoice, "voicekr");
     EXPECT_TRUE(LogContains("UIVoiceChangePopup: no stage manager"));  // a changed voice restarts
 }
 

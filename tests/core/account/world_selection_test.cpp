@@ -10,6 +10,7 @@
 #include "engine/ui/UIDriver.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ protected:
         api = engine::GameObject::Create("Web")->AddComponent<WebApiManager>();
         WebApiManager::hooks().titleActive = [] { return true; };
         WebApiManager::hooks().titleAfterServerList = [this] { ++afterServerList; };
-        CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-        CFunc::AccessLoginInfo->MemberID = "m1";
+        CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+        CFunc::Login.AccessLoginInfo->MemberID = "m1";
         qoDB::StateServices::hooks().userLevel = [](int32_t exp) -> std::optional<int32_t> {
             if (exp < 0) return std::nullopt;
             return exp / 100 + 1;
@@ -53,8 +54,8 @@ TEST_F(WorldSelectionTest, OneCharacterWorldIsChosenWithoutThePopup) {
     api->RecvWorldList("[" + World(1, true, "null") + "," + World(2, false, early) + "]");
     Frame();
     EXPECT_FALSE(UISelectServerPopup::GetActive());
-    ASSERT_TRUE(CFunc::SelectServer);
-    EXPECT_EQ(CFunc::SelectServer->World->WID, "w2");
+    ASSERT_TRUE(CFunc::Login.SelectServer);
+    EXPECT_EQ(CFunc::Login.SelectServer->World->WID, "w2");
     EXPECT_EQ(afterServerList, 1);
 }
 
@@ -64,7 +65,7 @@ TEST_F(WorldSelectionTest, AFirstSelectionWithTwoCharacterWorldsOpensThePopupAnd
                        World(3, true, "null") + "]");
     Frame();
     ASSERT_TRUE(UISelectServerPopup::GetActive());
-    EXPECT_EQ(CFunc::SelectServer, nullptr);
+    EXPECT_EQ(CFunc::Login.SelectServer, nullptr);
     EXPECT_EQ(afterServerList, 0);
 
     // A row per world, in reply order, each showing its character or its name.
@@ -87,17 +88,17 @@ TEST_F(WorldSelectionTest, AFirstSelectionWithTwoCharacterWorldsOpensThePopupAnd
     ASSERT_TRUE(UIDriver::Click(Row("w2"), "btn_Server"));
     ASSERT_TRUE(UICommonPopup::GetActive());
     EXPECT_EQ(UICommonPopup::GetInst()->popupType, EUtil::COMMONPOPUP_TYPE::YESNO);
-    EXPECT_EQ(CFunc::SelectServer, nullptr);  // nothing changes before the answer
+    EXPECT_EQ(CFunc::Login.SelectServer, nullptr);  // nothing changes before the answer
     ASSERT_TRUE(UIDriver::Click(UICommonPopup::GetInst()->gameObject(), "twoConfirm/btn_Ok"));
     Frame();
-    ASSERT_TRUE(CFunc::SelectServer);
-    EXPECT_EQ(CFunc::SelectServer->World->WID, "w2");
+    ASSERT_TRUE(CFunc::Login.SelectServer);
+    EXPECT_EQ(CFunc::Login.SelectServer->World->WID, "w2");
     EXPECT_FALSE(UISelectServerPopup::GetActive());
 }
 
 TEST_F(WorldSelectionTest, ThePopupMarksTheChosenWorldWhoseRowAsksNothing) {
-    CFunc::WorldInfoUsers = Worlds({World(1, false, early), World(2, false, late)});
-    CFunc::SelectServer = CFunc::WorldInfoUsers[1];
+    CFunc::Login.WorldInfoUsers = Worlds({World(1, false, early), World(2, false, late)});
+    CFunc::Login.SelectServer = CFunc::Login.WorldInfoUsers[1];
     ASSERT_TRUE(UISelectServerPopup::Open());
     Frame();
     EXPECT_EQ(UISelectServerPopup::GetInst()->focusIndex, 1);
@@ -114,22 +115,22 @@ TEST_F(WorldSelectionTest, ThePopupMarksTheChosenWorldWhoseRowAsksNothing) {
 }
 
 TEST_F(WorldSelectionTest, SelectingByWorldIdChoosesKnownWorldsOnlyAndAnUnknownIdIsAClearError) {
-    CFunc::WorldInfoUsers = Worlds({World(1, false, early), World(2, false, "null")});
-    CFunc::SelectServer = CFunc::WorldInfoUsers[0];
+    CFunc::Login.WorldInfoUsers = Worlds({World(1, false, early), World(2, false, "null")});
+    CFunc::Login.SelectServer = CFunc::Login.WorldInfoUsers[0];
     UISelectServerPopup::Open();
     EXPECT_FALSE(UISelectServerPopup::SelectWorld("w9"));
     EXPECT_TRUE(LogContains("no world with the id \"w9\""));
-    EXPECT_EQ(CFunc::SelectServer, CFunc::WorldInfoUsers[0]);
+    EXPECT_EQ(CFunc::Login.SelectServer, CFunc::Login.WorldInfoUsers[0]);
     EXPECT_TRUE(UISelectServerPopup::GetActive());
     EXPECT_FALSE(UISelectServerPopup::SelectWorld(""));
 
     EXPECT_TRUE(UISelectServerPopup::SelectWorld("w2"));
-    EXPECT_EQ(CFunc::SelectServer, CFunc::WorldInfoUsers[1]);
+    EXPECT_EQ(CFunc::Login.SelectServer, CFunc::Login.WorldInfoUsers[1]);
     EXPECT_FALSE(UISelectServerPopup::GetActive());
 }
 
 TEST_F(WorldSelectionTest, AnEmptyWorldListOpensAnEmptyPopup) {
-    CFunc::WorldInfoUsers.clear();
+    CFunc::Login.WorldInfoUsers.clear();
     ASSERT_TRUE(UISelectServerPopup::Open());
     Frame();
     EXPECT_TRUE(UISelectServerPopup::GetInst()

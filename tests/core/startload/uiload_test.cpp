@@ -15,6 +15,7 @@
 #include "engine/host/SdkStandIn.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/UINetworkPopup.h"
+#include "core/CFunc_SettingMirrors.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(UILoadTest, AnUnsupportedLanguageIsReplacedAndWrittenBack) {
     StartClient();
     EXPECT_EQ(PlayerPrefs::GetInt(LocalSettingKeys::UserLanguage),
               static_cast<int32_t>(engine::SystemLanguage::English));
-    EXPECT_EQ(CFunc::Selectlanguage, engine::SystemLanguage::English);
+    EXPECT_EQ(CFunc::Mirror.Selectlanguage, engine::SystemLanguage::English);
     EXPECT_EQ(Load()->language, engine::SystemLanguage::English);
     EXPECT_TRUE(LogContains("UserLanguage =>"));
 }

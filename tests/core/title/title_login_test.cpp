@@ -28,6 +28,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_LoginState.h"
 
 namespace {
 
@@ -124,13 +126,13 @@ TEST_F(TitleLoginTest, AReturningDeviceLogsInAutomaticallyAndKeepsTheTokenOutOfT
     EXPECT_EQ(Sdk().CountCalls("autoLoginWithFirebaseAuth"), 1);
     EXPECT_EQ(Sdk().CountCalls("loginByFirebaseAuth"), 0);
     RunFrames(3);
-    ASSERT_TRUE(CFunc::AccessLoginInfo);
-    EXPECT_EQ(CFunc::AccessLoginInfo->MemberID, "standin-member-1");
-    EXPECT_EQ(CFunc::AccessLoginInfo->AccessToken, "standin-access-token");
-    ASSERT_TRUE(CFunc::BeforeLoginInfo_);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->AfterLoginSuccess, EUtil::AfterLoginSuccess::Auth);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginLocation, EUtil::LoginLocation::BeforeTitle);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginType, LoginType::Google);
+    ASSERT_TRUE(CFunc::Login.AccessLoginInfo);
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo->MemberID, "standin-member-1");
+    EXPECT_EQ(CFunc::Login.AccessLoginInfo->AccessToken, "standin-access-token");
+    ASSERT_TRUE(CFunc::Login.BeforeLoginInfo_);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess, EUtil::AfterLoginSuccess::Auth);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->LoginLocation, EUtil::LoginLocation::BeforeTitle);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->LoginType, LoginType::Google);
     EXPECT_TRUE(Sent("af_Title_sns"));
     EXPECT_FALSE(Sent("af_Join"));  // only an explicit login joins
     EXPECT_TRUE(LogContains("Suc, memberID : standin-member-1"));
@@ -154,17 +156,17 @@ TEST_F(TitleLoginTest, AnExplicitGuestLoginAsksTheSdkWithTheGuestProvider) {
 }
 
 TEST_F(TitleLoginTest, TheSessionIdIsStoredOnceAndTheSameOneEndsTheLoginWithoutAWorldList) {
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->MemberID = "m-7";
-    CFunc::AccessLoginInfo->LoginType = LoginType::Google;
-    CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "m-7";
+    CFunc::Login.AccessLoginInfo->LoginType = LoginType::Google;
+    CFunc::Login.BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
     UITitle* title = OpenTitle();  // a first login: the panel waits
     ASSERT_NE(title, nullptr);
 
     Web()->ResetPacketObserver();
     TitleLogin::AfterAuth("SESSION-SECRET-1");
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-1");
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-1");
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::WorldList);
     EXPECT_EQ(TitleLogin::GetLoginMemberID(), "m-7");
     EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), static_cast<int32_t>(LoginType::Google));
@@ -180,16 +182,16 @@ TEST_F(TitleLoginTest, TheSessionIdIsStoredOnceAndTheSameOneEndsTheLoginWithoutA
 }
 
 TEST_F(TitleLoginTest, AnEmptySessionIdIsAFailedLoginNotASuccess) {
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
     auto previous = std::make_shared<qoDB::BeforeLoginInfo>();
     previous->EnterUserID = "OLD";
-    CFunc::BeforeLoginInfo__ = previous;
-    CFunc::BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
-    CFunc::BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
+    CFunc::Login.BeforeLoginInfo__ = previous;
+    CFunc::Login.BeforeLoginInfo_ = std::make_shared<qoDB::BeforeLoginInfo>();
+    CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
     Web()->ResetPacketObserver();
     TitleLogin::AfterAuth("");
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::None);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_, previous);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_, previous);
     EXPECT_TRUE(TitleLogin::IsFirstLogin());
     EXPECT_TRUE(BoxShows("Txt_Login_NotComplete"));
 }
@@ -212,7 +214,7 @@ TEST_F(TitleLoginTest, AFailedAutomaticLoginResetsOnlyAFederatedType) {
         RunFrames(3);
         EXPECT_EQ(Stored(LocalSettingKeys::FirstLogin), c.firstLogin);
         EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), c.beforeLogin);
-        EXPECT_FALSE(CFunc::AccessLoginInfo);
+        EXPECT_FALSE(CFunc::Login.AccessLoginInfo);
         EXPECT_TRUE(BoxShows("Txt_Login_NotComplete"));
         UICommonPopup::SetActive(false);
         RunFrames(2);
@@ -221,18 +223,18 @@ TEST_F(TitleLoginTest, AFailedAutomaticLoginResetsOnlyAFederatedType) {
 
 TEST_F(TitleLoginTest, LogoutLogsOnlyTheCodeAndTheTitlePanelLogsInAgain) {
     Returning(LoginType::Google);
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->AccessToken = "standin-access-token";
-    CFunc::AccessLoginInfo->MemberID = "m-1";
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->AccessToken = "standin-access-token";
+    CFunc::Login.AccessLoginInfo->MemberID = "m-1";
     UITitle::SetActive(true);
     RunFrames(1);
     ClearLogs();
     TitleLogin::OnLogoutProc();
     RunFrames(3);
-    EXPECT_EQ(CFunc::Msg, "LogoutSuccess : 0");
+    EXPECT_EQ(CFunc::Login.Msg, "LogoutSuccess : 0");
     EXPECT_TRUE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(Stored(LocalSettingKeys::BeforeLogin), 0);
-    EXPECT_FALSE(CFunc::AccessLoginInfo);
+    EXPECT_FALSE(CFunc::Login.AccessLoginInfo);
     EXPECT_EQ(panelAfterLogOut_, 1);
     EXPECT_TRUE(LogContains("LogoutSuccess : 0"));
     EXPECT_TRUE(NeverLogged("response_code"));
@@ -242,7 +244,7 @@ TEST_F(TitleLoginTest, LogoutLogsOnlyTheCodeAndTheTitlePanelLogsInAgain) {
     Sdk().script().failing.insert("logoutByFirebaseAuth");
     TitleLogin::OnLogoutProc();
     RunFrames(3);
-    EXPECT_EQ(CFunc::Msg, "LogoutFail : 300");
+    EXPECT_EQ(CFunc::Login.Msg, "LogoutFail : 300");
     EXPECT_FALSE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(panelAfterLogOut_, 1);
 }
@@ -261,12 +263,12 @@ TEST_F(TitleLoginTest, FailedLoginsAndLinksRouteByTheirConflict) {
     TitleLogin::OnLoginFail(R"({"response_code":300,"result_msg":"LOGIC_FAIL"})");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
     ASSERT_TRUE(BoxShows("Txt_Login_NotComplete"));
-    ASSERT_TRUE(CFunc::AccessLoginInfo);
+    ASSERT_TRUE(CFunc::Login.AccessLoginInfo);
     UICommonPopup::GetInst()->callback_Yes();
-    EXPECT_FALSE(CFunc::AccessLoginInfo);
+    EXPECT_FALSE(CFunc::Login.AccessLoginInfo);
 
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->MemberID = "m-1";
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "m-1";
     TitleLogin::OnFailLinkSNS(R"({"response_code":300,"value":{"conflict_list":[{"member_id":"m-1"}]}})");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
     TitleLogin::OnFailLinkSNS(
@@ -288,19 +290,19 @@ TEST_F(TitleLoginTest, AccountDeletionSendsTheLeaveAndEndsInFirstLoginState) {
     EXPECT_FALSE(leaveApple);
 
     Returning(LoginType::Google);
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
     TitleLogin::AfterMemberOut();
     EXPECT_TRUE(TitleLogin::IsFirstLogin());
-    EXPECT_FALSE(CFunc::AccessLoginInfo);
+    EXPECT_FALSE(CFunc::Login.AccessLoginInfo);
     EXPECT_EQ(Sdk().CountCalls("logoutByFirebaseAuth"), 1);
     RunFrames(3);
-    EXPECT_EQ(CFunc::Msg, "OnMemberoutSuccess : 0");
+    EXPECT_EQ(CFunc::Login.Msg, "OnMemberoutSuccess : 0");
     EXPECT_TRUE(BoxShows("Txt_Account_Withdrawal_Success_Title_Move"));
 }
 
 TEST_F(TitleLoginTest, UnreadableSdkAnswersAreLoggedAndChangeNothingElse) {
     TitleLogin::OnLogoutFail(R"({"response_code":"x"})");
-    EXPECT_EQ(CFunc::Msg, "LogoutFail : 0");
+    EXPECT_EQ(CFunc::Login.Msg, "LogoutFail : 0");
     EXPECT_TRUE(LogContains("unreadable SDK response code"));
     TitleLogin::OnFailLinkSNS("not json");
     EXPECT_TRUE(Web()->Compare_memberId.empty());
@@ -312,8 +314,8 @@ TEST_F(TitleLoginTest, StoredTypeAndProviderTexts) {
     EXPECT_TRUE(TitleLogin::IsFirstLogin());
     TitleLogin::SetBeforeLoginType(LoginType::Facebook);
     EXPECT_EQ(TitleLogin::GetBeforeLoginType(), LoginType::Facebook);
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->LoginType = LoginType::Apple;
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->LoginType = LoginType::Apple;
     EXPECT_EQ(TitleLogin::GetBeforeLoginType(), LoginType::Apple);  // the current account wins
     const std::pair<int, const char*> cases[] = {{0, ""},      {1, "GUEST"},      {2, "GOOGLE"},
                                                  {3, "APPLE"}, {4, "GAMECENTER"}, {5, "FB"},
@@ -338,7 +340,7 @@ TEST_F(TitleLoginTest, LongLogTextsAreSplitAtEightHundredCharacters) {
 TEST_F(TitleLoginTest, TheFirstTouchStoresAPlaceholderNameAndMaintenanceAsksForTheWorldList) {
     UITitle* title = OpenTitle();
     ASSERT_NE(title, nullptr);
-    CFunc::Maintenance_Status = 2;
+    CFunc::Login.Maintenance_Status = 2;
     Web()->ResetPacketObserver();
     title->OnTouchMyServerStart();
     const std::string name = CFunc::GetLocalMemoryString(LocalSettingKeys::memKey, "");
@@ -350,7 +352,7 @@ TEST_F(TitleLoginTest, TheFirstTouchStoresAPlaceholderNameAndMaintenanceAsksForT
     EXPECT_FALSE(title->TouchShown());
 
     // Open servers and no world chosen: the world selection, and the stored name stays.
-    CFunc::Maintenance_Status = 1;
+    CFunc::Login.Maintenance_Status = 1;
     title->OnTouchMyServerStart();
     EXPECT_EQ(selectPopups_, 1);
     EXPECT_EQ(CFunc::GetLocalMemoryString(LocalSettingKeys::memKey, ""), name);
@@ -365,7 +367,7 @@ TEST_F(TitleLoginTest, InDemonstrationModeATouchNeverLogsIn) {
     UITitle* title = OpenTitle();
     ASSERT_NE(title, nullptr);
     title->isTestMoode = true;
-    CFunc::Maintenance_Status = 1;
+    CFunc::Login.Maintenance_Status = 1;
     title->OnTouchMyServerStart();
     RunFrames(60, 0.2);
     EXPECT_EQ(selectPopups_, 0);
@@ -381,8 +383,8 @@ TEST_F(TitleLoginTest, TheGameLoginIsNeverSentWithoutASession) {
     UITitle* title = OpenTitle();
     ASSERT_NE(title, nullptr);
     ASSERT_EQ(Sdk().CountCalls("autoLoginWithFirebaseAuth"), 1);
-    CFunc::isConnecting = true;
-    CFunc::BeforeLoginInfo_.reset();
+    CFunc::Link.isConnecting = true;
+    CFunc::Login.BeforeLoginInfo_.reset();
     title->SocketAndLogin();
     EXPECT_EQ(Sdk().CountCalls("autoLoginWithFirebaseAuth"), 2);
     EXPECT_TRUE(LogContains("no session id yet"));
@@ -405,13 +407,13 @@ TEST_F(TitleLoginTest, TheBackKeyClosesThePanelOnlyAfterALoginCompleted) {
 TEST_F(TitleLoginTest, TheWorldListMarksTheChosenWorldAndAFailureMarksNone) {
     UITitle* title = OpenTitle();
     ASSERT_NE(title, nullptr);
-    CFunc::AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
-    CFunc::AccessLoginInfo->MemberID = "m-3";
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "m-3";
     auto world = std::make_shared<qoDB::WorldInfoUserData>();
     world->World = std::make_shared<qoDB::WorldInfoSimpleData>();
     world->World->WID = "w1";
     world->World->Name = "World_1";
-    CFunc::SelectServer = world;
+    CFunc::Login.SelectServer = world;
     WebApiManager::hooks().titleAfterServerList();
     EXPECT_FALSE(CFunc::GetLocalMemoryBool("FirstServerSelect_m-3", true));
     EXPECT_TRUE(title->TouchShown());

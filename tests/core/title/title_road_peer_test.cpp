@@ -29,6 +29,7 @@
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "core/CFunc_LoginState.h"
 
 using namespace std::chrono_literals;
 
@@ -138,19 +139,19 @@ TEST_F(TitleRoadTest, AGuestLoginFromThePanelReachesTheSessionTheWorldAndTheTouc
     ASSERT_TRUE(UICommonPopup::GetActive());
     ASSERT_TRUE(UIDriver::Click(UICommonPopup::GetInst()->gameObject(), "twoConfirm/btn_Ok"));
 
-    ASSERT_TRUE(Wait([&] { return CFunc::SelectServer != nullptr; }));
+    ASSERT_TRUE(Wait([&] { return CFunc::Login.SelectServer != nullptr; }));
     RunFrames(3);
     const auto auth = Bodies("/login/v1/auth");
     ASSERT_EQ(auth.size(), 1u);
     EXPECT_NE(auth[0].find("token=standin-access-token"), std::string::npos);
-    ASSERT_TRUE(CFunc::BeforeLoginInfo_);
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-9");
-    EXPECT_EQ(CFunc::BeforeLoginInfo_->LoginType, EUtil::LoginType::Guest);
+    ASSERT_TRUE(CFunc::Login.BeforeLoginInfo_);
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->EnterUserID, "SESSION-SECRET-9");
+    EXPECT_EQ(CFunc::Login.BeforeLoginInfo_->LoginType, EUtil::LoginType::Guest);
     EXPECT_FALSE(TitleLogin::IsFirstLogin());
     EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::BeforeLogin, -1), 1);
     EXPECT_EQ(TitleLogin::GetLoginMemberID(), "standin-member-1");
     // One world holds a character: it is chosen without the selection popup.
-    EXPECT_EQ(CFunc::SelectServer->World->WID, "w1");
+    EXPECT_EQ(CFunc::Login.SelectServer->World->WID, "w1");
     EXPECT_TRUE(title->TouchShown());
     EXPECT_FALSE(title->AccountPanelShown());
 

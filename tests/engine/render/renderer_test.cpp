@@ -225,3 +225,41 @@ TEST_F(RendererTest, ScreenshotsAreTakenAfterTheScreenSettlesAndNamedSafely) {
 
 }  // namespace
 }  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+// A screen covering the whole screen hides what was drawn under it (the board included) while it
+// says it covers and is active; what is drawn after it stays.
+TEST_F(RendererTest, AFullScreenScreenHidesWhatIsUnderItWhileItCovers) {
+    auto* under = Build::At(Build::Sprite(rootObject_, "Under", "btn_common", 200, 100), {-300.0f, 0.0f, 0.0f});
+    under->set_color(Color::red());
+    ui::UIPanel* screenPanel = Build::Panel(rootObject_, "Screen", 10);
+    auto* own = Build::At(Build::Sprite(screenPanel, "Own", "btn_common", 200, 100), {300.0f, 0.0f, 0.0f});
+    own->set_color(Color::red());
+    ui::UIPanel* above = Build::Panel(rootObject_, "Above", 20);
+    auto* top = Build::At(Build::Sprite(above, "Top", "btn_common", 100, 50), {0.0f, 200.0f, 0.0f});
+    top->set_color(Color::red());
+    Frame();
+    bool covers = false;
+    Renderer::SetFullScreen(screenPanel->gameObject(), [&covers] { return covers; });
+
+    Renderer r;
+    r.Draw(kW, kH);
+    EXPECT_TRUE(Reddish(At(r, -300, 0))) << "not covering yet";
+    covers = true;
+    r.Draw(kW, kH);
+    EXPECT_EQ(At(r, -300, 0), Background()) << "hidden under the full screen";
+    EXPECT_TRUE(Reddish(At(r, 300, 0))) << "the screen's own widgets";
+    EXPECT_TRUE(Reddish(At(r, 0, 200))) << "a panel drawn after it";
+    screenPanel->gameObject()->SetActive(false);
+    r.Draw(kW, kH);
+    EXPECT_TRUE(Reddish(At(r, -300, 0))) << "an inactive screen covers nothing";
+    screenPanel->gameObject()->SetActive(true);
+    Renderer::ClearFullScreen(screenPanel->gameObject());
+    r.Draw(kW, kH);
+    EXPECT_TRUE(Reddish(At(r, -300, 0))) << "cleared";
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -24,6 +24,14 @@ module.exports = {
                 },
             }, {});
         },
+        // "autoReward:levelUp" takes an empty object and answers the new level.
+        'autoReward:levelUp': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 0) {
+                ctx.report({ev: 'refused', name: 'autoReward:levelUp', why: 'the request is not an empty object'});
+                return {res: 1};
+            }
+            return {res: 0, data: {level: 2}};
+        },
         // "autoReward:get" carries the user id and the two options (1 or 0).
         'autoReward:get': (payload, ctx) => {
             const flag = (v) => v === 0 || v === 1;

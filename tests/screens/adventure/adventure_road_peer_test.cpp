@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "AdventureTestSupport.h"
-#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "support/NodePeer.h"
 
@@ -35,7 +36,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     std::vector<std::string> ServerEvents() const {
@@ -52,7 +53,7 @@ TEST_F(AdventureRoadPeerTest, AdventureButtonChapterStageAndFormationStart) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     UIHud_Lobby::SetUpLobbyScene();
     ASSERT_TRUE(UIHud_Lobby::Get());
-    ASSERT_TRUE(UIDriver::Click(CFunc::UIHUD.get(), "UILobby/Btn_MapOpen"));
+    ASSERT_TRUE(UIDriver::Click(CFunc::Scene.UIHUD.get(), "UILobby/Btn_MapOpen"));
     Frame();
     UIWorldMap* map = UIWorldMap::GetInst();
     ASSERT_TRUE(map) << "the adventure button opened no world map";

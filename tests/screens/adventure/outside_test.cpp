@@ -77,9 +77,10 @@ TEST_F(OutsideTest, RowsEnterTheirContentOrShowTheirLock) {
     LockAfterStage3();
     UIOutside* o = Reply(1, 0);
     ASSERT_TRUE(o);
-    // An open row enters through the content navigation (the daily dungeon's request is a later one).
+    // An open row enters through the content navigation: the daily dungeon asks for its run.
+    manager->savedEmits.clear();
     ASSERT_TRUE(UIDriver::Click(o->gameObject(), "sv/Row_DailyDungeon/obj_Active/btn_Enter"));
-    EXPECT_TRUE(LogContains("GoContents(DailyDungeon)"));
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:infoRe {"userId":700001})"}));
     // A locked row shows its lock and enters nothing.
     ASSERT_TRUE(UIDriver::Click(o->gameObject(), "sv/Row_WeeklyDungeon/obj_Lock/btn_Enter"));
     EXPECT_FALSE(LogContains("GoContents(WeeklyDungeon)"));

@@ -55,3 +55,26 @@ TEST_F(ExpStepsTest, TheRollsEndAtTheLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TierBarTest, PartialBarsCountToTheCeilingFullBarsNameTheRank) {
+    using BattleResultModes::TierBarOf;
+    struct Case {
+        bool partial;
+        int32_t after, maxPoint;
+        bool withRank;
+        float value;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, 512, 999, false, 0.512f, "512/1000"}, Case{true, 0, 999, true, 0.0f, "0/1000"},
+                          Case{false, 2400, 2999, false, 1.0f, "2400"}, Case{false, 2400, 2999, true, 1.0f, "2400[Top 3]"},
+                          // A malformed ceiling shows an empty bar, never a division by zero.
+                          Case{true, 10, -1, false, 0.0f, "10/0"}}) {
+        const auto bar = TierBarOf(c.partial, c.after, c.maxPoint, c.withRank, "Top 3");
+        EXPECT_FLOAT_EQ(bar.value, c.value) << c.label;
+        EXPECT_EQ(bar.label, c.label);
+    }
+}
+
+}  // namespace

@@ -2,12 +2,21 @@
 // completion's guards (one opening, no screen for a replay, the training mark).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "BattleResultTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/ArenaDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
+#include "screens/battle_result/BattleStatics.h"
+#include "state/RaidRankingRecords.h"
 #include "core/SoundManager.h"
 #include "diagnostics/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
@@ -16,6 +25,7 @@
 #include "state/ArenaRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaOpponents.h"
+#include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -699,13 +709,246 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
 namespace {
 
 TEST_F(BattleResultTest, StoryAfterClearsTheSweepFlagOnceNoPopupWaits) {
-    CFunc::IsSweepAfter = true;
+    CFunc::HandOver.IsSweepAfter = true;
     stage->SetStoryAfter();
-    EXPECT_FALSE(CFunc::IsSweepAfter);
+    EXPECT_FALSE(CFunc::HandOver.IsSweepAfter);
     // The mission's mode is reset by the lobby's return step.
     BattleOf(GM::DailyDungeon);
     stage->ResetBattleInfo();
     EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::None);
+}
+
+}  // namespace
+
+namespace {
+
+// A start from the server announces the deck only where the opponent is a dummy, as the deck of
+// its arena's slot mode; a replay or a client battle announces nothing.
+TEST_F(BattleResultTest, APvpStartPreviewsItsDeckOnlyAgainstADummyOpponent) {
+    using TI = BattleCommon::TeamIndex;
+    struct Case {
+        GM mode;
+        bool replay;
+        const char* sent;  // the preview's slot mode, or null
+    };
+    for (const Case& c : {Case{GM::RealTimePvP, false, nullptr}, Case{GM::RealTimeAsyncPvP, false, "\"mode\":90"},
+                          Case{GM::FairArenaAsync, false, "\"mode\":80"},
+                          Case{GM::NoSpellArnea_AI, false, "\"mode\":140"}, Case{GM::RelationArena, false, nullptr},
+                          Case{GM::RealTimeAsyncPvP, true, nullptr}}) {
+        manager->savedEmits.clear();
+        auto start = StartOf(TI::First);
+        auto unit = std::make_shared<BattleCommon::BattleUnitStartInfo>();
+        unit->UnitID = 1001;
+        unit->Pos = 3;
+        start->UserInfo[0]->UnitDeck.push_back(unit);
+        if (c.replay) start->ReplayData = std::make_shared<BattleCommon::ReplayPlayData>();
+        stage->GameStartPvPInfo(c.mode, start, nullptr);
+        std::string previews;
+        for (const auto& e : manager->savedEmits)
+            if (e.ev == "battle:preview") previews += e.data ? e.data->Print() : "null";
+        if (c.sent)
+            EXPECT_NE(previews.find(c.sent), std::string::npos) << static_cast<int>(c.mode) << " " << previews;
+        else
+            EXPECT_EQ(previews, "") << static_cast<int>(c.mode);
+    }
+}
+
+// A saved team's units start with the items they wear, by the rules of the player's own units.
+TEST_F(BattleResultTest, ASavedTeamsUnitsWearTheirEquipment) {
+    auto unit = std::make_shared<qoDB::BattleUserUnit>();
+    unit->unitSlots.ID = 1001;
+    unit->unitSlots.Pos = 2;
+    unit->unitSlots.Level = 7;
+    unit->Costume = 5;
+    for (auto [id, type] : {std::pair{9001, EUtil::EquipmentType::Attack}, {9002, EUtil::EquipmentType::Accessory1}}) {
+        auto item = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentID = id;
+        item->equipment_Type = type;
+        unit->equipItems.push_back(item);
+    }
+    std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>> out;
+    StageManager::SetEnemyBattleUserUnits({unit, nullptr}, out, GM::AsyncPvpAttack, 0, false, 1.0f, 1.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->UnitID, 1001);
+    EXPECT_EQ(out[0]->Pos, 2);
+    EXPECT_EQ(out[0]->Level, 7);
+    EXPECT_EQ(out[0]->CostumeID, 5);
+    ASSERT_TRUE(out[0]->AttackEquip);
+    EXPECT_EQ(out[0]->AttackEquip->EquipmentID, 9001);
+    ASSERT_TRUE(out[0]->Acce1Equip);
+    EXPECT_EQ(out[0]->Acce1Equip->EquipmentID, 9002);
+    EXPECT_FALSE(out[0]->DefenceEquip);
+}
+
+// The mayhem start reply's call enters the battle with the mayhem deck and the opponent.
+TEST_F(BattleResultTest, TheMayhemStartCallEntersWithTheMayhemDeck) {
+    auto arg = SocketJSONObject::Create(
+        R"({"battleData":{"userId":31,"name":"Foe","pvpPoint":1200,"deck":{"skillSymbolId":0,"units":[],"skills":[]}},)"
+        R"("point":1500,"buffGroupId":0})");
+    t->BattleBeginInfo.reset();
+    BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
+    EXPECT_FALSE(t->BattleBeginInfo) << "no mayhem deck";
+    auto deck = std::make_shared<qoDB::UserDeckSlot>();
+    deck->Mode = EUtil::BattleSlotMode::MayhemArena;
+    deck->Slot = 0;
+    t->AddSlot(deck);
+    BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
+    ASSERT_TRUE(t->BattleBeginInfo);
+    EXPECT_EQ(t->BattleBeginInfo->GameMode, GM::MayHemArena);
+    const auto& init = t->BattleBeginInfo->ExtraBattleInfo->MayhemArenaInitData;
+    ASSERT_TRUE(init && init->MayhemEnemyUserSimpleData);
+    EXPECT_EQ(init->MyPvpPoint, 1500);
+    EXPECT_EQ(init->MayhemEnemyUserSimpleData->Name, "Foe");
+    EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UserID, 31);
+}
+
+}  // namespace
+
+namespace {
+
+// The deck's units stand at their anchors playing their arrival, idle once the camera arrives;
+// the match opens the door before the battle entry.
+TEST_F(MatchingTest, TheDecksUnitsStandAtTheirAnchorsAndTheMatchOpensTheDoor) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                         "unit.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    ASSERT_TRUE(s);
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->MySlot = std::make_shared<qoDB::UserDeckSlot>();
+    for (int32_t id : {1001, 1002}) {
+        auto u = std::make_shared<qoDB::UnitPosSlot>();
+        u->UnitID = id;
+        u->Pos = id - 1000;
+        setting->MySlot->Units.push_back(u);
+    }
+    s->waitsForCamera = true;
+    s->Initialize(setting);
+    ASSERT_EQ(s->unitList.size(), 2u);
+    EXPECT_EQ(s->szPathList, (std::vector<std::string>{"Char_1001", "Char_1002"}));
+    EXPECT_EQ(s->unitAnimations, (std::vector<std::string>{"Char_1001_go", "Char_1002_go"}));
+    EXPECT_EQ(s->charPos[1]->transform()->GetChild(0)->gameObject()->name(), "Char_1002");
+    // A second set-up replaces the models rather than adding to them.
+    s->Initialize(setting);
+    EXPECT_EQ(s->charPos[0]->transform()->childCount(), 1);
+    s->CameraMoveEnd();
+    EXPECT_EQ(s->unitAnimations, (std::vector<std::string>{"Char_1001_idle", "Char_1002_idle"}));
+
+    bool entered = false;
+    s->DualMatch_Start([&] { entered = true; });
+    EXPECT_TRUE(s->doorOpen->activeSelf());
+    EXPECT_EQ(s->doorOpenPlays, 1);
+    EXPECT_FALSE(entered);
+    RunFrames(60);
+    EXPECT_TRUE(entered) << "the battle is entered once the door has opened";
+    UnitDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The tier rows give the bars and icons: the next tier's number and icon when it exists.
+TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
+    // The arena tiers of the local test servers: 0-999 (icon Tier_1), 1000-1999 (Tier_2), ...
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                         "arena.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    BattleOf(GM::RealTimePvP);
+    auto won = Record(GM::RealTimePvP, R::Win);
+    won->AddArenaPoint = 12;
+    won->BeforeArenaPoint = 500;
+    won->Tier = 1;
+    won->RankRate = -1;
+    stage->BattleComplete(won);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->TextOf("label_Num_ArenaPoint"), "512/1000");
+    EXPECT_EQ(s->TextOf("label_Tier_ArenaPoint"), "2");
+    EXPECT_EQ(s->TextOf("tex_Tier_ArenaPoint"), "Tier_2");
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A ranked mayhem loss: a full bar with the rank, the tier's own icon (no next row).
+    BattleOf(GM::MayHemArena);
+    t->BattleBeginInfo->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    t->BattleBeginInfo->ExtraBattleInfo->MayhemArenaInitData = std::make_shared<qoDB::MayhemArenaInitData>(900, nullptr);
+    auto lost = Record(GM::MayHemArena, R::Lose);
+    lost->AddArenaPoint = -30;
+    lost->Tier = 1;
+    lost->RankRate = 3;
+    stage->BattleComplete(lost);
+    s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->TextOf("label_Num_AsyncTierLose"),
+              "870[" + qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", 3) + "]");
+    EXPECT_EQ(s->TextOf("tex_Tier_AsyncTierLose"), "May_1");
+    ArenaDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics rows of both teams: bars against the battle's best value, the MVP per team, the
+// reserves last-first at 0, the world raid boss at the season's level; unset lists show no rows.
+TEST_F(BattleResultTest, TheStatisticsPanelListsBothTeamsAgainstTheBestValue) {
+    auto unit = [](int32_t id, int64_t dealt, int64_t skills, bool boss = false) {
+        StaticsUnit u;
+        u.UnitID = id;
+        u.Level = 10;
+        u.Grade = 2;
+        u.AttackDamage = dealt;
+        u.SkillNum = skills;
+        u.IsWorldBoss = boss;
+        return u;
+    };
+    BattleStaticsSource::Get().lists = [&] {
+        BattleStaticsSource::Lists l;
+        l.myTeam = {unit(1001, 300, 0), unit(1002, 600, 0), unit(1003, 600, 0)};
+        l.otherTeam = {unit(9001, 1200, 0, true)};
+        l.myCandidates = {unit(1004, 0, 0), unit(1005, 0, 0)};
+        return l;
+    };
+    BattleOf(GM::RealTimePvP);
+    t->BattleBeginInfo->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    t->BattleBeginInfo->ExtraBattleInfo->WorldRaidData = std::make_shared<qoDB::WorldRaidSeason>();
+    t->BattleBeginInfo->ExtraBattleInfo->WorldRaidData->bossLevel = 55;
+    stage->BattleComplete(Record(GM::RealTimePvP, R::Win));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    s->OnClick_BattleStatics();
+    auto* p = s->gameObject()->transform()->Find("BattleStatics")->gameObject()->GetComponent<BattleStaticsComponent>();
+    ASSERT_TRUE(p && p->gameObject()->activeSelf());
+    auto row = [](const std::vector<engine::Ref<UIListItem_BattleStatics>>& rows, size_t j) { return rows[j].get(); };
+    // Mine: 300, 600 (the first of the two largest is the MVP), 600, then reserves 1005, 1004.
+    EXPECT_FLOAT_EQ(row(p->MyBattleStatics, 0)->rolling_Percent->value(), 0.25f);
+    EXPECT_FALSE(row(p->MyBattleStatics, 0)->obj_Mvp->activeSelf());
+    EXPECT_TRUE(row(p->MyBattleStatics, 1)->obj_Mvp->activeSelf());
+    EXPECT_FALSE(row(p->MyBattleStatics, 2)->obj_Mvp->activeSelf());
+    EXPECT_EQ(row(p->MyBattleStatics, 3)->tex_Ch->text(), "1005_S");
+    EXPECT_EQ(row(p->MyBattleStatics, 4)->label_Damage->text(), "0");
+    EXPECT_FALSE(row(p->MyBattleStatics, 5)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(row(p->EnemyBattleStatics, 0)->rolling_Percent->value(), 1.0f);
+    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_ChLevel->text(), "55");
+    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_Damage->text(), "1,200");
+    // A tab where nobody has a value: the first unit of each side is its MVP, every bar empty.
+    p->OnClick_Toggle(3);
+    EXPECT_TRUE(row(p->MyBattleStatics, 0)->obj_Mvp->activeSelf());
+    EXPECT_EQ(row(p->MyBattleStatics, 1)->rolling_Percent->value(), 0.0f);
+    p->OnClick_Exit();
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+
+    BattleStaticsSource::Get().lists = nullptr;
+    s->OnClick_BattleStatics();
+    EXPECT_FALSE(row(p->MyBattleStatics, 0)->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "net/BattleContentRequests.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     std::vector<std::string> ServerEvents() const {

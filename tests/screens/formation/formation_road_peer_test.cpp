@@ -10,6 +10,7 @@
 
 #include "FormationTestSupport.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     // The events the game server received, in order.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "data/ItemTables.h"
+#include "screens/shop/UISliderBuyPopup.h"
 
 namespace {
 
@@ -390,6 +392,33 @@ TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
     EXPECT_TRUE(starts.empty());
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Adventure_Ticket_Not_Enough"));
+}
+
+// Short of tickets with purchases left, the start offers the purchase slider over the day's ladder;
+// its count is what the charge request asks for.
+TEST_F(FormationTest, WithoutTicketsTheStartOffersTheSliderAndBuysTheChosenCount) {
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"Ticket":[{"itemType":135,"itemId":8000105,"ticketType":1,"buyLimit":5,"currencyType":2,)"
+        R"("buyValue":"10|20|40","limitAmount":5,"exchangeId":0,"exchangeAmount":0,"resetType":2,)"
+        R"("resetValue":1,"resetTime":0}]})"));
+    t->Userinfo->CurrencyDict.emplace();
+    (*t->Userinfo->CurrencyDict)[EUtil::CurrencyType::Gem] = qoDB::Currency(EUtil::CurrencyType::Gem, 100, 0);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    Screen()->OnBattleStart();
+    EXPECT_TRUE(starts.empty());
+    UISliderBuyPopup* slider = UISliderBuyPopup::GetInst();
+    ASSERT_TRUE(slider && UISliderBuyPopup::GetActive());
+    EXPECT_EQ(slider->slider->MaxCount(), 5);
+    slider->slider->SetSelectCount(2);
+    EXPECT_EQ(slider->label_Currency->text(), "30");
+    slider->OnClick_Confirm();
+    Frame();
+    ASSERT_FALSE(Emits().empty());
+    EXPECT_EQ(Emits().back(), R"(lobby:ticketcharge {"ticketId":8000105,"type":2,"count":2})");
+    UISliderBuyPopup::SetActive(false);
+    ItemListDatabase::ResetInstanceForTests();
 }
 
 // The request modes send their start once until a reply refuses it.

@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "screens/formation/FormationTeams.h"
 #include "support/NodePeer.h"
+#include "core/CFunc_LinkFlags.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
             if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
         ASSERT_FALSE(NetUtil::mpUrl.empty());
         auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::isConnecting; }));
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     std::unique_ptr<NodePeer> servers;

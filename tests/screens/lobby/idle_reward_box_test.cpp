@@ -10,6 +10,8 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
+#include "state/StateServices.h"
+#include "core/CFunc.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(IdleRewardBoxTest, AFailedCollectionLetsTheBoxCollectAgain) {
 TEST_F(IdleRewardBoxTest, TheListReplyOpensTheBox) {
     Reply("autoReward:list", R"({"res":0,"data":{"items":[{"itemType":5,"itemId":7100001,"freeAmount":3},
                                                           {"itemType":1,"itemId":1,"freeAmount":9}]}})");
-    Frame();
+    RunFrames(4);  // the slots are filled and then, 0.05 s later, the list
     UIMessagePopup* box = UIMessagePopup::GetInst();
     ASSERT_TRUE(box);
     ASSERT_EQ(box->GoosRewards.size(), 2u);
@@ -120,6 +122,135 @@ TEST_F(IdleRewardBoxTest, ConditionsOfTheNextLevel) {
         EXPECT_EQ(EvaluateChestCondition(row).fulfilled, c.fulfilled)
             << static_cast<int>(c.condition) << " " << c.value << " " << c.count;
     }
+}
+
+}  // namespace
+
+#include "screens/lobby/UIChestUpgradePopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
+
+namespace {
+
+// Two levels of gains and the conditions of levels 2 and 3 (level 3 is the last).
+constexpr const char* kAutoBattle = R"({
+  "autoBattle": [],
+  "autoBattleReward": [
+    {"groupId": 1, "itemType": 1, "itemId": 1, "freeAmount": 10.5, "maxCount": 100},
+    {"groupId": 1, "itemType": 5, "itemId": 7100001, "freeAmount": 1, "maxCount": 5},
+    {"groupId": 1, "itemType": 5, "itemId": 7100003, "freeAmount": 0.5, "maxCount": 5},
+    {"groupId": 2, "itemType": 1, "itemId": 1, "freeAmount": 20, "maxCount": 100},
+    {"groupId": 2, "itemType": 5, "itemId": 7100001, "freeAmount": 1, "maxCount": 5},
+    {"groupId": 2, "itemType": 5, "itemId": 7100003, "freeAmount": 0.5, "maxCount": 5},
+    {"groupId": 2, "itemType": 5, "itemId": 7400001, "freeAmount": 2, "maxCount": 5},
+    {"groupId": 3, "itemType": 1, "itemId": 1, "freeAmount": 30, "maxCount": 100}
+  ],
+  "autoBattleLv": [
+    {"groupId": 2, "seq": 1, "condition": 99, "value": 0, "count": 0},
+    {"groupId": 3, "seq": 1, "condition": 2, "value": 10, "count": 0}
+  ]
+})";
+
+class ChestTest : public IdleRewardBoxTest {
+protected:
+    void SetUp() override {
+        IdleRewardBoxTest::SetUp();
+        AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(kAutoBattle));
+        t->Userinfo->AutoBattleLevel = 1;
+        t->Userinfo->LastTowerFloor = 1;
+    }
+    void TearDown() override {
+        UIChestUpgradePopup::SetActive(false);
+        UIMessagePopup::SetActive(false);
+        Frame();
+        AutoBattleDataBase::ResetInstanceForTests();
+        IdleRewardBoxTest::TearDown();
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
+};
+
+TEST_F(ChestTest, TheHudTimerCountsTheBoxUpToItsCapAndTheBoxCollectsOnce) {
+    t->Userinfo->AutoEventTime = qoDB::StateServices::LocalNow() - base::TimeSpan::FromSeconds(43195);
+    UIHud_Lobby::SetUpLobbyScene();
+    Frame();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    UIMessagePopup* box = Open(2);
+    ASSERT_TRUE(box);
+    for (int i = 0; i < 10; ++i) hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
+    EXPECT_EQ(box->nTime, UIHud_Lobby::MAXTIME);
+    EXPECT_EQ(Text(box->TimeLabel), CFunc::TimeString_StaminaTime(UIHud_Lobby::MAXTIME));
+    box->OnClick_GetReward();
+    box->OnClick_GetReward();
+    EXPECT_EQ(Sent("autoReward:get"), 1u);
+    Reply("autoReward:get", R"({"res":0,"data":{"items":[{"itemType":1,"itemId":1,"freeAmount":50}]}})");
+    Frame();
+    EXPECT_FALSE(UIMessagePopup::GetActive());
+}
+
+TEST_F(ChestTest, TheBoxShowsTheGainsOfItsLevel) {
+    UIMessagePopup* box = Open(0);
+    RunFrames(4);
+    EXPECT_EQ(Text(box->LevelLabel), "Lv. 1");
+    EXPECT_EQ(Text(box->autoRewardItem[0].label), "+10/m");
+    EXPECT_EQ(Text(box->autoRewardItem[1].label), "+1/m");
+    EXPECT_EQ(Text(box->autoRewardItem[4].label), "+720/d");
+    EXPECT_EQ(Text(box->autoRewardItem[3].label), "");  // no row: the template's content stays
+    EXPECT_TRUE(box->btnUpgrade->activeSelf());  // level 2 asks nothing: upgrading comes first
+    EXPECT_TRUE(box->btnConfirmDis->activeSelf());
+}
+
+TEST_F(ChestTest, AnUpgradeRefreshesThePopupAndTheBoxLightsTheSlotsThatRose) {
+    UIMessagePopup* box = Open(1);
+    RunFrames(4);
+    box->OnClick_Upgrade();
+    Frame();
+    UIChestUpgradePopup* chest = UIChestUpgradePopup::GetInst();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(Text(chest->label_currentLv), "Lv. 1");
+    EXPECT_EQ(Text(chest->label_nextLv), "Lv. 2");
+    EXPECT_EQ(Text(chest->autoRewardItem[0].labelCurrent), "+10/m");
+    EXPECT_EQ(Text(chest->autoRewardItem[0].labelNext), "+20/m");
+    EXPECT_TRUE(chest->autoRewardItem[0].IsUp);
+    EXPECT_FALSE(chest->autoRewardItem[1].IsUp);
+    EXPECT_TRUE(chest->autoRewardItem[3].IsUp);  // +0/m to +2/m
+    EXPECT_TRUE(chest->btnUpgrade->activeSelf());
+    ASSERT_EQ(chest->table_Condition->GetChildList().size(), 1u);
+
+    chest->OnClick_Upgrade();
+    EXPECT_EQ(Sent("autoReward:levelUp"), 1u);
+    Reply("autoReward:levelUp", R"({"res":0,"data":{"level":2}})");
+    Frame();
+    ASSERT_TRUE(UIChestUpgradePopup::GetActive());  // level 3 exists: refreshed in place
+    EXPECT_EQ(Text(chest->label_currentLv), "Lv. 2");
+    EXPECT_TRUE(chest->autoRewardItem[0].fx->activeSelf());
+    EXPECT_FALSE(chest->autoRewardItem[1].fx->activeSelf());
+    EXPECT_TRUE(chest->btnUpgradeDis->activeSelf());  // tower floor 10 not passed
+    RunFrames(40);  // 0.75 s: the slots compare levels 2 and 3
+    EXPECT_EQ(Text(chest->autoRewardItem[0].labelNext), "+30/m");
+
+    chest->Close();  // the level changed: the box asks for its list again
+    EXPECT_EQ(Sent("autoReward:list"), 1u);
+    Reply("autoReward:list", R"({"res":0,"data":{"items":[{"itemType":1,"itemId":1,"freeAmount":9}]}})");
+    RunFrames(3);
+    EXPECT_TRUE(box->fxLevel->activeSelf());
+    RunFrames(40);
+    EXPECT_EQ(Text(box->LevelLabel), "Lv. 2");
+    EXPECT_TRUE(box->autoRewardItem[0].fx->activeSelf());   // gold rose
+    EXPECT_FALSE(box->autoRewardItem[1].fx->activeSelf());  // unchanged
+    EXPECT_EQ(Text(box->autoRewardItem[3].label), "+2/m");
+}
+
+TEST_F(ChestTest, TheLastLevelClosesThePopupAndABadLevelChangesNothing) {
+    t->Userinfo->AutoBattleLevel = 2;
+    UIChestUpgradePopup::Inst()->Init();
+    Frame();
+    Reply("autoReward:levelUp", R"({"res":0,"data":{"level":"x"}})");
+    EXPECT_EQ(t->Userinfo->AutoBattleLevel, 2);
+    Reply("autoReward:levelUp", R"({"res":0,"data":{"level":3}})");
+    Frame();
+    EXPECT_EQ(t->Userinfo->AutoBattleLevel, 3);
+    EXPECT_FALSE(UIChestUpgradePopup::GetActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "LobbyTestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/UserDataBase.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/SocketRequests.h"
@@ -211,7 +212,7 @@ TEST_F(LobbyBarsTest, TheBadgeModelDrawsTheHudsDotsAndForgetsThemWithTheHud) {
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Inventory_Open, 0);
     EXPECT_FALSE(On(inven->obj_Reddot));
 
-    engine::Object::Destroy(CFunc::UIHUD.get());
+    engine::Object::Destroy(CFunc::Scene.UIHUD.get());
     Frame();
     // With the HUD gone a raise touches no visual.
     NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_ItemStack, 0, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "net/ChatManager.h"
+
 #include "LobbyTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -38,10 +40,11 @@ TEST_F(LobbyEffectsTest, PosesNoticesAndSeasonRecords) {
     EXPECT_EQ(LobbyPoseFor("wave"), "Pose_Touch");
 
     PUBLIC_NOTICE notice{"kr", "en", "jp", "ch"};
-    EXPECT_EQ(notice.GetMessageFromLanguage(22), "jp");
-    EXPECT_EQ(notice.GetMessageFromLanguage(23), "kr");
-    EXPECT_EQ(notice.GetMessageFromLanguage(41), "ch");
-    for (int32_t other : {10, 40, 6}) EXPECT_EQ(notice.GetMessageFromLanguage(other), "en");
+    using L = engine::SystemLanguage;
+    EXPECT_EQ(notice.GetMessageFromLanguage(L::Japanese), "jp");
+    EXPECT_EQ(notice.GetMessageFromLanguage(L::Korean), "kr");
+    EXPECT_EQ(notice.GetMessageFromLanguage(L::ChineseTraditional), "ch");
+    for (L other : {L::English, L::ChineseSimplified, L::Chinese}) EXPECT_EQ(notice.GetMessageFromLanguage(other), "en");
 
     engine::GameObject* go = engine::GameObject::Create("season");
     auto* block = go->AddComponent<Profile_SeasonInfo>();

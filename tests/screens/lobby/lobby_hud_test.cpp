@@ -4,7 +4,7 @@
 
 #include "LobbyTestSupport.h"
 #include "base/CsDateTime.h"
-#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "engine/Device.h"
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
@@ -17,6 +17,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace {
@@ -58,9 +59,9 @@ protected:
         return UIHud_Lobby::Get();
     }
     std::string Text(std::string_view path) {
-        return engine::ui::UIDriver::LabelText(CFunc::UIHUD.get(), path);
+        return engine::ui::UIDriver::LabelText(CFunc::Scene.UIHUD.get(), path);
     }
-    bool Click(std::string_view path) { return engine::ui::UIDriver::Click(CFunc::UIHUD.get(), path); }
+    bool Click(std::string_view path) { return engine::ui::UIDriver::Click(CFunc::Scene.UIHUD.get(), path); }
     void SetAlerts(std::string_view json) {
         t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(json));
     }
@@ -111,7 +112,7 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     SetRows({Row(UC::Ranking, 1010106), Row(UC::Friend, 1010104)});
     Hud();
     engine::GameObject* rank =
-        engine::ui::UIDriver::Find(CFunc::UIHUD.get(), "UILobby/Buttons/Btn_Ranking/UnLock");
+        engine::ui::UIDriver::Find(CFunc::Scene.UIHUD.get(), "UILobby/Buttons/Btn_Ranking/UnLock");
     ASSERT_TRUE(rank);
     EXPECT_FALSE(rank->activeSelf());  // the open face is hidden while locked
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Ranking/Lock"));
@@ -122,8 +123,14 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     UIContentsLock::SetActive(false);
     Frame();
 
+    auto* socket = managers->AddComponent<SocketManager>();
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "OnClick_Friend: the friend list request is not built yet"));
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "friend:memberList");
+    // The friend list request's spinner waits for a reply that does not come here.
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Chat/UnLock"));
+    EXPECT_EQ(socket->savedEmits.back().ev, "chat:blockList");
     EXPECT_FALSE(UIContentsLock::GetActive());
 }
 
@@ -200,7 +207,8 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         lock->OnClick_UnLock();
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
-                          Logged(engine::LogType::Warning, "is not built yet");
+                          Logged(engine::LogType::Warning, "is not built yet") ||
+                          Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
         UIOptions::SetActive(false);

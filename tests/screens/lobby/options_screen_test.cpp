@@ -3,7 +3,6 @@
 #include <string>
 
 #include "LobbyTestSupport.h"
-#include "core/CFunc.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/SocketManager.h"

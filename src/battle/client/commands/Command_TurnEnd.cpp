@@ -42,7 +42,7 @@ void Command_TurnEnd::StartAction() {
         else
             t.BattleTurnEndData.sTeamRemainActionCount = anim.CurrentActionPoint;
     }
-    p.ActionPoints(0, anim.CurrentTeamIndex, anim.CurrentTurn, false);
+    p.ActionPoints(0, anim.CurrentTeamIndex, anim.CurrentTurn, false, 0);
     c.ChangeBattleInfoTurn(turn->FirstChange.get(), false);
     p.Hud("UIBattleOption.ChipMainInit", "");
     Wait(t.Options.TurnEndUnLockAniWaitTIme, [this, turn, first, previousHalf] {
@@ -68,7 +68,7 @@ void Command_TurnEnd::StartAction() {
                     IBattlePresenter& p = c.Presenter();
                     GameData& anim = *c.BattleInfoClient->Data;
                     p.Hud("UIBattleOption.TurnChange", myTurn ? "mine" : "enemy");
-                    p.ActionPoints(anim.CurrentActionPoint, anim.CurrentTeamIndex, anim.CurrentTurn, false);
+                    p.ActionPoints(anim.CurrentActionPoint, anim.CurrentTeamIndex, anim.CurrentTurn, false, 0);
                     p.Hud("RefreshPVEInfo", c.Rule.BillBoard());
                     c.ChangeBattleCardSkill(turn->FirstChange.get());
                     c.ChangeBattleInfoClient(turn->FirstChange.get());

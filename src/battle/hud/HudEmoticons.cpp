@@ -1,0 +1,63 @@
+#include "battle/hud/HudEmoticons.h"
+
+#include "battle/board/BoardPresenter.h"
+#include "battle/client/GameLogic_Total.h"
+#include "core/Managers.h"
+#include "engine/Camera.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "net/SocketManager.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace battle_hud {
+
+using BattleClient::BattleEmoticonController;
+using BattleClient::BoardPresenter;
+using BattleClient::GameLogic_Total;
+
+BattleEmoticonController* CurrentEmoticons() {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    BoardPresenter* board = BoardPresenter::Current();
+    if (!total || !total->Client() || !board) return nullptr;
+    return board->Emoticons();
+}
+
+bool SendEmoticon(const EmoticonData& row) {
+    BattleEmoticonController* controller = CurrentEmoticons();
+    if (!controller) return false;
+    if (controller->WaitSend) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Msg_You_Can_Send_Emoticon_After_Some_Time"));
+        return false;
+    }
+    SocketManager* socket = Managers::I() ? Managers::I()->SocketMgr() : nullptr;
+    controller->SendDualChat(GameLogic_Total::Current(), socket, row.type, row.seq);
+    controller->WaitSend = true;
+    EmoticonWaitInvoke(static_cast<float>(row.cooltimeSec));
+    return true;
+}
+
+void EmoticonWaitInvoke(float seconds) {
+    BoardPresenter* board = BoardPresenter::Current();
+    engine::GameObject* root = board ? board->Root() : nullptr;
+    if (!root) {
+        // No timer can run: no cool-down rather than a send refused for ever.
+        if (BattleEmoticonController* c = CurrentEmoticons()) c->WaitSend = false;
+        return;
+    }
+    auto* timer = root->GetComponent<EmoticonCooldown>();
+    if (!timer) timer = root->AddComponent<EmoticonCooldown>();
+    timer->Begin(seconds);
+}
+
+void EmoticonCooldown::Begin(float seconds) {
+    if (running) StopCoroutine(running);
+    running = StartCoroutine(Wait(seconds));
+}
+
+engine::Routine EmoticonCooldown::Wait(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    running = {};
+    if (BattleEmoticonController* c = CurrentEmoticons()) c->WaitSend = false;
+}
+
+}  // namespace battle_hud

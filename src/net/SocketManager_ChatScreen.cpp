@@ -1,0 +1,209 @@
+// The chat requests and replies behind the chat screen, and the chat message push.
+#include <optional>
+#include <string>
+
+#include "core/Managers.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "net/ChatManager.h"
+#include "net/ChatRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketEvents.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "state/LoginRecords.h"
+#include "state/RecordFields.h"
+
+TOV_SOCKET_EVENTS_FILE(ChatScreen);
+
+using namespace ContentRequests;
+using CT = EUtil::ChatChannelType;
+using MT = EUtil::ChatMessageType;
+
+namespace {
+
+const Request kBlockList{"chat:blockList", "SendChatBlockList !!", {}, false};
+const Request kSend{"chat:send", "SendChatSend !!", {{"ctype", Kind::Int}, {"message", Kind::Text}}, false};
+const Request kPrivateSend{
+    "chat:privateSend", "SendPrivateChatSend !!", {{"targetId", Kind::Long}, {"message", Kind::Text}}, false};
+const Request kPrivateInfo{"chat:privateInfo", "SendPrivateChatInfo !!", {{"targetId", Kind::Long}}, false};
+const Request kPrivateRemove{"chat:privateRemove", "SendPrivateChatRemove !!", {{"targetId", Kind::Long}}, false};
+const Request kSearchName{"chat:searchName", "SendPrivateChatSearch !!", {{"name", Kind::Text}}};
+const Request kMove{"chat:move", "SendChatMove !!", {{"channel", Kind::Text}}};
+const Request kBlockAdd{"chat:blockAdd", "SendChatBlockUserAdd !!", {{"target", Kind::Long}}, false};
+const Request kBlockDelete{"chat:blockDelete", "SendChatBlockUserDelete !!", {{"target", Kind::Long}}};
+
+int64_t& RemoveTarget() {
+    static int64_t id = 0;
+    return id;
+}
+
+int64_t& DeleteTarget() {
+    static int64_t id = 0;
+    return id;
+}
+
+ChatManager* Chat() {
+    if (Managers::IsInstance())
+        if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
+    return engine::Object::FindObjectOfType<ChatManager>();
+}
+
+bool ChatOpen() {
+    return BattleContentHooks::IsOpen("UIChat_Popup");
+}
+
+JsonPtr IdArg(int64_t id) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("id", id);
+    return arg;
+}
+
+// A conversation {"user", "messages"} read whole; none (RecordParseError) when it does not read,
+// an empty partner when the player does not exist.
+std::optional<ChatChannelInfo> ReadConversation(const JsonPtr& entry) {
+    if (!entry || !entry->IsObject()) throw qoDB::RecordParseError("no conversation");
+    std::string error;
+    auto partner = qoDB::UserSimpleData::GetUserSimpleData(entry->GetField("user"), &error);
+    if (!error.empty()) throw qoDB::RecordParseError(error);
+    if (!partner || partner->userId <= 0) return std::nullopt;
+    auto queue = std::make_shared<ChatQueue>();
+    for (const JsonPtr& m : List(entry, "messages")) {
+        auto message = ChatManager::SetMessage(m, true, &error);
+        if (!message) throw qoDB::RecordParseError("a message does not read: " + error);
+        queue->push_back(std::move(*message));
+    }
+    return ChatChannelInfo{std::move(partner), {}, CT::PRIVATELIST, std::move(queue)};
+}
+
+// Files a found conversation and opens it in the chat screen (opened when closed).
+void OpenConversation(const ChatChannelInfo& c) {
+    if (ChatManager* chat = Chat()) chat->SetPrivateDetail(c, true);
+    BattleContentHooks::Screen("UIChat_Popup.OpenPrivate", IdArg(c.userData->userId));
+}
+
+void RecvChatBlockList(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBlockList, [](const JsonPtr& data) {
+        ChatManager* chat = Chat();
+        if (chat && !chat->SetBlockUsers(data ? data->GetField("blocks") : nullptr))
+            throw qoDB::RecordParseError("the block list does not read");
+        if (BattleContentHooks::IsOpen("UIUserInfoShowPopup"))
+            BattleContentHooks::Screen("UIUserInfoShowPopup.OnAfter_PrivateMessage");
+        else
+            BattleContentHooks::Screen("UIChat_Popup.Open");
+    });
+}
+
+void RecvPrivateChatInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kPrivateInfo, [](const JsonPtr& data) {
+        const auto c = ReadConversation(Req(data, "private"));
+        if (!c) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Nothing_User_SearchWord"));
+        OpenConversation(*c);
+        if (BattleContentHooks::IsOpen("UIUserInfoShowPopup")) BattleContentHooks::Screen("UIUserInfoShowPopup.Close");
+    });
+}
+
+void RecvPrivateChatRemove(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kPrivateRemove, [](const JsonPtr&) {
+        if (ChatManager* chat = Chat()) chat->PrivateChatRemove(RemoveTarget());
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.InitData");
+    });
+}
+
+void RecvPrivateChatSearch(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSearchName, [](const JsonPtr& data) {
+        const auto c = ReadConversation(Req(data, "searchs"));
+        if (!c) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Nothing_User_SearchWord"));
+        ChatManager* chat = Chat();
+        if (chat && chat->IsCheckUser(c->userData->userId))
+            return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Whisper_Is_Impossible"));
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.OnClose_UserSearch");
+        OpenConversation(*c);
+    });
+}
+
+void RecvChatMove(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kMove, [](const JsonPtr& data) {
+        ChatManager* chat = Chat();
+        if (chat && !chat->ChatChannelMove(Req(data, "channel")))
+            throw qoDB::RecordParseError("the channel does not read");
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.InitData");
+    });
+}
+
+void RecvChatBlockUserAdd(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBlockAdd, [](const JsonPtr& data) {
+        ChatManager* chat = Chat();
+        if (chat && !chat->AddBlockUser(Req(data, "block"))) throw qoDB::RecordParseError("the block does not read");
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.InitData");
+    });
+}
+
+void RecvChatBlockUserDelete(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBlockDelete, [](const JsonPtr&) {
+        if (ChatManager* chat = Chat()) chat->DeleteBlockUser(DeleteTarget());
+        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.InitData");
+    });
+}
+
+// The chat message push: one message {"type", "dt", "info"}.
+void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
+    Push(m, e, [](const JsonPtr& data) {
+        std::string error;
+        auto message = ChatManager::SetMessage(data, false, &error);
+        if (!message) throw qoDB::RecordParseError("the message does not read: " + error);
+        ChatManager* chat = Chat();
+        if (!chat) return;
+        const int32_t kind = static_cast<int32_t>(message->type);
+        // The open screen or the HUD's badge takes the message from the same data (filed first).
+        if (message->type == MT::CHANNEL_USER && chat->IsCheckUser(message->info.pUser.userId)) return;
+        if (kind >= 30 && kind <= 39) {
+            chat->AddMessage(CT::GUILD, *message);
+            return;
+        }
+        if (message->type == MT::PRIVATE_USER) {
+            chat->AddMessage(CT::PRIVATECHAT, *message);
+        } else {
+            chat->AddMessage(CT::CHANNEL, *message);
+            if (message->type == MT::CHANNEL_ALERT) chat->ChatFilterMessageJoin(message->dt.AddSeconds(1));
+        }
+        // The open screen takes the message (and badges it); with the screen closed, the HUD's
+        // chat badge follows the filter.
+        BattleContentHooks::Screen("UIChat_Popup.Message", data);
+    });
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("chat:move", RecvChatMove);
+TOV_SOCKET_EVENT_FN("chat:message", RecvChatMessage);
+TOV_SOCKET_EVENT_FN("chat:blockList", RecvChatBlockList);
+TOV_SOCKET_EVENT_FN("chat:blockAdd", RecvChatBlockUserAdd);
+TOV_SOCKET_EVENT_FN("chat:blockDelete", RecvChatBlockUserDelete);
+TOV_SOCKET_EVENT_FN("chat:privateInfo", RecvPrivateChatInfo);
+TOV_SOCKET_EVENT_FN("chat:searchName", RecvPrivateChatSearch);
+TOV_SOCKET_EVENT_FN("chat:privateRemove", RecvPrivateChatRemove);
+
+namespace ChatRequests {
+
+void SendChatBlockList(SocketManager& m) { Send(m, kBlockList); }
+void SendChatSend(SocketManager& m, EUtil::ChatChannelType ctype, const std::string& message) {
+    Send(m, kSend, {int64_t{static_cast<int32_t>(ctype)}, message});
+}
+void SendPrivateChatSend(SocketManager& m, int64_t targetId, const std::string& message) {
+    Send(m, kPrivateSend, {targetId, message});
+}
+void SendPrivateChatInfo(SocketManager& m, int64_t targetId) { Send(m, kPrivateInfo, {targetId}); }
+void SendPrivateChatRemove(SocketManager& m, int64_t targetId) {
+    RemoveTarget() = targetId;
+    Send(m, kPrivateRemove, {targetId});
+}
+void SendPrivateChatSearch(SocketManager& m, const std::string& targetName) { Send(m, kSearchName, {targetName}); }
+void SendChatMove(SocketManager& m, const std::string& channel) { Send(m, kMove, {channel}); }
+void SendChatBlockUserAdd(SocketManager& m, int64_t userId) { Send(m, kBlockAdd, {userId}); }
+void SendChatBlockUserDelete(SocketManager& m, int64_t userId) {
+    DeleteTarget() = userId;
+    Send(m, kBlockDelete, {userId});
+}
+
+}  // namespace ChatRequests

@@ -1,0 +1,142 @@
+#include "screens/lobby/LobbyCharTouch.h"
+
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "screens/lobby/LobbyEffects.h"
+#include "screens/lobby/LobbyScene.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/RPro.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+using engine::GameObject;
+
+namespace {
+
+SoundManager* Sound() {
+    return Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+}
+
+float Voice(int32_t unitId, qoVoiceSound* voice, bool balloon) {
+    SoundManager* sound = Sound();
+    return sound ? sound->PlayVoice(unitId, voice, balloon, true) : 0.0f;
+}
+
+}  // namespace
+
+// ---- the touch -----------------------------------------------------------------------------------------------
+
+void CharClick::Touch(const char* who) {
+    if (!CFunc::Scene.UIHUD) return;
+    Debug::Log(std::string(who) + " Voice : " + std::to_string(UnitID), DLogType::Log);
+    const float length = Voice(UnitID, tVoice.get(), true);
+    // Without a clip the 3D character still poses for two seconds.
+    if (LobbyManager* mgr = CFunc::Scene.LobbyMgr.get()) mgr->SetSpineClickLobbyCharAni(UnitID, length > 0 ? length : 2.0f);
+}
+
+void CharClick::OnCharClick() {
+    Touch("OnCharClick");
+}
+
+void CharClick::OnSpineClilck() {
+    Touch("OnSpineClilck");
+}
+
+void CharClick::OnCharClickVoice(int32_t unitId, bool balloon) {
+    if (!CFunc::Scene.UIHUD) return;
+    Debug::Log("OnCharClickVoice Voice : " + std::to_string(unitId), DLogType::Log);
+    Voice(unitId, tVoice.get(), balloon);
+}
+
+void CharClick::nonBallonClick() {
+    if (!CFunc::Scene.UIHUD) return;
+    Debug::Log("nonBallonClick Voice : " + std::to_string(UnitID), DLogType::Log);
+    Voice(UnitID, tVoice.get(), false);
+}
+
+void CharClick::WireHooks() {
+    SoundManager::hooks().showBalloon = [](int32_t unitId, const SoundManager::VoiceLine& line, float length,
+                                          bool isLobby) {
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        if (!hud || !isLobby) return;
+        UIBalloon* balloon = hud->c_Bolloon.get();
+        engine::Transform* target = nullptr;
+        if (LobbyManager* mgr = CFunc::Scene.LobbyMgr.get())
+            if (const auto row = UnitDataBase::GetUnitMetaData(unitId))
+                if (CharBody* body = mgr->GetChar(LobbyManager::MeshNameOf(row->MeshName))) target = body->transform();
+        if (balloon) {
+            balloon->gameObject()->SetActive(true);
+            balloon->SetBalLoonActive(unitId, line.story, length, target);
+        }
+        if (CharClick* click = hud->c_Click.get()) click->ChangeChEmotion(line.animation);
+    };
+}
+
+// ---- the selector ------------------------------------------------------------------------------------------
+
+void UILobbyChSelect::SetCh() {
+    selectUnits_.clear();
+    qoTables* t = RPro::LT();
+    if (t)
+        if (const auto deck = t->GetDeckSlot(EUtil::BattleSlotMode::MainStory, 0))
+            for (const auto& slot : deck->Units)
+                if (slot && t->GetUnit(slot->UnitID)) selectUnits_.push_back(slot->UnitID);
+    for (size_t i = 0; i < btn_Character.size(); ++i) {
+        engine::ui::UIButton* b = btn_Character[i].get();
+        if (!b) continue;
+        const bool on = i < selectUnits_.size();
+        b->gameObject()->SetActive(on);
+        if (!on) continue;
+        b->onClick.clear();
+        engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate(this, &UILobbyChSelect::OnClick_Character));
+    }
+    ClickUnit(CFunc::GetLocalMemoryInt(kKey), true);
+}
+
+void UILobbyChSelect::ClickUnit(int32_t index, bool isFirst) {
+    if (index < 0 || static_cast<size_t>(index) >= selectUnits_.size()) index = 0;
+    if (selectUnits_.empty()) return;
+    const int32_t unit = selectUnits_[static_cast<size_t>(index)];
+    if (unit != showUnitId) ShowUnit(unit, isFirst);
+    for (size_t i = 0; i < obj_Select.size(); ++i)
+        if (GameObject* mark = obj_Select[i].get()) mark->SetActive(static_cast<int32_t>(i) == index);
+}
+
+void UILobbyChSelect::OnClick_Character() {
+    int32_t index = 0;
+    engine::ui::UIButton* pressed = engine::ui::UIButton::current();
+    for (size_t i = 0; i < btn_Character.size(); ++i)
+        if (btn_Character[i].get() == pressed) index = static_cast<int32_t>(i);
+    CFunc::SetLocalMemoryInt(kKey, index);
+    ClickUnit(index, false);
+}
+
+void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
+    if (GameObject* old = objCurrentUnit.get()) engine::Object::Destroy(old);
+    objCurrentUnit.reset();
+    showUnitId = unitId;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    GameObject* model = row ? LobbyManager::LoadModel("spine", LobbyManager::MeshNameOf(row->MeshName)) : nullptr;
+    if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
+    objCurrentUnit = model;
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    CharClick* click = hud ? hud->c_Click.get() : nullptr;
+    if (!click) return;
+    click->UnitID = unitId;
+    click->objSpine = model;
+    // A first show, or one under the formation screen, is silent.
+    const auto& formation = SoundManager::hooks().formationShown;
+    if (!isFirst && !(formation && formation())) click->OnCharClick();
+}
+
+void UILobbyChSelect::RecvChangeCostume(int32_t unitId) {
+    SetCh();
+    if (unitId == showUnitId) ShowUnit(unitId, false);
+}

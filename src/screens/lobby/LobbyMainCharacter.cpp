@@ -1,0 +1,165 @@
+#include "screens/lobby/LobbyMainCharacter.h"
+
+#include <cmath>
+
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/widgets/Anim_UV.h"
+
+using engine::GameObject;
+
+namespace {
+
+void BuildCharBalloon(GameObject& root) {
+    auto* b = root.AddComponent<UICharBalloon>();
+    b->Label_Word = engine::ui::Build::Label(&root, "Label_Word", "", 18);
+}
+
+[[maybe_unused]] const bool kBalloonTemplate = [] {
+    engine::Templates::Register("lobby/UICharBalloon", BuildCharBalloon);
+    return true;
+}();
+
+bool SceneLoading() {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->GetComponent<StageManager>() : nullptr;
+    return stage && stage->isSceneLoading;
+}
+
+}  // namespace
+
+// ---- the balloon ---------------------------------------------------------------------------------------------
+
+UICharBalloon* UICharBalloon::Inst() {
+    if (UICharBalloon* b = s_inst.get()) return b;
+    GameObject* go = engine::Object::Instantiate("lobby/UICharBalloon");
+    if (!go) return nullptr;
+    go->set_name("UICharBalloon");
+    SceneUI::UIChildAttach(go);
+    go->transform()->set_localPosition(engine::Vector3::zero());
+    go->transform()->set_localScale(engine::Vector3::one());
+    s_inst = go->GetComponent<UICharBalloon>();
+    return s_inst.get();
+}
+
+void UICharBalloon::SetActive(bool active) {
+    if (active) {
+        Inst();
+        return;
+    }
+    if (UICharBalloon* b = s_inst.get()) {
+        b->gameObject()->SetActive(false);
+        engine::Object::Destroy(b->gameObject());
+    }
+    s_inst.reset();
+}
+
+bool UICharBalloon::GetActive() {
+    UICharBalloon* b = s_inst.get();
+    return b && b->gameObject()->activeInHierarchy();
+}
+
+void UICharBalloon::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UICharBalloon::SetBalLoonActive(int32_t unitId, const std::string& text, float soundLength) {
+    if (unitId == 0) return;
+    if (auto* l = Label_Word.get()) l->set_text(text);
+    // Rounded to the nearest whole second, halves to the even one.
+    if (soundLength > static_cast<float>(showTime)) showTime = static_cast<int32_t>(std::nearbyint(soundLength));
+    if (!gameObject()->activeInHierarchy()) return;
+    if (!life_.done()) StopCoroutine(life_);
+    life_ = StartCoroutine(StartLifeTime(showTime));
+}
+
+engine::Routine UICharBalloon::StartLifeTime(int32_t seconds) {
+    remainTime = seconds;
+    while (remainTime >= 1) {
+        co_await engine::WaitForSeconds{1.0};
+        --remainTime;
+    }
+    SetActive(false);
+}
+
+// ---- the zoom -------------------------------------------------------------------------------------------------
+
+void Zoom::Set(engine::Camera* cam) {
+    camera = cam;
+    if (!cam) return;
+    originOrtho = cam->orthographicSize;
+    originPosition = transform()->position();
+}
+
+void Zoom::ResetZoom() {
+    engine::Camera* cam = camera.get();
+    if (!cam) return;
+    cam->orthographicSize = originOrtho;
+    transform()->set_position(originPosition);
+    camera.reset();
+}
+
+void UIZoom::ZoomOutClick() {
+    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
+    if (!click) return;
+    isActive = false;
+    click->OnZoomClick();
+    CFunc::SetMultiTouch(false);
+}
+
+// ---- the main character's touch -------------------------------------------------------------------------------
+
+void ScrollRotationOnClick::OnClick() {
+    if (ClieckCheck || SceneLoading()) return;
+    Debug::Log("ScrollRotationOnClick  OnClick", DLogType::Log);
+    UICharBalloon::SetActive(false);
+    SoundManager::VoiceLine line;
+    if (const auto& lineOf = SoundManager::hooks().unitVoiceLine)
+        if (auto found = lineOf(UnitID, EUtil::DialogueType::Wait)) line = *found;
+    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    const float length = sound ? SoundManager::PlayVoiceClip(line.soundName, nullptr) : 0.0f;
+    if (!CFunc::ScreenState.IsCameraAni)
+        if (UICharBalloon* b = UICharBalloon::Inst()) b->SetBalLoonActive(UnitID, line.story, length);
+    if (line.animation.empty() || line.animation == "idle") return;
+    aniName = line.animation;
+    GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    engine::Ref<ScrollRotationOnClick> self = this;
+    AnimationUtil::ChangeChEmotion(
+        parent, aniName, "idle",
+        [self](engine::TrackEntry* entry) {
+            if (ScrollRotationOnClick* me = self.get(); me && entry) me->OnAnimationEnd(entry->animationName);
+        },
+        false);
+    ClieckCheck = true;
+}
+
+void ScrollRotationOnClick::OnAnimationEnd(const std::string& animationName) {
+    if (animationName != aniName) return;
+    GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    AnimationUtil::ChangeChEmotion(parent, "idle", "idle", {}, true);
+    ClieckCheck = false;
+}
+
+void ScrollRotationOnClick::OnZoomClick() {
+    const bool before = CFunc::ScreenState.IsCameraAni;
+    SceneUI::SetCameraAni();
+    if (CFunc::ScreenState.IsCameraAni == before) return;  // a fade still runs: nothing changes
+    GameObject* camObj = GameObject::Find("LobbyCharCamera");
+    if (!zoom && camObj) zoom = camObj->AddComponent<Zoom>();
+    if (CFunc::ScreenState.IsCameraAni) {
+        UICharBalloon::SetActive(false);
+        if (Zoom* z = zoom.get()) z->Set(camObj ? camObj->GetComponent<engine::Camera>() : nullptr);
+        SceneUI::SetBGEffectActive(false);
+    } else {
+        if (Zoom* z = zoom.get()) z->ResetZoom();
+        SceneUI::SetBGEffectActive(true);
+    }
+}

@@ -1,0 +1,266 @@
+#include "screens/lobby/UIChestUpgradePopup.h"
+
+#include <cmath>
+
+#include "data/AutoBattleDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/SocketEvents.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIMessagePopup.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using namespace SocketRequestsDetail;
+
+namespace {
+
+constexpr int32_t kMysteryPowder = 7100003;
+constexpr int32_t kWaitAutoBattleRewardUpgrade = 511;
+
+qoDB::User* Player() {
+    qoTables* t = RPro::LT();
+    return t ? t->Userinfo.get() : nullptr;
+}
+int32_t Level() {
+    qoDB::User* u = Player();
+    return u ? u->AutoBattleLevel : 0;
+}
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
+    if (auto* label = l.get()) label->set_text(text);
+}
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+// The whole-number gain shown: per day for the mystery powder, per minute for the others.
+int64_t ShownGain(const AutoBattleRewardData& row) {
+    const float amount = row.itemId == kMysteryPowder ? row.freeAmount * 60.0f * 24.0f : row.freeAmount;
+    return static_cast<int64_t>(std::trunc(amount));
+}
+engine::Color Rgb(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+// The first row of list with the item id, or a row of zeros.
+AutoBattleRewardData SameItem(const std::vector<AutoBattleRewardData>& list, int32_t itemId) {
+    for (const auto& row : list)
+        if (row.itemId == itemId) return row;
+    return {};
+}
+
+void BuildChestUpgrade(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 800);
+    auto* p = root.AddComponent<UIChestUpgradePopup>();
+    p->label_currentLv = Build::At(Build::Label(root, "label_currentLv", "", 22), {-200, 250, 0});
+    p->label_nextLv = Build::At(Build::Label(root, "label_nextLv", "", 22), {200, 250, 0});
+    for (int i = 0; i < 5; ++i) {
+        GameObject* slot = Build::Child(root, "autoRewardItem" + std::to_string(i));
+        slot->transform()->set_localPosition({-400.0f + 200.0f * static_cast<float>(i), 150, 0});
+        auto& s = p->autoRewardItem[i];
+        s.labelCurrent = Build::Label(slot, "labelCurrent", "", 18);
+        s.labelNext = Build::At(Build::Label(slot, "labelNext", "", 18), {0, -30, 0});
+        s.spArrow = Build::Sprite(slot, "spArrow", "Arrow", 16, 16);
+        s.spArrow2 = Build::Sprite(slot, "spArrow2", "Arrow", 16, 16);
+        s.fx = Hidden(Build::Child(slot, "fx"));
+        s.goUp = Hidden(Build::Child(slot, "goUp"));
+    }
+    p->table_Condition = Build::At(Build::Table(root, "table_Condition", 1), {0, 0, 0});
+    p->btnUpgrade = Hidden(
+        Build::At(Build::Button(root, "btnUpgrade", "Upgrade", p, &UIChestUpgradePopup::OnClick_Upgrade), {0, -260, 0})
+            ->gameObject());
+    p->btnUpgradeDis = Hidden(
+        Build::At(Build::Button(root, "btnUpgradeDis", "Upgrade", p, &UIChestUpgradePopup::OnClick_UpgradeDis),
+                  {0, -260, 0})
+            ->gameObject());
+    Build::At(Build::Button(root, "btnClose", "X", p, &UIChestUpgradePopup::Close, 50, 50), {560, 300, 0});
+}
+
+void BuildConditionRow(GameObject& root) {
+    auto* row = root.AddComponent<UIListItem_ChestUpgrade>();
+    row->go_Condition = Hidden(Build::Child(root, "go_Condition"));
+    row->label_Condition = Build::At(Build::Label(root, "label_Condition", "", 18), {40, 0, 0});
+}
+
+[[maybe_unused]] const bool kRowTemplate = [] {
+    engine::Templates::Register("listitem/ListItem_ChestUpgrade", BuildConditionRow);
+    return true;
+}();
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIChestUpgradePopup, BuildChestUpgrade);
+
+void UIListItem_ChestUpgrade::Init(bool fulfilled, const std::string& text) {
+    Show(go_Condition, fulfilled);
+    SetText(label_Condition, text);
+}
+
+int32_t UIChestUpgradePopup::SlotOf(const AutoBattleRewardData& row) {
+    if (row.itemType == EUtil::ItemType::Currency) return row.itemId == 1 ? 0 : -1;
+    if (row.itemType != EUtil::ItemType::UpgradeItem) return -1;
+    switch (row.itemId) {
+        case 7100001: return 1;
+        case 7100002: return 2;
+        case 7400001: return 3;
+        case 7100003: return 4;
+        default: return -1;
+    }
+}
+
+void UIChestUpgradePopup::Init() {
+    startLv = beforeLv = Level();
+    SetConditionData();
+    SetReward();
+}
+
+void UIChestUpgradePopup::SetConditionData() {
+    const auto rows = AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1);
+    engine::ui::UITable* table = table_Condition.get();
+    if (table)
+        for (engine::Transform* row : table->GetChildList()) engine::Object::Destroy(row->gameObject());
+    bool all = true;
+    for (const auto& row : rows) {
+        const ChestCondition c = EvaluateChestCondition(row);
+        all = all && c.fulfilled;
+        if (!table) continue;
+        GameObject* go = engine::Object::Instantiate("listitem/ListItem_ChestUpgrade", table->transform());
+        if (auto* item = go ? go->GetComponent<UIListItem_ChestUpgrade>() : nullptr) item->Init(c.fulfilled, c.text);
+    }
+    if (table) table->Reposition();
+    Show(btnUpgrade, all);
+    Show(btnUpgradeDis, !all);
+}
+
+void UIChestUpgradePopup::SetReward() {
+    const int32_t level = Level();
+    SetText(label_currentLv, "Lv. " + std::to_string(level));
+    SetText(label_nextLv, "Lv. " + std::to_string(level + 1));
+    const auto& db = AutoBattleDataBase::I();
+    const auto current = db.GetAutoBattleRewardData(level);
+    for (const auto& next : db.GetAutoBattleRewardData(level + 1))
+        if (const int32_t slot = SlotOf(next); slot >= 0) SetAutoReward(slot, SameItem(current, next.itemId), next);
+}
+
+void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData& current,
+                                        const AutoBattleRewardData& next) {
+    if (slot < 0 || slot >= 5) return;
+    AutoReward& s = autoRewardItem[slot];
+    const int64_t now = ShownGain(current), then = ShownGain(next);
+    const std::string unit = next.itemId == kMysteryPowder ? "/d" : "/m";
+    SetText(s.labelCurrent, "+" + std::to_string(now) + unit);
+    SetText(s.labelNext, "+" + std::to_string(then) + unit);
+    s.IsUp = now != then;
+    if (auto* l = s.labelNext.get()) l->set_color(s.IsUp ? Rgb(33, 255, 0) : Rgb(171, 143, 101));
+    const engine::Color arrow = s.IsUp ? Rgb(68, 231, 62) : Rgb(171, 143, 101);
+    if (auto* a = s.spArrow.get()) a->set_color(arrow);
+    if (auto* a = s.spArrow2.get()) a->set_color(arrow);
+    Show(s.goUp, s.IsUp);
+}
+
+void UIChestUpgradePopup::ReInit() {
+    SetConditionData();
+    if (!routine_.done()) StopCoroutine(routine_);
+    routine_ = StartCoroutine(SetRewardFx());
+}
+
+engine::Routine UIChestUpgradePopup::SetRewardFx() {
+    const int32_t level = Level();
+    SetText(label_currentLv, "Lv. " + std::to_string(level));
+    SetText(label_nextLv, "Lv. " + std::to_string(level + 1));
+    for (AutoReward& s : autoRewardItem) {
+        Show(s.fx, false);
+        if (s.IsUp) Show(s.fx, true);
+    }
+    co_await engine::WaitForSeconds{0.75};
+    const auto& db = AutoBattleDataBase::I();
+    const auto current = db.GetAutoBattleRewardData(Level());
+    for (const auto& next : db.GetAutoBattleRewardData(Level() + 1))
+        if (const int32_t slot = SlotOf(next); slot >= 0) SetAutoReward(slot, SameItem(current, next.itemId), next);
+}
+
+void UIChestUpgradePopup::OnClick_Upgrade() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) AutoRewardRequests::SendAutoBattleLevelUp(*socket);
+}
+
+void UIChestUpgradePopup::OnClick_UpgradeDis() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chest_Upgrade_Error"));
+}
+
+void UIChestUpgradePopup::Tutorial_Upgrade() {
+    if (btnUpgrade && btnUpgrade->activeSelf())
+        OnClick_Upgrade();
+    else
+        WaitAction(kWaitAutoBattleRewardUpgrade);
+}
+
+void UIChestUpgradePopup::Close() {
+    // After a level-up the box under it asks for its list again, and so shows the new gains.
+    if (Level() != startLv)
+        if (SocketManager* socket = LobbyNavigation::Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
+    startLv = Level();  // asked once
+    UIPopupBase<UIChestUpgradePopup>::Close();
+}
+
+bool UIChestUpgradePopup::EscapeCloseEvent() {
+    if (Level() != startLv)
+        if (SocketManager* socket = LobbyNavigation::Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
+    startLv = Level();
+    return true;
+}
+
+void UIChestUpgradePopup::OnDisableAfter() {
+    routine_ = engine::Coroutine{};
+}
+
+// ---- the level-up request and its reply ----------------------------------------------------------------------
+
+namespace {
+
+void RecvAutoBattleLevelUp(SocketManager& m, const SocketIOEvent& e) {
+    LogReply(m, e);
+    if (!Succeeded(m, e)) return;
+    const SocketJSONObject::Ptr data = Data(e);
+    if (data && data->HasField("level")) {
+        const SocketJSONObject::Ptr level = data->GetField("level");
+        if (!level || !level->IsNumber()) {
+            Debug::LogError("autoReward:levelUp: the level is no number");
+            return;
+        }
+        if (qoDB::User* user = Player()) user->AutoBattleLevel = data->GetFieldInt("level", user->AutoBattleLevel);
+    }
+    if (UIChestUpgradePopup* popup = UIChestUpgradePopup::GetInst()) {
+        if (!AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1).empty())
+            popup->ReInit();
+        else
+            popup->Close();
+    }
+    WaitAction(kWaitAutoBattleRewardUpgrade);
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("autoReward:levelUp", RecvAutoBattleLevelUp);
+
+namespace AutoRewardRequests {
+
+void SendAutoBattleLevelUp(SocketManager& m) {
+    auto obj = SocketJSONObject::obj();
+    LogRequest("SendAutoBattleLevelUp", obj);
+    m.Emit("autoReward:levelUp", obj, nullptr, true);
+}
+
+}  // namespace AutoRewardRequests

@@ -1,0 +1,147 @@
+#include "screens/lobby/UICommonNotice_Popup.h"
+
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "data/ReplayDownload.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/NetUtil.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/MailNoticeRecords.h"
+#include "state/NotifyManager.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+
+void BuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_CommonNotice>();
+    auto* button = Build::Button(root, "btn_Select", "", 300, 50);
+    row->obj_CheckMark = Build::Child(button->gameObject(), "obj_CheckMark");
+    row->obj_Background = Build::Child(button->gameObject(), "obj_Background");
+    row->label_TitleCheck = Build::Label(row->obj_CheckMark.get(), "label_TitleCheck");
+    row->label_TitleBackground = Build::Label(row->obj_Background.get(), "label_TitleBackground");
+    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback([row] {
+                                       if (UICommonNotice_Popup::GetActive())
+                                           UICommonNotice_Popup::GetInst()->SelectDetail(row);
+                                   }));
+}
+
+void BuildBoard(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 700);
+    auto* p = root.AddComponent<UICommonNotice_Popup>();
+    p->grid_CommonNoitce = Build::Child(root, "grid_CommonNoitce");
+    p->grid_CommonNoitce->transform()->set_localPosition({-300, 250, 0});
+    p->label_Title = Build::At(Build::Label(root, "label_Title"), {150, 280, 0});
+    p->label_Time = Build::At(Build::Label(root, "label_Time"), {150, 240, 0});
+    p->tex_Image = Build::At(Build::Texture(root, "tex_Image", 400, 200), {150, 100, 0});
+    p->label_Desc = Build::At(Build::Label(root, "label_Desc"), {150, -100, 0});
+    p->obj_btnDetail =
+        Build::At(Build::Button(root, "obj_btnDetail", "Detail", p, &UICommonNotice_Popup::OnClick_Detail), {150, -300, 0})
+            ->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICommonNotice_Popup::OnClick_Exit, 50, 50), {420, 320, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UICommonNotice_Popup, BuildBoard);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CommonNotice, UICommonNotice_Popup::kRowTemplate, BuildRow);
+
+void UICommonNotice_Popup::WireHooks() {
+    SocketRequestHooks::Get().openNoticePopup = [](const Notices& notices) {
+        if (notices.empty()) return;
+        if (UICommonNotice_Popup* p = Inst()) p->Initalize(notices);
+    };
+}
+
+std::string UICommonNotice_Popup::ImageAddress(const qoDB::Notice& notice) {
+    return NetUtil::szCDNUrl + "event/" + NetUtil::GetCountryPath() + notice.ImageUrl;
+}
+
+void UICommonNotice_Popup::Initalize(const Notices& notices) {
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    if (notices.empty()) return;
+    if (label_Desc.get()) _posDesc = label_Desc->transform()->localPosition();
+    if (tex_Image.get()) _posImage = tex_Image->transform()->localPosition();
+    const base::DateTime now = CFunc::Now();
+    for (const auto& n : notices) {
+        if (!n || n->EndDtm < now || !grid_CommonNoitce.get()) continue;
+        GameObject* go = engine::Templates::Instantiate(kRowTemplate, grid_CommonNoitce->transform());
+        if (!go) {
+            Debug::LogError(std::string("UICommonNotice_Popup: no row template ") + kRowTemplate);
+            break;
+        }
+        go->transform()->set_localPosition({0, -60.0f * static_cast<float>(_items.size()), 0});
+        auto* row = go->GetComponent<UIListItem_CommonNotice>();
+        row->Initalize(n);
+        _items.emplace_back(row);
+    }
+    if (!_items.empty()) SelectDetail(_items.front().get());
+}
+
+void UICommonNotice_Popup::SelectDetail(UIListItem_CommonNotice* row) {
+    if (!row) return;
+    for (auto& item : _items)
+        if (UIListItem_CommonNotice* r = item.get()) r->SetOnOff(r == row);
+    SetNoticeInfo(row->Data);
+}
+
+void UICommonNotice_Popup::SetNoticeInfo(const std::shared_ptr<qoDB::Notice>& notice) {
+    _currentSelectNotice = notice;
+    if (!notice) return;
+    if (auto* l = label_Time.get()) l->set_text(notice->StartDtm.ToString());
+    if (auto* l = label_Title.get()) l->set_text(qoLocalization::Get(notice->Title));
+    if (auto* l = label_Desc.get()) l->set_text(qoLocalization::Get(notice->szDesc));
+    Show(obj_btnDetail, !notice->Target.empty());
+    if (notice->ImageUrl.empty()) {
+        if (tex_Image.get()) tex_Image->gameObject()->SetActive(false);
+        if (label_Desc.get()) label_Desc->transform()->set_localPosition(_posImage);
+    } else {
+        if (tex_Image.get()) {
+            tex_Image->gameObject()->SetActive(true);
+            tex_Image->transform()->set_localPosition(_posImage);
+        }
+        if (label_Desc.get()) label_Desc->transform()->set_localPosition(_posDesc);
+        ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>();
+        if (download)
+            download->DownLoadPngHashed(ImageAddress(*notice), tex_Image);
+        else
+            Debug::LogError("UICommonNotice_Popup: no downloader for " + ImageAddress(*notice));
+    }
+    CheckReadNotice_Reddot(0);
+}
+
+void UICommonNotice_Popup::CheckReadNotice_Reddot(int32_t unused) {
+    (void)unused;
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::NewNotice_Click, -1);
+}
+
+void UICommonNotice_Popup::OnClick_Detail() {
+    if (_currentSelectNotice && !_currentSelectNotice->Target.empty())
+        LobbyNavigation::GoTargetUrl(_currentSelectNotice->Target);
+}
+
+void UICommonNotice_Popup::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UICommonNotice_Popup::OnDestroyAfter() {
+    _items.clear();
+    if (GameObject* g = grid_CommonNoitce.get())
+        for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(g->transform()->GetChild(i)->gameObject());
+}

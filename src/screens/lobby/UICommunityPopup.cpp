@@ -1,0 +1,407 @@
+#include "screens/lobby/UICommunityPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "core/Managers.h"
+#include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "net/FriendRequests.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventManager.h"
+#include "state/RPro.h"
+#include "state/SocialRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using Tab = UICommunityPopup::CommunityToggle;
+
+TOV_REGISTER_CALL(UICommunityPopup, OnTimerCheck);
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
+    if (auto* label = l.get()) label->set_text(text);
+}
+int32_t Config(std::string_view key) {
+    return static_cast<int32_t>(ConfigDataBase::I().GetConfigData(key));
+}
+// The amount of a currency the player holds less what queued gain steps will still add.
+int64_t Shown(EUtil::CurrencyType type) {
+    qoTables* t = RPro::LT();
+    int64_t n = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(type) : 0;
+    if (Managers::IsInstance())
+        if (EventManager* events = Managers::I()->EventMgr()) n -= events->GetAddResourceEventTotalCount(type);
+    return std::max<int64_t>(n, 0);
+}
+std::string Thousands(int64_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+SocketManager* Socket() { return LobbyNavigation::Socket(); }
+
+void BuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_CommunityItem>();
+    using R = UIListItem_CommunityItem;
+    row->label_userName = Build::Label(root, "label_userName");
+    row->labal_userLv = Build::Label(root, "labal_userLv");
+    row->labal_userGuildName = Build::Label(root, "labal_userGuildName");
+    row->labal_userLoginTime = Build::Label(root, "labal_userLoginTime");
+    GameObject* friends = Build::Child(root, "obj_FriendBtns");
+    GameObject* add = Build::Child(root, "obj_AddBtns");
+    GameObject* requests = Build::Child(root, "obj_RequestBtns");
+    row->obj_btnList = {friends, add, requests};
+    // One line per row: the buttons side by side right of the name.
+    row->Friend_Btn_Get =
+        Build::At(Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get, 90, 50), {-150, 0, 0})->gameObject();
+    row->Friend_Btn_Get_Dis = Build::Child(friends, "Friend_Btn_Get_Dis");
+    row->Friend_Btn_Present =
+        Build::At(Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present, 90, 50), {-50, 0, 0})
+            ->gameObject();
+    row->Friend_Btn_Present_Dis = Build::Child(friends, "Friend_Btn_Present_Dis");
+    Build::At(Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete, 90, 50), {50, 0, 0});
+    Build::At(Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info, 90, 50), {150, 0, 0});
+    Build::At(Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add, 90, 50), {150, 0, 0});
+    Build::At(Build::Button(requests, "btn_Ok", "OK", row, &R::OnClick_Ok, 90, 50), {50, 0, 0});
+    Build::At(Build::Button(requests, "btn_Refuse", "Refuse", row, &R::OnClick_Refuse, 90, 50), {150, 0, 0});
+}
+
+void BuildCommunityPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 600);
+    auto* p = root.AddComponent<UICommunityPopup>();
+    using P = UICommunityPopup;
+    p->label_Gold = Build::Label(root, "label_Gold");
+    p->label_Gem = Build::Label(root, "label_Gem");
+    p->label_firendPoint = Build::Label(root, "label_firendPoint");
+    p->label_friendCount = Build::Label(root, "label_friendCount");
+    p->label_NotFriend = Build::Label(root, "label_NotFriend");
+    p->obj_search = Build::Child(root, "obj_search");
+    p->input_search = Build::Input(p->obj_search.get(), "input_search");
+    p->uNickName = Build::Label(p->obj_search.get(), "uNickName");
+    p->obj_search->transform()->set_localPosition({0, 230, 0});
+    Build::At(Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search, 120, 50), {250, 0, 0});
+    float x = -300;
+    for (const char* name : {"Toggle_FriendList", "Toggle_AddFriend", "Toggle_Request"}) {
+        auto* b = Build::At(Build::Button(root, name, name, 180, 50), {x, 300, 0});
+        x += 200;
+        GameObject* go = b->gameObject();
+        engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toggle(go); }));
+    }
+    p->btn_getGiveAll =
+        Build::At(Build::Button(root, "btn_getGiveAll", "All", p, &P::OnClick_GetGiveAll, 150, 50), {-300, -290, 0})
+            ->gameObject();
+    p->btn_getGiveAll_Dis = Build::Child(root, "btn_getGiveAll_Dis");
+    p->btn_refuseAll =
+        Build::At(Build::Button(root, "btn_refuseAll", "Refuse all", p, &P::OnClick_RefuseAll, 150, 50), {-120, -290, 0})
+            ->gameObject();
+    p->btn_refuseAll_Dis = Build::Child(root, "btn_refuseAll_Dis");
+    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 150, 50), {60, -290, 0});
+    Build::Label(p->btn_refresh->gameObject(), "Txt_", "Refresh");
+    p->gGiftNotice = Build::Child(root, "gGiftNotice");
+    p->gRequestNotice = Build::Child(root, "gRequestNotice");
+    p->grid = Build::Child(root, "grid");
+    p->grid->transform()->set_localPosition({0, 160, 0});
+    Build::At(Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold, 50, 50), {-300, -350, 0});
+    Build::At(Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem, 50, 50), {-200, -350, 0});
+    Build::At(Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend, 50, 50), {-100, -350, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {380, 300, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UICommunityPopup, BuildCommunityPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CommunityList, UICommunityPopup::kRowTemplate, BuildRow);
+
+// The friend replies reach the screen by these names.
+TOV_CONTENT_SCREEN("UICommunityPopup", [] { return UICommunityPopup::GetActive(); });
+TOV_CONTENT_CALL("UICommunityPopup.MemberList", [](const SocketJSONObject::Ptr&) {
+    if (UICommunityPopup::GetActive()) return UICommunityPopup::GetInst()->InitScrollData();
+    if (UICommunityPopup* p = UICommunityPopup::Inst()) p->Initialize(Tab::FriendList);
+});
+TOV_CONTENT_CALL("UICommunityPopup.InitScrollData", [](const SocketJSONObject::Ptr&) {
+    if (UICommunityPopup::GetActive()) UICommunityPopup::GetInst()->InitScrollData();
+});
+TOV_CONTENT_CALL("UICommunityPopup.AfterPointAll", [](const SocketJSONObject::Ptr&) {
+    if (UICommunityPopup::GetActive()) UICommunityPopup::GetInst()->AfterPointAll();
+});
+
+void UICommunityPopup::WireHooks() {
+    SocketRequestHooks::Get().communityOtherRequestNotiCheck = [] {
+        if (UICommunityPopup::GetActive()) UICommunityPopup::GetInst()->OtherRequestNotiCheck();
+    };
+}
+
+void UICommunityPopup::Initialize(CommunityToggle toggleType) {
+    MaxFriendCount = Config("friendMemberMax");
+    DeleteMaxFriendCount = Config("friendDeleteCount");
+    friendSendPoint = Config("friendSendPoint");
+    friendSendMaxPoint = Config("friendSendMaxPoint");
+    friendReceivePoint = Config("friendReceivePoint");
+    friendReceiveMaxPoint = Config("friendReceiveMaxPoint");
+    FriendMaxPoint = Config("friendMaxPoint");
+    SetText(uNickName, qoLocalization::Get("Txt_Search_Nickname"));
+    currentToggleType = toggleType;
+    SetList(toggleType);
+}
+
+void UICommunityPopup::InitScrollData() {
+    SetList(currentToggleType);
+}
+
+std::vector<UIListItem_CommunityItem*> UICommunityPopup::Rows() const {
+    std::vector<UIListItem_CommunityItem*> out;
+    if (!grid.get()) return out;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
+        GameObject* go = grid->transform()->GetChild(i)->gameObject();
+        if (auto* row = go->GetComponent<UIListItem_CommunityItem>()) out.push_back(row);
+    }
+    return out;
+}
+
+void UICommunityPopup::SetList(CommunityToggle toggleType) {
+    if (GameObject* g = grid.get())
+        for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(g->transform()->GetChild(i)->gameObject());
+    UpdateCurrency();
+    qoTables* t = RPro::LT();
+    size_t size = 0;
+    const char* emptyKey = "Txt_Friend_No_Friend";
+    switch (toggleType) {
+        case Tab::GetRequest:
+            size = t ? t->other_RequestFriends.size() : 0;
+            Show(btn_refuseAll, size >= 1);
+            Show(btn_refuseAll_Dis, size < 1);
+            Show(obj_search, false);
+            Show(btn_getGiveAll, false);
+            Show(btn_getGiveAll_Dis, false);
+            emptyKey = "Txt_Friend_No_Receive_Request";
+            break;
+        case Tab::AddFriend:
+            size = t ? t->recommendFriends.size() : 0;
+            Show(obj_search, true);
+            for (auto* b : {&btn_getGiveAll, &btn_getGiveAll_Dis, &btn_refuseAll, &btn_refuseAll_Dis}) Show(*b, false);
+            emptyKey = "Txt_Friend_No_Recommend";
+            break;
+        case Tab::FriendList: {
+            size = t ? t->Friends.size() : 0;
+            bool any = false;
+            if (t)
+                for (const auto& f : t->Friends) any = any || (f && (f->send || f->receive));
+            Show(btn_getGiveAll, any);
+            Show(btn_getGiveAll_Dis, !any);
+            Show(obj_search, false);
+            Show(btn_refuseAll, false);
+            Show(btn_refuseAll_Dis, false);
+            break;
+        }
+    }
+    Show(label_NotFriend.get() ? engine::Ref<GameObject>(label_NotFriend->gameObject()) : engine::Ref<GameObject>(),
+         size == 0);
+    if (size == 0) SetText(label_NotFriend, qoLocalization::Get(emptyKey));
+    OtherRequestNotiCheck();
+    if (!grid.get()) return;
+    for (size_t i = 0; i < size; ++i) {
+        GameObject* go = engine::Templates::Instantiate(kRowTemplate, grid->transform());
+        if (!go) {
+            Debug::LogError("UICommunityPopup: no row template " + std::string(kRowTemplate));
+            return;
+        }
+        go->set_name("ListItem_CommunityList_" + std::to_string(i));
+        go->transform()->set_localPosition({0, -60.0f * static_cast<float>(i), 0});
+        if (auto* row = go->GetComponent<UIListItem_CommunityItem>()) OnItemUpdate(row, static_cast<int32_t>(i));
+    }
+}
+
+void UICommunityPopup::OnItemUpdate(UIListItem_CommunityItem* row, int32_t index) {
+    qoTables* t = RPro::LT();
+    if (!row || !t || index < 0) return;
+    const auto& list = currentToggleType == Tab::FriendList  ? t->Friends
+                       : currentToggleType == Tab::AddFriend ? t->recommendFriends
+                                                             : t->other_RequestFriends;
+    if (static_cast<size_t>(index) >= list.size()) return;
+    row->limits = {FriendMaxPoint, friendReceiveMaxPoint, friendSendMaxPoint, DeleteMaxFriendCount, MaxFriendCount};
+    row->InitInfo(currentToggleType, list[static_cast<size_t>(index)]);
+}
+
+void UICommunityPopup::UpdateCurrency() {
+    UpdateGoldCurrency();
+    UpdateGemCurrency();
+    UpdateFriendPoint();
+}
+void UICommunityPopup::UpdateGoldCurrency() {
+    SetText(label_Gold, Thousands(Shown(EUtil::CurrencyType::Gold)));
+}
+void UICommunityPopup::UpdateGemCurrency() {
+    SetText(label_Gem, Thousands(Shown(EUtil::CurrencyType::Gem)));
+}
+void UICommunityPopup::UpdateFriendPoint() {
+    const int64_t coins = Shown(EUtil::CurrencyType::FriendCoin);
+    SetText(label_firendPoint, Thousands(coins));
+    qoTables* t = RPro::LT();
+    SetText(label_friendCount, std::to_string(t ? t->FriendCount : 0) + "/" + std::to_string(MaxFriendCount));
+    if (coins >= FriendMaxPoint) UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Friendship_Max"));
+}
+
+void UICommunityPopup::OtherRequestNotiCheck() {
+    auto count = [](EUtil::ALERT_TYPE type) {
+        const qoDB::AlertInfo* a = UIHud_Lobby::GetReddotAlert(static_cast<int32_t>(type));
+        return a ? a->Value : 0;
+    };
+    Show(gRequestNotice, count(EUtil::ALERT_TYPE::FRIEND_REQUEST_HOPE) > 0);
+    Show(gGiftNotice, count(EUtil::ALERT_TYPE::FRIEND_TAKE_POINT) > 0);
+}
+
+void UICommunityPopup::SendTabRequest(CommunityToggle tab, bool clearSearch) {
+    SocketManager* socket = Socket();
+    auto* input = input_search.get();
+    switch (tab) {
+        case Tab::AddFriend:
+            if (clearSearch && input) input->set_value("");
+            if (socket) FriendRequests::SendFriendSearch(*socket, input ? input->value() : std::string());
+            break;
+        case Tab::GetRequest:
+            if (input) input->set_value("");
+            if (socket) FriendRequests::SendFriendInvateList(*socket);
+            break;
+        case Tab::FriendList:
+            if (input) input->set_value("");
+            if (socket) FriendRequests::SendFriendMemberList(*socket);
+            break;
+    }
+}
+
+void UICommunityPopup::OnClick_Toggle(GameObject* obj) {
+    const std::string name = obj ? obj->name() : std::string();
+    const Tab tab = name == "Toggle_AddFriend" ? Tab::AddFriend
+                    : name == "Toggle_Request" ? Tab::GetRequest
+                                               : Tab::FriendList;
+    if (tab == currentToggleType) return;
+    currentToggleType = tab;
+    SendTabRequest(tab, false);
+    nWaitTime = 5;
+    BTnReset();
+    CancelInvoke("OnTimerCheck");
+}
+
+void UICommunityPopup::OnClick_Search() {
+    const std::string text = input_search.get() ? input_search->value() : std::string();
+    Debug::Log("OnClick_Search " + text, DLogType::Log);
+    if (SocketManager* socket = Socket()) FriendRequests::SendFriendSearch(*socket, text);
+}
+
+void UICommunityPopup::OnClick_Refresh() {
+    Debug::Log("OnClick_Friend_Refresh", DLogType::Log);
+    nWaitTime = 5;
+    if (auto* b = btn_refresh.get()) b->set_isEnabled(false);
+    CancelInvoke("OnTimerCheck");
+    OnTimerCheck();
+    InvokeRepeating("OnTimerCheck", 1.0f, 1.0f);
+    SendTabRequest(currentToggleType, true);
+}
+
+void UICommunityPopup::OnTimerCheck() {
+    --nWaitTime;
+    if (nWaitTime <= 0) {
+        BTnReset();
+        CancelInvoke("OnTimerCheck");
+        return;
+    }
+    if (!uT.get() && btn_refresh.get())
+        if (engine::Transform* tr = btn_refresh->transform()->Find("Txt_"))
+            if ((uT = tr->gameObject()->GetComponent<engine::ui::UILabel>())) szLabeText = uT->text();
+    if (auto* label = uT.get()) {
+        std::string seconds;
+        try {
+            seconds = base::CsFormat::Format(qoLocalization::Get("Lab_Time_S"), nWaitTime);
+        } catch (const std::exception&) {
+            seconds = std::to_string(nWaitTime);
+        }
+        label->set_text(szLabeText + " " + seconds);
+    }
+}
+
+void UICommunityPopup::BTnReset() {
+    if (auto* b = btn_refresh.get()) b->set_isEnabled(true);
+    if (auto* label = uT.get()) label->set_text(szLabeText);
+}
+
+void UICommunityPopup::OnClick_RefuseAll() {
+    Debug::Log("OnClick_Friend_RejectAll", DLogType::Log);
+    if (SocketManager* socket = Socket()) FriendRequests::SendFriendConfirmAllDeny(*socket);
+}
+
+bool UICommunityPopup::CoinsOverCap() const {
+    qoTables* t = RPro::LT();
+    const int64_t coins = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::FriendCoin) : 0;
+    return static_cast<int64_t>(FriendMaxPoint) - friendSendPoint < coins;
+}
+
+void UICommunityPopup::OnClick_GetGiveAll() {
+    if (CoinsOverCap()) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("1714"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    Debug::Log("OnClick_Friend_GetGiveAll", DLogType::Log);
+    if (SocketManager* socket = Socket()) FriendRequests::SendFriendPointAll(*socket);
+}
+
+void UICommunityPopup::AfterPointAll() {
+    if (CoinsOverCap()) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("1714"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    } else {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Notice_Popup_All_Give_And_Take_Friends"));
+    }
+    InitScrollData();
+}
+
+void UICommunityPopup::OnClick_StoreGold() {
+    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreGold", "the shop list request (gold)");
+    OnClick_Exit();
+}
+void UICommunityPopup::OnClick_StoreGem() {
+    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreGem", "the shop list request (gems)");
+    OnClick_Exit();
+}
+void UICommunityPopup::OnClick_StoreFriend() {
+    if (!ContentLocks::IsContentOpen(EUtil::UserContents::Shop)) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::Shop);
+        return;
+    }
+    Debug::Log("OnClick_Friend_Store", DLogType::Log);
+    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreFriend", "the shop list request (friend shop)");
+}
+
+void UICommunityPopup::OnClick_Exit() {
+    CancelInvoke("OnTimerCheck");
+    SetActive(false);
+}
+
+void UICommunityPopup::OnDisableAfter() {
+    CancelInvoke();
+}

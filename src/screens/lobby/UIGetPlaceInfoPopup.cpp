@@ -1,0 +1,121 @@
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+
+#include "base/EnumNames.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+
+void BuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_GetPlaceList>();
+    row->label_Place = Build::At(Build::Label(root, "label_Place"), {-100, 0, 0});
+    row->obj_BtnMove = Build::At(Build::Button(root, "obj_BtnMove", "Go", row, &UIListItem_GetPlaceList::OnClick_Move, 100, 50),
+                                 {200, 0, 0})->gameObject();
+    row->obj_BtnMoveDis =
+        Build::At(Build::Button(root, "obj_BtnMoveDis", "Go", row, &UIListItem_GetPlaceList::OnClick_MoveDis, 100, 50),
+                  {200, 0, 0})->gameObject();
+}
+
+void BuildPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 640);
+    auto* p = root.AddComponent<UIGetPlaceInfoPopup>();
+    p->label_Item = Build::At(Build::Label(root, "label_Item"), {0, 250, 0});
+    p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
+    p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});
+    p->obj_NoPlace = Build::Child(root, "obj_NoPlace");
+    Build::Label(p->obj_NoPlace.get(), "label_NoPlace", "-");
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGetPlaceInfoPopup::OnClick_Exit, 50, 50), {300, 250, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIGetPlaceInfoPopup, BuildPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_GetPlaceList, UIListItem_GetPlaceList::kTemplate, BuildRow);
+
+UIListItem_GetPlaceList* UIListItem_GetPlaceList::Make(GameObject* parent, const AcquisitionRouteInfo& route) {
+    if (!parent) return nullptr;
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent->transform());
+    if (!go) {
+        Debug::LogError(std::string("UIListItem_GetPlaceList: no row template ") + kTemplate);
+        return nullptr;
+    }
+    go->transform()->set_localPosition({0, 0, 0});
+    go->set_name("ListItem_GetPlaceList");
+    auto* row = go->GetComponent<UIListItem_GetPlaceList>();
+    row->Initialize(route);
+    return row;
+}
+
+void UIListItem_GetPlaceList::Initialize(const AcquisitionRouteInfo& route) {
+    data = route;
+    if (auto* l = label_Place.get()) l->set_text(qoLocalization::Get(route.valueName));
+    qoTables* t = RPro::LT();
+    const int32_t level = t && t->Userinfo ? t->Userinfo->Level : 0;
+    const bool shortcut = level >= route.limitLevel && route.targetValue != EUtil::ItemAcquisitionTargetValue::None;
+    Show(obj_BtnMove, shortcut);
+    Show(obj_BtnMoveDis, !shortcut);
+}
+
+void UIListItem_GetPlaceList::OnClick_Move() {
+    Debug::Log("OnClick_Move || targetUi : " + std::string(base::EnumName(data.targetUi)) +
+                   " | targetValue : " + std::string(base::EnumName(data.targetValue)),
+               DLogType::Log);
+    LobbyNavigation::GoToItemAcquisition(data.targetUi, data.targetValue);
+}
+
+void UIListItem_GetPlaceList::OnClick_MoveDis() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Notice_No_Shortcut"));
+}
+
+void UIGetPlaceInfoPopup::Initialize(int32_t itemType, int32_t itemId) {
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = static_cast<EUtil::ItemType>(itemType);
+    info->ItemID = itemId;
+    info->FreeAmount = 0;
+    Initialize(std::move(info));
+}
+
+void UIGetPlaceInfoPopup::Initialize(std::shared_ptr<qoDB::ItemInfo> info) {
+    item = std::move(info);
+    if (!item) return;
+    // The item's detail block stands as one line here: its kind, id and amount.
+    if (auto* l = label_Item.get())
+        l->set_text(std::string(base::EnumName(item->ItemType)) + " " + std::to_string(item->ItemID) + " x" +
+                    std::to_string(item->Count()));
+    const std::vector<AcquisitionRouteInfo> routes =
+        AcquisitionRouteDataBase::I().GetItemAcquisitionRouteDatas(item->ItemType, item->ItemID);
+    listItems.clear();
+    if (GameObject* g = grid_GoPlace.get())
+        for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(g->transform()->GetChild(i)->gameObject());
+    if (routes.empty()) return Show(obj_NoPlace, true);
+    Show(obj_NoPlace, false);
+    for (const auto& route : routes) {
+        UIListItem_GetPlaceList* row = UIListItem_GetPlaceList::Make(grid_GoPlace.get(), route);
+        if (!row) break;
+        row->transform()->set_localPosition({0, -60.0f * static_cast<float>(listItems.size()), 0});
+        listItems.emplace_back(row);
+    }
+}
+
+void UIGetPlaceInfoPopup::OnClick_Exit() {
+    SetActive(false);
+}

@@ -1,0 +1,296 @@
+#include "screens/lobby/UIUserInfoPopup.h"
+
+#include "core/CFunc.h"
+#include "data/StoryDataBase.h"
+#include "data/UserDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ChatRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "state/LoginRecords.h"
+#include "state/OtherUsers.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using Mode = EUtil::BattleSlotMode;
+
+namespace ProfileTabs {
+
+LeftToggleType GetLeftToggleFromSlotMode(Mode mode) {
+    switch (mode) {
+        case Mode::Colloseum: return LeftToggleType::Collosseum;
+        case Mode::FairArena: return LeftToggleType::FairArena;
+        case Mode::AdvanceArena: return LeftToggleType::AdvanceArena;
+        default: return LeftToggleType::Advance;
+    }
+}
+Mode SlotModeOf(LeftToggleType tab) {
+    switch (tab) {
+        case LeftToggleType::Collosseum: return Mode::Colloseum;
+        case LeftToggleType::FairArena: return Mode::FairArena;
+        case LeftToggleType::AdvanceArena: return Mode::AdvanceArena;
+        default: return Mode::MainStory;
+    }
+}
+LeftToggleType TabOfToggleName(std::string_view name) {
+    if (name == "Toggle_Pvp") return LeftToggleType::Collosseum;
+    if (name == "Toggle_Arena") return LeftToggleType::FairArena;
+    if (name == "Toggle_HighArena") return LeftToggleType::AdvanceArena;
+    return LeftToggleType::Advance;
+}
+const char* DeckTitleKey(LeftToggleType tab) {
+    switch (tab) {
+        case LeftToggleType::Collosseum: return "Txt_profile_deckTitle_2";
+        case LeftToggleType::FairArena: return "Txt_profile_deckTitle_3";
+        case LeftToggleType::AdvanceArena: return "Txt_profile_deckTitle_4";
+        default: return "Txt_profile_deckTitle_1";
+    }
+}
+std::string ShownNickName(const std::string& name) {
+    if (name.find("play_") != std::string::npos) return qoLocalization::Get("Txt_Name_Summoner");
+    return engine::ui::UILabel::EscapeSymbols(name);
+}
+
+}  // namespace ProfileTabs
+
+namespace {
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
+    if (auto* label = l.get()) label->set_text(text);
+}
+int64_t PlayerId() {
+    qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->ObjectID : 0;
+}
+
+template <class P>
+void BuildCommon(GameObject& root, P* p) {
+    root.set_layer(Build::kUILayer);
+    p->label_NickName = Build::At(Build::Label(root, "label_NickName"), {-200, 280, 0});
+    p->label_UserID = Build::At(Build::Label(root, "label_UserID"), {-200, 240, 0});
+    p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
+    p->label_GuildName = Build::At(Build::Label(root, "label_GuildName"), {-200, 160, 0});
+    p->spr_emptyGuild = Build::Child(root, "spr_emptyGuild");
+    p->tex_GuildMark = Build::Child(root, "tex_GuildMark");
+    p->label_CurrentToggleText = Build::At(Build::Label(root, "label_CurrentToggleText"), {150, 280, 0});
+    p->label_LastStage = Build::At(Build::Label(root, "label_LastStage"), {150, 240, 0});
+    p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
+    float x = -300;
+    for (const char* name : {"Toggle_Average", "Toggle_Pvp", "Toggle_Arena", "Toggle_HighArena"}) {
+        auto* b = Build::At(Build::Button(root, name, name, 140, 50), {x, 80, 0});
+        x += 160;
+        GameObject* go = b->gameObject();
+        engine::ui::EventDelegate::Add(b->onClick,
+                                       engine::ui::EventDelegate::Callback([p, go] { p->OnClick_LeftToggle(go); }));
+    }
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {420, 320, 0});
+}
+
+void BuildOwn(GameObject& root) {
+    Build::Panel(root, 620);
+    auto* p = root.AddComponent<UIUserInfoPopup>();
+    BuildCommon(root, p);
+    p->btn_NickNameChange =
+        Build::At(Build::Button(root, "btn_NickNameChange", "Rename", p, &UIUserInfoPopup::OnClick_NickNameChange, 120, 50),
+                  {-200, -200, 0})->gameObject();
+    p->btn_PortraitChange = Build::At(Build::Button(root, "btn_PortraitChange", "Portrait", p,
+                                                    &UIUserInfoPopup::OnClick_PortraitIconChange, 120, 50),
+                                      {-50, -200, 0})->gameObject();
+}
+
+void BuildOther(GameObject& root) {
+    Build::Panel(root, 620);
+    auto* p = root.AddComponent<UIUserInfoShowPopup>();
+    BuildCommon(root, p);
+    Build::At(Build::Button(root, "btn_PrivateMessage", "Whisper", p, &UIUserInfoShowPopup::OnClick_PrivateMessage, 120,
+                            50),
+              {-200, -200, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIUserInfoPopup, BuildOwn);
+TOV_UI_POPUP_TEMPLATE(UIUserInfoShowPopup, BuildOther);
+
+TOV_CONTENT_SCREEN("UIUserInfoShowPopup", [] { return UIUserInfoShowPopup::GetActive(); });
+TOV_CONTENT_CALL("UIUserInfoShowPopup.OnAfter_PrivateMessage", [](const SocketJSONObject::Ptr&) {
+    if (UIUserInfoShowPopup::GetActive()) UIUserInfoShowPopup::GetInst()->OnAfter_PrivateMessage();
+});
+TOV_CONTENT_CALL("UIUserInfoShowPopup.Close", [](const SocketJSONObject::Ptr&) { UIUserInfoShowPopup::SetActive(false); });
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetNickName(const std::string& name) {
+    SetText(label_NickName, ProfileTabs::ShownNickName(name));
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetGuildIcon(int64_t guildId, const std::string& guildName) {
+    const bool none = guildId < 1;
+    SetText(label_GuildName, none ? qoLocalization::Get("Txt_Guild_State_None") : engine::ui::UILabel::EscapeSymbols(guildName));
+    Show(tex_GuildMark, !none);
+    Show(spr_emptyGuild, none);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetCommonInfo() {
+    const auto& user = totalUserProfile ? totalUserProfile->user : nullptr;
+    if (!user) return;
+    const auto level = UserDataBase::GetInitUserLevelData(user->exp);
+    SetText(label_UserLevel, std::to_string(level ? level->Level : 0));
+    SetNickName(user->name);
+    SetGuildIcon(user->guildId.value_or(0), user->guildName);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::InitToggle(Mode mode) {
+    ClickLeftToggle(ProfileTabs::GetLeftToggleFromSlotMode(mode));
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::ClickLeftToggle(Tab tab) {
+    leftToggle = tab;
+    const Mode mode = ProfileTabs::SlotModeOf(tab);
+    if (received_.count(mode)) return RecvChangeData();
+    asked_ = mode;
+    const auto& user = totalUserProfile ? totalUserProfile->user : nullptr;
+    if (!user) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        socket->SendGetProfile(user->userId,
+                               IsOwnPopup() ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                               static_cast<int32_t>(mode), false);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::RecvChangeData() {
+    received_.insert(asked_);
+    SetText(label_DeckName, qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
+    if (leftToggle != Tab::Advance || !totalUserProfile || !totalUserProfile->userProfileStat ||
+        totalUserProfile->userProfileStat->empty())
+        return;
+    // The final block's last stage, "chapter-stage" (the stage number follows the first five digits).
+    int32_t stage = (*totalUserProfile->userProfileStat)[0] ? (*totalUserProfile->userProfileStat)[0]->stage : 0;
+    if (IsOwnPopup())
+        if (qoTables* t = RPro::LT(); t && t->Userinfo) stage = t->Userinfo->nextNormalStoryPvEId;
+    const std::string id = std::to_string(stage);
+    if (id.size() > 5 && StoryDataBase::GetNormalStoryPvE(stage))
+        SetText(label_LastStage, std::to_string(StoryDataBase::GetNormalStoryPvEtoKingdom(stage)) + "-" +
+                                     std::to_string(std::stoi(id.substr(5))));
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::OnClick_LeftToggle(GameObject* toggle) {
+    const Tab tab = ProfileTabs::TabOfToggleName(toggle ? toggle->name() : std::string());
+    if (tab != leftToggle) ClickLeftToggle(tab);
+}
+
+template class UIUserInfoPopupBase<UIUserInfoPopup>;
+template class UIUserInfoPopupBase<UIUserInfoShowPopup>;
+
+void UIUserInfoPopup::Initialize(Profile profile, Mode mode, bool portraitChange) {
+    SetText(label_CurrentToggleText, qoLocalization::Get("Txt_LastStage"));
+    totalUserProfile = std::move(profile);
+    received_ = {mode};
+    asked_ = mode;
+    SetUserInfo();
+    InitToggle(mode);
+    if (portraitChange) OnClick_PortraitIconChange();
+}
+
+bool UIUserInfoPopup::IsMyData() const {
+    return totalUserProfile && totalUserProfile->user && totalUserProfile->user->userId == PlayerId();
+}
+
+void UIUserInfoPopup::SetUserInfo() {
+    std::string id = qoLocalization::Get("Txt_Kiva_Id_Key_New") + " X";
+    const std::string member = CFunc::PlayerMemberIDSource ? CFunc::PlayerMemberIDSource() : std::string();
+    if (!member.empty()) id = qoLocalization::Get("Txt_Kiva_Id_Key_New") + " " + member;
+    SetText(label_UserID, id);
+    SetCommonInfo();
+    Show(btn_NickNameChange, IsMyData());
+    Show(btn_PortraitChange, IsMyData());
+}
+
+void UIUserInfoPopup::PhotoChange() {
+    // The portrait picture is drawn by the template's texture; nothing else shows it here.
+}
+
+void UIUserInfoPopup::SetChangeNickName(const std::string& name) {
+    SetNickName(name);
+}
+
+void UIUserInfoPopup::OnClick_NickNameChange() {
+    UINicknameChangePopup::Open(totalUserProfile ? totalUserProfile->nickNameChangePrice : 0);
+}
+
+void UIUserInfoPopup::OnClick_PortraitIconChange() {
+    LobbyNavigation::NotBuilt("UIUserInfoPopup.OnClick_PortraitIconChange", "the portrait grid UIChangeCharPopup");
+}
+
+void UIUserInfoPopup::WireHooks() {
+    auto& h = SocketRequestHooks::Get();
+    h.userInfoProfile = [] { return UIUserInfoPopup::GetActive() ? UIUserInfoPopup::GetInst()->totalUserProfile : nullptr; };
+    h.userInfoRecvChangeData = [] {
+        if (UIUserInfoPopup::GetActive()) UIUserInfoPopup::GetInst()->RecvChangeData();
+    };
+    h.openUserInfo = [](Profile profile, Mode mode, bool portraitChange) {
+        UIUserInfoPopup* p = UIUserInfoPopup::Inst();
+        if (!p) return false;
+        p->Initialize(std::move(profile), mode, portraitChange);
+        return true;
+    };
+    h.userInfoPhotoChange = [] {
+        if (UIUserInfoPopup::GetActive()) UIUserInfoPopup::GetInst()->PhotoChange();
+    };
+    h.userInfoSetNickName = [](const std::string& name) {
+        if (UIUserInfoPopup::GetActive()) UIUserInfoPopup::GetInst()->SetChangeNickName(name);
+    };
+    h.userInfoShowProfile = [] {
+        return UIUserInfoShowPopup::GetActive() ? UIUserInfoShowPopup::GetInst()->totalUserProfile : nullptr;
+    };
+    h.userInfoShowRecvChangeData = [] {
+        if (UIUserInfoShowPopup::GetActive()) UIUserInfoShowPopup::GetInst()->RecvChangeData();
+    };
+    h.openUserInfoShow = [](Profile profile, Mode mode) {
+        if (UIUserInfoShowPopup* p = UIUserInfoShowPopup::Inst()) p->Initialize(std::move(profile), mode);
+    };
+}
+
+void UIUserInfoShowPopup::Initialize(Profile profile, Mode mode) {
+    SetText(label_CurrentToggleText, qoLocalization::Get("Txt_LastStage"));
+    totalUserProfile = std::move(profile);
+    received_ = {mode};
+    asked_ = mode;
+    SetUserInfo();
+    InitToggle(mode);
+}
+
+void UIUserInfoShowPopup::SetUserInfo() {
+    SetText(label_UserID, "");
+    SetCommonInfo();
+}
+
+void UIUserInfoShowPopup::OnClick_PrivateMessage() {
+    if (UIChat_Popup::GetActive()) return OnAfter_PrivateMessage();
+    if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendChatBlockList(*socket);
+}
+
+void UIUserInfoShowPopup::OnAfter_PrivateMessage() {
+    if (!totalUserProfile || !totalUserProfile->user) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        ChatRequests::SendPrivateChatInfo(*socket, totalUserProfile->user->userId);
+}

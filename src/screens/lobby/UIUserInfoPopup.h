@@ -1,0 +1,96 @@
+// The profile popups: UIUserInfoPopup shows the player's own profile (and offers the nickname
+// change), UIUserInfoShowPopup another player's (and offers a private message). Both show the
+// portrait's owner, account id, level and guild, and per tab (main story and the three arenas) the
+// mode's record; a tab the profile has not received yet is asked for with "lobby:getProfile".
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/enums/BattleClientEnums.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class TotalUserProfile;
+}
+
+// The tabs of a profile and their battle-slot modes.
+namespace ProfileTabs {
+enum class LeftToggleType : int32_t { Advance = 0, Collosseum = 1, FairArena = 2, AdvanceArena = 3 };
+LeftToggleType GetLeftToggleFromSlotMode(EUtil::BattleSlotMode mode);
+EUtil::BattleSlotMode SlotModeOf(LeftToggleType tab);
+LeftToggleType TabOfToggleName(std::string_view name);
+const char* DeckTitleKey(LeftToggleType tab);
+// The nickname a profile shows: guest names ("play_...") read as the summoner text; other
+// players' mark-up is escaped.
+std::string ShownNickName(const std::string& name);
+}  // namespace ProfileTabs
+
+template <class T>
+class UIUserInfoPopupBase : public UIPopupBase<T> {
+public:
+    using Profile = std::shared_ptr<qoDB::TotalUserProfile>;
+    using Tab = ProfileTabs::LeftToggleType;
+
+    engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
+        label_CurrentToggleText, label_LastStage, label_DeckName;
+    engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
+    Tab leftToggle = Tab::Advance;
+    Profile totalUserProfile;
+    const Profile& TotalUserProfile() const { return totalUserProfile; }
+
+    void SetNickName(const std::string& name);
+    void SetGuildIcon(int64_t guildId, const std::string& guildName);
+    void InitToggle(EUtil::BattleSlotMode mode);
+    void ClickLeftToggle(Tab tab);
+    void RecvChangeData();
+    EUtil::BattleSlotMode GetCurentBattleSlotMode() const { return ProfileTabs::SlotModeOf(leftToggle); }
+    void OnClick_LeftToggle(engine::GameObject* toggle);
+    void OnClick_Exit() { UIPopupBase<T>::SetActive(false); }
+
+protected:
+    // The modes whose record the profile holds.
+    std::set<EUtil::BattleSlotMode> received_;
+    EUtil::BattleSlotMode asked_ = EUtil::BattleSlotMode::MainStory;
+    void SetCommonInfo();
+    virtual bool IsOwnPopup() const = 0;
+};
+
+class UIUserInfoPopup : public UIUserInfoPopupBase<UIUserInfoPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIUserInfoPopup"};
+    engine::Ref<engine::GameObject> btn_NickNameChange, btn_PortraitChange;
+
+    void Initialize(Profile profile, EUtil::BattleSlotMode mode, bool portraitChange);
+    void SetUserInfo();
+    bool IsMyData() const;
+    void PhotoChange();
+    void SetChangeNickName(const std::string& name);
+    void OnClick_NickNameChange();
+    void OnClick_PortraitIconChange();
+
+    // Connects the profile, portrait and nickname replies to the two popups.
+    static void WireHooks();
+
+protected:
+    bool IsOwnPopup() const override { return true; }
+};
+
+class UIUserInfoShowPopup : public UIUserInfoPopupBase<UIUserInfoShowPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIUserInfoShowPopup"};
+
+    void Initialize(Profile profile, EUtil::BattleSlotMode mode);
+    void SetUserInfo();
+    void OnClick_PrivateMessage();
+    void OnAfter_PrivateMessage();
+
+protected:
+    bool IsOwnPopup() const override { return false; }
+};

@@ -1,0 +1,44 @@
+// Small widget steps the PvE content screens share: the adventure screens' show, label and toast
+// steps, the reward grid's rows, placing a marker at an object and the stand-in unit models.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/ItemTables.h"
+#include "screens/adventure/AdventureUi.h"
+
+class SocketManager;
+namespace engine {
+class GameObject;
+}
+
+namespace PveUi {
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using AdventureUi::Toast;
+
+// A message box of one button (the common popup) with the text of a key.
+void MessageBox(std::string_view key);
+// The localized text of a key used as a format with the arguments.
+template <class... Args>
+std::string Fmt(std::string_view key, const Args&... args);
+// Empties the grid and shows one row per item: "type:id xN", "(received)" when taken already.
+void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, bool received);
+// The rows of a reward group (ItemDataBase.GetItemData).
+std::vector<ItemData> RewardGroup(int32_t rewardGroupId);
+// Parents the marker to the target at its origin.
+void PlaceAt(engine::GameObject* marker, engine::GameObject* target);
+// The socket manager of the running client, none in a bare test.
+SocketManager* Socket();
+
+}  // namespace PveUi
+
+#include "data/qoLocalization.h"
+
+template <class... Args>
+std::string PveUi::Fmt(std::string_view key, const Args&... args) {
+    return AdventureUi::Format(qoLocalization::Get(key), args...);
+}

@@ -1,0 +1,426 @@
+#include "screens/pve/UIDailyDungeonReward.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "screens/pve/PveUi.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "data/UnitDataBase.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using PveUi::SetText;
+using PveUi::Show;
+using RewardType = EUtil::DailyDungeonRewardType;
+using Status = qoDB::DailyDungeonStatus;
+
+namespace {
+
+PveRewardGo Obj(GameObject* parent, const std::string& name, bool on = false) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return PveRewardGo(g);
+}
+
+constexpr int kCards = 3;
+
+void BuildRewardPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 320);
+    auto* p = root.AddComponent<UIDailyDungeonRewardPopup>();
+    for (int i = 0; i < kCards; ++i) {
+        GameObject* card = Build::Child(&root, "Reward_" + std::to_string(i + 1));
+        card->transform()->set_localPosition(Vector3(-300.0f + 300.0f * static_cast<float>(i), 0, 0));
+        auto* c = card->AddComponent<UIListItem_DailyDungeonReward>();
+        c->uName = Build::Label(card, "uName", "", 20);
+        c->uDesc = Build::Label(card, "uDesc", "", 16);
+        c->goSelect = Obj(card, "goSelect");
+        c->goItem = Obj(card, "goItem");
+        c->uItemAmount = Build::Label(c->goItem.get(), "uItemAmount", "", 16);
+        c->goSkill = Obj(card, "goSkill");
+        c->goClass = Obj(card, "goClass");
+        c->uInfoButton = PveRewardGo(
+            Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4)
+                ->gameObject());
+        c->button = PveRewardGo(Build::Button(card, "button", "", 260, 360, 2)->gameObject());
+        p->dailyDungeonRewards.emplace_back(c);
+    }
+    p->btn_GetReward = PveRewardGo(
+        Build::At(Build::Button(&root, "btn_GetReward", "Get", p, &UIDailyDungeonRewardPopup::OnClick_GetReward, 200,
+                                70, 3),
+                  {0, -280, 0})
+            ->gameObject());
+    Build::At(Build::Button(&root, "btn_Close", "X", p, &UIDailyDungeonRewardPopup::OnClick_Close, 50, 50, 3),
+              {500, 300, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIDailyDungeonRewardPopup, BuildRewardPopup);
+
+namespace {
+void BuildUnitPopup(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 340);
+    auto* p = root.AddComponent<UIDailyDungeonRewardUnitPopup>();
+    p->label_Title = Build::Label(&root, "label_Title", "", 22);
+    p->label_Desc = Build::Label(&root, "label_Desc", "", 16);
+    p->label_UnitCount = Build::Label(&root, "label_UnitCount", "", 18);
+    p->obj_EmptyUnit = Obj(&root, "obj_EmptyUnit");
+    p->grid_Units = PveRewardGo(Build::Grid(&root, "grid_Units", 120, 40, 5)->gameObject());
+    Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIDailyDungeonRewardUnitPopup::OnClick_Exit, 50, 50, 3),
+              {400, 250, 0});
+}
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIDailyDungeonRewardUnitPopup, BuildUnitPopup);
+
+// ---- the units of a treasure ------------------------------------------------------------------------------
+
+namespace DailyTreasureUnits {
+
+namespace {
+int32_t RarityOf(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    return meta ? static_cast<int32_t>(meta->Rarity) : 0;
+}
+int32_t JobOf(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    return meta ? static_cast<int32_t>(meta->JobType) : 0;
+}
+}  // namespace
+
+bool Before(const qoDB::Unitinfo& left, const qoDB::Unitinfo& right) {
+    const int32_t l = left.SyncLevel(), r = right.SyncLevel();
+    if (l != 0 && r != 0 && l != r) return l > r;
+    const int32_t lr = RarityOf(left.UnitID), rr = RarityOf(right.UnitID);
+    if (lr != rr) return lr > rr;
+    if (left.UnitID != 0 && right.UnitID != 0 && left.UnitID != right.UnitID) return left.UnitID > right.UnitID;
+    return false;
+}
+
+Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qoDB::DailyDungeonInfo& run) {
+    Units sorted;
+    for (const auto& u : owned)
+        if (u) sorted.push_back(u);
+    // The keys that read 0 tie with everything, which is no strict weak order for a sort; the
+    // insertion below keeps the order well defined whatever the keys.
+    Units out;
+    auto place = [&out](const std::shared_ptr<qoDB::Unitinfo>& u) {
+        auto at = out.begin();
+        while (at != out.end() && !Before(*u, **at)) ++at;
+        out.insert(at, u);
+    };
+    const bool anyJob = card.TypeID == 0;
+    for (const auto& u : sorted) {
+        const bool jobOk = anyJob || JobOf(u->UnitID) == card.TypeID;
+        switch (card.Type) {
+            case RewardType::APUp:
+            case RewardType::HPUp:
+                if (jobOk) place(u);
+                break;
+            case RewardType::Resurrection: {
+                bool hurt = false;
+                for (const auto& d : run.MyHpDecreaseUnits())
+                    if (d && d->UnitID == u->UnitID) hurt = true;
+                if (hurt && jobOk) place(u);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace DailyTreasureUnits
+
+void UIDailyDungeonRewardUnitPopup::Initialize(DailyTreasureUnits::Units units) {
+    unitinfos = std::move(units);
+    AdventureUi::ClearChildren(grid_Units.get());
+    for (const auto& u : unitinfos)
+        Build::Label(grid_Units.get(), "Unit_" + std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
+}
+
+void UIDailyDungeonRewardUnitPopup::SetLabel(const std::string& title, const std::string& desc, int32_t count,
+                                             int32_t total) {
+    SetText(label_Title.get(), title);
+    SetText(label_Desc.get(), desc);
+    SetText(label_UnitCount.get(), std::to_string(count) + "/" + std::to_string(total));
+    Show(obj_EmptyUnit.get(), count == 0);
+}
+
+void UIDailyDungeonRewardUnitPopup::OnClick_Exit() {
+    Close();
+}
+
+void UIListItem_DailyDungeonReward::OnClick_Info() {
+    const qoTables* t = RPro::LT();
+    if (!t || !_dailyDungeonInfo) return;
+    DailyTreasureUnits::Units owned(t->Units.begin(), t->Units.end());
+    auto units = DailyTreasureUnits::List(RewardGroupData, owned, *_dailyDungeonInfo);
+    const int32_t count = static_cast<int32_t>(units.size());
+    UIDailyDungeonRewardUnitPopup::SetActive(true);
+    if (UIDailyDungeonRewardUnitPopup* p = UIDailyDungeonRewardUnitPopup::GetInst()) {
+        p->Initialize(std::move(units));
+        p->SetLabel(uName ? uName->text() : std::string(), uDesc ? uDesc->text() : std::string(), count,
+                    static_cast<int32_t>(owned.size()));
+    }
+}
+
+TOV_CONTENT_SCREEN("UIDailyDungeonRewardPopup", [] { return UIDailyDungeonRewardPopup::GetActive(); });
+TOV_CONTENT_CALL("UIDailyDungeonBoxRewardPopup.Close", [](const SocketJSONObject::Ptr&) {
+    if (UIDailyDungeonRewardPopup::GetActive()) UIDailyDungeonRewardPopup::SetActive(false);
+});
+
+// ---- the box reward popup ---------------------------------------------------------------------------------
+
+void UIListItem_DailyDungeonReward::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info,
+                                               const DailyDungeonRewardGroupData& data) {
+    RewardGroupData = data;
+    _dailyDungeonInfo = info;
+    Show(gameObject(), true);
+    SetText(uName.get(), data.Title ? qoLocalization::Get(*data.Title) : std::string());
+    const std::string desc = data.Desc ? qoLocalization::Get(*data.Desc) : std::string();
+    if (data.Type == RewardType::Item) {
+        Show(goItem.get(), true);
+        for (GameObject* o : {goSkill.get(), goClass.get(), uInfoButton.get()}) Show(o, false);
+        SetText(uDesc.get(), desc);
+        const auto items = PveUi::RewardGroup(data.TypeID);
+        // A group without items leaves the card with its name and description only.
+        SetText(uItemAmount.get(), items.empty() ? std::string() : std::to_string(items.front().Amount));
+        return;
+    }
+    unitJobType = data.TypeID;
+    Show(goItem.get(), false);
+    for (GameObject* o : {goSkill.get(), goClass.get(), uInfoButton.get()}) Show(o, true);
+    SetText(uDesc.get(), AdventureUi::Format(desc, static_cast<double>(data.Value) * 100.0));
+}
+
+void UIListItem_DailyDungeonReward::OnClick_Reward(bool isSelect) {
+    Show(goSelect.get(), isSelect);
+}
+
+bool UIDailyDungeonRewardPopup::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info, int32_t stageIndex) {
+    rows.clear();
+    selectRewardIndex = 0;
+    if (!info || stageIndex < 0 || stageIndex >= static_cast<int32_t>(info->Stage.size())) {
+        Debug::LogError("UIDailyDungeonRewardPopup: no stage " + std::to_string(stageIndex) + " in the run");
+        return false;
+    }
+    const auto& stage = info->Stage[static_cast<size_t>(stageIndex)];
+    currentSeq = stage.Seq;
+    const auto group = BattleDataBase::I().GetDailyDungeonRewardGroupDatas(stage.BoxValue);
+    // A group with fewer rows than cards shows those rows; the cards left over are hidden and
+    // cannot be claimed.
+    for (size_t i = 0; i < dailyDungeonRewards.size(); ++i) {
+        UIListItem_DailyDungeonReward* card = dailyDungeonRewards[i].get();
+        if (!card) continue;
+        card->OnClick_Reward(false);
+        if (i >= group.size()) {
+            Show(card->gameObject(), false);
+            continue;
+        }
+        rows.push_back(group[i]);
+        card->Initialize(info, group[i]);
+        if (card->button)
+            if (auto* b = card->button->GetComponent<engine::ui::UIButton>()) {
+                b->onClick.clear();
+                const int32_t index = static_cast<int32_t>(i);
+                b->onClick.push_back({this, [this, index] { OnClick_Reward(index); }});
+            }
+    }
+    if (group.size() < dailyDungeonRewards.size())
+        Debug::LogWarning("UIDailyDungeonRewardPopup: reward group " + std::to_string(stage.BoxValue) + " has " +
+                          std::to_string(group.size()) + " rows for " + std::to_string(dailyDungeonRewards.size()) +
+                          " cards");
+    Show(btn_GetReward.get(), !rows.empty());
+    return true;
+}
+
+void UIDailyDungeonRewardPopup::OnClick_Reward(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(rows.size())) return;
+    selectRewardIndex = index;
+    for (size_t i = 0; i < dailyDungeonRewards.size(); ++i)
+        if (auto* card = dailyDungeonRewards[i].get()) card->OnClick_Reward(static_cast<int32_t>(i) == index);
+}
+
+void UIDailyDungeonRewardPopup::OnClick_GetReward() {
+    if (selectRewardIndex < 0 || selectRewardIndex >= static_cast<int32_t>(rows.size())) return;
+    SocketManager* socket = PveUi::Socket();
+    if (!socket) return;
+    const DailyDungeonRewardGroupData& row = rows[static_cast<size_t>(selectRewardIndex)];
+    auto remembered = SocketJSONObject::obj();
+    remembered->AddField("id", row.ID);
+    remembered->AddField("seq", row.Seq);
+    BattleContent::SendDailyBattleBoxReward(*socket, remembered, currentSeq, selectRewardIndex + 1);
+}
+
+void UIDailyDungeonRewardPopup::OnClick_Close() {
+    Close();
+}
+
+// ---- the box marker ---------------------------------------------------------------------------------------
+
+void DungeonProgressRewardComponent::Initialize(EUtil::RewardGetState state, int32_t s, RewardType rewardType) {
+    seq = s;
+    Show(obj_Close.get(), state == EUtil::RewardGetState::Disable);
+    Show(obj_AbleReceive.get(), state == EUtil::RewardGetState::Enable);
+    Show(obj_Open.get(), state == EUtil::RewardGetState::AlreadyReward);
+    Show(btn_Receive.get(), false);
+    Show(obj_APUp.get(), rewardType == RewardType::APUp);
+    Show(obj_HPUp.get(), rewardType == RewardType::HPUp);
+    Show(obj_Resurrection.get(), rewardType == RewardType::Resurrection);
+}
+
+void DungeonProgressRewardComponent::SetReceive(bool active) {
+    Show(btn_Receive.get(), active);
+}
+
+void DungeonProgressRewardComponent::OnClick_Enter() {
+    if (UIDailyDungeon::GetActive())
+        if (UIDailyDungeon* s = UIDailyDungeon::GetInst()) s->OnClick_AdditionalReward(seq);
+}
+
+// ---- the gauge --------------------------------------------------------------------------------------------
+
+GameObject* DungeonProgressComponent::MakeStepIcon(size_t step, const std::string& name) {
+    if (step >= items_Point.size() || !items_Point[step]) return nullptr;
+    AdventureUi::ClearChildren(items_Point[step].get());
+    GameObject* icon = Build::Child(items_Point[step].get(), name);
+    Obj(icon, "obj_Notice");
+    Obj(icon, "obj_Complete");
+    return icon;
+}
+
+void DungeonProgressComponent::DailyBattleInit(const qoDB::DailyDungeonInfo& info) {
+    int32_t current = -1;
+    for (const auto& s : info.Stage)
+        if (s.Status == Status::None) {
+            current = s.Seq;
+            break;
+        }
+    const bool allDone = current < 0;
+    const auto rows = BattleDataBase::I().GetDailyDungeonData(info.ID);
+    stepStates.assign(labels_ProgressCount.size(), 0);
+    size_t j = 0;
+    for (const DailyDungeonData& row : rows) {
+        if (j >= labels_ProgressCount.size()) break;
+        if (row.ProgressRewardGroupID <= 0) continue;
+        SetText(labels_ProgressCount[j].get(), std::to_string(row.Seq));
+        const bool claimed =
+            std::find(info.ProgressReward.begin(), info.ProgressReward.end(), row.Seq) != info.ProgressReward.end();
+        const int32_t state = claimed ? 2 : (allDone || row.Seq < current) ? 1 : 0;
+        stepStates[j] = state;
+        if (GameObject* icon = MakeStepIcon(j, std::to_string(row.Seq))) {
+            Show(icon->transform()->Find("obj_Complete") ? icon->transform()->Find("obj_Complete")->gameObject() : nullptr,
+                 state == 2);
+            if (state == 1) {
+                if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
+                auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
+                engine::Ref<GameObject> pressed(button->gameObject());
+                button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDungeon(pressed.get()); }});
+            }
+        }
+        ++j;
+    }
+    const int32_t total = static_cast<int32_t>(rows.size());
+    if (allDone) {
+        SetText(label_Progress.get(), std::to_string(total) + "/" + std::to_string(total));
+        progress = 1;
+    } else {
+        SetText(label_Progress.get(), std::to_string(current - 1) + "/" + std::to_string(total));
+        progress = total > 0 ? static_cast<float>(current - 1) / static_cast<float>(total) : 0.0f;
+    }
+}
+
+void DungeonProgressComponent::ClickEnterItem_DailyDungeon(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    GameObject* icon = pressed->transform()->parent()->gameObject();
+    int32_t seq = 0;
+    try {
+        seq = std::stoi(icon->name());
+    } catch (const std::exception&) {
+        return;
+    }
+    if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendDailyBattleProgressReward(*socket, seq);
+}
+
+void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, const qoDB::WeeklyDungeonTotalInfo& info,
+                                                EUtil::WeeklyDungeonDifficulty diff,
+                                                std::function<void(int32_t step)> onClaim) {
+    SetText(label_Progress.get(), std::to_string(nStar) + "/15");
+    progress = static_cast<float>(nStar) / 15.0f;
+    static constexpr int32_t kSteps[] = {5, 10, 15};
+    for (size_t c = 0; c < labels_ProgressCount.size() && c < 3; ++c)
+        SetText(labels_ProgressCount[c].get(), std::to_string(kSteps[c]));
+    for (auto& p : items_Point) AdventureUi::ClearChildren(p.get());
+    stepStates.assign(3, 0);
+    const auto row = BattleDataBase::I().GetWeeklyDungeonRewardData(nDay, diff);
+    if (!row) return;
+    for (size_t c = 0; c < row->rewardGroupStar.size() && c < items_Point.size(); ++c) {
+        const auto items = PveUi::RewardGroup(row->rewardGroupStar[c]);
+        if (items.empty()) continue;
+        GameObject* icon = MakeStepIcon(c, std::to_string(c));
+        if (!icon || nStar < kSteps[c]) continue;
+        const int32_t step = static_cast<int32_t>(c);
+        if (info.IsGetReward(nDay, diff, step)) {
+            stepStates[c] = 2;
+            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
+        } else {
+            stepStates[c] = 1;
+            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
+            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
+            button->onClick.push_back({this, [onClaim, step] {
+                                           if (onClaim) onClaim(step);
+                                       }});
+        }
+    }
+}
+
+void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, int32_t destroyCount,
+                                                int32_t dailyReward) {
+    SetText(label_Progress.get(), std::to_string(destroyCount) + "/" + std::to_string(info.Condition_3));
+    progress = info.Condition_3 > 0
+                   ? std::clamp(static_cast<float>(destroyCount) / static_cast<float>(info.Condition_3), 0.0f, 1.0f)
+                   : 0.0f;
+    const int32_t conditions[] = {info.Condition_1, info.Condition_2, info.Condition_3};
+    const int32_t rewards[] = {info.Reward_1, info.Reward_2, info.Reward_3};
+    stepStates.assign(3, 0);
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < labels_ProgressCount.size()) SetText(labels_ProgressCount[k].get(), std::to_string(conditions[k]));
+        // A step of condition 0 has nothing to reach: it is neither received nor claimable.
+        const bool valid = conditions[k] > 0;
+        const bool received = valid && dailyReward >= conditions[k];
+        GameObject* icon = MakeStepIcon(k, std::to_string(rewards[k]));
+        if (!icon) continue;
+        if (received) {
+            stepStates[k] = 2;
+            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
+        } else if (valid && destroyCount >= conditions[k]) {
+            stepStates[k] = 1;
+            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
+            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
+            engine::Ref<GameObject> pressed(button->gameObject());
+            button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDestroyInfo(pressed.get()); }});
+        }
+    }
+}
+
+void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendPremiumArenaReward(*socket);
+}

@@ -1,0 +1,365 @@
+#include "screens/pve/UISymbolTower.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/UserDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ContentRequests.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/pve/PveUi.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using PveUi::SetText;
+using PveUi::Show;
+using SDT = EUtil::SymbolDungeonType;
+
+namespace {
+
+constexpr SDT kTowers[] = {SDT::Destory, SDT::Holy, SDT::Dark, SDT::Protect, SDT::Wild};
+
+int32_t Type(SDT t) {
+    return static_cast<int32_t>(t);
+}
+
+std::string TowerName(SDT t) {
+    static const char* kNames[] = {"Txt_Symbol_Destory", "Txt_Symbol_Holy", "Txt_Symbol_Dark", "Txt_Symbol_Protect",
+                                   "Txt_Symbol_Wild"};
+    const int32_t i = Type(t);
+    return i >= 0 && i < 5 ? qoLocalization::Get(kNames[i]) : std::string();
+}
+
+int32_t StoryCleared() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+}
+
+SymbolGo Obj(GameObject* parent, const std::string& name, bool on = false) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return SymbolGo(g);
+}
+
+}  // namespace
+
+namespace SymbolTowerProgress {
+
+int32_t LastFloor(SDT type) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo || !t->Userinfo->LastSymbolTowerFloor) return 0;
+    const auto& floors = *t->Userinfo->LastSymbolTowerFloor;
+    // A tower the record does not name counts as not climbed yet.
+    int32_t last = 0;
+    if (!floors.TryGetValue(type, last)) return 0;
+    return std::max(0, last);
+}
+
+int32_t TopFloor(SDT type) {
+    int32_t top = 0;
+    const auto rows = BattleDataBase::I().SymbolDungeonDatabase();
+    if (!rows) return 0;
+    for (const SymbolDungeonData& row : *rows)
+        if (row.TowerType == Type(type)) top = std::max(top, row.Floor);
+    return top;
+}
+
+}  // namespace SymbolTowerProgress
+
+// ---- templates --------------------------------------------------------------------------------------------
+
+namespace {
+
+void BuildEnter(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* s = root.AddComponent<UISymbolTowerEnter>();
+    for (SDT type : kTowers) {
+        auto* button = Build::At(Build::Button(&root, "Symbol_" + std::to_string(Type(type)), "", 200, 300, 2),
+                                 {-480.0f + 240.0f * static_cast<float>(Type(type)), 0, 0});
+        auto* row = button->gameObject()->AddComponent<UIListItem_SymbolDungeon>();
+        row->label_Floor = Build::Label(button->gameObject(), "label_Floor", "", 18);
+        button->onClick.push_back({row, &UIListItem_SymbolDungeon::OnClick_Symbol});
+        s->symbols.emplace_back(row);
+    }
+    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTowerEnter::OnClick_Close, 50, 50, 3), {620, 340, 0});
+}
+
+void BuildTower(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 70);
+    auto* s = root.AddComponent<UISymbolTower>();
+    s->uTitle = Build::Label(&root, "uTitle", "", 24);
+    s->uFloor = Build::Label(&root, "uFloor", "", 22);
+    s->rewardGrid = SymbolGo(Build::Grid(&root, "rewardGrid", 160, 40, 1)->gameObject());
+    s->battlebtnEffect = Obj(&root, "battlebtnEffect");
+    s->btnOK = SymbolGo(
+        Build::At(Build::Button(&root, "btnOK", "Battle", s, &UISymbolTower::OnClick_Battle, 200, 70, 3), {450, -300, 0})
+            ->gameObject());
+    s->btnDisable = SymbolGo(Build::At(Build::Button(&root, "btnDisable", "Battle", s, &UISymbolTower::OnClick_BattleDis,
+                                                     200, 70, 3),
+                                       {450, -300, 0})
+                                 ->gameObject());
+    s->btnDisable_Complete = Obj(s->btnDisable.get(), "btnDisable_Complete");
+    s->Lock_Story = Obj(&root, "Lock_Story");
+    GameObject* column = Build::Child(&root, "gTower");
+    for (int i = 0; i < 4; ++i) {
+        auto* button = Build::At(Build::Button(column, "Floor_" + std::to_string(i), "", 200, 80, 2),
+                                 {-450, -200.0f + 110.0f * static_cast<float>(i), 0});
+        GameObject* go = button->gameObject();
+        auto* row = go->AddComponent<UISymbolTowerFloor>();
+        row->label_Floor = Build::Label(go, "label_Floor", "", 18);
+        row->obj_Boss = Obj(go, "obj_Boss");
+        row->obj_Select = Obj(go, "obj_Select");
+        row->obj_Clear = Obj(go, "obj_Clear");
+        row->obj_Lock = Obj(go, "obj_Lock");
+        row->obj_StoryLock = Obj(go, "obj_StoryLock");
+        row->button = SymbolGo(go);
+        engine::Ref<GameObject> pressed(go);
+        button->onClick.push_back({s, [s, pressed] { s->OnClick_Floor(pressed.get()); }});
+        s->gTower.emplace_back(row);
+    }
+    s->stageNormal = Obj(&root, "stageNormal");
+    for (int i = 0; i < 5; ++i) s->gEnemyName.emplace_back(Build::Label(s->stageNormal.get(), "gEnemyName_" + std::to_string(i), "", 16));
+    s->gNormalInfoDesc = Build::Label(s->stageNormal.get(), "gNormalInfoDesc", "", 16);
+    for (int i = 0; i < 3; ++i)
+        s->gNormalConditionDescs.emplace_back(
+            Build::Label(s->stageNormal.get(), "gNormalConditionDescs_" + std::to_string(i), "", 16));
+    s->stageBoss = Obj(&root, "stageBoss");
+    s->uBossName = Build::Label(s->stageBoss.get(), "uBossName", "", 20);
+    s->uBossPower = Build::Label(s->stageBoss.get(), "uBossPower", "", 18);
+    s->uBossConditionDescs = Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16);
+    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTower::OnClose_Click, 50, 50, 3), {620, 340, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UISymbolTowerEnter, BuildEnter);
+TOV_UI_POPUP_TEMPLATE(UISymbolTower, BuildTower);
+TOV_CONTENT_SCREEN("UISymbolTower", [] { return UISymbolTower::GetActive(); });
+
+// ---- the list -------------------------------------------------------------------------------------------
+
+void UIListItem_SymbolDungeon::Initialize(SDT symbolType) {
+    symbol = symbolType;
+    const int32_t last = SymbolTowerProgress::LastFloor(symbolType);
+    const auto next = BattleDataBase::I().GetSymbolDungeonData(last + 1, Type(symbolType));
+    SetText(label_Floor.get(), PveUi::Fmt("Txt_Symbol_Tower_Current_Floor", next ? next->Floor : last));
+}
+
+void UIListItem_SymbolDungeon::OnClick_Symbol() {
+    UISymbolTower::SetActive(true);
+    if (UISymbolTower* t = UISymbolTower::GetInst()) t->Init(symbol);
+}
+
+void UISymbolTowerEnter::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    Initialize();
+}
+
+void UISymbolTowerEnter::Initialize() {
+    for (size_t i = 0; i < symbols.size() && i < std::size(kTowers); ++i)
+        if (symbols[i]) symbols[i]->Initialize(kTowers[i]);
+}
+
+UIListItem_SymbolDungeon* UISymbolTowerEnter::GetSymbolDungeon(SDT type) const {
+    for (const auto& row : symbols)
+        if (row && row->symbol == type) return row.get();
+    return nullptr;
+}
+
+void UISymbolTowerEnter::OnClick_Close() {
+    Close();
+}
+
+// ---- a floor row ----------------------------------------------------------------------------------------
+
+void UISymbolTowerFloor::OnSelectSymbolFloor(int32_t i, int32_t nFloor, SDT towerType, bool isEnd,
+                                             int32_t currentFloor) {
+    floorCnt = i;
+    SetText(label_Floor.get(), PveUi::Fmt("Txt_Floor", i));
+    const auto row = BattleDataBase::I().GetSymbolDungeonData(i, Type(towerType));
+    bool boss = false;
+    if (row)
+        if (auto ai = MonsterDataBase::I().GetAIUnitData(row->MonsterId)) boss = ai->IsBoss;
+    Show(obj_Boss.get(), boss);
+    Show(obj_Select.get(), i == nFloor);
+    Show(obj_Clear.get(), i < currentFloor || (isEnd && i == currentFloor));
+    Show(obj_Lock.get(), i > currentFloor || !row);
+    Show(obj_StoryLock.get(), row && i == currentFloor && !isEnd && StoryCleared() < row->OpenCondition);
+}
+
+void UISymbolTowerFloor::OnSelectFloor(int32_t nFloor) {
+    Show(obj_Select.get(), floorCnt == nFloor);
+}
+
+// ---- the tower --------------------------------------------------------------------------------------------
+
+void UISymbolTower::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UISymbolTower::OnDestroyAfter() {
+    AdventureUi::ClearChildren(rewardGrid.get());
+    gTower.clear();
+    CFunc::UnLoadBundle("lobby_uitower");
+}
+
+void UISymbolTower::Init(SDT type) {
+    symbol = type;
+    const int32_t last = SymbolTowerProgress::LastFloor(type);
+    // The tower ends at its own top floor, not at the row count of all five towers.
+    topFloor = SymbolTowerProgress::TopFloor(type);
+    isEnd = topFloor > 0 && last >= topFloor;
+    currentFloor = selectFloor = isEnd ? topFloor : last + 1;
+    InitData(currentFloor);
+}
+
+void UISymbolTower::ShowRewards(const SymbolDungeonData& row, bool received) {
+    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(row.RewardGroupId), received);
+}
+
+void UISymbolTower::InitData(int32_t nFloor) {
+    SetText(uTitle.get(), TowerName(symbol));
+    const bool low = nFloor <= 2;
+    for (size_t i = 0; i < gTower.size(); ++i) {
+        UISymbolTowerFloor* row = gTower[i].get();
+        if (!row) continue;
+        const int32_t floor = low ? static_cast<int32_t>(i) + 1 : nFloor - 2 + static_cast<int32_t>(i);
+        row->OnSelectSymbolFloor(floor, nFloor, symbol, floor == nFloor && isEnd, currentFloor);
+    }
+    tData = BattleDataBase::I().GetSymbolDungeonData(nFloor, Type(symbol));
+    if (tData) {
+        SetText(uFloor.get(), PveUi::Fmt("Txt_Floor", nFloor));
+        const bool playable = nFloor == currentFloor && !isEnd;
+        ShowRewards(*tData, !playable);
+        Show(battlebtnEffect.get(), playable);
+        Show(btnOK.get(), playable);
+        Show(btnDisable.get(), !playable);
+        Show(btnDisable_Complete.get(), !playable && (nFloor < currentFloor || (isEnd && nFloor == currentFloor)));
+        Show(Lock_Story.get(), playable && StoryCleared() < tData->OpenCondition);
+        SetEnemy(*tData);
+        return;
+    }
+    if (nFloor <= topFloor) {
+        Debug::LogError("SymbolDungeonData == null");
+        return;
+    }
+    // Past the tower's top: the floor below stands in, and the player is told more is coming.
+    tData = BattleDataBase::I().GetSymbolDungeonData(nFloor - 1, Type(symbol));
+    if (tData) ShowRewards(*tData, true);
+    Show(battlebtnEffect.get(), false);
+    Show(btnOK.get(), false);
+    Show(btnDisable.get(), true);
+    PveUi::Toast("Txt_Trial_Tower_Coming");
+}
+
+std::string UISymbolTower::GetValueByType(const ChallengeConditionData& data) {
+    const std::string desc = qoLocalization::Get(data.Desc);
+    switch (data.Type) {
+        case 1:
+            return AdventureUi::Format(desc, qoLocalization::Get("Txt_Rarity_" + std::to_string(data.Value1)),
+                                       data.Value2);
+        case 2:
+        case 3:
+            return AdventureUi::Format(desc, data.Value1, data.Value2);
+        default:
+            return {};
+    }
+}
+
+void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
+    const auto ai = MonsterDataBase::I().GetAIUnitData(data.MonsterId);
+    const auto slots = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(data.MonsterId);
+    std::vector<std::string> conditions;
+    for (const auto& c : BattleDataBase::I().GetChallengeConditionData(data.ChallangeCondition))
+        conditions.push_back(GetValueByType(c));
+    const bool boss = ai && ai->IsBoss;
+    Show(stageNormal.get(), !boss);
+    Show(stageBoss.get(), boss);
+    auto name = [](int32_t unitId) {
+        const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+        return meta ? qoLocalization::Get(meta->NameID) : std::to_string(unitId);
+    };
+    if (boss) {
+        if (slots && !slots->empty() && slots->front()) SetText(uBossName.get(), name(slots->front()->ID));
+        std::string text;
+        for (size_t i = 0; i < conditions.size(); ++i) text += (i ? "\n" : "") + conditions[i];
+        SetText(uBossConditionDescs.get(), conditions.empty() ? qoLocalization::Get("Txt_None_Condition") : text);
+        SetText(uBossPower.get(), CFunc::T(ai->Power, true));
+        return;
+    }
+    for (size_t i = 0; i < gEnemyName.size(); ++i) {
+        const bool has = slots && i < slots->size() && (*slots)[i];
+        SetText(gEnemyName[i].get(), has ? name((*slots)[i]->ID) : std::string());
+    }
+    SetText(gNormalInfoDesc.get(), PveUi::Fmt("Txt_Tower_Symbol_Desc", TowerName(symbol)));
+    for (size_t i = 0; i < gNormalConditionDescs.size(); ++i) {
+        std::string text = i < conditions.size() ? conditions[i] : std::string();
+        if (i == 0 && conditions.empty()) text = qoLocalization::Get("Txt_None_Condition");
+        SetText(gNormalConditionDescs[i].get(), text);
+    }
+}
+
+void UISymbolTower::OnClick_Floor(GameObject* obj) {
+    if (!obj) return;
+    auto* row = obj->GetComponent<UISymbolTowerFloor>();
+    if (!row || row->floorCnt == selectFloor) return;
+    const int32_t floor = row->floorCnt;
+    for (auto& r : gTower)
+        if (r) r->OnSelectFloor(floor);
+    InitData(floor);
+    selectFloor = floor;
+}
+
+void UISymbolTower::OnClick_Battle() {
+    if (isEnd || selectFloor < currentFloor) return PveUi::Toast("Txt_TowerDungeon_Error_Already_Clear");
+    if (selectFloor > currentFloor) return PveUi::Toast("Txt_TowerDungeon_Error_NotReached_Stage");
+    if (!tData || tData->Floor != selectFloor) {
+        // A floor without its row has nothing to hand to the formation.
+        Debug::LogError("UISymbolTower: no row for floor " + std::to_string(selectFloor) + " of tower " +
+                        std::to_string(Type(symbol)));
+        return PveUi::Toast("Txt_Trial_Tower_Coming");
+    }
+    if (StoryCleared() < tData->OpenCondition) {
+        UserContentsOpenData lock;
+        lock.Contents = EUtil::UserContents::SymbolTower;
+        lock.StageID = tData->OpenCondition;
+        lock.Param = tData->OpenCondition;
+        UIContentsLock::Init(lock);
+        return;
+    }
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->SymbolDungeonData = *tData;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::SymbolDungeon, Type(symbol), extra, 0);
+}
+
+void UISymbolTower::OnClick_BattleDis() {
+    if (selectFloor > topFloor) return PveUi::Toast("Txt_Trial_Tower_Coming");
+    if (isEnd) return PveUi::Toast("Txt_TowerDungeon_Error_Already_Clear");
+    if (selectFloor == currentFloor) return;
+    PveUi::Toast(selectFloor < currentFloor ? "Txt_TowerDungeon_Error_Already_Clear"
+                                            : "Txt_TowerDungeon_Error_NotReached_Stage");
+}
+
+void UISymbolTower::OnClose_Click() {
+    Close();
+}

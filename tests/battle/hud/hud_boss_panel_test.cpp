@@ -1,0 +1,46 @@
+// The option bar's boss panel: filled from the board's first enemy unit, one list entry per
+// boss skill, and the entries' presses show and hide its tooltip.
+#include <gtest/gtest.h>
+
+#include "../board/BoardFixture.h"
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UISkill_Info.h"
+
+namespace board_test {
+namespace {
+
+using BattleClient::UIBattleOption;
+
+TEST_F(BoardBattleTest, TheBossPanelListsTheFirstEnemysSkillsAndItsEntriesShowTheTooltip) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* root = engine::GameObject::Create("HUD");
+    UIBattleOption* bar = UIBattleOption::Build(*root);
+    ASSERT_TRUE(bar && bar->BossSkillSetCom && bar->grid_BossSpell);
+    BossSkillSetComponent* panel = bar->BossSkillSetCom.get();
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden unless the opponent is a boss";
+    bar->SetBossSkills();
+    ASSERT_TRUE(panel->IsInit());
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    const auto& info = *board->Unit(Units(false).front())->CurrentInfo()->CurrentInfo;
+    ASSERT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
+    engine::Transform* grid = bar->grid_BossSpell->transform();
+    ASSERT_EQ(grid->childCount(), static_cast<int32_t>(panel->BossSpells.size()));
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+
+    auto* entry = grid->GetChild(0)->gameObject()->GetComponent<UIListItem_BossSpell>();
+    ASSERT_NE(entry, nullptr);
+    entry->TooltipOn();
+    EXPECT_TRUE(panel->obj_SkillInfo->activeSelf());
+    EXPECT_EQ(panel->tooltipSkill, panel->BossSpells.front());
+    entry->TooltipOff();
+    EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+    // A second fill replaces the entries rather than adding to them.
+    bar->SetBossSkills();
+    Frame();
+    EXPECT_EQ(grid->childCount(), static_cast<int32_t>(panel->BossSpells.size()));
+}
+
+}  // namespace
+}  // namespace board_test

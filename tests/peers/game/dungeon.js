@@ -1,0 +1,79 @@
+// Daily dungeon answers of the game server: "dailyBattle:infoRe" (the player's run) and
+// "dailyBattle:battleEndRe" (the end report of the run's current stage).
+//
+// Strict as the server is: a request whose members are missing, out of order or of the wrong
+// type is refused with res 1; an end report for another stage than the run's current one is
+// refused with res 2. The run is dungeon 1 of fixtures/tables/dungeon.json (three stages, a box
+// on the second) and lives for the servers' run: a won end report finishes the current stage.
+// Reports: {"ev":"dailyInfo","current":SEQ}, {"ev":"dailyEnd","seq":S,"win":W},
+// {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const fixtures = path.join(__dirname, '..', 'fixtures');
+const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
+const rows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).dailyDungeon || [])
+    .filter((r) => r.id === 1);
+
+const run = rows.map((r) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
+                              unitValue: 1000 + r.seq, status: 0}));
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+const current = () => {
+    const s = run.find((st) => st.status === 0);
+    return s ? s.seq : 0;
+};
+const info = () => ({
+    id: 1,
+    stage: run.map((s) => ({...s})),
+    progressReward: [],
+    userUnit: [],
+    treasures: [],
+    endDt: '2099-12-31 23:59:59',
+    sweep: false,
+});
+
+function dailyInfo(payload, ctx) {
+    if (!keysAre(payload, ['userId']) || payload.userId !== login.userId)
+        return refuse(ctx, 'dailyBattle:infoRe', 'the request is not {userId} of the player', 1);
+    ctx.report({ev: 'dailyInfo', current: current()});
+    return {res: 0, data: {info: info()}};
+}
+
+function dailyEnd(payload, ctx) {
+    if (!keysAre(payload, ['userId', 'iswin', 'seq', 'units', 'enemy']) || payload.userId !== login.userId ||
+        ![0, 1].includes(payload.iswin) || !isInt(payload.seq) || !Array.isArray(payload.units) ||
+        !Array.isArray(payload.enemy))
+        return refuse(ctx, 'dailyBattle:battleEndRe', 'the request is not {userId, iswin, seq, units, enemy}', 1);
+    if (payload.seq !== current()) return refuse(ctx, 'dailyBattle:battleEndRe', `stage ${payload.seq} is not the current one`, 2);
+    const won = payload.iswin === 1;
+    ctx.report({ev: 'dailyEnd', seq: payload.seq, win: won});
+    // A won stage is done; a stage with a box waits for its box to be opened.
+    if (won) {
+        const s = run.find((st) => st.seq === payload.seq);
+        s.status = s.boxValue ? 1 : 2;
+    }
+    // The day's attendance was shown at the login: the lobby entries after a battle do not pop it
+    // again (it would take the way back to the dungeon out of the lobby's queue).
+    const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
+    for (const a of (lobby && lobby.attendance) || []) a.popUp = 0;
+    return {res: 0, data: {exp: login.exp, items: []}};
+}
+
+module.exports = {
+    replies: {
+        'dailyBattle:infoRe': (payload, ctx) => dailyInfo(payload, ctx),
+        'dailyBattle:battleEndRe': (payload, ctx) => dailyEnd(payload, ctx),
+    },
+};

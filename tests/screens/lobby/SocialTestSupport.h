@@ -1,0 +1,107 @@
+// A fixture for the social screens against the local servers: the connection fixture with the UI
+// root, the popup manager, the managers singleton with its chat store, a player, and the local
+// game server started and connected.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "data/ConfigDataBase.h"
+#include "engine/SceneManager.h"
+#include "engine/device/PlayerPrefs.h"
+#include "net/ChatManager.h"
+#include "net/NetTestSupport.h"
+#include "net/NetUtil.h"
+#include "net/SocketRequests.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "support/NodePeer.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "core/CFunc_LinkFlags.h"
+
+class SocialPeerTest : public NetTest {
+protected:
+    static constexpr int64_t kUser = 700001;
+
+    void SetUp() override {
+        NetTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        engine::Object::DontDestroyOnLoad(managers);
+        engine::SceneManager::RegisterScene("Lobby", [] {});
+        auto& ui = UIFrameworkHooks::Get();
+        ui.managersExists = [] { return true; };
+        ui.stageManagerExists = [] { return true; };
+        engine::SceneManager::LoadScene("Lobby");
+        Frame();
+        engine::Object::Instantiate(UI::kTemplatePath);
+        managers->AddComponent<PopupManager>()->Initialize();
+        chat = managers->AddComponent<ChatManager>();
+        managers->AddComponent<Managers>();
+        ASSERT_TRUE(Managers::I());
+        ASSERT_TRUE(Managers::I()->ChatMgr());
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        userId = kUser;
+        t->Userinfo->ObjectID = kUser;
+        t->Userinfo->NickName = "Tester";
+        // The friend limits of the client configuration.
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient": [
+            {"config": "friendMemberMax", "value": 30}, {"config": "friendDeleteCount", "value": 5},
+            {"config": "friendSendPoint", "value": 10}, {"config": "friendSendMaxPoint", "value": 30},
+            {"config": "friendReceivePoint", "value": 10}, {"config": "friendReceiveMaxPoint", "value": 30},
+            {"config": "friendMaxPoint", "value": 100}]})"));
+        SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
+        Frame();
+    }
+
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
+        Frame();
+        qoDB::mgr::ResetForTests();
+        ConfigDataBase::ResetInstanceForTests();
+        engine::PlayerPrefs::Close();
+        NetTest::TearDown();
+        servers.reset();
+    }
+
+    void Connect() {
+        NodePeer::Options options;
+        options.script = "local_servers.js";
+        options.args = {"--max-seconds", "60"};
+        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
+        ASSERT_TRUE(servers->started()) << servers->failure();
+        for (const auto& e : servers->Events())
+            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
+        ASSERT_FALSE(NetUtil::mpUrl.empty());
+        auto* s = AttachSocket();
+        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
+    }
+
+    // How many reports of a kind the server wrote; waits for them, the report stream can lag
+    // the reply.
+    int Reports(const std::string& ev, int atLeast) {
+        auto count = [&] {
+            int n = 0;
+            for (const auto& e : servers->Events()) n += e.ev == ev ? 1 : 0;
+            return n;
+        };
+        PumpUntil([&] { return count() >= atLeast; });
+        return count();
+    }
+
+    std::unique_ptr<NodePeer> servers;
+    ChatManager* chat = nullptr;
+    qoTables* t = nullptr;
+    std::vector<std::string> toasts;
+};

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "LobbySceneTestSupport.h"
+#include "core/SoundManager.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyEffects.h"
+
+namespace {
+
+using lobby_scene_test::LobbySceneTest;
+
+TEST_F(LobbySceneTest, TheSelectorOffersOwnedDeckUnitsAndATouchMakesTheSkirmishCharacterPose) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 5555, 1002});  // 5555 is not owned: no button, the next moves up
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    CFunc::SetLocalMemoryInt(UILobbyChSelect::kKey, 7);  // beyond the offer: the first unit
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UILobbyChSelect* select = hud->chSelect.get();
+    ASSERT_TRUE(select);
+    select->SetCh();
+    EXPECT_EQ(select->SelectUnits(), (std::vector<int32_t>{1001, 1002}));
+    EXPECT_TRUE(select->btn_Character[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(select->btn_Character[2]->gameObject()->activeSelf());
+    EXPECT_EQ(select->showUnitId, 1001);
+    EXPECT_TRUE(select->obj_Select[0]->activeSelf());
+    EXPECT_FALSE(Logged(engine::LogType::Log, "OnCharClick Voice"));  // the first show is silent
+
+    CharClick::WireHooks();  // as the start-up does
+    std::vector<int32_t> spoken;
+    SoundManager::hooks().unitVoiceLine = [&](int32_t unit, EUtil::DialogueType) {
+        spoken.push_back(unit);
+        return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{"happy", "", "Hello"});
+    };
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hud->gameObject(), "UILobby/LobbyCh/btn_Character1"));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(UILobbyChSelect::kKey), 1);
+    EXPECT_EQ(select->showUnitId, 1002);
+    EXPECT_EQ(hud->c_Click->UnitID, 1002);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "OnCharClick Voice : 1002"));
+    EXPECT_EQ(spoken, (std::vector<int32_t>{1002}));
+    EXPECT_TRUE(hud->c_Bolloon->gameObject()->activeSelf());
+    EXPECT_EQ(hud->c_Bolloon->Label_Word->text(), "Hello");
+    EXPECT_EQ(hud->c_Bolloon->showTime, 4);
+    EXPECT_EQ(hud->c_Click->currentPose, "Pose_idle_Happy");
+    CharBody* body = mgr->GetChar("Ch_1002");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->CharAssetState, EUtil::ECharState::Victory);  // no clip: two seconds
+    RunFrames(105);
+    EXPECT_EQ(body->CharAssetState, EUtil::ECharState::Stand);
+    SoundManager::hooks().unitVoiceLine = nullptr;
+    SoundManager::hooks().showBalloon = nullptr;
+}
+
+}  // namespace
+
+#include "screens/lobby/ContentLocks.h"
+
+namespace {
+
+TEST_F(LobbySceneTest, ANewlyOpenContentPlaysItsOpenEffectBeforeItsButtonShows) {
+    struct Case {
+        int32_t beforeClear;
+        bool wasOpen;
+        bool waits;
+    };
+    const Case cases[] = {{5, false, true}, {5, true, false}, {-1, false, false}, {1, false, false}};
+    for (const Case& c : cases) {
+        stage->beforeClearNormalStoryPvEId = c.beforeClear;
+        stage->ContectOpenDic = std::map<EUtil::UserContents, bool>{{EUtil::UserContents::Gacha, c.wasOpen}};
+        engine::GameObject* go = engine::GameObject::Create("Btn");
+        auto* lock = go->AddComponent<LockComponent>();
+        lock->Contents = EUtil::UserContents::Gacha;
+        lock->UnLock = engine::GameObject::Create("UnLock", go->transform());
+        lock->UnLock->SetActive(false);
+        lock->isEffectPlay = true;
+        lock->SetLockDetail(true);
+        EXPECT_EQ(lock->UnLock->activeSelf(), !c.waits) << c.beforeClear << " " << c.wasOpen;
+        RunFrames(160);  // 3.2 s: both waits
+        EXPECT_TRUE(lock->UnLock->activeSelf());
+        engine::Object::Destroy(go);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "LobbySceneTestSupport.h"
+#include "LobbyTestSupport.h"
+#include "base/SocketJSONObject.h"
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/Managers.h"
+#include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "net/SocketManager.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
+#include "net/ChatManager.h"
+#include "screens/lobby/LobbyScene.h"
+#include "screens/lobby/LobbyTicker.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/UserDeckSlot.h"
+#include "state/Unitinfo.h"
+#include "ui/widgets/UIRandom.h"
+
+namespace {
+
+using namespace lobby_scene_test;
+
+TEST_F(LobbySceneTest, TheDeckStandsAtItsPointsAndThreeMonstersAtDifferentPoints) {
+    for (int32_t id : {1001, 7777, 1002}) Own(id);  // 7777 has no unit row
+    StoryDeck({1001, 7777, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    ASSERT_EQ(mgr->PlayerList().size(), 2u);
+    CharBody* first = mgr->PlayerList()[0].get();
+    CharBody* third = mgr->PlayerList()[1].get();
+    EXPECT_EQ(first->gameObject()->name(), "Ch_1001_0");
+    EXPECT_EQ(third->gameObject()->name(), "Ch_1002_2");  // its own index, not shifted up
+    EXPECT_EQ(third->transform()->position(), mgr->MyPoint[2]->position());
+    EXPECT_TRUE(first->isPlayer);
+    EXPECT_FLOAT_EQ(first->cR->_attackRange, 1.0f);
+    EXPECT_EQ(first->transform()->parent()->gameObject(), CFunc::Scene.LobbyChar.get());
+
+    ASSERT_EQ(mgr->MonsterList().size(), 3u);
+    std::set<int32_t> points;
+    for (const auto& m : mgr->MonsterList()) {
+        points.insert(m.sp);
+        EXPECT_FALSE(m.mob->isPlayer);
+        EXPECT_EQ(m.mob->transform()->position(), mgr->Enemy_Points[m.sp]->position());
+        EXPECT_TRUE(m.mob->isWait);
+    }
+    EXPECT_EQ(points.size(), 3u);
+    // "Sp_" goes wherever it stands in the model name.
+    const std::string name = mgr->MonsterList()[0].mob->cName;
+    EXPECT_TRUE(name == "Goblin" || name == "Orc_Archer") << name;
+    RunFrames(30);  // the target-search delay of the body
+    for (const auto& m : mgr->MonsterList()) EXPECT_FALSE(m.mob->isWait);
+}
+
+TEST_F(LobbySceneTest, AMonsterDiesOnTheFifthHitIsReplacedOnceAndRemovedAfterItsDeath) {
+    Own(1001);
+    StoryDeck({1001});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    ASSERT_EQ(mgr->MonsterList().size(), 3u);
+    CharBody* mob = mgr->MonsterList()[0].mob.get();
+    for (int i = 0; i < 4; ++i) mob->SetHitCount();
+    EXPECT_FALSE(mob->isDie);
+    mob->SetHitCount();
+    EXPECT_TRUE(mob->isDie);
+    mob->SetHitCount();  // later hits change nothing
+    ASSERT_EQ(mob->MeshList.size(), 1u);  // its renderers fade out
+    Frame();
+    EXPECT_EQ(mgr->MonsterList().size(), 4u);
+    EXPECT_EQ(mgr->FindMonsterTwo(0) == mob, false);
+    RunFrames(40);  // 0.8 s
+    EXPECT_NEAR(mob->MeshList[0]->GetComponent<engine::Renderer>()->material()->GetVector("_Color").w, 0.0f, 1e-4);
+    RunFrames(60);  // 2 s: past the 1.8 s removal
+    EXPECT_EQ(mgr->MonsterList().size(), 3u);
+    for (const auto& m : mgr->MonsterList()) EXPECT_NE(m.mob.get(), mob);
+}
+
+TEST_F(LobbySceneTest, TargetQueriesTheTapReactionAndTheReset) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    EXPECT_TRUE(mgr->FindMonsterOne(4));  // no deck unit has a target
+    CharBody* hero = mgr->PlayerList()[0].get();
+    const auto& target = mgr->MonsterList()[1];
+    hero->AttackTargetTransform = target.mob->transform();
+    EXPECT_TRUE(mgr->FindMonsterOne(target.sp));
+    EXPECT_FALSE(mgr->FindMonsterOne(target.sp + 10));
+
+    EXPECT_EQ(mgr->GetChar("1002"), mgr->PlayerList()[1].get());
+    mgr->SetSpineClickLobbyCharAni(1002, 2.0f);
+    CharBody* tapped = mgr->PlayerList()[1].get();
+    EXPECT_EQ(tapped->CharAssetState, EUtil::ECharState::Victory);
+    EXPECT_EQ(tapped->transform()->localScale(), (engine::Vector3{1.7f, 1.7f, 1.7f}));
+    EXPECT_FALSE(tapped->AttackTargetTransform);
+    mgr->SetSpineClickLobbyCharAni(4242, 2.0f);  // no such unit: nothing
+
+    mgr->ResetLobbyBattle();
+    Frame();
+    EXPECT_EQ(mgr->PlayerList().size(), 2u);
+    LobbyManager::SetUpLobbyScene();  // the lobby set up again: the same skirmish, anew
+    Frame();
+    EXPECT_EQ(mgr, CFunc::Scene.LobbyMgr.get());
+    EXPECT_EQ(mgr->PlayerList().size(), 2u);
+    EXPECT_EQ(mgr->MonsterList().size(), 3u);
+    EXPECT_EQ(mgr->MonsterList().size(), 3u);
+    EXPECT_EQ(CFunc::Scene.LobbyChar->GetComponentsInChildren<CharBody>().size(), 5u);  // the old ones are gone
+}
+
+TEST_F(LobbySceneTest, WithoutAnAutoBattleRowNoMonsterSpawns) {
+    Own(1001);
+    StoryDeck({1001});
+    t->Userinfo->nextNormalStoryPvEId = 424242;
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    EXPECT_TRUE(mgr->MonsterList().empty());
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "Sp_NewMob Data Null!!!!!"), 3);
+}
+
+TEST_F(LobbySceneTest, TheBoxAsksForItsListOnlyWhenTheNextStageHasItsEnemyTeam) {
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    StoryDataBase::I().InitDataTable(Fixture("pve/storyPve.json"));
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    socket->savedEmits.clear();
+    t->Userinfo->nextNormalStoryPvEId = 999;  // no story row
+    hud->onBoxClick();
+    EXPECT_TRUE(Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL"));
+    EXPECT_TRUE(socket->savedEmits.empty());
+    t->Userinfo->nextNormalStoryPvEId = 30;  // its team 10101 exists
+    hud->onBoxClick();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits[0].ev, "autoReward:list");
+    StoryDataBase::ResetInstanceForTests();
+}
+
+// ---- the ticker -------------------------------------------------------------------------------------------
+
+class LobbyTickerTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        UnitDataBase::I().InitDataTable(Fixture("unit.json"));
+        TextStore::SetBuiltInLoader([] {
+            auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
+            return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                           {{"Txt_Chat_getUnit", both("{1} got {0}")},
+                                            {"Txt_Msg_Main_Match_Notice", both("{0} vs {1}")},
+                                            {"Txt_Chat_Hero", both("[ffaa00]")},
+                                            {"Dat_Unit_1001", both("Knight")}}};
+        });
+        UIHud_Lobby::SetUpLobbyScene();
+        Frame();
+        hud = UIHud_Lobby::Get();
+        ASSERT_TRUE(hud);
+        panel = hud->ufPanel.get();
+        ASSERT_TRUE(panel);
+    }
+    void TearDown() override {
+        UnitDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    static ChatMessage Unit(const std::string& nick) {
+        ChatMessage m;
+        m.type = EUtil::ChatMessageType::GET_UNIT;
+        m.info.pUnit.nickName = nick;
+        m.info.pUnit.unitId = 1001;
+        return m;
+    }
+    static ChatMessage BestGame() {
+        ChatMessage m;
+        m.type = EUtil::ChatMessageType::ARENA_BEST_GAME;
+        m.info.pBestGame.nickName0 = "A";
+        m.info.pBestGame.nickName1 = "B";
+        return m;
+    }
+    std::string Running() const { return panel->noti_Text->uText->text(); }
+    // Lets the running text pass and fade.
+    void RunOut() {
+        for (int i = 0; i < 4000 && panel->IsNotiAni; ++i) Frame();
+        ASSERT_FALSE(panel->IsNotiAni);
+    }
+
+    UIHud_Lobby* hud = nullptr;
+    UIFlowTextPanel* panel = nullptr;
+};
+
+TEST_F(LobbyTickerTest, AnnouncementsRunOldestFirstThenTheStandingTextAgain) {
+    panel->Step();
+    EXPECT_FALSE(panel->IsNotiAni);  // nothing queued, no standing text: nothing runs
+    panel->NotiStr = "Welcome";
+    panel->Step();
+    EXPECT_EQ(Running(), "Welcome");
+    panel->AddNoti(Unit("Ann"));
+    panel->AddNoti(BestGame());
+    EXPECT_FALSE(hud->Chat_VFX->activeSelf());  // the effect plays when it runs, not when queued
+    RunOut();
+    panel->Step();
+    EXPECT_EQ(Running(), "Ann got [ffaa00]Knight[-]");
+    RunOut();
+    panel->Step();
+    EXPECT_EQ(Running(), "A vs B");
+    EXPECT_TRUE(hud->Chat_VFX->activeSelf());
+    RunOut();
+    panel->Step();
+    EXPECT_EQ(Running(), "Welcome");
+}
+
+TEST_F(LobbyTickerTest, TheQueueKeepsTheNewestHundredAndIgnoresOtherKinds) {
+    for (int i = 0; i < 150; ++i) panel->AddNoti(Unit("p" + std::to_string(i)));
+    ASSERT_EQ(panel->NotiQueue().Count(), 100);
+    EXPECT_EQ(panel->NotiQueue().oQueue.front().sz.substr(0, 3), "p50");
+    ChatMessage guild;
+    guild.type = EUtil::ChatMessageType::GUILD_NOTICE;
+    ChatMessage unknownUnit = Unit("x");
+    unknownUnit.info.pUnit.unitId = 999999;  // no unit row: no announcement
+    panel->AddNoti(guild);
+    panel->AddNoti(unknownUnit);
+    EXPECT_EQ(panel->NotiQueue().Count(), 100);
+}
+
+TEST_F(LobbyTickerTest, ANicknameCannotInjectMarkup) {
+    panel->AddNoti(Unit("[ff0000]Evil[-][u]"));
+    panel->Step();
+    auto* label = panel->noti_Text->uText.get();
+    std::string visible = engine::ui::UILabel::StripSymbols(label->text());
+    EXPECT_EQ(visible.find("[ffaa00]"), std::string::npos);  // the rarity colour is still mark-up
+    for (size_t at = visible.find("\xE2\x80\x8B"); at != std::string::npos; at = visible.find("\xE2\x80\x8B"))
+        visible.erase(at, 3);
+    EXPECT_EQ(visible, "[ff0000]Evil[-][u] got Knight");  // the nickname shows as typed
+}
+
+TEST_F(LobbyTickerTest, TheChatStoreFeedsTheHudTicker) {
+    UIFlowTextPanel::WireHooks();
+    auto& h = ChatManager::hooks();
+    ASSERT_TRUE(h.hudLobbyExists && h.hudLobbyExists());
+    h.hudAddNoti(Unit("Ann"));
+    h.hudSetNotice("Notice");
+    EXPECT_EQ(panel->NotiQueue().Count(), 1);
+    EXPECT_EQ(panel->NotiStr, "Notice");
+    ChatManager::ResetHooksForTests();
+}
+
+}  // namespace
+

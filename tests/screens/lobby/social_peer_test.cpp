@@ -1,0 +1,125 @@
+// The friends screen and the chat screen against the local game server
+// (tests/peers/game/social.js): the friend list opens, a player is found and asked, a friend is
+// removed, all through the server's requests; and the chat join's lines show other players'
+// mark-up as they typed it.
+#include <gtest/gtest.h>
+
+#include "SocialTestSupport.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "net/ChatRequests.h"
+#include "net/FriendRequests.h"
+#include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UICommunityPopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "state/SocialRecords.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace {
+
+using engine::ui::UILabel;
+
+std::vector<std::string> Names(const UICommunityPopup& p) {
+    std::vector<std::string> out;
+    for (auto* row : p.Rows()) out.push_back(row->tFriend ? row->tFriend->name : "?");
+    return out;
+}
+
+TEST_F(SocialPeerTest, FriendsListAddAndRemove) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    FriendRequests::SendFriendMemberList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UICommunityPopup::GetActive(); })) << "the friends screen did not open";
+    UICommunityPopup* p = UICommunityPopup::GetInst();
+    EXPECT_EQ(Names(*p), (std::vector<std::string>{"Ally", "Brook"}));
+    EXPECT_EQ(p->label_friendCount->text(), "2/" + std::to_string(p->MaxFriendCount));
+
+    // The add tab searches with the empty field and lists what the server found.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "Toggle_AddFriend"));
+    ASSERT_TRUE(PumpUntil([&] { return Names(*p) == std::vector<std::string>{"Cato", "Dara"}; }));
+    UIListItem_CommunityItem* cato = p->Rows().front();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(cato->gameObject(), "obj_AddBtns/btn_Add"));
+    ASSERT_TRUE(PumpUntil([&] { return Names(*p) == std::vector<std::string>{"Dara"}; }))
+        << "an asked player leaves the add list";
+    EXPECT_EQ(Reports("friendRequest", 1), 1);
+    EXPECT_EQ(t->SendFriendCount, 1);
+
+    // Asking someone the server does not know: its code as a toast, the player off the list.
+    t->recommendFriends.push_back(std::make_shared<qoDB::Friend>());
+    t->recommendFriends.back()->userId = 123456;
+    FriendRequests::SendFriendRequest(*manager, 123456);
+    ASSERT_TRUE(PumpUntil([&] { return t->recommendFriends.size() == 1; }));
+    EXPECT_EQ(toasts.back(), "1704");
+
+    // Back to the friends: removing Brook goes through the yes/no box and the server.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "Toggle_FriendList"));
+    ASSERT_TRUE(PumpUntil([&] { return Names(*p) == std::vector<std::string>{"Ally", "Brook"}; }));
+    UIListItem_CommunityItem* brook = p->Rows().back();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(brook->gameObject(), "obj_FriendBtns/btn_Delete"));
+    UICommonPopup* box = UICommonPopup::GetInst();
+    ASSERT_TRUE(box && box->callback_Yes);
+    box->callback_Yes();
+    ASSERT_TRUE(PumpUntil([&] { return Names(*p) == std::vector<std::string>{"Ally"}; }));
+    EXPECT_EQ(Reports("friendDelete", 1), 1);
+    EXPECT_EQ(t->DeleteFriendCount, 1);
+    EXPECT_EQ(p->label_friendCount->text(), "1/" + std::to_string(p->MaxFriendCount));
+}
+
+TEST_F(SocialPeerTest, ChatJoinRowsShowOtherPlayersMarkUpAsTyped) {
+    TextStore::ResetForTests();  // a text store left loaded by an earlier test would keep its texts
+    TextStore::SetBuiltInLoader([] {
+        const std::vector<std::string> line(TextStore::TableLanguages().size(), "{1} found {0}!");
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(), {{"Txt_Chat_getUnit", line}}};
+    });
+    struct Reset {
+        ~Reset() { TextStore::ResetForTests(); }
+    } reset;
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    manager->SendChatJoin(false);
+    ASSERT_TRUE(PumpUntil([&] { return chat->NormalChannel() && chat->NormalChannel()->size() >= 4; }));
+    ChatRequests::SendChatBlockList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UIChat_Popup::GetActive(); })) << "the chat screen did not open";
+    UIChat_Popup* p = UIChat_Popup::GetInst();
+    ASSERT_TRUE(PumpUntil([&] { return p->uTable->transform()->childCount() >= 4; }));
+
+    UIListItem_Chat_Other* other = nullptr;
+    UIListItem_Chat_Click* link = nullptr;
+    for (int32_t i = 0; i < p->uTable->transform()->childCount(); ++i) {
+        engine::GameObject* go = p->uTable->transform()->GetChild(i)->gameObject();
+        if (auto* o = go->GetComponent<UIListItem_Chat_Other>()) other = o;
+        if (auto* c = go->GetComponent<UIListItem_Chat_Click>()) link = c;
+    }
+    ASSERT_TRUE(other && link);
+    // Nothing another player typed is read as mark-up: the printed text is the typed text.
+    EXPECT_EQ(UILabel::StripSymbols(other->uNickName->text()), other->uNickName->text());
+    EXPECT_EQ(UILabel::StripSymbols(other->message->text()), other->message->text());
+    EXPECT_EQ(other->uNickName->text(), UILabel::EscapeSymbols("[ff0000]Ally[-]"));
+    EXPECT_EQ(other->message->text(), UILabel::EscapeSymbols("hello [b]all[/b] [url=x]here[/url]"));
+    // The link line keeps its own underline, but the acquirer's "[u]" is plain text.
+    const std::string text = link->uMessage->text();
+    EXPECT_NE(text.find(UILabel::EscapeSymbols("[u]Brook")), std::string::npos) << text;
+    int underlines = 0;
+    for (const auto& run : UILabel::ParseSymbols(text, engine::Color::white())) underlines += run.underline ? 1 : 0;
+    EXPECT_LE(underlines, 1);
+}
+
+TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIUserInfoPopup::WireHooks();
+    manager->SendGetProfile(kUser, SocketManager::SendUserType::UserInfo,
+                            static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
+    ASSERT_TRUE(PumpUntil([] { return UIUserInfoPopup::GetActive(); })) << "the profile did not open";
+    UIUserInfoPopup* p = UIUserInfoPopup::GetInst();
+    PumpUntil([] { return !UILoadingPopup::GetActive(); });
+    EXPECT_EQ(p->label_NickName->text(), "FixturePlayer");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "btn_NickNameChange"));
+    ASSERT_TRUE(UINicknameChangePopup::GetActive());
+    EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+    EXPECT_EQ(Reports("profile", 1), 1);
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// The friends screen, the chat screen, the notice board and the profiles, headless, with the
+// requests they send recorded by the socket manager.
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "core/Managers.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/ReplayDownload.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "screens/lobby/CommunityRows.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "net/ChatManager.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UICommonNotice_Popup.h"
+#include "screens/lobby/UICommunityPopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "state/ItemInfo.h"
+#include "state/LoginRecords.h"
+#include "state/MailNoticeRecords.h"
+#include "state/OtherUsers.h"
+#include "state/SocialRecords.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace {
+
+using engine::ui::UILabel;
+using MT = EUtil::ChatMessageType;
+using CT = EUtil::ChatChannelType;
+
+class SocialScreensTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        socket = managers->AddComponent<SocketManager>();
+        chat = managers->AddComponent<ChatManager>();
+        managers->AddComponent<Managers>();
+        chat->Initialize();
+        t->Userinfo->ObjectID = 700001;
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient": [
+            {"config": "friendMemberMax", "value": 30}, {"config": "friendDeleteCount", "value": 5},
+            {"config": "friendSendPoint", "value": 10}, {"config": "friendSendMaxPoint", "value": 30},
+            {"config": "friendReceiveMaxPoint", "value": 30}, {"config": "friendMaxPoint", "value": 100}]})"));
+    }
+    void TearDown() override {
+        ConfigDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        for (const auto& e : socket->savedEmits) out.push_back(e.ev);
+        return out;
+    }
+    static ChatMessage Line(MT type, int64_t writer = 900001, int secondsAgo = 60) {
+        ChatMessage m;
+        m.type = type;
+        m.info.pUser.userId = writer;
+        m.info.pUser.nickName = "W";
+        m.dt = CFunc::Now().AddSeconds(-secondsAgo);
+        return m;
+    }
+    UIChat_Popup* OpenChat() {
+        UIChat_Popup::Open();
+        Frame();
+        return UIChat_Popup::GetInst();
+    }
+    SocketManager* socket = nullptr;
+    ChatManager* chat = nullptr;
+};
+
+TEST(PlayerTextTest, EscapedTextIsNeverReadAsMarkUp) {
+    for (const char* typed : {"[ff0000]red[-]", "[b]bold[/b]", "[u]line", "a[", "[-]", "plain", "[[ff0000]]"}) {
+        const std::string shown = UILabel::EscapeSymbols(typed);
+        EXPECT_EQ(UILabel::StripSymbols(shown), shown) << typed;
+        // Joined to text around it, it starts no tag either.
+        const std::string joined = UILabel::EscapeSymbols("x[") + "ff0000]y";
+        EXPECT_EQ(UILabel::StripSymbols(joined), joined);
+    }
+    EXPECT_EQ(UILabel::EscapeSymbols("no brackets"), "no brackets");
+}
+
+TEST_F(SocialScreensTest, ChatFilterDropsItsKindsAndNeverGuildLines) {
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    struct Case {
+        int toggle;
+        std::vector<MT> dropped;
+    } cases[] = {
+        {0, {MT::GET_UNIT, MT::GET_SKILL, MT::GET_ITEM, MT::SHARE_UNIT_CHANNEL, MT::SHARE_SKILL_CHANNEL,
+             MT::SHARE_ITEM_CHANNEL}},
+        {1, {MT::CHANNEL_USER}},
+        {2, {MT::CHANNEL_ALERT}},
+    };
+    engine::Ref<engine::ui::UIToggle>* toggles[] = {&p->uOption0, &p->uOption1, &p->uOption2};
+    for (const auto& c : cases) {
+        for (auto* tg : toggles) (*tg)->Set(true, false);
+        (*toggles[c.toggle])->Set(false, false);
+        for (MT kind : c.dropped) EXPECT_FALSE(p->CheckTotalMessageOption(Line(kind))) << static_cast<int>(kind);
+        for (MT kind : {MT::PUBLIC_NOTICE, MT::GUILD_USER, MT::SHARE_UNIT_GUILD, MT::PRIVATE_USER})
+            EXPECT_TRUE(p->CheckTotalMessageOption(Line(kind))) << static_cast<int>(kind);
+    }
+    // Saved filters are kept and rebuild the channel without the dropped lines.
+    chat->AddMessage(CT::CHANNEL, Line(MT::CHANNEL_USER));
+    chat->AddMessage(CT::CHANNEL, Line(MT::GET_UNIT));
+    p->uOption0->Set(false, false);
+    p->uOption1->Set(true, false);
+    p->uOption2->Set(true, false);
+    p->OnClick_OptionSave();
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("m_charoption0", 1), 0);
+    EXPECT_EQ(p->uTable->transform()->childCount(), 1);
+}
+
+TEST_F(SocialScreensTest, KeypadWhispersAndBlockLimitRefuseWithoutSending) {
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    engine::GameObject* zero = engine::ui::UIDriver::Find(p->gameObject(), "gChannel/0");
+    engine::GameObject* seven = engine::ui::UIDriver::Find(p->gameObject(), "gChannel/7");
+    p->OnClick_NumChangeChannel(zero);
+    EXPECT_EQ(p->szChannelNum, "") << "no leading zero";
+    p->OnClick_OKChangeChannel();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    UINotice_Popup::SetActive(false);
+    p->OnClick_NumChangeChannel(seven);
+    p->OnClick_NumChangeChannel(zero);
+    p->OnClick_OKChangeChannel();
+    ASSERT_EQ(Sent(), std::vector<std::string>{"chat:move"});
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("channel")->str(), "70");
+
+    // A whisper to oneself or to a blocked player is refused.
+    chat->_ChatBlockUserList = std::vector<ChatBlockUser>{};
+    chat->_ChatBlockUserList->push_back(ChatBlockUser{900009, "Blocked", 0, 0, 0, ""});
+    for (int64_t target : {int64_t{700001}, int64_t{900009}}) {
+        p->privateTargetId = target;
+        p->uPrivateMessage->set_value("hi");
+        p->OnPrivateSubmit();
+        EXPECT_TRUE(UINotice_Popup::GetActive()) << target;
+        UINotice_Popup::SetActive(false);
+    }
+    EXPECT_EQ(Sent().size(), 1u);
+
+    // 50 blocked players: the 51st is refused; with 49 the block is asked for.
+    p->selectUserId = 900100;
+    chat->_ChatBlockUserList->resize(50);
+    p->OnClick_BlockUserAdd();
+    EXPECT_EQ(Sent().size(), 1u);
+    chat->_ChatBlockUserList->resize(49);
+    p->OnClick_BlockUserAdd();
+    EXPECT_EQ(Sent().back(), "chat:blockAdd");
+}
+
+TEST_F(SocialScreensTest, AConversationIsUnreadOnlyAfterThePartnerWritesAgain) {
+    auto partner = std::make_shared<qoDB::UserSimpleData>();
+    partner->userId = 900001;
+    partner->name = "Ally";
+    auto queue = std::make_shared<ChatQueue>();
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, 30));
+    chat->SetPrivateDetail(ChatChannelInfo{partner, {}, CT::PRIVATELIST, queue}, true);
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->CheckPrivateRedDot());
+    p->OnAfter_PrivateChatInfo(900001);
+    p->OnClose_PrivateChat();
+    EXPECT_FALSE(p->CheckPrivateRedDot());
+    // The player's own newest line never makes the conversation unread.
+    queue->push_back(Line(MT::PRIVATE_USER, 700001, -5));
+    EXPECT_FALSE(p->CheckPrivateRedDot());
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, -10));
+    EXPECT_TRUE(p->CheckPrivateRedDot());
+}
+
+TEST_F(SocialScreensTest, ChatRowTextsAndTimes) {
+    const base::DateTime now = CFunc::Now();
+    EXPECT_EQ(ChatRows::GetTimeLabel(now.AddSeconds(5), now), "Txt_Chat_just") << "a time in the future";
+    EXPECT_EQ(ChatRows::GetTimeLabel(now.AddSeconds(-0.5), now), "Txt_Chat_just");
+    EXPECT_NE(ChatRows::GetTimeLabel(now.AddSeconds(-30), now), "Txt_Chat_just");
+    ChatMessage alert = Line(MT::CHANNEL_ALERT);
+    alert.info.pAlert.state = static_cast<EUtil::ChatAlert_Channel>(7);
+    alert.info.pAlert.channel = "12";
+    EXPECT_EQ(ChatRows::LineText(alert), "");
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    p->AddUIMessage(alert);
+    EXPECT_EQ(p->DefaultChannelNum, "12") << "an alert of another state still names the channel";
+    p->AddUIMessage(Line(MT::GUILD_SHOP_REWARD));
+    EXPECT_EQ(p->uTable->transform()->childCount(), 1) << "a kind without a row adds nothing";
+}
+
+TEST_F(SocialScreensTest, FriendsScreenButtonsAndLimits) {
+    auto f = std::make_shared<qoDB::Friend>();
+    f->userId = 900001;
+    f->name = "[ff0000]Ally";
+    t->Friends = {f};
+    UICommunityPopup* p = UICommunityPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(UICommunityPopup::CommunityToggle::FriendList);
+    // Nobody to give to or take from: only the disabled give-all look.
+    EXPECT_FALSE(p->btn_getGiveAll->activeSelf());
+    EXPECT_TRUE(p->btn_getGiveAll_Dis->activeSelf());
+    ASSERT_EQ(p->Rows().size(), 1u);
+    EXPECT_EQ(UILabel::StripSymbols(p->Rows()[0]->label_userName->text()), p->Rows()[0]->label_userName->text());
+
+    // The current tab again sends nothing.
+    p->OnClick_Toggle(engine::ui::UIDriver::Find(p->gameObject(), "Toggle_FriendList"));
+    EXPECT_TRUE(Sent().empty());
+
+    // Give and take all: 91 coins with a cap of 100 and 10 a friend is refused, 90 are sent.
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::FriendCoin, 91, 0);
+    p->OnClick_GetGiveAll();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::FriendCoin, 90, 0);
+    p->OnClick_GetGiveAll();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"friend:pointAll"});
+
+    // Refresh: locked, counting 4, 3, 2, 1, free again at the fifth second.
+    p->OnClick_Refresh();
+    EXPECT_FALSE(p->btn_refresh->isEnabled());
+    EXPECT_EQ(p->nWaitTime, 4);
+    for (int i = 0; i < 3; ++i) p->OnTimerCheck();
+    EXPECT_FALSE(p->btn_refresh->isEnabled());
+    p->OnTimerCheck();
+    EXPECT_TRUE(p->btn_refresh->isEnabled());
+    EXPECT_EQ(Sent().back(), "friend:memberList");
+}
+
+TEST_F(SocialScreensTest, NoticeBoardListsCurrentNoticesAndKeepsPicturesApart) {
+    EXPECT_NE(ReplayDownload::HashedImageName("https://cdn.invalid/event/a/main.png"),
+              ReplayDownload::HashedImageName("https://cdn.invalid/event/b/main.png"));
+    EXPECT_EQ(ReplayDownload::HashedImageName("https://cdn.invalid/x/main.png"),
+              ReplayDownload::HashedImageName("https://cdn.invalid/x/main.png"));
+    EXPECT_NE(ReplayDownload::HashedImageName("https://cdn.invalid/x/..%2Fevil.png").find(".png"), std::string::npos);
+    EXPECT_EQ(ReplayDownload::HashedImageName("https://cdn.invalid/x/main.png").find("main"), std::string::npos);
+
+    auto notice = [](int id, int endHours, std::string target) {
+        auto n = std::make_shared<qoDB::Notice>();
+        n->ID = id;
+        n->Title = "Title_" + std::to_string(id);
+        n->EndDtm = CFunc::Now().AddSeconds(endHours * 3600.0);
+        n->Target = std::move(target);
+        return n;
+    };
+    UICommonNotice_Popup* board = UICommonNotice_Popup::Inst();
+    ASSERT_TRUE(board);
+    board->Initalize({notice(1, -1, ""), notice(2, 5, ""), notice(3, 5, "https://x.invalid")});
+    ASSERT_EQ(board->_items.size(), 2u) << "an ended notice is left out";
+    EXPECT_EQ(board->_currentSelectNotice->ID, 2);
+    EXPECT_FALSE(board->obj_btnDetail->activeSelf());
+    EXPECT_EQ(board->label_Desc->transform()->localPosition().y, board->_posImage.y) << "no picture: the text moves up";
+    board->SelectDetail(board->_items[1].get());
+    EXPECT_TRUE(board->obj_btnDetail->activeSelf());
+    EXPECT_TRUE(board->_items[1]->obj_CheckMark->activeSelf());
+    EXPECT_FALSE(board->_items[0]->obj_CheckMark->activeSelf());
+}
+
+TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
+    EXPECT_EQ(ProfileTabs::ShownNickName("guest play_1234"), "Txt_Name_Summoner");
+    EXPECT_EQ(ProfileTabs::GetLeftToggleFromSlotMode(EUtil::BattleSlotMode::MayhemArena),
+              ProfileTabs::LeftToggleType::Advance);
+
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 900001;
+    profile->user->name = "[b]Other";
+    profile->nickNameChangePrice = 300;
+    // Another player's profile opened on the advance arena: the main story is asked once.
+    UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
+    ASSERT_TRUE(other);
+    other->Initialize(profile, EUtil::BattleSlotMode::AdvanceArena);
+    EXPECT_EQ(other->leftToggle, ProfileTabs::LeftToggleType::AdvanceArena);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(other->label_GuildName->text(), "Txt_Guild_State_None");
+    EXPECT_EQ(UILabel::StripSymbols(other->label_NickName->text()), other->label_NickName->text());
+    other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
+    ASSERT_EQ(Sent(), std::vector<std::string>{"lobby:getProfile"});
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("mode")->ExactInteger(), std::optional<int64_t>(10));
+    other->RecvChangeData();
+    other->ClickLeftToggle(ProfileTabs::LeftToggleType::AdvanceArena);
+    other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
+    EXPECT_EQ(Sent().size(), 1u) << "a visited tab needs no request";
+
+    // The own profile's nickname button opens the nickname popup with the profile's price.
+    UIUserInfoShowPopup::SetActive(false);
+    // The unanswered profile request's spinner.
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    Frame();
+    profile->user->userId = 700001;
+    UIUserInfoPopup* own = UIUserInfoPopup::Inst();
+    ASSERT_TRUE(own);
+    own->Initialize(profile, EUtil::BattleSlotMode::MainStory, false);
+    EXPECT_TRUE(own->btn_NickNameChange->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject(), "btn_NickNameChange"));
+    ASSERT_TRUE(UINicknameChangePopup::GetActive());
+    EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+}
+
+TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
+    AcquisitionRouteDataBase::ResetInstanceForTests();
+    AcquisitionRouteDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"acquisitionRoute": [
+        {"itemType": 1, "id": 1, "seq": 1, "limitLevel": 5, "valueName": "Route_A", "targetUi": "Shop", "targetValue": "Gold"},
+        {"itemType": 1, "id": 1, "seq": 2, "limitLevel": 6, "valueName": "Route_B", "targetUi": "Shop", "targetValue": "Gold"},
+        {"itemType": 1, "id": 1, "seq": 3, "limitLevel": 0, "valueName": "Route_C", "targetUi": "Shop", "targetValue": 999}]})"));
+    t->Userinfo->Level = 5;
+    UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(1, 1);
+    EXPECT_EQ(p->item->Count(), 0);
+    ASSERT_EQ(p->listItems.size(), 3u);
+    EXPECT_FALSE(p->obj_NoPlace->activeSelf());
+    const bool open[] = {true, false, false};  // level reached, one level short, no shortcut
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p->listItems[i]->obj_BtnMove->activeSelf(), open[i]) << i;
+        EXPECT_EQ(p->listItems[i]->obj_BtnMoveDis->activeSelf(), !open[i]) << i;
+    }
+    p->listItems[2]->OnClick_MoveDis();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    p->Initialize(1, 2);
+    EXPECT_TRUE(p->listItems.empty());
+    EXPECT_TRUE(p->obj_NoPlace->activeSelf());
+    AcquisitionRouteDataBase::ResetInstanceForTests();
+}
+
+TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
+    auto partner = std::make_shared<qoDB::UserSimpleData>();
+    partner->userId = 900001;
+    partner->name = "ABCDEFGHIJKLMNOPQ";  // 17 characters
+    auto queue = std::make_shared<ChatQueue>();
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, 120));
+    queue->push_back(Line(MT::PRIVATE_USER, 700001, 30));  // the player's own, newest
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_Chat_Private::kTemplate, parent->transform());
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_Chat_Private>();
+    row->Init(ChatChannelInfo{partner, {}, CT::PRIVATELIST, queue});
+    EXPECT_EQ(row->uNickName->text(), "ABCDEFGHIJKLMNOP..");
+    EXPECT_FALSE(row->Unread()) << "the player's own newest line";
+    queue->push_back(Line(MT::PRIVATE_USER, 900001, 1));
+    row->Init(ChatChannelInfo{partner, {}, CT::PRIVATELIST, queue});
+    EXPECT_TRUE(row->Unread());
+    row->OnClick_Detail();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"chat:privateInfo"});
+    row->OnClick_Delete();
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    EXPECT_EQ(Sent().back(), "chat:privateRemove");
+
+    EmoticonData word;
+    word.id = 7;
+    word.textKey = "Emo_Hi";
+    auto* silent = UIListItem_Emoticon_Word::Make(parent, word, nullptr);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->label_Word->text(), "Emo_Hi");
+    // Without an action a press does nothing (and does not fail).
+    engine::ui::EventDelegate::Execute(
+        engine::ui::UIDriver::Find(silent->gameObject(), "btn_Word")->GetComponent<engine::ui::UIButton>()->onClick);
+    int picked = 0;
+    auto* live = UIListItem_Emoticon_Word::Make(parent, word, [&](const EmoticonData& e) { picked = e.id; });
+    engine::GameObject* btn = engine::ui::UIDriver::Find(live->gameObject(), "btn_Word");
+    ASSERT_TRUE(btn);
+    engine::ui::EventDelegate::Execute(btn->GetComponent<engine::ui::UIButton>()->onClick);
+    EXPECT_EQ(picked, 7);
+}
+
+TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    const std::string user = R"("userId": 900001, "nickName": "[00ff00]Ally", "exp": 0, "portrait": 0, "guildId": 0,
+        "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0, "message": "[sup]hi")";
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 11, "dt": "2026-01-01 00:00:00", "info": {)" + user + "}}"));
+    ASSERT_EQ(p->uTable->transform()->childCount(), 1);
+    auto* row = p->uTable->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->message->text(), UILabel::EscapeSymbols("[sup]hi"));
+    // A whisper while the channel is shown: a badge on the private tab, no row in the channel.
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 70, "dt": "2026-01-01 00:00:00", "info": {"targetId": 900001, )" + user + "}}"));
+    EXPECT_EQ(p->uTable->transform()->childCount(), 1);
+    EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The daily dungeon: the display of a run, the start button's hand-over and refusals, a stage
+// without its table row, the box popup with fewer treasures than cards, the treasure buffs, and
+// the clear animation's walk and busy flag.
+#include <gtest/gtest.h>
+
+#include "PveTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDailyDungeonReward.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+
+class DailyDungeonTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        t->Userinfo->Portrait = 1001;  // the character walks as unit 1001 ("Ch_1001")
+    }
+    void TearDown() override {
+        UIDailyDungeonRewardPopup::SetActive(false);
+        UIDailyDungeon::SetActive(false);
+        Frame();
+        PveTest::TearDown();
+    }
+    // The info reply as the connection hands it to the screen.
+    UIDailyDungeon* Open(const SocketJSONObject::Ptr& run, bool isWin = false) {
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("info", run);
+        arg->AddField("isWin", isWin);
+        BattleContentHooks::Screen("UIDailyDungeon.Initialize", arg);
+        Frame();
+        return UIDailyDungeon::GetInst();
+    }
+    static float CharX(UIDailyDungeon* s) { return s->tr_CharRT->transform()->position().x; }
+    static float StageX(UIDailyDungeon* s, int i) {
+        return s->com_Dungeons[static_cast<size_t>(i)]->tr_CharRT->transform()->position().x;
+    }
+};
+
+TEST_F(DailyDungeonTest, TheContentsAskForTheRunAndItsReplyOpensTheScreen) {
+    LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:infoRe {"userId":700001})"}));
+    Recv("dailyBattle:infoRe", R"({"res":0,"data":{"info":)" + Run(1, 1, 0, 0)->Print() + "}}");
+    Frame();
+    ASSERT_TRUE(UIDailyDungeon::GetActive());
+    UIDailyDungeon* s = UIDailyDungeon::GetInst();
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_FALSE(s->isAnimation);
+}
+
+TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {
+    CacheDeck(EUtil::BattleSlotMode::DailyDungeon, 0, {{1, 1001}});
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0));
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->obj_Clear));
+    EXPECT_FALSE(Shown(s->com_Dungeons[1]->obj_Clear));
+    ASSERT_TRUE(s->com_Dungeons[1]->obj_Mesh3d);
+    EXPECT_EQ(s->com_Dungeons[1]->obj_Mesh3d->name(), "Ch_1002");
+    EXPECT_EQ(s->com_Dungeons[2]->obj_Mesh3d->name(), DailyDungeonComponent::kQuestionModel);
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 0));  // at the last cleared stage
+    EXPECT_FALSE(Shown(s->obj_DungeonStart));
+    EXPECT_TRUE(Shown(s->btn_BattleStart));
+    EXPECT_FALSE(Shown(s->com_DungeonReward[0]->gameObject()));  // no box there
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStart.get()));
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    const auto& info = *t->RecentFormationInfo;
+    EXPECT_EQ(info.Mode, ::GameMode::DailyDungeon);
+    EXPECT_EQ(info.Extra->DailyDungeonInfo, s->dailyDungeonInfo);
+    EXPECT_FALSE(Shown(s->tr_CharRT));  // hidden behind the formation
+    // Closing the formation shows them again.
+    UIFormation::GetInst()->SetCloseBtn();
+    Frame();
+    EXPECT_TRUE(Shown(s->tr_CharRT));
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->tr_CharPos));
+}
+
+TEST_F(DailyDungeonTest, AStageWithoutItsTableRowKeepsItsModelsShownAndOpensNoFormation) {
+    UIDailyDungeon* s = Open(Run(2, 0, 0, 0));  // run 2 has no rows
+    EXPECT_TRUE(Shown(s->obj_DungeonStart));
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStart.get()));
+    Frame();
+    EXPECT_FALSE(UIFormation::GetActive());
+    EXPECT_TRUE(Shown(s->tr_CharRT));
+    EXPECT_TRUE(Shown(s->com_Dungeons[0]->tr_CharPos));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "no daily dungeon row"));
+}
+
+TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHidesTheSpareCard) {
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    EXPECT_FALSE(Shown(s->btn_BattleStart));
+    EXPECT_TRUE(Shown(s->btn_BattleStartDis));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->btn_Receive));
+    ASSERT_TRUE(UIDriver::Click(s->btn_BattleStartDis.get()));
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    auto* p = UIDailyDungeonRewardPopup::GetInst();
+    EXPECT_EQ(p->currentSeq, 2);
+    ASSERT_EQ(p->dailyDungeonRewards.size(), 3u);
+    EXPECT_EQ(p->rows.size(), 2u);  // two treasures for three cards
+    EXPECT_TRUE(Shown(p->dailyDungeonRewards[1]->gameObject()));
+    EXPECT_FALSE(Shown(p->dailyDungeonRewards[2]->gameObject()));
+    p->OnClick_Reward(2);  // the spare card cannot be chosen
+    EXPECT_EQ(p->selectRewardIndex, 0);
+    ASSERT_TRUE(UIDriver::Click(p->btn_GetReward.get()));  // no tap: slot 1
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:boxRewardRe {"seq":2,"slot":1})"}));
+    // A second open while it is open is refused.
+    s->OnClick_AdditionalReward(2);
+    EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+TEST_F(DailyDungeonTest, TheBoxReplyClosesThePopupAndShowsTheChosenBonusLine) {
+    Texts({{"Txt_Daily_Buff_AP_Desc", "attack +{0}%"}});
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    UIDailyDungeonRewardPopup::GetInst()->OnClick_GetReward();
+    Recv("dailyBattle:boxRewardRe", R"({"res":0,"data":{"reward":[],"info":)" +
+                                        Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1}])")->Print() + "}}");
+    Frame();
+    EXPECT_FALSE(UIDailyDungeonRewardPopup::GetActive());
+    EXPECT_TRUE(Shown(s->btn_BattleStart));  // the box is open: the next battle may start
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_Open));
+    EXPECT_TRUE(Shown(s->obj_BuffTypes[0]));
+    EXPECT_EQ(s->label_BuffTypes[0]->text(), "attack +10%");
+}
+
+TEST_F(DailyDungeonTest, ChosenTreasuresMarkTheirBoxesAndStatUpsOfOneJobAddUp) {
+    Texts({{"Txt_Daily_Buff_AP", "Attack"}});
+    UIDailyDungeon* s = Open(Run(1, 2, 2, 0, false, R"([{"id":500,"seq":1},{"id":500,"seq":1},{"id":500,"seq":2}])"));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_Open));
+    EXPECT_TRUE(Shown(s->com_DungeonReward[1]->obj_APUp));
+    EXPECT_EQ(s->com_BuffList[0].uTitle->text(), "Attack +20%");
+    EXPECT_EQ(s->com_BuffList[2].buffType, EUtil::DailyDungeonRewardType::Item);
+}
+
+TEST_F(DailyDungeonTest, AFinishedRunWaitsForNothingAndAnswersTheStartWithAllClear) {
+    UIDailyDungeon* s = Open(Run(1, 2, 2, 2));
+    EXPECT_EQ(s->currentIndex, 2);
+    EXPECT_TRUE(Shown(s->obj_DungeonEnd));
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 2));
+    EXPECT_TRUE(Shown(s->btn_SweepDis));
+    EXPECT_EQ(s->com_DungeonProgress->label_Progress->text(), "3/3");
+    EXPECT_EQ(s->com_DungeonProgress->stepStates, (std::vector<int32_t>{1, 1, 0}));
+    s->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Daily_Dungeon_All_Clear"));
+}
+
+TEST_F(DailyDungeonTest, TheClearAnimationWalksByElapsedTimeEvenAfterAZeroFrame) {
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->OnClick_Stage(2);  // ignored while it runs
+    EXPECT_NE(s->selectIndex, 2);
+    RunFrames(55, 0.02);  // the 1 s wait
+    Frame(0.0);  // a frame without time used to freeze the walk for good
+    const float start = CharX(s);
+    RunFrames(50, 0.02);  // one second: half way
+    EXPECT_TRUE(s->isAnimation);
+    EXPECT_GT(CharX(s), start);
+    EXPECT_LT(CharX(s), StageX(s, 0));
+    RunFrames(60, 0.02);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_FLOAT_EQ(CharX(s), StageX(s, 0));
+    EXPECT_EQ(s->currentIndex, 1);
+    EXPECT_TRUE(Shown(s->btn_BattleStart));
+}
+
+TEST_F(DailyDungeonTest, TheBusyFlagIsClearedOnEveryWayOut) {
+    // No character to walk: the run is shown at once and the screen stays usable.
+    t->Userinfo->Portrait = 0;  // and no INITIAL_PORTRAIT configured
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0), true);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_EQ(s->currentIndex, 1);
+    s->OnClick_Stage(2);
+    EXPECT_EQ(s->selectIndex, 2);
+
+    // A refresh during the walk stops it and shows the new run.
+    t->Userinfo->Portrait = 1001;
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0)), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 2, 0)), false);
+    EXPECT_FALSE(s->isAnimation);
+    EXPECT_EQ(s->currentIndex, 2);
+    RunFrames(200, 0.02);
+    EXPECT_EQ(s->currentIndex, 2);  // the stopped walk does not come back
+
+    // Closing during the walk.
+    s->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0)), true);
+    EXPECT_TRUE(s->isAnimation);
+    s->gameObject()->SetActive(false);
+    EXPECT_FALSE(s->isAnimation);
+}
+
+}  // namespace
+
+namespace {
+
+class ProgressGaugeTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        root = engine::GameObject::Create("gauge");
+        gauge = root->AddComponent<DungeonProgressComponent>();
+        gauge->label_Progress = engine::ui::Build::Label(root, "label_Progress", "", 16);
+        for (int i = 0; i < 3; ++i) {
+            gauge->labels_ProgressCount.emplace_back(engine::ui::Build::Label(root, "count_" + std::to_string(i), "", 16));
+            gauge->items_Point.emplace_back(engine::ui::Build::Child(root, "point_" + std::to_string(i)));
+        }
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(root);
+        PveTest::TearDown();
+    }
+    engine::GameObject* root = nullptr;
+    DungeonProgressComponent* gauge = nullptr;
+};
+
+TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAndTakesAZeroCondition) {
+    ArenaDailyReward row;
+    row.Condition_1 = 1;
+    row.Condition_2 = 3;
+    row.Condition_3 = 5;
+    gauge->DailyDestroyInfo(row, 3, 1);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(gauge->label_Progress->text(), "3/5");
+    EXPECT_FLOAT_EQ(gauge->progress, 0.6f);
+    // A row whose conditions read 0: no division, no step reached.
+    gauge->DailyDestroyInfo(ArenaDailyReward{}, 2, 0);
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_FLOAT_EQ(gauge->progress, 0.0f);
+    EXPECT_EQ(gauge->label_Progress->text(), "2/0");
+}
+
+TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
+    auto info = qoDB::WeeklyDungeonTotalInfo::Read(SocketJSONObject::Create(
+        R"({"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{},"rewards":{"1":[{"difficult":1,"reward":0}]}})"));
+    ASSERT_TRUE(info);
+    std::vector<int32_t> claimed;
+    gauge->WeeklyBattleInit(1, 9, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->label_Progress->text(), "9/15");
+    // Step 0 taken already, step 1 (10 stars) not reached.
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 0, 0}));
+    gauge->WeeklyBattleInit(1, 15, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
+    EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+class TreasureUnitsTest : public PveTest {
+protected:
+    static std::string Ids(const DailyTreasureUnits::Units& units) {
+        std::string s;
+        for (const auto& u : units) s += std::to_string(u->UnitID) + " ";
+        return s;
+    }
+    DailyTreasureUnits::Units Owned() const { return {t->Units.begin(), t->Units.end()}; }
+    static DailyDungeonRewardGroupData Card(EUtil::DailyDungeonRewardType type, int32_t job) {
+        DailyDungeonRewardGroupData d;
+        d.Type = type;
+        d.TypeID = job;
+        return d;
+    }
+};
+
+TEST_F(TreasureUnitsTest, AStatUpListsTheOwnedUnitsOfItsJobHigherLevelFirst) {
+    using RT = EUtil::DailyDungeonRewardType;
+    const auto run = qoDB::DailyDungeonInfo::Read(Run(1, 0, 0, 0));
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1004 1003 1002 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::HPUp, 1), Owned(), *run)), "1003 1001 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Item, 0), Owned(), *run)), "");
+    // Equal levels: rarity, then the higher id.
+    for (auto& u : t->Units) u->Level = 10;
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1002 1004 1003 1001 ");
+}
+
+TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithoutAny) {
+    using RT = EUtil::DailyDungeonRewardType;
+    auto json = Run(1, 2, 0, 0);
+    json->AddField("userUnit", SocketJSONObject::Create(
+                                   R"([{"hp":0.5,"sp":0,"unitId":1003},{"hp":1,"sp":0,"unitId":1001}])"));
+    const auto run = qoDB::DailyDungeonInfo::Read(json);
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 0), Owned(), *run)), "1003 ");
+    EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::Resurrection, 2), Owned(), *run)), "");
+
+    UIDailyDungeonRewardUnitPopup::SetActive(true);
+    auto* p = UIDailyDungeonRewardUnitPopup::GetInst();
+    p->Initialize({});
+    p->SetLabel("Revival", "", 0, 4);
+    EXPECT_EQ(p->label_UnitCount->text(), "0/4");
+    EXPECT_TRUE(p->obj_EmptyUnit->activeSelf());
+    UIDailyDungeonRewardUnitPopup::SetActive(false);
+    Frame();
+}
+
+}  // namespace
+
+namespace {
+
+class SweepReminderTest : public DailyDungeonTest {
+protected:
+    void Cycle(int value) {
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"configClient":[{"config":"DAILYDUNGEON_SWEEP_CYCLE","value":)" + std::to_string(value) + "}]}"));
+    }
+    void TearDown() override {
+        ConfigDataBase::ResetInstanceForTests();
+        DailyDungeonTest::TearDown();
+    }
+    int Reminders() const {
+        return static_cast<int>(std::count_if(popups.begin(), popups.end(), [](const Popup& p) {
+            return p.desc == qoLocalization::Get("Txt_Daily_Dungeon_Sweep_Message");
+        }));
+    }
+};
+
+TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) {
+    Cycle(-1);
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 0);
+    Cycle(9);  // no weekday: the reset date is today, so at most once a day
+    UIDailyDungeon::SetActive(false);
+    Frame();
+    Open(Run(1, 2, 0, 0, true));
+    EXPECT_EQ(Reminders(), 1);
+    UIDailyDungeon::GetInst()->Initialize(qoDB::DailyDungeonInfo::Read(Run(1, 2, 0, 0, true)), false);
+    EXPECT_EQ(Reminders(), 1);
+    // Switched off, it is never due, stored date or not.
+    EXPECT_FALSE(UIDailyDungeon::SweepReminderDue(-1, 2000, 1, 1));
+}
+
+}  // namespace

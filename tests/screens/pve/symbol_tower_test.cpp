@@ -1,0 +1,139 @@
+// The symbol tower: the list's next floors, the tower's floor column and its end at the tower's
+// own top floor, a missing progress entry, the floor taps, the story lock and the hand-over.
+#include <gtest/gtest.h>
+
+#include "PveTestSupport.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UISymbolTower.h"
+#include "state/LobbyEvents.h"
+
+namespace {
+
+using engine::ui::UIDriver;
+using SDT = EUtil::SymbolDungeonType;
+
+class SymbolTowerTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        Texts({{"Txt_Symbol_Tower_Current_Floor", "Floor {0}"}, {"Txt_Floor", "{0}F"},
+               {"Txt_Condition_Spell_Level", "spells {0} x{1}"}, {"Txt_None_Condition", "none"}});
+        t->Userinfo->clearNormalStoryPvEId = 1010002;
+    }
+    void TearDown() override {
+        UISymbolTower::SetActive(false);
+        UISymbolTowerEnter::SetActive(false);
+        UIContentsLock::SetActive(false);
+        Frame();
+        PveTest::TearDown();
+    }
+    void Floors(std::initializer_list<std::pair<SDT, int32_t>> floors) {
+        t->Userinfo->LastSymbolTowerFloor.emplace();
+        for (auto [type, floor] : floors) t->Userinfo->LastSymbolTowerFloor->Set(type, floor);
+    }
+    UISymbolTower* Open(SDT type) {
+        UISymbolTower::SetActive(true);
+        UISymbolTower* s = UISymbolTower::GetInst();
+        s->Init(type);
+        Frame();
+        return s;
+    }
+};
+
+TEST_F(SymbolTowerTest, TheListOpensFromTheContentsAndShowsEachTowersNextFloor) {
+    Floors({{SDT::Destory, 1}, {SDT::Holy, 2}});
+    LobbyNavigation::GoContents(EUtil::UserContents::SymbolTower);
+    Frame();
+    ASSERT_TRUE(UISymbolTowerEnter::GetActive());
+    auto* list = UISymbolTowerEnter::GetInst();
+    EXPECT_EQ(list->GetSymbolDungeon(SDT::Destory)->label_Floor->text(), "Floor 2");
+    EXPECT_EQ(list->GetSymbolDungeon(SDT::Holy)->label_Floor->text(), "Floor 2");   // the top: no next row
+    EXPECT_EQ(list->GetSymbolDungeon(SDT::Dark)->label_Floor->text(), "Floor 0");   // no entry: none cleared
+    ASSERT_TRUE(UIDriver::Click(list->GetSymbolDungeon(SDT::Destory)->gameObject()));
+    Frame();
+    ASSERT_TRUE(UISymbolTower::GetActive());
+    EXPECT_EQ(UISymbolTower::GetInst()->currentFloor, 2);
+}
+
+TEST_F(SymbolTowerTest, ATowerEndsAtItsOwnTopFloorNotAtTheRowCountOfAllTowers) {
+    // Tower 0 has three floors of the table's five rows.
+    Floors({{SDT::Destory, 3}});
+    UISymbolTower* s = Open(SDT::Destory);
+    EXPECT_TRUE(s->isEnd);
+    EXPECT_EQ(s->currentFloor, 3);
+    ASSERT_TRUE(s->tData);
+    EXPECT_EQ(s->tData->Floor, 3);
+    EXPECT_FALSE(Shown(s->btnOK));
+    EXPECT_TRUE(Shown(s->btnDisable_Complete));
+    EXPECT_FALSE(Logged(engine::LogType::Error, "SymbolDungeonData == null"));
+    s->OnClick_Battle();
+    EXPECT_EQ(Toast(), qoLocalization::Get("Txt_TowerDungeon_Error_Already_Clear"));
+    EXPECT_FALSE(UIFormation::GetActive());
+}
+
+TEST_F(SymbolTowerTest, AMissingProgressEntryOpensAtTheFirstFloor) {
+    t->Userinfo->LastSymbolTowerFloor.reset();
+    UISymbolTower* s = Open(SDT::Holy);
+    EXPECT_FALSE(s->isEnd);
+    EXPECT_EQ(s->currentFloor, 1);
+    EXPECT_EQ(s->gTower[0]->floorCnt, 1);
+    EXPECT_EQ(s->gTower[3]->floorCnt, 4);
+    EXPECT_TRUE(Shown(s->btnOK));
+}
+
+TEST_F(SymbolTowerTest, FloorTapsShowDoneAndLockedFloorsAndTheDisabledButtonSaysWhy) {
+    Floors({{SDT::Destory, 1}});
+    UISymbolTower* s = Open(SDT::Destory);
+    ASSERT_EQ(s->currentFloor, 2);
+    ASSERT_TRUE(UIDriver::Click(s->gTower[0]->gameObject()));  // floor 1, cleared
+    EXPECT_EQ(s->selectFloor, 1);
+    EXPECT_TRUE(Shown(s->btnDisable_Complete));
+    EXPECT_NE(s->rewardGrid->transform()->childCount(), -1);
+    s->OnClick_BattleDis();
+    EXPECT_EQ(Toast(), qoLocalization::Get("Txt_TowerDungeon_Error_Already_Clear"));
+    ASSERT_TRUE(UIDriver::Click(s->gTower[2]->gameObject()));  // floor 3, not reached
+    EXPECT_FALSE(Shown(s->btnDisable_Complete));
+    EXPECT_TRUE(Shown(s->gTower[2]->obj_Lock));
+    s->OnClick_BattleDis();
+    EXPECT_EQ(Toast(), qoLocalization::Get("Txt_TowerDungeon_Error_NotReached_Stage"));
+}
+
+TEST_F(SymbolTowerTest, TheStoryLockOpensTheLockScreenInsteadOfTheFormation) {
+    Floors({{SDT::Destory, 1}});  // floor 2 needs stage 1010003
+    UISymbolTower* s = Open(SDT::Destory);
+    EXPECT_TRUE(Shown(s->Lock_Story));
+    s->OnClick_Battle();
+    Frame();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_FALSE(UIFormation::GetActive());
+}
+
+TEST_F(SymbolTowerTest, TheCurrentFloorGoesToTheFormationOnTheTowersSlotWithItsConditions) {
+    Floors({{SDT::Destory, 0}});
+    CacheDeck(EUtil::BattleSlotMode::SymbolDungeon, 0, {{1, 1001}});
+    UISymbolTower* s = Open(SDT::Destory);
+    EXPECT_EQ(s->gNormalConditionDescs[0]->text(), "spells 3 x5");
+    EXPECT_EQ(s->gNormalConditionDescs[1]->text(), "");  // a condition type without a text
+    s->OnClick_Battle();
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    const auto& info = *t->RecentFormationInfo;
+    EXPECT_EQ(info.SlotMode, EUtil::BattleSlotMode::SymbolDungeon);
+    EXPECT_EQ(info.Mode, ::GameMode::SymbolDungeon);
+    ASSERT_TRUE(info.Extra->SymbolDungeonData);
+    EXPECT_EQ(info.Extra->SymbolDungeonData->Floor, 1);
+}
+
+TEST_F(SymbolTowerTest, TheStepAfterASymbolBattleOpensTheListAndTheTowerJustPlayed) {
+    Floors({{SDT::Holy, 1}});
+    GoToSymbolDungeon step(static_cast<int32_t>(SDT::Holy));
+    step.Show();
+    Frame();
+    EXPECT_TRUE(UISymbolTowerEnter::GetActive());
+    ASSERT_TRUE(UISymbolTower::GetActive());
+    EXPECT_EQ(UISymbolTower::GetInst()->symbol, SDT::Holy);
+    EXPECT_EQ(UISymbolTower::GetInst()->currentFloor, 2);
+}
+
+}  // namespace
