@@ -4,6 +4,7 @@
 
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
@@ -63,13 +64,13 @@ float PlayBattleVoice(std::string_view voice) {
     auto& played = VoicesPlayed();
     played.emplace_back(voice);
     if (played.size() > 64) played.erase(played.begin());
-    engine::GameObject* node = CFunc::BattleBG.get();
+    engine::GameObject* node = CFunc::Scene.BattleBG.get();
     BattleSceneBg* bg = node ? node->GetComponent<BattleSceneBg>() : nullptr;
     return CFunc::SetEventVoice(voice, bg ? bg->vSounds.get() : nullptr);
 }
 
 void ShowBattleBackground(bool on) {
-    engine::GameObject* node = CFunc::BattleBG.get();
+    engine::GameObject* node = CFunc::Scene.BattleBG.get();
     if (!node) return;
     if (auto* bg = node->GetComponent<BattleSceneBg>()) bg->gameObject()->SetActive(on);
 }

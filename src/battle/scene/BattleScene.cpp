@@ -355,12 +355,12 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     (void)kind;
     StageManager* stage = Stage();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
-    engine::GameObject* anchor = CFunc::BGAttachPoint.get();
+    engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
     engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
                                                         anchor ? anchor->transform() : nullptr);
     // The map is the battle background: the result screen's exits hide it.
     bg->AddComponent<BattleClient::Board::BattleSceneBg>();
-    CFunc::BattleBG = bg;
+    CFunc::Scene.BattleBG = bg;
 }
 
 void DestroySceneEffects() {

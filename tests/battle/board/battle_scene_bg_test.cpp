@@ -5,6 +5,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "presentation/EffectCom.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
@@ -83,11 +84,11 @@ TEST_F(BattleSceneBgTest, AttachChildAndTheCameraShakeObject) {
 TEST_F(BattleSceneBgTest, TheBackgroundHidesAndTheSceneEffectsGo) {
     ShowBattleBackground(false);  // no background: nothing happens
     engine::GameObject* lobbyBg = engine::GameObject::Create("ArenaBg");
-    CFunc::BattleBG = lobbyBg;
+    CFunc::Scene.BattleBG = lobbyBg;
     ShowBattleBackground(false);
     EXPECT_TRUE(lobbyBg->activeSelf()) << "a node without the background component is not the battle's";
     BattleScene::BuildBattleMap("Battle_Amode", EUtil::SceneType::BattleZone);
-    engine::GameObject* map = CFunc::BattleBG.get();
+    engine::GameObject* map = CFunc::Scene.BattleBG.get();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map, lobbyBg);
     ShowBattleBackground(false);
@@ -106,8 +107,8 @@ TEST_F(BattleSceneBgTest, TheBackgroundHidesAndTheSceneEffectsGo) {
     EXPECT_FALSE(effectRef);
     EXPECT_TRUE(holderRef);
     EXPECT_TRUE(nestedRef) << "only root objects that carry an effect player go";
-    EXPECT_TRUE(CFunc::BattleBG);
-    CFunc::BattleBG = {};
+    EXPECT_TRUE(CFunc::Scene.BattleBG);
+    CFunc::Scene.BattleBG = {};
 }
 
 }  // namespace

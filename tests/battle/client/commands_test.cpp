@@ -280,8 +280,8 @@ TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
         {6, 2, 1}, {6, 3, 0}, {6, 0, 1}, {7, 1003, 1}, {7, 9999, 1}, {7, 1005, 0},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(c().GetStarCondition({{1, 1, k.condition, k.value}}), k.stars) << k.condition << " " << k.value;
-    EXPECT_EQ(c().GetStarCondition({{1, 1, 6, 2}, {1, 2, 7, 1001}, {1, 3, 4, 0}}), 3);
+        EXPECT_EQ(c().GetStarCondition({{1, 1, k.condition, k.value, ""}}), k.stars) << k.condition << " " << k.value;
+    EXPECT_EQ(c().GetStarCondition({{1, 1, 6, 2, ""}, {1, 2, 7, 1001, ""}, {1, 3, 4, 0, ""}}), 3);
     UnitDataBase::ResetInstanceForTests();
 }
 
