@@ -9,6 +9,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/HookRegistry.h"
@@ -82,7 +83,7 @@ void StageManager::ClearGameLogic() {
     BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
     if (!total) return;
     total->ClearGameLogicTotal();
-    if (const auto& h = BattleEndLinks::Get().releaseBattleController) h();
+    if (BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current()) root->ReleaseBattle();
 }
 
 void StageManager::ResetBattleZone() {
@@ -93,7 +94,7 @@ void StageManager::ResetBattleZone() {
         client->ActionController().CustomStop(true);
         client->IsGameEndC = true;
     }
-    if (const auto& h = BattleEndLinks::Get().destroySceneEffects) h();
+    BattleScene::DestroySceneEffects();
     BattleComplete(nullptr);
     ClearGameLogic();
 }
@@ -179,5 +180,4 @@ void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
     stage->BattleComplete(com);
 }
 
-TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(),
-                releaseBattleController, battleBackground, playConversation, destroySceneEffects);
+TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(), playConversation);

@@ -1,6 +1,7 @@
 #include "battle/board/BattleCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/board/BoardModels.h"
 #include "diagnostics/Debug.h"
@@ -37,6 +38,44 @@ void BattleCamera::MoveStart(USER_INPUT input) {
     }
     UserInput = input;
     FreezeUserInput = true;
+    PrevForardDirection = (transform()->rotation() * engine::Vector3{0.0f, 0.0f, 1.0f}).normalized();
+}
+
+bool BattleCamera::Turn(engine::Vector3 point, engine::Vector3 axis, float degrees, bool flat, float limit) {
+    engine::Transform* t = transform();
+    const engine::Quaternion q = engine::Quaternion::AngleAxis(degrees, axis);
+    t->set_position(point + q * (t->position() - point));
+    t->set_rotation(q * t->rotation());
+    engine::Vector3 forward = t->rotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
+    engine::Vector3 before = PrevForardDirection;
+    if (flat) {
+        PrevForardDirection.y = 0.0f;
+        before.y = 0.0f;
+        forward.y = 0.0f;
+    }
+    if (forward.magnitude() <= 0.0f || before.magnitude() <= 0.0f) return false;
+    float cosine = engine::Vector3::Dot(forward.normalized(), before.normalized());
+    cosine = cosine > 1.0f ? 1.0f : (cosine < -1.0f ? -1.0f : cosine);
+    return std::acos(cosine) * 180.0f / 3.14159265358979f >= limit;
+}
+
+bool BattleCamera::RotateLeft() {
+    return Turn(LookAtPosition, {0.0f, 1.0f, 0.0f}, RotateSpeedHorizontal * engine::Time::deltaTime(), true,
+                RotateAngleHorizontal);
+}
+bool BattleCamera::RotateRight() {
+    return Turn(LookAtPosition, {0.0f, 1.0f, 0.0f}, -RotateSpeedHorizontal * engine::Time::deltaTime(), true,
+                RotateAngleHorizontal);
+}
+bool BattleCamera::RotateUpper() {
+    const engine::Vector3 right = transform()->rotation() * engine::Vector3{1.0f, 0.0f, 0.0f};
+    return Turn(engine::Vector3{0.0f, 0.0f, 0.0f}, right, RotateSpeedVertical * engine::Time::deltaTime(), false,
+                RotateAngleVertical);
+}
+bool BattleCamera::RotateLower() {
+    const engine::Vector3 right = transform()->rotation() * engine::Vector3{1.0f, 0.0f, 0.0f};
+    return Turn(engine::Vector3{0.0f, 0.0f, 0.0f}, right, -RotateSpeedVertical * engine::Time::deltaTime(), false,
+                RotateAngleVertical);
 }
 
 void BattleCamera::MoveFinished() {

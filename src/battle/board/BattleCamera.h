@@ -50,6 +50,13 @@ public:
     engine::Vector2 NewTouchedPosition, OldTouchedPosition;
     bool FreezeUserInput = false;
     bool IsTrace = false;
+    // The scripted turns: the forward direction when the move started, the turn limits and
+    // speeds in degrees (per second).
+    engine::Vector3 PrevForardDirection{0.0f, 0.0f, 0.0f};
+    float RotateAngleHorizontal = 45.0f;
+    float RotateAngleVertical = 15.0f;
+    float RotateSpeedHorizontal = 90.0f;
+    float RotateSpeedVertical = 45.0f;
 
     void Awake() override;
     void LateUpdate() override;
@@ -68,6 +75,16 @@ public:
     void MoveLookAtPoint(engine::Vector3 move);
     bool UpdateFOV(float speed);
     void GetUserInput();
+    // One frame of a scripted turn; true once the turn has reached its limit. Left and right
+    // turn about the vertical axis through the look-at point, upper and lower about the
+    // camera's right axis through the world origin.
+    bool RotateLeft();
+    bool RotateRight();
+    bool RotateUpper();
+    bool RotateLower();
+
+private:
+    bool Turn(engine::Vector3 point, engine::Vector3 axis, float degrees, bool flat, float limit);
 };
 
 }  // namespace BattleClient::Board

@@ -3,6 +3,9 @@
 #include <map>
 
 #include "battle/rules/GameStartInfo.h"
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
@@ -49,6 +52,27 @@ void BattleSceneBg::SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* s
     }
     for (engine::GameObject* go : Phase2_NoneEffectBlock)
         if (go) go->SetActive(!on);
+}
+
+std::vector<std::string>& VoicesPlayed() {
+    static std::vector<std::string> played;
+    return played;
+}
+
+float PlayBattleVoice(std::string_view voice) {
+    if (voice.empty()) return 0.0f;
+    auto& played = VoicesPlayed();
+    played.emplace_back(voice);
+    if (played.size() > 64) played.erase(played.begin());
+    engine::GameObject* node = CFunc::Scene.BattleBG.get();
+    BattleSceneBg* bg = node ? node->GetComponent<BattleSceneBg>() : nullptr;
+    return CFunc::SetEventVoice(voice, bg ? bg->vSounds.get() : nullptr);
+}
+
+void ShowBattleBackground(bool on) {
+    engine::GameObject* node = CFunc::Scene.BattleBG.get();
+    if (!node) return;
+    if (auto* bg = node->GetComponent<BattleSceneBg>()) bg->gameObject()->SetActive(on);
 }
 
 std::optional<std::string> GetBattleMap(std::string_view mapID) {

@@ -13,7 +13,9 @@
 #include "battle/rules/BattleEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
+class qoVoiceSound;
 namespace engine {
 class GameObject;
 }
@@ -33,6 +35,8 @@ public:
     std::vector<engine::GameObject*> BattleBg;
     std::vector<engine::GameObject*> BattleBgLight;
     std::vector<engine::GameObject*> gSounds;
+    // The voice player of the battle's units.
+    engine::Ref<qoVoiceSound> vSounds;
     engine::GameObject* gVideo = nullptr;
     std::vector<engine::Color> ambientLight;
     std::vector<engine::GameObject*> Phase2_EffectBlock;
@@ -49,6 +53,15 @@ public:
     void SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* start, float stageNotApplyMagneticField,
                         bool scuffleTest = false);
 };
+
+// Plays a unit's voice clip on the battle background's voice player; the clip's length (0
+// without a player or a clip). Every name played is kept, newest last (at most 64).
+float PlayBattleVoice(std::string_view voice);
+std::vector<std::string>& VoicesPlayed();
+
+// Shows or hides the battle background object (the node CFunc holds, when it carries the
+// background component); nothing without one.
+void ShowBattleBackground(bool on);
 
 // "a", "b", "c", "raid" → the battle scene's name; none for any other id.
 std::optional<std::string> GetBattleMap(std::string_view mapID);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
@@ -12,6 +13,8 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "engine/GameObject.h"
+#include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
@@ -221,6 +224,7 @@ void Model_Unit::Update() {
         switch (deathStep_) {
             case 1:
                 lastDialogue = 2;  // the death line
+                Speak(EUtil::DialogueType::Die, UnitSayTime, false);
                 Animate("dead");
                 deathStep_ = 2;
                 deathWait_ = 0.5f;
@@ -270,11 +274,72 @@ void Model_Unit::Dialogue(std::string_view line, float seconds) {
     } else {
         text = parts[0];
     }
-    // No voice clips ship: a line with a voice plays nothing and its bubble lasts the given time.
+    // With a time the voice plays and the bubble lasts the voice (the given time when no clip
+    // ships); without one no voice plays.
     lastVoice = seconds > 0 ? std::string(voice) : std::string();
+    float length = 0.0f;
+    if (!lastVoice.empty()) length = PlayBattleVoice(lastVoice);
     balloonText = std::string(text);
     balloonShown = true;
-    balloonTime = seconds > 0 ? seconds : UnitSayTime;
+    balloonTime = seconds > 0 ? (length > 0 ? length : seconds) : UnitSayTime;
+}
+
+std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster) {
+    std::optional<::UnitMetaData> row;
+    if (isMonster) {
+        if (auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) row = monster->UnitData;
+    } else {
+        row = UnitDataBase::GetUnitMetaData(unitId);
+    }
+    if (!row) return std::nullopt;
+    return UnitDataBase::GetUnitStoryData(row->StoryID);
+}
+
+std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& story, uint32_t pick) {
+    using T = EUtil::DialogueType;
+    switch (type) {
+        case T::Wait:
+            return story.Wait && !story.Wait->empty() ? (*story.Wait)[pick % story.Wait->size()] : std::string();
+        case T::Die:
+            return story.Die;
+        case T::Upgrade:
+            return story.Upgrade;
+        case T::Skill_01:
+            return story.Skill01;
+        case T::Attack:
+            return story.Attack;
+        case T::Damage:
+            return story.Damage;
+        case T::GetUnit:
+            return story.GetUnit;
+        case T::Dispatch:
+            return story.DisPatch;
+        case T::Title:
+            return story.Title;
+        default:
+            return {};
+    }
+}
+
+void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
+    BattleUnitInfo* u = CurrentInfo();
+    if (!u || !u->CurrentInfo) return;
+    const auto story = UnitStoryOf(u->CurrentInfo->UnitID, u->CurrentInfo->IsMonster);
+    if (!story) {
+        Debug::Log("Not Find UnitName", DLogType::Log);
+        return;
+    }
+    const std::string key = DialogueKey(type, *story, ++speakCount_);
+    if (key.empty() || !MyTeamC()) return;
+    if (type == EUtil::DialogueType::Attack || type == EUtil::DialogueType::Damage) {
+        // The key is the voice itself; a counter-attack stays silent.
+        if (!isReAttack) {
+            lastVoice = key;
+            PlayBattleVoice(key);
+        }
+        return;
+    }
+    Dialogue(qoLocalization::Get(key), time);
 }
 
 void Model_Unit::DestroyUnit() {

@@ -4,6 +4,9 @@
 // and show what the commands tell them (clips, walks, highlights, colours, death).
 #pragma once
 
+#include "core/enums/UiEnums.h"
+#include "data/UnitDataBase.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -160,8 +163,13 @@ public:
     bool partsShown = true;
     // The speech bubble: a "voice|text" or "x|voice|text" line shows its text; seconds it stays.
     void Dialogue(std::string_view line, float seconds);
+    // The unit's own line of a dialogue type from its story row, on the player's side only: the
+    // attack and damage lines are voices alone (none for a counter-attack); the others show
+    // their text, with the voice when time is above 0.
+    void Speak(EUtil::DialogueType type, float time, bool isReAttack);
     std::string lastVoice;
     float balloonTime = 0.0f;
+    uint32_t speakCount_ = 0;
     // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones
     // come; a full change without a list removes all.
     void SetUnitAbStates(const BattleCommon::BattleUnitInfo& info, bool allChange);
@@ -239,5 +247,10 @@ public:
 private:
     GameLogic_Client& client_;
 };
+
+// The story row of a unit (a monster's through its own unit row); none without one.
+std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster);
+// The line key of a dialogue type in a story row; pick chooses among the waiting lines.
+std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& story, uint32_t pick);
 
 }  // namespace BattleClient::Board

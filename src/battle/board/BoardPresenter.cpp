@@ -2,11 +2,16 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "battle/board/BoardTouch.h"
 #include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/SkillModels.h"
+#include "data/qoLocalization.h"
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleMessage.h"
@@ -33,6 +38,8 @@ int32_t ToInt(std::string_view text) {
     return v;
 }
 constexpr int32_t kRingFrames = 30;
+// The ab-state a boss holds while it is immune to the boss-immune add-options.
+constexpr int32_t kBossImmuneAbState = 7000;
 BoardPresenter* g_current = nullptr;
 }  // namespace
 
@@ -161,7 +168,14 @@ void BoardPresenter::BlockShake(int32_t blockID) {
 }
 
 void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
-    if (Model_Unit* m = Unit(originID)) m->lastDialogue = dialogueType;
+    Model_Unit* m = Unit(originID);
+    if (!m) return;
+    m->lastDialogue = dialogueType;
+    bool reattack = false;
+    if (GameLogic_Client* client = Client())
+        if (const auto& cmd = client->ActionController().CurrentCommand)
+            if (auto attack = std::dynamic_pointer_cast<Action_Attack>(cmd->Action)) reattack = attack->IsReattack;
+    m->Speak(static_cast<EUtil::DialogueType>(dialogueType), 0.0f, reattack);
 }
 
 double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
@@ -200,6 +214,71 @@ bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t 
     return false;
 }
 
+void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    LogSkillInfo use;
+    if (skill) use.Skill = std::make_shared<const BattleCommon::SkillCommonData>(*skill);
+    if (BattleUnitInfo* unit = client->GetUnitInfoC(unitID)) {
+        const LogUnitInfo shot(unit, client->MyTeamIndex());
+        use.Target = shot;
+        use.Select = shot;
+    }
+    Log.AddLog(std::make_shared<LogSkillActionInfo>(std::move(use), my));
+}
+
+void BoardPresenter::LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) {
+    GameLogic_Client* client = Client();
+    if (!client) return;
+    namespace GC = BattleCommon::GameLogic_Common;
+    using BattleCommon::Skill::SkillTypeStat;
+    const TeamIndex mine = client->MyTeamIndex();
+    bool buffBlockSeen = false;
+    bool magneticSeen = false;
+    for (const auto& [seq, effects] : group.SkillGroupEffects) {
+        (void)seq;
+        for (const auto& effect : effects) {
+            if (!effect || !effect->TargetPos || effect->TargetPos->SelectTarget != SelectTargetType::Unit) continue;
+            BattleUnitInfo* unit = client->GetUnitInfoC(effect->TargetPos->SelectTargetID);
+            const BattleCommon::AbStateCommonData* ab = effect->AbState.get();
+            const auto option = ab ? ab->AddOption() : BattleCommon::Skill::AddOption::None;
+            if (GC::IsTrapState(option)) {
+                Log.AddLog(std::make_shared<LogTrapInfo>(my));
+            } else if (!buffBlockSeen && ab && ab->BuffType() == static_cast<BattleCommon::Skill::BuffType>(3)) {
+                buffBlockSeen = true;
+                if (unit) Log.AddLog(std::make_shared<LogBuffBlockActionInfo>(LogUnitInfo(unit, mine)));
+            } else if (!magneticSeen && ab && ab->ID() == GC::MagneticFieldAbStateSkillID) {
+                magneticSeen = true;
+                if (unit) Log.AddLog(std::make_shared<LogMagneticActionInfo>(LogUnitInfo(unit, mine)));
+            }
+            const SkillTypeStat stat =
+                ab ? GC::GetSkillTypeStat(ab->statType) : SkillTypeStat::None;
+            if (stat == SkillTypeStat::Immune_Effect) continue;
+            auto detail = std::make_shared<AddLogGroupActionInfo>();
+            detail->AddOption = static_cast<int32_t>(option);
+            detail->SkillType = ab ? static_cast<int32_t>(ab->statType) : 0;
+            detail->Amount = effect->SkillValue;
+            detail->Target = LogUnitInfo(unit, mine);
+            detail->AddEffect = stat == SkillTypeStat::HPDown              ? AttackAddEffect::Damage
+                                : stat == SkillTypeStat::HPUp              ? AttackAddEffect::Absorb
+                                : stat == SkillTypeStat::AddUnitSkillCount ? AttackAddEffect::UnitSkillCount
+                                                                           : AttackAddEffect::Default;
+            bool bossGuard = false;
+            if (unit && unit->CurrentInfo)
+                for (const auto& held : unit->CurrentInfo->AbStates)
+                    if (held && held->Row().ID() == kBossImmuneAbState) bossGuard = true;
+            detail->Immune = ab && GC::IsBossImmuneAddOption(*ab) && bossGuard;
+            Log.AddLog(detail);
+        }
+    }
+    Log.SetAddAdditionalLog();
+}
+
+bool BoardPresenter::DialogueProcessing() const {
+    const Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::s_inst;
+    return overlay && overlay->IsProcessing();
+}
+
 std::optional<double> BoardPresenter::GroupEffect(std::string_view, int32_t) { return std::nullopt; }
 
 std::string BoardPresenter::ActionNameOf(int32_t, int32_t) const { return {}; }
@@ -225,6 +304,19 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
             overlay->StartConversation(talk->Data);
         }
         return;
+    }
+    if (step == "UIBattleOption.MyTurnChange" || step == "MyTurnChange") {
+        // The turn display's record, with the counter's text as the bar shows it.
+        if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {
+            const BattleCommon::BattleInfo& info = *client->BattleInfoClient;
+            const int32_t phase = info.CurrentPhase();
+            const std::string counter = UIBattleOption::TurnCounterText(
+                phase, info.GetCurrentPhaseTurn(), info.GetPhaseMaxTurn(1), info.GetPhaseMaxTurn(2),
+                info.GetPhaseMaxTurn(phase), client->Rule.EndPhaseRule() == 1, nullptr);
+            const bool my = detail == "mine" || detail == "true";
+            Log.AddLog(std::make_shared<LogTurnEndInfo>(
+                my, phase == 1 || phase == 2 ? counter : qoLocalization::Get("Txt_SuddenDeath") + counter));
+        }
     }
     if (step == "LastDragCancel") {
         Board::UnitDragDrop::LastDragCancel();
@@ -303,6 +395,31 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         s.color = SlotColor(*b);
         out.push_back(s);
     }
+    // The attack lines the input shows: from the attacker over its move block to the block it
+    // attacks (a counter-attack in another colour), drawn over the blocks and under the
+    // units.
+    if (input_)
+        for (const auto& line : input_->attackDrawLine) {
+            if (!line.shown) continue;
+            Model_Unit* attacker = Unit(line.attacker);
+            Model_Block* to = Block(line.attackBlock);
+            if (!attacker || !to) continue;
+            const engine::Color color =
+                line.counter ? engine::Color::FromBytes(255, 150, 60) : engine::Color::FromBytes(255, 70, 70);
+            engine::Vector3 from = attacker->transform()->position();
+            std::vector<engine::Vector3> points{from};
+            if (Model_Block* via = line.moveBlock ? Block(line.moveBlock) : nullptr) points.push_back(via->transform()->position());
+            points.push_back(to->transform()->position());
+            for (size_t i = 0; i + 1 < points.size(); ++i) {
+                BoardShape s;
+                s.kind = BoardShape::Kind::Line;
+                s.corners[0] = points[i];
+                s.corners[1] = points[i + 1];
+                s.radius = 5.0f;
+                s.color = color;
+                out.push_back(s);
+            }
+        }
     GameLogic_Client* client = Client();
     for (const auto& [id, m] : registry_->Units) {
         if (!m->modelAlive) continue;

@@ -80,6 +80,9 @@ public:
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
     void BoardStep(std::string_view step, std::string_view detail) override;
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
+    void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override;
+    void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override;
+    bool DialogueProcessing() const override;
 
     // ---- BoardSource ----
     void CollectShapes(std::vector<engine::render::BoardShape>& out) const override;

@@ -64,6 +64,22 @@ struct GameEndRequest {
         double SkillCountRatio = 0;
     };
     std::vector<UnitRecord> Units;
+    // Character story: the stage's group and sequence, the mode (0 normal, 1 challenge, 100 the
+    // infinity story). Collection: the collection group and its step.
+    int32_t StoryId = 0;
+    int32_t StorySeq = 0;
+    int32_t ModeType = 0;
+    int32_t GroupID = 0;
+    int32_t GroupSeq = 0;
+    // Guild battle: the enemy units in team order with their HP as a fraction of the maximum (0
+    // when dead), the player's unit ids and the skill symbol of the first card of the deck.
+    struct GuildUnitHp {
+        int32_t UnitID = 0;
+        double HpRatio = 0;
+    };
+    std::vector<GuildUnitHp> EnemyUnits;
+    std::vector<int32_t> OwnUnitIDs;
+    int32_t SkillSymbolID = 0;
 };
 
 class IBattleServerRelay {

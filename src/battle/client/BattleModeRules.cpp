@@ -2,7 +2,25 @@
 
 #include <string_view>
 
+#include "core/enums/ContentEnums.h"
+#include "state/EventRecords.h"
+
 namespace BattleClient::BattleModeRules {
+
+std::optional<int32_t> ClosingNoSpellEventMinutes(GameMode mode,
+                                                  const std::vector<std::shared_ptr<qoDB::EventInfo>>* events,
+                                                  base::DateTime now) {
+    if ((mode != GameMode::NoSpellArena && mode != GameMode::NoSpellArnea_AI) || !events) return std::nullopt;
+    for (const auto& ev : *events) {
+        if (!ev || !ev->Data || ev->Data->EventType != EUtil::EventDataType::NoSpellArena) continue;
+        const bool open = ev->StartTime <= now ? (ev->CloseTime > now || ev->Forever) : ev->Forever;
+        if (!open) continue;
+        const double left = (ev->EndTime - now).TotalMinutes();
+        if (left >= 0 && left < 5) return static_cast<int32_t>(left);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 bool IsBattleSceneName(std::string_view name) {
     return name == "Battle_Amode" || name == "Battle_Bmode" || name == "Battle_Cmode" || name == "Raid";

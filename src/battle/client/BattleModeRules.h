@@ -5,13 +5,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
 
+namespace qoDB {
+class EventInfo;
+}
+
 namespace BattleClient::BattleModeRules {
+
+// The no-spell arena's closing event: in the modes 19 and 20, the whole minutes (truncated) left
+// of the first open no-spell arena event (type 2000) when it ends less than 5 minutes from now;
+// none otherwise. Open: started and not closed yet, or marked forever (a forever event counts
+// whether or not it has started).
+std::optional<int32_t> ClosingNoSpellEventMinutes(GameMode mode,
+                                                  const std::vector<std::shared_ptr<qoDB::EventInfo>>* events,
+                                                  base::DateTime now);
 
 // The active scene is one of the turn-battle scenes.
 bool IsBattleSceneName(std::string_view sceneName);

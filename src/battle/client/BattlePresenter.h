@@ -16,11 +16,13 @@
 #include "battle/rules/BattleEnums.h"
 
 namespace BattleCommon {
+class Action_SkillGroup;
 class Action_UIShowTarget;
 class BattleBlockInfo;
 class BattleUnitInfo;
 class BattleUserInfo;
 class CardSkillInfo;
+class SkillCommonData;
 struct UnitConversation;
 struct UnitConversationData;
 }  // namespace BattleCommon
@@ -77,6 +79,21 @@ public:
     }
     // A select reply for the player: the board shows its blocks. Default: nothing.
     virtual void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) { (void)targets; }
+    // The battle log's skill records, written by the commands as they play (the board keeps the
+    // log): a skill used, naming the unit it targets and selects (a unit skill: the using unit;
+    // a card skill: the unit on its target block); a skill group presented (its trap, buff-block
+    // and magnetic-field records and the numbers that followed). Default: nothing.
+    virtual void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
+        (void)skill;
+        (void)unitID;
+        (void)my;
+    }
+    virtual void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) {
+        (void)group;
+        (void)my;
+    }
+    // The dialogue overlay is still playing a conversation scene. Default: no overlay.
+    virtual bool DialogueProcessing() const { return false; }
 };
 
 // The panels of the battle HUD.
@@ -134,6 +151,13 @@ public:
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override {
         board_.ShowDamage(targetID, text, kind);
     }
+    void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override {
+        board_.LogSkillUse(skill, unitID, my);
+    }
+    void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override {
+        board_.LogSkillGroup(group, my);
+    }
+    bool DialogueProcessing() const override { return board_.DialogueProcessing(); }
 
     void Toast(std::string_view text) override { hud_.Toast(text); }
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {

@@ -131,6 +131,8 @@ public:
 
     // ---- the end ----
     void SendGameEnd(std::shared_ptr<BattleCommon::Action_GameEnd> end);
+    // The guild battle's end values: the enemy units' HP, the own unit ids, the skill symbol.
+    void GuildBattleEndData(GameEndRequest& r) const;
     void SetAbort();
     int32_t GetStarCondition(const std::vector<StarCondition>& rows) const;
     std::vector<GameEndRequest::UnitRecord> GetBattleEndUnitData(bool isWin) const;

@@ -1,6 +1,7 @@
 // The battle's end on the client: what is reported in each game mode, the star count, the daily
 // dungeon's unit records, surrender, and the closing presentation.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,10 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "core/enums/UnitEnums.h"
+#include "data/MonsterDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 
 namespace BattleClient {
@@ -87,15 +92,25 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
             break;
         case GameMode::CharacterPve:
             r.Request = "SendCharStoryBattleEnd";
+            if (const auto& stage = total_.Setup().Character) {
+                r.StoryId = stage->GroupId;
+                r.StorySeq = stage->Seq;
+                r.ModeType = stage->StoryType == 100 ? 100 : stage->GroupId != stage->NormalModeGroupId ? 1 : 0;
+            }
             break;
         case GameMode::CollectionPvE:
             r.Request = "SendCollectionBattleEnd";
+            if (const auto& step = total_.Setup().Collection) {
+                r.GroupID = step->GroupID;
+                r.GroupSeq = step->Seq;
+            }
             break;
         case GameMode::AsyncPvpAttack:
             return;
         case GameMode::GuildBattle:
             r.Request = "SendGuildBattleEnd";
             total_.AfterGameEnd = AfterGameEndData{end, {}};
+            GuildBattleEndData(r);
             break;
         case GameMode::SymbolDungeon:
             r.Request = "SendSymbolDungeonEnd";
@@ -109,6 +124,25 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
             break;
     }
     total_.Reports().SendGameEnd(r);
+}
+
+void GameLogic_Client::GuildBattleEndData(GameEndRequest& r) const {
+    if (BattleInfoDirect) {
+        for (BattleUnitInfo* unit : BattleInfoDirect->GetUnits(GC::GetReverseTeamIndex(myTeam_))) {
+            if (!unit || !unit->CurrentInfo) continue;
+            const int64_t maxHp = unit->CurrentInfo->Stat().MaxHP();
+            const double ratio = unit->IsDie() || maxHp <= 0
+                                     ? 0.0
+                                     : static_cast<double>(unit->CurrentInfo->Stat().HP()) / static_cast<double>(maxHp);
+            r.EnemyUnits.push_back({unit->CurrentInfo->UnitID, ratio});
+        }
+        for (BattleUnitInfo* unit : BattleInfoDirect->GetUnits(myTeam_))
+            if (unit && unit->CurrentInfo) r.OwnUnitIDs.push_back(unit->CurrentInfo->UnitID);
+    }
+    const BattleUserStartInfo* my = total_.StartInfo() ? total_.StartInfo()->My() : nullptr;
+    if (my && !my->SkillDeck.empty() && my->SkillDeck.front())
+        if (auto row = SkillDataBase::I().GetSkillData(my->SkillDeck.front()->SkillID))
+            r.SkillSymbolID = row->UseUnitID;
 }
 
 void GameLogic_Client::SetAbort() {
@@ -126,6 +160,16 @@ void GameLogic_Client::SetAbort() {
     actionController->AddCommand(std::make_shared<Action_SendGameEnd>(end));
     sendGameEnd = true;
 }
+
+namespace {
+// The rarity of the unit row shown for a unit: a monster's own row first, else the unit table's;
+// none when neither has one (such a unit does not count).
+std::optional<EUtil::Rarity> ShownRarity(int32_t unitId) {
+    if (auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) return monster->UnitData.Rarity;
+    if (auto row = UnitDataBase::GetUnitMetaData(unitId)) return row->Rarity;
+    return std::nullopt;
+}
+}  // namespace
 
 int32_t GameLogic_Client::GetStarCondition(const std::vector<StarCondition>& rows) const {
     if (rows.empty() || !BattleInfoDirect) return 0;
@@ -150,11 +194,17 @@ int32_t GameLogic_Client::GetStarCondition(const std::vector<StarCondition>& row
             case 5:
                 holds = my && my->SkillSymbolID == row.value;
                 break;
-            case 6:
-                // The rarity of each deck unit comes from the client's unit table, which is the
-                // result screen's to read: counted as not satisfied here.
-                holds = false;
+            case 6: {
+                int32_t below = 0;
+                if (my)
+                    for (const auto& unit : my->UnitDeck)
+                        if (unit) {
+                            const auto rarity = ShownRarity(unit->UnitID);
+                            if (rarity && *rarity < EUtil::Rarity::Legend) ++below;
+                        }
+                holds = below >= row.value;
                 break;
+            }
             case 7:
                 if (my)
                     for (const auto& unit : my->UnitDeck)

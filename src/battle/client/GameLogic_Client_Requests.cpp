@@ -1,4 +1,7 @@
 // The request builders of the battle client, full auto and the AI's set-up.
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -10,6 +13,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "data/MonsterDataBase.h"
 #include "diagnostics/Debug.h"
 
 namespace BattleClient {
@@ -136,11 +140,29 @@ void GameLogic_Client::InitAI() {
     if (GameLogic_Common::IsRealTimePvp(total_.Mode())) return;
     const GameStartInfo& info = *total_.StartInfo();
     const IBattleTables& tables = total_.DataBase().Tables();
-    int32_t aiSet = 0;
-    if (auto row = tables.GetAIUnitData(info.AiID)) aiSet = row->AIID;
+    std::optional<int32_t> aiSet;
+    if (total_.Setup().AsyncPvp) {
+        const BattleUserStartInfo* my = info.My();
+        int32_t rank = my ? my->CommonInfo.ArenaGrade : 0;
+        if (rank < 2) rank = 1;
+        if (const auto range = MonsterDataBase::I().GetAiPVPRangeData(rank)) {
+            // A reversed row draws from its two ends all the same.
+            std::mt19937 draw(static_cast<uint32_t>(total_.Setup().Seed));
+            aiSet = std::uniform_int_distribution<int32_t>(std::min(range->MinAiID, range->MaxAiID),
+                                                           std::max(range->MinAiID, range->MaxAiID))(draw);
+        } else {
+            // Without its rank's row the battle still gets the enemy team's AI (no AI at all
+            // would leave the opponent's turns unplayed).
+            Debug::LogError("[SetBattleController] Arena wrong, grade : " + std::to_string(rank));
+        }
+    }
+    if (!aiSet) {
+        aiSet = 0;
+        if (auto row = tables.GetAIUnitData(info.AiID)) aiSet = row->AIID;
+    }
     AiController = std::make_unique<BattleAIController>(*this, total_.Setup().Seed);
-    AiController->SetEnemyAiData(tables, aiSet);
-    AiController->SetMyAiData(tables, aiSet);
+    AiController->SetEnemyAiData(tables, *aiSet);
+    AiController->SetMyAiData(tables, *aiSet);
 }
 
 bool GameLogic_Client::EnableFullAutoOn(bool) const {

@@ -123,6 +123,12 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
 
 void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> message) {
     if (!message || !client) return;
+    // One turn end at a time, whichever road sends it (the button, the timer, the AI): a second
+    // one would be refused, or end the opponent's turn too.
+    if (message->MessageType == MessageType::TurnEnd && turnEndAwaitsReply_) {
+        Debug::Log("[SendBattleMessage] a turn end already awaits its reply; not sent again", DLogType::Log);
+        return;
+    }
     switch (message->MessageType) {
         case MessageType::Attack:
         case MessageType::CharmAttack:
@@ -311,8 +317,7 @@ void GameLogic_Total::Tick() {
 
 void GameLogic_Total::EndTurn_OnTime() {
     if (!client || !client->IsMyTurn() || client->IsGameEnd()) return;
-    // The player's own turn end is still on its way to the game server: a second one would be
-    // refused, or end the opponent's turn too.
+    // The player's own turn end is still on its way: the bar keeps its look, nothing is sent.
     if (turnEndAwaitsReply_) return;
     presenter_.Hud("EndTurn_OnTime", "");
     client->SetTurnEnd();

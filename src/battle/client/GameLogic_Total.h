@@ -56,6 +56,23 @@ struct BattleClientSetup {
     int64_t MyUserID = 0;
     bool IsTutorial = false;
     bool IsFirstTutorial = false;
+    // A character story stage: its group and sequence, the story's type and normal-mode group.
+    struct CharacterStage {
+        int32_t GroupId = 0;
+        int32_t Seq = 0;
+        int32_t StoryType = 0;
+        int32_t NormalModeGroupId = 0;
+    };
+    std::optional<CharacterStage> Character;
+    // A collection step: its group and sequence.
+    struct CollectionStep {
+        int32_t GroupID = 0;
+        int32_t Seq = 0;
+    };
+    std::optional<CollectionStep> Collection;
+    // Played against another player's deck (the descriptor's IsAsyncPvp): the AI set comes from
+    // the player's arena rank.
+    bool AsyncPvp = false;
     // The story stage of a story battle (its extra battle info); none: nothing is reported.
     struct StoryStage {
         bool Hard = false;

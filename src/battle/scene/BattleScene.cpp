@@ -1,9 +1,11 @@
 #include "battle/scene/BattleScene.h"
 
+#include <any>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
@@ -17,6 +19,7 @@
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
@@ -28,6 +31,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "presentation/EffectCom.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
@@ -159,6 +163,24 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     setup.Seed = ai > 0 ? ai : 1;
     setup.MyUserID = myUserId;
     setup.IsTutorial = begin.IsTutorial;
+    setup.AsyncPvp = begin.IsAsyncPvp();
+    const auto& more = begin.ExtraBattleInfo;
+    if (more && more->CharacterStageData) {
+        BattleClient::BattleClientSetup::CharacterStage stage;
+        stage.GroupId = more->CharacterStageData->GroupId;
+        stage.Seq = more->CharacterStageData->Seq;
+        if (more->CharacterStoryData) {
+            stage.StoryType = static_cast<int32_t>(more->CharacterStoryData->Type);
+            stage.NormalModeGroupId = more->CharacterStoryData->NormalModeGroupId;
+        }
+        setup.Character = stage;
+    }
+    if (more) {
+        // The collection screen hands its step row over as it has it.
+        const auto* row = std::any_cast<CollectionGroupData>(&more->CollectionData);
+        if (!row) row = std::any_cast<CollectionGroupData>(&more->CollectionInfo);
+        if (row) setup.Collection = BattleClient::BattleClientSetup::CollectionStep{row->GroupID, row->Seq};
+    }
     const auto& extra = begin.ExtraBattleInfo;
     if (begin.GameMode == GameMode::StoryPvE) {
         BattleClient::BattleClientSetup::StoryStage story;
@@ -258,6 +280,11 @@ void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
     CompleteBattleFromClient(view);
 }
 
+void BattleSceneRoot::ReleaseBattle() {
+    if (total_) Say("released");
+    total_.reset();
+}
+
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
@@ -329,8 +356,16 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     StageManager* stage = Stage();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
     engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
-    engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
-                               anchor ? anchor->transform() : nullptr);
+    engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
+                                                        anchor ? anchor->transform() : nullptr);
+    // The map is the battle background: the result screen's exits hide it.
+    bg->AddComponent<BattleClient::Board::BattleSceneBg>();
+    CFunc::Scene.BattleBG = bg;
+}
+
+void DestroySceneEffects() {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root && root->GetComponent<EffectCom>()) engine::Object::Destroy(root);
 }
 
 void SetUpBattle(StageManager& stage) {

@@ -75,6 +75,10 @@ public:
     void OnEndRefused();
     bool EndRefused() const { return endRefused_; }
 
+    // The stage manager is done with the battle (its controller already cleared): the battle
+    // goes now, the scene's presenter with the scene.
+    void ReleaseBattle();
+
     void OnDestroy() override;
     // The battles completed (or given up after a refused end report) since start-up.
     static int32_t FinishedBattles();
@@ -101,6 +105,9 @@ private:
 void Register();
 // The scene's map object under the background anchor, named after the descriptor's map.
 void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind);
+// Destroys every root object of the active scene that carries an effect player (a battle zone
+// torn down mid-play leaves none behind).
+void DestroySceneEffects();
 // Builds the root, starts the battle and lets the stage manager's load go on.
 void SetUpBattle(StageManager& stage);
 // After the scene is set up: the opening plays.

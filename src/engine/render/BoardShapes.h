@@ -25,6 +25,7 @@ struct BoardShape {
         Block = 0,   // a tile: the quad of `corners`
         Unit = 1,    // a disc of `radius` pixels at `position`, with `label` under it
         Effect = 2,  // a ring of `radius` pixels at `position`
+        Line = 3,    // a stroke of `radius` pixels' width from `corners[0]` to `corners[1]`
     };
     Kind kind = Kind::Block;
     Vector3 corners[4];  // Block: in order around the tile

@@ -368,6 +368,18 @@ void Renderer::Impl::DrawBoard() {
                     cairo_stroke(cr);
                     break;
                 }
+                case BoardShape::Kind::Line: {
+                    Pt a = place(shape.corners[0]);
+                    Pt b = place(shape.corners[1]);
+                    if (behind) break;
+                    cairo_move_to(cr, a.x, a.y);
+                    cairo_line_to(cr, b.x, b.y);
+                    SetColor(cr, shape.color, 1.0f);
+                    cairo_set_line_width(cr, shape.radius);
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_stroke(cr);
+                    break;
+                }
             }
             cairo_new_path(cr);
         }

@@ -3,6 +3,7 @@
 // return to the lobby and tears the battle down.
 #include <string>
 
+#include "battle/board/BattleSceneBg.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -97,7 +98,7 @@ void UIBattleResult::ExitCommon() {
     }
     events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
     events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
-    if (const auto& bg = BattleEndLinks::Get().battleBackground) bg(false);
+    BattleClient::Board::ShowBattleBackground(false);
     StageManager* stage = Stage();
     const bool win = _info && _info->GameDecisionType == EUtil::GameResult::Win;
     // The queued steps follow the end scene; a scene that does not start leaves them to the queue.

@@ -22,6 +22,41 @@ protected:
     }
 };
 
+// A scripted turn runs frame by frame until its limit: 45 degrees about the look-at point for
+// left and right (about half a second at 90 degrees a second), 15 for upper and lower.
+TEST_F(BattleCameraTest, ScriptedTurnsStopAtTheirLimits) {
+    BattleCamera* cam = Make();
+    Frame();  // placed at its offset, looking at the look-at point
+    // The free placement of each frame stays off while the turns are looked at alone.
+    cam->set_enabled(false);
+    const auto frames = [&](bool (BattleCamera::*turn)()) {
+        cam->MoveFinished();
+        cam->MoveStart(BattleCamera::USER_INPUT::ROTATE_LEFT);
+        for (int i = 1; i <= 200; ++i) {
+            Frame();
+            if ((cam->*turn)()) return i;
+        }
+        return 0;
+    };
+    const engine::Vector3 start = cam->transform()->position();
+    const int left = frames(&BattleCamera::RotateLeft);
+    EXPECT_GE(left, 20);
+    EXPECT_LE(left, 30) << "45 degrees at 90 a second in 0.02 s frames";
+    const float radius = engine::Vector3::Distance(
+        engine::Vector3{start.x, 0, start.z}, engine::Vector3{cam->LookAtPosition.x, 0, cam->LookAtPosition.z});
+    const engine::Vector3 now = cam->transform()->position();
+    EXPECT_NEAR(engine::Vector3::Distance(engine::Vector3{now.x, 0, now.z},
+                                          engine::Vector3{cam->LookAtPosition.x, 0, cam->LookAtPosition.z}),
+                radius, 1e-3f)
+        << "about the look-at point";
+    EXPECT_NEAR(now.y, start.y, 1e-4f);
+    EXPECT_GT(frames(&BattleCamera::RotateRight), 0);
+    const int upper = frames(&BattleCamera::RotateUpper);
+    EXPECT_GE(upper, 14);
+    EXPECT_LE(upper, 20) << "15 degrees at 45 a second";
+    EXPECT_GT(frames(&BattleCamera::RotateLower), 0);
+}
+
 TEST_F(BattleCameraTest, ZoomStaysWithinItsLimits) {
     BattleCamera* cam = Make();
     ASSERT_NE(cam->MyCamera, nullptr);

@@ -3,6 +3,10 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/rules/GameStartInfo.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "presentation/EffectCom.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +77,38 @@ TEST_F(BattleSceneBgTest, AttachChildAndTheCameraShakeObject) {
     EXPECT_EQ(MainCameraShake(), nullptr);
     engine::GameObject* shake = engine::GameObject::Create("Main CameraShake");
     EXPECT_EQ(MainCameraShake(), shake);
+}
+
+// The result screen's exits hide the battle background; a battle zone torn down mid-play leaves
+// no effect behind, and only effects go.
+TEST_F(BattleSceneBgTest, TheBackgroundHidesAndTheSceneEffectsGo) {
+    ShowBattleBackground(false);  // no background: nothing happens
+    engine::GameObject* lobbyBg = engine::GameObject::Create("ArenaBg");
+    CFunc::Scene.BattleBG = lobbyBg;
+    ShowBattleBackground(false);
+    EXPECT_TRUE(lobbyBg->activeSelf()) << "a node without the background component is not the battle's";
+    BattleScene::BuildBattleMap("Battle_Amode", EUtil::SceneType::BattleZone);
+    engine::GameObject* map = CFunc::Scene.BattleBG.get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map, lobbyBg);
+    ShowBattleBackground(false);
+    EXPECT_FALSE(map->activeSelf());
+    ShowBattleBackground(true);
+    EXPECT_TRUE(map->activeSelf());
+
+    engine::GameObject* effect = engine::GameObject::Create("Fx_Hit");
+    effect->AddComponent<EffectCom>();
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    engine::GameObject* nested = engine::GameObject::Create("Fx_Kept", holder->transform());
+    nested->AddComponent<EffectCom>();
+    engine::Ref<engine::GameObject> effectRef(effect), holderRef(holder), nestedRef(nested);
+    BattleScene::DestroySceneEffects();
+    Frame();
+    EXPECT_FALSE(effectRef);
+    EXPECT_TRUE(holderRef);
+    EXPECT_TRUE(nestedRef) << "only root objects that carry an effect player go";
+    EXPECT_TRUE(CFunc::Scene.BattleBG);
+    CFunc::Scene.BattleBG = {};
 }
 
 }  // namespace

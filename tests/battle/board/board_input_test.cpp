@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "battle/board/BattleLog.h"
 
 namespace board_test {
 namespace {
@@ -156,6 +157,12 @@ TEST_F(BoardBattleTest, SkillCardDraggedOntoAValidTargetSendsTheSkill) {
     UICamera::ProcessRelease(0, ScreenOfBlock(target));
     EXPECT_EQ(started[ActionType::UseCardSkill], uses + 1);
     EXPECT_EQ(state().GetCardSkillInfo(cardID), nullptr) << "the used card left the hand";
+    // The card command wrote its skill record into the board's log.
+    bool skillLogged = false;
+    for (const auto& r : board->Log.Logs)
+        skillLogged = skillLogged || r->mType == BattleClient::MessageType::LeaderSkill ||
+                      r->mType == BattleClient::MessageType::UnitSkill;
+    EXPECT_TRUE(skillLogged);
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
     EXPECT_EQ(input().draggingSkill, 0);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleTables.h"
@@ -151,6 +152,43 @@ TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
 
 namespace board_test {
 namespace {
+
+// Voices: a line with a time plays its voice on the background's player (kept as data, no
+// clips ship); the story row's key of each dialogue type; the enemy's side stays silent.
+TEST_F(BoardBattleTest, VoicesPlayByNameFromTheUnitsLines) {
+    QuietLog quiet;
+    StartBattle();
+    VoicesPlayed().clear();
+    Model_Unit& mine = *board->Unit(Units(true).front());
+    mine.Dialogue("v_hello|Hello", 2.0f);
+    ASSERT_EQ(VoicesPlayed().size(), 1u);
+    EXPECT_EQ(VoicesPlayed().back(), "v_hello");
+    EXPECT_EQ(mine.balloonText, "Hello");
+    EXPECT_FLOAT_EQ(mine.balloonTime, 2.0f) << "no clip: the given time";
+    mine.Dialogue("x|v_quiet|Quiet", 0.0f);
+    EXPECT_EQ(VoicesPlayed().size(), 1u) << "no time: no voice";
+    EXPECT_EQ(mine.balloonText, "Quiet");
+    Model_Unit& enemy = *board->Unit(Units(false).front());
+    enemy.Dialogue("v_enemy|Grr", 2.0f);
+    EXPECT_EQ(VoicesPlayed().size(), 1u);
+
+    UnitStoryMetaData story;
+    story.Wait = std::vector<std::string>{"w1", "w2"};
+    story.Die = "d";
+    story.Attack = "a";
+    story.Damage = "dm";
+    story.Skill01 = "s";
+    story.Title = "t";
+    using T = EUtil::DialogueType;
+    const std::pair<T, const char*> keys[] = {{T::Die, "d"},   {T::Attack, "a"}, {T::Damage, "dm"},
+                                              {T::Skill_01, "s"}, {T::Title, "t"}, {T::None, ""}};
+    for (const auto& [type, key] : keys) EXPECT_EQ(DialogueKey(type, story, 0), key);
+    EXPECT_EQ(DialogueKey(T::Wait, story, 1), "w2");
+    EXPECT_EQ(DialogueKey(T::Wait, UnitStoryMetaData{}, 1), "") << "no waiting lines";
+    // A unit without a story row says nothing.
+    mine.Speak(T::Attack, 0.0f, false);
+    EXPECT_EQ(VoicesPlayed().size(), 1u);
+}
 
 TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
     QuietLog quiet;

@@ -44,5 +44,32 @@ TEST_F(BoardBattleTest, TheBoardIsDrawnThroughItsCameraWithItsHighlights) {
     EXPECT_EQ(at(ScreenOf(BlockWorldPoint(1) + engine::Vector3{-1.5f, 0.0f, 0.0f})), background);
 }
 
+// The input's attack lines are drawn: one stroke from the attacker to its move block and one on
+// to the attacked block, the counter-attack's in its own colour; hidden lines are not drawn.
+TEST_F(BoardBattleTest, AttackLinesAreDrawnThroughTheBoardsShapes) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    auto lines = [&] {
+        std::vector<engine::render::BoardShape> shapes;
+        board->CollectShapes(shapes);
+        std::vector<engine::render::BoardShape> out;
+        for (const auto& s : shapes)
+            if (s.kind == engine::render::BoardShape::Kind::Line) out.push_back(s);
+        return out;
+    };
+    EXPECT_TRUE(lines().empty());
+    input().DrawAttackLine(0, unit, 13, 18, false);
+    auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].corners[0], board->Unit(unit)->transform()->position());
+    EXPECT_EQ(drawn[0].corners[1], board->Block(13)->transform()->position());
+    EXPECT_EQ(drawn[1].corners[1], board->Block(18)->transform()->position());
+    Renderer r;
+    r.Draw(engine::Screen::width(), engine::Screen::height());  // draws without fault
+    input().ResetAttackLine();
+    EXPECT_TRUE(lines().empty());
+}
+
 }  // namespace
 }  // namespace board_test

@@ -122,6 +122,22 @@ TEST_F(BoardBattleTest, AConversationCommandOpensTheOverlayWithItsLines) {
     EXPECT_TRUE(UICutScene_Storymode::s_inst->IsProcessing());
     RunFrames(5);
     EXPECT_EQ(UICutScene_Storymode::s_inst->label, "[b]Hi[/b]");
+    // The queue waits for the scene: the conversation stays the playing command until the
+    // overlay has finished, then the queue goes on.
+    auto playing = [this] {
+        const auto& cmd = client().ActionController().CurrentCommand;
+        return cmd && cmd->ActionType == BattleCommon::ActionType::Conversation;
+    };
+    clock.Advance(1.0);
+    EXPECT_TRUE(playing());
+    for (int i = 0; i < 4 && UICutScene_Storymode::s_inst->IsProcessing(); ++i) {
+        UICutScene_Storymode::s_inst->OnClickNext();
+        RunFrames(5);
+    }
+    ASSERT_FALSE(UICutScene_Storymode::s_inst->IsProcessing());
+    EXPECT_TRUE(playing()) << "looked at on the next frame";
+    clock.Advance(0.1);
+    EXPECT_FALSE(playing());
 }
 
 }  // namespace

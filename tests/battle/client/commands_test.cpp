@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "BattleClientFixture.h"
 #include "battle/client/BattleModeRules.h"
@@ -11,6 +14,10 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "base/BaseLog.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/Log.h"
 
 namespace battle_client_test {
 namespace {
@@ -249,6 +256,141 @@ TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
     EXPECT_EQ(presenter.Count(std::string("toast ") + BattleModeRules::kColosseumAutoKey), 1);
     EXPECT_TRUE(c().SetFullAuto(true, false)) << "force switches it off";
     EXPECT_FALSE(c().IsFullAuto());
+}
+
+// The deck conditions look at every unit of the deck: Rarity counts the units whose row is below
+// Legend (a unit without a row counts for nothing), Character finds a unit anywhere in it.
+TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    Start();
+    auto& deck = total->StartInfo()->My()->UnitDeck;
+    deck.clear();
+    for (int32_t id : {1001, 1002, 9999, 1003}) {  // rarity 3, 4 (Legend), no row, 3
+        auto unit = std::make_shared<BattleUnitStartInfo>();
+        unit->UnitID = id;
+        deck.push_back(unit);
+    }
+    const struct {
+        int32_t condition, value, stars;
+    } cases[] = {
+        {6, 2, 1}, {6, 3, 0}, {6, 0, 1}, {7, 1003, 1}, {7, 9999, 1}, {7, 1005, 0},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(c().GetStarCondition({{1, 1, k.condition, k.value, ""}}), k.stars) << k.condition << " " << k.value;
+    EXPECT_EQ(c().GetStarCondition({{1, 1, 6, 2, ""}, {1, 2, 7, 1001, ""}, {1, 3, 4, 0, ""}}), 3);
+    UnitDataBase::ResetInstanceForTests();
+}
+
+// A battle against another player's deck takes its AI set from the range row of the player's
+// arena rank (below 2 counts as 1); without the row it is logged and the enemy team's AI plays.
+TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
+    MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"PVPAiRange":[{"id":1,"arena_rank":1,"minID":777,"maxID":777},{"id":2,"arena_rank":3,"minID":800,"maxID":805}]})"));
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
+    const int listener =
+        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
+    auto logged = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    for (int32_t grade : {0, 3, 5}) {
+        lines.clear();
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::RealTimeAsyncPvP;
+        stage->My()->CommonInfo.ArenaGrade = grade;
+        BattleClientSetup setup = StorySetup(3);
+        setup.AsyncPvp = true;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        ASSERT_NE(total.Client(), nullptr);
+        EXPECT_NE(total.Client()->AI(), nullptr) << grade;
+        if (grade == 0) {
+            EXPECT_TRUE(logged("aiId : 777"));
+        }
+        if (grade == 3) {
+            bool inRange = false;
+            for (int id = 800; id <= 805; ++id) inRange = inRange || logged("aiId : " + std::to_string(id));
+            EXPECT_TRUE(inRange);
+        }
+        if (grade == 5) {
+            EXPECT_TRUE(logged("[SetBattleController] Arena wrong, grade : 5"));
+        }
+    }
+    engine::EngineLog::RemoveListener(listener);
+    base::SetLogSink({});
+    MonsterDataBase::ResetInstanceForTests();
+}
+
+// The end requests of the character story, collection and guild battle carry their stage's
+// values; the guild battle's enemy HP is a fraction of the maximum, 0 for the dead.
+TEST(ModeEndRequests, CharacterCollectionAndGuildValues) {
+    QuietLog quiet;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    auto end = [] {
+        auto e = std::make_shared<Action_GameEnd>();
+        e->GameResult = GameResult::Win;
+        return e;
+    };
+    const struct {
+        int32_t group, normal, type, mode;
+    } stories[] = {{5, 5, 1, 0}, {6, 5, 1, 1}, {5, 5, 100, 100}};
+    for (const auto& k : stories) {
+        BattleClientSetup setup = StorySetup(2);
+        setup.Character = BattleClientSetup::CharacterStage{k.group, 3, k.type, k.normal};
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::CharacterPve;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        total.Client()->SendGameEnd(end());
+        ASSERT_FALSE(reports.ends.empty());
+        EXPECT_EQ(reports.ends.back().Request, "SendCharStoryBattleEnd");
+        EXPECT_EQ(reports.ends.back().StoryId, k.group);
+        EXPECT_EQ(reports.ends.back().StorySeq, 3);
+        EXPECT_EQ(reports.ends.back().ModeType, k.mode) << k.group << " " << k.type;
+    }
+    {
+        BattleClientSetup setup = StorySetup(2);
+        setup.Collection = BattleClientSetup::CollectionStep{41, 2};
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::CollectionPvE;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        total.Client()->SendGameEnd(end());
+        EXPECT_EQ(reports.ends.back().Request, "SendCollectionBattleEnd");
+        EXPECT_EQ(reports.ends.back().GroupID, 41);
+        EXPECT_EQ(reports.ends.back().GroupSeq, 2);
+    }
+    {
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::GuildBattle;
+        GameLogic_Total total(StorySetup(2), presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        GameLogic_Client& c = *total.Client();
+        const auto enemies = c.BattleInfoDirect->GetUnits(GameLogic_Common::GetReverseTeamIndex(c.MyTeamIndex()));
+        ASSERT_GE(enemies.size(), 2u);
+        enemies[0]->CurrentInfo->Stat().SetHP(enemies[0]->CurrentInfo->Stat().MaxHP() / 4);
+        c.SendGameEnd(end());
+        const GameEndRequest& r = reports.ends.back();
+        EXPECT_EQ(r.Request, "SendGuildBattleEnd");
+        ASSERT_EQ(r.EnemyUnits.size(), enemies.size());
+        EXPECT_EQ(r.EnemyUnits[0].UnitID, enemies[0]->CurrentInfo->UnitID);
+        EXPECT_NEAR(r.EnemyUnits[0].HpRatio, 0.25, 0.01);
+        EXPECT_NEAR(r.EnemyUnits[1].HpRatio, 1.0, 1e-9);
+        EXPECT_EQ(r.OwnUnitIDs.size(), c.BattleInfoDirect->GetUnits(c.MyTeamIndex()).size());
+        EXPECT_EQ(r.SkillSymbolID, 0) << "no skill row: no symbol";
+        EXPECT_TRUE(total.AfterGameEnd.has_value());
+    }
 }
 
 }  // namespace

@@ -132,6 +132,28 @@ TEST_F(ServerBattleTest, ScriptedRelayKeepsInputUsableAndPlaysToTheResult) {
     EXPECT_TRUE(reports.ends.empty()) << "the server reports a server-run battle itself";
 }
 
+// One turn end at a time whichever road sends it: the timer's, then a press (or the AI's) before
+// the reply sends nothing more; a refusal frees the road for the next one.
+TEST_F(ServerBattleTest, ATurnEndAwaitingItsReplyIsNotSentAgain) {
+    GameLogic_Client& c = client();
+    ASSERT_TRUE(c.IsMyTurn());
+    total->EndTurn_OnTime();
+    ASSERT_EQ(Relayed().size(), 1u);
+    c.SetTurnEnd();
+    total->EndTurn_OnTime();
+    EXPECT_EQ(Relayed().size(), 1u);
+    Refuse(1301);
+    c.SetTurnEnd();
+    EXPECT_EQ(Relayed().size(), 2u);
+    Answer();
+    EXPECT_FALSE(c.IsMyTurn());
+    Opponent(std::make_shared<TS_TurnEnd>());
+    ASSERT_TRUE(c.IsMyTurn());
+    // The next turn's end goes out as usual.
+    c.SetTurnEnd();
+    EXPECT_EQ(Relayed().size(), 3u);
+}
+
 // A push that does not read applies nothing and frees the input.
 TEST_F(ServerBattleTest, UnreadablePushFreesTheInputAndChangesNothing) {
     GameLogic_Client& c = client();

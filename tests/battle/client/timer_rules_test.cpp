@@ -6,6 +6,7 @@
 #include "battle/client/BattleTimeCheck.h"
 #include "battle/client/GameRule.h"
 #include "net/SocketManager_BattleTurn.h"
+#include "state/EventRecords.h"
 
 namespace battle_client_test {
 namespace {
@@ -171,6 +172,47 @@ TEST(BattleModeRules, RevisionsSymbolsAndAuto) {
     SetRTStatRevision(GameMode::InfinityTower, false, 1, true, hp, ap, rows);
     EXPECT_EQ(hp, 2'000'000'000'000);
     EXPECT_EQ(ap, 200);
+}
+
+// The no-spell arena's closing event: the first open event of its type, ending less than five
+// whole minutes ahead; only in the two no-spell modes.
+TEST(BattleModeRules, ClosingNoSpellEventMinutes) {
+    using base::DateTime;
+    using base::TimeSpan;
+    const DateTime now(2026, 3, 1, 12, 0, 0);
+    auto event = [&](EUtil::EventDataType type, double startMin, double endMin, bool forever) {
+        auto ev = std::make_shared<qoDB::EventInfo>();
+        ev->Data = qoDB::EventDataRow{};
+        ev->Data->EventType = type;
+        ev->StartTime = now + TimeSpan::FromMinutes(startMin);
+        ev->EndTime = now + TimeSpan::FromMinutes(endMin);
+        ev->CloseTime = ev->EndTime;
+        ev->Forever = forever;
+        return ev;
+    };
+    const auto noSpell = EUtil::EventDataType::NoSpellArena;
+    const struct {
+        std::vector<std::shared_ptr<qoDB::EventInfo>> events;
+        GameMode mode;
+        std::optional<int32_t> minutes;
+    } cases[] = {
+        {{event(noSpell, -60, 4 + 59.0 / 60, false)}, GameMode::NoSpellArena, 4},
+        {{event(noSpell, -60, 5, false)}, GameMode::NoSpellArnea_AI, std::nullopt},
+        {{event(noSpell, -60, 0.5, false)}, GameMode::NoSpellArnea_AI, 0},
+        {{event(noSpell, -60, 2, false)}, GameMode::StoryPvE, std::nullopt},
+        // Not started and not forever, or already closed: skipped for the next one.
+        {{event(noSpell, 1, 3, false), event(noSpell, -60, -1, false), event(noSpell, -60, 3, false)},
+         GameMode::NoSpellArena, 3},
+        // A forever event counts before its start; another type never does.
+        {{event(EUtil::EventDataType::NoSpellArena, 1, 2, true)}, GameMode::NoSpellArena, 2},
+        {{event(static_cast<EUtil::EventDataType>(1), -60, 2, false)}, GameMode::NoSpellArena, std::nullopt},
+        // Only the first open one is asked.
+        {{event(noSpell, -60, 30, false), event(noSpell, -60, 2, false)}, GameMode::NoSpellArena, std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(BattleModeRules::ClosingNoSpellEventMinutes(cases[i].mode, &cases[i].events, now), cases[i].minutes)
+            << "case " << i;
+    EXPECT_EQ(BattleModeRules::ClosingNoSpellEventMinutes(GameMode::NoSpellArena, nullptr, now), std::nullopt);
 }
 
 TEST(BattleReports, KillReportObject) {

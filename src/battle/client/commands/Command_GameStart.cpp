@@ -3,11 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "base/CsFormat.h"
+#include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/client/commands/Commands.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/qoTables.h"
 
 namespace BattleClient {
 
@@ -105,8 +113,18 @@ void Command_GameStart::CommonTail() {
 
 void Command_GameStart::LastStep() {
     GameLogic_Client& c = Client();
-    // The no-spell arena's closing-event toast reads the cached events of the player state,
-    // which the lobby keeps; this client shows none.
+    const qoTables* tables = RPro::LT();
+    const auto* events = tables && tables->CacheEvents ? &*tables->CacheEvents : nullptr;
+    if (auto minutes = BattleModeRules::ClosingNoSpellEventMinutes(c.Total().Mode(), events,
+                                                                   qoDB::StateServices::LocalNow())) {
+        std::string text = qoLocalization::Get("Txt_Msg_Alram_Event_end");
+        try {
+            text = base::CsFormat::Format(text, *minutes);
+        } catch (const base::FormatError& e) {
+            Debug::LogError(std::string("[GameStart] the event-end text does not format: ") + e.what());
+        }
+        c.Presenter().Toast(text);
+    }
     c.Presenter().Hud("UIRaid_Enter_Direction.Close", "");
     c.IsGameStart = true;
     NextAction();

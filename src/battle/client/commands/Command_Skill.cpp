@@ -6,6 +6,8 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/client/commands/Commands.h"
+#include "battle/rules/BattleBlockInfo.h"
+#include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
@@ -29,6 +31,16 @@ void Command_CardSkill::StartAction() {
     p.Hud("UIBattleCutScene.UserSkill_Start", card->useSkill ? std::to_string(card->useSkill->skillID) : "");
     p.Hud("UISkill_Info.SetActiveFalse", "");
     if (CData::G_ActionCountTest) c.ChangeBattleInfoTurn(card->FinalGameData.get(), true);
+    // The card's record names the unit on its target block, as it stands before the skill.
+    int32_t onTarget = 0;
+    if (card->TargetInfo && c.BattleInfoClient) {
+        const TargetInfo& target = *card->TargetInfo;
+        if (target.SelectTarget == SelectTargetType::Unit)
+            onTarget = target.SelectTargetID;
+        else if (BattleBlockInfo* block = c.BattleInfoClient->GetBlockInfo(target.SelectTargetID))
+            if (BattleUnitInfo* u = block->OnUnit()) onTarget = u->OriginID;
+    }
+    p.LogSkillUse(card->useSkill.get(), onTarget, c.IsMyTurnC());
     const double wait = c.Total().Options.CardSkillCutSceneWaitTime;
     Wait(wait, [this, card, wait] {
         GameLogic_Client& c = Client();
@@ -75,6 +87,9 @@ void Command_UnitSkill::CutIn(bool mine) {
     IBattlePresenter& p = c.Presenter();
     p.Hud(mine ? "UIBattleCutScene_Mine.UnitSkill_Start" : "UIBattleCutScene_Enemy.UnitSkill_Start",
           std::to_string(skill->UnitID));
+    if (BattleUnitInfo* unit = c.GetUnitInfoC(skill->UnitID);
+        unit && unit->CurrentInfo && unit->CurrentInfo->UnitSkill)
+        p.LogSkillUse(unit->CurrentInfo->UnitSkill->Skill.get(), skill->UnitID, c.IsMyTurnC());
     if (mine) p.Dialogue(skill->UnitID, 4);
     Wait(c.Total().Options.UnitSkillCutSceneWaitTime, [this, skill] {
         GameLogic_Client& c = Client();
@@ -163,6 +178,7 @@ void Command_ActionGroup::StartAction() {
         group->UseTeamIndex != c.MyTeamIndex())
         present = false;  // the opponent's traps stay hidden
     const auto entries = GetGroupEffectDatas(*group, p);
+    if (present) p.LogSkillGroup(*group, c.IsMyTurnC());
     // Without a block model the effects cannot be shown on the board: they are applied at once.
     if (!p.HasBlockModel(block) || !present) {
         for (const auto& entry : entries) ApplyAtOnce(c, entry);

@@ -2,6 +2,7 @@
 // message, a plain state update and the unit raise.
 #include <string>
 
+#include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/client/commands/Commands.h"
@@ -22,10 +23,24 @@ void Command_Conversation::StartAction() {
     if (talk->Data->ConversationType != ConversationType::Balloon) {
         // The dialogue scene plays in its own overlay; this command ends when it is over.
         Client().Presenter().Hud("UICutScene_Storymode.StartConversation", "");
-        NextAction();
+        WaitForScene();
         return;
     }
     Line(0);
+}
+
+void Command_Conversation::WaitForScene() {
+    if (Ended() || Destroyed()) return;
+    if (!Client().Presenter().DialogueProcessing()) {
+        NextAction();
+        return;
+    }
+    // The overlay plays on the frames (the player's taps, or its own pace in full auto) whether
+    // or not the queue skips its waits: look again on the next frame.
+    std::weak_ptr<BattleActionCommand> weak = shared_from_this();
+    Client().Total().Clock().After(0, [weak] {
+        if (auto self = std::static_pointer_cast<Command_Conversation>(weak.lock())) self->WaitForScene();
+    });
 }
 
 void Command_Conversation::Line(std::size_t index) {

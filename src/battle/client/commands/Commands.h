@@ -107,6 +107,8 @@ public:
 
 private:
     void Line(std::size_t index);
+    // Ends once the dialogue overlay is no longer processing (looked at once per frame).
+    void WaitForScene();
 };
 
 class Command_Tutorial : public BattleActionCommand {
