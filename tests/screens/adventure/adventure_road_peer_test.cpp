@@ -14,29 +14,16 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "support/NodePeer.h"
+#include "support/LocalServersFixture.h"
 
 namespace {
 
 using engine::ui::UIDriver;
 
-class AdventureRoadPeerTest : public AdventureTest {
+class AdventureRoadPeerTest : public WithLocalServers<AdventureTest> {
 protected:
     void TearDown() override {
         AdventureTest::TearDown();
-        servers.reset();
-    }
-
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     std::vector<std::string> ServerEvents() const {
@@ -46,7 +33,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<NodePeer> servers;
 };
 
 TEST_F(AdventureRoadPeerTest, AdventureButtonChapterStageAndFormationStart) {

@@ -11,29 +11,15 @@
 #include "FormationTestSupport.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
+#include "support/LocalServersFixture.h"
 
 namespace {
 
-class FormationRoadPeerTest : public FormationTest {
+class FormationRoadPeerTest : public WithLocalServers<FormationTest> {
 protected:
     void TearDown() override {
         FormationTest::TearDown();
-        servers.reset();
         ::unsetenv("TOV_DECK_SAVE_REFUSE");
-    }
-
-    // Starts the local servers and connects the socket client to their game server.
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     // The events the game server received, in order.
@@ -52,7 +38,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return UIFormation::GetActive(); })) << "the formation did not open";
     }
 
-    std::unique_ptr<NodePeer> servers;
 };
 
 TEST_F(FormationRoadPeerTest, EnterEditSaveAndStart) {

@@ -11,35 +11,21 @@
 #include "screens/formation/FormationTeams.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
+#include "support/LocalServersFixture.h"
 
 namespace {
 
 using EUtil::BattleSlotMode;
 
-class FormationTeamsPeerTest : public FormationTest {
+class FormationTeamsPeerTest : public WithLocalServers<FormationTest> {
 protected:
     void TearDown() override {
         UISelectDeckPopup::SetActive(false);
         UISelectTeamPopup::SetActive(false);
         UITeamnameChangePopup::SetActive(false);
         FormationTest::TearDown();
-        servers.reset();
     }
 
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
-    }
-
-    std::unique_ptr<NodePeer> servers;
 };
 
 TEST_F(FormationTeamsPeerTest, RenameExportAndImportGoThroughTheServer) {

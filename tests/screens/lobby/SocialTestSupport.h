@@ -26,8 +26,9 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "core/CFunc_LinkFlags.h"
+#include "support/LocalServersFixture.h"
 
-class SocialPeerTest : public NetTest {
+class SocialPeerTest : public WithLocalServers<NetTest> {
 protected:
     static constexpr int64_t kUser = 700001;
 
@@ -72,20 +73,6 @@ protected:
         ConfigDataBase::ResetInstanceForTests();
         engine::PlayerPrefs::Close();
         NetTest::TearDown();
-        servers.reset();
-    }
-
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     // How many reports of a kind the server wrote; waits for them, the report stream can lag
@@ -100,7 +87,6 @@ protected:
         return count();
     }
 
-    std::unique_ptr<NodePeer> servers;
     ChatManager* chat = nullptr;
     qoTables* t = nullptr;
     std::vector<std::string> toasts;

@@ -17,10 +17,11 @@
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
 #include "support/NodePeer.h"
+#include "support/LocalServersFixture.h"
 
 namespace {
 
-class DispatchRoadPeerTest : public DispatchPveTest {
+class DispatchRoadPeerTest : public WithLocalServers<DispatchPveTest> {
 protected:
     void SetUp() override {
         DispatchPveTest::SetUp();
@@ -31,20 +32,6 @@ protected:
         Frame();
         DisPatchDatabase::ResetInstanceForTests();
         DispatchPveTest::TearDown();
-        servers.reset();
-    }
-
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
     bool Refused() const {
@@ -53,7 +40,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<NodePeer> servers;
 };
 
 TEST_F(DispatchRoadPeerTest, TheButtonOpensTheListAStartIsAcceptedAndTheEndedOneIsCollected) {

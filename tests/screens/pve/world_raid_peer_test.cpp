@@ -20,6 +20,7 @@
 #include "screens/pve/UIWorldRaid.h"
 #include "state/RaidRankingRecords.h"
 #include "support/NodePeer.h"
+#include "support/LocalServersFixture.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr const char* kTables = R"({
   "worldRaidStage": [{"stageId": 1, "aiMonsterId": 1010001, "storySpine": "", "worldRaidPatternId": ""}]
 })";
 
-class WorldRaidPeerTest : public AdventureTest {
+class WorldRaidPeerTest : public WithLocalServers<AdventureTest> {
 protected:
     void SetUp() override {
         AdventureTest::SetUp();
@@ -41,22 +42,9 @@ protected:
         Frame();
         WorldRaidDataBase::ResetInstanceForTests();
         AdventureTest::TearDown();
-        servers.reset();
         unsetenv("TOV_WORLDRAID_INFO_REFUSE");
     }
 
-    void Connect() {
-        NodePeer::Options options;
-        options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
-        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
-        ASSERT_TRUE(servers->started()) << servers->failure();
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") NetUtil::mpUrl = e.Text("game");
-        ASSERT_FALSE(NetUtil::mpUrl.empty());
-        auto* s = AttachSocket();
-        ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
-    }
     int Reported(std::string_view ev) const {
         int n = 0;
         for (const auto& e : servers->Events()) n += e.ev == ev ? 1 : 0;
@@ -69,7 +57,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<NodePeer> servers;
 };
 
 TEST_F(WorldRaidPeerTest, TheHudButtonOpensTheLobbyAndTheEntryStartsTheRaidBattle) {
