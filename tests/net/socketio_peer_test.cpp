@@ -216,6 +216,13 @@ TEST_F(SocketPeerTest, LoggedInRequestsWhileDownAreSentInOrderAfterReConnect) {
     ASSERT_TRUE(peer->Run(R"("cmd":"start")"));
 
     ASSERT_TRUE(PumpUntil([&] { return replies >= 2; }));
+    // The peer's report of what it received can lag its replies.
+    ASSERT_TRUE(peer->WaitFor([&] {
+        int requests = 0;
+        for (const auto& e : peer->EventsLocked())
+            requests += e.ev == "frame" && e.Text("data").rfind("42", 0) == 0 ? 1 : 0;
+        return requests >= 4;
+    }));
     std::vector<std::string> sent;
     for (const auto& f : peer->Frames())
         if (f.rfind("42", 0) == 0) sent.push_back(f);
