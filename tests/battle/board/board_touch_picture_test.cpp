@@ -8,7 +8,6 @@
 
 #include "BoardFixture.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace board_test {
 namespace {
