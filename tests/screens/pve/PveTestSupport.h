@@ -10,7 +10,7 @@
 #include "data/DungeonDataBase.h"
 #include "data/ItemTables.h"
 
-class PveTest : public AdventureTest {
+class PveScreenTest : public AdventureTest {
 protected:
     void SetUp() override {
         AdventureTest::SetUp();

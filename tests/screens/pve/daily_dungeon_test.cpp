@@ -15,17 +15,17 @@ namespace {
 
 using engine::ui::UIDriver;
 
-class DailyDungeonTest : public PveTest {
+class DailyDungeonTest : public PveScreenTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        PveScreenTest::SetUp();
         t->Userinfo->Portrait = 1001;  // the character walks as unit 1001 ("Ch_1001")
     }
     void TearDown() override {
         UIDailyDungeonRewardPopup::SetActive(false);
         UIDailyDungeon::SetActive(false);
         Frame();
-        PveTest::TearDown();
+        PveScreenTest::TearDown();
     }
     // The info reply as the connection hands it to the screen.
     UIDailyDungeon* Open(const SocketJSONObject::Ptr& run, bool isWin = false) {
@@ -202,10 +202,10 @@ TEST_F(DailyDungeonTest, TheBusyFlagIsClearedOnEveryWayOut) {
 
 namespace {
 
-class ProgressGaugeTest : public PveTest {
+class ProgressGaugeTest : public PveScreenTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        PveScreenTest::SetUp();
         root = engine::GameObject::Create("gauge");
         gauge = root->AddComponent<DungeonProgressComponent>();
         gauge->label_Progress = engine::ui::Build::Label(root, "label_Progress", "", 16);
@@ -216,7 +216,7 @@ protected:
     }
     void TearDown() override {
         engine::Object::DestroyImmediate(root);
-        PveTest::TearDown();
+        PveScreenTest::TearDown();
     }
     engine::GameObject* root = nullptr;
     DungeonProgressComponent* gauge = nullptr;
@@ -255,7 +255,7 @@ TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
 
 namespace {
 
-class TreasureUnitsTest : public PveTest {
+class TreasureUnitsTest : public PveScreenTest {
 protected:
     static std::string Ids(const DailyTreasureUnits::Units& units) {
         std::string s;

@@ -39,7 +39,7 @@ TEST(PveTicketsTest, TheWindowStartsAtTheRealBuyCount) {
     }
 }
 
-class PveTicketsBuyTest : public PveTest {};
+class PveTicketsBuyTest : public PveScreenTest {};
 
 TEST_F(PveTicketsBuyTest, TheRequestAsksForTheWindowThatWasPricedAndChecked) {
     const auto w = PveTickets::Ladder(8000101, 2, 3, 5, Price);

@@ -13,10 +13,10 @@ namespace {
 using engine::ui::UIDriver;
 using SDT = EUtil::SymbolDungeonType;
 
-class SymbolTowerTest : public PveTest {
+class SymbolTowerTest : public PveScreenTest {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        PveScreenTest::SetUp();
         Texts({{"Txt_Symbol_Tower_Current_Floor", "Floor {0}"}, {"Txt_Floor", "{0}F"},
                {"Txt_Condition_Spell_Level", "spells {0} x{1}"}, {"Txt_None_Condition", "none"}});
         t->Userinfo->clearNormalStoryPvEId = 1010002;
@@ -26,7 +26,7 @@ protected:
         UISymbolTowerEnter::SetActive(false);
         UIContentsLock::SetActive(false);
         Frame();
-        PveTest::TearDown();
+        PveScreenTest::TearDown();
     }
     void Floors(std::initializer_list<std::pair<SDT, int32_t>> floors) {
         t->Userinfo->LastSymbolTowerFloor.emplace();

@@ -23,13 +23,13 @@ SocketJSONObject::Ptr WalkTable(const std::vector<int>& values) {
                                     "," + row(1, 1, 1) + "," + row(2, 1, 0) + "]}");
 }
 
-class WalkTimePopupTest : public PveTest {
+class WalkTimePopupTest : public PveScreenTest {
 protected:
     void TearDown() override {
         UIWalkTimePopup::SetActive(false);
         Frame();
         WalkDatabase::ResetInstanceForTests();
-        PveTest::TearDown();
+        PveScreenTest::TearDown();
     }
     UIWalkTimePopup* Open(const std::vector<int>& values, int32_t pattern) {
         WalkDatabase::I().InitDataTable(WalkTable(values));

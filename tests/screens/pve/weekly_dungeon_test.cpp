@@ -20,14 +20,14 @@ using engine::ui::UIDriver;
 using Cond = UIWeeklydungeon::EnterCondition;
 using Diff = EUtil::WeeklyDungeonDifficulty;
 
-class WeeklyDungeonTest : public PveTest {
+class WeeklyDungeonTest : public PveScreenTest {
 protected:
     void TearDown() override {
         CloseCommon2Box();
         UIWeeklydungeon::SetActive(false);
         Frame();
         ItemListDatabase::ResetInstanceForTests();
-        PveTest::TearDown();
+        PveScreenTest::TearDown();
     }
     // Today is day 1; day 1 has Easy stages 1 and 2 cleared (3 and 2 stars).
     static std::string Info(const std::string& day1 = R"([{"id":101,"star":3},{"id":102,"star":2}])") {
