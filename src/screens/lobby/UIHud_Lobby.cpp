@@ -33,6 +33,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyEffects.h"
+#include "screens/lobby/LobbyHudPanels.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/LobbyTicker.h"
@@ -189,6 +190,28 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     hud.c_Bolloon = balloon;
 }
 
+// The contents that sit in the more-menu instead of the HUD's grid.
+bool InMoreMenu(UserContents content) {
+    return content == UC::GuideBook || content == UC::CharRanking || content == UC::Notice ||
+           content == UC::Option || content == UC::WithOru;
+}
+
+// The dungeon and arena hot-time buttons, each with its last-hour countdown.
+void BuildHotTime(UIHud_Lobby& hud, GameObject* lobby) {
+    auto one = [&](const char* name, float x, engine::Ref<GameObject>& button, engine::Ref<GameObject>& remain,
+                   engine::Ref<engine::ui::UILabel>& label) {
+        auto* b = Build::At(Build::Button(lobby, name, "Hot Time", &hud, &UIHud_Lobby::OnClick_HotTime, 120, 50),
+                            {x, 150, 0});
+        button = b->gameObject();
+        remain = Build::Child(b->gameObject(), "obj_RemainHotTime");
+        label = Build::At(Build::Label(remain.get(), "label_RemainHotTime", "", 14), {0, -30, 0});
+        remain->SetActive(false);
+        button->SetActive(false);
+    };
+    one("Btn_HotTime", 420, hud.obj_HotTime, hud.obj_RemainHotTime, hud.label_RemainHotTime);
+    one("Btn_HotTimeArena", 560, hud.obj_HotTimeArena, hud.obj_RemainHotTimeArena, hud.label_RemainHotTimeArena);
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -213,19 +236,42 @@ void BuildHudLobby(GameObject& root) {
               {560, 290, 0});
     engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
+    GameObject* more = Build::Child(buttons, "MoreMenu");
+    more->transform()->set_localPosition({400, -100, 0});
+    hud->objMoreMenu = more;
+    auto* moreSetting = more->AddComponent<LobbyMoreBtnSetting>();
     int index = 0;
     for (const HudButton& b : HudButtons()) {
-        const float x = -560.0f + 160.0f * static_cast<float>(index % 8);
-        const float y = 220.0f - 70.0f * static_cast<float>(index / 8);
-        ++index;
-        GameObject* slot = Build::Child(buttons, std::string("Btn_") + b.name);
-        slot->transform()->set_localPosition({x, y, 0});
+        const bool inMore = InMoreMenu(b.content);
+        GameObject* slot = Build::Child(inMore ? more : buttons, std::string("Btn_") + b.name);
+        if (!inMore) {
+            const float x = -560.0f + 160.0f * static_cast<float>(index % 8);
+            const float y = 220.0f - 70.0f * static_cast<float>(index / 8);
+            ++index;
+            slot->transform()->set_localPosition({x, y, 0});
+        }
         auto* lock = slot->AddComponent<LockComponent>();
         lock->Contents = b.content;
         lock->Lock = Build::Button(slot, "Lock", std::string(b.name) + " (locked)", 150, 60)->gameObject();
         lock->UnLock = Build::Button(slot, "UnLock", b.name, 150, 60)->gameObject();
         lock->obj_Reddot = Dot(slot, "Reddot");
         hud->Locks.Components.push_back(lock);
+        if (inMore) {
+            moreSetting->Btns.push_back(lock);
+            moreSetting->Pos.push_back({0, -70.0f * static_cast<float>(moreSetting->Pos.size())});
+        }
+        if (b.content == UC::Conctract) {
+            hud->label_ContractMessage = Build::At(Build::Label(slot, "label_ContractMessage", "", 14), {0, -40, 0});
+            hud->ContractReddot = lock->obj_Reddot;
+        }
+        if (b.content == UC::BattlePass) {
+            hud->gSeasonPassNoti = lock->obj_Reddot;
+            hud->gSeasonPassLock = Build::Child(slot, "gSeasonPassLock");
+            hud->gSeasonPassActivate = Build::Child(slot, "gSeasonPassActivate");
+            hud->gSeasonPassLock->SetActive(false);
+            hud->gSeasonPassActivate->SetActive(false);
+        }
+        if (b.content == UC::LevelPassOne) hud->gLevelPassNoti = lock->obj_Reddot;
         if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
         if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
         if (b.content == UC::Chatting) hud->ChatsReddot = lock->obj_Reddot;
@@ -234,6 +280,8 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
+    more->SetActive(false);
+    BuildHotTime(*hud, lobby);
     BuildLobbyBars(lobby);
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
     hud->uiLobby = BuildRewardFlyIn(lobby);
@@ -354,8 +402,13 @@ void UIHud_Lobby::SetLobby() {
     if (qoDB::User* user = Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);
+    SetHotTime();
+    SetContract();
     SendTicketList();
     SetStage();
+    UpdateHUDSeasonPass();
+    UpdateCollectEvent();
+    HUDSeasonUpdateNoti();
     SetGuildWar();
     SetRankReddot();
     SetFriendReddot();
@@ -575,14 +628,6 @@ void UIHud_Lobby::SetReddotAlert(int32_t aType, int32_t nCnt) {
 
 namespace {
 
-int64_t Coins(const qoDB::EventCoinInfo& c) {
-    return static_cast<int64_t>(c.freeAmount) + c.paidAmount;
-}
-
-int64_t FirstCoin(const qoDB::EventCoinList& list) {
-    return !list.empty() && list.front() ? Coins(*list.front()) : 0;
-}
-
 bool Running(const qoDB::EventInfo& ev, base::DateTime now) {
     return ev.Forever || (ev.StartTime <= now && ev.CloseTime > now);
 }
@@ -666,40 +711,6 @@ void UIHud_Lobby::IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool
         }
         if (rows.size() > received) isShow = true;
     }
-}
-
-bool UIHud_Lobby::IsTreasureEventReddot() const {
-    qoTables* t = RPro::LT();
-    if (!t || !t->TreasureHuntInfos) return false;
-    for (const auto& info : *t->TreasureHuntInfos)
-        if (info && FirstCoin(info->ecInfoList) > 0) return true;
-    return false;
-}
-
-bool UIHud_Lobby::IsSlimeTowerEventReddot() const {
-    qoTables* t = RPro::LT();
-    if (!t || !t->EventSlimeTowerInfos) return false;
-    for (const auto& info : *t->EventSlimeTowerInfos)
-        if (info && t->GetUserTicketAmount(info->ticketId) > 0) return true;
-    return false;
-}
-
-void UIHud_Lobby::SetEventReddot() {
-    LockComponent* eventButton = Locks.GetLockComponent(UC::Event);
-    if (!eventButton || !eventButton->obj_Reddot.get()) return;
-    qoTables* t = RPro::LT();
-    bool on = false;
-    if (t && t->userEventFirstPaymentForClientInfo)
-        for (const auto& mine : *t->userEventFirstPaymentForClientInfo) on = on || (mine && mine->canReceive);
-    if (t && t->OnTimeInfo)
-        for (const auto& gift : t->OnTimeInfo->TimeInfos)
-            on =
-                on || (gift && gift->Status == qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus::Able);
-    on = on || IsTreasureEventReddot() || IsSlimeTowerEventReddot();
-    int32_t claimable = 0;
-    bool show = false;
-    IsSpecialTimeMissionReddot(claimable, show);
-    Show(eventButton->obj_Reddot.get(), on || claimable > 0);
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------
@@ -875,9 +886,6 @@ void UIHud_Lobby::OnClick_Inven() {
 void UIHud_Lobby::OnClick_MailBox() {
     if (SocketManager* socket = Socket()) socket->SendMailList();
 }
-void UIHud_Lobby::OnClick_MoreOption() {
-    NotBuilt("OnClick_MoreOption", "the more-menu");
-}
 void UIHud_Lobby::OnClick_Chat() {
     if (UIChat_Popup::GetActive()) return;
     if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
@@ -889,7 +897,20 @@ void UIHud_Lobby::OnClick_GuideQuest() {
     NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
 }
 void UIHud_Lobby::OnClick_Contract() {
-    NotBuilt("OnClick_Contract", "the contract popups UIChattendanc1/3_Popup");
+    qoTables* t = RPro::LT();
+    if (!t) return;
+    switch (t->ContractState()) {
+        case EUtil::ProcessState::Processing:
+            return NotBuilt("OnClick_Contract", "the contract progress popup UIChattendanc3_Popup");
+        case EUtil::ProcessState::Stop:
+        case EUtil::ProcessState::None:
+            return NotBuilt("OnClick_Contract", "the contract choice popup UIChattendanc1_Popup");
+        case EUtil::ProcessState::Complete:
+            return;
+    }
+}
+void UIHud_Lobby::OnClick_HotTime() {
+    NotBuilt("OnClick_HotTime", "the hot-time popup UIHotTimePopup");
 }
 void UIHud_Lobby::OnClick_Album() {
     if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);

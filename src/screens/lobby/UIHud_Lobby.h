@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@
 
 namespace qoDB {
 class AlertInfo;
+class CollectEventShopInfo;
 }
+struct ExchangeData;
 class UIFlowTextPanel;
 class UILobby;
 class CharClick;
@@ -65,6 +68,18 @@ public:
     engine::Ref<UIBalloon> c_Bolloon;
     engine::Ref<UILobbyChSelect> chSelect;
     void SetChat_VFX();
+    // Hot time: the dungeon and arena buttons and their countdowns in the last hour.
+    engine::Ref<engine::GameObject> obj_HotTime, obj_RemainHotTime, obj_HotTimeArena, obj_RemainHotTimeArena;
+    engine::Ref<engine::ui::UILabel> label_RemainHotTime, label_RemainHotTimeArena;
+    int32_t nTotalHotTime = 0, nTotalHotTimeArena = 0;
+    // The contract button's message and badge, and the icon it shows.
+    engine::Ref<engine::ui::UILabel> label_ContractMessage;
+    engine::Ref<engine::GameObject> ContractReddot;
+    std::string contractIcon;
+    // Season and level passes.
+    engine::Ref<engine::GameObject> gSeasonPassNoti, gSeasonPassLock, gSeasonPassActivate, gLevelPassNoti;
+    // The more-menu (shown and hidden by its button).
+    engine::Ref<engine::GameObject> objMoreMenu;
 
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
@@ -101,6 +116,15 @@ public:
     void OnChatTimer();
     void OnGuildChatTimer();
 
+    void SetHotTime();
+    void OnRemainHotTime();
+    void OnRemainHotTimeArena();
+    void SetContract();
+    void UpdateHUDSeasonPass();
+    void IsNotSeasonPass();
+    void HUDSeasonUpdateNoti();
+    void Click_CloseMoreOption();
+
     // ---- badges ----
     void SetRankReddot();
     void SetFriendReddot();
@@ -114,9 +138,28 @@ public:
     void RefreshAlertReddots();
     // Redraws the dots of the badge model (NotifyManager.Show of the lobby).
     void ShowNotifyReddots();
-    // The events button's red dot: a claimable first-payment reward, an on-time gift, treasure
-    // coins, slime-tower tickets or a special-time mission.
+    // The events button's red dot: a claimable first-payment reward, an on-time gift, a reached
+    // event mission, any of the event checks below or a special-time mission.
     void SetEventReddot();
+    // The same red dot from the collect, exchange, roulette, treasure, board-game, repeat-mission
+    // and slime-tower checks only (after an event-coin update).
+    void CollectEventReddot();
+    // The collect-event button (shown while a collect record or shop exists) and its badge.
+    void UpdateCollectEvent();
+    // The event checks (pure reads of the player state and the event tables). Without a season
+    // every record counts, with one only that season's.
+    static bool IsCollectReddot(std::optional<int32_t> seasonId = std::nullopt);
+    static bool IsCollectShopReddot(std::optional<int32_t> seasonId = std::nullopt);
+    static bool IsWordCollectShopReddot();
+    static bool IsRouletteReddot();
+    static bool IsBlueMarbleEventReddot();
+    static bool IsRepeatMissionReddot();
+    static bool IsBingoGameEventReddot();
+    static bool IsRoadMapEventReddot();
+    // Free plus paid amount of the shop record's first coin of that currency, 0 without one.
+    static int32_t GetEventPoint(const qoDB::CollectEventShopInfo& cInfo, int32_t pointId);
+    // The sum of the exchange's needs of that currency, 0 without a row.
+    static int32_t GetNeedPoint(const std::optional<ExchangeData>& sData, int32_t nID);
     // receivePossibleCount: claimable special-time missions (added to); isShow: some mission is
     // left (or-ed into).
     void IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool& isShow) const;
@@ -159,6 +202,7 @@ public:
     void OnClick_Inven();
     void OnClick_MailBox();
     void OnClick_MoreOption();
+    void OnClick_HotTime();
     void OnClick_Chat();
     void OnClick_Mission();
     void OnClick_GuideQuest();
@@ -190,6 +234,10 @@ private:
     void TickChatBlock(int32_t& wait, bool& blocked, const char* timer);
 
     void BindNotifyReddots();
+    void TickHotTime(int32_t& seconds, engine::ui::UILabel* label, engine::GameObject* button,
+                     engine::GameObject* remain, const char* timer);
+    engine::GameObject* EventReddot();
+    bool AnyCollectEventReddot() const;
 
     bool isSet_ = false;
     std::vector<NotifyObject> notifyDots_;

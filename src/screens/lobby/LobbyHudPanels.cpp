@@ -1,0 +1,222 @@
+// The HUD's small panels: the hot-time buttons with their last-hour countdowns, the contract
+// button, the season- and level-pass marks and the more-menu with its button layout.
+#include "screens/lobby/LobbyHudPanels.h"
+
+#include <algorithm>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LoginState.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
+#include "state/LoginRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/UserContractAttendanceInfo.h"
+#include "state/WorldListRecords.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using UC = EUtil::UserContents;
+
+TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTime);
+TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTimeArena);
+
+namespace {
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+bool IsDungeonHotTime(EUtil::EventDropBattleType type) {
+    const int32_t v = static_cast<int32_t>(type);
+    return v == 1 || v == 2;
+}
+
+bool IsArenaHotTime(EUtil::EventDropBattleType type) {
+    const int32_t v = static_cast<int32_t>(type);
+    return v >= 3 && v <= 5;
+}
+
+}  // namespace
+
+// ---- hot time --------------------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetHotTime() {
+    qoTables* t = RPro::LT();
+    bool dungeon = false, arena = false;
+    if (t && t->HottimeInfos && !t->HottimeInfos->empty() && t->IsHotTimeActive()) {
+        for (const auto& record : *t->HottimeInfos) {
+            if (!record || !record->IsActive()) continue;
+            const bool lastHour = record->remainTime <= 3600;
+            if (IsDungeonHotTime(record->Type)) {
+                dungeon = true;
+                if (lastHour) {
+                    nTotalHotTime = record->remainTime;
+                    Show(obj_RemainHotTime.get(), true);
+                    CancelInvoke("OnRemainHotTime");
+                    InvokeRepeating("OnRemainHotTime", 0.0f, 1.0f);
+                }
+            } else if (IsArenaHotTime(record->Type)) {
+                arena = true;
+                if (lastHour) {
+                    nTotalHotTimeArena = record->remainTime;
+                    Show(obj_RemainHotTimeArena.get(), true);
+                    CancelInvoke("OnRemainHotTimeArena");
+                    InvokeRepeating("OnRemainHotTimeArena", 0.0f, 1.0f);
+                }
+            }
+        }
+    }
+    Show(obj_HotTime.get(), dungeon);
+    Show(obj_HotTimeArena.get(), arena);
+}
+
+void UIHud_Lobby::TickHotTime(int32_t& seconds, engine::ui::UILabel* label, GameObject* button, GameObject* remain,
+                              const char* timer) {
+    if (label) label->set_text(CFunc::TimeString_SlotTime(seconds));
+    --seconds;
+    if (seconds > 0) return;
+    Show(button, false);
+    Show(remain, false);
+    CancelInvoke(timer);
+}
+
+void UIHud_Lobby::OnRemainHotTime() {
+    TickHotTime(nTotalHotTime, label_RemainHotTime.get(), obj_HotTime.get(), obj_RemainHotTime.get(),
+                "OnRemainHotTime");
+}
+
+void UIHud_Lobby::OnRemainHotTimeArena() {
+    TickHotTime(nTotalHotTimeArena, label_RemainHotTimeArena.get(), obj_HotTimeArena.get(),
+                obj_RemainHotTimeArena.get(), "OnRemainHotTimeArena");
+}
+
+// ---- contract --------------------------------------------------------------------------------------------
+
+namespace {
+// The icon of a contract's unit ("<Icon>_S"); empty when its table row or unit row is missing.
+std::string ContractIcon(qoDB::UserContractAttendanceInfo* contract) {
+    if (!contract) return {};
+    try {
+        const auto unit = UnitDataBase::GetUnitMetaData(contract->Data().UnitID);
+        return unit ? unit->Icon + "_S" : std::string();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("SetContract: ") + e.what());
+        return {};
+    }
+}
+}  // namespace
+
+void UIHud_Lobby::SetContract() {
+    qoTables* t = RPro::LT();
+    LockComponent* lock = Locks.GetLockComponent(UC::Conctract);
+    GameObject* button = lock ? lock->gameObject() : nullptr;
+    auto message = [this](const std::string& text) {
+        if (label_ContractMessage.get()) label_ContractMessage->set_text(text);
+    };
+    bool hasContract = false;
+    if (t && t->userLoginEvent)
+        for (const auto& ev : *t->userLoginEvent) hasContract = hasContract || (ev && ev->ContractAttendanceId != 0);
+    if (!t || !hasContract) {
+        Show(button, false);
+        message("");
+        Show(ContractReddot.get(), false);
+        return;
+    }
+    using PS = EUtil::ProcessState;
+    switch (t->ContractState()) {
+        case PS::Processing: {
+            auto contract = t->GetContractAttendance(PS::Processing);
+            Show(button, true);
+            message(base::CsFormat::Format(qoLocalization::Get("Txt_ContractState_Progress"),
+                                 14 - (contract ? contract->RewardDay : 0)));
+            contractIcon = ContractIcon(contract.get());
+            Show(ContractReddot.get(), false);
+            break;
+        }
+        case PS::Stop:
+            Show(button, true);
+            message(qoLocalization::Get("Txt_ContractState_Stop"));
+            contractIcon = ContractIcon(t->GetContractAttendance(PS::Stop).get());
+            Show(ContractReddot.get(), true);
+            break;
+        case PS::None:
+            Show(button, true);
+            message("");
+            contractIcon = "Icon_Empty";
+            Show(ContractReddot.get(), true);
+            break;
+        case PS::Complete:
+            Show(button, false);
+            message("");
+            Show(ContractReddot.get(), false);
+            break;
+    }
+}
+
+// ---- season and level passes -----------------------------------------------------------------------------
+
+void UIHud_Lobby::UpdateHUDSeasonPass() {
+    qoTables* t = RPro::LT();
+    const auto row = t && t->seasonPass ? SeasonPassDataBase::I().GetSeasonPassData(t->seasonPass->season)
+                                        : std::nullopt;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    if (row && row->startDtm <= now && now < row->endDtm) {
+        Show(gSeasonPassActivate.get(), t->seasonPass->battlePaid != 0 || t->seasonPass->royalPaid != 0);
+        return;
+    }
+    IsNotSeasonPass();
+}
+
+void UIHud_Lobby::IsNotSeasonPass() {
+    Show(gSeasonPassLock.get(), true);
+    Show(gSeasonPassNoti.get(), false);
+    Show(gSeasonPassActivate.get(), false);
+}
+
+void UIHud_Lobby::HUDSeasonUpdateNoti() {
+    SeasonPassDataBase& db = SeasonPassDataBase::I();
+    Show(gSeasonPassNoti.get(), db.IsReceive(static_cast<EUtil::SeasonPassType>(2)));
+    Show(gLevelPassNoti.get(), db.IsAllLevelPassReward());
+}
+
+// ---- the more-menu ---------------------------------------------------------------------------------------
+
+void UIHud_Lobby::OnClick_MoreOption() {
+    GameObject* menu = objMoreMenu.get();
+    if (!menu) return;
+    // The stand-in template has no slide clip: the menu closes at once.
+    Show(menu, !menu->activeSelf());
+}
+
+void UIHud_Lobby::Click_CloseMoreOption() {
+    Show(objMoreMenu.get(), false);
+}
+
+void LobbyMoreBtnSetting::Start() {
+    Debug::Log("MorBtn Set", DLogType::Log);
+    const auto& selected = CFunc::Login.SelectServer;
+    const bool oru = selected && selected->World && qoDB::UseOption(*selected->World, qoDB::WORLD_INFO_OPTION::ORU);
+    std::vector<LockComponent*> used;
+    for (const auto& ref : Btns) {
+        LockComponent* b = ref.get();
+        if (!b) continue;
+        if (b->Contents == UC::WithOru && !oru) {
+            b->gameObject()->SetActive(false);
+            continue;
+        }
+        used.push_back(b);
+    }
+    for (size_t k = 0; k < Pos.size() && k < used.size(); ++k) {
+        used[k]->gameObject()->SetActive(true);
+        used[k]->transform()->set_localPosition({Pos[k].x, Pos[k].y, 0});
+    }
+}

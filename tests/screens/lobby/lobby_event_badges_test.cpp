@@ -1,0 +1,272 @@
+// The events button's red dot and the event checks behind it, over the table fixtures of the
+// local test servers; and the HUD's hot-time, contract, pass and more-menu panels.
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "core/CFunc_LoginState.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/DataTestSupport.h"
+#include "data/MiniGameTables.h"
+#include "data/MissionDataBase.h"
+#include "screens/lobby/LobbyHudPanels.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/EventRecords.h"
+#include "state/LoginRecords.h"
+#include "state/StateServices.h"
+#include "state/UserContractAttendanceInfo.h"
+
+namespace {
+
+using UC = EUtil::UserContents;
+
+std::shared_ptr<qoDB::EventCoinInfo> Coin(int32_t type, int32_t free, int32_t paid = 0) {
+    auto c = std::make_shared<qoDB::EventCoinInfo>(nullptr);
+    c->cType = static_cast<EUtil::CurrencyType>(type);
+    c->freeAmount = free;
+    c->paidAmount = paid;
+    return c;
+}
+
+std::shared_ptr<qoDB::CollectEventShopInfo> Shop(bool word, int32_t season, int32_t shopId, int32_t bought,
+                                                  qoDB::EventCoinList coins) {
+    auto shop = std::make_shared<qoDB::CollectEventShopInfo>(word, nullptr);
+    shop->isWordCollect = word;
+    shop->seasonId = season;
+    shop->ecInfoList = std::move(coins);
+    auto s = std::make_shared<qoDB::UserCollectExchangeShopInfo>();
+    s->seasonId = season;
+    s->shopId = shopId;
+    s->buyCount = bought;
+    shop->mInfoList.push_back(s);
+    return shop;
+}
+
+class LobbyEventBadgesTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        CollectExchangeDataBase::ResetInstanceForTests();
+        RouletteDataBase::ResetInstanceForTests();
+        MissionDataBase::ResetInstanceForTests();
+        // Season 1: stack currency 5 needs 100; exchange 1 needs 10 of 5 and 20 of 6 (no limit),
+        // exchange 2 needs 50 of 5 (limit 3). Roulette 1 costs 1; its first push reward needs 10.
+        CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));
+        RouletteDataBase::I().InitDataTable(ReadTableFixture("roulette"));
+        MissionDataBase::I().InitDataTable(ReadTableFixture("mission"));
+        now = base::DateTime(2026, 12, 28, 8, 0, 0);
+        qoDB::StateServices::hooks().localNow = [this] { return now; };
+    }
+    void TearDown() override {
+        CollectExchangeDataBase::ResetInstanceForTests();
+        RouletteDataBase::ResetInstanceForTests();
+        MissionDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    UIHud_Lobby* Hud() {
+        UIHud_Lobby::SetUpLobbyScene();
+        Frame();
+        return UIHud_Lobby::Get();
+    }
+    static bool Showing(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    bool EventDot(UIHud_Lobby* hud) {
+        LockComponent* lock = hud->Locks.GetLockComponent(UC::Event);
+        return lock && Showing(lock->obj_Reddot);
+    }
+    base::DateTime now;
+};
+
+TEST_F(LobbyEventBadgesTest, CollectShopNeedsEveryPriceAndStaysWithinItsLimit) {
+    struct Case {
+        const char* what;
+        int32_t shopId, bought;
+        qoDB::EventCoinList coins;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"both prices met, no limit", 1, 99, {Coin(5, 6, 4), Coin(6, 20)}, true},
+        {"one price short", 1, 0, {Coin(5, 10), Coin(6, 19)}, false},
+        {"one price, limit left", 2, 2, {Coin(5, 50)}, true},
+        {"one price, limit used", 2, 3, {Coin(5, 50)}, false},
+        {"no such exchange", 9, 0, {Coin(5, 99)}, false},
+    };
+    for (const Case& c : cases) {
+        t->CollectEventShopInfos = qoTables::List<qoDB::CollectEventShopInfo>{Shop(false, 1, c.shopId, c.bought, c.coins)};
+        // The stack of season 1 is currency 5 at 100: none of these reach it.
+        EXPECT_EQ(UIHud_Lobby::IsCollectShopReddot(), c.lit) << c.what;
+        EXPECT_EQ(UIHud_Lobby::IsCollectShopReddot(1), c.lit) << c.what;
+        EXPECT_FALSE(UIHud_Lobby::IsCollectShopReddot(2)) << c.what;
+        EXPECT_FALSE(UIHud_Lobby::IsWordCollectShopReddot()) << c.what;  // not a word shop
+    }
+    // A stack of 100 lights it whatever the exchanges.
+    t->CollectEventShopInfos = qoTables::List<qoDB::CollectEventShopInfo>{Shop(true, 1, 9, 0, {Coin(5, 100)})};
+    EXPECT_TRUE(UIHud_Lobby::IsCollectShopReddot());
+}
+
+TEST_F(LobbyEventBadgesTest, WordShopAddsUpTheNeedsOfOneLetter) {
+    ExchangeData word;
+    word.needs = {{5, 3}, {5, 3}, {6, 1}};
+    EXPECT_EQ(UIHud_Lobby::GetNeedPoint(word, 5), 6);
+    EXPECT_EQ(UIHud_Lobby::GetNeedPoint(std::nullopt, 5), 0);
+    auto shop = Shop(true, 1, 1, 0, {Coin(6, 1), Coin(5, 2), Coin(5, 7)});
+    EXPECT_EQ(UIHud_Lobby::GetEventPoint(*shop, 5), 2);  // the first coin of that currency
+    EXPECT_EQ(UIHud_Lobby::GetEventPoint(*shop, 7), 0);
+
+    // Exchange 1 needs 10 of 5 and 20 of 6.
+    t->CollectEventShopInfos = qoTables::List<qoDB::CollectEventShopInfo>{Shop(true, 1, 1, 0, {Coin(5, 10), Coin(6, 19)})};
+    EXPECT_FALSE(UIHud_Lobby::IsWordCollectShopReddot());
+    t->CollectEventShopInfos = qoTables::List<qoDB::CollectEventShopInfo>{Shop(true, 1, 1, 0, {Coin(5, 10), Coin(6, 20)})};
+    EXPECT_TRUE(UIHud_Lobby::IsWordCollectShopReddot());
+}
+
+TEST_F(LobbyEventBadgesTest, CollectMissionsStacksRouletteAndRepeatMissions) {
+    auto record = std::make_shared<qoDB::CollectEventInfo>(nullptr);
+    record->seasonId = 1;
+    auto mission = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+    mission->seasonId = 1;
+    mission->groupId = 2;
+    mission->seq = 1;  // needs 30
+    mission->missionCount = 29;
+    record->mInfoList.push_back(mission);
+    record->ecInfoList = {Coin(5, 99)};
+    t->CollectEventInfos = qoTables::List<qoDB::CollectEventInfo>{record};
+    EXPECT_FALSE(UIHud_Lobby::IsCollectReddot());
+    mission->missionCount = 30;
+    EXPECT_TRUE(UIHud_Lobby::IsCollectReddot());
+    EXPECT_FALSE(UIHud_Lobby::IsCollectReddot(2));
+    mission->receiveReward = 1;  // claimed
+    EXPECT_FALSE(UIHud_Lobby::IsCollectReddot());
+    record->ecInfoList = {Coin(5, 60), Coin(5, 100)};  // the last coin of the stack's currency counts
+    EXPECT_TRUE(UIHud_Lobby::IsCollectReddot());
+
+    auto roulette = std::make_shared<qoDB::EventRouletteInfo>(nullptr);
+    roulette->rouletteId = 1;
+    roulette->roulleteProgresInfo = std::make_shared<qoDB::RoulleteProgressInfo>(nullptr);
+    roulette->roulleteProgresInfo->point = 9;
+    t->EventRouletteInfos = qoTables::List<qoDB::EventRouletteInfo>{roulette};
+    EXPECT_FALSE(UIHud_Lobby::IsRouletteReddot());
+    roulette->roulleteProgresInfo->point = 10;  // the first push reward is reached
+    EXPECT_TRUE(UIHud_Lobby::IsRouletteReddot());
+    roulette->roulleteProgresInfo->point = 0;
+    roulette->ecInfoList = {Coin(16, 1)};  // exactly one spin's cost
+    EXPECT_TRUE(UIHud_Lobby::IsRouletteReddot());
+
+    // The first record with a next step decides, even when a later one has reached its count.
+    auto first = std::make_shared<qoDB::RepeatMIssionEventInfo>(nullptr);
+    first->seasonId = 1;
+    first->missionCount = 4;  // step 1 needs 5
+    auto later = std::make_shared<qoDB::RepeatMIssionEventInfo>(*first);
+    later->missionCount = 50;
+    auto finished = std::make_shared<qoDB::RepeatMIssionEventInfo>(*first);
+    finished->seasonId = 99;  // no next step: passed over
+    t->RepeatMissionEventInfos = qoTables::List<qoDB::RepeatMIssionEventInfo>{finished, first, later};
+    EXPECT_FALSE(UIHud_Lobby::IsRepeatMissionReddot());
+    first->missionCount = 5;
+    EXPECT_TRUE(UIHud_Lobby::IsRepeatMissionReddot());
+}
+
+TEST_F(LobbyEventBadgesTest, TheEventsRedDotAndTheCollectButtonFollowTheChecks) {
+    UIHud_Lobby* hud = Hud();
+    LockComponent* collect = hud->Locks.GetLockComponent(UC::EventCollect);
+    ASSERT_TRUE(collect);
+    EXPECT_FALSE(collect->gameObject()->activeSelf());  // no collect event at all
+    EXPECT_FALSE(EventDot(hud));
+
+    t->CollectEventShopInfos = qoTables::List<qoDB::CollectEventShopInfo>{Shop(false, 1, 2, 0, {Coin(5, 50)})};
+    hud->UpdateCollectEvent();
+    hud->SetEventReddot();
+    EXPECT_TRUE(collect->gameObject()->activeSelf());
+    EXPECT_TRUE(Showing(collect->obj_Reddot));
+    EXPECT_TRUE(EventDot(hud));
+
+    // Spent: the reduced check clears the dot it lit.
+    t->CollectEventShopInfos->front()->ecInfoList = {Coin(5, 49)};
+    hud->CollectEventReddot();
+    EXPECT_FALSE(EventDot(hud));
+
+    // Bingo outside its window never counts, whatever the coins.
+    auto bingo = std::make_shared<qoDB::UserBingoGameClientRightInfo>(nullptr);
+    bingo->ecInfoList = {Coin(1, 5)};
+    bingo->startDtm = now + base::TimeSpan::FromHours(1);
+    bingo->endDtm = now + base::TimeSpan::FromDays(1);
+    t->UserBingoGameClientRightInfos = qoTables::List<qoDB::UserBingoGameClientRightInfo>{bingo};
+    hud->SetEventReddot();
+    EXPECT_FALSE(EventDot(hud));
+    bingo->startDtm = now;
+    hud->SetEventReddot();
+    EXPECT_TRUE(EventDot(hud));
+}
+
+TEST_F(LobbyEventBadgesTest, HotTimeCountsDownItsLastHour) {
+    auto record = [this](int32_t type, int32_t remain) {
+        auto h = std::make_shared<qoDB::HotTimeEventInfo>();
+        h->Type = static_cast<EUtil::EventDropBattleType>(type);
+        h->StartDate = now - base::TimeSpan::FromDays(1);
+        h->EndDate = now + base::TimeSpan::FromDays(1);
+        for (int d = 0; d < 7; ++d) h->DayOfWeek.push_back(static_cast<base::DayOfWeek>(d));
+        h->StartTime = now - base::TimeSpan::FromHours(1);
+        h->EndTime = now + base::TimeSpan::FromHours(2);
+        h->remainTime = remain;
+        return h;
+    };
+    t->HottimeInfos = qoTables::List<qoDB::HotTimeEventInfo>{record(1, 3601), record(3, 2)};
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(t->IsHotTimeActive());
+    EXPECT_TRUE(Showing(hud->obj_HotTime));
+    EXPECT_FALSE(Showing(hud->obj_RemainHotTime));  // more than an hour left: no countdown
+    EXPECT_TRUE(Showing(hud->obj_HotTimeArena));
+    EXPECT_TRUE(Showing(hud->obj_RemainHotTimeArena));
+    // The countdown's first step ran at once (in the set-up's frame): 2 s shown, 1 left.
+    EXPECT_EQ(hud->nTotalHotTimeArena, 1);
+    EXPECT_FALSE(hud->label_RemainHotTimeArena->text().empty());
+    hud->OnRemainHotTimeArena();
+    EXPECT_FALSE(Showing(hud->obj_HotTimeArena));
+    EXPECT_FALSE(Showing(hud->obj_RemainHotTimeArena));
+    EXPECT_FALSE(hud->IsInvoking("OnRemainHotTimeArena"));
+
+    t->HottimeInfos.reset();
+    hud->SetHotTime();
+    EXPECT_FALSE(Showing(hud->obj_HotTime));
+}
+
+TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
+    UIHud_Lobby* hud = Hud();
+    LockComponent* lock = hud->Locks.GetLockComponent(UC::Conctract);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->gameObject()->activeSelf());  // no login event with a contract
+    EXPECT_FALSE(Showing(hud->ContractReddot));
+
+    auto login = std::make_shared<qoDB::LoginEvent>();
+    login->ContractAttendanceId = 3;
+    t->userLoginEvent = qoTables::List<qoDB::LoginEvent>{login};
+    hud->SetContract();  // no contract record yet: a choice to make
+    EXPECT_TRUE(lock->gameObject()->activeSelf());
+    EXPECT_EQ(hud->contractIcon, "Icon_Empty");
+    EXPECT_TRUE(Showing(hud->ContractReddot));
+    hud->OnClick_Contract();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "UIChattendanc1_Popup is not built yet"));
+}
+
+TEST_F(LobbyEventBadgesTest, MoreMenuOpensClosesAndHidesTheSponsorButtonOffItsWorld) {
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud->objMoreMenu.get());
+    EXPECT_FALSE(hud->objMoreMenu->activeSelf());
+    hud->OnClick_UnLockContents(UC::MoreOption);
+    EXPECT_TRUE(hud->objMoreMenu->activeSelf());
+    Frame();  // the menu's layout runs when it first shows
+    auto* setting = hud->objMoreMenu->GetComponent<LobbyMoreBtnSetting>();
+    ASSERT_TRUE(setting);
+    LockComponent* oru = hud->Locks.GetLockComponent(UC::WithOru);
+    ASSERT_TRUE(oru);
+    EXPECT_FALSE(oru->gameObject()->activeSelf());  // no world chosen: no sponsor option
+    // The used buttons fill the slots in order, the sponsor button's slot taken by the next.
+    std::vector<LockComponent*> shown;
+    for (const auto& b : setting->Btns)
+        if (b->gameObject()->activeSelf()) shown.push_back(b.get());
+    ASSERT_EQ(shown.size() + 1, setting->Btns.size());
+    for (size_t k = 0; k < shown.size(); ++k)
+        EXPECT_FLOAT_EQ(shown[k]->transform()->localPosition().y, setting->Pos[k].y) << k;
+    hud->OnClick_MoreOption();
+    EXPECT_FALSE(hud->objMoreMenu->activeSelf());
+}
+
+}  // namespace
