@@ -91,7 +91,7 @@ void StreamVideo::SkipBtn(bool on) {
 }
 
 void StreamVideo::OnPrepared() {
-    if (openedLoad_) return;
+    if (openedLoad_ || replay) return;
     openedLoad_ = true;
     if (!UILoad::GetActive()) UILoad::SetActive(true);
 }
@@ -115,6 +115,11 @@ void StreamVideo::OnEnd() {
     if (auto callback = std::move(endCallBack)) {
         endCallBack = nullptr;
         callback();
+    }
+    if (replay) {
+        replay = false;
+        Close();
+        return;
     }
     UITitle::SetActive(true);
     if (UI* ui = UI::Inst())

@@ -34,6 +34,9 @@ public:
     engine::Ref<engine::GameObject> skipButton;
     std::function<void()> endCallBack;  // SetVideoEndCallBack; run once at the end
     bool reachEnd = false;
+    // Played again outside the start-up road (the options screen): its end or the skip button
+    // runs the end callback and closes the player, opening nothing else.
+    bool replay = false;
 
     // The player on the UI root's video object; nullptr without a UI root or video object.
     static StreamVideo* Get();

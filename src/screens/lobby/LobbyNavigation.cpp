@@ -244,6 +244,10 @@ std::string& CommunityPageAddress() {
 }
 
 std::optional<std::string> SecureLink(std::string_view address) {
+    if (address.empty()) {
+        Debug::LogError("An empty link is refused");
+        return std::nullopt;
+    }
     const size_t colon = address.find("://");
     if (colon == std::string_view::npos) return "https://" + std::string(address);
     std::string scheme(address.substr(0, colon));

@@ -16,6 +16,7 @@
 #include "core/account/UIAccountRemovePopup.h"
 #include "core/account/UILanguageChangePopup.h"
 #include "core/account/UIVoiceChangePopup.h"
+#include "data/ConfigDataBase.h"
 #include "core/qoPlaySound.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -34,6 +35,8 @@
 #include "state/User.h"
 #include "state/LoginRecords.h"
 #include "state/qoTables.h"
+#include "story/StreamVideo.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -175,12 +178,15 @@ void BuildOptions(GameObject& root) {
                    {"btn_Account", &UIOptions::OnClick_Toggle_Account},  {"btn_MemberOut", &UIOptions::OnClick_MemberOut},
                    {"btn_Copy", &UIOptions::OnClick_UserID_Copy},        {"btn_Terms", &UIOptions::OnClick_Termsandconditions},
                    {"btn_Policy", &UIOptions::OnClick_Policy},           {"btn_Inquiry", &UIOptions::OnClick_Inquiry},
-                   {"btn_Creator", &UIOptions::OnClick_Creator}};
+                   {"btn_Creator", &UIOptions::OnClick_Creator}, {"btn_LeftSite", &UIOptions::OnClick_LeftSite},
+                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro}};
     float bx = -560;
     for (const auto& b : buttons) {
         Build::At(Build::Button(root, b.name, std::string(b.name).substr(4), o, b.click, 110, 40), {bx, -300, 0});
         bx += 125;
     }
+    o->tLeftTex = Build::At(Build::Texture(root, "tLeftTex", 240, 80), {380, -130, 0});
+    o->tRightTex = Build::At(Build::Texture(root, "tRightTex", 240, 80), {380, -215, 0});
     o->gCredit = Build::Child(root, "gCredit");
     o->gCredit->SetActive(false);
 }
@@ -208,6 +214,7 @@ void UIOptions::Initialize() {
     SetText(label_DataVersion, NetUtil::ServerVersion);
     SetSelectLang();
     SetSelectVoice();
+    SetImg();
     Show(btn_Coupon, false);
 }
 
@@ -430,4 +437,51 @@ void UIOptions::OnClick_Creator() {
 }
 void UIOptions::OnClick_Coupon() {
     UINotice_Popup::SetActive(true, std::string_view{});
+}
+
+void UIOptions::SetImg() {
+    const auto banner = [](const engine::Ref<engine::ui::UITexture>& tex, std::string_view key) {
+        if (engine::ui::UITexture* t = tex.get()) t->mainTexture = UI::LoadTexture("image", qoLocalization::Get(key));
+    };
+    banner(tLeftTex, "Txt_Option_Left_Banner");
+    banner(tRightTex, "Txt_Option_Right_Banner");
+}
+
+namespace {
+bool IsKorean(int32_t language) {
+    return language == static_cast<int32_t>(engine::SystemLanguage::Korean);
+}
+void ComingSoon() {
+    UINotice_Popup::SetActive(true, std::string_view{});
+}
+}  // namespace
+
+void UIOptions::OnClick_LeftSite() {
+    if (!IsKorean(language)) return ComingSoon();
+    LobbyNavigation::OpenLink(ConfigDataBase::I().GetConfigStringData("WEB_LINK_ZEL_NAVER"));
+}
+
+void UIOptions::OnClick_RightSite() {
+    if (IsKorean(language)) return ComingSoon();
+    LobbyNavigation::OpenLink(qoLocalization::Get("WEB_LINK_ZEL_COUNTRY"));
+}
+
+void UIOptions::OnClick_Intro() {
+    // The player wakes with its object: show the video object before reaching it.
+    if (UI* ui = UI::Inst())
+        if (GameObject* obj = ui->VideoObj.get()) obj->SetActive(true);
+    StreamVideo* video = StreamVideo::Get();
+    if (!video) {
+        Debug::LogError("OnClick_Intro: no video player");
+        return;
+    }
+    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    if (sound) sound->Pause_Music();
+    video->replay = true;
+    video->endCallBack = [] {
+        if (SoundManager* s = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) s->UnPause_Music();
+    };
+    video->SetReady("Title.mp4");
+    video->Play();
+    video->SkipBtn(true);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIOptions : public UIPopupBase<UIOptions> {
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_Language, label_SelectVoice, label_UserCode, label_GameVersion,
         label_DataVersion;
     engine::Ref<engine::GameObject> btn_Coupon, gCredit;
+    // The two community banners beside the link buttons.
+    engine::Ref<engine::ui::UITexture> tLeftTex, tRightTex;
     int32_t language = 0;
 
     void Initialize();
@@ -53,6 +56,8 @@ public:
     void SetAllPush(bool isOn);
     void SetSelectLang();
     void SetSelectVoice();
+    // The banners: the images named by the texts of "Txt_Option_Left_Banner" and "..._Right_Banner".
+    void SetImg();
 
     // ---- handlers ----
     void OnClick_Exit();
@@ -84,6 +89,12 @@ public:
     void OnClick_Inquiry();
     void OnClick_Creator();
     void OnClick_Coupon();
+    // Community links: the left one serves Korean players, the right one every other language
+    // (its address is a per-language text); the other language gets the coming-soon toast.
+    void OnClick_LeftSite();
+    void OnClick_RightSite();
+    // Plays the intro video again over the screen; the music pauses until it ends or is skipped.
+    void OnClick_Intro();
     void OnClick_OptionTab() {}
     void OnClick_InfoTab() {}
     void OnClick_ServiceTab() {}

@@ -8,7 +8,15 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIOptions.h"
+#include "data/ConfigDataBase.h"
+#include "core/title/UITitle.h"
+#include "data/qoLocalization.h"
+#include "engine/Device.h"
+#include "engine/Video.h"
+#include "story/StreamVideo.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UINotice_Popup.h"
 
 namespace {
 
@@ -152,6 +160,101 @@ TEST_F(OptionsScreenTest, TheLobbyOpensIt) {
     UIHud_Lobby::Get()->OnClick_Options();
     Frame();
     EXPECT_TRUE(UIOptions::GetActive());
+}
+
+// The community links: one per language group, opened as https only; the other group gets the
+// coming-soon toast and opens nothing.
+TEST_F(OptionsScreenTest, CommunityLinksServeTheirLanguageAndOpenOnlyHttps) {
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configStringData": [{"config": "WEB_LINK_ZEL_NAVER", "value": "http://cafe.example.kr/zel"}]})"));
+    TextStore::SetBuiltInLoader([] {
+        auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"WEB_LINK_ZEL_COUNTRY", both("community.example.com/en")}}};
+    });
+    UIOptions* o = Open();
+    struct Case {
+        engine::SystemLanguage language;
+        void (UIOptions::*click)();
+        const char* opens;  // empty: the coming-soon toast
+    };
+    const Case cases[] = {
+        {engine::SystemLanguage::Korean, &UIOptions::OnClick_LeftSite, "https://cafe.example.kr/zel"},
+        {engine::SystemLanguage::Korean, &UIOptions::OnClick_RightSite, ""},
+        {engine::SystemLanguage::English, &UIOptions::OnClick_LeftSite, ""},
+        {engine::SystemLanguage::English, &UIOptions::OnClick_RightSite, "https://community.example.com/en"},
+    };
+    for (const Case& c : cases) {
+        o->language = static_cast<int32_t>(c.language);
+        UINotice_Popup::SetActive(false);
+        engine::Device::ClearRecordedCalls();
+        (o->*c.click)();
+        const auto calls = engine::Device::RecordedCalls();
+        if (*c.opens) {
+            ASSERT_EQ(calls.size(), 1u) << c.opens;
+            EXPECT_EQ(calls[0].argument, c.opens);
+            EXPECT_FALSE(UINotice_Popup::GetActive());
+        } else {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_TRUE(UINotice_Popup::GetActive());
+        }
+    }
+    // A link text naming another scheme is refused.
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configStringData": [{"config": "WEB_LINK_ZEL_NAVER", "value": "intent://cafe"}]})"));
+    o->language = static_cast<int32_t>(engine::SystemLanguage::Korean);
+    engine::Device::ClearRecordedCalls();
+    o->OnClick_LeftSite();
+    EXPECT_TRUE(engine::Device::RecordedCalls().empty());
+    EXPECT_TRUE(Logged(engine::LogType::Error, "is refused: only https addresses are opened"));
+    // No address configured: nothing opens (not a bare "https://").
+    ConfigDataBase::ResetInstanceForTests();
+    engine::Device::ClearRecordedCalls();
+    o->OnClick_LeftSite();
+    EXPECT_TRUE(engine::Device::RecordedCalls().empty());
+    EXPECT_TRUE(Logged(engine::LogType::Error, "An empty link is refused"));
+}
+
+// The intro video plays again over the options and its end closes it without leaving the
+// lobby: no title screen, the options still open.
+TEST_F(OptionsScreenTest, TheIntroVideoPlaysAgainAndEndsBackOnTheScreen) {
+    engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
+        return url.ends_with("Title.mp4") ? engine::MakeVideoClip("Title.mp4", 0.5) : nullptr;
+    });
+    UIOptions* o = Open();
+    o->OnClick_Intro();
+    StreamVideo* video = StreamVideo::Get();
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(video->replay);
+    for (int i = 0; i < 5 && !video->IsPlay(); ++i) Frame();
+    EXPECT_TRUE(video->IsPlay());
+    EXPECT_TRUE(UI::Inst()->VideoObj->activeSelf());
+    for (int i = 0; i < 60 && video->replay; ++i) Frame(0.05);
+    EXPECT_FALSE(video->replay);
+    EXPECT_FALSE(UI::Inst()->VideoObj->activeSelf());
+    EXPECT_FALSE(UITitle::GetActive());
+    EXPECT_TRUE(UIOptions::GetActive());
+
+    // Skipped: the same way back.
+    o->OnClick_Intro();
+    Frame();
+    video->OnClick_Skip();
+    EXPECT_FALSE(UI::Inst()->VideoObj->activeSelf());
+    EXPECT_FALSE(UITitle::GetActive());
+    engine::VideoPlayer::SetUrlResolver(nullptr);
+}
+
+TEST_F(OptionsScreenTest, BannersShowTheImagesTheirTextsName) {
+    UIOptions* o = Open();
+    ASSERT_TRUE(o->tLeftTex.get() && o->tRightTex.get());
+    std::vector<std::string> asked;
+    UI::neighbours().loadTexture = [&asked](std::string_view category, std::string_view name) {
+        asked.push_back(std::string(category) + "/" + std::string(name));
+        return engine::TexturePtr{};
+    };
+    o->SetImg();
+    EXPECT_EQ(asked, (std::vector<std::string>{"image/Txt_Option_Left_Banner", "image/Txt_Option_Right_Banner"}));
+    UI::neighbours().loadTexture = nullptr;
 }
 
 }  // namespace
