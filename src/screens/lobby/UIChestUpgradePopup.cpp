@@ -14,6 +14,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIMessagePopup.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -25,27 +26,14 @@ using namespace SocketRequestsDetail;
 
 namespace {
 
+using LobbyUi::Player;
+using LobbyUi::Hidden;
+using LobbyUi::Show;
+using LobbyUi::SetText;
+
 constexpr int32_t kMysteryPowder = 7100003;
 constexpr int32_t kWaitAutoBattleRewardUpgrade = 511;
 
-qoDB::User* Player() {
-    qoTables* t = RPro::LT();
-    return t ? t->Userinfo.get() : nullptr;
-}
-int32_t Level() {
-    qoDB::User* u = Player();
-    return u ? u->AutoBattleLevel : 0;
-}
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
-GameObject* Hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
 // The whole-number gain shown: per day for the mystery powder, per minute for the others.
 int64_t ShownGain(const AutoBattleRewardData& row) {
     const float amount = row.itemId == kMysteryPowder ? row.freeAmount * 60.0f * 24.0f : row.freeAmount;
@@ -62,9 +50,7 @@ AutoBattleRewardData SameItem(const std::vector<AutoBattleRewardData>& list, int
 }
 
 void BuildChestUpgrade(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 800);
-    auto* p = root.AddComponent<UIChestUpgradePopup>();
+    auto* p = LobbyUi::PopupRoot<UIChestUpgradePopup>(root, 800);
     p->label_currentLv = Build::At(Build::Label(root, "label_currentLv", "", 22), {-200, 250, 0});
     p->label_nextLv = Build::At(Build::Label(root, "label_nextLv", "", 22), {200, 250, 0});
     for (int i = 0; i < 5; ++i) {
@@ -122,13 +108,13 @@ int32_t UIChestUpgradePopup::SlotOf(const AutoBattleRewardData& row) {
 }
 
 void UIChestUpgradePopup::Init() {
-    startLv = beforeLv = Level();
+    startLv = beforeLv = LobbyUi::AutoBattleLevel();
     SetConditionData();
     SetReward();
 }
 
 void UIChestUpgradePopup::SetConditionData() {
-    const auto rows = AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1);
+    const auto rows = AutoBattleDataBase::I().GetAutoBattleLvData(LobbyUi::AutoBattleLevel() + 1);
     engine::ui::UITable* table = table_Condition.get();
     if (table)
         for (engine::Transform* row : table->GetChildList()) engine::Object::Destroy(row->gameObject());
@@ -146,7 +132,7 @@ void UIChestUpgradePopup::SetConditionData() {
 }
 
 void UIChestUpgradePopup::SetReward() {
-    const int32_t level = Level();
+    const int32_t level = LobbyUi::AutoBattleLevel();
     SetText(label_currentLv, "Lv. " + std::to_string(level));
     SetText(label_nextLv, "Lv. " + std::to_string(level + 1));
     const auto& db = AutoBattleDataBase::I();
@@ -178,7 +164,7 @@ void UIChestUpgradePopup::ReInit() {
 }
 
 engine::Routine UIChestUpgradePopup::SetRewardFx() {
-    const int32_t level = Level();
+    const int32_t level = LobbyUi::AutoBattleLevel();
     SetText(label_currentLv, "Lv. " + std::to_string(level));
     SetText(label_nextLv, "Lv. " + std::to_string(level + 1));
     for (AutoReward& s : autoRewardItem) {
@@ -187,8 +173,8 @@ engine::Routine UIChestUpgradePopup::SetRewardFx() {
     }
     co_await engine::WaitForSeconds{0.75};
     const auto& db = AutoBattleDataBase::I();
-    const auto current = db.GetAutoBattleRewardData(Level());
-    for (const auto& next : db.GetAutoBattleRewardData(Level() + 1))
+    const auto current = db.GetAutoBattleRewardData(LobbyUi::AutoBattleLevel());
+    for (const auto& next : db.GetAutoBattleRewardData(LobbyUi::AutoBattleLevel() + 1))
         if (const int32_t slot = SlotOf(next); slot >= 0) SetAutoReward(slot, SameItem(current, next.itemId), next);
 }
 
@@ -209,16 +195,16 @@ void UIChestUpgradePopup::Tutorial_Upgrade() {
 
 void UIChestUpgradePopup::Close() {
     // After a level-up the box under it asks for its list again, and so shows the new gains.
-    if (Level() != startLv)
+    if (LobbyUi::AutoBattleLevel() != startLv)
         if (SocketManager* socket = LobbyNavigation::Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
-    startLv = Level();  // asked once
+    startLv = LobbyUi::AutoBattleLevel();  // asked once
     UIPopupBase<UIChestUpgradePopup>::Close();
 }
 
 bool UIChestUpgradePopup::EscapeCloseEvent() {
-    if (Level() != startLv)
+    if (LobbyUi::AutoBattleLevel() != startLv)
         if (SocketManager* socket = LobbyNavigation::Socket()) AutoRewardRequests::SendAutoBattleRewardList(*socket);
-    startLv = Level();
+    startLv = LobbyUi::AutoBattleLevel();
     return true;
 }
 
@@ -243,7 +229,7 @@ void RecvAutoBattleLevelUp(SocketManager& m, const SocketIOEvent& e) {
         if (qoDB::User* user = Player()) user->AutoBattleLevel = data->GetFieldInt("level", user->AutoBattleLevel);
     }
     if (UIChestUpgradePopup* popup = UIChestUpgradePopup::GetInst()) {
-        if (!AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1).empty())
+        if (!AutoBattleDataBase::I().GetAutoBattleLvData(LobbyUi::AutoBattleLevel() + 1).empty())
             popup->ReInit();
         else
             popup->Close();

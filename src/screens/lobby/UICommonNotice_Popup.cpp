@@ -13,6 +13,7 @@
 #include "net/NetUtil.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
 
@@ -21,13 +22,11 @@ using engine::ui::Build;
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
+using LobbyUi::Show;
+
 
 void BuildRow(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    auto* row = root.AddComponent<UIListItem_CommonNotice>();
+    auto* row = LobbyUi::RowRoot<UIListItem_CommonNotice>(root);
     auto* button = Build::Button(root, "btn_Select", "", 300, 50);
     row->obj_CheckMark = Build::Child(button->gameObject(), "obj_CheckMark");
     row->obj_Background = Build::Child(button->gameObject(), "obj_Background");
@@ -40,9 +39,7 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildBoard(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 700);
-    auto* p = root.AddComponent<UICommonNotice_Popup>();
+    auto* p = LobbyUi::PopupRoot<UICommonNotice_Popup>(root, 700);
     p->grid_CommonNoitce = Build::Child(root, "grid_CommonNoitce");
     p->grid_CommonNoitce->transform()->set_localPosition({-300, 250, 0});
     p->label_Title = Build::At(Build::Label(root, "label_Title"), {150, 280, 0});

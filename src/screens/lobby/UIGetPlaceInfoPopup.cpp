@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -18,13 +19,11 @@ using engine::ui::Build;
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
+using LobbyUi::Show;
+
 
 void BuildRow(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    auto* row = root.AddComponent<UIListItem_GetPlaceList>();
+    auto* row = LobbyUi::RowRoot<UIListItem_GetPlaceList>(root);
     row->label_Place = Build::At(Build::Label(root, "label_Place"), {-100, 0, 0});
     row->obj_BtnMove = Build::At(Build::Button(root, "obj_BtnMove", "Go", row, &UIListItem_GetPlaceList::OnClick_Move, 100, 50),
                                  {200, 0, 0})->gameObject();
@@ -34,9 +33,7 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildPopup(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 640);
-    auto* p = root.AddComponent<UIGetPlaceInfoPopup>();
+    auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 640);
     p->label_Item = Build::At(Build::Label(root, "label_Item"), {0, 250, 0});
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
     p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});

@@ -25,6 +25,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/NotifyManager.h"
@@ -43,24 +44,15 @@ using namespace SocketRequestsDetail;
 
 namespace {
 
+using LobbyUi::Player;
+using LobbyUi::Hidden;
+using LobbyUi::Show;
+using LobbyUi::SetText;
+
 constexpr int32_t kSlotItems[5] = {1, 7100001, 7100002, 7400001, 7100003};
 constexpr int32_t kMysteryPowder = 7100003;
 constexpr int32_t kWaitAutoBattleRewardList = 510;
 
-qoDB::User* Player() {
-    qoTables* t = RPro::LT();
-    return t ? t->Userinfo.get() : nullptr;
-}
-int32_t Level() {
-    qoDB::User* u = Player();
-    return u ? u->AutoBattleLevel : 0;
-}
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 std::string Format(const std::string& key, const std::string& a, const std::string& b = {}, const std::string& c = {},
                    const std::string& d = {}) {
     const std::string text = qoLocalization::Get(key);
@@ -72,15 +64,9 @@ std::string Format(const std::string& key, const std::string& a, const std::stri
     }
 }
 
-GameObject* Hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
 
 void BuildBox(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 750);
-    auto* p = root.AddComponent<UIMessagePopup>();
+    auto* p = LobbyUi::PopupRoot<UIMessagePopup>(root, 750);
     p->TimeLabel = Build::At(Build::Label(root, "TimeLabel", "", 22), {0, 250, 0});
     p->LevelLabel = Build::At(Build::Label(root, "LevelLabel", "", 22), {-300, 250, 0});
     p->fxLevel = Hidden(Build::Child(root, "fxLevel"));
@@ -221,7 +207,7 @@ void UIMessagePopup::SetActive(bool active, int32_t seconds, Rewards rewards) {
 }
 
 void UIMessagePopup::OnStartAfter() {
-    beforeLv = Level();
+    beforeLv = LobbyUi::AutoBattleLevel();
     Init();
 }
 
@@ -255,7 +241,7 @@ void UIMessagePopup::SetAutoRewardIcon(int32_t slot, const AutoBattleRewardData&
 }
 
 void UIMessagePopup::SetRewards() {
-    isLastLv = AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1).empty();
+    isLastLv = AutoBattleDataBase::I().GetAutoBattleLvData(LobbyUi::AutoBattleLevel() + 1).empty();
     Show(fxLevel, false);
     if (!settingRewards_.done()) StopCoroutine(settingRewards_);
     settingRewards_ = StartCoroutine(SettingRewards());
@@ -263,7 +249,7 @@ void UIMessagePopup::SetRewards() {
 
 engine::Routine UIMessagePopup::SettingRewards() {
     const auto& db = AutoBattleDataBase::I();
-    const int32_t level = Level();
+    const int32_t level = LobbyUi::AutoBattleLevel();
     const auto levelText = [this, level] { return isLastLv ? std::string("MAX") : "Lv. " + std::to_string(level); };
     if (beforeLv == level) {
         SetText(LevelLabel, levelText());
@@ -345,7 +331,7 @@ void UIMessagePopup::SetListBoxC(int32_t count) {
 void UIMessagePopup::SetButtons() {
     using UC = EUtil::UserContents;
     bool ready = true;
-    for (const auto& row : AutoBattleDataBase::I().GetAutoBattleLvData(Level() + 1))
+    for (const auto& row : AutoBattleDataBase::I().GetAutoBattleLvData(LobbyUi::AutoBattleLevel() + 1))
         ready = ready && EvaluateChestCondition(row).fulfilled;
     const bool open = ContentLocks::IsContentOpen(UC::AutoRewardUpgrade);
     const bool upgrade = !isLastLv && open && ready;
@@ -380,7 +366,7 @@ void UIMessagePopup::OnClick_Upgrade() {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chest_Upgrade_MaxLv"));
         return;
     }
-    beforeLv = Level();
+    beforeLv = LobbyUi::AutoBattleLevel();
     if (UIChestUpgradePopup* popup = UIChestUpgradePopup::Inst()) popup->Init();
 }
 void UIMessagePopup::OnClick_UpgradeLock() {

@@ -1,0 +1,45 @@
+// Small widget steps the lobby's popups share: the player record, show or hide, set a label, and
+// the first lines of a popup or row template (UI layer, its own panel, its component).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+
+namespace qoDB {
+class User;
+}
+
+namespace LobbyUi {
+
+// The player's record, none before the login.
+qoDB::User* Player();
+// The idle-reward box's level, 0 without a player.
+int32_t AutoBattleLevel();
+void Show(const engine::Ref<engine::GameObject>& go, bool on);
+void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
+// Hides a template object as it is built, and hands it back.
+inline engine::GameObject* Hidden(engine::GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+// A row template's root: on the UI layer, carrying its component.
+template <class T>
+T* RowRoot(engine::GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    return root.AddComponent<T>();
+}
+// A popup template's root: a row root with its own panel at the depth.
+template <class T>
+T* PopupRoot(engine::GameObject& root, int32_t depth) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    engine::ui::Build::Panel(root, depth);
+    return root.AddComponent<T>();
+}
+
+}  // namespace LobbyUi
