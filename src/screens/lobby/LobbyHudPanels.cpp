@@ -8,6 +8,11 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/StoryDataBase.h"
+#include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -19,6 +24,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/WorldListRecords.h"
 #include "state/qoTables.h"
@@ -28,6 +34,11 @@ using UC = EUtil::UserContents;
 
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTime);
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTimeArena);
+TOV_REGISTER_CALL(UIHud_Lobby, CloseNextChapterTitle);
+// The world map's chapter-clear presentation ends with the next chapter's title on the HUD.
+TOV_CONTENT_CALL("UIHud_Lobby.StartNextChapter", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StartNextChapter();
+});
 
 namespace {
 
@@ -219,4 +230,27 @@ void LobbyMoreBtnSetting::Start() {
         used[k]->gameObject()->SetActive(true);
         used[k]->transform()->set_localPosition({Pos[k].x, Pos[k].y, 0});
     }
+}
+
+// ---- the next chapter's title ----------------------------------------------------------------------------
+
+void UIHud_Lobby::StartNextChapter() {
+    if (GameObject* title = NextChapterTitle.get()) {
+        qoTables* t = RPro::LT();
+        const auto row =
+            t && t->Userinfo ? StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId) : nullptr;
+        if (row)
+            if (engine::ui::UITexture* num = NextChapterNum.get())
+                num->mainTexture = UI::LoadTexture("image", base::CsFormat::Format("Number_{0:D2}", row->kingdom));
+        title->SetActive(true);
+    }
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    Invoke("CloseNextChapterTitle", 3.0f);
+}
+
+void UIHud_Lobby::CloseNextChapterTitle() {
+    UILoadingPopup::SetActive(false, 0.0f, true, 0);
+    Show(NextChapterTitle.get(), false);
+    constexpr int32_t kChapterOpenWait = 580;
+    if (const auto& wait = SocketRequestHooks::Get().tutorialWaitAction) wait(kChapterOpenWait);
 }

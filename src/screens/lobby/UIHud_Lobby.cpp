@@ -29,6 +29,9 @@
 #include "net/SocketRequests.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
+#include "screens/adventure/StoryProgress.h"
+#include "diagnostics/MapData.h"
+#include "screens/lobby/LobbyScene.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyCharTouch.h"
@@ -232,8 +235,25 @@ void BuildHudLobby(GameObject& root) {
     hud->gBox = Build::Child(lobby, "gBox");
     hud->gMax = Build::Child(hud->gBox.get(), "gMax");
     hud->gMax->SetActive(false);
-    Build::At(Build::Button(lobby, "Btn_MapOpen", "Adventure", hud, &UIHud_Lobby::OnClick_MapOpen, 150, 60),
-              {560, 290, 0});
+    hud->obj_Adventure =
+        Build::At(Build::Button(lobby, "Btn_MapOpen", "Adventure", hud, &UIHud_Lobby::OnClick_MapOpen, 150, 60),
+                  {560, 290, 0})
+            ->gameObject();
+    hud->obj_WorldMap = Build::Child(hud->obj_Adventure.get(), "obj_WorldMap");
+    hud->obj_NextChapter =
+        Build::At(Build::Button(lobby, "Btn_NextChapter", "Next Chapter", hud, &UIHud_Lobby::OnClick_MapOpenNext, 150,
+                                60),
+                  {560, 290, 0})
+            ->gameObject();
+    hud->obj_NextChapter->SetActive(false);
+    hud->obj_NextChapterOpen = Build::At(Build::Label(lobby, "obj_NextChapterOpen", "The End", 18), {560, 250, 0})
+                                   ->gameObject();
+    hud->obj_NextChapterOpen->SetActive(false);
+    hud->obj_AdventureComplete = Build::Child(lobby, "obj_AdventureComplete");
+    hud->obj_AdventureComplete->SetActive(false);
+    hud->NextChapterTitle = Build::Child(lobby, "NextChapterTitle");
+    hud->NextChapterNum = Build::Texture(hud->NextChapterTitle.get(), "NextChapterNum", 120, 120);
+    hud->NextChapterTitle->SetActive(false);
     engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
     GameObject* more = Build::Child(buttons, "MoreMenu");
@@ -474,11 +494,15 @@ void UIHud_Lobby::UpdateGemCurrency(bool play) {
 void UIHud_Lobby::SetStage() {
     qoDB::User* user = Player();
     if (!user) return;
-    const auto row = StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId);
-    if (!row) return;
-    const std::string id = std::to_string(user->nextNormalStoryPvEId);
-    const int32_t stage = id.size() > 5 ? std::atoi(id.substr(5).c_str()) : 0;
-    SetText(StageNum.get(), std::to_string(row->kingdom) + "-" + std::to_string(stage));
+    const bool chapterStart = StoryProgress::IsNextChapterDirection();
+    const bool lastChapter = StoryProgress::IsLastChapterStory();
+    if (const auto row = StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId))
+        SetText(StageNum.get(), StoryProgress::StageLabel(row->kingdom, user->nextNormalStoryPvEId));
+    Show(obj_Adventure.get(), !chapterStart);
+    Show(obj_WorldMap.get(), !chapterStart);
+    Show(obj_NextChapter.get(), chapterStart && !lastChapter);
+    Show(obj_NextChapterOpen.get(), lastChapter);
+    Show(obj_AdventureComplete.get(), false);
 }
 
 void UIHud_Lobby::SendTicketList() {
@@ -826,6 +850,11 @@ void UIHud_Lobby::OnClick_MapOpen() {
 }
 void UIHud_Lobby::OnClick_MapOpenNext() {
     AdventureEntry::OpenNextChapter();
+    // The lobby's map pieces and skirmish give way to the world map.
+    if (GameObject* bg = CFunc::Scene.BGAttachPoint.get())
+        for (MapSetting* map : bg->GetComponentsInChildren<MapSetting>(true))
+            engine::Object::Destroy(map->gameObject());
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
 }
 void UIHud_Lobby::OnClick_OutDoor() {
     if (SocketManager* socket = Socket())

@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/NotifyManager.h"
 
@@ -78,6 +79,11 @@ public:
     std::string contractIcon;
     // Season and level passes.
     engine::Ref<engine::GameObject> gSeasonPassNoti, gSeasonPassLock, gSeasonPassActivate, gLevelPassNoti;
+    // The stage block: the adventure and world-map buttons, the next-chapter button, the story's
+    // end mark, and the next chapter's title shown for 3 s when the world map moves on.
+    engine::Ref<engine::GameObject> obj_Adventure, obj_WorldMap, obj_NextChapter, obj_NextChapterOpen,
+        obj_AdventureComplete, NextChapterTitle;
+    engine::Ref<engine::ui::UITexture> NextChapterNum;
     // The more-menu (shown and hidden by its button).
     engine::Ref<engine::GameObject> objMoreMenu;
 
@@ -124,6 +130,8 @@ public:
     void IsNotSeasonPass();
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
+    void StartNextChapter();
+    void CloseNextChapterTitle();
 
     // ---- badges ----
     void SetRankReddot();

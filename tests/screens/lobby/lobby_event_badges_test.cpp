@@ -8,6 +8,11 @@
 #include "data/DataTestSupport.h"
 #include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
+#include "data/StoryDataBase.h"
+#include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "screens/lobby/LobbyHudPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventRecords.h"
@@ -267,6 +272,33 @@ TEST_F(LobbyEventBadgesTest, MoreMenuOpensClosesAndHidesTheSponsorButtonOffItsWo
         EXPECT_FLOAT_EQ(shown[k]->transform()->localPosition().y, setting->Pos[k].y) << k;
     hud->OnClick_MoreOption();
     EXPECT_FALSE(hud->objMoreMenu->activeSelf());
+}
+
+// The world map's chapter-clear call shows the next chapter's number with the spinner for 3 s,
+// then tells the tutorial the chapter has opened.
+TEST_F(LobbyEventBadgesTest, TheNextChapterTitleShowsItsNumberForThreeSeconds) {
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));
+    t->Userinfo->nextNormalStoryPvEId = 1010002;  // kingdom 1
+    UIHud_Lobby* hud = Hud();
+    std::vector<std::string> loaded;
+    UI::neighbours().loadTexture = [&loaded](std::string_view category, std::string_view name) {
+        loaded.push_back(std::string(category) + "/" + std::string(name));
+        return engine::TexturePtr{};
+    };
+    std::vector<int32_t> waits;
+    SocketRequestHooks::Get().tutorialWaitAction = [&waits](int32_t action) { waits.push_back(action); };
+    BattleContentHooks::Screen("UIHud_Lobby.StartNextChapter");
+    EXPECT_EQ(loaded, std::vector<std::string>{"image/Number_01"});
+    EXPECT_TRUE(Showing(hud->NextChapterTitle));
+    EXPECT_TRUE(UILoadingPopup::GetActive());
+    for (int i = 0; i < 28; ++i) Frame(0.1);
+    EXPECT_TRUE(Showing(hud->NextChapterTitle));
+    for (int i = 0; i < 4; ++i) Frame(0.1);
+    EXPECT_FALSE(Showing(hud->NextChapterTitle));
+    EXPECT_EQ(waits, std::vector<int32_t>{580});
+    UI::neighbours().loadTexture = nullptr;
+    SocketRequestHooks::Get().tutorialWaitAction = nullptr;
+    StoryDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
