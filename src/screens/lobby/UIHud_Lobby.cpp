@@ -215,6 +215,48 @@ void BuildHotTime(UIHud_Lobby& hud, GameObject* lobby) {
     one("Btn_HotTimeArena", 560, hud.obj_HotTimeArena, hud.obj_RemainHotTimeArena, hud.label_RemainHotTimeArena);
 }
 
+// The guide-mission and chaptered-quest banners on the left, each with its message and arrows.
+void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
+    GameObject* guide = Build::Child(lobby, "obj_GuildeMission");
+    guide->transform()->set_localPosition({-520, 100, 0});
+    hud.obj_GuildeMission = guide;
+    Build::Button(guide, "Btn_GuideQuest", "Guide", &hud, &UIHud_Lobby::OnClick_GuideQuest, 120, 50);
+    hud.GuideMissionReddot = Dot(guide, "GuideMissionReddot");
+    hud.obj_GuideQuestMessage = Build::At(Build::Child(guide, "obj_GuideQuestMessage"), {130, 0, 0});
+    hud.label_GuideQuestMessage = Build::Label(hud.obj_GuideQuestMessage.get(), "label_GuideQuestMessage", "", 14);
+    hud.obj_GuideReceiveable = Build::Child(hud.obj_GuideQuestMessage.get(), "obj_GuideReceiveable");
+    hud.obj_GuideReceiveable->SetActive(false);
+    hud.toggle_GuideMissionArrow = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_On"), {60, 30, 0});
+    hud.toggle_GuideMissionArrowOff = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_Off"), {60, 30, 0});
+    for (auto* t : {hud.toggle_GuideMissionArrow.get(), hud.toggle_GuideMissionArrowOff.get()}) {
+        engine::Ref<GameObject> pressed(t->gameObject());
+        engine::Ref<UIHud_Lobby> self(&hud);
+        t->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back(
+            {&hud, [self, pressed] {
+                 if (UIHud_Lobby* h = self.get()) h->OnClick_GuildToggle(pressed.get());
+             }});
+    }
+    hud.obj_GuideQuestMessage->SetActive(false);
+    guide->SetActive(false);
+
+    GameObject* god = Build::Child(lobby, "MissionOfGodBanner");
+    god->transform()->set_localPosition({-520, 30, 0});
+    hud.MIssionOfGodReddot = Dot(god, "MIssionOfGodReddot");
+    hud.obj_MissionOfGodReceiveable = Build::Child(god, "obj_MissionOfGodReceiveable");
+    hud.obj_MissionOfGodReceiveable->SetActive(false);
+    hud.label_MissionOfGodMessage = Build::At(Build::Label(god, "label_MissionOfGodMessage", "", 14), {130, 0, 0});
+    hud.toggle_MissionOfGodArrow = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_On"), {60, 30, 0});
+    hud.toggle_MissionOfGodArrowOff = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_Off"), {60, 30, 0});
+    for (auto* t : {hud.toggle_MissionOfGodArrow.get(), hud.toggle_MissionOfGodArrowOff.get()}) {
+        engine::Ref<GameObject> pressed(t->gameObject());
+        engine::Ref<UIHud_Lobby> self(&hud);
+        t->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back(
+            {&hud, [self, pressed] {
+                 if (UIHud_Lobby* h = self.get()) h->OnClick_MissionOfGodToggle(pressed.get());
+             }});
+    }
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -302,6 +344,7 @@ void BuildHudLobby(GameObject& root) {
     }
     more->SetActive(false);
     BuildHotTime(*hud, lobby);
+    BuildBanners(*hud, lobby);
     BuildLobbyBars(lobby);
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
     hud->uiLobby = BuildRewardFlyIn(lobby);
@@ -424,6 +467,7 @@ void UIHud_Lobby::SetLobby() {
     UpdateGemCurrency(false);
     SetHotTime();
     SetContract();
+    NotServerGuideMission();
     SendTicketList();
     SetStage();
     UpdateHUDSeasonPass();
@@ -442,6 +486,7 @@ void UIHud_Lobby::SetLobby() {
     SetFairArenaEventCheck();
     SetSpecialTimeMissionEventCheck();
     SetEventReddot();
+    SetMissionOfGod();
     ShowNotifyReddots();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
 }

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
+#include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/NotifyManager.h"
@@ -84,6 +86,17 @@ public:
     engine::Ref<engine::GameObject> obj_Adventure, obj_WorldMap, obj_NextChapter, obj_NextChapterOpen,
         obj_AdventureComplete, NextChapterTitle;
     engine::Ref<engine::ui::UITexture> NextChapterNum;
+    // The guide-mission banner: its message box, claimable mark, arrow toggles and badge; the day
+    // and category the guide-quest popup opens on (-1 without a banner mission).
+    engine::Ref<engine::GameObject> obj_GuildeMission, obj_GuideQuestMessage, obj_GuideReceiveable, GuideMissionReddot;
+    engine::Ref<engine::ui::UILabel> label_GuideQuestMessage;
+    engine::Ref<engine::ui::UIToggle> toggle_GuideMissionArrow, toggle_GuideMissionArrowOff;
+    int32_t textMessageSize = 0;  // the banners' character limit (0: 20)
+    int32_t guideMission_dayCategory = 1, guideMission_guideCategory = 1;
+    // The chaptered quest's banner.
+    engine::Ref<engine::GameObject> MIssionOfGodReddot, obj_MissionOfGodReceiveable;
+    engine::Ref<engine::ui::UILabel> label_MissionOfGodMessage;
+    engine::Ref<engine::ui::UIToggle> toggle_MissionOfGodArrow, toggle_MissionOfGodArrowOff;
     // The more-menu (shown and hidden by its button).
     engine::Ref<engine::GameObject> objMoreMenu;
 
@@ -131,6 +144,20 @@ public:
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
     void StartNextChapter();
+    // The guide mission to show: the first claimable one, else the one in progress, else the
+    // first not started; isAllComplete when every candidate is done.
+    struct GuidePick {
+        int32_t missionGroupId = 0;
+        bool isComplete = false;
+        bool isAllComplete = false;
+        EUtil::MissionType missionType = EUtil::MissionType::GuideQuest;
+    };
+    GuidePick ShowGuideMission() const;
+    void NotServerGuideMission();
+    void OnGuidMissionMessage(int32_t missionGroupId, bool receivePossible, EUtil::MissionType missionType);
+    void OnClick_GuildToggle(engine::GameObject* g);
+    void SetMissionOfGod();
+    void OnClick_MissionOfGodToggle(engine::GameObject* g);
     void CloseNextChapterTitle();
 
     // ---- badges ----

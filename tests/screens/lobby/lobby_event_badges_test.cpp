@@ -301,4 +301,121 @@ TEST_F(LobbyEventBadgesTest, TheNextChapterTitleShowsItsNumberForThreeSeconds) {
     StoryDataBase::ResetInstanceForTests();
 }
 
+std::shared_ptr<qoDB::MissionData> Record(int32_t group, EUtil::MissionProcessType state, int32_t count = 0) {
+    auto m = std::make_shared<qoDB::MissionData>();
+    m->groupId = group;
+    m->receiveReward = state;
+    m->missionCount = count;
+    return m;
+}
+
+// The guide banner follows the first claimable mission, else the one in progress, else the first
+// not started; with every mission done it reports all complete.
+TEST_F(LobbyEventBadgesTest, TheGuideBannerPicksTheMissionToFollow) {
+    auto row = [](int type, int day, int group) {
+        return "{\"type\":" + std::to_string(type) + ",\"uiCategory\":0,\"dayCategory\":" + std::to_string(day) +
+               ",\"guideCategory\":1,\"missionGroupid\":" + std::to_string(group) +
+               ",\"contents\":1000,\"eventId\":0,\"startDate\":\"\",\"endDate\":\"\",\"targetUi\":\"\","
+               "\"targetValue\":\"\"}";
+    };
+    auto group = [](int group, int count, const char* title) {
+        return "{\"groupid\":" + std::to_string(group) + ",\"id\":" + std::to_string(group) +
+               ",\"category\":7,\"seq\":0,\"param\":\"0\",\"count\":" + std::to_string(count) +
+               ",\"rewardGroupId\":1,\"titleId\":\"" + title + "\",\"descId\":\"\"}";
+    };
+    MissionDataBase::ResetInstanceForTests();
+    MissionDataBase::I().InitDataTable(SocketJSONObject::Create(
+        "{\"mission\":[" + row(4, 1, 201) + "," + row(4, 1, 202) + "," + row(5, 1, 203) + "," + row(4, 2, 204) +
+        "],\"missionGroup\":[" + group(201, 5, "Txt_Guide_201") + "," + group(202, 3, "Txt_Guide_202_is_long") +
+        "," + group(203, 1, "Txt_Guide_203") + "]}"));
+    t->GuideMissionDays = 1;  // day 2's mission is not offered yet
+    using P = EUtil::MissionProcessType;
+    using MT = EUtil::MissionType;
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<qoDB::MissionData>> records;
+        int32_t group;
+        bool complete, allComplete;
+        MT type;
+    };
+    const Case cases[] = {
+        {"nothing started", {}, 201, false, false, MT::GuideQuest},
+        {"one in progress", {Record(201, P::received), Record(202, P::process, 1)}, 202, false, false, MT::GuideQuest},
+        {"one claimable", {Record(201, P::process), Record(202, P::complete, 3)}, 202, true, false, MT::GuideQuest},
+        {"the day's completion claimable",
+         {Record(201, P::received, 5), Record(202, P::received, 3), Record(203, P::complete)},
+         203, true, false, MT::GuideQuestDayComplete},
+        {"everything received",
+         {Record(201, P::received, 5), Record(202, P::received, 3), Record(203, P::received)},
+         0, false, true, MT::GuideQuest},
+    };
+    UIHud_Lobby* hud = Hud();
+    for (const Case& c : cases) {
+        t->GuideMission = c.records;
+        const auto pick = hud->ShowGuideMission();
+        EXPECT_EQ(pick.missionGroupId, c.group) << c.what;
+        EXPECT_EQ(pick.isComplete, c.complete) << c.what;
+        EXPECT_EQ(pick.isAllComplete, c.allComplete) << c.what;
+        EXPECT_EQ(pick.missionType, c.type) << c.what;
+    }
+
+    // On the HUD: the message cut to its limit, the claimable mark and badge, the popup's day.
+    t->GuideMission = {Record(201, P::process), Record(202, P::complete, 3)};
+    hud->textMessageSize = 10;
+    hud->NotServerGuideMission();
+    EXPECT_TRUE(Showing(hud->obj_GuildeMission));
+    EXPECT_TRUE(Showing(hud->obj_GuideQuestMessage));
+    EXPECT_EQ(hud->label_GuideQuestMessage->text(), "Txt_Guide_..");
+    EXPECT_TRUE(Showing(hud->obj_GuideReceiveable));
+    EXPECT_TRUE(Showing(hud->GuideMissionReddot));
+    EXPECT_EQ(hud->guideMission_dayCategory, 1);
+    // A mission without group rows hides the message and forgets the day.
+    hud->OnGuidMissionMessage(204, false, MT::GuideQuest);
+    EXPECT_FALSE(Showing(hud->obj_GuideQuestMessage));
+    EXPECT_EQ(hud->guideMission_dayCategory, -1);
+}
+
+// The quest banner: only the current chapter's unclaimed missions, reached ones first, a normal
+// mission before a chapter end of equal reach; past the table's last chapter its button hides.
+TEST_F(LobbyEventBadgesTest, TheQuestBannerOrdersTheChaptersMissions) {
+    // Chapter 1: 1 (count 1), 2 (count 2, a chapter end), 3 (count 3, a chapter end); chapter 5: 4.
+    auto mission = [](int32_t id, int32_t chapter, int32_t count, bool end, int32_t have, bool claimed = false) {
+        auto m = std::make_shared<qoDB::UserQuestMissionData>();
+        m->missionId = id;
+        m->missionCount = have;
+        m->isReceiveReward = claimed;
+        qoDB::MissionOfGodRow row;
+        row.id = id;
+        row.chapter = chapter;
+        row.count = count;
+        row.chapterEnd = end ? 1 : 0;
+        m->missionOfGodData = row;
+        return m;
+    };
+    auto quest = std::make_shared<qoDB::UserQuestMission>();
+    quest->chapter = 1;
+    t->UserMissionOfGodData = quest;
+    UIHud_Lobby* hud = Hud();
+    auto show = [&](std::vector<std::shared_ptr<qoDB::UserQuestMissionData>> list) {
+        quest->uesrQuestMissionList = std::move(list);
+        hud->label_MissionOfGodMessage->set_text("");
+        hud->SetMissionOfGod();
+        return hud->label_MissionOfGodMessage->text();
+    };
+    // The claimed one and the other chapter's one are passed over; the unreached chapter end
+    // comes after the unreached normal mission.
+    EXPECT_EQ(show({mission(3, 1, 3, true, 0), mission(1, 1, 1, false, 0), mission(2, 1, 2, true, 5, true),
+                    mission(4, 5, 3, true, 9)}),
+              "God_1");
+    EXPECT_FALSE(Showing(hud->obj_MissionOfGodReceiveable));
+    // A reached mission goes first and can be claimed.
+    EXPECT_EQ(show({mission(1, 1, 1, false, 0), mission(3, 1, 3, true, 3)}), "God_End1");
+    EXPECT_TRUE(Showing(hud->obj_MissionOfGodReceiveable));
+    EXPECT_TRUE(Showing(hud->MIssionOfGodReddot));
+
+    quest->chapter = 6;  // beyond the table's last chapter (5)
+    hud->SetMissionOfGod();
+    EXPECT_FALSE(hud->Locks.GetLockComponent(UC::MissionOfGod)->gameObject()->activeSelf());
+}
+
 }  // namespace
