@@ -11,7 +11,11 @@
 #include "data/MissionDataBase.h"
 #include "engine/GameObject.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/DispatchRecords.h"
 #include "state/EventRecords.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/User.h"
@@ -287,4 +291,50 @@ void UIHud_Lobby::UpdateCollectEvent() {
                            IsSlimeTowerEventReddot()};
     const bool on = std::any_of(std::begin(checks), std::end(checks), [](bool b) { return b; });
     if (lock->obj_Reddot->activeSelf() != on) lock->obj_Reddot->SetActive(on);
+}
+
+// ---- badges of the fixed buttons -------------------------------------------------------------------------
+
+namespace {
+engine::GameObject* DotOf(LockComponents& locks, UC content) {
+    LockComponent* lock = locks.GetLockComponent(content);
+    return lock ? lock->obj_Reddot.get() : nullptr;
+}
+void Light(engine::GameObject* dot, bool on) {
+    if (dot && dot->activeSelf() != on) dot->SetActive(on);
+}
+}  // namespace
+
+void UIHud_Lobby::SetSummonReddot() {
+    // Keeps its state while the summon is closed or the server sent no summon count.
+    qoTables* t = RPro::LT();
+    if (!ContentLocks::IsContentOpen(UC::Gacha) || !GetReddotAlert(static_cast<int32_t>(EUtil::ALERT_TYPE::SUMMON_TICKET)))
+        return;
+    Light(DotOf(Locks, UC::Gacha), t && t->Alerts && t->Alerts->GetAlertInfoValue(EUtil::ALERT_TYPE::SUMMON_TICKET) > 0);
+}
+
+void UIHud_Lobby::SetGemReddot() {
+    qoTables* t = RPro::LT();
+    Light(DotOf(Locks, UC::GemMission), t && t->GetGemMissionNoti());
+}
+
+void UIHud_Lobby::SetManagerReddot() {
+    engine::GameObject* dot = DotOf(Locks, UC::Manager);
+    if (!dot || dot->activeSelf()) return;  // switched on here, never off
+    qoTables* t = RPro::LT();
+    if (!t) return;
+    bool on = false;
+    for (const auto& unit : t->Units) on = on || (unit && unit->GetEnableGet());
+    for (const auto& spell : t->HeroSkills) on = on || (spell && spell->Level == 0 && spell->Piece >= 20);
+    Light(dot, on);
+}
+
+void UIHud_Lobby::SetTimerReddot(EUtil::RemainTimerType type, bool enable) {
+    if (type == EUtil::RemainTimerType::Dispatch) Light(DotOf(Locks, UC::Dispatch), enable);
+}
+
+void UIHud_Lobby::SetDispatchReddot() {
+    qoTables* t = RPro::LT();
+    if (t && t->UserDispatchSimpleInfo && t->UserDispatchSimpleInfo->IsComplete())
+        SetTimerReddot(EUtil::RemainTimerType::Dispatch, true);
 }

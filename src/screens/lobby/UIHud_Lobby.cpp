@@ -467,6 +467,8 @@ void UIHud_Lobby::SetLobby() {
     UpdateGemCurrency(false);
     SetHotTime();
     SetContract();
+    // The badge model's dots first: the checks below only add to the ones they share.
+    ShowNotifyReddots();
     NotServerGuideMission();
     SendTicketList();
     SetStage();
@@ -474,7 +476,11 @@ void UIHud_Lobby::SetLobby() {
     UpdateCollectEvent();
     HUDSeasonUpdateNoti();
     SetGuildWar();
+    SetDispatchReddot();
     SetRankReddot();
+    SetManagerReddot();
+    SetSummonReddot();
+    SetGemReddot();
     SetFriendReddot();
     SetMailReddot();
     SetStoreReddot();
@@ -487,7 +493,6 @@ void UIHud_Lobby::SetLobby() {
     SetSpecialTimeMissionEventCheck();
     SetEventReddot();
     SetMissionOfGod();
-    ShowNotifyReddots();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
 }
 
@@ -675,6 +680,7 @@ void UIHud_Lobby::SetHambugerReddot() {
 
 void UIHud_Lobby::RefreshAlertReddots() {
     SetMailReddot();
+    SetSummonReddot();
     SetFriendReddot();
     SetRankReddot();
     SetHambugerReddot();

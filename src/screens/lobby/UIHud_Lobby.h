@@ -170,6 +170,14 @@ public:
     void SetStoreReddot();
     void SetStoreCashReddot();
     void SetHambugerReddot();
+    // The summon button's badge from the server's summon count (kept without one or while the
+    // summon is closed); the gem missions'; the units button's (switched on, never off: an
+    // obtainable unit or a spell of 20 pieces not yet learned); the dispatch button's.
+    void SetSummonReddot();
+    void SetGemReddot();
+    void SetManagerReddot();
+    void SetTimerReddot(EUtil::RemainTimerType type, bool enable);
+    void SetDispatchReddot();
     void RefreshAlertReddots();
     // Redraws the dots of the badge model (NotifyManager.Show of the lobby).
     void ShowNotifyReddots();

@@ -16,6 +16,7 @@
 #include "screens/lobby/LobbyHudPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventRecords.h"
+#include "state/Skill.h"
 #include "state/LoginRecords.h"
 #include "state/StateServices.h"
 #include "state/UserContractAttendanceInfo.h"
@@ -416,6 +417,34 @@ TEST_F(LobbyEventBadgesTest, TheQuestBannerOrdersTheChaptersMissions) {
     quest->chapter = 6;  // beyond the table's last chapter (5)
     hud->SetMissionOfGod();
     EXPECT_FALSE(hud->Locks.GetLockComponent(UC::MissionOfGod)->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyEventBadgesTest, UnitAndSummonBadgesKeepTheirStateAsTheirRulesSay) {
+    UIHud_Lobby* hud = Hud();
+    auto dot = [hud](UC content) { return Showing(hud->Locks.GetLockComponent(content)->obj_Reddot); };
+    auto spell = std::make_shared<qoDB::Skill>();
+    spell->Level = 0;
+    spell->Piece = 19;
+    t->HeroSkills = {spell};
+    hud->SetManagerReddot();
+    EXPECT_FALSE(dot(UC::Manager));
+    spell->Piece = 20;  // enough pieces to learn it
+    hud->SetManagerReddot();
+    EXPECT_TRUE(dot(UC::Manager));
+    t->HeroSkills.clear();
+    hud->SetManagerReddot();
+    EXPECT_TRUE(dot(UC::Manager));  // never switched off here
+
+    // The summon badge follows its count, and keeps its state without one.
+    t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(R"([{"id":20800,"value":2}])"));
+    hud->RefreshAlertReddots();
+    EXPECT_TRUE(dot(UC::Gacha));
+    t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(R"([{"id":10201,"value":1}])"));
+    hud->RefreshAlertReddots();
+    EXPECT_TRUE(dot(UC::Gacha));
+    t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(R"([{"id":20800,"value":0}])"));
+    hud->RefreshAlertReddots();
+    EXPECT_FALSE(dot(UC::Gacha));
 }
 
 }  // namespace
