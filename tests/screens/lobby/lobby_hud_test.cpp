@@ -91,6 +91,17 @@ TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetResetTime TotalTime : 43200"));
 }
 
+// Of the game-server requests the set-up sends only the ticket list, and the one-second timer
+// sends none.
+TEST_F(LobbyHudTest, TheSetUpAsksOnlyForTheTicketList) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    UIHud_Lobby* hud = Hud();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits[0].ev, "lobby:ticketlist");
+    for (int i = 0; i < 5; ++i) hud->OnTimer();
+    EXPECT_EQ(socket->savedEmits.size(), 1u);
+}
+
 TEST_F(LobbyHudTest, TheIdleTimerCountsOnlyInTheLobbyAndStopsAtTwelveHours) {
     t->Userinfo->AutoEventTime = now + base::TimeSpan::FromSeconds(30);
     UIHud_Lobby* hud = Hud();
