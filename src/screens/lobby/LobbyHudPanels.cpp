@@ -35,6 +35,7 @@ using UC = EUtil::UserContents;
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTime);
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTimeArena);
 TOV_REGISTER_CALL(UIHud_Lobby, CloseNextChapterTitle);
+TOV_REGISTER_CALL(UIHud_Lobby, OnLimitShopTimer);
 // The world map's chapter-clear presentation ends with the next chapter's title on the HUD.
 TOV_CONTENT_CALL("UIHud_Lobby.StartNextChapter", [](const SocketJSONObject::Ptr&) {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StartNextChapter();
@@ -253,4 +254,23 @@ void UIHud_Lobby::CloseNextChapterTitle() {
     Show(NextChapterTitle.get(), false);
     constexpr int32_t kChapterOpenWait = 580;
     if (const auto& wait = SocketRequestHooks::Get().tutorialWaitAction) wait(kChapterOpenWait);
+}
+
+// ---- the limited offer -----------------------------------------------------------------------------------
+
+void UIHud_Lobby::SetLimitShopIcon(bool enable, base::DateTime endTime) {
+    LockComponent* lock = Locks.GetLockComponent(UC::ConditionPopup);
+    if (!lock) return;
+    const bool on = enable && endTime > qoDB::StateServices::LocalNow();
+    Show(lock->gameObject(), on);
+    CancelInvoke("OnLimitShopTimer");
+    limitShopEnd = endTime;
+    if (on) InvokeRepeating("OnLimitShopTimer", 0.0f, 1.0f);
+}
+
+void UIHud_Lobby::OnLimitShopTimer() {
+    const double left = (limitShopEnd - qoDB::StateServices::LocalNow()).TotalSeconds();
+    if (label_LimitShopTime.get())
+        label_LimitShopTime->set_text(CFunc::TimeString_SlotTime(static_cast<int64_t>(std::max(left, 0.0))));
+    if (left <= 0) SetLimitShopIcon(false, limitShopEnd);
 }

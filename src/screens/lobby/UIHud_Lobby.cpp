@@ -334,6 +334,11 @@ void BuildHudLobby(GameObject& root) {
             hud->gSeasonPassActivate->SetActive(false);
         }
         if (b.content == UC::LevelPassOne) hud->gLevelPassNoti = lock->obj_Reddot;
+        if (b.content == UC::ConditionPopup) {
+            // Shown only while an offer runs (the offer list reply and push tell).
+            hud->label_LimitShopTime = Build::At(Build::Label(slot, "label_LimitShopTime", "", 14), {0, -40, 0});
+            slot->SetActive(false);
+        }
         if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
         if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
         if (b.content == UC::Chatting) hud->ChatsReddot = lock->obj_Reddot;
@@ -407,6 +412,9 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudRefreshAlertReddots = [] {
         if (UIHud_Lobby* hud = Get()) hud->RefreshAlertReddots();
+    };
+    h.hudSetLimitShopIcon = [](bool enable, base::DateTime endTime) {
+        if (UIHud_Lobby* hud = Get()) hud->SetLimitShopIcon(enable, endTime);
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
@@ -996,7 +1004,7 @@ void UIHud_Lobby::OnClick_Album() {
     if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
 }
 void UIHud_Lobby::OnClick_Rank() {
-    NotBuilt("OnClick_Rank", "the ranking info request");
+    if (SocketManager* socket = Socket()) BattleContent::SendRankingInfo(*socket);
 }
 void UIHud_Lobby::OnClick_Friend() {
     if (SocketManager* socket = Socket()) FriendRequests::SendFriendMemberList(*socket);
@@ -1080,7 +1088,7 @@ void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
     NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
 }
 void UIHud_Lobby::OnClick_WithOru() {
-    NotBuilt("OnClick_WithOru", "the sponsor-code info request");
+    if (SocketManager* socket = Socket()) BattleContent::SendOruInfo(*socket);
 }
 void UIHud_Lobby::OnClick_Arena() {
     if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) {

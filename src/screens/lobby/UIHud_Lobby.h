@@ -97,6 +97,9 @@ public:
     engine::Ref<engine::GameObject> MIssionOfGodReddot, obj_MissionOfGodReceiveable;
     engine::Ref<engine::ui::UILabel> label_MissionOfGodMessage;
     engine::Ref<engine::ui::UIToggle> toggle_MissionOfGodArrow, toggle_MissionOfGodArrowOff;
+    // The limited offer's countdown, on its event button.
+    engine::Ref<engine::ui::UILabel> label_LimitShopTime;
+    base::DateTime limitShopEnd;
     // The more-menu (shown and hidden by its button).
     engine::Ref<engine::GameObject> objMoreMenu;
 
@@ -144,6 +147,10 @@ public:
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
     void StartNextChapter();
+    // The limited-offer button: shown with its once-a-second countdown while an offer runs, hidden
+    // when it runs out (the offer list reply and the offer push call it).
+    void SetLimitShopIcon(bool enable, base::DateTime endTime);
+    void OnLimitShopTimer();
     // The guide mission to show: the first claimable one, else the one in progress, else the
     // first not started; isAllComplete when every candidate is done.
     struct GuidePick {

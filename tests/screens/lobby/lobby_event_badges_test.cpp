@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyTestSupport.h"
+#include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/DataTestSupport.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using UC = EUtil::UserContents;
+using engine::GameObject;
 
 std::shared_ptr<qoDB::EventCoinInfo> Coin(int32_t type, int32_t free, int32_t paid = 0) {
     auto c = std::make_shared<qoDB::EventCoinInfo>(nullptr);
@@ -445,6 +447,24 @@ TEST_F(LobbyEventBadgesTest, UnitAndSummonBadgesKeepTheirStateAsTheirRulesSay) {
     t->Alerts = std::make_shared<qoDB::AlertInfos>(SocketJSONObject::Create(R"([{"id":20800,"value":0}])"));
     hud->RefreshAlertReddots();
     EXPECT_FALSE(dot(UC::Gacha));
+}
+
+// The limited offer shows with its countdown while it runs and hides when it runs out.
+TEST_F(LobbyEventBadgesTest, TheLimitedOfferCountsDownAndHides) {
+    UIHud_Lobby::WireHooks();
+    UIHud_Lobby* hud = Hud();
+    GameObject* button = hud->Locks.GetLockComponent(UC::ConditionPopup)->gameObject();
+    EXPECT_FALSE(button->activeSelf());
+    SocketRequestHooks::Get().hudSetLimitShopIcon(true, now);  // already over
+    EXPECT_FALSE(button->activeSelf());
+    SocketRequestHooks::Get().hudSetLimitShopIcon(true, now + base::TimeSpan::FromSeconds(90));
+    EXPECT_TRUE(button->activeSelf());
+    Frame();
+    EXPECT_EQ(hud->label_LimitShopTime->text(), CFunc::TimeString_SlotTime(90));
+    now = now + base::TimeSpan::FromSeconds(91);
+    for (int i = 0; i < 12; ++i) Frame(0.1);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(hud->IsInvoking("OnLimitShopTimer"));
 }
 
 }  // namespace
