@@ -8,7 +8,11 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/ConfigDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/WorldRaidDataBase.h"
+#include "state/RaidRankingRecords.h"
+#include "screens/lobby/ContentLocks.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/framework/UI.h"
@@ -36,6 +40,10 @@ TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTime);
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTimeArena);
 TOV_REGISTER_CALL(UIHud_Lobby, CloseNextChapterTitle);
 TOV_REGISTER_CALL(UIHud_Lobby, OnLimitShopTimer);
+// The world raid's info reply refreshes the HUD's raid button.
+TOV_CONTENT_CALL("UIHud_Lobby.SetHUDWorldRaid", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetHUDWorldRaid();
+});
 // The world map's chapter-clear presentation ends with the next chapter's title on the HUD.
 TOV_CONTENT_CALL("UIHud_Lobby.StartNextChapter", [](const SocketJSONObject::Ptr&) {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StartNextChapter();
@@ -273,4 +281,111 @@ void UIHud_Lobby::OnLimitShopTimer() {
     if (label_LimitShopTime.get())
         label_LimitShopTime->set_text(CFunc::TimeString_SlotTime(static_cast<int64_t>(std::max(left, 0.0))));
     if (left <= 0) SetLimitShopIcon(false, limitShopEnd);
+}
+
+// ---- the world raid's button -----------------------------------------------------------------------------
+
+void UIHud_Lobby::SetHUDWorldRaid() {
+    if (!ContentLocks::IsContentOpen(UC::WorldRaid)) {
+        Show(obj_WorldRaidActive.get(), false);
+        if (uWorldRaidPer.get()) Show(uWorldRaidPer->gameObject(), false);
+        return;
+    }
+    qoTables* t = RPro::LT();
+    if (!t || !t->WorldRaid) return;
+    if (uWorldRaidPer.get()) Show(uWorldRaidPer->gameObject(), true);
+    if (const auto& state = t->WorldRaid->state) {
+        if (engine::ui::UITexture* portrait = uWorldRaidPortrait.get())
+            if (auto tex = UI::LoadTexture("icon", state->stageId == 1 ? "Icon_Dovodi_WorldBoss_S"
+                                                                        : "Icon_Dovodi_WorldBoss_Night_S"))
+                portrait->mainTexture = tex;
+        SetWorldRaid(state->remainSec);
+        nWorldRaidTime = state->remainSec;
+    } else {
+        SetWorldRaid(0);
+        nWorldRaidTime = 0;
+    }
+}
+
+namespace {
+// remain over span, 0 for a span that is no length (a table row with equal times).
+float Fraction(int32_t remain, int32_t span) {
+    return span > 0 ? static_cast<float>(remain) / static_cast<float>(span) : 0.0f;
+}
+}  // namespace
+
+void UIHud_Lobby::SetWorldRaid(int32_t remainTime) {
+    qoTables* t = RPro::LT();
+    const auto state = t && t->WorldRaid ? t->WorldRaid->state : nullptr;
+    GameObject* button = obj_BtnWorldRaid.get();
+    if (!state) {
+        Show(button, false);
+        Show(obj_WorldRaidOpenEffect.get(), false);
+        Show(obj_WorldRaidActive.get(), false);
+        return;
+    }
+    const auto row = WorldRaidDataBase::I().GetWorldRaidTime(state->stageId);
+    if (!row) return;
+    auto bar = [this](float v) {
+        if (uWorldRaidPer.get()) uWorldRaidPer->set_value(v);
+    };
+    auto label = [this](const std::string& text) {
+        if (uWorldRaid_Condition_Label.get()) uWorldRaid_Condition_Label->set_text(text);
+    };
+    auto hideAll = [&] {
+        Show(button, false);
+        Show(obj_WorldRaidOpenEffect.get(), false);
+        Show(obj_WorldRaidActive.get(), false);
+    };
+    using WS = EUtil::WorldState;
+    switch (state->state) {
+        case WS::Open:
+            Show(button, true);
+            Show(obj_WorldRaidActive.get(), true);
+            label(qoLocalization::Get("Txt_Btn_Opening"));
+            bar(Fraction(remainTime, row->closeTime - row->openTime));
+            return;
+        case WS::Cal:
+            Show(button, true);
+            Show(obj_WorldRaidActive.get(), true);
+            label(qoLocalization::Get("Txt_Btn_Calculating"));
+            bar(Fraction(remainTime, row->calculateTime - row->closeTime));
+            return;
+        case WS::Ready:
+            break;
+        default:
+            return;
+    }
+    const int32_t early = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("WORLDRAID_HOW_EARLY_SHOW_SEC"));
+    const bool soon = remainTime <= early;
+    if (!isFirstRaidCheckEffect) {
+        isFirstRaidCheckEffect = true;
+        // The last day the effect played, kept as the local time's ticks.
+        const std::string key = "WorldRaid_" + std::to_string(row->id) + "_EarlyShow_" +
+                                std::to_string(CFunc::PlayerObjectID());
+        const std::string stored = CFunc::GetLocalMemoryString(key, "0");
+        int64_t ticks = 0;
+        try {
+            ticks = std::stoll(stored);
+        } catch (const std::exception&) {
+            ticks = 0;  // unreadable: as if never shown
+        }
+        const base::DateTime now = qoDB::StateServices::LocalNow();
+        if (now.Date() > base::DateTime(std::max<int64_t>(ticks, 0)).Date()) {
+            if (!soon) return hideAll();
+            Show(button, true);
+            Show(obj_WorldRaidOpenEffect.get(), true);
+            CFunc::SetLocalMemoryString(key, std::to_string(now.Ticks()));
+        } else {
+            if (!soon) return hideAll();
+            Show(button, true);
+        }
+    } else {
+        if (!soon) return hideAll();
+        Show(button, true);
+    }
+    Show(obj_WorldRaidActive.get(), true);
+    bar(Fraction(remainTime, early));
+    label(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Ui_Time_Remain"),
+                                       CFunc::TimeString_BeforeTime_NotAgo(remainTime)));
 }

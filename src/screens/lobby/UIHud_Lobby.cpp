@@ -57,6 +57,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "state/RaidRankingRecords.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -334,6 +335,19 @@ void BuildHudLobby(GameObject& root) {
             hud->gSeasonPassActivate->SetActive(false);
         }
         if (b.content == UC::LevelPassOne) hud->gLevelPassNoti = lock->obj_Reddot;
+        if (b.content == UC::WorldRaid) {
+            hud->obj_BtnWorldRaid = slot;
+            hud->obj_WorldRaidOpenEffect = Build::Child(slot, "obj_WorldRaidOpenEffect");
+            hud->obj_WorldRaidOpenEffect->SetActive(false);
+            hud->obj_WorldRaidActive = Build::Child(slot, "obj_WorldRaidActive");
+            hud->uWorldRaidPer = Build::At(Build::Slider(hud->obj_WorldRaidActive.get(), "uWorldRaidPer", 140, 10),
+                                           {0, -35, 0});
+            hud->uWorldRaid_Condition_Label =
+                Build::At(Build::Label(hud->obj_WorldRaidActive.get(), "uWorldRaid_Condition_Label", "", 12),
+                          {0, -50, 0});
+            hud->uWorldRaidPortrait = Build::At(Build::Texture(slot, "uWorldRaidPortrait", 40, 40), {-60, 0, 0});
+            hud->obj_WorldRaidActive->SetActive(false);
+        }
         if (b.content == UC::ConditionPopup) {
             // Shown only while an offer runs (the offer list reply and push tell).
             hud->label_LimitShopTime = Build::At(Build::Label(slot, "label_LimitShopTime", "", 14), {0, -40, 0});
@@ -479,6 +493,7 @@ void UIHud_Lobby::SetLobby() {
     ShowNotifyReddots();
     NotServerGuideMission();
     SendTicketList();
+    SetHUDWorldRaid();
     SetStage();
     UpdateHUDSeasonPass();
     UpdateCollectEvent();
@@ -588,7 +603,11 @@ void UIHud_Lobby::BoxMax(bool isCheck) {
 void UIHud_Lobby::OnTimer() {
     if (UIFrameworkHooks::CurrentSceneType() != EUtil::SceneType::Lobby) return;
     nTotalTime = std::min(nTotalTime + 1, MAXTIME);
-    if (nWorldRaidTime >= 1) nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
+    if (nWorldRaidTime >= 1) {
+        nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
+        qoTables* t = RPro::LT();
+        if (t && t->WorldRaid && t->WorldRaid->state) SetWorldRaid(nWorldRaidTime);
+    }
     CheckTimeResource(nTotalTime);
     if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetTime(nTotalTime);
 }

@@ -22,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/ContentLocks.h"
@@ -97,6 +98,13 @@ public:
     engine::Ref<engine::GameObject> MIssionOfGodReddot, obj_MissionOfGodReceiveable;
     engine::Ref<engine::ui::UILabel> label_MissionOfGodMessage;
     engine::Ref<engine::ui::UIToggle> toggle_MissionOfGodArrow, toggle_MissionOfGodArrowOff;
+    // The world raid's button: its open effect, its active part with the phase bar and label, the
+    // boss portrait; the effect plays at most once a local day per raid row and player.
+    engine::Ref<engine::GameObject> obj_BtnWorldRaid, obj_WorldRaidOpenEffect, obj_WorldRaidActive;
+    engine::Ref<engine::ui::UISlider> uWorldRaidPer;
+    engine::Ref<engine::ui::UILabel> uWorldRaid_Condition_Label;
+    engine::Ref<engine::ui::UITexture> uWorldRaidPortrait;
+    bool isFirstRaidCheckEffect = false;
     // The limited offer's countdown, on its event button.
     engine::Ref<engine::ui::UILabel> label_LimitShopTime;
     base::DateTime limitShopEnd;
@@ -147,6 +155,8 @@ public:
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
     void StartNextChapter();
+    void SetHUDWorldRaid();
+    void SetWorldRaid(int32_t remainTime);
     // The limited-offer button: shown with its once-a-second countdown while an offer runs, hidden
     // when it runs out (the offer list reply and the offer push call it).
     void SetLimitShopIcon(bool enable, base::DateTime endTime);

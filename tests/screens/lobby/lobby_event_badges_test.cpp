@@ -10,6 +10,10 @@
 #include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/ConfigDataBase.h"
+#include "data/WorldRaidDataBase.h"
+#include "engine/device/PlayerPrefs.h"
+#include "state/RaidRankingRecords.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/framework/UI.h"
@@ -465,6 +469,55 @@ TEST_F(LobbyEventBadgesTest, TheLimitedOfferCountsDownAndHides) {
     for (int i = 0; i < 12; ++i) Frame(0.1);
     EXPECT_FALSE(button->activeSelf());
     EXPECT_FALSE(hud->IsInvoking("OnLimitShopTimer"));
+}
+
+// The raid button by phase: the bar over the phase's length; before the raid it shows only in
+// the last "early" seconds, with its open effect once a local day.
+TEST_F(LobbyEventBadgesTest, TheWorldRaidButtonFollowsThePhase) {
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+    WorldRaidDataBase::ResetInstanceForTests();
+    WorldRaidDataBase::I().InitDataTable(ReadTableFixture("worldRaid"));  // row 1: open 10, close 22, calc 23
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configClient": [{"config": "WORLDRAID_HOW_EARLY_SHOW_SEC", "value": 600}]})"));
+    t->WorldRaid = std::make_shared<qoDB::WorldRaidInfo>(nullptr);
+    auto phase = [this](int state, int remain) {
+        t->WorldRaid->state = std::make_shared<qoDB::WorldRaidLobbyInfo>(*SocketJSONObject::Create(
+            R"({"stageId":1,"state":)" + std::to_string(state) + R"(,"remainSec":)" + std::to_string(remain) + "}"));
+    };
+    phase(0, 6);
+    UIHud_Lobby* hud = Hud();
+    EXPECT_TRUE(Showing(hud->obj_BtnWorldRaid));
+    EXPECT_FLOAT_EQ(hud->uWorldRaidPer->value(), 0.5f);
+    EXPECT_EQ(hud->nWorldRaidTime, 6);
+    hud->OnTimer();  // the countdown moves the bar
+    EXPECT_FLOAT_EQ(hud->uWorldRaidPer->value(), 5.0f / 12.0f);
+
+    phase(2, 900);  // long before the raid: hidden
+    hud->SetHUDWorldRaid();
+    EXPECT_FALSE(Showing(hud->obj_BtnWorldRaid));
+    hud->isFirstRaidCheckEffect = false;
+    phase(2, 300);
+    hud->SetHUDWorldRaid();
+    EXPECT_TRUE(Showing(hud->obj_BtnWorldRaid));
+    EXPECT_TRUE(Showing(hud->obj_WorldRaidOpenEffect));
+    EXPECT_FLOAT_EQ(hud->uWorldRaidPer->value(), 0.5f);
+    // The next lobby on the same day: no effect; on the next day: the effect again.
+    hud->isFirstRaidCheckEffect = false;
+    hud->obj_WorldRaidOpenEffect->SetActive(false);
+    hud->SetHUDWorldRaid();
+    EXPECT_TRUE(Showing(hud->obj_BtnWorldRaid));
+    EXPECT_FALSE(Showing(hud->obj_WorldRaidOpenEffect));
+    now = now + base::TimeSpan::FromDays(1);
+    hud->isFirstRaidCheckEffect = false;
+    hud->SetHUDWorldRaid();
+    EXPECT_TRUE(Showing(hud->obj_WorldRaidOpenEffect));
+
+    t->WorldRaid->state.reset();  // no current raid: the button goes
+    hud->SetHUDWorldRaid();
+    EXPECT_FALSE(Showing(hud->obj_BtnWorldRaid));
+    WorldRaidDataBase::ResetInstanceForTests();
+    ConfigDataBase::ResetInstanceForTests();
+    engine::PlayerPrefs::Close();
 }
 
 }  // namespace
