@@ -43,9 +43,11 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "net/ChatManager.h"
 #include "net/ChatRequests.h"
 #include "net/FriendRequests.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
@@ -516,6 +518,7 @@ void UIHud_Lobby::SetLobby() {
     SetSpecialTimeMissionEventCheck();
     SetEventReddot();
     SetMissionOfGod();
+    SetChatReddot();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
 }
 
@@ -993,7 +996,16 @@ void UIHud_Lobby::OnClick_Inven() {
 void UIHud_Lobby::OnClick_MailBox() {
     if (SocketManager* socket = Socket()) socket->SendMailList();
 }
+void UIHud_Lobby::SetChatReddot() {
+    ChatReddot(false);
+    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    if (!chat) chat = engine::Object::FindObjectOfType<ChatManager>();
+    if (!chat) return;
+    for (const ChatChannelInfo& c : chat->Private_Chat())
+        if (c.ctype == EUtil::ChatChannelType::PRIVATELIST && UIListItem_Chat_Private::IsUnread(c)) return ChatReddot(true);
+}
 void UIHud_Lobby::OnClick_Chat() {
+    SetChatReddot();
     if (UIChat_Popup::GetActive()) return;
     if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }

@@ -183,6 +183,9 @@ public:
     // The chat button's badge: unread whispers or channel lines that came while the chat was closed.
     void ChatReddot(bool on);
     engine::Ref<engine::GameObject> ChatsReddot;
+    // Recomputes the chat badge from the private conversations: one whose newest message came
+    // from the partner after the player last had it open lights it.
+    void SetChatReddot();
     void SetMailReddot();
     void SetStoreReddot();
     void SetStoreCashReddot();
