@@ -10,6 +10,8 @@
 #include "data/SeasonPassDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/DungeonDataBase.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "data/WorldRaidDataBase.h"
 #include "state/RaidRankingRecords.h"
 #include "screens/lobby/ContentLocks.h"
@@ -388,4 +390,40 @@ void UIHud_Lobby::SetWorldRaid(int32_t remainTime) {
     bar(Fraction(remainTime, early));
     label(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Ui_Time_Remain"),
                                        CFunc::TimeString_BeforeTime_NotAgo(remainTime)));
+}
+
+// ---- the guide pointer, the adventure's collection badge, the summon-story button -----------------------
+
+void UIHud_Lobby::SetGuide() {
+    GameObject* guide = obj_Guide.get();
+    if (!guide) return;
+    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(guide, false);
+    qoTables* t = RPro::LT();
+    const int32_t cleared = t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+    const bool point = ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") > static_cast<float>(cleared);
+    if (point && obj_Adventure.get())
+        guide->transform()->set_position(obj_Adventure->transform()->position());
+    Show(guide, point);
+}
+
+void UIHud_Lobby::SetOutDoorReddotAddCollecion() {
+    GameObject* dot = OutDoorReddot.get();
+    LockComponent* lock = Locks.GetLockComponent(UC::OutDoor);
+    if (!dot || !lock) return;
+    if (!lock->UnLock.get() || !lock->UnLock->activeSelf()) return Show(dot, false);
+    qoTables* t = RPro::LT();
+    const bool collected = ContentLocks::IsContentOpen(UC::Collection) && t && t->CollectionClearCount > 0;
+    Show(dot, dot->activeSelf() || collected);
+}
+
+void UIHud_Lobby::SetSummonStoryEventCheck() {
+    LockComponent* lock = Locks.GetLockComponent(UC::EventStory);
+    if (!lock) return;
+    engine::TexturePtr icon;
+    if (const auto story = BattleDataBase::I().GetProgressEventCharStoryData())
+        if (const auto unit = UnitDataBase::GetUnitMetaData(story->TargetUnit))
+            icon = UI::LoadTexture("icon", unit->Icon + "_S");
+    // An icon that does not load hides the button.
+    Show(lock->gameObject(), icon != nullptr);
+    if (icon && tex_StoryEventIcon.get()) tex_StoryEventIcon->mainTexture = icon;
 }

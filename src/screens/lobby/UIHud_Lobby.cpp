@@ -296,6 +296,8 @@ void BuildHudLobby(GameObject& root) {
     hud->obj_NextChapterOpen->SetActive(false);
     hud->obj_AdventureComplete = Build::Child(lobby, "obj_AdventureComplete");
     hud->obj_AdventureComplete->SetActive(false);
+    hud->obj_Guide = Build::Child(lobby, "obj_Guide");
+    hud->obj_Guide->SetActive(false);
     hud->NextChapterTitle = Build::Child(lobby, "NextChapterTitle");
     hud->NextChapterNum = Build::Texture(hud->NextChapterTitle.get(), "NextChapterNum", 120, 120);
     hud->NextChapterTitle->SetActive(false);
@@ -337,6 +339,9 @@ void BuildHudLobby(GameObject& root) {
             hud->gSeasonPassActivate->SetActive(false);
         }
         if (b.content == UC::LevelPassOne) hud->gLevelPassNoti = lock->obj_Reddot;
+        if (b.content == UC::OutDoor) hud->OutDoorReddot = Dot(slot, "OutDoorReddot");
+        if (b.content == UC::EventStory)
+            hud->tex_StoryEventIcon = Build::At(Build::Texture(slot, "tex_StoryEventIcon", 40, 40), {-60, 0, 0});
         if (b.content == UC::WorldRaid) {
             hud->obj_BtnWorldRaid = slot;
             hud->obj_WorldRaidOpenEffect = Build::Child(slot, "obj_WorldRaidOpenEffect");
@@ -489,6 +494,7 @@ void UIHud_Lobby::SetLobby() {
     if (qoDB::User* user = Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);
+    SetGuide();
     SetHotTime();
     SetContract();
     // The badge model's dots first: the checks below only add to the ones they share.
@@ -503,6 +509,7 @@ void UIHud_Lobby::SetLobby() {
     SetGuildWar();
     SetDispatchReddot();
     SetRankReddot();
+    SetOutDoorReddotAddCollecion();
     SetManagerReddot();
     SetSummonReddot();
     SetGemReddot();
@@ -515,6 +522,7 @@ void UIHud_Lobby::SetLobby() {
     SetFirstGemBtnCheck();
     SetNoSpellArenaEventCheck();
     SetFairArenaEventCheck();
+    SetSummonStoryEventCheck();
     SetSpecialTimeMissionEventCheck();
     SetEventReddot();
     SetMissionOfGod();

@@ -105,6 +105,10 @@ public:
     engine::Ref<engine::ui::UILabel> uWorldRaid_Condition_Label;
     engine::Ref<engine::ui::UITexture> uWorldRaidPortrait;
     bool isFirstRaidCheckEffect = false;
+    // The pointing hand over the adventure button, the adventure button's collection badge and
+    // the summon story's icon.
+    engine::Ref<engine::GameObject> obj_Guide, OutDoorReddot;
+    engine::Ref<engine::ui::UITexture> tex_StoryEventIcon;
     // The limited offer's countdown, on its event button.
     engine::Ref<engine::ui::UILabel> label_LimitShopTime;
     base::DateTime limitShopEnd;
@@ -155,6 +159,13 @@ public:
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
     void StartNextChapter();
+    // The hand points at the adventure until the configured stage is cleared (never in a tutorial).
+    void SetGuide();
+    // The adventure button's collection badge: on while it is open and a collection can be
+    // claimed (kept once on), off while the adventure is locked.
+    void SetOutDoorReddotAddCollecion();
+    // The summon-story button: shown while an event character story runs whose unit icon loads.
+    void SetSummonStoryEventCheck();
     void SetHUDWorldRaid();
     void SetWorldRaid(int32_t remainTime);
     // The limited-offer button: shown with its once-a-second countdown while an offer runs, hidden

@@ -17,6 +17,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "screens/lobby/LobbyHudPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -518,6 +519,37 @@ TEST_F(LobbyEventBadgesTest, TheWorldRaidButtonFollowsThePhase) {
     WorldRaidDataBase::ResetInstanceForTests();
     ConfigDataBase::ResetInstanceForTests();
     engine::PlayerPrefs::Close();
+}
+
+TEST_F(LobbyEventBadgesTest, GuidePointerCollectionBadgeAndSummonStoryButton) {
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configClient": [{"config": "HANDGUIDE_ENDSTAGE", "value": 1010003}]})"));
+    t->Userinfo->clearNormalStoryPvEId = 1010002;
+    UIHud_Lobby* hud = Hud();
+    EXPECT_TRUE(Showing(hud->obj_Guide));  // the configured stage is not cleared yet
+    t->Userinfo->clearNormalStoryPvEId = 1010003;
+    hud->SetGuide();
+    EXPECT_FALSE(Showing(hud->obj_Guide));
+    t->Userinfo->clearNormalStoryPvEId = 0;
+    UIFrameworkHooks::Get().isTutorial = [] { return true; };
+    hud->SetGuide();
+    EXPECT_FALSE(Showing(hud->obj_Guide));  // never during a tutorial
+    UIFrameworkHooks::Get().isTutorial = nullptr;
+
+    EXPECT_FALSE(Showing(hud->OutDoorReddot));
+    t->CollectionClearCount = 1;
+    hud->SetOutDoorReddotAddCollecion();
+    EXPECT_TRUE(Showing(hud->OutDoorReddot));
+    t->CollectionClearCount = 0;
+    hud->SetOutDoorReddotAddCollecion();
+    EXPECT_TRUE(Showing(hud->OutDoorReddot));  // kept once on
+    hud->Locks.GetLockComponent(UC::OutDoor)->UnLock->SetActive(false);  // the locked look
+    hud->SetOutDoorReddotAddCollecion();
+    EXPECT_FALSE(Showing(hud->OutDoorReddot));
+
+    // No event character story runs: the summon-story button is hidden.
+    EXPECT_FALSE(hud->Locks.GetLockComponent(UC::EventStory)->gameObject()->activeSelf());
+    ConfigDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
