@@ -9,6 +9,7 @@
 #include "data/DataTestSupport.h"
 #include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
+#include "data/qoLocalization.h"
 #include "data/StoryDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/WorldRaidDataBase.h"
@@ -242,6 +243,11 @@ TEST_F(LobbyEventBadgesTest, HotTimeCountsDownItsLastHour) {
 }
 
 TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
+    TextStore::SetBuiltInLoader([] {
+        auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"Txt_ContractState_Progress", both("{0} days left")}}};
+    });
     UIHud_Lobby* hud = Hud();
     LockComponent* lock = hud->Locks.GetLockComponent(UC::Conctract);
     ASSERT_TRUE(lock);
@@ -257,6 +263,16 @@ TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
     EXPECT_TRUE(Showing(hud->ContractReddot));
     hud->OnClick_Contract();
     EXPECT_TRUE(Logged(engine::LogType::Warning, "UIChattendanc1_Popup is not built yet"));
+
+    // In progress on its third reward day: 11 days to go, no badge.
+    auto contract = std::make_shared<qoDB::UserContractAttendanceInfo>();
+    contract->ProcessState = EUtil::ProcessState::Processing;
+    contract->RewardDay = 3;
+    t->userContractAttendanceInfos = qoTables::List<qoDB::UserContractAttendanceInfo>{contract};
+    hud->SetContract();
+    EXPECT_TRUE(lock->gameObject()->activeSelf());
+    EXPECT_EQ(hud->label_ContractMessage->text(), "11 days left");
+    EXPECT_FALSE(Showing(hud->ContractReddot));
 }
 
 TEST_F(LobbyEventBadgesTest, MoreMenuOpensClosesAndHidesTheSponsorButtonOffItsWorld) {
