@@ -9,6 +9,7 @@
 #include "data/DataTestSupport.h"
 #include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
+#include "data/EventDataBase.h"
 #include "data/qoLocalization.h"
 #include "data/StoryDataBase.h"
 #include "data/ConfigDataBase.h"
@@ -566,6 +567,35 @@ TEST_F(LobbyEventBadgesTest, GuidePointerCollectionBadgeAndSummonStoryButton) {
     // No event character story runs: the summon-story button is hidden.
     EXPECT_FALSE(hud->Locks.GetLockComponent(UC::EventStory)->gameObject()->activeSelf());
     ConfigDataBase::ResetInstanceForTests();
+}
+
+// Event missions light the events dot once reached and unclaimed: story missions by the cleared
+// stage, tower missions by the monster column of the floor below (0 without that row).
+TEST_F(LobbyEventBadgesTest, EventMissionsLightTheEventsDotWhenReachedAndUnclaimed) {
+    EventDataBase::ResetInstanceForTests();
+    EventDataBase::I().InitDataTable(ReadTableFixture("event"));  // event 3: story missions at 5 and 10
+    UIHud_Lobby* hud = Hud();
+    auto mission = std::make_shared<qoDB::MissionEventInfo>(nullptr);
+    mission->EventID = 3;
+    t->MissionEventInfos = qoTables::List<qoDB::MissionEventInfo>{mission};
+    struct Case {
+        int32_t cleared;
+        std::vector<int32_t> claimed;
+        bool lit;
+    };
+    const Case cases[] = {{4, {}, false}, {5, {}, true}, {7, {1}, false}, {10, {1}, true}, {10, {1, 2}, false}};
+    for (const Case& c : cases) {
+        t->Userinfo->clearNormalStoryPvEId = c.cleared;
+        mission->ClearSeq = c.claimed;
+        hud->SetEventReddot();
+        EXPECT_EQ(EventDot(hud), c.lit) << c.cleared << " with " << c.claimed.size() << " claimed";
+    }
+    // An event without its row is passed over.
+    mission->EventID = 99;
+    mission->ClearSeq.clear();
+    hud->SetEventReddot();
+    EXPECT_FALSE(EventDot(hud));
+    EventDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
