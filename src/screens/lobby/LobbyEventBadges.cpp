@@ -12,7 +12,10 @@
 #include "engine/GameObject.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/ContentLocks.h"
+#include "core/CFunc.h"
+#include "data/UnitDataBase.h"
 #include "state/DispatchRecords.h"
+#include "state/NotifyManager.h"
 #include "state/EventRecords.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -337,4 +340,36 @@ void UIHud_Lobby::SetDispatchReddot() {
     qoTables* t = RPro::LT();
     if (t && t->UserDispatchSimpleInfo && t->UserDispatchSimpleInfo->IsComplete())
         SetTimerReddot(EUtil::RemainTimerType::Dispatch, true);
+}
+
+void UIHud_Lobby::SetKnightsBondReddot() {
+    if (!ContentLocks::IsContentOpen(UC::KnightsBond)) return;
+    qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo || !t->Userinfo->KnightsBond) return;
+    const auto last = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
+    const int32_t need = last ? last->Param : 0;
+    int32_t legends = 0;
+    bool enough = need <= 0;
+    for (const auto& unit : t->Units) {
+        if (enough) break;
+        if (!unit || !unit->IsHave) continue;
+        const auto row = UnitDataBase::GetUnitMetaData(unit->UnitID);
+        if (row && static_cast<int32_t>(row->Rarity) > static_cast<int32_t>(EUtil::Rarity::Hero)) enough = ++legends >= need;
+    }
+    if (!enough) return;
+    const auto seenList = CFunc::GetLocalMemoryStringList("KnightBondOpenSyncSlot_" + std::to_string(CFunc::PlayerObjectID()));
+    int32_t empty = 0, seen = 0;
+    using S = qoDB::UserUnitLinkSlotData::SlotStatus;
+    for (const auto& slot : t->Userinfo->KnightsBond->SyncUnits) {
+        if (!slot || slot->Status != S::EMPTY) continue;
+        ++empty;
+        if (seenList)
+            for (const std::string& stored : *seenList)
+                if (stored == std::to_string(slot->Slot)) ++seen;
+    }
+    if (empty - seen > 0) NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::GetNew_KnightsBond, 0, 0);
+}
+
+void UIHud_Lobby::SetManufactureReddot() {
+    NotifyManager::Current().ManufacturePossibleCheck();
 }

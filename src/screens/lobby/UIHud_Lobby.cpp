@@ -517,6 +517,8 @@ void UIHud_Lobby::SetLobby() {
     SetMailReddot();
     SetStoreReddot();
     SetStoreCashReddot();
+    SetKnightsBondReddot();
+    SetManufactureReddot();
     SetHambugerReddot();
     SetFirstPaymentBtnCheck();
     SetFirstGemBtnCheck();

@@ -209,6 +209,11 @@ public:
     void SetManagerReddot();
     void SetTimerReddot(EUtil::RemainTimerType type, bool enable);
     void SetDispatchReddot();
+    // Raises the knights-bond badge of the badge model while an empty sync slot has not been seen
+    // (once enough legend units are owned); never clears it.
+    void SetKnightsBondReddot();
+    // The crafting badge: the badge model's check of recipes that can be made and are not seen.
+    void SetManufactureReddot();
     void RefreshAlertReddots();
     // Redraws the dots of the badge model (NotifyManager.Show of the lobby).
     void ShowNotifyReddots();
