@@ -18,7 +18,9 @@ public:
     void SetFadeIn() { StartCoroutine(Fade(false)); }
     void SetFadeOut() { StartCoroutine(Fade(true)); }
     engine::Routine Fade(bool fadeAway);
+    // The material becomes the image pass of the camera on the same object.
     void Start() override;
+    void OnDestroy() override;
 };
 
 class CameraList : public engine::MonoBehaviour {
