@@ -5,6 +5,7 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
+#include "battle/hud/UI_Icon_Char.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
@@ -12,7 +13,10 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
+#include "core/CFunc.h"
 #include "engine/GameObject.h"
+#include "ui/framework/UI.h"
+#include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -100,15 +104,91 @@ bool Model_Unit::MyTeamC() const { return IsLiveClient(client) && client->MyTeam
 
 void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
+    UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
     Animate("idle");
     if (unit.CurrentInfo) {
         MoveC(unit.CurrentInfo->Pos());
         if (unit.IsDie()) {
-            // Dead before the battle is shown: no presentation.
+            // Dead before the battle is shown: no presentation and no icon.
             IsDestroy = true;
             DestroyUnit();
+            return;
         }
     }
+    AddUITag();
+}
+
+UI_Icon_Char* Model_Unit::battleChInfo() const {
+    engine::GameObject* go = iconObject.get();
+    return go ? go->GetComponent<UI_Icon_Char>() : nullptr;
+}
+
+void Model_Unit::AddUITag() {
+    UI* ui = UI::Inst();
+    if (!ui) return;
+    engine::GameObject* icon = ui->AddUITag(UnitCanvasPath, [this](engine::GameObject* made) {
+        iconObject = engine::Ref<engine::GameObject>(made);
+        UI_Icon_Char* c = battleChInfo();
+        if (!c) return;
+        c->SetUnitModel(gameObject(), CurrentInfoC());
+        UpdateStateLabel();
+        SetActiveBattleChInfoComponent();
+    });
+    if (!icon) iconObject = engine::Ref<engine::GameObject>();
+}
+
+void Model_Unit::UpdateStateLabel() {
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->StartInfo) return;
+    UpdateHP(u->StartInfo->Stat().HP(), true, true);
+    UpdateAP(u->StartInfo->Stat().AP(), true);
+}
+
+void Model_Unit::UpdateStateLabelCurrent() {
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->CurrentInfo) return;
+    UpdateHP(u->CurrentInfo->Stat().HP(), true, false);
+    UpdateAP(u->CurrentInfo->Stat().AP(), false);
+}
+
+void Model_Unit::UpdateHP(int64_t hp, bool deathCheck, bool init) {
+    if (UI_Icon_Char* icon = battleChInfo()) icon->UpdateHP(hp, true, init);
+    if (deathCheck && hp < 1 && gameObject()->activeInHierarchy() && !IsDestroy) DeathCheck(hp, 0.5f);
+}
+
+void Model_Unit::UpdateAP(int32_t ap, bool init) {
+    UI_Icon_Char* icon = battleChInfo();
+    if (!icon) return;
+    const int32_t before = icon->AP;
+    if (ap < 0) ap = 0;
+    icon->UpdateAP(ap, false, init);
+    if (ap <= before || !IsLiveClient(client)) return;
+    BattleUnitInfo* now = CurrentInfo();
+    BattleUnitInfo* shown = CurrentInfoC();
+    if (!now || now->IsDie() || !now->StartAfterRevInfo || !shown || !shown->CurrentInfo) return;
+    if (ap < 2 * now->StartAfterRevInfo->Stat().AP()) return;
+    const BattleInfo* animated = client->BattleInfoClient.get();
+    if (!animated || !animated->Data) return;
+    if (animated->Data->CurrentTeamIndex != shown->CurrentInfo->TeamIndex) return;
+    if (animated->Data->CurrentTurn == apSpeakTurn) return;
+    Speak(EUtil::DialogueType::Skill_01, 0.0f, false);
+    apSpeakTurn = animated->Data->CurrentTurn;
+}
+
+void Model_Unit::SetActiveBattleChInfoComponent() {
+    SetActiveBattleChInfoComponent(CFunc::GetLocalMemoryBool("ShowJobToggle", false),
+                                   CFunc::GetLocalMemoryBool("ShowConditionToggle", true));
+}
+
+void Model_Unit::SetActiveBattleChInfoComponent(bool job, bool rest) {
+    jobIconActive = job;
+    restMarkActive = rest;
+    if (UI_Icon_Char* icon = battleChInfo()) icon->SetActiveComponent(job, rest);
+}
+
+void Model_Unit::UnitSayDisable() {
+    balloonShown = false;
+    if (UI_Icon_Char* icon = battleChInfo()) icon->UnitSayDisable();
 }
 
 float Model_Unit::Animate(std::string_view key) {
@@ -130,6 +210,10 @@ void Model_Unit::MoveC(int32_t blockID) {
 
 void Model_Unit::Changed(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
+    if (UI_Icon_Char* icon = battleChInfo()) {
+        icon->UpdateHP(info.CurrentInfo->Stat().HP(), true, false);
+        UpdateAP(info.CurrentInfo->Stat().AP(), false);
+    }
     if (info.IsDie()) {
         DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);
         return;
@@ -235,6 +319,8 @@ void Model_Unit::Update() {
                 dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;
+                if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
+                iconObject = engine::Ref<engine::GameObject>();
                 deathStep_ = 3;
                 deathWait_ = 0.2f;
                 break;
@@ -246,6 +332,7 @@ void Model_Unit::Update() {
                 break;
             default:
                 deathStep_ = 0;
+                if (UI* ui = UI::Inst()) ui->DeleteCanvasChTag(UnitCanvasPath);
                 DestroyUnit();
                 return;
         }
@@ -282,12 +369,21 @@ void Model_Unit::Dialogue(std::string_view line, float seconds) {
     balloonText = std::string(text);
     balloonShown = true;
     balloonTime = seconds > 0 ? (length > 0 ? length : seconds) : UnitSayTime;
+    if (UI_Icon_Char* icon = battleChInfo()) {
+        BattleUnitInfo* u = CurrentInfoC();
+        icon->UnitSay(balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, balloonTime);
+    }
 }
 
-std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster) {
+std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster, int32_t costumeId) {
     std::optional<::UnitMetaData> row;
     if (isMonster) {
         if (auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) row = monster->UnitData;
+    } else if (costumeId > 0) {
+        // A unit in costume speaks with the costume's voice and lines.
+        auto costume = CostumeDataBase::I().GetCostumeData(costumeId);
+        if (!costume) return std::nullopt;
+        return UnitDataBase::GetUnitStoryData(costume->StoryID);
     } else {
         row = UnitDataBase::GetUnitMetaData(unitId);
     }
@@ -322,9 +418,10 @@ std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& sto
 }
 
 void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
-    BattleUnitInfo* u = CurrentInfo();
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->CurrentInfo) u = CurrentInfo();
     if (!u || !u->CurrentInfo) return;
-    const auto story = UnitStoryOf(u->CurrentInfo->UnitID, u->CurrentInfo->IsMonster);
+    const auto story = UnitStoryOf(u->CurrentInfo->UnitID, u->CurrentInfo->IsMonster, u->CurrentInfo->CostumeID);
     if (!story) {
         Debug::Log("Not Find UnitName", DLogType::Log);
         return;
@@ -343,6 +440,10 @@ void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
 }
 
 void Model_Unit::DestroyUnit() {
+    if (iconObject) {
+        if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
+        iconObject = engine::Ref<engine::GameObject>();
+    }
     IsDestroy = true;
     modelAlive = false;
     abStates.clear();

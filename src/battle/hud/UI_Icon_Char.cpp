@@ -35,7 +35,19 @@ constexpr float kTopUnitBallonCorrectY = -50;
 }  // namespace
 
 UI_Icon_Char* UI_Icon_Char::Make(GameObject& parent) {
-    GameObject* root = UITools::AddChild(&parent, "UI_Icon_Char");
+    return Fill(*UITools::AddChild(&parent, "UI_Icon_Char"));
+}
+
+namespace {
+// The template the board's units get their icon from (UI::AddUITag).
+[[maybe_unused]] const bool kIconTemplate = [] {
+    engine::Templates::Register(std::string(UI_Icon_Char::kTemplate), [](GameObject& root) { UI_Icon_Char::Fill(root); });
+    return true;
+}();
+}  // namespace
+
+UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
+    GameObject* root = &rootObject;
     auto* icon = root->AddComponent<UI_Icon_Char>();
     icon->StatInfo = UITools::AddChild(root, "StatInfo");
     icon->HPLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::HP,

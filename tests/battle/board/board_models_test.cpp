@@ -10,6 +10,9 @@
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
+#include "base/SocketJSONObject.h"
 
 namespace board_test {
 namespace {
@@ -301,6 +304,48 @@ TEST_F(BoardBattleTest, BossPanelListsTheBossSkillsAndIgnoresRequestsBeforeItsSe
     EXPECT_FALSE(panel->UIOn());
     EXPECT_TRUE(panel->obj_BossSkillOff->activeSelf());
     EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A unit's lines come from the story row of what it wears: a costume's own row, else the unit's;
+// an unknown costume gives no row (the unit then says nothing) rather than the unit's.
+TEST(UnitStoryRows, ACostumeSpeaksWithItsOwnStoryRow) {
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unit": [{"id": 1001, "nameId": "Dat_Unit_1001", "type": 1, "statId": 1, "statRTId": 5, "jobType": 1,
+                  "movePattern": "m", "movePatternP2": "", "moveJump": true, "attackJump": 1, "normalSkill": 501,
+                  "skill": 502, "allAttack": 0, "upgradeId": 100, "meshName": "Ch_1001", "icon": "Icon_1001",
+                  "storyId": 7, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 10,
+                  "combineOn": 1, "obtainBg": "", "maxUpgrade": 60}],
+        "unitStory": [{"id": 7, "storyDetail": "", "wait": "", "skill01": "", "die": "d_unit", "upgrade_voice": "",
+                       "attack_voice": "", "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "",
+                       "storySummary": "", "dispatch_voice": "", "title01_voice": "", "summonLobby": "",
+                       "summonFormation": ""}, {"id": 8, "storyDetail": "", "wait": "", "skill01": "", "die": "d_costume", "upgrade_voice": "",
+                       "attack_voice": "", "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "",
+                       "storySummary": "", "dispatch_voice": "", "title01_voice": "", "summonLobby": "",
+                       "summonFormation": ""}]})"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "costume": [{"id": 5001, "unitId": 1001, "nameId": "", "desc": "", "meshName": "", "icon": "",
+                     "storyId": 8}]})"));
+    struct Case {
+        int32_t costume;
+        const char* die;
+    };
+    for (const Case c : {Case{0, "d_unit"}, Case{5001, "d_costume"}, Case{5999, nullptr}}) {
+        const auto story = UnitStoryOf(1001, false, c.costume);
+        if (!c.die) {
+            EXPECT_FALSE(story) << c.costume;
+            continue;
+        }
+        ASSERT_TRUE(story) << c.costume;
+        EXPECT_EQ(story->Die, c.die) << c.costume;
+    }
+    CostumeDataBase::ResetInstanceForTests();
+    UnitDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// The units' floating icons on the UI root's unit tag node: one per standing unit, named by side
+// and origin id, showing the unit's figures, and gone with the unit's death.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "battle/hud/UI_Icon_Char.h"
+#include "battle/rules/GameData.h"
+#include "engine/Templates.h"
+#include "ui/framework/UI.h"
+
+namespace board_test {
+namespace {
+
+class UnitIconTest : public BoardBattleTest {
+protected:
+    void SetUp() override {
+        BoardBattleTest::SetUp();
+        engine::Object::Instantiate(UI::kTemplatePath);
+        ASSERT_NE(UI::Inst(), nullptr);
+        tagNode = engine::GameObject::Create("UITag");
+        tagNode->AddComponent<UITag>();
+        UI::Inst()->tUITag = tagNode;
+    }
+    UI_Icon_Char* IconNamed(const std::string& name) const {
+        engine::Transform* t = tagNode->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<UI_Icon_Char>() : nullptr;
+    }
+    engine::GameObject* tagNode = nullptr;
+};
+
+TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
+    QuietLog quiet;
+    StartBattle();
+    for (bool mine : {true, false}) {
+        for (int32_t id : Units(mine)) {
+            Model_Unit& m = *board->Unit(id);
+            EXPECT_EQ(m.UnitCanvasPath, (mine ? "my_" : "enemy_") + std::to_string(id));
+            UI_Icon_Char* icon = IconNamed(m.UnitCanvasPath);
+            ASSERT_NE(icon, nullptr) << m.UnitCanvasPath;
+            EXPECT_EQ(m.battleChInfo(), icon);
+            EXPECT_EQ(icon->HP, client().GetUnitInfoC(id)->StartInfo->Stat().HP());
+        }
+    }
+    // The figures follow the unit's changes.
+    const int32_t enemy = Units(false).front();
+    BattleCommon::BattleUnitInfo& info = *client().GetUnitInfoC(enemy);
+    const int64_t hp = info.CurrentInfo->Stat().HP();
+    info.CurrentInfo->Stat().SetHP(hp - 1);
+    board->Unit(enemy)->Changed(info);
+    EXPECT_EQ(board->Unit(enemy)->battleChInfo()->HP, hp - 1);
+    info.CurrentInfo->Stat().SetHP(hp);
+}
+
+TEST_F(UnitIconTest, TheIconGoesWithTheUnitsDeath) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_GE(enemies.size(), 2u);
+    Model_Unit& m = *board->Unit(enemies[0]);
+    const std::string name = m.UnitCanvasPath;
+    m.DeathCheck(0, 0.0f);
+    EXPECT_NE(IconNamed(name), nullptr) << "the icon stays while the unit speaks its last line";
+    for (int i = 0; i < 90; ++i) Frame();
+    EXPECT_EQ(IconNamed(name), nullptr);
+    EXPECT_EQ(m.battleChInfo(), nullptr);
+    m.UpdateHP(0, true, false);  // a late figure on a gone icon does nothing
+    EXPECT_NE(IconNamed(board->Unit(enemies[1])->UnitCanvasPath), nullptr) << "the others keep theirs";
+}
+
+// The skill line on a rise of AP: only to at least twice the start AP, in the unit's own side's
+// turn, once a turn.
+TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->Unit(id);
+    ASSERT_NE(m.battleChInfo(), nullptr);
+    BattleCommon::GameData& data = *client().BattleInfoClient->Data;
+    const int32_t start = client().GetUnitInfo(id)->StartAfterRevInfo->Stat().AP();
+    const BattleCommon::TeamIndex own = client().GetUnitInfoC(id)->CurrentInfo->TeamIndex;
+    const BattleCommon::TeamIndex other =
+        own == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    struct Case {
+        BattleCommon::TeamIndex team;
+        int32_t turn, from, to;
+        int32_t spokenTurn;  // apSpeakTurn afterwards
+    };
+    const Case cases[] = {
+        {own, 40, start, 2 * start - 1, -1},    // not twice the start
+        {other, 40, start, 2 * start, -1},      // the other side's turn
+        {own, 40, 3 * start, 2 * start, -1},    // no rise
+        {own, 40, start, 2 * start, 40},        // spoken
+        {own, 40, start, 3 * start, 40},        // not twice in one turn
+        {own, 41, start, 2 * start, 41},        // the next turn again
+    };
+    m.apSpeakTurn = -1;
+    for (const Case& c : cases) {
+        data.CurrentTeamIndex = c.team;
+        data.CurrentTurn = c.turn;
+        m.battleChInfo()->AP = c.from;  // the figure shown before
+        m.UpdateAP(c.to, false);
+        EXPECT_EQ(m.apSpeakTurn, c.spokenTurn) << c.turn << " " << c.from << "->" << c.to;
+        if (c.spokenTurn == -1) m.apSpeakTurn = -1;
+    }
+    m.UpdateAP(-5, false);
+    EXPECT_EQ(m.battleChInfo()->AP, 0) << "below zero shows zero";
+}
+
+}  // namespace
+}  // namespace board_test
