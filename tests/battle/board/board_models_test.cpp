@@ -7,6 +7,7 @@
 #include "BoardFixture.h"
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BossSkillSetComponent.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
@@ -346,6 +347,57 @@ TEST(UnitStoryRows, ACostumeSpeaksWithItsOwnStoryRow) {
     }
     CostumeDataBase::ResetInstanceForTests();
     UnitDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// The close-up action view shows one block with the camera nodes before it and hides the rest;
+// the board view brings everything back. Without its effect template nothing plays and the old
+// effect is gone all the same.
+TEST_F(BoardBattleTest, TheActionViewClosesInOnOneBlockAndTheBoardViewReturns) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* bg = engine::GameObject::Create("BattleBG");
+    CFunc::Scene.BattleBG = bg;
+    engine::GameObject* centre = engine::GameObject::Create("FxPoint_Center");
+    CFunc::Scene.FxPoint_Center = centre;
+    engine::GameObject* shake = engine::GameObject::Create("Main CameraShake");
+    ResetMainCameraShake();
+    engine::GameObject* near = engine::GameObject::Create("Camera_45", shake->transform());
+    engine::GameObject* rig = engine::GameObject::Create("Rig", shake->transform());
+    engine::GameObject* hidden = engine::GameObject::Create("Camera_45", rig->transform());
+    hidden->SetActive(false);
+    engine::GameObject* oldFx = engine::GameObject::Create("old effect");
+    CFunc::Scene.objEffect = oldFx;
+    engine::Ref<engine::GameObject> oldRef(oldFx);
+
+    SetBattleActionOff(board->Registry(), EUtil::ActionMode::UnitSkil, 13, 0.5f);
+    Frame();
+    EXPECT_FALSE(bg->activeSelf());
+    EXPECT_FALSE(centre->activeSelf());
+    for (const auto& [id, block] : registry().Blocks) EXPECT_EQ(block->gameObject()->activeSelf(), id == 13) << id;
+    const engine::Vector3 at = board->Block(13)->transform()->position();
+    for (engine::GameObject* cam : {near, hidden})
+        EXPECT_EQ(cam->transform()->localPosition(), (engine::Vector3{at.x, at.y - 2.0f, at.z + 2.8f}));
+    EXPECT_FALSE(oldRef) << "the previous effect is destroyed";
+    EXPECT_FALSE(CFunc::Scene.objEffect);
+
+    SetBattleActionOn(board->Registry());
+    EXPECT_TRUE(bg->activeSelf());
+    EXPECT_TRUE(centre->activeSelf());
+    for (const auto& [id, block] : registry().Blocks) EXPECT_TRUE(block->gameObject()->activeSelf()) << id;
+    for (engine::GameObject* cam : {near, hidden}) EXPECT_EQ(cam->transform()->localPosition(), engine::Vector3::zero());
+
+    // A block id off the board hides every block and moves no camera.
+    SetBattleActionOff(board->Registry(), EUtil::ActionMode::None, 99, 0.0f);
+    for (const auto& [id, block] : registry().Blocks) EXPECT_FALSE(block->gameObject()->activeSelf());
+    EXPECT_EQ(near->transform()->localPosition(), engine::Vector3::zero());
+    SetBattleActionOn(board->Registry());
+    ResetMainCameraShake();
 }
 
 }  // namespace
