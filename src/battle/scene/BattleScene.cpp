@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/UITools.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -211,6 +212,17 @@ std::function<void(const StageCompleteView&)>& BattleSceneRoot::AfterComplete() 
     return fn;
 }
 
+void EnsureUnitTagNode() {
+    UI* ui = UI::Inst();
+    if (!ui || ui->tUITag) return;
+    // The units' floating icons stand in the battle HUD, drawn by its camera above the board.
+    engine::GameObject* hud = CFunc::Scene.UIHUDBattle.get();
+    engine::Transform* parent = hud && hud->transform()->parent() ? hud->transform()->parent() : ui->transform();
+    engine::GameObject* node = engine::ui::UITools::AddChild(parent->gameObject(), "UITag");
+    node->AddComponent<UITag>();
+    ui->tUITag = node;
+}
+
 bool BattleSceneRoot::StartBattle() {
     g_root = this;
     const qoTables* t = RPro::LT();
@@ -225,6 +237,7 @@ bool BattleSceneRoot::StartBattle() {
     BattleClient::HudPresenter::SceneLinks links;
     links.onComplete = [this](const StageCompleteView& view) { OnBattleComplete(view); };
     hud_ = BattleClient::HudPresenter::Create(std::move(links));
+    EnsureUnitTagNode();
     presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();

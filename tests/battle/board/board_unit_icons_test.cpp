@@ -5,6 +5,8 @@
 #include "BoardFixture.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/rules/GameData.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "engine/Templates.h"
 #include "ui/framework/UI.h"
 
@@ -27,6 +29,23 @@ protected:
     }
     engine::GameObject* tagNode = nullptr;
 };
+
+// The battle scene gives a UI root without a unit tag node one in the battle HUD, once.
+TEST_F(UnitIconTest, TheBattleSceneMakesTheTagNodeInTheHudWhenTheRootHasNone) {
+    UI::Inst()->tUITag = engine::Ref<engine::GameObject>();
+    engine::GameObject* hud = engine::GameObject::Create("HUD_Battle", UI::Inst()->transform());
+    CFunc::Scene.UIHUDBattle = engine::GameObject::Create("UIBattle", hud->transform());
+    BattleScene::EnsureUnitTagNode();
+    engine::GameObject* made = UI::Inst()->tUITag.get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), hud->transform());
+    EXPECT_NE(made->GetComponent<UITag>(), nullptr);
+    BattleScene::EnsureUnitTagNode();
+    EXPECT_EQ(UI::Inst()->tUITag.get(), made);
+    QuietLog quiet;
+    StartBattle();
+    EXPECT_NE(made->transform()->Find(board->Unit(Units(true).front())->UnitCanvasPath), nullptr);
+}
 
 TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     QuietLog quiet;
