@@ -5,6 +5,7 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
+#include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
@@ -132,6 +133,9 @@ void Model_Unit::AddUITag() {
         if (!c) return;
         c->SetUnitModel(gameObject(), CurrentInfoC());
         UpdateStateLabel();
+        BattleUnitInfo* u = CurrentInfoC();
+        if (u && u->CurrentInfo && u->CurrentInfo->UnitSkill)
+            UpdateUnitSkillRestNumber(u->CurrentInfo->UnitSkill->LeftCount());
         SetActiveBattleChInfoComponent();
     });
     if (!icon) iconObject = engine::Ref<engine::GameObject>();
@@ -175,6 +179,34 @@ void Model_Unit::UpdateAP(int32_t ap, bool init) {
     apSpeakTurn = animated->Data->CurrentTurn;
 }
 
+void Model_Unit::UpdateUnitSkillRestNumber(int32_t rest) {
+    UI_Icon_Char* icon = battleChInfo();
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!icon || !icon->ItemRestMark || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
+    const auto& skill = u->CurrentInfo->UnitSkill->Skill;
+    if (!skill) return;
+    icon->ItemRestMark->Init(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
+}
+
+void Model_Unit::SetUnitSkillActive(bool active) {
+    if (active == uiUnitSkillActive) return;
+    uiUnitSkillActive = active;
+    SetUnitSkillMarkActive(active);
+    if (active) Speak(EUtil::DialogueType::Skill_01, 0.0f, false);
+}
+
+void Model_Unit::SetUnitSkillMarkActive(bool active) {
+    UI_Icon_Char* icon = battleChInfo();
+    if (!icon || !icon->ItemRestMark) return;
+    if (active) {
+        icon->ItemRestMark->SkillReadyOn();
+        return;
+    }
+    BattleUnitInfo* u = CurrentInfo();
+    const auto* skill = u && u->CurrentInfo && u->CurrentInfo->UnitSkill ? u->CurrentInfo->UnitSkill->Skill.get() : nullptr;
+    icon->ItemRestMark->SkillReadyOff(skill ? static_cast<int32_t>(skill->ActionTypeComponent()) : 0);
+}
+
 void Model_Unit::SetActiveBattleChInfoComponent() {
     SetActiveBattleChInfoComponent(CFunc::GetLocalMemoryBool("ShowJobToggle", false),
                                    CFunc::GetLocalMemoryBool("ShowConditionToggle", true));
@@ -211,8 +243,10 @@ void Model_Unit::MoveC(int32_t blockID) {
 void Model_Unit::Changed(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
     if (UI_Icon_Char* icon = battleChInfo()) {
-        icon->UpdateHP(info.CurrentInfo->Stat().HP(), true, false);
         UpdateAP(info.CurrentInfo->Stat().AP(), false);
+        icon->UpdateHP(info.CurrentInfo->Stat().HP(), true, false);
+        if (info.CurrentInfo->UnitSkill) UpdateUnitSkillRestNumber(info.CurrentInfo->UnitSkill->LeftCount());
+        SetUnitSkillActive(info.CurrentInfo->UnitSkillActive);
     }
     if (info.IsDie()) {
         DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);

@@ -145,6 +145,12 @@ public:
     // a turn.
     void UpdateAP(int32_t ap, bool init);
     int32_t apSpeakTurn = -1;
+    // The unit skill's rest count on the icon's mark.
+    void UpdateUnitSkillRestNumber(int32_t rest);
+    // The unit skill's ready look on the icon (a change to ready speaks the skill line).
+    void SetUnitSkillActive(bool active);
+    void SetUnitSkillMarkActive(bool active);
+    bool uiUnitSkillActive = false;
     void SetActiveBattleChInfoComponent();
 
     // The unit's shown ab-states by origin id, with their add option.

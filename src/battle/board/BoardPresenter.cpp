@@ -349,8 +349,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     } else if (step == "ResetAttackLine") {
         input_->ResetAttackLine();
     } else if (step == "SetUnitSkillActive") {
-        if (detail.find("false") != std::string_view::npos)
-            input_->SetActiveUnitSkillActive(Unit(ToInt(detail)), false);
+        if (detail.find("false") != std::string_view::npos) {
+            Model_Unit* unit = Unit(ToInt(detail));
+            if (unit) unit->SetUnitSkillActive(false);
+            input_->SetActiveUnitSkillActive(unit, false);
+        }
     } else if (step == "DoAfterTurnUI") {
         registry_->SetUnitBackLight();
     }

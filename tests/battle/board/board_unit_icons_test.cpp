@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/rules/GameData.h"
 #include "battle/scene/BattleScene.h"
@@ -123,6 +124,33 @@ TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
     }
     m.UpdateAP(-5, false);
     EXPECT_EQ(m.battleChInfo()->AP, 0) << "below zero shows zero";
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// The unit skill's mark: the rest count from the unit's changes, the ready look on and off.
+TEST_F(UnitIconTest, TheUnitSkillMarkFollowsTheSkillsReadiness) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->Unit(id);
+    UI_Icon_Char* icon = m.battleChInfo();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->ItemRestMark, nullptr);
+    engine::GameObject* ready = icon->ItemRestMark->SkillReady;
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->activeSelf());
+    m.SetUnitSkillActive(true);
+    EXPECT_TRUE(m.uiUnitSkillActive);
+    EXPECT_TRUE(ready->activeSelf());
+    // The request's step turns it off again.
+    board->BoardStep("SetUnitSkillActive", std::to_string(id) + " false");
+    EXPECT_FALSE(m.uiUnitSkillActive);
+    EXPECT_FALSE(ready->activeSelf());
 }
 
 }  // namespace
