@@ -19,6 +19,7 @@
 #include "ui/framework/UI.h"
 #include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
@@ -276,23 +277,36 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
                                       [id = id](const auto& ab) { return ab && ab->OriginID == id && !ab->IsDelete(); });
         if (!live) gone.push_back(id);
     }
+    UI_Icon_Char* icon = battleChInfo();
     for (int32_t id : gone) {
         abStates.erase(id);
+        if (icon) icon->RemoveAbState(id);
         changed = true;
     }
     for (const auto& ab : list) {
-        if (!ab || ab->IsDelete() || abStates.count(ab->OriginID) || IsDestroy) continue;
+        if (!ab || ab->IsDelete() || IsDestroy) continue;
         const int32_t option = static_cast<int32_t>(ab->Row().AddOption());
-        // Without an icon or an effect object only a freeze is kept: it changes the clips.
-        if (IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
-        if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
-            changed = true;
+        if (!abStates.count(ab->OriginID)) {
+            // The state's look: its icon on the unit's icon and its effect (named by the client's row).
+            const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID());
+            const bool hasIcon = look && !look->AbIconName.empty();
+            const bool hasEffect = look && !look->AbActionName.empty();
+            if (hasIcon && icon) icon->AddAbState(ab->OriginID, look->AbIconName, ab->ShieldCount, ab->Row().AddOption());
+            // Without an icon or an effect only a freeze is kept: it changes the clips.
+            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+            if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+                changed = true;
+        }
+        if (icon && (IsOption(option, Option::DefensePositionOfCount) || IsOption(option, Option::Shield)))
+            icon->UpdateAbStateCount(ab->OriginID, ab->ShieldCount);
     }
     if (changed) SetAniStateCheck();
 }
 
 void Model_Unit::RemoveAbStateAll() {
     if (abStates.empty()) return;
+    if (UI_Icon_Char* icon = battleChInfo())
+        for (const auto& [id, option] : abStates) icon->RemoveAbState(id);
     abStates.clear();
     SetAniStateCheck();
 }

@@ -5,7 +5,12 @@
 #include "BoardFixture.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
+#include "base/SocketJSONObject.h"
+#include "battle/rules/AbStateInfo.h"
 #include "battle/rules/GameData.h"
+#include "battle/rules/SkillModels.h"
+#include "data/SkillDataBase.h"
+#include "engine/ui/UILabel.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Templates.h"
@@ -151,6 +156,65 @@ TEST_F(UnitIconTest, TheUnitSkillMarkFollowsTheSkillsReadiness) {
     board->BoardStep("SetUnitSkillActive", std::to_string(id) + " false");
     EXPECT_FALSE(m.uiUnitSkillActive);
     EXPECT_FALSE(ready->activeSelf());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A state whose client row names an icon shows it on the unit's icon (with its count for a
+// shield), is kept (a stun then makes the unit groggy) and leaves the icon with the state.
+TEST_F(UnitIconTest, StatesWithAnIconShowOnTheUnitsIconAndLeaveWithTheState) {
+    using Option = BattleCommon::Skill::AddOption;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"skillAbState": [
+        {"id": 71, "statId": 0, "startTurn": 0, "duration": 1, "durationCount": 0, "durationCycle": 0, "group": 0,
+         "skillToolTip": 0, "iconActionName": "Icon_AttackStun", "buffType": 0, "addOptionAbStateGroup": 0,
+         "skillInfo": 0},
+        {"id": 72, "statId": 0, "startTurn": 0, "duration": 1, "durationCount": 0, "durationCycle": 0, "group": 0,
+         "skillToolTip": 0, "iconActionName": "Icon_CoreShield", "buffType": 0, "addOptionAbStateGroup": 0,
+         "skillInfo": 0}]})"));
+    auto state = [](int32_t origin, int32_t row, Option option, int32_t shields) {
+        auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+        data->ID = row;
+        data->AddOption = option;
+        auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+        common->data = data;
+        auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+        ab->Data = common;
+        ab->OriginID = origin;
+        ab->ShieldCount = shields;
+        return ab;
+    };
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    UI_Icon_Char* icon = m.battleChInfo();
+    ASSERT_NE(icon, nullptr);
+    auto& list = unit.CurrentInfo->AbStates;
+    list = {state(601, 71, Option::Stun, 0), state(602, 72, Option::Shield, 3)};
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(icon->DictAttackBuff.count(601), 1u);
+    EXPECT_EQ(icon->DictDefenceBuff.count(602), 1u);
+    EXPECT_TRUE(m.groggy) << "a stun with an icon is kept";
+    list[1]->ShieldCount = 1;
+    m.SetUnitAbStates(unit, false);
+    engine::GameObject* shield = icon->DictDefenceBuff[602];
+    ASSERT_NE(shield, nullptr);
+    auto* item = shield->GetComponent<UIListItem_AttackBuff>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->labelFont, nullptr);
+    EXPECT_EQ(item->labelFont->text(), "1");
+    list.erase(list.begin());
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(icon->DictAttackBuff.count(601), 0u);
+    EXPECT_FALSE(m.groggy);
+    m.RemoveAbStateAll();
+    EXPECT_EQ(icon->DictDefenceBuff.count(602), 0u);
+    SkillDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
