@@ -583,6 +583,8 @@ void BattleUIComponentController::InitMap(engine::Transform* boardRoot, int32_t 
 }
 
 void BattleUIComponentController::InitUnit(const BattleInfo& state, engine::Transform* boardRoot) {
+    if (UI* ui = UI::Inst(); ui && ui->tUITag)
+        if (auto* tags = ui->tUITag->GetComponent<UITag>()) tags->TagList.clear();
     for (BattleUnitInfo* unit : state.Units())
         if (unit) Units.emplace_back(unit->OriginID, MakeUnit(*unit, boardRoot));
     ModelUserUnitAbstates[TeamIndex::First] = std::make_unique<Model_UserAbStates>(TeamIndex::First);

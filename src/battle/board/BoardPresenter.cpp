@@ -9,6 +9,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "data/qoLocalization.h"
@@ -291,6 +292,11 @@ void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::st
 void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     if (step == "InitMap") {
         SetUp(ToInt(detail));
+        return;
+    }
+    if (step == "tUITag") {
+        // The game start shows the units' icons.
+        if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(true);
         return;
     }
     if (step == "UICutScene_Storymode.StartConversation") {

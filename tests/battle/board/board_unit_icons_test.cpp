@@ -55,7 +55,11 @@ TEST_F(UnitIconTest, TheBattleSceneMakesTheTagNodeInTheHudWhenTheRootHasNone) {
 
 TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     QuietLog quiet;
+    tagNode->GetComponent<UITag>()->TagList.emplace_back(engine::GameObject::Create("an earlier battle's icon"));
+    tagNode->SetActive(false);
     StartBattle();
+    EXPECT_TRUE(tagNode->activeSelf()) << "the game start shows the icons";
+    EXPECT_EQ(tagNode->GetComponent<UITag>()->TagList.size(), Units(true).size() + Units(false).size());
     for (bool mine : {true, false}) {
         for (int32_t id : Units(mine)) {
             Model_Unit& m = *board->Unit(id);
