@@ -132,6 +132,9 @@ void Model_Unit::AddUITag() {
         iconObject = engine::Ref<engine::GameObject>(made);
         UI_Icon_Char* c = battleChInfo();
         if (!c) return;
+        // The icon is drawn (and placed) by the camera of the tag node's layer, the HUD's.
+        if (engine::Transform* parent = made->transform()->parent())
+            CFunc::ChangeLayerAllChild(made, parent->gameObject()->layer(), true, true);
         c->SetUnitModel(gameObject(), CurrentInfoC());
         UpdateStateLabel();
         BattleUnitInfo* u = CurrentInfoC();

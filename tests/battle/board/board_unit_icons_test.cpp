@@ -4,6 +4,7 @@
 
 #include "BoardFixture.h"
 #include "battle/hud/Item_RestMark.h"
+#include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "base/SocketJSONObject.h"
 #include "battle/rules/AbStateInfo.h"
@@ -25,7 +26,8 @@ protected:
         BoardBattleTest::SetUp();
         engine::Object::Instantiate(UI::kTemplatePath);
         ASSERT_NE(UI::Inst(), nullptr);
-        tagNode = engine::GameObject::Create("UITag");
+        tagNode = engine::GameObject::Create("UITag", UI::Inst()->transform());
+        tagNode->set_layer(UI::Inst()->gameObject()->layer());
         tagNode->AddComponent<UITag>();
         UI::Inst()->tUITag = tagNode;
     }
@@ -70,6 +72,15 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
             EXPECT_EQ(icon->HP, client().GetUnitInfoC(id)->StartInfo->Stat().HP());
         }
     }
+    // Each icon is on the HUD's layer and stands over its own unit.
+    Frame();
+    const std::vector<int32_t> all = Units(false);
+    ASSERT_GE(all.size(), 2u);
+    UI_Icon_Char* a = board->Unit(all[0])->battleChInfo();
+    UI_Icon_Char* b = board->Unit(all[1])->battleChInfo();
+    EXPECT_EQ(a->gameObject()->layer(), tagNode->layer());
+    EXPECT_EQ(a->HPLabel->gameObject()->layer(), tagNode->layer());
+    EXPECT_NE(a->transform()->position(), b->transform()->position()) << "placed over their units";
     // The figures follow the unit's changes.
     const int32_t enemy = Units(false).front();
     BattleCommon::BattleUnitInfo& info = *client().GetUnitInfoC(enemy);
