@@ -54,6 +54,10 @@ UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
                                            UIBattleUnitStat::StatColorChangeType::ThreeColor);
     icon->APLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::AP,
                                            UIBattleUnitStat::StatColorChangeType::ThreeColor);
+    // The figures under the unit: AP on the left, HP on the right.
+    icon->StatInfo->transform()->set_localPosition({0.0f, -44.0f, 0.0f});
+    icon->APLabel->transform()->set_localPosition({-26.0f, 0.0f, 0.0f});
+    icon->HPLabel->transform()->set_localPosition({26.0f, 0.0f, 0.0f});
     icon->spr_AP = UITools::AddChild(icon->StatInfo, "spr_AP");
     icon->spr_HP = UITools::AddChild(icon->StatInfo, "spr_HP");
     icon->AttackInfo = UITools::AddChild(root, "AttackInfo");
