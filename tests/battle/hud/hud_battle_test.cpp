@@ -171,9 +171,6 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
     EXPECT_EQ(Frames(), Grant(C().MyTeamIndex(), anim.CurrentTurn));
     EXPECT_TRUE(UIDriver::Click(hudObject, kTurnButton));
     EXPECT_NE(total->LastSendMsg, sent);
-    // The turn rows of the battle log were written at each change.
-    ASSERT_NE(UIBattleLog::GetInst(), nullptr);
-    EXPECT_GE(UIBattleLog::GetInst()->Records.size(), 3u);
 }
 
 TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {

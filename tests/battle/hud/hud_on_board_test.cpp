@@ -1,6 +1,6 @@
-// The player's hand in a local story battle with the real board and the real HUD: a card of the
-// hand is dragged through the widget driver from where the HUD draws it onto the board, and a
-// drop on a lit target plays it once while a drop elsewhere puts it back in the fan.
+// The HUD on the real board in a local story battle: a card of the hand is dragged through the
+// widget driver from where the HUD draws it onto the board (a drop on a lit target plays it once,
+// a drop elsewhere puts it back in the fan), and the log panel shows the board's battle log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIBattleLog.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -19,7 +20,7 @@ namespace {
 using BattleCommon::ShowBlockType;
 using BattleCommon::UiInputState;
 
-class HandDragTest : public BoardBattleTest {
+class HudOnBoardTest : public BoardBattleTest {
 protected:
     engine::GameObject* uiRoot = nullptr;
     std::unique_ptr<HudPresenter> realHud;
@@ -72,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(HandDragTest, ACardDroppedOnALitTargetIsPlayedOnceAndOneDroppedElsewhereGoesBack) {
+TEST_F(HudOnBoardTest, ACardDroppedOnALitTargetIsPlayedOnceAndOneDroppedElsewhereGoesBack) {
     QuietLog quiet;
     StartWithHud();
     UIBattleCardSlot* slot = PlayableSlot();
@@ -109,6 +110,48 @@ TEST_F(HandDragTest, ACardDroppedOnALitTargetIsPlayedOnceAndOneDroppedElsewhereG
     EXPECT_EQ(started[BattleCommon::ActionType::UseCardSkill], uses + 1);
     EXPECT_EQ(Hand().Cards.count(card), 0u) << "the played card left the hand";
     EXPECT_EQ(slot->drag->skill, 0);
+}
+
+
+TEST_F(HudOnBoardTest, TheLogPanelShowsTheBoardsRecordsAndTheirDetailsAsTheyAreWritten) {
+    QuietLog quiet;
+    StartWithHud();
+    UIBattleLog* panel = UIBattleLog::GetInst();
+    ASSERT_NE(panel, nullptr);
+    LogController& log = board->Log;
+    ASSERT_FALSE(log.Logs.empty()) << "the first turn's record";
+    EXPECT_TRUE(panel->LogListItemObjects.empty()) << "closed: nothing built";
+
+    UIBattleLog::SetBattleLogActive(true);
+    EXPECT_EQ(log.panel, panel);
+    const std::size_t shown = panel->LogListItemObjects.size();
+    EXPECT_EQ(shown, log.Logs.size());
+
+    // Written while open: a row at once, and a detail of it refreshes that row.
+    const int32_t mine = Units(true).front(), enemy = Units(false).front();
+    const BattleCommon::TeamIndex team = client().MyTeamIndex();
+    log.AddLog(std::make_shared<LogAttackActionInfo>(false, LogUnitInfo(client().GetUnitInfo(mine), team),
+                                                     LogUnitInfo(client().GetUnitInfo(enemy), team)));
+    ASSERT_EQ(panel->LogListItemObjects.size(), shown + 1);
+    engine::GameObject* row = panel->LogListItemObjects.back().g.get();
+    EXPECT_TRUE(row->transform()->Find("gMy")->gameObject()->activeSelf());
+    EXPECT_EQ(row->transform()->Find("gMy/grid")->childCount(), 0);
+    auto detail = std::make_shared<AddLogGroupActionInfo>();
+    detail->Target = LogUnitInfo(client().GetUnitInfo(enemy), team);
+    detail->Amount = 120;
+    log.AddLog(detail);
+    log.SetAddAdditionalLog();
+    ASSERT_EQ(row->transform()->Find("gMy/grid")->childCount(), 1);
+
+    // Closed, written, opened again: rebuilt from the one list, nothing doubled.
+    UIBattleLog::SetBattleLogActive(false);
+    log.AddLog(std::make_shared<LogTurnEndInfo>(false, "2/7"));
+    EXPECT_EQ(panel->LogListItemObjects.size(), shown + 1);
+    UIBattleLog::SetBattleLogActive(true);
+    ASSERT_EQ(panel->LogListItemObjects.size(), shown + 2);
+    engine::GameObject* turn = panel->LogListItemObjects.back().g.get();
+    EXPECT_TRUE(turn->transform()->Find("Group/Type01")->gameObject()->activeSelf());
+    EXPECT_FALSE(turn->transform()->Find("Group/Type02")->gameObject()->activeSelf());
 }
 
 }  // namespace
