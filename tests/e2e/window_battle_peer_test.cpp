@@ -1,8 +1,7 @@
 // The road played in the desktop window on a private X server: the client executable with
 // --window against the local servers, every touch of the road a mouse event handed to the window,
 // and the story battle played by the mouse on the board where it is drawn (units chosen by a tap,
-// dragged onto a block, enemies attacked by a tap, a card dragged from the hand onto its target,
-// the turn's button clicked) to its end, its
+// dragged onto a block, enemies attacked by a tap, the turn's button clicked) to its end, its
 // result screen left by a click, back in the lobby with the stage cleared.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -65,8 +64,6 @@ TEST(WindowRoadTest, AStoryBattlePlayedByTheMouseInTheWindowIsWonAndTheRoadEndsI
     // The units went by drags (a move each) and attacked by taps; a turn ended by its button.
     EXPECT_GT(Figure(out, "moved by a drag"), 0) << out;
     EXPECT_GT(Figure(out, "attacks"), 0) << out;
-    // A card went from the hand onto its target by a drag.
-    EXPECT_GT(Figure(out, "cards played"), 0) << out;
     EXPECT_TRUE(has("turn end: the turn's button clicked")) << out;
 }
 

@@ -5,20 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/hud/BattlePanel.h"
+#include "data/SkillDataBase.h"
+#include "engine/Routine.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;
 class SkillCommonData;
+class UnitAbStateInfo;
 }  // namespace BattleCommon
 namespace engine::ui {
 class UILabel;
 }
 class UIListItem_Stat;
 class UIListItem_BuffInfo;
+class UITooltips;
 
 class UIUnit_Info : public BattlePanel<UIUnit_Info> {
 public:
@@ -38,6 +43,10 @@ public:
     engine::ui::UILabel* label_SkillName = nullptr;
     engine::ui::UILabel* label_UnitDesc = nullptr;
     engine::GameObject* grid_ListItemBuff = nullptr;
+    // The parents of the skill's tooltip on either side of the card, and the tooltip itself.
+    engine::GameObject* tr_Tooltip_Left = nullptr;
+    engine::GameObject* tr_Tooltip_Right = nullptr;
+    UITooltips* tooltip = nullptr;
     std::vector<engine::GameObject*> _listBuffInfo;
     UIListItem_Stat* HpStat = nullptr;
     UIListItem_Stat* ApStat = nullptr;
@@ -63,6 +72,17 @@ public:
     void Init();
     void Clear();
 
+    using AbStates = std::vector<std::shared_ptr<BattleCommon::UnitAbStateInfo>>;
+    // The tooltip rows of a skill's ability states (with their add-option groups' states right
+    // after each), then of the given current states, each row once; empty when there is nothing.
+    static std::vector<SkillToolTipData> TooltipRows(const BattleCommon::SkillCommonData* skill,
+                                                     const AbStates* current);
+    // Clears both sides and builds the tooltip two frames later on the chosen side.
+    void SetTooltip(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left);
+    engine::Routine TooltipProc(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left);
+
 private:
+    void ClearTooltips();
     const BattleCommon::BattleUnitInfo* _unit = nullptr;
+    engine::Coroutine tooltipRoutine;
 };
