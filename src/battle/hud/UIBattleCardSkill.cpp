@@ -1,6 +1,5 @@
 #include "battle/hud/UIBattleCardSkill.h"
 
-#include <optional>
 #include <string>
 
 #include "battle/client/GameLogic_Client.h"
@@ -13,7 +12,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
 #include "core/HookRegistry.h"
-#include "data/SkillDataBase.h"
+#include "battle/hud/HudSkillFace.h"
 #include "engine/Physics.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
@@ -100,14 +99,11 @@ void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction dire
 
 void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     const auto* rules = card && card->Skill ? card->Skill->skillData.get() : nullptr;
-    // The pictures' names are the client table's; a card without a row there shows none.
-    std::optional<::SkillData> row;
-    if (rules) row = SkillDataBase::I().GetSkillData(rules->ID);
-    iconName = row ? row->IconName : std::string();
-    typeIconName = row ? row->TypeIconName : std::string();
-    // A missing picture leaves the texture empty; its name stays with the slot.
-    if (Skill_Icon) Skill_Icon->mainTexture = UI::LoadTexture("icon", iconName);
-    if (TypeIcon) TypeIcon->mainTexture = UI::LoadTexture("icon", typeIconName);
+    const battle_hud::SkillPictures pictures = battle_hud::SkillPicturesOf(rules ? rules->ID : 0);
+    iconName = pictures.icon;
+    frameName = pictures.frame;
+    typeIconName = pictures.typeIcon;
+    battle_hud::ShowSkillPictures(pictures, Skill_Icon, Frame, TypeIcon);
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
 }
 
@@ -158,6 +154,7 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         // The card takes touches over its whole face; the pictures on it take none.
         auto* box = slotGo->AddComponent<engine::BoxCollider>();
         box->size = {150.0f, 210.0f, 1.0f};
+        slot->Frame = Build::Texture(*slotGo, "Frame", 150, 210, 0);
         slot->Skill_Icon = Build::Texture(*slotGo, "Skill_Icon", 140, 140, 1);
         slot->TypeIcon = Build::Texture(*slotGo, "TypeIcon", 40, 40, 2);
         slot->LabelAPPoint = Build::Label(*slotGo, "LabelAPPoint", "", 24);

@@ -78,11 +78,12 @@ public:
     bool cardEffect = false;
     bool front = false;
     engine::GameObject* Lock = nullptr;
-    // The card's face: its icon, type icon and cost; the icons' names stand beside them.
+    // The card's face: its frame, icon, type icon and cost; the pictures' names stand beside them.
+    engine::ui::UITexture* Frame = nullptr;
     engine::ui::UITexture* Skill_Icon = nullptr;
     engine::ui::UITexture* TypeIcon = nullptr;
     engine::ui::UILabel* LabelAPPoint = nullptr;
-    std::string iconName, typeIconName;
+    std::string iconName, frameName, typeIconName;
     UIHandCardDrag* drag = nullptr;
 
     bool Holds() const { return SkilllOrigin > 1; }

@@ -4,6 +4,7 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
@@ -40,6 +41,7 @@ void BuildUnitInfo(GameObject& root) {
     p->label_UnitName = Build::Label(*p->body, "label_UnitName", "", 24, 300);
     p->label_SkillName = Build::Label(*p->body, "label_SkillName", "", 22, 300);
     p->label_UnitDesc = Build::Label(*p->body, "label_UnitDesc", "", 20, 380);
+    p->texture_SkillIcon = Build::Texture(*p->body, "texture_SkillIcon", 80, 80, 1);
     p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
     p->tr_Tooltip_Left = UITools::AddChild(p->body, "tr_Tooltip_Left");
     p->tr_Tooltip_Left->transform()->set_localPosition({-420.0f, 150.0f, 0.0f});
@@ -198,6 +200,8 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
     ++showIndex;
     shownSkillID = skill && skill->skillData ? skill->skillData->ID : 0;
+    skillIconName = battle_hud::SkillPicturesOf(shownSkillID).icon;
+    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
     if (skill && skill->skillData) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
         if (label_UnitDesc) label_UnitDesc->set_text(qoLocalization::Get(skill->skillData->DescID));

@@ -20,7 +20,8 @@ class UnitAbStateInfo;
 }  // namespace BattleCommon
 namespace engine::ui {
 class UILabel;
-}
+class UITexture;
+}  // namespace engine::ui
 class UIListItem_Stat;
 class UIListItem_BuffInfo;
 class UITooltips;
@@ -42,6 +43,9 @@ public:
     engine::ui::UILabel* label_UnitName = nullptr;
     engine::ui::UILabel* label_SkillName = nullptr;
     engine::ui::UILabel* label_UnitDesc = nullptr;
+    // The shown skill's icon and its name.
+    engine::ui::UITexture* texture_SkillIcon = nullptr;
+    std::string skillIconName;
     engine::GameObject* grid_ListItemBuff = nullptr;
     // The parents of the skill's tooltip on either side of the card, and the tooltip itself.
     engine::GameObject* tr_Tooltip_Left = nullptr;

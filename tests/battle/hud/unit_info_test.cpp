@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIWidget.h"
@@ -117,6 +118,54 @@ TEST_F(HudTest, UnitInfoShowsTheSkillsTooltipRowsOnceThenTheCarriedStatesOnTheUn
     // A new open clears the last tooltip at once.
     UIUnit_Info::SetActive(true, unit, true);
     EXPECT_EQ(info->tr_Tooltip_Left->transform()->childCount() + info->tr_Tooltip_Right->transform()->childCount(), 0);
+    SkillDataBase::ResetInstanceForTests();
+}
+
+// A skill row of the client's table with its pictures' names.
+std::string SkillRow(int32_t id, int32_t selectType, const std::string& icon, const std::string& typeIcon) {
+    return "{\"id\": " + std::to_string(id) + ", \"nameId\": \"\", \"descId\": \"\", \"category\": 1, " +
+           "\"actionType\": 0, \"actionValue\": 0, \"selectType\": " + std::to_string(selectType) +
+           ", \"checkAddOption\": 0, \"skillAbStateGroupId\": 0, \"skillAp\": 0, \"iconName\": \"" + icon +
+           "\", \"typeIconName\": \"" + typeIcon + "\", \"aiSkillType\": 0, \"aiSkillTimingCon\": 0, " +
+           "\"aiSkillTimingConValue\": 0, \"upgradeId\": 0, \"symbolId\": 0, \"skillRangeId\": 0, \"rarity\": 1, " +
+           "\"descIdRT\": \"\", \"skillUseTimeRT\": 0, \"actionTypeRT\": 0, \"actionValueRT\": 0, " +
+           "\"skillAbStateGroupIdRT\": 0, \"engraveOn\": 0, \"combineOn\": 0}";
+}
+
+TEST_F(HudTest, SkillPicturesAreNamedByTheSkillTableAndTheFrameByTheTargetKind) {
+    QuietLog quiet;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        "{\"skill\": [" + SkillRow(501, 1, "Icon_Fire", "Type_Attack") + ", " + SkillRow(502, 2, "Icon_Heal", "") +
+        ", " + SkillRow(503, 3, "Icon_Wall", "") + ", " + SkillRow(504, 4, "Icon_Leader", "") + "]}"));
+    const struct {
+        int32_t id;
+        const char *icon, *frame, *typeIcon;
+    } cases[] = {{501, "Icon_Fire", "Frame_Card_Red", "Type_Attack"},
+                 {502, "Icon_Heal", "Frame_Card_Blue", ""},
+                 {503, "Icon_Wall", "Frame_Card", ""},
+                 {504, "Icon_Leader", "", ""},
+                 {999, "", "", ""}};
+    for (const auto& k : cases) {
+        const battle_hud::SkillPictures p = battle_hud::SkillPicturesOf(k.id);
+        EXPECT_EQ(p.icon, k.icon) << k.id;
+        EXPECT_EQ(p.frame, k.frame) << k.id;
+        EXPECT_EQ(p.typeIcon, k.typeIcon) << k.id;
+    }
+    // The unit panels name the unit skill's icon from the same table.
+    StartedBattle b;
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    const BattleCommon::SkillCommonData* skill = unit->CurrentInfo->UnitSkill->Skill.get();
+    SkillDataBase::I().InitDataTable(
+        SocketJSONObject::Create("{\"skill\": [" + SkillRow(skill->skillData->ID, 1, "Icon_Unit", "") + "]}"));
+    UIUnit_Info::SetActive(true, unit, false);
+    EXPECT_EQ(UIUnit_Info::GetInst()->skillIconName, "Icon_Unit");
+    UISelectedChar* selected = UISelectedChar::BuildInto(*engine::GameObject::Create("HUD"));
+    selected->Initialize(unit);
+    EXPECT_EQ(selected->skillIconName, "Icon_Unit");
+    EXPECT_EQ(selected->skillInfo->skillIconName, "Icon_Unit");
+    EXPECT_EQ(selected->jobIconName, UISelectedChar::JobIconName(static_cast<int32_t>(unit->CurrentInfo->UnitData.JobType)));
+    EXPECT_EQ(UISelectedChar::JobIconName(0), "Icon_Job_Leader");
+    EXPECT_EQ(UISelectedChar::JobIconName(5), "Icon_Job_Wizard");
     SkillDataBase::ResetInstanceForTests();
 }
 
