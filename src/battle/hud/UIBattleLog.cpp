@@ -11,6 +11,8 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIUnit_Info.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
@@ -137,6 +139,8 @@ UIBattleLog* UIBattleLog::Build(GameObject& parent) {
     log->pView = Build::ScrollView(shown, "pView", 700, 900);
     log->pTable = Build::Table(log->pView.get(), "pTable", 1);
     Build::Button(shown, "btn_Close", "", log, &UIBattleLog::OnBtnClose, 80, 80, 3);
+    log->tSkillCardPoint = Build::Child(shown, "tSkillCardPoint");
+    log->tUnitCardPoint = Build::Child(shown, "tUnitCardPoint");
     Build::Toggle(shown, "tg_Stick", log, &UIBattleLog::SetStick);
     shown->SetActive(false);
     root->SetActive(true);
@@ -208,6 +212,43 @@ void UIBattleLog::AfterRowsChanged() {
     if (isStick) SetPos();
 }
 
+namespace {
+// The shown half's background takes presses (the row's own record decides what they open).
+UIPressTrigger* PressableBackground(GameObject* row, const LogInfo& info) {
+    engine::Transform* half = row->transform()->Find(info.MyTeam ? "gMy" : "gEnemy");
+    if (!half) return nullptr;
+    auto* bg = Build::Widget(half->gameObject(), "BG", 600, 170, 0);
+    Build::Collider(bg->gameObject());
+    return bg->gameObject()->AddComponent<UIPressTrigger>();
+}
+}  // namespace
+
+void UIBattleLog::BindRowPress(GameObject* row, const LogInfo& info) {
+    // Once per row; an attack row takes presses from its first detail on.
+    engine::Transform* half = row->transform()->Find(info.MyTeam ? "gMy" : "gEnemy");
+    if (!half || half->Find("BG")) return;
+    if (const auto* attack = dynamic_cast<const LogAttackActionInfo*>(&info); attack && !info.AddLogs.empty()) {
+        if (UIPressTrigger* t = PressableBackground(row, info)) {
+            const int32_t who = attack->Attack.originID;
+            t->onPress.push_back({this, [this, who] { OnUnitInfo(true, who); }});
+            t->onRelease.push_back({this, [this, who] { OnUnitInfo(false, who); }});
+        }
+    } else if (const auto* skill = dynamic_cast<const LogSkillActionInfo*>(&info)) {
+        if (UIPressTrigger* t = PressableBackground(row, info)) {
+            const std::shared_ptr<const BattleCommon::SkillCommonData> used = skill->UseSkill.Skill;
+            const int32_t who = skill->UseSkill.Select ? skill->UseSkill.Select->originID : 0;
+            t->onPress.push_back({this, [this, used, who] { OnSkillInfo(true, used, who); }});
+            t->onRelease.push_back({this, [this, used, who] { OnSkillInfo(false, used, who); }});
+        }
+    } else if (const auto* buff = dynamic_cast<const LogBuffBlockActionInfo*>(&info)) {
+        if (UIPressTrigger* t = PressableBackground(row, info)) {
+            const int32_t who = buff->Select.originID;
+            t->onPress.push_back({this, [this, who] { OnSkillInfo(true, nullptr, who); }});
+            t->onRelease.push_back({this, [this, who] { OnSkillInfo(false, nullptr, who); }});
+        }
+    }
+}
+
 void UIBattleLog::AddData(const LogInfo& info) {
     GameObject* table = pTable ? pTable->gameObject() : nullptr;
     if (!table) return;
@@ -255,8 +296,44 @@ void UIBattleLog::AddData(const LogInfo& info) {
     }
     if (!row) return;
     FillDetails(row, info);
+    BindRowPress(row, info);
     LogListItemObjects.push_back({&info, row});
     if (IsOpen()) AfterRowsChanged();
+}
+
+
+void UIBattleLog::OnUnitInfo(bool pressed, int32_t originID) {
+    isPress = pressed;
+    if (!pressed) {
+        UIUnit_Info::SetActive(false, nullptr, true);
+        return;
+    }
+    GameLogic_Total* total = GameLogic_Total::Current();
+    GameLogic_Client* c = total ? total->Client() : nullptr;
+    const BattleCommon::BattleUnitInfo* unit = c ? c->GetUnitInfo(originID) : nullptr;
+    if (!unit) return;
+    UIUnit_Info::SetActive(true, unit, true);
+    if (UIUnit_Info* panel = UIUnit_Info::GetInst(); panel && tUnitCardPoint)
+        panel->transform()->set_position(tUnitCardPoint->transform()->position());
+}
+
+void UIBattleLog::OnSkillInfo(bool pressed, std::shared_ptr<const BattleCommon::SkillCommonData> skill,
+                              int32_t originID) {
+    if (!pressed) {
+        isPress = false;
+        if (UISkill_Info* info = UISkill_Info::GetInst()) info->SetActiveFalse();
+        UIUnit_Info::SetActive(false, nullptr, true);
+        return;
+    }
+    // A skill run by the player's choice shows the skill; any other (and a buff block) its unit.
+    if (skill && skill->skillData && skill->skillData->ActionType == BattleCommon::Skill::ActionType::Always) {
+        isPress = true;
+        UISkill_Info::SetActive(true, skill.get(), true, true);
+        if (UISkill_Info* info = UISkill_Info::GetInst(); info && tSkillCardPoint)
+            info->transform()->set_position(tSkillCardPoint->transform()->position());
+        return;
+    }
+    OnUnitInfo(true, originID);
 }
 
 void UIBattleLog::FillDetails(GameObject* row, const LogInfo& info) {
@@ -279,6 +356,7 @@ void UIBattleLog::SetAddAdditionalLog(const LogInfo& info) {
     for (const LogListItemObject& entry : LogListItemObjects) {
         if (entry.Info != &info || !entry.g) continue;
         FillDetails(entry.g.get(), info);
+        BindRowPress(entry.g.get(), info);
         if (IsOpen()) AfterRowsChanged();
         return;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::ui::UIScrollView> pView;
     engine::Ref<engine::ui::UITable> pTable;
     engine::Vector3 vPos;
+    // Where the unit and skill information panels open for a held row.
+    engine::Ref<engine::GameObject> tSkillCardPoint, tUnitCardPoint;
     bool isPress = false;
     bool isStick = true;
     std::vector<LogListItemObject> LogListItemObjects;
@@ -62,6 +65,9 @@ public:
     // The log's records reach the panel while it is open.
     bool IsOpen() const override;
     void AddData(const LogInfo& info) override;
+    // A held row: the unit it names (by its battle id) or the skill it used, released: closed.
+    void OnUnitInfo(bool pressed, int32_t originID);
+    void OnSkillInfo(bool pressed, std::shared_ptr<const BattleCommon::SkillCommonData> skill, int32_t originID);
     void SetAddAdditionalLog(const LogInfo& info) override;
 
 protected:
@@ -71,6 +77,8 @@ private:
     void Attach();
     // The row's detail lines under its shown half.
     void FillDetails(engine::GameObject* row, const LogInfo& info);
+    // Holding a row opens what it tells of (the unit or the skill).
+    void BindRowPress(engine::GameObject* row, const LogInfo& info);
     void AfterRowsChanged();
 };
 

@@ -10,6 +10,7 @@
 #include "battle/hud/HudPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIUnit_Info.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -136,12 +137,25 @@ TEST_F(HudOnBoardTest, TheLogPanelShowsTheBoardsRecordsAndTheirDetailsAsTheyAreW
     engine::GameObject* row = panel->LogListItemObjects.back().g.get();
     EXPECT_TRUE(row->transform()->Find("gMy")->gameObject()->activeSelf());
     EXPECT_EQ(row->transform()->Find("gMy/grid")->childCount(), 0);
+    EXPECT_EQ(row->transform()->Find("gMy/BG"), nullptr) << "no details: nothing to hold";
     auto detail = std::make_shared<AddLogGroupActionInfo>();
     detail->Target = LogUnitInfo(client().GetUnitInfo(enemy), team);
     detail->Amount = 120;
     log.AddLog(detail);
     log.SetAddAdditionalLog();
     ASSERT_EQ(row->transform()->Find("gMy/grid")->childCount(), 1);
+    // Holding a row with details opens the attacker's card; letting go closes it.
+    engine::Transform* bg = row->transform()->Find("gMy/BG");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->gameObject()->GetComponent<UIPressTrigger>(), nullptr);
+    bg->gameObject()->GetComponent<UIPressTrigger>()->OnPress(true);
+    EXPECT_TRUE(panel->isPress);
+    RunFrames(20);
+    ASSERT_NE(UIUnit_Info::GetInst(), nullptr);
+    EXPECT_TRUE(UIUnit_Info::GetInst()->Shown());
+    bg->gameObject()->GetComponent<UIPressTrigger>()->OnPress(false);
+    EXPECT_FALSE(panel->isPress);
+    EXPECT_FALSE(UIUnit_Info::GetInst()->Shown());
 
     // Closed, written, opened again: rebuilt from the one list, nothing doubled.
     UIBattleLog::SetBattleLogActive(false);
