@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "base/BaseLog.h"
+#include "base/SocketJSONMemory.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -575,6 +576,11 @@ public:
     Ptr Share(SocketJSONObject* v) {
         return Ptr(self_.lock(), v);
     }
+    // Bytes of the blocks the parse of this value took (what its values, lists and texts hold);
+    // 0 for a value made by the program.
+    static size_t BytesOf(const SocketJSONObject& value) {
+        return value.home_ ? value.home_->blockBytes_ : 0;
+    }
     // Whether the handle counts this arena.
     bool Owns(const Ptr& p) const {
         return !p.owner_before(self_) && !self_.owner_before(p);
@@ -637,10 +643,12 @@ private:
                 if (mapped - head > size) munmap(aligned + size, mapped - head - size);
                 madvise(aligned, size, MADV_HUGEPAGE);
                 mappedBlocks_.push_back({aligned, size});
+                blockBytes_ += size;
                 return aligned;
             }
         }
 #endif
+        blockBytes_ += size;
         return blocks_.emplace_back(new char[size]).get();
     }
 
@@ -660,6 +668,7 @@ private:
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
+    size_t blockBytes_ = 0;
 };
 
 void* ArenaAllocate(Arena* arena, size_t bytes) {
@@ -668,6 +677,10 @@ void* ArenaAllocate(Arena* arena, size_t bytes) {
 
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
+}
+
+size_t ParsedBytes(const SocketJSONObject& value) {
+    return Arena::BytesOf(value);
 }
 
 }  // namespace socket_json_detail

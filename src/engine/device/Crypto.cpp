@@ -108,19 +108,27 @@ std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, st
 // hold, are dropped first). The buffer is sized once and filled in place.
 template <class Buffer>
 std::optional<Buffer> DecodeBase64(std::string_view text, std::string* error) {
-    std::string withoutBlanks;
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+    Buffer out;
+    out.resize(text.size() / 4 * 3);
+    // A text without blanks is decoded at once; a blank fails that decoding (it is no Base64
+    // character, or it breaks the groups of four), and only then are blanks looked for.
+    std::string failure;
+    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), &failure);
+    if (!size) {
+        if (std::none_of(text.begin(), text.end(),
+                         [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+            SetError(error, failure);
+            return std::nullopt;
+        }
+        std::string withoutBlanks;
         withoutBlanks.reserve(text.size());
         for (char c : text) {
             if (!IsBase64Blank(static_cast<unsigned char>(c))) withoutBlanks.push_back(c);
         }
-        text = withoutBlanks;
+        out.resize(withoutBlanks.size() / 4 * 3);
+        size = DecodeBase64Groups(withoutBlanks, reinterpret_cast<uint8_t*>(out.data()), error);
+        if (!size) return std::nullopt;
     }
-    Buffer out;
-    out.resize(text.size() / 4 * 3);
-    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), error);
-    if (!size) return std::nullopt;
     out.resize(*size);
     return out;
 }
