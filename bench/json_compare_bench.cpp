@@ -39,7 +39,18 @@
 #define TOV_BENCH_NLOHMANN 1
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__)
+// The C library keeps freed memory for the next parse rather than give it back to the system
+// (left to itself it does so or not by its own measures of the run before), so that RapidJSON's
+// and nlohmann-json's trees reuse their memory as SocketJSONObject's large blocks are reused.
+const bool kKeepFreedMemory = [] { return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1; }();
+#endif
 
 const std::string& TableText() {
     static const std::string text = bench_inputs::MakeTableText(20240611, 10'000'000);
