@@ -144,9 +144,12 @@ void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLa
         }
         rows.pop_back();
     });
-    if (LocalDatabase)
+    if (LocalDatabase && LocalDatabase->empty()) {
+        *LocalDatabase = std::move(rows);
+    } else if (LocalDatabase) {
         LocalDatabase->insert(LocalDatabase->end(), std::make_move_iterator(rows.begin()),
                               std::make_move_iterator(rows.end()));
+    }
     Debug::Log("LocalDataTable : LocalTextdata Loaded~!! : " + std::string(filename), DLogType::Log);
 }
 
