@@ -1,5 +1,7 @@
 #include "base/SocketJSONObject.h"
 
+#include "base/JsonEscape.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -94,47 +96,8 @@ bool NeedsEscape(std::string_view text) {
     return false;
 }
 
-// The program's text in JSON string form (without the quotes).
 std::string Escape(std::string_view text) {
-    if (!NeedsEscape(text)) return std::string(text);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    return out;
+    return JsonEscape(text);
 }
 
 std::string EscapedKey(std::string_view name) {
@@ -512,6 +475,48 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 }
 
 }  // namespace
+
+std::string JsonEscape(std::string_view text) {
+    if (!NeedsEscape(text)) return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out;
+}
 
 namespace socket_json_detail {
 
