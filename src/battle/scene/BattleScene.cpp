@@ -142,7 +142,7 @@ bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
             BattleContent::SendSymbolDungeonEnd(m, extra->battleKey, r.IsWin);
         } else {
             const auto& w = extra->WeeklyDungeonInfo;
-            BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? extra->StarCount : 0);
+            BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? r.Score : 0);
         }
     } else if (r.Request == "SendDualFinish") {
         auto record = SocketJSONObject::arr();
@@ -195,6 +195,10 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
                         {row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
         setup.Story = story;
     }
+    if (begin.GameMode == GameMode::WeeklyDungeon && extra && extra->WeeklyDungeonInfo && BattleDataBase::HasInstance())
+        for (const StarConditionData& row :
+             BattleDataBase::I().GetStarConditionData(extra->WeeklyDungeonInfo->getStarConditionId))
+            setup.WeeklyStars.push_back({row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
