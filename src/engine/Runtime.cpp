@@ -29,7 +29,8 @@ struct PostQueue {
     std::mutex mutex;
     std::condition_variable wakeCv;
     std::vector<std::function<void()>> tasks;
-    bool woken = false;
+    // Set under the lock (the wait's predicate); read without it to make repeated wakes cheap.
+    std::atomic<bool> woken{false};
 };
 PostQueue& Posted() {
     static PostQueue* queue = new PostQueue();
@@ -204,7 +205,7 @@ void WaitForNextFrame(Clock& c, bool manual, int64_t micros) {
         c.SleepFor(micros);
         return;
     }
-    q.wakeCv.wait_for(lock, std::chrono::microseconds(micros), [&q] { return q.woken; });
+    q.wakeCv.wait_for(lock, std::chrono::microseconds(micros), [&q] { return q.woken.load(); });
 }
 
 }  // namespace
@@ -479,6 +480,9 @@ void Runtime::PostToMainThread(std::function<void()> task) {
 
 void Runtime::WakeMainLoop() {
     detail::PostQueue& q = detail::Posted();
+    // Already woken: the drain that clears it runs before this frame's network step, so what
+    // the caller queued before calling is seen either way.
+    if (q.woken.load()) return;
     std::lock_guard<std::mutex> lock(q.mutex);
     if (q.woken) return;
     q.woken = true;
