@@ -20,6 +20,7 @@
 #include "../tests/support/NodePeer.h"
 #include "RawWebSocketLoop.h"
 #include "engine/device/WebSocket.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -44,9 +45,11 @@ struct Client {
     SocketIO::SocketIOComponent* socket = nullptr;
     SocketManager* manager = nullptr;
 
-    bool Open(const std::string& url) {
+    // paced: the program's own main loop on the real clock (frames at the target frame rate).
+    bool Open(const std::string& url, bool paced = false) {
         engine::EngineLog::SetEchoToStdout(false);
         engine::Runtime::ResetForTests();
+        if (paced) engine::Runtime::Init(std::make_unique<engine::RealClock>());
         NetUtil::mpUrl = url;
         auto* managers = engine::GameObject::Create("Managers");
         manager = managers->AddComponent<SocketManager>();
@@ -61,6 +64,10 @@ struct Client {
     template <class Pred>
     static bool PumpUntil(Pred pred, std::chrono::milliseconds bound) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
+        if (!engine::Runtime::manualClock()) {
+            engine::Runtime::RunUntil([&] { return pred() || std::chrono::steady_clock::now() >= deadline; });
+            return pred();
+        }
         while (!pred()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
             engine::Runtime::RunFrames(1, 0.001);
@@ -147,13 +154,20 @@ void BM_TransportAgainstRawBeast(benchmark::State& state) {
 }
 BENCHMARK(BM_TransportAgainstRawBeast)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Arg 0: frames run back to back (the transport and the frame's network step alone).
+// Arg 1: the program's main loop at its 30 frames a second; the reply's arrival wakes it, so
+// the reply is handled in the frame that starts then rather than after the frame's period.
 void BM_RoundTrip(benchmark::State& state) {
     NodePeer peer(PeersDir(), QuietPeer());
     if (!peer.started()) return state.SkipWithError(peer.failure().c_str());
     Client client;
-    if (!client.Open(peer.Url())) return state.SkipWithError("no connection to the peer");
+    if (!client.Open(peer.Url(), state.range(0) == 1)) return state.SkipWithError("no connection to the peer");
     int replies = 0;
-    client.socket->On("bench:echo", SocketIO::SocketHandler([&](const SocketIOEvent&) { ++replies; }));
+    std::chrono::steady_clock::time_point handled;
+    client.socket->On("bench:echo", SocketIO::SocketHandler([&](const SocketIOEvent&) {
+                          handled = std::chrono::steady_clock::now();
+                          ++replies;
+                      }));
     auto payload = SocketJSONObject::Create(
         R"({"userId":1234567890123,"units":[{"id":1,"grade":5},{"id":2,"grade":3}]})");
     std::vector<double> micros;
@@ -164,13 +178,13 @@ void BM_RoundTrip(benchmark::State& state) {
         if (!Client::PumpUntil([&] { return replies > before; }, std::chrono::seconds(5))) {
             return state.SkipWithError("no reply");
         }
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        // Up to the handler's call: a paced loop then sleeps out the rest of that frame.
+        micros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
     }
     state.counters["p50_us"] = Percentile(micros, 0.50);
     state.counters["p99_us"] = Percentile(micros, 0.99);
 }
-BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DispatchPushes(benchmark::State& state) {
     NodePeer peer(PeersDir(), QuietPeer());
