@@ -472,7 +472,9 @@ void Runtime::PostToMainThread(std::function<void()> task) {
     detail::PostQueue& q = detail::Posted();
     std::lock_guard<std::mutex> lock(q.mutex);
     q.tasks.push_back(std::move(task));
-    if (!q.woken) {
+    // The main thread's own posts wait for the paced next frame (a task that posts again must
+    // not spin the loop); what other threads hand over starts it at once.
+    if (!q.woken && !IsMainThread()) {
         q.woken = true;
         q.wakeCv.notify_one();
     }

@@ -84,8 +84,8 @@ public:
     static int64_t AddFrameCallback(FrameStage stage, std::function<void()> callback);
     static void RemoveFrameCallback(int64_t id);
 
-    // Any thread: runs task on the main thread at step 3 of the next frame (a task
-    // posted by a task waits for the frame after). Wakes the main loop (WakeMainLoop).
+    // Any thread: runs task on the main thread at step 3 of the next frame (a task posted
+    // by a task waits for the frame after); from another thread it wakes the main loop.
     static void PostToMainThread(std::function<void()> task);
     // Any thread: something arrived for the main thread (a task, a network reply): the
     // main loop starts its next frame at once instead of waiting out the frame period.

@@ -334,7 +334,11 @@ class Waker : public MonoBehaviour {
 public:
     void Update() override {
         if (Time::frameCount() == 2) Runtime::WakeMainLoop();
-        if (Time::frameCount() == 5) Runtime::PostToMainThread([] { Application::Quit(); });
+        if (Time::frameCount() == 3) Runtime::PostToMainThread([] {});  // the main thread's own: paced
+        if (Time::frameCount() == 5) {
+            std::thread worker([] { Runtime::PostToMainThread([] { Application::Quit(); }); });
+            worker.join();
+        }
     }
 };
 
@@ -347,8 +351,9 @@ TEST_F(RuntimeTickTest, AWakeAfterTheDrainStartsTheNextFrameAtOnceAndOneBeforeIt
     GameObject::Create("W")->AddComponent<Waker>();
     Application::set_targetFrameRate(50);
     Runtime::RunUntil({});
-    // Frame 3 follows frame 2's wake without the 20 ms wait; frame 4's own wake was taken by
-    // frame 4; the task posted in frame 5 starts frame 6 at once and runs there.
+    // Frame 3 follows frame 2's wake without the 20 ms wait; frame 3's own post waits for the
+    // paced frame 4; frame 4's wake was taken by frame 4; the task a worker posts in frame 5
+    // starts frame 6 at once and runs there.
     ASSERT_EQ(starts.size(), 6u);
     const std::vector<float> expected{0.0f, 0.02f, 0.02f, 0.04f, 0.06f, 0.06f};
     for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1e-6f) << "frame " << i + 1;

@@ -1,5 +1,6 @@
 #include "engine/device/WebSocketDirectWriter.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -95,6 +96,10 @@ void DirectWriter::Run() {
             const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n > 0) {
                 sent += static_cast<size_t>(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // Not yet switched to blocking by the reader: wait for room here.
+                pollfd p{fd_, POLLOUT, 0};
+                ::poll(&p, 1, -1);
             } else if (!(n < 0 && errno == EINTR)) {
                 failed = true;
                 break;
