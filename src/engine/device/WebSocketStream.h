@@ -81,6 +81,9 @@ public:
     // Plain TCP once open: frames leave on the caller's thread (DirectWriter), the reader
     // thread blocks in the socket's read, and no io_context runs any more. Over TLS the one
     // SSL state is shared by both directions, so everything stays on the io_context's thread.
+    // Beast's read still answers a server's WebSocket ping or close with a small write of its
+    // own; it can only meet a frame of ours that the socket did not take whole (the game
+    // server sends no WebSocket pings, and after its close nothing more is read).
     void SendAny(std::string_view text) override {
         if constexpr (Tls) {
             Connection::SendAny(text);
