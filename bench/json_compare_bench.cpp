@@ -12,11 +12,16 @@
 // header is present (simdjson also needs TOV_HAVE_SIMDJSON, set where the build links its library).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "JsonInputs.h"
+#include "base/SocketJSONMemory.h"
 #include "base/SocketJSONObject.h"
 
 #if __has_include(<simdjson.h>) && defined(TOV_HAVE_SIMDJSON)
@@ -34,7 +39,18 @@
 #define TOV_BENCH_NLOHMANN 1
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__)
+// The C library keeps freed memory for the next parse rather than give it back to the system
+// (left to itself it does so or not by its own measures of the run before), so that RapidJSON's
+// and nlohmann-json's trees reuse their memory as SocketJSONObject's large blocks are reused.
+const bool kKeepFreedMemory = [] { return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1; }();
+#endif
 
 const std::string& TableText() {
     static const std::string text = bench_inputs::MakeTableText(20240611, 10'000'000);
@@ -216,5 +232,79 @@ void BM_NlohmannPrint(benchmark::State& state) {
 }
 BENCHMARK(BM_NlohmannPrint)->Name("Print/nlohmann_json")->Unit(benchmark::kMillisecond);
 #endif
+
+// The table parsed by SocketJSONObject, RapidJSON and simdjson in turn in every iteration (the
+// order rotating), so that the ratios come from the same moments of a shared machine. Counters:
+// the median milliseconds of each parser, the ratios to SocketJSONObject's, and the bytes each
+// tree holds (SocketJSONObject: its parse's blocks; RapidJSON: its memory pool's capacity, the
+// whole of a Document's tree).
+void BM_TableInterleaved(benchmark::State& state) {
+    const std::string& text = TableText();
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<double> ours, rapid, simd;
+    size_t oursBytes = 0;
+    size_t rapidBytes = 0;
+    std::vector<std::function<void()>> parsers;
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        {
+            auto value = SocketJSONObject::Create(text);
+            oursBytes = socket_json_detail::ParsedBytes(*value);
+            benchmark::DoNotOptimize(value.get());
+        }
+        ours.push_back(since(start));
+    });
+#ifdef TOV_BENCH_RAPIDJSON
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        {
+            rapidjson::Document doc;
+            doc.Parse(text.data(), text.size());
+            rapidBytes = doc.GetAllocator().Capacity();
+            benchmark::DoNotOptimize(doc.IsObject());
+        }
+        rapid.push_back(since(start));
+    });
+#endif
+#ifdef TOV_BENCH_SIMDJSON
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        auto doc = parser.parse(padded);
+        benchmark::DoNotOptimize(doc.error());
+        simd.push_back(since(start));
+    });
+#endif
+    size_t round = 0;
+    for (auto _ : state) {
+        for (size_t k = 0; k < parsers.size(); ++k) parsers[(round + k) % parsers.size()]();
+        ++round;
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double o = median(ours);
+    state.counters["ms_socket"] = o;
+    if (!rapid.empty()) {
+        state.counters["ms_rapidjson"] = median(rapid);
+        state.counters["time_vs_rapidjson"] = o / median(rapid);
+        state.counters["mb_socket"] = static_cast<double>(oursBytes) / 1e6;
+        state.counters["mb_rapidjson"] = static_cast<double>(rapidBytes) / 1e6;
+        state.counters["memory_vs_rapidjson"] =
+            static_cast<double>(oursBytes) / static_cast<double>(std::max<size_t>(rapidBytes, 1));
+    }
+    if (!simd.empty()) {
+        state.counters["ms_simdjson"] = median(simd);
+        state.counters["time_vs_simdjson"] = o / median(simd);
+    }
+    state.counters["mb_input"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_TableInterleaved)->Name("Table/Interleaved")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

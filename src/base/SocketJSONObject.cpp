@@ -1,5 +1,7 @@
 #include "base/SocketJSONObject.h"
 
+#include "base/JsonEscape.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -13,6 +15,10 @@
 #include <mutex>
 
 #include "base/BaseLog.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include "base/SocketJSONMemory.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -90,47 +96,8 @@ bool NeedsEscape(std::string_view text) {
     return false;
 }
 
-// The program's text in JSON string form (without the quotes).
 std::string Escape(std::string_view text) {
-    if (!NeedsEscape(text)) return std::string(text);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    return out;
+    return JsonEscape(text);
 }
 
 std::string EscapedKey(std::string_view name) {
@@ -396,6 +363,17 @@ size_t FindQuoteOrBackslash(const char* s, size_t from, size_t len) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
     size_t j = from;
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor has it (every x86-64 does).
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    while (j + 16 <= len) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)));
+        if (hits != 0) return j + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+        j += 16;
+    }
+#endif
     while (j + 8 <= len) {
         uint64_t word;
         std::memcpy(&word, s + j, 8);
@@ -498,7 +476,88 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
+std::string JsonEscape(std::string_view text) {
+    if (!NeedsEscape(text)) return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out;
+}
+
 namespace socket_json_detail {
+
+#if TOV_JSON_LARGE_PAGES
+// Large blocks of finished parses, kept for the next big parse: fresh memory costs the kernel's
+// zeroing of every page (a seventh of a big parse). A kept block is marked free to the system,
+// which takes its pages back when it needs memory (the block then reads as zeros again), so the
+// cache holds address space rather than memory the system cannot have.
+class LargeBlockCache {
+public:
+    static LargeBlockCache& I() {
+        static LargeBlockCache* cache = new LargeBlockCache();  // never destroyed: used at exit
+        return *cache;
+    }
+    char* Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (blocks_.empty()) return nullptr;
+        char* block = blocks_.back();
+        blocks_.pop_back();
+        return block;
+    }
+    // False when the block is not kept (the cache is full or the system cannot mark it).
+    bool Keep(char* block, size_t size) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (blocks_.size() >= kMaxBlocks) return false;
+#if defined(MADV_FREE)
+        if (madvise(block, size, MADV_FREE) != 0) return false;
+#else
+        return false;
+#endif
+        blocks_.push_back(block);
+        return true;
+    }
+
+private:
+    // Enough for the biggest table file's parse (about 24 blocks for 10 MB of text).
+    static constexpr size_t kMaxBlocks = 32;
+    std::mutex mutex_;
+    std::vector<char*> blocks_;
+};
+#endif
 
 // Memory and lifetime of the values of one parse. Values, their child lists and key lists come
 // out of big blocks instead of one heap allocation each, and the values share the arena's one
@@ -522,7 +581,10 @@ public:
         for (SocketJSONObject* value : holding_) value->~SocketJSONObject();
         for (SocketJSONObject::KeyList* list : keyLists_) std::destroy_at(list);
 #if TOV_JSON_LARGE_PAGES
-        for (const Mapped& block : mappedBlocks_) munmap(block.start, block.size);
+        for (const Mapped& block : mappedBlocks_) {
+            if (block.size != kLargeBlock || !LargeBlockCache::I().Keep(block.start, block.size))
+                munmap(block.start, block.size);
+        }
 #endif
     }
 
@@ -575,6 +637,11 @@ public:
     Ptr Share(SocketJSONObject* v) {
         return Ptr(self_.lock(), v);
     }
+    // Bytes of the blocks the parse of this value took (what its values, lists and texts hold);
+    // 0 for a value made by the program.
+    static size_t BytesOf(const SocketJSONObject& value) {
+        return value.home_ ? value.home_->blockBytes_ : 0;
+    }
     // Whether the handle counts this arena.
     bool Owns(const Ptr& p) const {
         return !p.owner_before(self_) && !self_.owner_before(p);
@@ -624,6 +691,13 @@ private:
     // Memory aligned for any value; large blocks are mapped on their own where the system can.
     void* NewBlock(size_t size) {
 #if TOV_JSON_LARGE_PAGES
+        if (large_ && size == kLargeBlock) {
+            if (char* kept = LargeBlockCache::I().Take()) {
+                mappedBlocks_.push_back({kept, size});
+                blockBytes_ += size;
+                return kept;
+            }
+        }
         if (large_) {
             // Twice the size, so that a large-page-aligned run of `size` bytes lies inside.
             const size_t mapped = size + kLargeBlock;
@@ -637,10 +711,12 @@ private:
                 if (mapped - head > size) munmap(aligned + size, mapped - head - size);
                 madvise(aligned, size, MADV_HUGEPAGE);
                 mappedBlocks_.push_back({aligned, size});
+                blockBytes_ += size;
                 return aligned;
             }
         }
 #endif
+        blockBytes_ += size;
         return blocks_.emplace_back(new char[size]).get();
     }
 
@@ -660,6 +736,7 @@ private:
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
+    size_t blockBytes_ = 0;
 };
 
 void* ArenaAllocate(Arena* arena, size_t bytes) {
@@ -668,6 +745,10 @@ void* ArenaAllocate(Arena* arena, size_t bytes) {
 
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
+}
+
+size_t ParsedBytes(const SocketJSONObject& value) {
+    return Arena::BytesOf(value);
 }
 
 }  // namespace socket_json_detail

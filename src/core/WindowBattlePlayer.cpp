@@ -41,7 +41,7 @@ constexpr int32_t kTriesPerUnit = 3;
 constexpr int32_t kStepsPerTurn = 60;
 constexpr int32_t kDragSteps = 10;
 
-enum class Phase { Idle, UnitTapped, CardTapped };
+enum class Phase { Idle, UnitTapped, CardTapped, CardLetGo };
 
 struct State {
     Phase phase = Phase::Idle;
@@ -54,6 +54,9 @@ struct State {
     std::map<int32_t, bool> moved;
     // The last drag: its unit and the block it was dropped on (checked at the next step).
     int32_t dragUnit = 0, dragBlock = 0;
+    // The card let go to be dragged onto its target, and the last card dragged.
+    int32_t cardBlock = 0, dragCard = 0;
+    engine::Vector2 cardTarget;
     WindowBattlePlayer::Counts counts;
 };
 
@@ -157,6 +160,19 @@ float DistanceToEnemies(GameLogic_Client& c, int32_t blockID) {
         best = std::min(best, std::hypot(static_cast<float>(e->X - b->X), static_cast<float>(e->Z - b->Z)));
     }
     return best;
+}
+
+// Where the hand draws the card, when the card takes a touch there.
+std::optional<engine::Vector2> CardPoint(int32_t card) {
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    if (!hand) return std::nullopt;
+    for (UIBattleCardSlot* slot : hand->GetTotalCards()) {
+        if (slot->SkilllOrigin != card) continue;
+        const engine::Vector2 p = engine::ui::UIDriver::ScreenPointOf(slot->gameObject());
+        engine::GameObject* hit = engine::ui::UICamera::HitTest(p);
+        if (hit && hit->transform()->IsChildOf(slot->transform())) return p;
+    }
+    return std::nullopt;
 }
 
 std::string EndTurn(GameLogic_Client& c) {
@@ -305,26 +321,36 @@ std::string CardTapped(GameLogic_Client& c, BoardPresenter& board, BattleUIContr
     s.phase = Phase::Idle;
     const int32_t card = s.unit;
     if (input.orderWaitCard != card) return "card " + std::to_string(card) + " did not take the tap";
+    // The tap lit the card's targets: the card is let go (a second tap) and then dragged onto one.
     std::vector<int32_t> targets = Lit(c, input, ShowBlockType::UseCardSkill, true);
     for (int32_t b : Lit(c, input, ShowBlockType::UseCardSkill, false)) targets.push_back(b);
+    const auto at = CardPoint(card);
     for (int32_t b : targets) {
-        if (auto p = EnemyPoint(c, board, b)) {
-            Tap(*p);
-            ++s.counts.cards;
-            return "card " + std::to_string(card) + " played on block " + std::to_string(b) + " (tap)";
-        }
+        auto p = EnemyPoint(c, board, b);
+        if (!p || !at) continue;
+        Tap(*at);
+        s.phase = Phase::CardLetGo;
+        s.cardBlock = b;
+        s.cardTarget = *p;
+        return "card " + std::to_string(card) + " aims at block " + std::to_string(b) + ": let go (tap)";
     }
-    // No target in view: a tap on an unlit empty block lets the card go.
-    if (c.BattleInfoDirect) {
-        for (BattleCommon::BattleBlockInfo* b : c.BattleInfoDirect->GetBlockInfos(c.MyTeamIndex(), false)) {
-            if (!b || input.Blocks.ContainsKey(b->ID)) continue;
-            if (auto p = BlockPoint(board, b->ID)) {
-                Tap(*p);
-                return "card " + std::to_string(card) + " has no target in view: let go (tap)";
-            }
-        }
+    if (at) {
+        Tap(*at);
+        return "card " + std::to_string(card) + " has no target in view: let go (tap)";
     }
     return "card " + std::to_string(card) + " has no target in view";
+}
+
+std::string CardLetGo(BattleUIController& input) {
+    State& s = S();
+    s.phase = Phase::Idle;
+    const int32_t card = s.unit;
+    const auto from = CardPoint(card);
+    if (input.uiInputState() != BattleCommon::UiInputState::InputWait || !from)
+        return "card " + std::to_string(card) + " was not let go";
+    Drag(*from, s.cardTarget);
+    s.dragCard = card;
+    return "card " + std::to_string(card) + " dragged onto block " + std::to_string(s.cardBlock);
 }
 
 }  // namespace
@@ -367,12 +393,20 @@ std::string WindowBattlePlayer::Act() {
         landed = "unit " + std::to_string(s.dragUnit) + (there ? " moved" : " did not move") + " by the drag; ";
         s.dragUnit = s.dragBlock = 0;
     }
+    if (s.dragCard) {
+        const bool played = !c->BattleInfoDirect || !c->BattleInfoDirect->GetCardSkillInfo(s.dragCard);
+        if (played) ++s.counts.cards;
+        landed += "card " + std::to_string(s.dragCard) + (played ? " played" : " not played") + " by the drag; ";
+        s.dragCard = 0;
+    }
     if (++s.steps > kStepsPerTurn) return landed + EndTurn(*c);
     switch (s.phase) {
         case Phase::UnitTapped:
             return landed + UnitTapped(*c, *board, *board->Input());
         case Phase::CardTapped:
             return landed + CardTapped(*c, *board, *board->Input());
+        case Phase::CardLetGo:
+            return landed + CardLetGo(*board->Input());
         case Phase::Idle:
             break;
     }

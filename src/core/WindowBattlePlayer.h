@@ -4,7 +4,8 @@
 // taps one of its units and reads the blocks the board lights up: an enemy in reach is tapped
 // (the attack); otherwise the unit is let go and dragged onto the lit block nearest an enemy (the
 // move), and after the move it attacks by a tap when an enemy is in reach or taps itself to stay.
-// A card the action points pay for is tapped and then its lit target. When no unit is left to act
+// A card of the hand the action points pay for is tapped (its targets light up), let go by a
+// second tap and dragged from the hand onto a lit target. When no unit is left to act
 // the turn's button is clicked. Main thread only.
 #pragma once
 

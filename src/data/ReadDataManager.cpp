@@ -9,6 +9,9 @@
 #include <map>
 #include <stdexcept>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
@@ -165,6 +168,20 @@ private:
     size_t NextStringStop(size_t j) const {
         const char* p = s_.data();
         const size_t len = s_.size();
+#if defined(__SSE2__)
+        // Sixteen at a time where the processor has it (every x86-64 does).
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i slash = _mm_set1_epi8('\\');
+        const __m128i control = _mm_set1_epi8(0x1F);
+        while (j + 16 <= len) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+            const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(w, control), w);  // bytes up to 0x1F
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)), low));
+            if (hits != 0) return j + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+            j += 16;
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             constexpr uint64_t kOnes = 0x0101010101010101ULL;
             constexpr uint64_t kHighs = 0x8080808080808080ULL;

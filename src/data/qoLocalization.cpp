@@ -1,8 +1,10 @@
 #include "data/qoLocalization.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
@@ -25,6 +27,82 @@ const auto kLocalColumns = base::rows::Columns(Col<Cell::Printed>("korean", &Loc
                                                Col<Cell::Printed>("japanese", &LocalData::Japanese),
                                                Col<Cell::Printed>("ch_cn", &LocalData::ChineseSimplified),
                                                Col<Cell::Printed>("ch_tw", &LocalData::ChineseTraditional));
+
+// A cell's text as TableCell::Text gives it: a text as held, null as the empty text, anything
+// else printed.
+void AssignCellText(std::string& into, const SocketJSONObject& cell) {
+    switch (cell.type()) {
+        case SocketJSONObject::Type::STRING:
+        case SocketJSONObject::Type::BAKED:
+            into.assign(cell.str());
+            return;
+        case SocketJSONObject::Type::NULL_:
+            into.clear();
+            return;
+        default:
+            into = cell.ToString();
+    }
+}
+
+// The columns of a text row by position. The rows of a parsed file share one key list, so the
+// positions are found once per key list rather than by name for every cell; a row that lacks a
+// required column goes the way by name, which names what is missing.
+class LocalColumnPositions {
+public:
+    enum Column : size_t { Id, Korean, English, Japanese, ChCn, ChTw, Thai, Indonesian, Count };
+
+    // Fills the row from its cells; false (nothing read) when a required column is absent.
+    bool Read(const SocketJSONObject& row, LocalData& d) {
+        const std::span<const std::string> keys = row.keys();
+        if (keys.data() != keys_ || keys.size() != keyCount_) Resolve(keys);
+        if (!complete_) return false;
+        const SocketJSONObject::Children cells = row.list();
+        // A position past the children is a key without its value: the lookup by name decides.
+        if (cells.size() < needed_) return false;
+        AssignCellText(d.ID, *cells[at_[Id]]);
+        if (d.ID == "string") return true;
+        AssignCellText(d.Korean, *cells[at_[Korean]]);
+        AssignCellText(d.English, *cells[at_[English]]);
+        AssignCellText(d.Japanese, *cells[at_[Japanese]]);
+        AssignCellText(d.ChineseSimplified, *cells[at_[ChCn]]);
+        AssignCellText(d.ChineseTraditional, *cells[at_[ChTw]]);
+        ReadOptional(cells, Thai, d.Thai);
+        ReadOptional(cells, Indonesian, d.Indonesian);
+        return true;
+    }
+
+private:
+    static constexpr size_t kAbsent = static_cast<size_t>(-1);
+    static constexpr std::array<std::string_view, Count> kNames = {
+        "id", "korean", "english", "japanese", "ch_cn", "ch_tw", "thai", "Indonesian"};
+
+    void Resolve(std::span<const std::string> keys) {
+        keys_ = keys.data();
+        keyCount_ = keys.size();
+        needed_ = 0;
+        for (size_t c = 0; c < Count; ++c) {
+            // The first key of the name, as the lookup by name finds it.
+            const auto found = std::find(keys.begin(), keys.end(), kNames[c]);
+            at_[c] = found == keys.end() ? kAbsent : static_cast<size_t>(found - keys.begin());
+            if (at_[c] != kAbsent) needed_ = std::max(needed_, at_[c] + 1);
+        }
+        complete_ = true;
+        for (size_t c = Id; c <= ChTw; ++c) complete_ = complete_ && at_[c] != kAbsent;
+    }
+    void ReadOptional(const SocketJSONObject::Children& cells, Column c, std::optional<std::string>& into) const {
+        if (at_[c] == kAbsent) {
+            into.reset();
+            return;
+        }
+        AssignCellText(into.emplace(), *cells[at_[c]]);
+    }
+
+    const std::string* keys_ = nullptr;
+    size_t keyCount_ = kAbsent;
+    std::array<size_t, Count> at_{};
+    size_t needed_ = 0;
+    bool complete_ = false;
+};
 
 std::unique_ptr<LocalDataBase>& LocalDataBaseInstance() {
     static std::unique_ptr<LocalDataBase> instance;
@@ -49,18 +127,29 @@ void LocalDataBase::LocalDataTable(const SocketJSONObject::Ptr& jData, bool isLa
     // Read the whole file first: a row that fails leaves none of the file's rows behind.
     std::vector<LocalData> rows;
     if (jData->Count() > 0) rows.reserve(static_cast<size_t>(jData->Count()));
+    LocalColumnPositions columns;
     TableCell::ForEachRow(jData, filename, [&](const SocketJSONObject& row, int) {
-        std::string id = TableCell::Text(row, "id");
-        if (id == "string") return;
-        LocalData d = kLocalColumns.Read<LocalData>(row);
-        d.ID = std::move(id);
-        d.Thai = TableCell::OptionalText(row, "thai");
-        d.Indonesian = TableCell::OptionalText(row, "Indonesian");
-        rows.push_back(std::move(d));
+        LocalData& d = rows.emplace_back();
+        if (!columns.Read(row, d)) {
+            std::string id = TableCell::Text(row, "id");
+            if (id != "string") {
+                d = kLocalColumns.Read<LocalData>(row);
+                d.ID = std::move(id);
+                d.Thai = TableCell::OptionalText(row, "thai");
+                d.Indonesian = TableCell::OptionalText(row, "Indonesian");
+                return;
+            }
+        } else if (d.ID != "string") {
+            return;
+        }
+        rows.pop_back();
     });
-    if (LocalDatabase)
+    if (LocalDatabase && LocalDatabase->empty()) {
+        *LocalDatabase = std::move(rows);
+    } else if (LocalDatabase) {
         LocalDatabase->insert(LocalDatabase->end(), std::make_move_iterator(rows.begin()),
                               std::make_move_iterator(rows.end()));
+    }
     Debug::Log("LocalDataTable : LocalTextdata Loaded~!! : " + std::string(filename), DLogType::Log);
 }
 

@@ -55,7 +55,8 @@ Camera::Camera(const Camera& other)
       depth(other.depth),
       cullingMask(other.cullingMask),
       rect(other.rect),
-      isMainCamera(other.isMainCamera) {}
+      isMainCamera(other.isMainCamera),
+      imagePass(other.imagePass) {}
 
 Camera::~Camera() {
     OnDisable();  // never left in the registry

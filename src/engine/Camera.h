@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,6 +17,8 @@
 #include "engine/Math.h"
 
 namespace engine {
+
+class Material;
 
 class Screen {
 public:
@@ -46,6 +49,11 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport fractions of the screen
     // The main camera of the scene (Camera::main()).
     bool isMainCamera = false;
+    // A full-screen pass over the camera's finished image (an image effect's material): the
+    // drawing applies it after everything the camera and the cameras below it drew. Its float
+    // "_Cutoff" is how much of the image shows (0 black, 1 all; kept within 0..1); a pass whose
+    // "_Cutoff" was never written leaves the image as it is.
+    std::shared_ptr<Material> imagePass;
 
     // The viewport in screen pixels.
     Rect pixelRect() const;

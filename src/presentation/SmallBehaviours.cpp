@@ -18,6 +18,12 @@ void TovTransition::Start() {
     // The material's shader is authored content; the stand-in keeps its properties.
     if (ResourceLoader::Load("material", "TovTransitions"))
         TransitionMat = engine::MakeMaterial("TovTransitions");
+    if (auto* cam = gameObject()->GetComponent<engine::Camera>(); cam && TransitionMat) cam->imagePass = TransitionMat;
+}
+
+void TovTransition::OnDestroy() {
+    auto* cam = gameObject()->GetComponent<engine::Camera>();
+    if (cam && TransitionMat && cam->imagePass == TransitionMat) cam->imagePass.reset();
 }
 
 engine::Routine TovTransition::Fade(bool fadeAway) {

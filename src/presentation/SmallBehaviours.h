@@ -4,6 +4,7 @@
 // position copiers, and grade stars.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/Ref.h"
+#include "engine/Texture.h"
+
+namespace engine::ui {
+class UITexture;
+}
 
 class TovTransition : public engine::MonoBehaviour {
 public:
@@ -18,7 +24,9 @@ public:
     void SetFadeIn() { StartCoroutine(Fade(false)); }
     void SetFadeOut() { StartCoroutine(Fade(true)); }
     engine::Routine Fade(bool fadeAway);
+    // The material becomes the image pass of the camera on the same object.
     void Start() override;
+    void OnDestroy() override;
 };
 
 class CameraList : public engine::MonoBehaviour {
@@ -124,4 +132,30 @@ public:
     bool showBG = false;
     void ResetGrade();
     void SetGrade(int32_t value);
+};
+
+// A frame animation that shows nothing: it only counts its frames when it starts.
+class LoadingAni : public engine::MonoBehaviour {
+public:
+    engine::ui::UITexture* uTex = nullptr;
+    std::vector<engine::TexturePtr> texs;
+    int32_t nFrame = 0;
+    int32_t nCnt = 0;
+    void Start() override {
+        nFrame = 0;
+        nCnt = static_cast<int32_t>(texs.size());
+    }
+};
+
+// Bloom parameters of a battle background (kept, not read).
+struct BloomSetting {
+    float BloomThreshold = 0.0f;
+    float BloomIntensity = 0.0f;
+    float BloomBlurSize = 0.0f;
+    float BloomBlurIterations = 0.0f;
+};
+
+// Light-probe sets of the arena lighting: each the 27 coefficients of a probe (9 per colour).
+struct UlmLightingData {
+    std::vector<std::array<float, 27>> lightProbesData;
 };

@@ -546,6 +546,40 @@ TEST_F(SocketJSONObjectTest, ParsesOnSeveralThreadsAtOnce) {
     for (const auto& result : results) EXPECT_EQ(result->Print(), expected);
 }
 
+// Big texts take large blocks that later big parses reuse, on whatever thread: a tree never shows
+// what an earlier tree left in its memory, and a tree still held keeps its own.
+TEST_F(SocketJSONObjectTest, BigParsesReuseMemoryWithoutMixingTrees) {
+    const auto table = [](int seed) {
+        std::string t = "{\"rows\":[";
+        for (int r = 0; r < 12000; ++r) {
+            if (r) t += ',';
+            t += "{\"id\":" + std::to_string(seed * 100000 + r) + ",\"name\":\"row " + std::to_string(seed) +
+                 "-" + std::to_string(r) + "\",\"list\":[" + std::to_string(r % 7) + "," + std::to_string(seed) +
+                 "]}";
+        }
+        return t + "]}";
+    };
+    std::vector<std::string> texts;
+    for (int seed = 1; seed <= 4; ++seed) texts.push_back(table(seed));
+    ASSERT_GT(texts[0].size(), size_t{512} << 10);
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(texts.size(), 0);
+    for (size_t t = 0; t < texts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            Ptr kept;
+            for (int k = 0; k < 6; ++k) {
+                const std::string& text = texts[(t + static_cast<size_t>(k)) % texts.size()];
+                Ptr value = SocketJSONObject::Create(text);
+                if (value->Print() != text) ++mismatches[t];
+                if (kept && kept->Print() != texts[(t + static_cast<size_t>(k) - 1) % texts.size()]) ++mismatches[t];
+                kept = value;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int count : mismatches) EXPECT_EQ(count, 0);
+}
+
 TEST_F(SocketJSONObjectTest, ToDictionaryGivesTextsOfScalars) {
     const Ptr v = SocketJSONObject::Create(R"({"t":true,"n":2.5,"o":{},"i":12345678901234,"s":"x"})");
     const auto d = v->ToDictionary();

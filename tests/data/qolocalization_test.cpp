@@ -46,6 +46,32 @@ TEST_F(LocalizationTest, ARowWithoutARequiredColumnKeepsNoneOfTheFile) {
     EXPECT_TRUE(LocalDataBase::I().LocalDatabase->empty());
 }
 
+// Rows that share a key list, rows in another key order, repeated keys and rows without the
+// optional columns: each row reads its own cells.
+TEST_F(LocalizationTest, RowsOfDifferentKeyListsReadTheirOwnCells) {
+    auto table = SocketJSONObject::Create(
+        R"([{"id":"A","korean":"a","english":"ea","japanese":"ja","ch_cn":"ca","ch_tw":"ta","thai":"th"},
+            {"id":"B","korean":"b","english":"eb","japanese":"jb","ch_cn":"cb","ch_tw":"tb","thai":"tb2"},
+            {"id":"string","korean":"string","english":"string","japanese":"string","ch_cn":"string","ch_tw":"string"},
+            {"ch_tw":"tc","id":"C","korean":"c","english":12,"japanese":null,"ch_cn":"cc","Indonesian":"ic"},
+            {"id":"D","korean":"d","english":"ed","japanese":"jd","ch_cn":"cd","ch_tw":"td","korean":"second"}])");
+    LocalDataBase::I().LocalDataTable(table, true, "TextCommon");
+    const auto& rows = *LocalDataBase::I().LocalDatabase;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].Thai, "th");
+    EXPECT_EQ(rows[1].ID, "B");
+    EXPECT_EQ(rows[1].English, "eb");
+    EXPECT_EQ(rows[1].Thai, "tb2");
+    EXPECT_EQ(rows[2].ID, "C");
+    EXPECT_EQ(rows[2].ChineseTraditional, "tc");
+    EXPECT_EQ(rows[2].English, "12");
+    EXPECT_EQ(rows[2].Japanese, "");
+    EXPECT_EQ(rows[2].Thai, std::nullopt);
+    EXPECT_EQ(rows[2].Indonesian, "ic");
+    EXPECT_EQ(rows[3].Korean, "d");  // the first of two cells of one key
+    EXPECT_EQ(rows[3].Indonesian, std::nullopt);
+}
+
 TEST_F(LocalizationTest, GetFallsBackToKoreanAndWarnsOnlyWhenTheResultIsEmpty) {
     LoadTexts();
     struct Case {

@@ -112,6 +112,33 @@ TEST(CryptoBase64, IgnoresBlanksAndRefusesMalformedText) {
     }
 }
 
+// Long texts go through the sixteen-character blocks: every byte value at every place of a
+// block must decode as the alphabet says, and a stray one anywhere must fail the whole text.
+TEST(CryptoBase64, LongTextsDecodeEveryCharacterAndRefuseAnyStrayOne) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string base;
+    for (size_t i = 0; i < 96; ++i) base += alphabet[(i * 7) % 64];
+    for (int c = 0; c < 256; ++c) {
+        const bool valid = alphabet.find(static_cast<char>(c)) != std::string::npos;
+        for (size_t at : {size_t{0}, size_t{5}, size_t{15}, size_t{16}, size_t{31}, size_t{47}, size_t{80}}) {
+            std::string text = base;
+            text[at] = static_cast<char>(c);
+            const auto decoded = Crypto::Base64Decode(text);
+            // Blanks are dropped, which leaves a text whose length is no multiple of four.
+            ASSERT_EQ(decoded.has_value(), valid) << c << " at " << at;
+            if (valid) {
+                EXPECT_EQ(Crypto::Base64Encode(*decoded), text) << c << " at " << at;
+            }
+        }
+    }
+    // Every length around the block size, padding included.
+    Bytes plain;
+    for (size_t n = 0; n < 80; ++n) {
+        EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(plain)), plain) << n;
+        plain.push_back(static_cast<uint8_t>(n * 37 + 11));
+    }
+}
+
 // The one-buffer path of a table load answers what Base64Decode then AesEcbDecrypt answer.
 TEST(CryptoBase64, DecipherInOneBufferMatchesTheTwoSteps) {
     const Bytes key(16, 0x42);

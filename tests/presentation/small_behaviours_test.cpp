@@ -16,6 +16,8 @@ TEST_F(SmallBehavioursTest, FadesRunAboutASecondAndAFadeOutEndsOnZero) {
     Frame();
     ASSERT_TRUE(t->TransitionMat);
     EXPECT_EQ(t->TransitionMat->name, "TovTransitions");
+    // The drawing applies the fade through the camera's image pass.
+    EXPECT_EQ(cam->GetComponent<engine::Camera>()->imagePass, t->TransitionMat);
     t->SetFadeIn();
     EXPECT_EQ(t->TransitionMat->GetFloat("_Cutoff"), 0.0f);
     float highest = 0;
@@ -31,6 +33,8 @@ TEST_F(SmallBehavioursTest, FadesRunAboutASecondAndAFadeOutEndsOnZero) {
     t->SetFadeOut();
     RunFrames(60);
     EXPECT_EQ(t->TransitionMat->GetFloat("_Cutoff"), 0.0f);
+    engine::Object::DestroyImmediate(t);
+    EXPECT_EQ(cam->GetComponent<engine::Camera>()->imagePass, nullptr) << "gone with the transition";
 }
 
 TEST_F(SmallBehavioursTest, ACameraListGivesEveryCameraATransitionAndFadesTheLast) {

@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "battle/board/BoardModels.h"
+#include "battle/hud/UI_Battle.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
+#include "data/ResourceLoader.h"
+#include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
@@ -110,6 +114,68 @@ engine::GameObject* MainCameraShake() {
 }
 
 void ResetMainCameraShake() { CamMainShake() = engine::Ref<engine::GameObject>(); }
+
+namespace {
+void ShowIf(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void ShowBattleViews(bool on) {
+    ShowIf(CFunc::Scene.BattleBG.get(), on);
+    if (UI_Battle* hud = UI_Battle::GetInst()) hud->gameObject()->SetActive(on);
+    ShowIf(CFunc::Scene.UIHUDBattle.get(), on);
+    ShowIf(CFunc::Scene.FxPoint_Center.get(), on);
+}
+
+// Every node named "Camera_45" under the camera-shake object, inactive ones included.
+std::vector<engine::Transform*> ActionCameraNodes() {
+    std::vector<engine::Transform*> out;
+    engine::GameObject* shake = MainCameraShake();
+    if (!shake) return out;
+    for (engine::Transform* t : shake->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject()->name() == "Camera_45") out.push_back(t);
+    return out;
+}
+
+void DestroyActionEffect() {
+    if (engine::GameObject* fx = CFunc::Scene.objEffect.get()) engine::Object::Destroy(fx);
+    CFunc::Scene.objEffect = engine::Ref<engine::GameObject>();
+}
+}  // namespace
+
+void SetBattleActionOff(BattleUIComponentController* registry, EUtil::ActionMode mode, int32_t position,
+                        float /*time*/) {
+    ShowBattleViews(false);
+    Model_Block* shown = nullptr;
+    if (registry)
+        for (const auto& [id, block] : registry->Blocks) {
+            if (!block) continue;
+            block->gameObject()->SetActive(id == position);
+            if (id == position) shown = block;
+        }
+    if (shown) {
+        const engine::Vector3 at = shown->transform()->position();
+        for (engine::Transform* t : ActionCameraNodes()) t->set_localPosition({at.x, at.y - 2.0f, at.z + 2.8f});
+    }
+    DestroyActionEffect();
+    const char* name = mode == EUtil::ActionMode::UnitSkil ? "VFX_Mc_Test_01" : "VFX_Holy_H_02_Shoot_01";
+    engine::GameObject* fx = ResourceLoader::LoadInst("action", name);
+    if (!fx) {
+        Debug::Log(std::string("[SetBattleActionOff] no action effect ") + name, DLogType::Log);
+        return;
+    }
+    CFunc::Scene.objEffect = engine::Ref<engine::GameObject>(fx);
+    if (shown) Tran::AttachChild(shown->gameObject(), fx);
+}
+
+void SetBattleActionOn(BattleUIComponentController* registry) {
+    ShowBattleViews(true);
+    if (registry)
+        for (const auto& [id, block] : registry->Blocks)
+            if (block) block->gameObject()->SetActive(true);
+    for (engine::Transform* t : ActionCameraNodes()) t->set_localPosition(engine::Vector3::zero());
+    DestroyActionEffect();
+}
 
 namespace Tran {
 engine::GameObject* AttachChild(engine::GameObject* parent, engine::GameObject* child) {

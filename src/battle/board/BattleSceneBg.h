@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
+#include "core/enums/BattleClientEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -62,6 +63,17 @@ std::vector<std::string>& VoicesPlayed();
 // Shows or hides the battle background object (the node CFunc holds, when it carries the
 // background component); nothing without one.
 void ShowBattleBackground(bool on);
+
+class BattleUIComponentController;
+
+// The close-up action view on one block: the background, the battle HUD and the centre effect
+// point hide, only that block's model shows, the "Camera_45" nodes under the main camera-shake
+// object move in front of it and the action effect ("VFX_Mc_Test_01" for a unit skill, else
+// "VFX_Holy_H_02_Shoot_01") plays on it. The time is not used.
+void SetBattleActionOff(BattleUIComponentController* registry, EUtil::ActionMode mode, int32_t position,
+                        float time);
+// Back to the board view: everything shown again, the camera nodes at rest, the effect gone.
+void SetBattleActionOn(BattleUIComponentController* registry);
 
 // "a", "b", "c", "raid" → the battle scene's name; none for any other id.
 std::optional<std::string> GetBattleMap(std::string_view mapID);

@@ -5,6 +5,8 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
+#include "battle/hud/Item_RestMark.h"
+#include "battle/hud/UI_Icon_Char.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
@@ -12,8 +14,12 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
+#include "core/CFunc.h"
 #include "engine/GameObject.h"
+#include "ui/framework/UI.h"
+#include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
@@ -100,15 +106,125 @@ bool Model_Unit::MyTeamC() const { return IsLiveClient(client) && client->MyTeam
 
 void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
+    UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
     Animate("idle");
     if (unit.CurrentInfo) {
         MoveC(unit.CurrentInfo->Pos());
         if (unit.IsDie()) {
-            // Dead before the battle is shown: no presentation.
+            // Dead before the battle is shown: no presentation and no icon.
             IsDestroy = true;
             DestroyUnit();
+            return;
         }
     }
+    AddUITag();
+}
+
+UI_Icon_Char* Model_Unit::battleChInfo() const {
+    engine::GameObject* go = iconObject.get();
+    return go ? go->GetComponent<UI_Icon_Char>() : nullptr;
+}
+
+void Model_Unit::AddUITag() {
+    UI* ui = UI::Inst();
+    if (!ui) return;
+    engine::GameObject* icon = ui->AddUITag(UnitCanvasPath, [this](engine::GameObject* made) {
+        iconObject = engine::Ref<engine::GameObject>(made);
+        UI_Icon_Char* c = battleChInfo();
+        if (!c) return;
+        // The icon is drawn (and placed) by the camera of the tag node's layer, the HUD's.
+        if (engine::Transform* parent = made->transform()->parent())
+            CFunc::ChangeLayerAllChild(made, parent->gameObject()->layer(), true, true);
+        c->SetUnitModel(gameObject(), CurrentInfoC());
+        UpdateStateLabel();
+        BattleUnitInfo* u = CurrentInfoC();
+        if (u && u->CurrentInfo && u->CurrentInfo->UnitSkill)
+            UpdateUnitSkillRestNumber(u->CurrentInfo->UnitSkill->LeftCount());
+        SetActiveBattleChInfoComponent();
+    });
+    if (!icon) iconObject = engine::Ref<engine::GameObject>();
+}
+
+void Model_Unit::UpdateStateLabel() {
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->StartInfo) return;
+    UpdateHP(u->StartInfo->Stat().HP(), true, true);
+    UpdateAP(u->StartInfo->Stat().AP(), true);
+}
+
+void Model_Unit::UpdateStateLabelCurrent() {
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->CurrentInfo) return;
+    UpdateHP(u->CurrentInfo->Stat().HP(), true, false);
+    UpdateAP(u->CurrentInfo->Stat().AP(), false);
+}
+
+void Model_Unit::UpdateHP(int64_t hp, bool deathCheck, bool init) {
+    if (UI_Icon_Char* icon = battleChInfo()) icon->UpdateHP(hp, true, init);
+    if (deathCheck && hp < 1 && gameObject()->activeInHierarchy() && !IsDestroy) DeathCheck(hp, 0.5f);
+}
+
+void Model_Unit::UpdateAP(int32_t ap, bool init) {
+    UI_Icon_Char* icon = battleChInfo();
+    if (!icon) return;
+    const int32_t before = icon->AP;
+    if (ap < 0) ap = 0;
+    icon->UpdateAP(ap, false, init);
+    if (ap <= before || !IsLiveClient(client)) return;
+    BattleUnitInfo* now = CurrentInfo();
+    BattleUnitInfo* shown = CurrentInfoC();
+    if (!now || now->IsDie() || !now->StartAfterRevInfo || !shown || !shown->CurrentInfo) return;
+    if (ap < 2 * now->StartAfterRevInfo->Stat().AP()) return;
+    const BattleInfo* animated = client->BattleInfoClient.get();
+    if (!animated || !animated->Data) return;
+    if (animated->Data->CurrentTeamIndex != shown->CurrentInfo->TeamIndex) return;
+    if (animated->Data->CurrentTurn == apSpeakTurn) return;
+    Speak(EUtil::DialogueType::Skill_01, 0.0f, false);
+    apSpeakTurn = animated->Data->CurrentTurn;
+}
+
+void Model_Unit::UpdateUnitSkillRestNumber(int32_t rest) {
+    UI_Icon_Char* icon = battleChInfo();
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!icon || !icon->ItemRestMark || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
+    const auto& skill = u->CurrentInfo->UnitSkill->Skill;
+    if (!skill) return;
+    icon->ItemRestMark->Init(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
+}
+
+void Model_Unit::SetUnitSkillActive(bool active) {
+    if (active == uiUnitSkillActive) return;
+    uiUnitSkillActive = active;
+    SetUnitSkillMarkActive(active);
+    if (active) Speak(EUtil::DialogueType::Skill_01, 0.0f, false);
+}
+
+void Model_Unit::SetUnitSkillMarkActive(bool active) {
+    UI_Icon_Char* icon = battleChInfo();
+    if (!icon || !icon->ItemRestMark) return;
+    if (active) {
+        icon->ItemRestMark->SkillReadyOn();
+        return;
+    }
+    BattleUnitInfo* u = CurrentInfo();
+    const auto* skill = u && u->CurrentInfo && u->CurrentInfo->UnitSkill ? u->CurrentInfo->UnitSkill->Skill.get() : nullptr;
+    icon->ItemRestMark->SkillReadyOff(skill ? static_cast<int32_t>(skill->ActionTypeComponent()) : 0);
+}
+
+void Model_Unit::SetActiveBattleChInfoComponent() {
+    SetActiveBattleChInfoComponent(CFunc::GetLocalMemoryBool("ShowJobToggle", false),
+                                   CFunc::GetLocalMemoryBool("ShowConditionToggle", true));
+}
+
+void Model_Unit::SetActiveBattleChInfoComponent(bool job, bool rest) {
+    jobIconActive = job;
+    restMarkActive = rest;
+    if (UI_Icon_Char* icon = battleChInfo()) icon->SetActiveComponent(job, rest);
+}
+
+void Model_Unit::UnitSayDisable() {
+    balloonShown = false;
+    if (UI_Icon_Char* icon = battleChInfo()) icon->UnitSayDisable();
 }
 
 float Model_Unit::Animate(std::string_view key) {
@@ -130,6 +246,12 @@ void Model_Unit::MoveC(int32_t blockID) {
 
 void Model_Unit::Changed(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
+    if (UI_Icon_Char* icon = battleChInfo()) {
+        UpdateAP(info.CurrentInfo->Stat().AP(), false);
+        icon->UpdateHP(info.CurrentInfo->Stat().HP(), true, false);
+        if (info.CurrentInfo->UnitSkill) UpdateUnitSkillRestNumber(info.CurrentInfo->UnitSkill->LeftCount());
+        SetUnitSkillActive(info.CurrentInfo->UnitSkillActive);
+    }
     if (info.IsDie()) {
         DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);
         return;
@@ -158,23 +280,36 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
                                       [id = id](const auto& ab) { return ab && ab->OriginID == id && !ab->IsDelete(); });
         if (!live) gone.push_back(id);
     }
+    UI_Icon_Char* icon = battleChInfo();
     for (int32_t id : gone) {
         abStates.erase(id);
+        if (icon) icon->RemoveAbState(id);
         changed = true;
     }
     for (const auto& ab : list) {
-        if (!ab || ab->IsDelete() || abStates.count(ab->OriginID) || IsDestroy) continue;
+        if (!ab || ab->IsDelete() || IsDestroy) continue;
         const int32_t option = static_cast<int32_t>(ab->Row().AddOption());
-        // Without an icon or an effect object only a freeze is kept: it changes the clips.
-        if (IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
-        if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
-            changed = true;
+        if (!abStates.count(ab->OriginID)) {
+            // The state's look: its icon on the unit's icon and its effect (named by the client's row).
+            const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID());
+            const bool hasIcon = look && !look->AbIconName.empty();
+            const bool hasEffect = look && !look->AbActionName.empty();
+            if (hasIcon && icon) icon->AddAbState(ab->OriginID, look->AbIconName, ab->ShieldCount, ab->Row().AddOption());
+            // Without an icon or an effect only a freeze is kept: it changes the clips.
+            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+            if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
+                changed = true;
+        }
+        if (icon && (IsOption(option, Option::DefensePositionOfCount) || IsOption(option, Option::Shield)))
+            icon->UpdateAbStateCount(ab->OriginID, ab->ShieldCount);
     }
     if (changed) SetAniStateCheck();
 }
 
 void Model_Unit::RemoveAbStateAll() {
     if (abStates.empty()) return;
+    if (UI_Icon_Char* icon = battleChInfo())
+        for (const auto& [id, option] : abStates) icon->RemoveAbState(id);
     abStates.clear();
     SetAniStateCheck();
 }
@@ -235,6 +370,8 @@ void Model_Unit::Update() {
                 dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;
+                if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
+                iconObject = engine::Ref<engine::GameObject>();
                 deathStep_ = 3;
                 deathWait_ = 0.2f;
                 break;
@@ -246,6 +383,7 @@ void Model_Unit::Update() {
                 break;
             default:
                 deathStep_ = 0;
+                if (UI* ui = UI::Inst()) ui->DeleteCanvasChTag(UnitCanvasPath);
                 DestroyUnit();
                 return;
         }
@@ -282,12 +420,21 @@ void Model_Unit::Dialogue(std::string_view line, float seconds) {
     balloonText = std::string(text);
     balloonShown = true;
     balloonTime = seconds > 0 ? (length > 0 ? length : seconds) : UnitSayTime;
+    if (UI_Icon_Char* icon = battleChInfo()) {
+        BattleUnitInfo* u = CurrentInfoC();
+        icon->UnitSay(balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, balloonTime);
+    }
 }
 
-std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster) {
+std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster, int32_t costumeId) {
     std::optional<::UnitMetaData> row;
     if (isMonster) {
         if (auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) row = monster->UnitData;
+    } else if (costumeId > 0) {
+        // A unit in costume speaks with the costume's voice and lines.
+        auto costume = CostumeDataBase::I().GetCostumeData(costumeId);
+        if (!costume) return std::nullopt;
+        return UnitDataBase::GetUnitStoryData(costume->StoryID);
     } else {
         row = UnitDataBase::GetUnitMetaData(unitId);
     }
@@ -322,9 +469,10 @@ std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& sto
 }
 
 void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
-    BattleUnitInfo* u = CurrentInfo();
+    BattleUnitInfo* u = CurrentInfoC();
+    if (!u || !u->CurrentInfo) u = CurrentInfo();
     if (!u || !u->CurrentInfo) return;
-    const auto story = UnitStoryOf(u->CurrentInfo->UnitID, u->CurrentInfo->IsMonster);
+    const auto story = UnitStoryOf(u->CurrentInfo->UnitID, u->CurrentInfo->IsMonster, u->CurrentInfo->CostumeID);
     if (!story) {
         Debug::Log("Not Find UnitName", DLogType::Log);
         return;
@@ -343,6 +491,10 @@ void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
 }
 
 void Model_Unit::DestroyUnit() {
+    if (iconObject) {
+        if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
+        iconObject = engine::Ref<engine::GameObject>();
+    }
     IsDestroy = true;
     modelAlive = false;
     abStates.clear();
@@ -434,6 +586,8 @@ void BattleUIComponentController::InitMap(engine::Transform* boardRoot, int32_t 
 }
 
 void BattleUIComponentController::InitUnit(const BattleInfo& state, engine::Transform* boardRoot) {
+    if (UI* ui = UI::Inst(); ui && ui->tUITag)
+        if (auto* tags = ui->tUITag->GetComponent<UITag>()) tags->TagList.clear();
     for (BattleUnitInfo* unit : state.Units())
         if (unit) Units.emplace_back(unit->OriginID, MakeUnit(*unit, boardRoot));
     ModelUserUnitAbstates[TeamIndex::First] = std::make_unique<Model_UserAbStates>(TeamIndex::First);

@@ -19,6 +19,9 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
+
+class UI_Icon_Char;
 
 namespace engine {
 class BoxCollider;
@@ -126,8 +129,29 @@ public:
     std::string balloonText;
     int32_t lastDialogue = -1;
     bool skillReadyShown = false;
+    // The name of the unit's floating icon: "my_" or "enemy_" and the origin id.
     std::string UnitCanvasPath;
     engine::BoxCollider* touchCollider = nullptr;
+    // The floating icon (made under the UI root's unit tag node); null without a UI root or
+    // once the icon is gone.
+    ::UI_Icon_Char* battleChInfo() const;
+    engine::Ref<engine::GameObject> iconObject;
+    // The icon's figures: the start stats (init) or the animated state's current ones.
+    void UpdateStateLabel();
+    void UpdateStateLabelCurrent();
+    // HP 0 with deathCheck starts the death presentation (once, while the unit stands).
+    void UpdateHP(int64_t hp, bool deathCheck, bool init);
+    // A rise to at least twice the start AP in the unit's own turn speaks the skill line, once
+    // a turn.
+    void UpdateAP(int32_t ap, bool init);
+    int32_t apSpeakTurn = -1;
+    // The unit skill's rest count on the icon's mark.
+    void UpdateUnitSkillRestNumber(int32_t rest);
+    // The unit skill's ready look on the icon (a change to ready speaks the skill line).
+    void SetUnitSkillActive(bool active);
+    void SetUnitSkillMarkActive(bool active);
+    bool uiUnitSkillActive = false;
+    void SetActiveBattleChInfoComponent();
 
     // The unit's shown ab-states by origin id, with their add option.
     std::map<int32_t, int32_t> abStates;
@@ -181,14 +205,12 @@ public:
     void SetColor(bool target) { colorTarget = target; }
     void SetSkillTarget(bool on) { skillTarget = on; }
     void SetBlockColor(engine::Color c) { blockColor = c; }
-    void SetActiveBattleChInfoComponent(bool job, bool rest) {
-        jobIconActive = job;
-        restMarkActive = rest;
-    }
-    void UnitSayDisable() { balloonShown = false; }
+    void SetActiveBattleChInfoComponent(bool job, bool rest);
+    void UnitSayDisable();
     engine::Vector3 GetCenterPosition() const;
 
 private:
+    void AddUITag();
     // The death routine's step (0: not running) and the time before the next one.
     int32_t deathStep_ = 0;
     float deathWait_ = 0.0f;
@@ -248,8 +270,9 @@ private:
     GameLogic_Client& client_;
 };
 
-// The story row of a unit (a monster's through its own unit row); none without one.
-std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster);
+// The story row of a unit: a monster's through its own unit row, a unit in costume (id > 0) the
+// costume's, else the unit's; none without the row.
+std::optional<::UnitStoryMetaData> UnitStoryOf(int32_t unitId, bool isMonster, int32_t costumeId = 0);
 // The line key of a dialogue type in a story row; pick chooses among the waiting lines.
 std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& story, uint32_t pick);
 

@@ -9,6 +9,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "data/qoLocalization.h"
@@ -293,6 +294,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         SetUp(ToInt(detail));
         return;
     }
+    if (step == "tUITag") {
+        // The game start shows the units' icons.
+        if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(true);
+        return;
+    }
     if (step == "UICutScene_Storymode.StartConversation") {
         // The conversation being played is the current command's.
         GameLogic_Client* client = Client();
@@ -349,8 +355,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     } else if (step == "ResetAttackLine") {
         input_->ResetAttackLine();
     } else if (step == "SetUnitSkillActive") {
-        if (detail.find("false") != std::string_view::npos)
-            input_->SetActiveUnitSkillActive(Unit(ToInt(detail)), false);
+        if (detail.find("false") != std::string_view::npos) {
+            Model_Unit* unit = Unit(ToInt(detail));
+            if (unit) unit->SetUnitSkillActive(false);
+            input_->SetActiveUnitSkillActive(unit, false);
+        }
     } else if (step == "DoAfterTurnUI") {
         registry_->SetUnitBackLight();
     }

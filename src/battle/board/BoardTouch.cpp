@@ -242,6 +242,8 @@ UnitDragDropSkill::~UnitDragDropSkill() {
 }
 
 
+engine::Camera* UnitDragDropSkill::BoardCamera() const { return boardCamera ? boardCamera : TouchCamera(); }
+
 bool UnitDragDropSkill::MayDrag() const {
     if (!controller || !controller->Live() || skill == 0) return false;
     GameLogic_Client* client = controller->Client();
@@ -286,7 +288,7 @@ void UnitDragDropSkill::OnDrag(engine::Vector2 delta) {
     const engine::Vector2 p = TouchPoint();
     const engine::Vector3 screen = cam->WorldToScreenPoint(transform()->position());
     transform()->set_position(cam->ScreenToWorldPoint({p.x, p.y, screen.z}));
-    if (Model_Block* block = BlockUnderPoint(cam, p)) controller->OnDragOnBlock(block);
+    if (Model_Block* block = BlockUnderPoint(BoardCamera(), p)) controller->OnDragOnBlock(block);
 }
 
 void UnitDragDropSkill::OnDragEnd() {
@@ -307,7 +309,7 @@ void UnitDragDropSkill::OnClickSurface(engine::GameObject* surface) {
         Model_Block* block = nullptr;
         // The card itself lies under the finger while it is dragged: look at the board below.
         if (surface != gameObject()) block = BlockOfSurface(surface);
-        if (!block) block = BlockUnderPoint(TouchCamera(), TouchPoint());
+        if (!block) block = BlockUnderPoint(BoardCamera(), TouchPoint());
         if (!block) {
             controller->OnDragUpOutSide();
         } else if (Model_Unit* on = block->UnitOnBlock(); on && !on->IsDestroy) {

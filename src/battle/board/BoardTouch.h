@@ -77,6 +77,9 @@ public:
     static UnitDragDropSkill* lastdrag;
 
     BattleUIController* controller = nullptr;
+    // The camera the board is drawn by, for a card drawn by another (the HUD's hand); unset, the
+    // camera that took the touch.
+    engine::Camera* boardCamera = nullptr;
     // The card's origin id in the immediate state (0: an empty slot).
     int32_t skill = 0;
     int32_t SkilllOrigin = 1;
@@ -97,9 +100,10 @@ public:
     static void LastDragRelease();
     static void LastDragCancel();
 
-private:
+protected:
     bool MayDrag() const;
     void EndDrag();
+    engine::Camera* BoardCamera() const;
 };
 
 class BlockEvent : public engine::Behaviour, public engine::ui::UIEventHandler {

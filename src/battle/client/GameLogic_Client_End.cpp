@@ -89,6 +89,8 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
             break;
         case GameMode::WeeklyDungeon:
             r.Request = "SendWeeklyBattleEnd";
+            // The stars this battle earned (not the stage's best so far).
+            r.Score = isWin ? GetStarCondition(total_.Setup().WeeklyStars) : 0;
             break;
         case GameMode::CharacterPve:
             r.Request = "SendCharStoryBattleEnd";

@@ -80,6 +80,8 @@ struct BattleClientSetup {
         std::vector<StarCondition> HardStars;
     };
     std::optional<StoryStage> Story;
+    // The weekly dungeon's star conditions (the pause panel shows them, the end scores them).
+    std::vector<StarCondition> WeeklyStars;
     // The story stage row's isAutoMode for an AI id; none without a row.
     std::function<std::optional<bool>(int32_t aiID)> StoryAutoAllowed;
     // The daily dungeon's extra battle info: buffs of the player's units, units carried over.

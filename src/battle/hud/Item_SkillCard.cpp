@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/hud/HudSkillFace.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
 #include "data/qoLocalization.h"
@@ -33,6 +34,8 @@ void Item_SkillCard::InitSetting(const BattleCommon::SkillCommonData& skill, boo
     if (auto* name = label_SkillName.get())
         name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
     if (auto* cost = label_SkillAP.get()) cost->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : "");
+    pictures = battle_hud::SkillPicturesOf(skill.skillData ? skill.skillData->ID : 0);
+    battle_hud::ShowSkillPictures(pictures, texture_Skill.get(), texture_Frame.get(), texutre_TypeIcon.get());
     if (GameObject* mark = obj_Imprinting.get()) mark->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 // A card face in the skill information panel.
 #pragma once
 
+#include "battle/hud/HudSkillFace.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::ui::UITexture> texture_Frame, texutre_TypeIcon, texture_SymbolIcon, texture_Skill;
     engine::Ref<engine::GameObject> obj_Imprinting;
     engine::Ref<engine::ui::UITexture> tex_Imprinting;
+    // The names of the face's pictures.
+    battle_hud::SkillPictures pictures;
     // Whether the face was filled for the battle (in-game) look.
     bool InGame = false;
 

@@ -4,15 +4,22 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/board/BattleUIController.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/board/BoardTouch.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
 #include "core/HookRegistry.h"
+#include "battle/hud/HudSkillFace.h"
+#include "engine/Physics.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 
 using BattleCommon::CardSkillInfo;
 using engine::GameObject;
@@ -90,6 +97,48 @@ void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction dire
     clipDirection = direction;
 }
 
+void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
+    const auto* rules = card && card->Skill ? card->Skill->skillData.get() : nullptr;
+    const battle_hud::SkillPictures pictures = battle_hud::SkillPicturesOf(rules ? rules->ID : 0);
+    iconName = pictures.icon;
+    frameName = pictures.frame;
+    typeIconName = pictures.typeIcon;
+    battle_hud::ShowSkillPictures(pictures, Skill_Icon, Frame, TypeIcon);
+    if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
+}
+
+// ---- UIHandCardDrag ------------------------------------------------------------------------------
+
+void UIHandCardDrag::OnPress(bool isPressed) {
+    if (!isPressed || !slot) return;
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetClickDepth(slot->SkilllOrigin);
+}
+
+void UIHandCardDrag::OnDragStart() {
+    UnitDragDropSkill::OnDragStart();
+    if (!dragging || !slot) return;
+    slot->isDraggingEnd = false;
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) {
+        hand->OriginRotateActive(slot->SkilllOrigin);
+        hand->SetClickDepth(slot->SkilllOrigin);
+    }
+}
+
+void UIHandCardDrag::OnDragEnd() {
+    if (!dragging || !slot) {
+        UnitDragDropSkill::OnDragEnd();
+        return;
+    }
+    const int32_t origin = slot->SkilllOrigin;
+    UnitDragDropSkill::OnDragEnd();
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    if (!hand) return;
+    if (slot->SkilllOrigin == origin)
+        hand->OriginPosActive(origin);
+    else  // the card left the hand while it was dropped
+        transform()->set_localPosition(hand->vInitPos);
+}
+
 // ---- UIBattleCardSkill ---------------------------------------------------------------------------
 
 UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
@@ -102,8 +151,19 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* slotGo = UITools::AddChild(attach, std::to_string(i));
         auto* slot = slotGo->AddComponent<UIBattleCardSlot>();
+        // The card takes touches over its whole face; the pictures on it take none.
+        auto* box = slotGo->AddComponent<engine::BoxCollider>();
+        box->size = {150.0f, 210.0f, 1.0f};
+        slot->Frame = Build::Texture(*slotGo, "Frame", 150, 210, 0);
+        slot->Skill_Icon = Build::Texture(*slotGo, "Skill_Icon", 140, 140, 1);
+        slot->TypeIcon = Build::Texture(*slotGo, "TypeIcon", 40, 40, 2);
+        slot->LabelAPPoint = Build::Label(*slotGo, "LabelAPPoint", "", 24);
+        slot->LabelAPPoint->transform()->set_localPosition({-55.0f, 85.0f, 0.0f});
+        slot->TypeIcon->transform()->set_localPosition({55.0f, 85.0f, 0.0f});
         slot->Lock = Build::Sprite(*slotGo, "Lock", "card_lock", 120, 170, 13)->gameObject();
         slot->Lock->SetActive(false);
+        slot->drag = slotGo->AddComponent<UIHandCardDrag>();
+        slot->drag->slot = slot;
         slotGo->transform()->set_localPosition(hand->vInitPos);
         hand->CardSlots.push_back(slot);
     }
@@ -361,6 +421,13 @@ engine::Routine UIBattleCardSkill::AddSkill(std::shared_ptr<CardSkillInfo> card)
     }
     UIBattleCardSlot* slot = CardSlots[slotIndex];
     slot->skill = card;
+    slot->SetFace(card.get());
+    if (UIHandCardDrag* drag = slot->drag) {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        drag->controller = board ? board->Input() : nullptr;
+        drag->boardCamera = board ? board->BoardCamera() : nullptr;
+        drag->skill = card->OriginID;
+    }
     FlyCard(slotIndex, card->OriginID);
     slot->touchable = true;
     Cards[card->OriginID] = slot;
@@ -395,6 +462,7 @@ GameObject* UIBattleCardSkill::FlyCard(int32_t slot, int32_t originId) {
     SetDefaultTotalDepth();
     row->SkilllOrigin = originId;
     SetAnimEndEvet();
+    PlaceAtFan();
     return row->gameObject();
 }
 
@@ -450,6 +518,12 @@ void UIBattleCardSkill::FireSkillCardPos(int32_t originId, PosType place) {
         if (s->SkilllOrigin > 1) ++count;
         if (s->SkilllOrigin != originId) continue;
         s->touchable = false;
+        if (UIHandCardDrag* drag = s->drag) {
+            if (BattleClient::Board::UnitDragDropSkill::lastdrag == drag)
+                BattleClient::Board::UnitDragDropSkill::LastDragCancel();
+            drag->skill = 0;
+        }
+        s->SetFace(nullptr);
         s->StopClip();
         s->transform()->set_localPosition(vInitPos);
         s->transform()->set_localRotation(engine::Quaternion::identity());
@@ -487,6 +561,7 @@ void UIBattleCardSkill::SetFireCardDetail(PosType place, int32_t countBefore) {
         move(PosType::Right, PosType::RightHalf, CardAniType::CardRightHalfToRight, 2, Direction::Reverse);
     }
     SetDefaultTotalDepth();
+    PlaceAtFan();
 }
 
 void UIBattleCardSkill::OriginPosActive(int32_t originId) {
@@ -521,6 +596,22 @@ void UIBattleCardSkill::OriginPosActive(int32_t originId) {
     } else if (n == 1) {
         t->set_localPosition(vCenter);
     }
+}
+
+void UIBattleCardSkill::OriginRotateActive(int32_t originId) {
+    for (std::size_t i = 0; i < CardSlots.size(); ++i) {
+        UIBattleCardSlot* s = CardSlots[i];
+        if (!s) continue;
+        Debug::Log("OriginRotateActive => " + std::to_string(i) + " | 0 | " + std::to_string(originId), DLogType::Log);
+        if (s->SkilllOrigin != originId) continue;
+        s->transform()->set_rotation(engine::Quaternion::identity());
+        return;
+    }
+}
+
+void UIBattleCardSkill::PlaceAtFan() {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->Holds() && s->pType != PosType::None) OriginPosActive(s->SkilllOrigin);
 }
 
 void UIBattleCardSkill::OriginPosActiveAll() {

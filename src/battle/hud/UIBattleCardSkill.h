@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardTouch.h"
 #include "battle/hud/BattlePanel.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -23,6 +24,25 @@ class CardSkillInfo;
 }
 
 class UIBattleCardSkill;
+class UIBattleCardSlot;
+
+namespace engine::ui {
+class UILabel;
+class UITexture;
+}  // namespace engine::ui
+
+// The drag item of a hand slot: the board's card drag (a card dropped on a valid target is
+// played, dropped elsewhere it goes back), with the hand's fan kept in order around it. Presses
+// and taps are the slot's own (its trigger reports them to the input controller), so the item
+// adds none of its own.
+class UIHandCardDrag : public BattleClient::Board::UnitDragDropSkill {
+public:
+    UIBattleCardSlot* slot = nullptr;
+    void OnPress(bool isPressed) override;
+    void OnClick() override {}
+    void OnDragStart() override;
+    void OnDragEnd() override;
+};
 
 // One slot of the hand: the card it holds and its place in the fan.
 class UIBattleCardSlot : public engine::MonoBehaviour {
@@ -58,11 +78,20 @@ public:
     bool cardEffect = false;
     bool front = false;
     engine::GameObject* Lock = nullptr;
+    // The card's face: its frame, icon, type icon and cost; the pictures' names stand beside them.
+    engine::ui::UITexture* Frame = nullptr;
+    engine::ui::UITexture* Skill_Icon = nullptr;
+    engine::ui::UITexture* TypeIcon = nullptr;
+    engine::ui::UILabel* LabelAPPoint = nullptr;
+    std::string iconName, frameName, typeIconName;
+    UIHandCardDrag* drag = nullptr;
 
     bool Holds() const { return SkilllOrigin > 1; }
     bool Locked() const { return Lock && Lock->activeSelf(); }
     void SetLock(bool on);
     void SetupPlay(CardAniType type, int32_t value, Direction direction);
+    // The face of the card in the slot (cleared without one).
+    void SetFace(const BattleCommon::CardSkillInfo* card);
     void StopClip() { clip.clear(); }
 };
 
@@ -130,6 +159,10 @@ public:
     void FireSkillCardPos(int32_t originId, PosType place);
     void SetFireCardDetail(PosType place, int32_t countBefore);
     void OriginPosActive(int32_t originId);
+    // The dragged card stands straight.
+    void OriginRotateActive(int32_t originId);
+    // Every held card at its place in the fan (where its last clip leaves it).
+    void PlaceAtFan();
     void OriginPosActiveAll();
     void SetClickDepth(int32_t originId);
     void SetDefaultTotalDepth();

@@ -1,14 +1,17 @@
-// The battle HUD's scrolling log: one row per record of the battle, newest at the bottom, the
-// player's rows on one side and the enemy's on the other. Opened from the option bar; while it
-// is open new records appear as they are written and the view follows the newest row unless
-// the stick toggle says otherwise.
+// The battle HUD's scrolling log: one row per record of the board's battle log (the one list of
+// records, written by the commands), newest at the bottom, the player's rows on one side and the
+// enemy's on the other. Opened from the option bar; while it is open new records and their
+// details appear as they are written and the view follows the newest row unless the stick
+// toggle says otherwise.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/board/BattleLog.h"
 #include "battle/hud/BattlePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -17,28 +20,6 @@
 #include "engine/ui/UIScrollView.h"
 
 namespace BattleClient {
-
-// The kinds of log records.
-enum class LogType : int32_t {
-    Attack = 0,
-    ReAttack = 1,
-    LeaderSkill = 2,
-    UnitSkill = 3,
-    BuffBlock = 7,
-    TurnChange = 9,
-    Trap = 10,
-    MagneticField = 11,
-};
-
-// One record of the battle log as the panel shows it.
-struct LogInfo {
-    LogType mType = LogType::TurnChange;
-    bool MyTeam = false;
-    // Turn records: the turn text ("3/10", with the sudden-death text in front).
-    std::string szTurnCount;
-    // The number of detail entries (attack rows size their background by it).
-    int32_t DetailCount = 0;
-};
 
 // Row sizes: the attack row's background and selection heights by its number of details, and
 // the heights of a skill row and a trap row by lines and icons with and without an amount.
@@ -50,12 +31,12 @@ std::string StatIconOf(int32_t statClass);
 // A skill name on one line: every two-character "\n" sequence removed.
 std::string OneLineName(std::string_view name);
 
-class UIBattleLog : public BattlePanel<UIBattleLog> {
+class UIBattleLog : public BattlePanel<UIBattleLog>, public IBattleLogPanel {
 public:
     static constexpr bool kKeepWhenHidden = true;
 
     struct LogListItemObject {
-        LogInfo Info;
+        const LogInfo* Info = nullptr;
         engine::Ref<engine::GameObject> g;
     };
 
@@ -63,11 +44,11 @@ public:
     engine::Ref<engine::ui::UIScrollView> pView;
     engine::Ref<engine::ui::UITable> pTable;
     engine::Vector3 vPos;
+    // Where the unit and skill information panels open for a held row.
+    engine::Ref<engine::GameObject> tSkillCardPoint, tUnitCardPoint;
     bool isPress = false;
     bool isStick = true;
     std::vector<LogListItemObject> LogListItemObjects;
-    // The records of this battle, in the order they were written.
-    std::vector<LogInfo> Records;
 
     static UIBattleLog* Build(engine::GameObject& parent);
     // Shows or hides the log's visible root (rebuilding the rows when shown).
@@ -78,10 +59,27 @@ public:
     void SetStick();
     void Setting();
     void SetPos();
-    // A record is written: kept, and shown at once while the panel is open.
-    void AddLog(const LogInfo& info);
-    void AddTurnLog(bool myTurn, std::string_view turnText);
-    void AddData(const LogInfo& info);
+    // The running battle's log (the board's); null outside a battle.
+    static LogController* Source();
+
+    // The log's records reach the panel while it is open.
+    bool IsOpen() const override;
+    void AddData(const LogInfo& info) override;
+    // A held row: the unit it names (by its battle id) or the skill it used, released: closed.
+    void OnUnitInfo(bool pressed, int32_t originID);
+    void OnSkillInfo(bool pressed, std::shared_ptr<const BattleCommon::SkillCommonData> skill, int32_t originID);
+    void SetAddAdditionalLog(const LogInfo& info) override;
+
+protected:
+    void OnPanelDisable() override;
+
+private:
+    void Attach();
+    // The row's detail lines under its shown half.
+    void FillDetails(engine::GameObject* row, const LogInfo& info);
+    // Holding a row opens what it tells of (the unit or the skill).
+    void BindRowPress(engine::GameObject* row, const LogInfo& info);
+    void AfterRowsChanged();
 };
 
 }  // namespace BattleClient

@@ -683,8 +683,7 @@ void UIBattleOption::MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t c
     SetText(label_TotalTurn, text);
     SetText(label_EnemyTurn, text);
     LastTurnLog = curPhase == 1 || curPhase == 2 ? text : qoLocalization::Get("Txt_SuddenDeath") + text;
-    if (UIBattleLog* log = UIBattleLog::GetInst())
-        log->AddTurnLog(client ? client->IsMyTurnC() : isMyturn, LastTurnLog);
+    // The turn's record is the board's battle log's (written at the same turn change).
     bEndTurn = false;
     if (!isFirstTurn || !isMyturn) {
         Restart(obj_Fx_Turn);

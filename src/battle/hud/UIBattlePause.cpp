@@ -113,11 +113,12 @@ void UIBattlePause::Initialize() {
     Show(obj_WinCondition, true);
     GameLogic_Total& total = client->Total();
     const auto& story = total.Setup().Story;
-    if (total.Mode() == GameMode::StoryPvE && story && story->Hard) {
+    const bool hard = total.Mode() == GameMode::StoryPvE && story && story->Hard;
+    if (hard || total.Mode() == GameMode::WeeklyDungeon) {
         if (auto* desc = label_WinDesc.get()) desc->gameObject()->SetActive(false);
         Show(obj_StarCondition, true);
         if (auto* title = label_WinTitle.get()) title->set_text(qoLocalization::Get("Txt_Adventure_Get_Star_Condition"));
-        const auto& rows = story->HardStars;
+        const auto& rows = hard ? story->HardStars : total.Setup().WeeklyStars;
         if (!rows.empty())
             for (std::size_t i = 0; i < obj_StarDescs.size(); ++i) {
                 Show(obj_StarDescs[i], i < rows.size());

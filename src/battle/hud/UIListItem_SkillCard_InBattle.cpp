@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUserInfo.h"
@@ -182,6 +183,10 @@ void UIListItem_SkillCard_InBattle::SetFace(const BattleCommon::SkillCommonData&
         name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
     if (auto* cost = LabelAPPoint.get()) cost->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : "");
     if (auto* level = label_Level.get()) level->set_text(std::to_string(skill.level));
+    // The card carries no frame of its own.
+    pictures = battle_hud::SkillPicturesOf(skill.skillData ? skill.skillData->ID : 0);
+    pictures.frame.clear();
+    battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), nullptr, TypeIcon.get());
     Show(obj_Imprinting, false);
 }
 

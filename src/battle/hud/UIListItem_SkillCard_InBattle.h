@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -51,6 +52,8 @@ public:
     engine::Ref<engine::ui::UIPanel> pPanel, pNoScrollViewPanel, Depth_HighPanel;
     engine::Ref<engine::ui::UIWidget> LockDepth;
     engine::Ref<engine::ui::UITexture> TypeIcon, SymbolIcon;
+    // The names of the face's pictures.
+    battle_hud::SkillPictures pictures;
     engine::Ref<engine::GameObject> obj_Imprinting;
     engine::Ref<engine::ui::UILabel> label_Level;
     engine::Ref<qoPlaySound> tSound;

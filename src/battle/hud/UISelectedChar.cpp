@@ -1,6 +1,8 @@
 #include "battle/hud/UISelectedChar.h"
 
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UISkill_Info.h"
+#include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
@@ -35,6 +37,10 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
         p->chTypes2.push_back(UITools::AddChild(p->Obj, "chType2_" + std::to_string(i + 1)));
     }
     p->gUnitSKillGrade = UITools::AddChild(p->Obj, "gUnitSKillGrade");
+    p->tex_Job = Build::Texture(*p->Obj, "tex_Job", 50, 50, 2);
+    p->tex_Job->transform()->set_localPosition({-120.0f, -70.0f, 0.0f});
+    p->tex_SkillIcon = Build::Texture(*p->Obj, "tex_SkillIcon", 60, 60, 2);
+    p->tex_SkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
     p->Class_Info = UITools::AddChild(root, "Class_Info");
     p->Class_Info->SetActive(false);
     p->skillInfo = UIBattleSkillInfo::Make(*root);
@@ -85,11 +91,36 @@ void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
         const int32_t grade = unit->CurrentInfo ? unit->CurrentInfo->Grade : 0;
         Show(gUnitSKillGrade, grade >= 1);
         if (skillInfo && start->UnitSkill) skillInfo->SetSkillInfo(start->UnitSkill->Skill.get(), unit, "None");
+        const auto* skill = start->UnitSkill && start->UnitSkill->Skill ? start->UnitSkill->Skill->skillData.get() : nullptr;
+        skillIconName = battle_hud::SkillPicturesOf(skill ? skill->ID : 0).icon;
+        battle_hud::ShowPicture(tex_SkillIcon, "icon", skillIconName);
     }
     Show(Obj, true);
 }
 
+std::string UISelectedChar::JobIconName(int32_t jobType) {
+    using Job = BattleCommon::UnitJobType;
+    switch (static_cast<Job>(jobType)) {
+        case Job::Warrior:
+            return "Icon_Job_Warrior";
+        case Job::Berserker:
+            return "Icon_Job_Berserker";
+        case Job::Thief:
+            return "Icon_Job_Thief";
+        case Job::Archer:
+            return "Icon_Job_Archer";
+        case Job::Wizard:
+            return "Icon_Job_Wizard";
+        case Job::Knight:
+            return "Icon_Job_Knight";
+        default:
+            return "Icon_Job_Leader";
+    }
+}
+
 void UISelectedChar::SetChJob(int32_t jobType) {
+    jobIconName = JobIconName(jobType);
+    battle_hud::ShowPicture(tex_Job, "icon", jobIconName);
     for (std::size_t i = 0; i < chTypes.size(); ++i) {
         const bool on = static_cast<int32_t>(i) == jobType - 1;
         Show(chTypes[i], on);

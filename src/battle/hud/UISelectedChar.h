@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/hud/BattlePanel.h"
@@ -13,7 +14,8 @@ class BattleUnitInfo;
 }
 namespace engine::ui {
 class UILabel;
-}
+class UITexture;
+}  // namespace engine::ui
 class UIBattleSkillInfo;
 
 class UISelectedChar : public BattlePanel<UISelectedChar> {
@@ -27,6 +29,12 @@ public:
     engine::GameObject* Skill_Info = nullptr;
     UIBattleSkillInfo* skillInfo = nullptr;
     engine::GameObject* gUnitSKillGrade = nullptr;
+    // The job picture and the unit skill's icon, with their names.
+    engine::ui::UITexture* tex_Job = nullptr;
+    engine::ui::UITexture* tex_SkillIcon = nullptr;
+    std::string jobIconName, skillIconName;
+    // The job picture's name: "Icon_Job_" with the job's name ("Leader" for none).
+    static std::string JobIconName(int32_t jobType);
     engine::GameObject* obj_Mesh = nullptr;
     int32_t figureLoads = 0;
     bool _onPopup = false;

@@ -1,6 +1,7 @@
 #include "battle/hud/UISkill_Info.h"
 
 #include "battle/board/BossSkillSetComponent.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleOption.h"
 
 #include "battle/rules/BattleTables.h"
@@ -107,6 +108,7 @@ UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
     info->label_SkillStep = Build::Label(*root, "label_SkillStep", "", 20, 100);
     info->label_UnitDesc = Build::Label(*root, "label_UnitDesc", "", 20, 400);
     info->gGrade = UITools::AddChild(root, "gGrade");
+    info->texture_SkillIcon = Build::Texture(*root, "texture_SkillIcon", 80, 80, 1);
     return info;
 }
 
@@ -120,6 +122,10 @@ void UIBattleSkillInfo::SetSkillInfo(const BattleCommon::SkillCommonData* skill,
     const int32_t grade = unit && unit->CurrentInfo ? unit->CurrentInfo->Grade : 0;
     Show(gGrade, grade >= 1);
     skillIcon = skill->skillData ? skill->skillData->ID : 0;
+    skillIconName = battle_hud::SkillPicturesOf(skillIcon).icon;
+    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
+    if (texture_SkillIcon && !texture_SkillIcon->mainTexture)
+        Debug::Log("<color=red>textureName = >" + skillIconName + "</color>", DLogType::Log);
 }
 
 // ---- UIListItem_BossSpell ------------------------------------------------------------------------
@@ -130,6 +136,7 @@ UIListItem_BossSpell* UIListItem_BossSpell::Make(GameObject* parent, const Battl
     item->obj_Passive = UITools::AddChild(root, "obj_Passive");
     item->obj_Active = UITools::AddChild(root, "obj_Active");
     item->label_ActiveCount = Build::Label(*root, "label_ActiveCount", "", 20, 60);
+    item->tex_Icon = Build::Texture(*root, "tex_Icon", 80, 80, 1);
     auto* trigger = root->AddComponent<UIPressTrigger>();
     trigger->onPress.push_back({item, &UIListItem_BossSpell::TooltipOn});
     trigger->onRelease.push_back({item, &UIListItem_BossSpell::TooltipOff});
@@ -144,6 +151,8 @@ void UIListItem_BossSpell::Initialize(const BattleCommon::UnitSkillInfo* s) {
     Show(obj_Passive, passive);
     Show(obj_Active, !passive);
     if (label_ActiveCount) label_ActiveCount->set_text(row ? std::to_string(row->ActionValue()) : std::string());
+    iconName = battle_hud::SkillPicturesOf(row && row->skillData ? row->skillData->ID : 0).icon;
+    battle_hud::ShowPicture(tex_Icon, "icon", iconName);
 }
 
 namespace {

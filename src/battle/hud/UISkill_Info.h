@@ -18,7 +18,8 @@ class UnitSkillInfo;
 }  // namespace BattleCommon
 namespace engine::ui {
 class UILabel;
-}
+class UITexture;
+}  // namespace engine::ui
 
 class UISkill_Info : public BattlePanel<UISkill_Info> {
 public:
@@ -49,6 +50,9 @@ public:
     engine::GameObject* gGrade = nullptr;
     std::string uUnitRarity;
     int32_t skillIcon = 0;
+    // The skill's icon and its name.
+    engine::ui::UITexture* texture_SkillIcon = nullptr;
+    std::string skillIconName;
 
     static UIBattleSkillInfo* Make(engine::GameObject& parent);
     void SetSkillInfo(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo* unit,
@@ -60,6 +64,9 @@ public:
     engine::GameObject* obj_Passive = nullptr;
     engine::GameObject* obj_Active = nullptr;
     engine::ui::UILabel* label_ActiveCount = nullptr;
+    // The boss skill's icon and its name.
+    engine::ui::UITexture* tex_Icon = nullptr;
+    std::string iconName;
     const BattleCommon::UnitSkillInfo* skill = nullptr;
     // Set: shows the tooltip instead of the option bar's boss panel.
     std::function<void(bool, const BattleCommon::UnitSkillInfo*)> tooltip;

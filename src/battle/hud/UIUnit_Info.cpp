@@ -4,18 +4,22 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
+#include "battle/rules/AbStateInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "ui/widgets/UITooltips.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -37,7 +41,12 @@ void BuildUnitInfo(GameObject& root) {
     p->label_UnitName = Build::Label(*p->body, "label_UnitName", "", 24, 300);
     p->label_SkillName = Build::Label(*p->body, "label_SkillName", "", 22, 300);
     p->label_UnitDesc = Build::Label(*p->body, "label_UnitDesc", "", 20, 380);
+    p->texture_SkillIcon = Build::Texture(*p->body, "texture_SkillIcon", 80, 80, 1);
     p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
+    p->tr_Tooltip_Left = UITools::AddChild(p->body, "tr_Tooltip_Left");
+    p->tr_Tooltip_Left->transform()->set_localPosition({-420.0f, 150.0f, 0.0f});
+    p->tr_Tooltip_Right = UITools::AddChild(p->body, "tr_Tooltip_Right");
+    p->tr_Tooltip_Right->transform()->set_localPosition({420.0f, 150.0f, 0.0f});
     p->HpStat = UIListItem_Stat::Make(EUtil::StatType::HP, p->body);
     p->ApStat = UIListItem_Stat::Make(EUtil::StatType::AP, p->body);
     p->body->SetActive(false);
@@ -77,6 +86,66 @@ void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* uni
 void UIUnit_Info::WaitAndOpen() {
     if (!_active) return;
     Show(body, true);
+    const BattleCommon::UnitCommonInfo* info = _unit ? _unit->CurrentInfo.get() : nullptr;
+    if (!info) return;
+    SetTooltip(info->UnitSkill ? info->UnitSkill->Skill : nullptr, info->AbStates, info->Pos() > 10);
+}
+
+std::vector<SkillToolTipData> UIUnit_Info::TooltipRows(const BattleCommon::SkillCommonData* skill,
+                                                       const AbStates* current) {
+    std::vector<SkillToolTipData> rows;
+    const auto add = [&rows](const BattleCommon::AbStateCommonData* state) {
+        if (!state) return;
+        // The explanation's id is the client table's, by the state's id.
+        const std::optional<SkillAbStateData> row = SkillDataBase::I().GetSkillAbStateData(state->ID());
+        const std::optional<SkillToolTipData> tip =
+            row && row->SkillToolTip ? SkillDataBase::I().GetSkillToolTipData(row->SkillToolTip) : std::nullopt;
+        if (!tip) return;
+        for (const SkillToolTipData& r : rows)
+            if (r.ID == tip->ID && r.Name == tip->Name && r.Desc == tip->Desc && r.Icon == tip->Icon) return;
+        rows.push_back(*tip);
+    };
+    if (skill && skill->groupCommonData) {
+        for (const auto& state : skill->groupCommonData->abStateData) {
+            if (!state) continue;
+            add(state.get());
+            if (state->addOptionAbStateGroup)
+                for (const auto& extra : state->addOptionAbStateGroup->abStateData) add(extra.get());
+        }
+    }
+    if (current)
+        for (const auto& state : *current)
+            if (state) add(state->Data.get());
+    return rows;
+}
+
+void UIUnit_Info::ClearTooltips() {
+    for (GameObject* side : {tr_Tooltip_Left, tr_Tooltip_Right}) {
+        if (!side) continue;
+        engine::Transform* t = side->transform();
+        while (t->childCount() > 0) engine::Object::DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
+    }
+    tooltip = nullptr;
+}
+
+void UIUnit_Info::SetTooltip(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left) {
+    ClearTooltips();
+    if (tooltipRoutine) StopCoroutine(tooltipRoutine);
+    tooltipRoutine = StartCoroutine(TooltipProc(std::move(skill), std::move(current), left));
+}
+
+engine::Routine UIUnit_Info::TooltipProc(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current,
+                                         bool left) {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    tooltipRoutine = {};
+    const std::vector<SkillToolTipData> rows = TooltipRows(skill.get(), &current);
+    if (rows.empty()) co_return;
+    GameObject* side = left ? tr_Tooltip_Left : tr_Tooltip_Right;
+    if (!side) co_return;
+    tooltip = UITooltips::Make(side->transform(), rows, engine::ui::Pivot::Top, engine::ui::Pivot::Bottom,
+                               engine::ui::UITable::Direction::Down, false);
+    CFunc::ChangeLayerAllChild(side, 22, false, true);
 }
 
 bool UIUnit_Info::Shown() const {
@@ -93,6 +162,7 @@ engine::Vector2 UIUnit_Info::Offset(int32_t pos, int32_t w, float frameWidth, fl
 }
 
 void UIUnit_Info::SetPosition(const BattleCommon::BattleUnitInfo* unit) {
+    ClearTooltips();
     if (!unit || !unit->CurrentInfo) return;
     BattleClient::GameLogic_Client* c = Client();
     const int32_t w = c && c->BattleInfoDirect ? c->BattleInfoDirect->MapData.BlockCountX : 5;
@@ -130,6 +200,8 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
     ++showIndex;
     shownSkillID = skill && skill->skillData ? skill->skillData->ID : 0;
+    skillIconName = battle_hud::SkillPicturesOf(shownSkillID).icon;
+    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
     if (skill && skill->skillData) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
         if (label_UnitDesc) label_UnitDesc->set_text(qoLocalization::Get(skill->skillData->DescID));

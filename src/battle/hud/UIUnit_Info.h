@@ -5,20 +5,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/hud/BattlePanel.h"
+#include "data/SkillDataBase.h"
+#include "engine/Routine.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;
 class SkillCommonData;
+class UnitAbStateInfo;
 }  // namespace BattleCommon
 namespace engine::ui {
 class UILabel;
-}
+class UITexture;
+}  // namespace engine::ui
 class UIListItem_Stat;
 class UIListItem_BuffInfo;
+class UITooltips;
 
 class UIUnit_Info : public BattlePanel<UIUnit_Info> {
 public:
@@ -37,7 +43,14 @@ public:
     engine::ui::UILabel* label_UnitName = nullptr;
     engine::ui::UILabel* label_SkillName = nullptr;
     engine::ui::UILabel* label_UnitDesc = nullptr;
+    // The shown skill's icon and its name.
+    engine::ui::UITexture* texture_SkillIcon = nullptr;
+    std::string skillIconName;
     engine::GameObject* grid_ListItemBuff = nullptr;
+    // The parents of the skill's tooltip on either side of the card, and the tooltip itself.
+    engine::GameObject* tr_Tooltip_Left = nullptr;
+    engine::GameObject* tr_Tooltip_Right = nullptr;
+    UITooltips* tooltip = nullptr;
     std::vector<engine::GameObject*> _listBuffInfo;
     UIListItem_Stat* HpStat = nullptr;
     UIListItem_Stat* ApStat = nullptr;
@@ -63,6 +76,17 @@ public:
     void Init();
     void Clear();
 
+    using AbStates = std::vector<std::shared_ptr<BattleCommon::UnitAbStateInfo>>;
+    // The tooltip rows of a skill's ability states (with their add-option groups' states right
+    // after each), then of the given current states, each row once; empty when there is nothing.
+    static std::vector<SkillToolTipData> TooltipRows(const BattleCommon::SkillCommonData* skill,
+                                                     const AbStates* current);
+    // Clears both sides and builds the tooltip two frames later on the chosen side.
+    void SetTooltip(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left);
+    engine::Routine TooltipProc(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left);
+
 private:
+    void ClearTooltips();
     const BattleCommon::BattleUnitInfo* _unit = nullptr;
+    engine::Coroutine tooltipRoutine;
 };

@@ -35,13 +35,29 @@ constexpr float kTopUnitBallonCorrectY = -50;
 }  // namespace
 
 UI_Icon_Char* UI_Icon_Char::Make(GameObject& parent) {
-    GameObject* root = UITools::AddChild(&parent, "UI_Icon_Char");
+    return Fill(*UITools::AddChild(&parent, "UI_Icon_Char"));
+}
+
+namespace {
+// The template the board's units get their icon from (UI::AddUITag).
+[[maybe_unused]] const bool kIconTemplate = [] {
+    engine::Templates::Register(std::string(UI_Icon_Char::kTemplate), [](GameObject& root) { UI_Icon_Char::Fill(root); });
+    return true;
+}();
+}  // namespace
+
+UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
+    GameObject* root = &rootObject;
     auto* icon = root->AddComponent<UI_Icon_Char>();
     icon->StatInfo = UITools::AddChild(root, "StatInfo");
     icon->HPLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::HP,
                                            UIBattleUnitStat::StatColorChangeType::ThreeColor);
     icon->APLabel = UIBattleUnitStat::Make(*icon->StatInfo, EUtil::StatType::AP,
                                            UIBattleUnitStat::StatColorChangeType::ThreeColor);
+    // The figures under the unit: AP on the left, HP on the right.
+    icon->StatInfo->transform()->set_localPosition({0.0f, -44.0f, 0.0f});
+    icon->APLabel->transform()->set_localPosition({-26.0f, 0.0f, 0.0f});
+    icon->HPLabel->transform()->set_localPosition({26.0f, 0.0f, 0.0f});
     icon->spr_AP = UITools::AddChild(icon->StatInfo, "spr_AP");
     icon->spr_HP = UITools::AddChild(icon->StatInfo, "spr_HP");
     icon->AttackInfo = UITools::AddChild(root, "AttackInfo");

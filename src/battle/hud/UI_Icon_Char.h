@@ -72,6 +72,8 @@ public:
 
     // The icon with its widgets under parent (the UI root's unit tag node).
     static UI_Icon_Char* Make(engine::GameObject& parent);
+    // The icon's component and widgets on root itself (the template "battle/UI_Icon_Char").
+    static UI_Icon_Char* Fill(engine::GameObject& root);
     // The ignition effect of a state icon; empty for none.
     static std::string_view FireAbStateFx(std::string_view iconName);
 

@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/UITools.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -141,7 +142,7 @@ bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
             BattleContent::SendSymbolDungeonEnd(m, extra->battleKey, r.IsWin);
         } else {
             const auto& w = extra->WeeklyDungeonInfo;
-            BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? extra->StarCount : 0);
+            BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? r.Score : 0);
         }
     } else if (r.Request == "SendDualFinish") {
         auto record = SocketJSONObject::arr();
@@ -194,6 +195,10 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
                         {row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
         setup.Story = story;
     }
+    if (begin.GameMode == GameMode::WeeklyDungeon && extra && extra->WeeklyDungeonInfo && BattleDataBase::HasInstance())
+        for (const StarConditionData& row :
+             BattleDataBase::I().GetStarConditionData(extra->WeeklyDungeonInfo->getStarConditionId))
+            setup.WeeklyStars.push_back({row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
@@ -211,6 +216,17 @@ std::function<void(const StageCompleteView&)>& BattleSceneRoot::AfterComplete() 
     return fn;
 }
 
+void EnsureUnitTagNode() {
+    UI* ui = UI::Inst();
+    if (!ui || ui->tUITag) return;
+    // The units' floating icons stand in the battle HUD, drawn by its camera above the board.
+    engine::GameObject* hud = CFunc::Scene.UIHUDBattle.get();
+    engine::Transform* parent = hud && hud->transform()->parent() ? hud->transform()->parent() : ui->transform();
+    engine::GameObject* node = engine::ui::UITools::AddChild(parent->gameObject(), "UITag");
+    node->AddComponent<UITag>();
+    ui->tUITag = node;
+}
+
 bool BattleSceneRoot::StartBattle() {
     g_root = this;
     const qoTables* t = RPro::LT();
@@ -225,6 +241,7 @@ bool BattleSceneRoot::StartBattle() {
     BattleClient::HudPresenter::SceneLinks links;
     links.onComplete = [this](const StageCompleteView& view) { OnBattleComplete(view); };
     hud_ = BattleClient::HudPresenter::Create(std::move(links));
+    EnsureUnitTagNode();
     presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();

@@ -110,6 +110,8 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind);
 void DestroySceneEffects();
 // Builds the root, starts the battle and lets the stage manager's load go on.
 void SetUpBattle(StageManager& stage);
+// The UI root's node for the units' floating icons, made in the battle HUD when the root has none.
+void EnsureUnitTagNode();
 // After the scene is set up: the opening plays.
 engine::Routine BattleSceneReady(StageManager& stage);
 

@@ -9,6 +9,11 @@
 
 #include "engine/Log.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TOV_BASE64_SSSE3 1
+#endif
+
 namespace engine {
 
 namespace {
@@ -55,6 +60,47 @@ bool IsBase64Blank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+#if TOV_BASE64_SSSE3
+// Sixteen characters at a time into twelve bytes (sixteen stored: the caller leaves room), while
+// at least `keep` characters remain after the block. Returns the characters decoded, stopping
+// before a block that holds a character outside the alphabet (the scalar loop then finds it).
+// The classification: each character's low nibble and high nibble pick bit sets that share a bit
+// only for a character outside the alphabet; the high nibble (and '/') picks what to add to turn
+// a character into its six bits.
+[[gnu::target("ssse3")]] size_t DecodeBase64Blocks(const unsigned char* in, size_t size, size_t keep,
+                                                    uint8_t* out) {
+    const __m128i lowSets = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                          0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highSets = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10,
+                                           0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i slash = _mm_set1_epi8(0x2F);
+    const __m128i pairs = _mm_set1_epi32(0x01400140);
+    const __m128i quads = _mm_set1_epi32(0x00011000);
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    size_t done = 0;
+    while (done + 16 + keep <= size) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(text, 4), nibble);
+        const __m128i low = _mm_and_si128(text, nibble);
+        const __m128i clash = _mm_and_si128(_mm_shuffle_epi8(lowSets, low), _mm_shuffle_epi8(highSets, high));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(clash, _mm_setzero_si128())) != 0xFFFF) break;
+        const __m128i shift = _mm_shuffle_epi8(shifts, _mm_add_epi8(_mm_cmpeq_epi8(text, slash), high));
+        const __m128i bits = _mm_add_epi8(text, shift);
+        const __m128i merged = _mm_madd_epi16(_mm_maddubs_epi16(bits, pairs), quads);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done / 4 * 3), _mm_shuffle_epi8(merged, order));
+        done += 16;
+    }
+    return done;
+}
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 // Decodes text without blanks into out, which has room for text.size() / 4 * 3 bytes;
 // answers the number of bytes written, or nothing with the reason in *error.
 std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, std::string* error) {
@@ -73,6 +119,15 @@ std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, st
     uint8_t* o = out;
     uint32_t bad = 0;
     size_t g = 0;
+#if TOV_BASE64_SSSE3
+    // The blocks leave one group for the scalar loop below, whose stores stay inside out.
+    if (groups > 1 && HasSsse3()) {
+        const size_t done = DecodeBase64Blocks(in, groups * 4, 8, o);
+        g = done / 4;
+        in += done;
+        o += done / 4 * 3;
+    }
+#endif
     // Four bytes stored per group (the fourth overwritten by the next group) while one more
     // group follows.
     for (; g + 1 < groups; ++g, in += 4, o += 3) {
@@ -108,19 +163,27 @@ std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, st
 // hold, are dropped first). The buffer is sized once and filled in place.
 template <class Buffer>
 std::optional<Buffer> DecodeBase64(std::string_view text, std::string* error) {
-    std::string withoutBlanks;
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+    Buffer out;
+    out.resize(text.size() / 4 * 3);
+    // A text without blanks is decoded at once; a blank fails that decoding (it is no Base64
+    // character, or it breaks the groups of four), and only then are blanks looked for.
+    std::string failure;
+    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), &failure);
+    if (!size) {
+        if (std::none_of(text.begin(), text.end(),
+                         [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
+            SetError(error, failure);
+            return std::nullopt;
+        }
+        std::string withoutBlanks;
         withoutBlanks.reserve(text.size());
         for (char c : text) {
             if (!IsBase64Blank(static_cast<unsigned char>(c))) withoutBlanks.push_back(c);
         }
-        text = withoutBlanks;
+        out.resize(withoutBlanks.size() / 4 * 3);
+        size = DecodeBase64Groups(withoutBlanks, reinterpret_cast<uint8_t*>(out.data()), error);
+        if (!size) return std::nullopt;
     }
-    Buffer out;
-    out.resize(text.size() / 4 * 3);
-    auto size = DecodeBase64Groups(text, reinterpret_cast<uint8_t*>(out.data()), error);
-    if (!size) return std::nullopt;
     out.resize(*size);
     return out;
 }

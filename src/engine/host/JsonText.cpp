@@ -1,5 +1,7 @@
 #include "engine/host/JsonText.h"
 
+#include "base/JsonEscape.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -108,44 +110,7 @@ std::optional<std::string> JsonText::Unescape(std::string_view s) {
 }
 
 std::string JsonText::Escape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (u < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[u >> 4]);
-                    out.push_back(kHex[u & 0xF]);
-                } else {
-                    out.push_back(c);
-                }
-        }
-    }
-    return out;
+    return JsonEscape(text);
 }
 
 }  // namespace engine

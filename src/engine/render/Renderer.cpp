@@ -14,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/ui/UIInput.h"
@@ -175,6 +176,7 @@ struct Renderer::Impl {
 
     void Draw();
     void DrawBoard();
+    void ApplyImagePass(const Camera& cam);
     void DrawPanel(UIPanel* panel, Camera* cam);
     void ClipToPanels(UIPanel* panel, Camera* cam);
     void DrawWidget(UIWidget* w, Camera* cam);
@@ -290,7 +292,15 @@ void Renderer::Impl::Draw() {
     std::vector<GameObject*> covering;
     for (const FullScreen& f : FullScreens())
         if (f.root && f.root->activeInHierarchy() && (!f.covers || f.covers())) covering.push_back(f.root.get());
+    // Cameras with an image pass, lowest depth first: each pass runs once everything drawn at
+    // or below its depth is in the frame, before any camera above it draws.
+    std::vector<Camera*> passes;
+    for (Camera* c : Camera::allCameras())
+        if (c->imagePass) passes.insert(passes.begin(), c);
+    std::stable_sort(passes.begin(), passes.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    size_t nextPass = 0;
     for (const Entry& e : panels) {
+        while (nextPass < passes.size() && passes[nextPass]->depth < e.cam->depth) ApplyImagePass(*passes[nextPass++]);
         for (auto it = covering.begin(); it != covering.end(); ++it) {
             if (!e.panel->transform()->IsChildOf((*it)->transform())) continue;
             cairo_identity_matrix(cr);
@@ -302,8 +312,22 @@ void Renderer::Impl::Draw() {
         }
         DrawPanel(e.panel, e.cam);
     }
+    while (nextPass < passes.size()) ApplyImagePass(*passes[nextPass++]);
     cairo_surface_flush(surface);
     Sweep();
+}
+
+void Renderer::Impl::ApplyImagePass(const Camera& cam) {
+    const Material& pass = *cam.imagePass;
+    if (!pass.HasBeenWritten("_Cutoff")) return;
+    const float shown = std::clamp(pass.GetFloat("_Cutoff"), 0.0f, 1.0f);
+    if (shown >= 1.0f) return;
+    const Rect px = cam.pixelRect();
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_rectangle(cr, px.x, static_cast<double>(height) - px.y - px.height, px.width, px.height);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 1.0 - shown);
+    cairo_fill(cr);
 }
 
 void Renderer::Impl::DrawBoard() {

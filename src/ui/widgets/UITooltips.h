@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/Physics.h"
 #include "engine/Ref.h"
@@ -15,14 +16,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
-// One keyword of a skill, built by the skill screens: text keys of its name and explanation,
-// and an icon name (may be empty).
-struct SkillToolTipData {
-    int32_t ID = 0;
-    std::string Name;
-    std::string Desc;
-    std::string Icon;
-};
+// One keyword of a skill (SkillToolTipData: text keys of its name and explanation, and an icon
+// name that may be empty) is the skill table's row.
 
 class UIListItem_Tooltip : public engine::MonoBehaviour {
 public:

@@ -7,9 +7,13 @@
 #include "BoardFixture.h"
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BossSkillSetComponent.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
+#include "base/SocketJSONObject.h"
 
 namespace board_test {
 namespace {
@@ -301,6 +305,99 @@ TEST_F(BoardBattleTest, BossPanelListsTheBossSkillsAndIgnoresRequestsBeforeItsSe
     EXPECT_FALSE(panel->UIOn());
     EXPECT_TRUE(panel->obj_BossSkillOff->activeSelf());
     EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A unit's lines come from the story row of what it wears: a costume's own row, else the unit's;
+// an unknown costume gives no row (the unit then says nothing) rather than the unit's.
+TEST(UnitStoryRows, ACostumeSpeaksWithItsOwnStoryRow) {
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unit": [{"id": 1001, "nameId": "Dat_Unit_1001", "type": 1, "statId": 1, "statRTId": 5, "jobType": 1,
+                  "movePattern": "m", "movePatternP2": "", "moveJump": true, "attackJump": 1, "normalSkill": 501,
+                  "skill": 502, "allAttack": 0, "upgradeId": 100, "meshName": "Ch_1001", "icon": "Icon_1001",
+                  "storyId": 7, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 10,
+                  "combineOn": 1, "obtainBg": "", "maxUpgrade": 60}],
+        "unitStory": [{"id": 7, "storyDetail": "", "wait": "", "skill01": "", "die": "d_unit", "upgrade_voice": "",
+                       "attack_voice": "", "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "",
+                       "storySummary": "", "dispatch_voice": "", "title01_voice": "", "summonLobby": "",
+                       "summonFormation": ""}, {"id": 8, "storyDetail": "", "wait": "", "skill01": "", "die": "d_costume", "upgrade_voice": "",
+                       "attack_voice": "", "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "",
+                       "storySummary": "", "dispatch_voice": "", "title01_voice": "", "summonLobby": "",
+                       "summonFormation": ""}]})"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "costume": [{"id": 5001, "unitId": 1001, "nameId": "", "desc": "", "meshName": "", "icon": "",
+                     "storyId": 8}]})"));
+    struct Case {
+        int32_t costume;
+        const char* die;
+    };
+    for (const Case c : {Case{0, "d_unit"}, Case{5001, "d_costume"}, Case{5999, nullptr}}) {
+        const auto story = UnitStoryOf(1001, false, c.costume);
+        if (!c.die) {
+            EXPECT_FALSE(story) << c.costume;
+            continue;
+        }
+        ASSERT_TRUE(story) << c.costume;
+        EXPECT_EQ(story->Die, c.die) << c.costume;
+    }
+    CostumeDataBase::ResetInstanceForTests();
+    UnitDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// The close-up action view shows one block with the camera nodes before it and hides the rest;
+// the board view brings everything back. Without its effect template nothing plays and the old
+// effect is gone all the same.
+TEST_F(BoardBattleTest, TheActionViewClosesInOnOneBlockAndTheBoardViewReturns) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* bg = engine::GameObject::Create("BattleBG");
+    CFunc::Scene.BattleBG = bg;
+    engine::GameObject* centre = engine::GameObject::Create("FxPoint_Center");
+    CFunc::Scene.FxPoint_Center = centre;
+    engine::GameObject* shake = engine::GameObject::Create("Main CameraShake");
+    ResetMainCameraShake();
+    engine::GameObject* near = engine::GameObject::Create("Camera_45", shake->transform());
+    engine::GameObject* rig = engine::GameObject::Create("Rig", shake->transform());
+    engine::GameObject* hidden = engine::GameObject::Create("Camera_45", rig->transform());
+    hidden->SetActive(false);
+    engine::GameObject* oldFx = engine::GameObject::Create("old effect");
+    CFunc::Scene.objEffect = oldFx;
+    engine::Ref<engine::GameObject> oldRef(oldFx);
+
+    SetBattleActionOff(board->Registry(), EUtil::ActionMode::UnitSkil, 13, 0.5f);
+    Frame();
+    EXPECT_FALSE(bg->activeSelf());
+    EXPECT_FALSE(centre->activeSelf());
+    for (const auto& [id, block] : registry().Blocks) EXPECT_EQ(block->gameObject()->activeSelf(), id == 13) << id;
+    const engine::Vector3 at = board->Block(13)->transform()->position();
+    for (engine::GameObject* cam : {near, hidden})
+        EXPECT_EQ(cam->transform()->localPosition(), (engine::Vector3{at.x, at.y - 2.0f, at.z + 2.8f}));
+    EXPECT_FALSE(oldRef) << "the previous effect is destroyed";
+    EXPECT_FALSE(CFunc::Scene.objEffect);
+
+    SetBattleActionOn(board->Registry());
+    EXPECT_TRUE(bg->activeSelf());
+    EXPECT_TRUE(centre->activeSelf());
+    for (const auto& [id, block] : registry().Blocks) EXPECT_TRUE(block->gameObject()->activeSelf()) << id;
+    for (engine::GameObject* cam : {near, hidden}) EXPECT_EQ(cam->transform()->localPosition(), engine::Vector3::zero());
+
+    // A block id off the board hides every block and moves no camera.
+    SetBattleActionOff(board->Registry(), EUtil::ActionMode::None, 99, 0.0f);
+    for (const auto& [id, block] : registry().Blocks) EXPECT_FALSE(block->gameObject()->activeSelf());
+    EXPECT_EQ(near->transform()->localPosition(), engine::Vector3::zero());
+    SetBattleActionOn(board->Registry());
+    ResetMainCameraShake();
 }
 
 }  // namespace

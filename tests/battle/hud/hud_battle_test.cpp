@@ -171,9 +171,6 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
     EXPECT_EQ(Frames(), Grant(C().MyTeamIndex(), anim.CurrentTurn));
     EXPECT_TRUE(UIDriver::Click(hudObject, kTurnButton));
     EXPECT_NE(total->LastSendMsg, sent);
-    // The turn rows of the battle log were written at each change.
-    ASSERT_NE(UIBattleLog::GetInst(), nullptr);
-    EXPECT_GE(UIBattleLog::GetInst()->Records.size(), 3u);
 }
 
 TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {
@@ -219,33 +216,68 @@ TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
     EXPECT_EQ(pause->autoIndex, -1);
 }
 
-TEST_F(HudBattle, AHardStagesPauseShowsEachStarConditionWithItsValue) {
-    BattleClientSetup setup = StorySetup(3);
-    BattleClientSetup::StoryStage story;
-    story.Hard = true;
-    story.HardStars = {{7, 1, 3, 4, "Turns:{0}"}, {7, 2, 2, 3, "Alive:{0}"}};
-    setup.Story = story;
-    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
-    reports.answer = total.get();
-    total->GameStart(WithAreas(SmallStage()));
-    total->Client()->AfterStageSetting();
-    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+TEST_F(HudBattle, AHardStagesAndAWeeklyDungeonsPauseShowEachStarConditionWithItsValue) {
+    const std::vector<StarCondition> rows = {{7, 1, 3, 4, "Turns:{0}"}, {7, 2, 2, 3, "Alive:{0}"}};
     TextStore::SetBuiltInLoader([] {
         return TextStore::BuiltInTexts{TextStore::TableLanguages(),
                                        {{"Turns:{0}", {"Turns:{0}", "Turns:{0}"}},
                                         {"Alive:{0}", {"Alive:{0}", "Alive:{0}"}}}};
     });
-    UIBattlePause::SetActive(true);
-    Frame();
-    UIBattlePause* pause = UIBattlePause::GetInst();
-    ASSERT_NE(pause, nullptr);
-    ASSERT_EQ(pause->label_StarDescs.size(), 3u);
-    EXPECT_TRUE(pause->obj_StarCondition->activeSelf());
-    EXPECT_EQ(pause->label_StarDescs[0]->text(), "Turns:4");
-    EXPECT_EQ(pause->label_StarDescs[1]->text(), "Alive:3");
-    EXPECT_TRUE(pause->obj_StarDescs[1]->activeSelf());
-    EXPECT_FALSE(pause->obj_StarDescs[2]->activeSelf()) << "two rows: the third slot hides";
+    for (const bool weekly : {false, true}) {
+        SCOPED_TRACE(weekly ? "weekly dungeon" : "hard story stage");
+        BattleClientSetup setup = StorySetup(3);
+        std::shared_ptr<GameStartInfo> stage = SmallStage();
+        if (weekly) {
+            stage->GameMode = GameMode::WeeklyDungeon;
+            setup.Story.reset();
+            setup.WeeklyStars = rows;
+        } else {
+            setup.Story->Hard = true;
+            setup.Story->HardStars = rows;
+        }
+        total.reset();
+        total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+        reports.answer = total.get();
+        total->GameStart(WithAreas(stage));
+        total->Client()->AfterStageSetting();
+        ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+        UIBattlePause::SetActive(true);
+        Frame();
+        UIBattlePause* pause = UIBattlePause::GetInst();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_EQ(pause->label_StarDescs.size(), 3u);
+        EXPECT_TRUE(pause->obj_StarCondition->activeSelf());
+        EXPECT_EQ(pause->label_StarDescs[0]->text(), "Turns:4");
+        EXPECT_EQ(pause->label_StarDescs[1]->text(), "Alive:3");
+        EXPECT_TRUE(pause->obj_StarDescs[1]->activeSelf());
+        EXPECT_FALSE(pause->obj_StarDescs[2]->activeSelf()) << "two rows: the third slot hides";
+        UIBattlePause::SetActive(false);
+        Frame();
+    }
     TextStore::ResetForTests();
+}
+
+TEST_F(HudBattle, AWeeklyDungeonsEndReportsTheStarsThisBattleEarned) {
+    BattleClientSetup setup = StorySetup(3);
+    setup.Story.reset();
+    // Condition 4 holds on every end; a turn limit of 0 never does.
+    setup.WeeklyStars = {{7, 1, 4, 0, ""}, {7, 2, 3, 0, ""}, {7, 3, 4, 0, ""}};
+    std::shared_ptr<GameStartInfo> stage = SmallStage();
+    stage->GameMode = GameMode::WeeklyDungeon;
+    total = std::make_unique<GameLogic_Total>(setup, *scene, clock, reports, nullptr);
+    reports.answer = total.get();
+    total->GameStart(WithAreas(stage));
+    total->Client()->AfterStageSetting();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    for (const GameResult result : {GameResult::Win, GameResult::Lose}) {
+        C().GameEnd.reset();
+        auto end = std::make_shared<BattleCommon::Action_GameEnd>();
+        end->GameResult = result;
+        C().SendGameEnd(end);
+        ASSERT_FALSE(reports.ends.empty());
+        EXPECT_EQ(reports.ends.back().Request, "SendWeeklyBattleEnd");
+        EXPECT_EQ(reports.ends.back().Score, result == GameResult::Win ? 2 : 0) << "two of three conditions held";
+    }
 }
 
 // The shown labels of the HUD with a text, and their world rectangles (x0, y0, x1, y1).

@@ -28,9 +28,8 @@ protected:
         UnitDragDrop::lastdrag = nullptr;
         HudTest::TearDown();
     }
-    UnitDragDropSkill* CardItem(int32_t slot) {
-        return hand->CardSlots[static_cast<std::size_t>(slot)]->gameObject()->AddComponent<UnitDragDropSkill>();
-    }
+    // Every slot carries its drag item.
+    UnitDragDropSkill* CardItem(int32_t slot) { return hand->CardSlots[static_cast<std::size_t>(slot)]->drag; }
     int64_t now = 5000;
     std::function<int64_t()> steadyClock;
 };
@@ -49,8 +48,7 @@ TEST_F(HandRunTest, AQuickTapRunsTheSlotsCardAndALateOneDoesNothing) {
     hand->OnSkillRun(1);
     EXPECT_EQ(UnitDragDropSkill::lastdrag, nullptr);
     (void)second;
-    // A slot without a card item, or out of the hand, runs nothing.
-    hand->OnSkillRun(2);
+    // A slot out of the hand runs nothing.
     hand->OnSkillRun(7);
     hand->OnSkillRun(-1);
     EXPECT_EQ(UnitDragDropSkill::lastdrag, nullptr);

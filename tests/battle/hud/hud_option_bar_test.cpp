@@ -155,23 +155,6 @@ TEST_F(OptionBar, TheBattleLogSizesItsRows) {
     EXPECT_EQ(StatIconOf(4), "");
 }
 
-TEST_F(OptionBar, TheBattleLogShowsRecordsWrittenWhileClosedWhenOpened) {
-    UIBattleLog* log = UIBattleLog::Build(*parent);
-    log->AddTurnLog(true, "1/7");
-    log->AddTurnLog(false, "1/7");
-    EXPECT_TRUE(log->LogListItemObjects.empty()) << "closed: kept, not shown";
-    UIBattleLog::SetBattleLogActive(true);
-    ASSERT_EQ(log->LogListItemObjects.size(), 2u);
-    log->AddTurnLog(true, "2/7");
-    ASSERT_EQ(log->LogListItemObjects.size(), 3u);
-    GameObject* last = log->LogListItemObjects.back().g.get();
-    EXPECT_TRUE(last->transform()->Find("Group/Type02")->gameObject()->activeSelf());
-    EXPECT_FALSE(last->transform()->Find("Group/Type01")->gameObject()->activeSelf());
-    UIBattleLog::SetBattleLogActive(false);
-    UIBattleLog::SetBattleLogActive(true);
-    EXPECT_EQ(log->LogListItemObjects.size(), 3u) << "rebuilt, not doubled";
-}
-
 TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {
     UIBattleTimeGage* gage = UIBattleTimeGage::Build(*parent);
     Frame();

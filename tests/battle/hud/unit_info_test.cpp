@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIWidget.h"
@@ -9,8 +10,13 @@
 #include "battle/hud/UISelectedChar.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
+#include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "base/SocketJSONObject.h"
+#include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
+#include "ui/widgets/UITooltips.h"
 
 namespace hud_test {
 namespace {
@@ -50,6 +56,117 @@ TEST_F(HudTest, UnitInfoOpensOnlyAfterTheHoldAndKeepsItsPopupHold) {
     info->OnPopup = false;
     UIUnit_Info::SetActive(false, unit, true);
     EXPECT_FALSE(info->Shown());
+}
+
+// The client's skill table: the unit skill's states and the ones the unit carries, pointing to
+// their tooltip rows (two states share row 1; row 99 does not exist).
+void LoadTooltipTable(int32_t shared1, int32_t shared2, int32_t missing, int32_t carried) {
+    const auto state = [](int32_t id, int32_t tip) {
+        return "{\"id\": " + std::to_string(id) + ", \"statId\": 0, \"startTurn\": 0, \"duration\": 0, " +
+               "\"durationCount\": 0, \"durationCycle\": 0, \"group\": 0, \"skillToolTip\": " + std::to_string(tip) +
+               ", \"buffType\": 0, \"addOptionAbStateGroup\": 0, \"skillInfo\": 0}";
+    };
+    const std::string text = "{\"skillAbState\": [" + state(shared1, 1) + ", " + state(shared2, 1) + ", " +
+                             state(missing, 99) + ", " + state(carried, 2) + "], \"skillToolTip\": [" +
+                             "{\"id\": 1, \"name\": \"Dat_Tip_1\", \"desc\": \"Dat_Tip_1_Desc\", \"icon\": \"Icon_Tip\"}, " +
+                             "{\"id\": 2, \"name\": \"Dat_Tip_2\", \"desc\": \"Dat_Tip_2_Desc\", \"icon\": \"\"}]}";
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(text));
+}
+
+TEST_F(HudTest, UnitInfoShowsTheSkillsTooltipRowsOnceThenTheCarriedStatesOnTheUnitsSide) {
+    QuietLog quiet;
+    StartedBattle b;
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    ASSERT_TRUE(unit->CurrentInfo->UnitSkill && unit->CurrentInfo->UnitSkill->Skill);
+    const BattleCommon::SkillCommonData& skill = *unit->CurrentInfo->UnitSkill->Skill;
+    ASSERT_TRUE(skill.groupCommonData && !skill.groupCommonData->abStateData.empty());
+    const int32_t first = skill.groupCommonData->abStateData.front()->ID();
+    // States the skill does not apply, carried by the unit now.
+    auto carried = std::make_shared<BattleCommon::AbStateCommonData>(*skill.groupCommonData->abStateData.front());
+    auto carriedRow = std::make_shared<BattleCommon::SkillAbStateData>(carried->Data());
+    carriedRow->ID = first + 7000;
+    carried->data = carriedRow;
+    auto noTip = std::make_shared<BattleCommon::AbStateCommonData>(*carried);
+    auto noTipRow = std::make_shared<BattleCommon::SkillAbStateData>(carried->Data());
+    noTipRow->ID = first + 8000;
+    noTip->data = noTipRow;
+    LoadTooltipTable(first, carriedRow->ID + 1, noTipRow->ID, carriedRow->ID);
+
+    UIUnit_Info::AbStates states;
+    for (const auto& data : {noTip, carried, skill.groupCommonData->abStateData.front()}) {
+        auto s = std::make_shared<BattleCommon::UnitAbStateInfo>();
+        s->Data = data;
+        states.push_back(s);
+    }
+    const std::vector<SkillToolTipData> rows = UIUnit_Info::TooltipRows(&skill, &states);
+    ASSERT_EQ(rows.size(), 2u) << "the skill's row once, the carried state's after it, none for a missing row";
+    EXPECT_EQ(rows[0].Name, "Dat_Tip_1");
+    EXPECT_EQ(rows[1].Name, "Dat_Tip_2");
+    EXPECT_TRUE(UIUnit_Info::TooltipRows(nullptr, nullptr).empty());
+
+    // Opened for the unit: the tooltip is built two frames later on the side of its block.
+    unit->CurrentInfo->AbStates = states;
+    UIUnit_Info::SetActive(true, unit, false);
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->tooltip, nullptr);
+    RunFrames(3, 0.02);
+    ASSERT_NE(info->tooltip, nullptr);
+    engine::GameObject* side = unit->CurrentInfo->Pos() > 10 ? info->tr_Tooltip_Left : info->tr_Tooltip_Right;
+    EXPECT_TRUE(info->tooltip->transform()->IsChildOf(side->transform()));
+    EXPECT_EQ(info->tooltip->gameObject()->layer(), 22);
+    // A new open clears the last tooltip at once.
+    UIUnit_Info::SetActive(true, unit, true);
+    EXPECT_EQ(info->tr_Tooltip_Left->transform()->childCount() + info->tr_Tooltip_Right->transform()->childCount(), 0);
+    SkillDataBase::ResetInstanceForTests();
+}
+
+// A skill row of the client's table with its pictures' names.
+std::string SkillRow(int32_t id, int32_t selectType, const std::string& icon, const std::string& typeIcon) {
+    return "{\"id\": " + std::to_string(id) + ", \"nameId\": \"\", \"descId\": \"\", \"category\": 1, " +
+           "\"actionType\": 0, \"actionValue\": 0, \"selectType\": " + std::to_string(selectType) +
+           ", \"checkAddOption\": 0, \"skillAbStateGroupId\": 0, \"skillAp\": 0, \"iconName\": \"" + icon +
+           "\", \"typeIconName\": \"" + typeIcon + "\", \"aiSkillType\": 0, \"aiSkillTimingCon\": 0, " +
+           "\"aiSkillTimingConValue\": 0, \"upgradeId\": 0, \"symbolId\": 0, \"skillRangeId\": 0, \"rarity\": 1, " +
+           "\"descIdRT\": \"\", \"skillUseTimeRT\": 0, \"actionTypeRT\": 0, \"actionValueRT\": 0, " +
+           "\"skillAbStateGroupIdRT\": 0, \"engraveOn\": 0, \"combineOn\": 0}";
+}
+
+TEST_F(HudTest, SkillPicturesAreNamedByTheSkillTableAndTheFrameByTheTargetKind) {
+    QuietLog quiet;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        "{\"skill\": [" + SkillRow(501, 1, "Icon_Fire", "Type_Attack") + ", " + SkillRow(502, 2, "Icon_Heal", "") +
+        ", " + SkillRow(503, 3, "Icon_Wall", "") + ", " + SkillRow(504, 4, "Icon_Leader", "") + "]}"));
+    const struct {
+        int32_t id;
+        const char *icon, *frame, *typeIcon;
+    } cases[] = {{501, "Icon_Fire", "Frame_Card_Red", "Type_Attack"},
+                 {502, "Icon_Heal", "Frame_Card_Blue", ""},
+                 {503, "Icon_Wall", "Frame_Card", ""},
+                 {504, "Icon_Leader", "", ""},
+                 {999, "", "", ""}};
+    for (const auto& k : cases) {
+        const battle_hud::SkillPictures p = battle_hud::SkillPicturesOf(k.id);
+        EXPECT_EQ(p.icon, k.icon) << k.id;
+        EXPECT_EQ(p.frame, k.frame) << k.id;
+        EXPECT_EQ(p.typeIcon, k.typeIcon) << k.id;
+    }
+    // The unit panels name the unit skill's icon from the same table.
+    StartedBattle b;
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    const BattleCommon::SkillCommonData* skill = unit->CurrentInfo->UnitSkill->Skill.get();
+    SkillDataBase::I().InitDataTable(
+        SocketJSONObject::Create("{\"skill\": [" + SkillRow(skill->skillData->ID, 1, "Icon_Unit", "") + "]}"));
+    UIUnit_Info::SetActive(true, unit, false);
+    EXPECT_EQ(UIUnit_Info::GetInst()->skillIconName, "Icon_Unit");
+    UISelectedChar* selected = UISelectedChar::BuildInto(*engine::GameObject::Create("HUD"));
+    selected->Initialize(unit);
+    EXPECT_EQ(selected->skillIconName, "Icon_Unit");
+    EXPECT_EQ(selected->skillInfo->skillIconName, "Icon_Unit");
+    EXPECT_EQ(selected->jobIconName, UISelectedChar::JobIconName(static_cast<int32_t>(unit->CurrentInfo->UnitData.JobType)));
+    EXPECT_EQ(UISelectedChar::JobIconName(0), "Icon_Job_Leader");
+    EXPECT_EQ(UISelectedChar::JobIconName(5), "Icon_Job_Wizard");
+    SkillDataBase::ResetInstanceForTests();
 }
 
 TEST(UnitInfoPlacement, ByTheUnitsBlock) {

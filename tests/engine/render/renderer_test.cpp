@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../ui/ToolkitFixture.h"
+#include "engine/Material.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/render/Screenshots.h"
 #include "support/DrawingLeakSuppressions.h"
@@ -259,6 +260,56 @@ TEST_F(RendererTest, AFullScreenScreenHidesWhatIsUnderItWhileItCovers) {
     Renderer::ClearFullScreen(screenPanel->gameObject());
     r.Draw(kW, kH);
     EXPECT_TRUE(Reddish(At(r, -300, 0))) << "cleared";
+}
+
+}  // namespace
+}  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+// A camera's image pass darkens what it and the cameras below it drew by its "_Cutoff" (the
+// screen fade's value), and nothing a higher camera draws afterwards.
+TEST_F(RendererTest, ACameraImagePassFadesItsImageAndWhatIsBelowIt) {
+    if (Camera::main()) GTEST_SKIP() << "the fixture has a main camera";
+    FixtureBoard board;
+    BoardShapes::Add(&board);
+    Build::At(Build::Sprite(rootObject_, "Hud", "hud", 100, 200), {-390.0f, -160.0f, 0.0f})->set_color(Color::red());
+    Frame();
+    Camera* ui = ui::UITools::FindCameraForLayer(rootObject_->layer());
+    ASSERT_NE(ui, nullptr);
+    auto* below = GameObject::Create("Board Camera")->AddComponent<Camera>();
+    below->cullingMask = 0;
+    below->depth = ui->depth - 1.0f;
+    below->imagePass = MakeMaterial("TovTransitions");
+
+    Renderer r;
+    r.Draw(kW, kH);
+    EXPECT_GT(r.At(150, 520).g, 200) << "a pass never written leaves the image";
+
+    struct Case {
+        float cutoff;
+        int tileMin, tileMax;
+    };
+    for (const Case c : {Case{0.0f, 0, 0}, Case{0.5f, 100, 160}, Case{1.0f, 200, 255}, Case{-3.0f, 0, 0},
+                         Case{7.0f, 200, 255}}) {
+        below->imagePass->SetFloat("_Cutoff", c.cutoff);
+        r.Draw(kW, kH);
+        const Pixel tile = r.At(150, 520);
+        EXPECT_GE(tile.g, c.tileMin) << c.cutoff;
+        EXPECT_LE(tile.g, c.tileMax) << c.cutoff;
+        EXPECT_TRUE(Reddish(r.At(250, 520))) << "the higher camera's HUD is drawn after the pass, " << c.cutoff;
+    }
+
+    // The same pass on the HUD's camera takes the HUD with it.
+    below->imagePass.reset();
+    ui->imagePass = MakeMaterial("TovTransitions");
+    ui->imagePass->SetFloat("_Cutoff", 0.0f);
+    r.Draw(kW, kH);
+    EXPECT_EQ(r.At(250, 520), Pixel{}) << "the HUD faded out";
+    EXPECT_EQ(r.At(150, 520), Pixel{}) << "and the board under it";
+    ui->imagePass.reset();
+    BoardShapes::Remove(&board);
 }
 
 }  // namespace

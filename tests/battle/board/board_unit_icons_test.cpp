@@ -1,0 +1,236 @@
+// The units' floating icons on the UI root's unit tag node: one per standing unit, named by side
+// and origin id, showing the unit's figures, and gone with the unit's death.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "battle/hud/Item_RestMark.h"
+#include "battle/hud/UIBattleUnitStat.h"
+#include "battle/hud/UI_Icon_Char.h"
+#include "base/SocketJSONObject.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/GameData.h"
+#include "battle/rules/SkillModels.h"
+#include "data/SkillDataBase.h"
+#include "engine/ui/UILabel.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "engine/Templates.h"
+#include "ui/framework/UI.h"
+
+namespace board_test {
+namespace {
+
+class UnitIconTest : public BoardBattleTest {
+protected:
+    void SetUp() override {
+        BoardBattleTest::SetUp();
+        engine::Object::Instantiate(UI::kTemplatePath);
+        ASSERT_NE(UI::Inst(), nullptr);
+        tagNode = engine::GameObject::Create("UITag", UI::Inst()->transform());
+        tagNode->set_layer(UI::Inst()->gameObject()->layer());
+        tagNode->AddComponent<UITag>();
+        UI::Inst()->tUITag = tagNode;
+    }
+    UI_Icon_Char* IconNamed(const std::string& name) const {
+        engine::Transform* t = tagNode->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<UI_Icon_Char>() : nullptr;
+    }
+    engine::GameObject* tagNode = nullptr;
+};
+
+// The battle scene gives a UI root without a unit tag node one in the battle HUD, once.
+TEST_F(UnitIconTest, TheBattleSceneMakesTheTagNodeInTheHudWhenTheRootHasNone) {
+    UI::Inst()->tUITag = engine::Ref<engine::GameObject>();
+    engine::GameObject* hud = engine::GameObject::Create("HUD_Battle", UI::Inst()->transform());
+    CFunc::Scene.UIHUDBattle = engine::GameObject::Create("UIBattle", hud->transform());
+    BattleScene::EnsureUnitTagNode();
+    engine::GameObject* made = UI::Inst()->tUITag.get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), hud->transform());
+    EXPECT_NE(made->GetComponent<UITag>(), nullptr);
+    BattleScene::EnsureUnitTagNode();
+    EXPECT_EQ(UI::Inst()->tUITag.get(), made);
+    QuietLog quiet;
+    StartBattle();
+    EXPECT_NE(made->transform()->Find(board->Unit(Units(true).front())->UnitCanvasPath), nullptr);
+}
+
+TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
+    QuietLog quiet;
+    tagNode->GetComponent<UITag>()->TagList.emplace_back(engine::GameObject::Create("an earlier battle's icon"));
+    tagNode->SetActive(false);
+    StartBattle();
+    EXPECT_TRUE(tagNode->activeSelf()) << "the game start shows the icons";
+    EXPECT_EQ(tagNode->GetComponent<UITag>()->TagList.size(), Units(true).size() + Units(false).size());
+    for (bool mine : {true, false}) {
+        for (int32_t id : Units(mine)) {
+            Model_Unit& m = *board->Unit(id);
+            EXPECT_EQ(m.UnitCanvasPath, (mine ? "my_" : "enemy_") + std::to_string(id));
+            UI_Icon_Char* icon = IconNamed(m.UnitCanvasPath);
+            ASSERT_NE(icon, nullptr) << m.UnitCanvasPath;
+            EXPECT_EQ(m.battleChInfo(), icon);
+            EXPECT_EQ(icon->HP, client().GetUnitInfoC(id)->StartInfo->Stat().HP());
+        }
+    }
+    // Each icon is on the HUD's layer and stands over its own unit.
+    Frame();
+    const std::vector<int32_t> all = Units(false);
+    ASSERT_GE(all.size(), 2u);
+    UI_Icon_Char* a = board->Unit(all[0])->battleChInfo();
+    UI_Icon_Char* b = board->Unit(all[1])->battleChInfo();
+    EXPECT_EQ(a->gameObject()->layer(), tagNode->layer());
+    EXPECT_EQ(a->HPLabel->gameObject()->layer(), tagNode->layer());
+    EXPECT_NE(a->transform()->position(), b->transform()->position()) << "placed over their units";
+    // The figures follow the unit's changes.
+    const int32_t enemy = Units(false).front();
+    BattleCommon::BattleUnitInfo& info = *client().GetUnitInfoC(enemy);
+    const int64_t hp = info.CurrentInfo->Stat().HP();
+    info.CurrentInfo->Stat().SetHP(hp - 1);
+    board->Unit(enemy)->Changed(info);
+    EXPECT_EQ(board->Unit(enemy)->battleChInfo()->HP, hp - 1);
+    info.CurrentInfo->Stat().SetHP(hp);
+}
+
+TEST_F(UnitIconTest, TheIconGoesWithTheUnitsDeath) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_GE(enemies.size(), 2u);
+    Model_Unit& m = *board->Unit(enemies[0]);
+    const std::string name = m.UnitCanvasPath;
+    m.DeathCheck(0, 0.0f);
+    EXPECT_NE(IconNamed(name), nullptr) << "the icon stays while the unit speaks its last line";
+    for (int i = 0; i < 90; ++i) Frame();
+    EXPECT_EQ(IconNamed(name), nullptr);
+    EXPECT_EQ(m.battleChInfo(), nullptr);
+    m.UpdateHP(0, true, false);  // a late figure on a gone icon does nothing
+    EXPECT_NE(IconNamed(board->Unit(enemies[1])->UnitCanvasPath), nullptr) << "the others keep theirs";
+}
+
+// The skill line on a rise of AP: only to at least twice the start AP, in the unit's own side's
+// turn, once a turn.
+TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->Unit(id);
+    ASSERT_NE(m.battleChInfo(), nullptr);
+    BattleCommon::GameData& data = *client().BattleInfoClient->Data;
+    const int32_t start = client().GetUnitInfo(id)->StartAfterRevInfo->Stat().AP();
+    const BattleCommon::TeamIndex own = client().GetUnitInfoC(id)->CurrentInfo->TeamIndex;
+    const BattleCommon::TeamIndex other =
+        own == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    struct Case {
+        BattleCommon::TeamIndex team;
+        int32_t turn, from, to;
+        int32_t spokenTurn;  // apSpeakTurn afterwards
+    };
+    const Case cases[] = {
+        {own, 40, start, 2 * start - 1, -1},    // not twice the start
+        {other, 40, start, 2 * start, -1},      // the other side's turn
+        {own, 40, 3 * start, 2 * start, -1},    // no rise
+        {own, 40, start, 2 * start, 40},        // spoken
+        {own, 40, start, 3 * start, 40},        // not twice in one turn
+        {own, 41, start, 2 * start, 41},        // the next turn again
+    };
+    m.apSpeakTurn = -1;
+    for (const Case& c : cases) {
+        data.CurrentTeamIndex = c.team;
+        data.CurrentTurn = c.turn;
+        m.battleChInfo()->AP = c.from;  // the figure shown before
+        m.UpdateAP(c.to, false);
+        EXPECT_EQ(m.apSpeakTurn, c.spokenTurn) << c.turn << " " << c.from << "->" << c.to;
+        if (c.spokenTurn == -1) m.apSpeakTurn = -1;
+    }
+    m.UpdateAP(-5, false);
+    EXPECT_EQ(m.battleChInfo()->AP, 0) << "below zero shows zero";
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// The unit skill's mark: the rest count from the unit's changes, the ready look on and off.
+TEST_F(UnitIconTest, TheUnitSkillMarkFollowsTheSkillsReadiness) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->Unit(id);
+    UI_Icon_Char* icon = m.battleChInfo();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->ItemRestMark, nullptr);
+    engine::GameObject* ready = icon->ItemRestMark->SkillReady;
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->activeSelf());
+    m.SetUnitSkillActive(true);
+    EXPECT_TRUE(m.uiUnitSkillActive);
+    EXPECT_TRUE(ready->activeSelf());
+    // The request's step turns it off again.
+    board->BoardStep("SetUnitSkillActive", std::to_string(id) + " false");
+    EXPECT_FALSE(m.uiUnitSkillActive);
+    EXPECT_FALSE(ready->activeSelf());
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A state whose client row names an icon shows it on the unit's icon (with its count for a
+// shield), is kept (a stun then makes the unit groggy) and leaves the icon with the state.
+TEST_F(UnitIconTest, StatesWithAnIconShowOnTheUnitsIconAndLeaveWithTheState) {
+    using Option = BattleCommon::Skill::AddOption;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"skillAbState": [
+        {"id": 71, "statId": 0, "startTurn": 0, "duration": 1, "durationCount": 0, "durationCycle": 0, "group": 0,
+         "skillToolTip": 0, "iconActionName": "Icon_AttackStun", "buffType": 0, "addOptionAbStateGroup": 0,
+         "skillInfo": 0},
+        {"id": 72, "statId": 0, "startTurn": 0, "duration": 1, "durationCount": 0, "durationCycle": 0, "group": 0,
+         "skillToolTip": 0, "iconActionName": "Icon_CoreShield", "buffType": 0, "addOptionAbStateGroup": 0,
+         "skillInfo": 0}]})"));
+    auto state = [](int32_t origin, int32_t row, Option option, int32_t shields) {
+        auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+        data->ID = row;
+        data->AddOption = option;
+        auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+        common->data = data;
+        auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+        ab->Data = common;
+        ab->OriginID = origin;
+        ab->ShieldCount = shields;
+        return ab;
+    };
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    UI_Icon_Char* icon = m.battleChInfo();
+    ASSERT_NE(icon, nullptr);
+    auto& list = unit.CurrentInfo->AbStates;
+    list = {state(601, 71, Option::Stun, 0), state(602, 72, Option::Shield, 3)};
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(icon->DictAttackBuff.count(601), 1u);
+    EXPECT_EQ(icon->DictDefenceBuff.count(602), 1u);
+    EXPECT_TRUE(m.groggy) << "a stun with an icon is kept";
+    list[1]->ShieldCount = 1;
+    m.SetUnitAbStates(unit, false);
+    engine::GameObject* shield = icon->DictDefenceBuff[602];
+    ASSERT_NE(shield, nullptr);
+    auto* item = shield->GetComponent<UIListItem_AttackBuff>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->labelFont, nullptr);
+    EXPECT_EQ(item->labelFont->text(), "1");
+    list.erase(list.begin());
+    m.SetUnitAbStates(unit, false);
+    EXPECT_EQ(icon->DictAttackBuff.count(601), 0u);
+    EXPECT_FALSE(m.groggy);
+    m.RemoveAbStateAll();
+    EXPECT_EQ(icon->DictDefenceBuff.count(602), 0u);
+    SkillDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+}  // namespace board_test
