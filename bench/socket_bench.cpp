@@ -1,4 +1,7 @@
 // The game-server connection against the real socket.io peer under Node on loopback:
+// - the transport's round trip (a frame handed to engine::WebSocket, the server's echo, the
+//   message callback waking the caller) against the same round trip of a blocking Beast loop
+//   (RawWebSocketLoop), alternated in one run on two connections to the same peer;
 // - the round trip of one request (emit, the server's echo, the reply handler on the main
 //   thread), with its median and 99th percentile;
 // - the dispatch rate of server pushes (10,000 events sent at once, delivered to their handler).
@@ -7,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +18,9 @@
 #include <vector>
 
 #include "../tests/support/NodePeer.h"
+#include "RawWebSocketLoop.h"
+#include "engine/device/WebSocket.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -38,9 +45,11 @@ struct Client {
     SocketIO::SocketIOComponent* socket = nullptr;
     SocketManager* manager = nullptr;
 
-    bool Open(const std::string& url) {
+    // paced: the program's own main loop on the real clock (frames at the target frame rate).
+    bool Open(const std::string& url, bool paced = false) {
         engine::EngineLog::SetEchoToStdout(false);
         engine::Runtime::ResetForTests();
+        if (paced) engine::Runtime::Init(std::make_unique<engine::RealClock>());
         NetUtil::mpUrl = url;
         auto* managers = engine::GameObject::Create("Managers");
         manager = managers->AddComponent<SocketManager>();
@@ -55,6 +64,10 @@ struct Client {
     template <class Pred>
     static bool PumpUntil(Pred pred, std::chrono::milliseconds bound) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
+        if (!engine::Runtime::manualClock()) {
+            engine::Runtime::RunUntil([&] { return pred() || std::chrono::steady_clock::now() >= deadline; });
+            return pred();
+        }
         while (!pred()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
             engine::Runtime::RunFrames(1, 0.001);
@@ -63,13 +76,98 @@ struct Client {
     }
 };
 
+double Percentile(std::vector<double>& micros, double q) {
+    if (micros.empty()) return 0.0;
+    std::sort(micros.begin(), micros.end());
+    return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
+}
+
+constexpr std::string_view kEchoFrame =
+    R"(42["bench:echo",{"userId":1234567890123,"units":[{"id":1,"grade":5},{"id":2,"grade":3}]}])";
+constexpr std::string_view kEchoPrefix = R"(42["bench:echo")";
+
+// The engine's WebSocket alone: the caller hands a frame over and sleeps until the message
+// callback (on the connection's thread) says the echo is in.
+struct TransportClient {
+    engine::WebSocket ws;
+    std::mutex mutex;
+    std::condition_variable cv;
+    int64_t replies = 0;
+
+    explicit TransportClient(const std::string& url) : ws(url) {
+        ws.SetOnMessage([this](std::string_view text) {
+            if (text.substr(0, kEchoPrefix.size()) != kEchoPrefix) return;
+            {
+                std::lock_guard lock(mutex);
+                ++replies;
+            }
+            cv.notify_one();
+        });
+    }
+    bool RoundTrip() {
+        std::unique_lock lock(mutex);
+        const int64_t before = replies;
+        lock.unlock();
+        if (!ws.Send(kEchoFrame)) return false;
+        lock.lock();
+        return cv.wait_for(lock, std::chrono::seconds(5), [&] { return replies > before; });
+    }
+};
+
+void BM_TransportAgainstRawBeast(benchmark::State& state) {
+    NodePeer peer(PeersDir(), QuietPeer());
+    if (!peer.started()) return state.SkipWithError(peer.failure().c_str());
+    engine::EngineLog::SetEchoToStdout(false);
+    TransportClient transport(peer.Url());
+    if (!transport.ws.Connect()) return state.SkipWithError("no transport connection to the peer");
+    RawWebSocketLoop raw;
+    std::string error;
+    if (!raw.Open(peer.port(), &error)) return state.SkipWithError(error.c_str());
+    std::vector<double> rawMicros;
+    std::vector<double> transportMicros;
+    auto timed = [](auto&& roundTrip, std::vector<double>& into) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = roundTrip();
+        into.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        return ok;
+    };
+    bool rawFirst = true;
+    for (auto _ : state) {
+        auto doRaw = [&] { return timed([&] { return raw.RoundTrip(kEchoFrame, kEchoPrefix, &error); }, rawMicros); };
+        auto doTransport = [&] { return timed([&] { return transport.RoundTrip(); }, transportMicros); };
+        // Alternated, so both meet the same machine load.
+        const bool ok = rawFirst ? doRaw() && doTransport() : doTransport() && doRaw();
+        if (!ok) return state.SkipWithError(error.empty() ? "no transport reply" : error.c_str());
+        rawFirst = !rawFirst;
+    }
+    raw.Close();
+    transport.ws.Shutdown();
+    engine::EngineLog::SetEchoToStdout(true);
+    const double rawP50 = Percentile(rawMicros, 0.50), rawP99 = Percentile(rawMicros, 0.99);
+    const double wsP50 = Percentile(transportMicros, 0.50), wsP99 = Percentile(transportMicros, 0.99);
+    state.counters["raw_p50_us"] = rawP50;
+    state.counters["raw_p99_us"] = rawP99;
+    state.counters["ws_p50_us"] = wsP50;
+    state.counters["ws_p99_us"] = wsP99;
+    state.counters["p50_ratio"] = rawP50 > 0 ? wsP50 / rawP50 : 0;
+    state.counters["p99_ratio"] = rawP99 > 0 ? wsP99 / rawP99 : 0;
+}
+BENCHMARK(BM_TransportAgainstRawBeast)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Arg 0: frames run back to back (the transport and the frame's network step alone).
+// Arg 1: the program's main loop at its 30 frames a second; the reply's arrival wakes it, so
+// the reply is handled in the frame that starts then rather than after the frame's period.
 void BM_RoundTrip(benchmark::State& state) {
     NodePeer peer(PeersDir(), QuietPeer());
     if (!peer.started()) return state.SkipWithError(peer.failure().c_str());
     Client client;
-    if (!client.Open(peer.Url())) return state.SkipWithError("no connection to the peer");
+    if (!client.Open(peer.Url(), state.range(0) == 1)) return state.SkipWithError("no connection to the peer");
     int replies = 0;
-    client.socket->On("bench:echo", SocketIO::SocketHandler([&](const SocketIOEvent&) { ++replies; }));
+    std::chrono::steady_clock::time_point handled;
+    client.socket->On("bench:echo", SocketIO::SocketHandler([&](const SocketIOEvent&) {
+                          handled = std::chrono::steady_clock::now();
+                          ++replies;
+                      }));
     auto payload = SocketJSONObject::Create(
         R"({"userId":1234567890123,"units":[{"id":1,"grade":5},{"id":2,"grade":3}]})");
     std::vector<double> micros;
@@ -80,17 +178,13 @@ void BM_RoundTrip(benchmark::State& state) {
         if (!Client::PumpUntil([&] { return replies > before; }, std::chrono::seconds(5))) {
             return state.SkipWithError("no reply");
         }
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        // Up to the handler's call: a paced loop then sleeps out the rest of that frame.
+        micros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) {
-        return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * (micros.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
+    state.counters["p50_us"] = Percentile(micros, 0.50);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
 }
-BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DispatchPushes(benchmark::State& state) {
     NodePeer peer(PeersDir(), QuietPeer());

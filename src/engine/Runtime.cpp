@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -21,9 +23,14 @@ World* g_world = nullptr;
 std::atomic<std::thread::id> g_mainThread{};
 
 // Outlives everything (never freed) so a worker posting late never meets a dead queue.
+// It also carries the main loop's wake: something for the main thread arrived since the last
+// drain, so the loop starts its next frame without waiting out its frame period.
 struct PostQueue {
     std::mutex mutex;
+    std::condition_variable wakeCv;
     std::vector<std::function<void()>> tasks;
+    // Set under the lock (the wait's predicate); read without it to make repeated wakes cheap.
+    std::atomic<bool> woken{false};
 };
 PostQueue& Posted() {
     static PostQueue* queue = new PostQueue();
@@ -80,6 +87,7 @@ void ClearPosted() {
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         dropped.swap(q.tasks);
+        q.woken = false;
     }
 }
 
@@ -89,6 +97,8 @@ void DrainPosted() {
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         batch.swap(q.tasks);
+        // What arrives from here on is for the frame after: it wakes the loop again.
+        q.woken = false;
     }
     for (auto& task : batch) {
         try {
@@ -182,6 +192,20 @@ void RunFixedSteps(World& w) {
         w.scheduler.RunFixed();
         t.inFixed = false;
     }
+}
+
+// The rest of a frame period, cut short by a wake. A manual clock moves only when nothing
+// woke the loop, so tests see the skipped wait as a frame without time.
+void WaitForNextFrame(Clock& c, bool manual, int64_t micros) {
+    PostQueue& q = Posted();
+    std::unique_lock<std::mutex> lock(q.mutex);
+    if (q.woken) return;
+    if (manual) {
+        lock.unlock();
+        c.SleepFor(micros);
+        return;
+    }
+    q.wakeCv.wait_for(lock, std::chrono::microseconds(micros), [&q] { return q.woken.load(); });
 }
 
 }  // namespace
@@ -383,7 +407,7 @@ void Runtime::RunUntil(const std::function<bool()>& done) {
         int32_t fps = w.targetFrameRate > 0 ? w.targetFrameRate : 30;
         int64_t period = 1000000 / fps;
         int64_t elapsed = c.NowMicros() - start;
-        if (elapsed < period) c.SleepFor(period - elapsed);
+        if (elapsed < period) detail::WaitForNextFrame(c, w.manual != nullptr, period - elapsed);
     }
 }
 
@@ -448,6 +472,23 @@ void Runtime::PostToMainThread(std::function<void()> task) {
     detail::PostQueue& q = detail::Posted();
     std::lock_guard<std::mutex> lock(q.mutex);
     q.tasks.push_back(std::move(task));
+    // The main thread's own posts wait for the paced next frame (a task that posts again must
+    // not spin the loop); what other threads hand over starts it at once.
+    if (!q.woken && !IsMainThread()) {
+        q.woken = true;
+        q.wakeCv.notify_one();
+    }
+}
+
+void Runtime::WakeMainLoop() {
+    detail::PostQueue& q = detail::Posted();
+    // Already woken: the drain that clears it runs before this frame's network step, so what
+    // the caller queued before calling is seen either way.
+    if (q.woken.load()) return;
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.woken) return;
+    q.woken = true;
+    q.wakeCv.notify_one();
 }
 
 bool Runtime::IsMainThread() {

@@ -58,8 +58,8 @@ public:
     static void RunFrames(int32_t n, double dt);
 
     // The program's main loop: frames paced to Application::targetFrameRate (the
-    // clock sleeps the rest of each frame) until done answers true or a quit ends the
-    // loop. done is checked before each frame and may be empty.
+    // clock sleeps the rest of each frame, cut short by WakeMainLoop) until done answers
+    // true or a quit ends the loop. done is checked before each frame and may be empty.
     static void RunUntil(const std::function<bool()>& done);
     static void RunForFrames(int32_t frames);
     static void RunForSeconds(double seconds);
@@ -84,9 +84,14 @@ public:
     static int64_t AddFrameCallback(FrameStage stage, std::function<void()> callback);
     static void RemoveFrameCallback(int64_t id);
 
-    // Any thread: runs task on the main thread at step 3 of the next frame (a task
-    // posted by a task waits for the frame after).
+    // Any thread: runs task on the main thread at step 3 of the next frame (a task posted
+    // by a task waits for the frame after); from another thread it wakes the main loop.
     static void PostToMainThread(std::function<void()> task);
+    // Any thread: something arrived for the main thread (a task, a network reply): the
+    // main loop starts its next frame at once instead of waiting out the frame period.
+    // A wake before the frame's step 3 is taken by that frame; the first wake after it
+    // counts, later ones cost a lock.
+    static void WakeMainLoop();
     static bool IsMainThread();
 
     // True while Tick runs.

@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr int32_t kAsyncLoadSteps = 3;  // frames an asynchronous load takes to reach 0.9
 
 std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
     static std::map<std::string, SceneManager::Builder, std::less<>> registry;
@@ -148,13 +147,12 @@ void ProcessSceneLoads() {
     while (due > 0 && !w.loads.empty()) {
         LoadRequest& head = w.loads.front();
         if (head.async) {
-            if (head.steps < kAsyncLoadSteps) {
-                ++head.steps;
-                // Exactly 0.9 at the last step: callers compare against it.
-                head.op->set_progress(head.steps == kAsyncLoadSteps
-                                          ? 0.9f
-                                          : 0.9f * static_cast<float>(head.steps) / kAsyncLoadSteps);
-                if (head.steps < kAsyncLoadSteps) break;
+            // Nothing is read from disk: the load reaches 0.9 at the first frame start after the
+            // request (exactly 0.9: callers compare against it) and is carried out in the same
+            // step when activation is allowed.
+            if (head.steps == 0) {
+                head.steps = 1;
+                head.op->set_progress(0.9f);
             }
             if (!head.op->allowSceneActivation()) break;
         }

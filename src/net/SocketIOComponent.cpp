@@ -12,6 +12,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "net/NetUtil.h"
 #include "net/SocketHooks.h"
 
@@ -218,6 +219,16 @@ void SocketIOComponent::SetReconnectCount(std::shared_ptr<SocketReconnectCount> 
 std::string SocketIOComponent::sid() const {
     std::lock_guard lock(sidMutex_);
     return sid_;
+}
+
+size_t SocketIOComponent::QueuedForMainThread() const {
+    size_t n = 0;
+    {
+        std::lock_guard lock(eventQueueLock_);
+        n += eventQueue_.size();
+    }
+    std::lock_guard lock(ackQueueLock_);
+    return n + ackQueue_.size();
 }
 
 // ---- Per-frame and fixed steps ------------------------------------------------------------------
@@ -430,6 +441,7 @@ void SocketIOComponent::InvokeAck(const Packet& packet) {
 
 void SocketIOComponent::OnOpen() {
     EmitEvent("open");
+    engine::Runtime::WakeMainLoop();  // the next frame's step raises "connect"
 }
 
 void SocketIOComponent::OnError(const std::string& message) {
@@ -439,6 +451,7 @@ void SocketIOComponent::OnError(const std::string& message) {
 
 void SocketIOComponent::OnClose() {
     EmitEvent("close");
+    engine::Runtime::WakeMainLoop();  // the next frame's step raises "disconnect"
 }
 
 void SocketIOComponent::OnMessage(std::string_view text) {
@@ -510,8 +523,11 @@ void SocketIOComponent::HandleMessage(const Packet& packet) {
             }
         }
         if (!pending) return;
-        std::lock_guard lock(ackQueueLock_);
-        ackQueue_.push_back(packet);
+        {
+            std::lock_guard lock(ackQueueLock_);
+            ackQueue_.push_back(packet);
+        }
+        engine::Runtime::WakeMainLoop();
         return;
     }
     if (packet.socketPacketType == SocketPacketType::EVENT) {
@@ -520,8 +536,12 @@ void SocketIOComponent::HandleMessage(const Packet& packet) {
             Debug::LogError(Clip(r.error));
             return;
         }
-        std::lock_guard lock(eventQueueLock_);
-        eventQueue_.push_back(std::move(*r.event));
+        {
+            std::lock_guard lock(eventQueueLock_);
+            eventQueue_.push_back(std::move(*r.event));
+        }
+        // The main loop's next frame handles it without waiting out its frame period.
+        engine::Runtime::WakeMainLoop();
     }
 }
 

@@ -157,6 +157,8 @@ public:
     std::string sid() const;
     engine::WebSocket* socket() const { return ws_.get(); }
     bool isFirstConnect() const { return isFirstConnect_.load(); }
+    // Events and acknowledgements received and waiting for the next frame's step (any thread).
+    size_t QueuedForMainThread() const;
 
     // The count the keeper reads and increments; SocketManager hands over its own.
     void SetReconnectCount(std::shared_ptr<SocketReconnectCount> count);
@@ -229,9 +231,9 @@ private:
     std::deque<Ack> ackList_;
     int32_t packetId_ = 0;
 
-    std::mutex eventQueueLock_;
+    mutable std::mutex eventQueueLock_;
     std::deque<SocketIOEvent> eventQueue_;
-    std::mutex ackQueueLock_;
+    mutable std::mutex ackQueueLock_;
     std::deque<Packet> ackQueue_;
 };
 

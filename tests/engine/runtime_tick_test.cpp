@@ -330,6 +330,36 @@ TEST_F(RuntimeTickTest, MainLoopRunsForFramesAtTheDefaultRate) {
     EXPECT_EQ(Time::frameCount(), 53);
 }
 
+class Waker : public MonoBehaviour {
+public:
+    void Update() override {
+        if (Time::frameCount() == 2) Runtime::WakeMainLoop();
+        if (Time::frameCount() == 3) Runtime::PostToMainThread([] {});  // the main thread's own: paced
+        if (Time::frameCount() == 5) {
+            std::thread worker([] { Runtime::PostToMainThread([] { Application::Quit(); }); });
+            worker.join();
+        }
+    }
+};
+
+TEST_F(RuntimeTickTest, AWakeAfterTheDrainStartsTheNextFrameAtOnceAndOneBeforeItIsTaken) {
+    std::vector<float> starts;
+    Runtime::SetInputHook([&] {
+        starts.push_back(Time::realtimeSinceStartup());
+        if (Time::frameCount() == 4) Runtime::WakeMainLoop();  // before this frame's drain
+    });
+    GameObject::Create("W")->AddComponent<Waker>();
+    Application::set_targetFrameRate(50);
+    Runtime::RunUntil({});
+    // Frame 3 follows frame 2's wake without the 20 ms wait; frame 3's own post waits for the
+    // paced frame 4; frame 4's wake was taken by frame 4; the task a worker posts in frame 5
+    // starts frame 6 at once and runs there.
+    ASSERT_EQ(starts.size(), 6u);
+    const std::vector<float> expected{0.0f, 0.02f, 0.02f, 0.04f, 0.06f, 0.06f};
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1e-6f) << "frame " << i + 1;
+    EXPECT_EQ(Time::frameCount(), 6);
+}
+
 TEST_F(RuntimeTickTest, PauseIsBroadcastOnlyWhenItChanges) {
     Trace trace;
     GameObject::Create("W")->AddComponent<AppWatcher>()->trace = &trace;

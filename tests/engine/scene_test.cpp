@@ -82,17 +82,14 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
     op->set_allowSceneActivation(false);
     bool completed = false;
     op->OnCompleted([&](AsyncOperation& o) { completed = o.isDone(); });
+    EXPECT_EQ(op->progress(), 0.0f);
     std::vector<float> progress;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         Frame();
         progress.push_back(op->progress());
     }
-    ASSERT_EQ(progress.size(), 5u);
-    EXPECT_NEAR(progress[0], 0.3f, 1e-6f);
-    EXPECT_NEAR(progress[1], 0.6f, 1e-6f);
-    EXPECT_EQ(progress[2], 0.9f);
-    EXPECT_EQ(progress[3], 0.9f);
-    EXPECT_EQ(progress[4], 0.9f);
+    // Nothing to wait for: 0.9 (exactly) from the first frame, held until activation.
+    EXPECT_EQ(progress, (std::vector<float>{0.9f, 0.9f, 0.9f}));
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(GameObject::Find("LobbyRoot"), nullptr);
     op->set_allowSceneActivation(true);
@@ -102,12 +99,12 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
     EXPECT_TRUE(completed);
     EXPECT_NE(GameObject::Find("LobbyRoot"), nullptr);
 
-    // Allowed from the start: done on the third frame.
+    // Allowed from the start: done in the first frame after the request.
     auto quick = SceneManager::LoadSceneAsync("Test/Title");
-    RunFrames(2);
     EXPECT_FALSE(quick->isDone());
     Frame();
     EXPECT_TRUE(quick->isDone());
+    EXPECT_FLOAT_EQ(quick->progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetLoadedSceneNames(), (std::vector<std::string>{"Test/Title"}));
 }
 

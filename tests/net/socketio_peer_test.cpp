@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Device.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketIOPacket.h"
 #include "support/NodePeer.h"
@@ -441,4 +444,27 @@ TEST_F(SocketPeerTest, AcknowledgementsRunOnTheMainThreadOnce) {
     peer->Command(R"({"cmd":"push","event":"done"})");  // behind the raw frame on the same link
     ASSERT_TRUE(PumpUntil([&] { return done; }));
     EXPECT_EQ(bodies.size(), 1u);
+}
+
+// A reply in before a frame's network step is handled by that frame, not the one after: the
+// event and the acknowledgement both run in the first frame once they are in.
+TEST_F(SocketPeerTest, RepliesInBeforeTheFrameAreHandledInThatFrame) {
+    StartPeer();
+    auto* s = ConnectedClient();
+    int64_t eventFrame = -1;
+    int64_t ackFrame = -1;
+    s->On("lobby:setlobby", SocketHandler([&](const SocketIOEvent&) { eventFrame = engine::Time::frameCount(); }));
+    s->Emit("ask", *SocketJSONObject::Create(R"({"q":1})"),
+            [&](const SocketJSONObject::Ptr&) { ackFrame = engine::Time::frameCount(); });
+    manager->Emit("lobby:setlobby", SocketJSONObject::Create(R"({"userId":5})"));
+    // No frame runs meanwhile: the replies wait in the client's queues.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (s->QueuedForMainThread() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(s->QueuedForMainThread(), 2u);
+    const int64_t before = engine::Time::frameCount();
+    engine::Runtime::RunFrames(1, 0.016);
+    EXPECT_EQ(eventFrame, before + 1);
+    EXPECT_EQ(ackFrame, before + 1);
+    EXPECT_EQ(s->QueuedForMainThread(), 0u);
 }

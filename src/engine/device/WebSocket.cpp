@@ -188,13 +188,13 @@ void WebSocket::Close() {
     std::lock_guard lock(mutex_);
     if (!current_) return;
     current_->open = false;
-    current_->Post([c = current_] { c->DoClose(); });
+    current_->CloseAny();
 }
 
 bool WebSocket::Send(std::string_view text) {
     std::lock_guard lock(mutex_);
     if (!current_ || !current_->open) return false;
-    current_->Post([c = current_, t = std::string(text)]() mutable { c->DoSend(std::move(t)); });
+    current_->SendAny(text);
     return true;
 }
 
@@ -208,16 +208,14 @@ void WebSocket::Shutdown() {
         for (auto& c : retired_) all.push_back(std::move(c));
         retired_.clear();
     }
-    for (auto& c : all) {
-        c->Post([c] { c->DoClose(); });
-    }
+    for (auto& c : all) c->CloseAny();
     const auto self = std::this_thread::get_id();
     for (auto& c : all) {
         if (!c->reader.joinable()) {
             // Still connecting on another thread: the posted close aborts it there.
             continue;
         }
-        if (!c->WaitFinished(kCloseGrace)) c->Post([c] { c->Abort(); });
+        if (!c->WaitFinished(kCloseGrace)) c->AbortAny();
         if (c->reader.get_id() == self) {
             c->reader.detach();  // called from this connection's own callback; it ends by itself
         } else {

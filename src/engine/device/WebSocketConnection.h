@@ -81,10 +81,10 @@ public:
 
     // The reader thread: open callback, then messages until the connection is gone.
     void StartReader() {
+        taken = true;
         reader = std::thread([self = shared_from_this()] {
             websocket_detail::SafeCall(self->handlers.open, "open");
-            asio::post(self->ioc, [self] { self->Read(); });
-            self->ioc.run();
+            self->RunReader();
             self->open = false;
             {
                 std::lock_guard lock(self->finishMutex);
@@ -105,6 +105,18 @@ public:
 
     void Post(std::function<void()> f) { asio::post(ioc, std::move(f)); }
 
+    // Any thread, once the connection is open (StartReader has run). By default the work goes
+    // to the thread that runs the connection's io_context.
+    virtual void SendAny(std::string_view text) {
+        Post([self = shared_from_this(), t = std::string(text)]() mutable { self->DoSend(std::move(t)); });
+    }
+    virtual void CloseAny() {
+        Post([self = shared_from_this()] { self->DoClose(); });
+    }
+    virtual void AbortAny() {
+        Post([self = shared_from_this()] { self->Abort(); });
+    }
+
     virtual void DoSend(std::string text) = 0;
     virtual void DoClose() = 0;
     virtual void Abort() = 0;
@@ -117,11 +129,18 @@ public:
     const WebSocketSettings settings;
     const std::string subprotocols;
     std::atomic<bool> open{false};
+    // The reader has taken the connection over from the thread that connected.
+    std::atomic<bool> taken{false};
     std::thread reader;
 
 protected:
     virtual void StartConnect() = 0;
     virtual void Read() = 0;
+    // The reader thread's work after the open callback, until the connection is gone.
+    virtual void RunReader() {
+        asio::post(ioc, [self = shared_from_this()] { self->Read(); });
+        ioc.run();
+    }
 
     void ConnectFailed(std::string_view step, const boost::system::error_code& ec) {
         if (connectDone) return;
@@ -140,7 +159,7 @@ protected:
     bool connectDone = false;
     bool connectOk = false;
     bool timedOut = false;
-    bool closeRequested = false;
+    std::atomic<bool> closeRequested{false};
 
 public:
     std::string connectError;

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "engine/device/WebSocketConnection.h"
+#include "engine/device/WebSocketDirectWriter.h"
 
 namespace engine {
 namespace websocket_detail {
@@ -77,10 +78,54 @@ public:
         ws_.reset();
     }
 
+    // Plain TCP once open: frames leave on the caller's thread (DirectWriter), the reader
+    // thread blocks in the socket's read, and no io_context runs any more. Over TLS the one
+    // SSL state is shared by both directions, so everything stays on the io_context's thread.
+    // Beast's read still answers a server's WebSocket ping or close with a small write of its
+    // own; it can only meet a frame of ours that the socket did not take whole (the game
+    // server sends no WebSocket pings, and after its close nothing more is read).
+    void SendAny(std::string_view text) override {
+        if constexpr (Tls) {
+            Connection::SendAny(text);
+        } else {
+            if (closing_.load()) return;
+            writer_->SendText(text);
+        }
+    }
+    void CloseAny() override {
+        if constexpr (Tls) {
+            Connection::CloseAny();
+        } else {
+            if (!taken) return Connection::CloseAny();  // still connecting: interrupted there
+            closeRequested = true;
+            open = false;
+            if (closing_.exchange(true)) return;
+            // Frames handed over before it leave first; the server's answering close ends the read.
+            writer_->SendClose();
+        }
+    }
+    void AbortAny() override {
+        if constexpr (Tls) {
+            Connection::AbortAny();
+        } else {
+            if (!taken) return Connection::AbortAny();
+            // Wakes the blocked read (and a blocked write); the reader thread closes the socket.
+            writer_->ShutdownSocket();
+        }
+    }
+
 protected:
     // The connecting half (resolve, TCP, TLS, upgrade) is in WebSocketStreamConnect.h, compiled
     // apart from the running half for the TLS stream.
     void StartConnect() override;
+
+    void RunReader() override {
+        if constexpr (Tls) {
+            Connection::RunReader();
+        } else {
+            RunPlainReader();
+        }
+    }
 
     void Read() override {
         if (!ws_) return;
@@ -136,6 +181,36 @@ private:
         if (closing_ && !finished_) StartClose();
     }
 
+    // Set up when the handshake has ended (see ConnectSucceeded in the connecting half).
+    void StartDirect() {
+        if constexpr (!Tls) {
+            fd_ = beast::get_lowest_layer(*ws_).native_handle();
+            writer_ = std::make_unique<DirectWriter>(fd_);
+        }
+    }
+
+    void RunPlainReader() {
+        boost::system::error_code ec;
+        // Blocking from now on: one read call a message, no readiness wait before it.
+        beast::get_lowest_layer(*ws_).native_non_blocking(false, ec);
+        while (!ec) {
+            buffer_.consume(buffer_.size());
+            ws_->read(buffer_, ec);
+            if (ec) break;
+            const auto data = buffer_.cdata();
+            SafeCall(handlers.message, "message",
+                     std::string_view(static_cast<const char*>(data.data()), data.size()));
+        }
+        finished_ = true;
+        open = false;
+        const bool normal = ec == websocket::error::closed;
+        if (!normal && !closeRequested) SafeCall(handlers.error, "error", ec.message());
+        const auto& reason = ws_->reason();
+        SafeCall(handlers.close, "close", static_cast<uint16_t>(reason.code), std::string(reason.reason.c_str()));
+        writer_->Stop();
+        DropStream();
+    }
+
     void Finish(const boost::system::error_code& ec) {
         if (finished_) return;
         finished_ = true;
@@ -159,8 +234,10 @@ private:
     beast::flat_buffer buffer_;
     std::deque<std::string> writes_;
     bool writing_ = false;
-    bool closing_ = false;
+    std::atomic<bool> closing_{false};
     bool finished_ = false;
+    int fd_ = -1;
+    std::unique_ptr<DirectWriter> writer_;
 };
 
 }  // namespace websocket_detail

@@ -72,6 +72,7 @@ void ConnectionImpl<Tls>::Upgrade() {
     if (!defaultPort) host += ":" + url.port;
     ws_->async_handshake(host, url.target, [self = Self()](const boost::system::error_code& ec) {
         if (ec) return self->ConnectFailed("handshake", ec);
+        self->StartDirect();
         self->ConnectSucceeded();
     });
 }
