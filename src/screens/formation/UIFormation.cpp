@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
@@ -408,8 +409,23 @@ void UIFormation::SetBattlePower() {
     const bool mineHidden = IsSetCharacterStoryAiUnits();
     const bool enemyHidden = m == ::GameMode::AsyncPvpAttack || m == ::GameMode::GuildRaid ||
                              m == ::GameMode::WorldRaid || mineHidden || CFunc::IsPvp(m);
-    SetText(label_MyBattlePower.get(), mineHidden ? "???" : CFunc::T(GetMyBattlePower(), false));
-    SetText(label_EnemyBattlePower.get(), enemyHidden ? "???" : CFunc::T(GetEnemyBattlePower(), false));
+    const int32_t mine = mineHidden ? 0 : GetMyBattlePower();
+    const int32_t enemy = GetEnemyBattlePower();
+    SetText(label_MyBattlePower.get(), mineHidden ? "???" : CFunc::T(mine, false));
+    SetText(label_EnemyBattlePower.get(), enemyHidden ? "???" : CFunc::T(enemy, false));
+    auto* label = label_MyBattlePower.get() ? label_MyBattlePower->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (!label) return;
+    // Red well below the enemy, green well above; the gaps are percentages of the enemy's power.
+    engine::Color colour = engine::Color::white();
+    if (!enemyHidden) {
+        const auto& config = ConfigDataBase::I();
+        const float low = (config.GetConfigData("GAP_POWER_UNDER") + 100.0f) * static_cast<float>(enemy) / 100.0f;
+        const float high = (config.GetConfigData("GAP_POWER_OVER") + 100.0f) * static_cast<float>(enemy) / 100.0f;
+        const float p = static_cast<float>(mine);
+        if (p < low) colour = engine::Color::red();
+        else if (p > high) colour = engine::Color::green();
+    }
+    label->set_color(colour);
 }
 
 bool UIFormation::EscapeCloseEvent() {

@@ -128,6 +128,8 @@ public:
     void SetOnMyTeamEmptyZone(bool show);
     // A unit the mode has used already (guild raid, world raid stage) is not placed again.
     bool UsedElsewhere(int32_t unitId) const;
+    // Whether a unit of the working copy passes the test (walked in deck order).
+    bool AnyDeckUnit(const std::function<bool(int32_t unitId)>& test) const;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> AutoCandidates() const;
 
     // ---- saved teams (UIFormation_Teams.cpp) ----
@@ -181,6 +183,8 @@ public:
     // The story panel: the stage's summary and the enemy's symbol.
     void SetStoryPanel();
     int32_t GetEnemyBattlePower() const;
+    // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
+    int32_t EnemyDeckPower() const;
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();

@@ -62,6 +62,10 @@ bool UIFormation::UsedElsewhere(int32_t unitId) const {
             return t->GuildRaidData && t->GuildRaidData->UseUnitCheck(unitId);
         case ::GameMode::WorldRaid:
             return t->WorldRaid && info && t->WorldRaid->UseUnitCheck(unitId, info->SlotNumber);
+        case ::GameMode::GuildBattle: {
+            const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck();
+            return used && used->UseUnitCheck(unitId);
+        }
         default:
             return false;
     }

@@ -12,8 +12,12 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
+#include "state/GuildRecords.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
@@ -46,6 +50,7 @@ void UIFormation::SetEnemy() {
         UIFormationCard* card = MakeUnitCard(anchor, member->ID, true);
         card->dragEnabled = false;
         card->equipSlot = 0;
+        card->SetUnitLock(false);
         auto unit = std::make_shared<qoDB::Unitinfo>();
         unit->ObjectID = member->ID;
         unit->UnitID = member->ID;
@@ -96,11 +101,7 @@ void UIFormation::InitStageLabel(int32_t aiID) {
 
 int32_t UIFormation::GetEnemyBattlePower() const {
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    if (aiId == 0) {
-        // The daily dungeon's, the guild war camp's and the colosseum opponent's powers come with
-        // their enemy records; without an AI team the screen shows none.
-        return 0;
-    }
+    if (aiId == 0) return EnemyDeckPower();
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (!row) return 0;
     if (row->Power > 0) return row->Power;
@@ -117,6 +118,29 @@ int32_t UIFormation::GetEnemyBattlePower() const {
         sum += UnitStat::GetBattlePowerPointSkills(spells);
     }
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+}
+
+int32_t UIFormation::EnemyDeckPower() const {
+    if (!info || !info->Extra) return 0;
+    const auto& x = *info->Extra;
+    switch (Mode()) {
+        case ::GameMode::DailyDungeon: {
+            const auto& daily = x.DailyDungeonInfo;
+            if (!daily || !daily->EnemyDeck) return 0;
+            return FormationPower::DailyEnemy(*daily->EnemyDeck, qoDB::GameModeRules::IsBMode(Mode()));
+        }
+        case ::GameMode::GuildBattle: {
+            const auto& camp = x.GuildBattleEnemyCampData;
+            const auto* deck = camp && camp->camp && camp->camp->campDeck ? camp->camp->campDeck->deck.get() : nullptr;
+            return deck ? FormationPower::OtherDeck(deck->Units, deck->Skills, false) : 0;
+        }
+        case ::GameMode::AsyncPvpAttack: {
+            const auto& enemy = x.AsyncEnemyUserSimpleData;
+            return enemy ? FormationPower::OtherDeck(enemy->userUnits, enemy->userSkills, true) : 0;
+        }
+        default:
+            return 0;
+    }
 }
 
 void UIFormation::SetStoryPanel() {

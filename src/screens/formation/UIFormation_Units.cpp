@@ -51,6 +51,7 @@ UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
             OnCenterObj(UIFormationCard::Of(self.get()));
         });
     }
+    card->SetUnitLock(UsedElsewhere(unitId));
     UIFormationCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
     UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
     return card;
@@ -291,6 +292,12 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
             changing = changing || c->ChangeBtnShown();
     ChItemBtn_Reset();
     if (changing || !card) return;
+    if (Mode() == ::GameMode::GuildRaid)
+        if (auto* c = card->GetComponent<UIFormationCard>(); c && c->UnitLockShown()) {
+            FormationLog("unlock : " + std::to_string(c->id));
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Raid_UnLock_Confirm"));
+            return;
+        }
     // The unit detail popup belongs to the unit screens.
     FormationLog("ListItemChSlot_OnClick : " + card->name());
 }
