@@ -15,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
@@ -114,6 +115,35 @@ void BuildFormation(GameObject& root) {
     f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));
     f->uGem = Labelled(root, "uGem", Vector3(500, 370, 0));
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
+    {
+        // The unit filter: one choice at a time among All, the five jobs and the four rarities.
+        using Key = UIOneTotalToggle::TotalToggleKey;
+        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-200, 300, 0));
+        const auto toggle = [barObject](const std::string& name, bool on, float x) {
+            auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
+            t->transform()->set_localPosition(Vector3(x, 0, 0));
+            auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
+            GameObject* onPart = Build::Child(t, "On");
+            Build::Label(onPart, "label", name, 16);
+            GameObject* offPart = Build::Child(t, "Off");
+            Build::Label(offPart, "label", name, 16);
+            objects->activate = {onPart};
+            objects->deactivate = {offPart};
+            return engine::Ref<engine::ui::UIToggle>(t);
+        };
+        UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
+        UITotalToggle::TotalToggle jobs{Key::Job, {}};
+        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 1)));
+        UITotalToggle::TotalToggle rarities{Key::Rarity, {}};
+        for (int i = 0; i < 4; ++i)
+            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 6)));
+        barObject->SetActive(false);
+        auto* bar = barObject->AddComponent<UIOneTotalToggle>();
+        bar->toggles = {all, jobs, rarities};
+        bar->ToggleEventDelegate_ = f;
+        barObject->SetActive(true);
+        f->totaltoggle_Unit = bar;
+    }
 
     f->objs_ShowMode = Group(root, "objs_ShowMode", Vector3(0, 0, 0));
     f->btn_MakeTeam = Btn(f->objs_ShowMode.get(), "btn_MakeTeam", "Team", f, &UIFormation::OnClick_MakeTeam,
