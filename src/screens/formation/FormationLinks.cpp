@@ -102,5 +102,10 @@ std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents 
     }
 }
 
+std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check) {
+    if (const auto& h = Get().tutorialSubCustomParam) return h(check);
+    return std::nullopt;
+}
+
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam);
+                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam);

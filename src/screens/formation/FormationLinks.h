@@ -1,7 +1,7 @@
 // Where the formation's start goes: the battle entries of the stage manager and the start
 // requests of the battle modes (called directly; gameStart and sendStart are test seams that take
 // the call when set), and what is not built yet: the arenas' world-raid, colosseum and matching
-// entries, the arenas' information requests and the content unlock rows, each a hook set by its
+// entries, the arenas' information requests, the content unlock rows and the running tutorial, each a hook set by its
 // owner once it exists (unset: one log line, and that road goes no further). Main thread only.
 #pragma once
 
@@ -56,6 +56,9 @@ struct FormationLinks {
     // The parameter of the content's last unlock row (GetLastUserContentsOpenData); none when the
     // content has no unlock row.
     std::function<std::optional<int32_t>(EUtil::UserContents content)> lastContentOpenParam;
+    // The tutorial controller: the running tutorial group's SubCustomCheckParam while its
+    // sub-custom check is the given one (TutorialController.IsSubCustomCheck); none otherwise.
+    std::function<std::optional<int32_t>(EUtil::TutorialSubCustomCheck check)> tutorialSubCustomParam;
 
     static FormationLinks& Get();
 
@@ -65,4 +68,6 @@ struct FormationLinks {
     // Unset: every spell slot and symbol counts as open (the unlock rows are not read yet), so
     // the formation never strips a deck for want of a table.
     static std::optional<int32_t> LastContentOpenParam(EUtil::UserContents content);
+    // Unset: no tutorial runs (the tutorial controller is not in this client yet).
+    static std::optional<int32_t> TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check);
 };

@@ -134,6 +134,8 @@ public:
     void SetOnMyTeamEmptyZone(bool show);
     // A unit the mode has used already (guild raid, world raid stage) is not placed again.
     bool UsedElsewhere(int32_t unitId) const;
+    // The player's unit that the confirm-summon tutorial puts into an automatic formation.
+    std::shared_ptr<qoDB::Unitinfo> ConfirmGachaTutoAutoChangeDeckCheck() const;
     // Whether a unit of the working copy passes the test (walked in deck order).
     bool AnyDeckUnit(const std::function<bool(int32_t unitId)>& test) const;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> AutoCandidates() const;

@@ -2,10 +2,15 @@
 // drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "core/enums/UiEnums.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/PveTables.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/FormationDrag.h"
@@ -86,6 +91,38 @@ TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorial
     t->Userinfo->nextNormalStoryPvEId = 1010002;
     f->SetUnitSort();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1050009 8:1040009 7:1020003 9:1010002 ");
+}
+
+TEST_F(FormationToolsTest, TheConfirmSummonTutorialUnitJoinsTheAutomaticFormationAtItsRangePosition) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    const int32_t powers[] = {400, 300, 200, 100};
+    for (size_t i = 0; i < 4; ++i) t->Units[i]->powerPointA = powers[i];
+    f->MaxUnitCount = 3;
+    // One pattern for every team: the long range in front, the short range behind.
+    AutoFormationDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoFormation": [{"groupId": 1, "seq": 1, "classA": 5, "classB": 5, "pos1": "B_ALL", "pos2": "B_ALL",
+            "pos3": "B_ALL", "pos4": "B_ALL", "pos5": "B_ALL", "pos6": "A_ALL", "pos7": "A_ALL", "pos8": "A_ALL",
+            "pos9": "A_ALL", "pos10": "A_ALL"}]})"));
+    std::vector<EUtil::TutorialSubCustomCheck> asked;
+    FormationLinks::Get().tutorialSubCustomParam = [&asked](EUtil::TutorialSubCustomCheck check) {
+        asked.push_back(check);
+        return std::optional<int32_t>(1004);
+    };
+    f->AutoOk();
+    FormationLinks::Get().tutorialSubCustomParam = nullptr;
+    EXPECT_EQ(asked, std::vector<EUtil::TutorialSubCustomCheck>{EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave});
+    // The weakest unit, a short-range berserker, stands at 7; the deck stays at its limit.
+    ASSERT_EQ(f->currentSlot->Units.size(), 3u);
+    const auto at7 = std::find_if(f->currentSlot->Units.begin(), f->currentSlot->Units.end(),
+                                  [](const auto& u) { return u->Pos == 7; });
+    ASSERT_NE(at7, f->currentSlot->Units.end()) << UnitsOf(*f->currentSlot);
+    EXPECT_EQ((*at7)->UnitID, 1004);
+
+    // Without the tutorial the weakest unit is left out.
+    f->AutoOk();
+    EXPECT_EQ(UnitsOf(*f->currentSlot).find("1004"), std::string::npos) << UnitsOf(*f->currentSlot);
+    ResetPveTablesForTests();
 }
 
 // ---- drag and drop --------------------------------------------------------------------------------
