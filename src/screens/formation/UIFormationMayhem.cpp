@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/ItemTables.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
@@ -87,6 +88,9 @@ void BuildCard(GameObject& root) {
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
     card->label_Stat_SC = Build::Label(root, "label_Stat_SC", "", 18)->gameObject();
+    card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
+    card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
+    card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
 }
 
 void BuildMayhem(GameObject& root) {
@@ -274,8 +278,37 @@ void UIFormationMayhem::RefreshUnitSlot() {
     }
 }
 
+std::string UIFormationMayhem::ModelPath(const qoDB::Unitinfo& record, int32_t unitId) {
+    // A worn costume names the model; otherwise the unit's own mesh.
+    std::string mesh;
+    if (CostumeDataBase::HasInstance())
+        if (auto costume = CostumeDataBase::I().GetCostumeData(record.costumeID)) mesh = costume->MeshName;
+    if (mesh.empty())
+        if (auto row = UnitDataBase::GetUnitMetaData(unitId)) mesh = row->MeshName;
+    for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_")) mesh.erase(at, 3);
+    return mesh;
+}
+
+GameObject* UIFormationMayhem::MakeModel(GameObject* parent, int32_t unitId, const std::string& path) {
+    // The model stand-in: named by the unit id, its figure a child named by the model path, all
+    // on the board's layer at scale 0.8.
+    GameObject* model = Build::Child(parent, std::to_string(unitId));
+    model->transform()->set_localPosition(Vector3(0, 0, 0));
+    model->transform()->set_localScale(Vector3(0.8f, 0.8f, 0.8f));
+    if (!path.empty()) Build::Child(model, path);
+    SetLayer(model, kModelLayer);
+    return model;
+}
+
+void UIFormationMayhem::SetLayer(GameObject* go, int32_t layer) {
+    if (!go) return;
+    go->set_layer(layer);
+    for (int32_t i = 0; i < go->transform()->childCount(); ++i) SetLayer(go->transform()->GetChild(i)->gameObject(), layer);
+}
+
 void UIFormationMayhem::SetFormationSlot(bool power) {
     const auto deck = Deck();
+    const qoTables* t = RPro::LT();
     if (power) SetUnitPower();
     for (auto& holder : pos_Units) ClearChildren(holder.get());
     if (!deck) return;
@@ -283,10 +316,14 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
         if (!u || u->Pos < 1 || u->Pos > kMaxUnitCount) continue;
         GameObject* holder = pos_Units[static_cast<size_t>(u->Pos - 1)].get();
         if (!holder) continue;
-        // The unit's model stand-in, named by the unit id.
-        GameObject* model = Build::Child(holder, std::to_string(u->UnitID));
-        model->transform()->set_localScale(Vector3(0.8f, 0.8f, 0.8f));
-        model->set_layer(3);
+        const auto record = t ? t->GetUnit(u->UnitID) : nullptr;
+        const std::string path = ModelPath(record ? *record : qoDB::Unitinfo(), u->UnitID);
+        MakeModel(holder, u->UnitID, path);
+        GameObject* slot = holder->transform()->parent()->gameObject();
+        auto* drag = slot->GetComponent<UnitDragDropMayhem>();
+        if (!drag) drag = slot->AddComponent<UnitDragDropMayhem>();
+        drag->szPath = path;
+        drag->slotIndex = u->Pos;
     }
     for (auto& holder : pos_Units) {
         GameObject* slot = holder.get() ? holder->transform()->parent()->gameObject() : nullptr;
@@ -525,7 +562,25 @@ void UIListItem_Ch_Mayhem::SetEquip(bool e) {
 engine::ui::UIDragDropItem* UIListItem_Ch_Mayhem::StartDragging() {
     if (isEquip) return nullptr;
     isReset = false;
+    // While dragged the card shows the unit's model instead of its face.
+    DestroyModel();
+    if (chInfo && obj_MeshChar) {
+        szPath = UIFormationMayhem::ModelPath(*chInfo, chInfo->UnitID);
+        obj_Mesh3d = UIFormationMayhem::MakeModel(obj_MeshChar.get(), chInfo->UnitID, szPath);
+        ShowPanels(false);
+        obj_MeshChar->SetActive(true);
+    }
     return UIDragDropItem::StartDragging();
+}
+
+void UIListItem_Ch_Mayhem::DestroyModel() {
+    if (GameObject* m = obj_Mesh3d.get()) engine::Object::DestroyImmediate(m);
+    obj_Mesh3d = nullptr;
+}
+
+void UIListItem_Ch_Mayhem::ShowPanels(bool shown) {
+    if (obj_MainPanel) obj_MainPanel->SetActive(shown);
+    if (obj_DepthHigh) obj_DepthHigh->SetActive(shown);
 }
 
 void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
@@ -545,6 +600,8 @@ void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
 void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
     if (isEquip || isReset) return;
     UIDragDropItem::OnDragDropRelease(surface);
+    DestroyModel();
+    ShowPanels(true);
     UIFormationMayhem* f = UIFormationMayhem::GetInst();
     const int32_t unitId = chInfo ? chInfo->UnitID : 0;
     const std::string parent = ParentName(surface);
@@ -565,6 +622,8 @@ void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
 
 void UIListItem_Ch_Mayhem::ResetItem() {
     isReset = true;
+    DestroyModel();
+    ShowPanels(true);
     if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) {
         f->SortGrid();
         f->ResetSlotMovealbe();

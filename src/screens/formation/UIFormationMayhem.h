@@ -64,6 +64,12 @@ public:
     // The player's mayhem deck; created (empty) in the player state when the list has none.
     std::shared_ptr<qoDB::UserDeckSlot> Deck() const;
     std::string PowerText() const;
+    // The model path of a placed unit: the worn costume's mesh, else the unit's, without "Sp_".
+    static std::string ModelPath(const qoDB::Unitinfo& record, int32_t unitId);
+    // The model stand-in of a unit under parent (see the .cpp), on the board's layer.
+    static engine::GameObject* MakeModel(engine::GameObject* parent, int32_t unitId, const std::string& path);
+    static void SetLayer(engine::GameObject* go, int32_t layer);
+    static constexpr int32_t kModelLayer = 3;
 
     engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
@@ -97,9 +103,14 @@ public:
     void ResetItem();
     void OnApplicationPause(bool paused) override;
     bool IsEquip() const { return isEquip; }
+    void DestroyModel();
+    void ShowPanels(bool shown);
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
     engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    // The card's two panels, the holder of the model shown while dragged, and that model.
+    engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
+    std::string szPath;
     int32_t actionTypeRT = 0;
     int32_t actionValueRT = 0;
     std::shared_ptr<qoDB::Unitinfo> chInfo;

@@ -10,6 +10,7 @@
 #include "FormationTestSupport.h"
 #include "core/enums/UiEnums.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -37,6 +38,8 @@ protected:
         UIFormationMayhem::SetActive(false);
         UIPlaceInfoContentsPopup::SetActive(false);
         UIPlaceInfoCharPopup::SetActive(false);
+        CostumeDataBase::ResetInstanceForTests();
+        ResetPveTablesForTests();
         FormationTest::TearDown();
     }
     // The main-story formation of the cached deck, in edit mode.
@@ -122,7 +125,6 @@ TEST_F(FormationToolsTest, TheConfirmSummonTutorialUnitJoinsTheAutomaticFormatio
     // Without the tutorial the weakest unit is left out.
     f->AutoOk();
     EXPECT_EQ(UnitsOf(*f->currentSlot).find("1004"), std::string::npos) << UnitsOf(*f->currentSlot);
-    ResetPveTablesForTests();
 }
 
 // ---- drag and drop --------------------------------------------------------------------------------
@@ -423,6 +425,31 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     at9->OnDragDropRelease(m->grid_Ch.get());
     EXPECT_EQ(Board(), "5:1002 ") << "onto the list: removed";
     EXPECT_TRUE(Emits().empty()) << "edits are not sent";
+}
+
+// The board shows each placed unit as its model (the worn costume's when there is one) on the
+// models' layer; a dragged list card shows the model in place of its face until it is dropped.
+TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));
+    t->GetUnit(1001)->costumeID = 5001;
+    m->AddFormation(1, 1001);
+    m->AddFormation(2, 1002);
+    const auto model = [this](int32_t pos) { return m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->GetChild(0); };
+    EXPECT_EQ(model(1)->gameObject()->name(), "1001");
+    EXPECT_EQ(model(1)->GetChild(0)->gameObject()->name(), "Ch_1001_C1");
+    EXPECT_EQ(model(2)->GetChild(0)->gameObject()->name(), "Ch_1002");
+    EXPECT_EQ(model(2)->GetChild(0)->gameObject()->layer(), UIFormationMayhem::kModelLayer);
+    EXPECT_EQ(Position(1)->GetComponent<UnitDragDropMayhem>()->szPath, "Ch_1001_C1");
+
+    UIListItem_Ch_Mayhem* card = Card(1003);
+    ASSERT_TRUE(card && card->StartDragging());
+    EXPECT_FALSE(card->obj_MainPanel->activeSelf());
+    ASSERT_EQ(card->obj_MeshChar->transform()->childCount(), 1);
+    EXPECT_EQ(card->obj_MeshChar->transform()->GetChild(0)->gameObject()->name(), "1003");
+    card->StopDragging(m->grid_Ch.get());  // back onto the list: nothing placed
+    EXPECT_TRUE(card->obj_MainPanel->activeSelf());
+    EXPECT_EQ(card->obj_MeshChar->transform()->childCount(), 0);
+    EXPECT_EQ(Board(), "1:1001 2:1002 ");
 }
 
 TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
