@@ -8,13 +8,18 @@
 
 #include "FormationTestSupport.h"
 #include "core/CFunc.h"
+#include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/PveTables.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/StorymodeFormationComponent.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
+#include "ui/widgets/UICommon.h"
 
 namespace {
 
@@ -24,12 +29,14 @@ class FormationEnemyTest : public FormationTest {
 protected:
     void TearDown() override {
         qoDB::GuildBattleFieldInfos::useMyDeck().reset();
+        UICommon::neighbours() = {};
+        CostumeDataBase::ResetInstanceForTests();
         ResetPveTablesForTests();
         FormationTest::TearDown();
     }
 
     UIFormation* Open(BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra,
-                      std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}) {
+                      std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}, int32_t aiId = 0) {
         CacheDeck(mode, slot, std::move(units));
         UIFormation::SetActive(true);
         auto info = std::make_shared<qoDB::FormationInfo>();
@@ -37,6 +44,7 @@ protected:
         info->Mode = FormationEntry::GetGameMode(mode, slot);
         info->Extra = extra ? std::move(extra) : std::make_shared<qoDB::ExtraBattleInfo>();
         info->SlotNumber = slot;
+        info->EnemyAiId = aiId;
         info->Slot = t->GetDeckSlot(mode, slot);
         Screen()->Initialize(info);
         Settle();
@@ -207,6 +215,54 @@ TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetai
     UIFormation* f = Open(BattleSlotMode::GuildRaid, 3001, nullptr);
     f->ListItemChSlot_OnClick(BoardCard(6)->gameObject());
     EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Guild_Raid_UnLock_Confirm"});
+}
+
+// The stage panel lists the reward group of the stage (the repeat group once the stage is
+// repeated) and shows the stage's portrait, or the player's own (in its worn costume) where the
+// enemy is another player.
+TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
+    StoryDataBase::I().InitDataTable(Fixture("pve/storyPve.json"));
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));
+    auto& n = UICommon::neighbours();
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "item_" + std::to_string(item->ItemID));
+    };
+    const auto rewards = [this] {
+        auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+        std::string s;
+        for (int32_t i = 0; i < panel->gird_Reward->transform()->childCount(); ++i)
+            s += panel->gird_Reward->transform()->GetChild(i)->gameObject()->name() + " ";
+        return s;
+    };
+    const auto portrait = [this] {
+        return Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>()->portraitTexture;
+    };
+    for (bool repeat : {false, true}) {
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = 30;
+        extra->IsRepeatPvE = repeat;
+        Open(BattleSlotMode::MainStory, 0, extra, {{1, 1001}}, 1010099);
+        EXPECT_EQ(rewards(), repeat ? "item_2 " : "item_1 ");
+        EXPECT_EQ(portrait(), "Icon__L") << "a stage without a portrait";
+        UIFormation::SetActive(false);
+        Frame();
+    }
+
+    t->Userinfo->Portrait = 1001;
+    t->GetUnit(1001)->costumeID = 5001;
+    auto war = std::make_shared<qoDB::ExtraBattleInfo>();
+    war->GuildBattleEnemyCampData =
+        std::make_shared<qoDB::TC_GuildBattleCampBase>(*SocketJSONObject::Create(R"({"camp":{"campLife":1,"userId":5}})"));
+    war->GuildBattleEnemyCampData->SetBuffs({7, 8});
+    Open(BattleSlotMode::GuildBattle, 2, war);
+    EXPECT_EQ(portrait(), "Icon_Ch_1001_C1_L");
+    EXPECT_EQ(rewards(), "") << "the guild war lists its buffs instead";
+    auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+    EXPECT_TRUE(panel->guildbattleBuffs[1]->activeSelf());
+    EXPECT_FALSE(panel->guildbattleBuffs[2]->activeSelf());
 }
 
 }  // namespace

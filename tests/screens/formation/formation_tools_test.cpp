@@ -612,10 +612,10 @@ TEST_F(FormationToolsTest, TheStoryPanelShowsTheLimitLeftAndTheGuildWarsBuffs) {
     auto* p = StorymodeFormationComponent::BuildInto(*go);
     p->SetRewardType(true, 7, 5);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_Limit"), "(0/5)");
-    p->Initialize(::GameMode::StoryPvE, "", 0, {});
+    p->Initialize(::GameMode::StoryPvE, "", "", 0, 0, {});
     EXPECT_FALSE(p->label_StoryDesc->activeSelf()) << "no summary without a story key";
     EXPECT_TRUE(p->obj_LockSymbol->activeSelf());
-    p->Initialize(::GameMode::GuildBattle, "", 0, {11, 12});
+    p->Initialize(::GameMode::GuildBattle, "", "", 0, 0, {11, 12});
     EXPECT_FALSE(p->obj_Reward->activeSelf());
     EXPECT_TRUE(p->guildbattleBuffs[1]->activeSelf());
     EXPECT_FALSE(p->guildbattleBuffs[2]->activeSelf());
