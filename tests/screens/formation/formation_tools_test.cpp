@@ -601,6 +601,9 @@ TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
     panel->grid_Skills = engine::GameObject::Create("grid");
     panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(panel->grid_Skills->transform()->GetChild(0)->gameObject(), "label_SkillDesc"),
+              "Dat_Skill_301_RT")
+        << "the guild raid is fought in real time";
     panel->Initialize({"303"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
     engine::Object::Destroy(panel->grid_Skills.get());
