@@ -107,5 +107,10 @@ std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSub
     return std::nullopt;
 }
 
+void FormationLinks::ShowUnitDetail(const UnitDetail& detail) {
+    if (const auto& h = Get().unitDetail) return h(detail);
+    FormationLog("the unit detail popup is not built yet; unit " + std::to_string(detail.unitId));
+}
+
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam);
+                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam, unitDetail);

@@ -25,6 +25,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "screens/formation/FormationLinks.h"
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -394,6 +395,34 @@ void UIFormationMayhem::RemoveFormation(int32_t pos) {
     Initialize();
 }
 
+void UIFormationMayhem::OnClick_UnitSlot(int32_t unitId) {
+    FormationLinks::UnitDetail d;
+    d.unitId = unitId;
+    d.bMode = true;
+    if (GameObject* grid = grid_Ch.get())
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+            if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_Mayhem>();
+                card && card->chInfo && UnitDataBase::GetUnitMetaData(card->chInfo->UnitID))
+                d.units.push_back(card->chInfo->UnitID);
+    FormationLinks::ShowUnitDetail(d);
+}
+
+void UIFormationMayhem::OnClick_FormationSlot(int32_t pos) {
+    const auto deck = Deck();
+    if (!deck) return;
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> placed;
+    for (const auto& u : deck->Units)
+        if (u) placed.push_back(u);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a->Pos < b->Pos; });
+    FormationLinks::UnitDetail d;
+    d.bMode = true;
+    for (const auto& u : placed) {
+        if (u->Pos == pos) d.unitId = u->UnitID;
+        if (UnitDataBase::GetUnitMetaData(u->UnitID)) d.units.push_back(u->UnitID);
+    }
+    FormationLinks::ShowUnitDetail(d);
+}
+
 void UIFormationMayhem::ChangeFormation(int32_t pos, int32_t unitId) {
     const auto deck = Deck();
     if (!deck || pos < 1 || pos > kMaxUnitCount) return;
@@ -620,6 +649,10 @@ void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
     if (f) f->ResetSlotMovealbe();
 }
 
+void UIListItem_Ch_Mayhem::OnClick_Slot() {
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst(); f && chInfo) f->OnClick_UnitSlot(chInfo->UnitID);
+}
+
 void UIListItem_Ch_Mayhem::ResetItem() {
     isReset = true;
     DestroyModel();
@@ -692,6 +725,11 @@ void UnitDragDropMayhem::LastDragCancel() {
     d->dragging = false;
     if (d->mTrans) d->mTrans->set_localPosition(Vector3(0, 0, 0));
     if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->ResetSlotMovealbe();
+}
+
+void UnitDragDropMayhem::OnClick() {
+    if (!mTrans) return;
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->OnClick_FormationSlot(slotIndex);
 }
 
 void UnitDragDropMayhem::OnApplicationPause(bool paused) {

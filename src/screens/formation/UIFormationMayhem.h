@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropItem.h"
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
@@ -52,6 +53,10 @@ public:
     void AddFormation(int32_t pos, int32_t unitId);
     void RemoveFormation(int32_t pos);
     void ChangeFormation(int32_t pos, int32_t unitId);
+    // The unit detail of a list card, paging through the list's units in grid order.
+    void OnClick_UnitSlot(int32_t unitId);
+    // The unit detail of a board position, paging through the placed units by position.
+    void OnClick_FormationSlot(int32_t pos);
     void OnClick_AutoDeck();
     void Auto_OK();
     void OnClick_BattleStart();
@@ -101,6 +106,8 @@ public:
     void OnDragDropMove(engine::Vector3 delta) override;
     void OnDragDropRelease(engine::GameObject* surface) override;
     void ResetItem();
+    void OnClick_Slot();
+    void OnClick() override { OnClick_Slot(); }
     void OnApplicationPause(bool paused) override;
     bool IsEquip() const { return isEquip; }
     void DestroyModel();
@@ -120,7 +127,7 @@ public:
 };
 
 // The drag of the unit placed on one board position.
-class UnitDragDropMayhem : public engine::MonoBehaviour {
+class UnitDragDropMayhem : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
 public:
     void Refresh();
     // The drag of the model starts (first finger only); false when the position is empty.
@@ -130,6 +137,8 @@ public:
     void OnDragDropRelease(engine::GameObject* surface);
     static void LastDragCancel();
     void OnApplicationPause(bool paused) override;
+    // A tap on a position that holds a model.
+    void OnClick() override;
 
     static inline engine::Ref<UnitDragDropMayhem> lastdrag;
     engine::Ref<engine::Transform> mTrans;  // the model on the position; none when empty

@@ -40,6 +40,8 @@ protected:
         UIPlaceInfoCharPopup::SetActive(false);
         CostumeDataBase::ResetInstanceForTests();
         ResetPveTablesForTests();
+        FormationLinks::Get().unitDetail = nullptr;
+        FormationLinks::Get().tutorialSubCustomParam = nullptr;
         FormationTest::TearDown();
     }
     // The main-story formation of the cached deck, in edit mode.
@@ -113,7 +115,7 @@ TEST_F(FormationToolsTest, TheConfirmSummonTutorialUnitJoinsTheAutomaticFormatio
         return std::optional<int32_t>(1004);
     };
     f->AutoOk();
-    FormationLinks::Get().tutorialSubCustomParam = nullptr;
+    FormationLinks::Get().tutorialSubCustomParam = nullptr;  // the tutorial is over
     EXPECT_EQ(asked, std::vector<EUtil::TutorialSubCustomCheck>{EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave});
     // The weakest unit, a short-range berserker, stands at 7; the deck stays at its limit.
     ASSERT_EQ(f->currentSlot->Units.size(), 3u);
@@ -450,6 +452,30 @@ TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
     EXPECT_TRUE(card->obj_MainPanel->activeSelf());
     EXPECT_EQ(card->obj_MeshChar->transform()->childCount(), 0);
     EXPECT_EQ(Board(), "1:1001 2:1002 ");
+}
+
+// A tap on a list card pages through the list's units; a tap on a board unit through the placed
+// units by position. Units without a table row (1005-1011 here) are not paged through.
+TEST_F(MayhemTest, TapsOpenTheUnitDetailWithTheirPageList) {
+    std::vector<FormationLinks::UnitDetail> shown;
+    FormationLinks::Get().unitDetail = [&shown](const FormationLinks::UnitDetail& d) { shown.push_back(d); };
+    m->AddFormation(7, 1004);
+    m->AddFormation(2, 1001);
+    Card(1003)->OnClick();
+    Position(7)->GetComponent<UnitDragDropMayhem>()->OnClick();
+    Position(5)->GetComponent<UnitDragDropMayhem>()->OnClick();  // empty: nothing
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].unitId, 1003);
+    std::vector<int32_t> listed;
+    for (int32_t i = 0; i < m->grid_Ch->transform()->childCount(); ++i) {
+        const int32_t id = std::stoi(m->grid_Ch->transform()->GetChild(i)->gameObject()->name());
+        if (id <= 1004) listed.push_back(id);
+    }
+    EXPECT_EQ(shown[0].units, listed);
+    EXPECT_TRUE(shown[0].bMode);
+    EXPECT_TRUE(shown[0].isMy);
+    EXPECT_EQ(shown[1].unitId, 1004);
+    EXPECT_EQ(shown[1].units, (std::vector<int32_t>{1001, 1004}));
 }
 
 TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
