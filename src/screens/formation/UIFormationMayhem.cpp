@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
+#include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/ItemTables.h"
@@ -31,6 +32,8 @@
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -116,6 +119,8 @@ void BuildMayhem(GameObject& root) {
         f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
     }
     f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
+    f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
+    f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
     f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
     for (size_t i = 0; i < f->label_Jobs.size(); ++i)
@@ -186,6 +191,22 @@ void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) 
 void UIFormationMayhem::Initialize() {
     SetUnitSlot(0, 0, true);
     SetFormationSlot(true);
+    SetRewards();
+}
+
+void UIFormationMayhem::SetRewards() {
+    auto* grid = grid_Items.get() ? grid_Items->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (!grid) return;
+    // The win rewards of the player's tier, then the hot-time and collection-event extras.
+    const auto tier = arenaData && ArenaDataBase::HasInstance() ? ArenaDataBase::I().GetMayhemTierData(arenaData->tier)
+                                                                 : std::nullopt;
+    if (tier)
+        UICommon::SetReward(grid, tier->WinRewardGroupID, false, false, false);
+    else
+        Util::UI::DestoryChildren(grid->transform());
+    UICommon::AddHotTimeRewards(grid, EUtil::EventDropBattleType::MayhemArena, false, false);
+    UICommon::AddCollectionRewards(grid, EUtil::EventDropBattleType::MayhemArena, false, false);
+    grid->Reposition();
 }
 
 void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {

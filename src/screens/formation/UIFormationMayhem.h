@@ -46,6 +46,8 @@ public:
     // The filter's change: job and rarity indexes (-1 none) and the all toggle.
     void OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all);
     void SetFormationSlot(bool power);
+    // The win rewards of the player's tier with the hot-time and collection-event extras.
+    void SetRewards();
     void SetUnitPower();
     void SortGrid();
     void CheckSlotMoveable(int32_t pos);
@@ -76,7 +78,7 @@ public:
     static void SetLayer(engine::GameObject* go, int32_t layer);
     static constexpr int32_t kModelLayer = 3;
 
-    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board;
+    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
     engine::Ref<engine::GameObject> label_All;

@@ -12,12 +12,14 @@
 #include "data/AutoBattleDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 
@@ -42,6 +44,7 @@ protected:
         ResetPveTablesForTests();
         FormationLinks::Get().unitDetail = nullptr;
         FormationLinks::Get().tutorialSubCustomParam = nullptr;
+        UICommon::neighbours() = {};
         FormationTest::TearDown();
     }
     // The main-story formation of the cached deck, in edit mode.
@@ -476,6 +479,26 @@ TEST_F(MayhemTest, TapsOpenTheUnitDetailWithTheirPageList) {
     EXPECT_TRUE(shown[0].isMy);
     EXPECT_EQ(shown[1].unitId, 1004);
     EXPECT_EQ(shown[1].units, (std::vector<int32_t>{1001, 1004}));
+}
+
+TEST_F(MayhemTest, TheRewardsCarryTheMayhemArenasCollectionDrops) {
+    auto& n = UICommon::neighbours();
+    std::vector<EUtil::EventDropBattleType> asked;
+    n.collectEventDropRewardID = [&asked](EUtil::EventDropBattleType type) {
+        asked.push_back(type);
+        return std::optional<std::vector<int32_t>>(std::vector<int32_t>{5});
+    };
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "item_" + std::to_string(item->ItemID));
+    };
+    m->Initialize();
+    n = {};
+    EXPECT_EQ(asked, std::vector<EUtil::EventDropBattleType>{EUtil::EventDropBattleType::MayhemArena});
+    ASSERT_EQ(m->grid_Items->transform()->childCount(), 1);
+    EXPECT_EQ(m->grid_Items->transform()->GetChild(0)->gameObject()->name(), "item_5");
 }
 
 TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
