@@ -20,6 +20,7 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
 #include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -133,8 +134,17 @@ void UIFormation::OnBattleStartAfter() {
         return;
     }
     if (m == ::GameMode::DailyDungeon) {
-        // The daily units' states come with the daily dungeon's information.
+        const auto daily = x.DailyDungeonInfo;
+        // A unit fallen in this run does not fight; a deck of fallen units cannot enter.
+        const bool alive = AnyDeckUnit([&daily](int32_t id) {
+            const auto state = daily ? daily->GetDailyUnit(id) : nullptr;
+            return !state || state->Hp > 0;
+        });
+        if (!alive) return Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Txt_Daily_Dungeon_Enter_Error"));
+        // The run's carried-over states reach the battle with the daily dungeon's information
+        // (the battle scene reads them from it), so the extras go as they are.
         form.deck = info->Slot;
+        Analytics("af_Daily Dungeon", {{"af_param_1", std::to_string(daily ? daily->GetCurrentSeq() : 0)}});
         DirectStart(form);
         return;
     }

@@ -217,6 +217,27 @@ TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetai
     EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Guild_Raid_UnLock_Confirm"});
 }
 
+// A daily deck whose units have all fallen in this run cannot enter; one living unit enters.
+TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    for (auto [id, hp] : {std::pair{1001, 0.0f}, {1002, 0.0f}, {1003, 0.5f}}) {
+        auto u = std::make_shared<qoDB::DailyUnitInfo>();
+        u->UnitID = id;
+        u->Hp = hp;
+        extra->DailyDungeonInfo->UserUnits.push_back(u);
+    }
+    Open(BattleSlotMode::DailyDungeon, 0, extra)->OnBattleStart();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, "Txt_Daily_Dungeon_Enter_Error");
+    EXPECT_TRUE(starts.empty());
+    UIFormation::SetActive(false);
+    Frame();
+    Open(BattleSlotMode::DailyDungeon, 0, extra, {{1, 1001}, {6, 1003}})->OnBattleStart();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].mode, ::GameMode::DailyDungeon);
+}
+
 // The stage panel lists the reward group of the stage (the repeat group once the stage is
 // repeated) and shows the stage's portrait, or the player's own (in its worn costume) where the
 // enemy is another player.
