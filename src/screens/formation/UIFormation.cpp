@@ -21,7 +21,9 @@
 #include "net/SocketManager_Deck.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
+#include "state/ArenaOpponents.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -243,6 +245,9 @@ void UIFormation::SetShown(GameObject* go, bool show) const {
 // ---- wiring -------------------------------------------------------------------------------------
 
 void UIFormation::WireReplies() {
+    // Other players' decks in the arena records count by the same rule as the formation's enemies.
+    qoDB::ArenaDeckPower::hook() = [](const qoDB::BattleUnitList& units, const qoDB::BattleSkillList& skills,
+                                      bool bMode) { return FormationPower::OtherDeck(units, skills, bMode); };
     auto& h = FormationReplyHooks::Get();
     h.openFormation = [] {
         const qoTables* t = State();

@@ -80,6 +80,10 @@ TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
     UIFormation* f = Open(BattleSlotMode::Colloseum, 1, colosseum);
     EXPECT_EQ(f->GetEnemyBattlePower(), 3000 + 120);
     EXPECT_EQ(Text(f->label_EnemyBattlePower), "???");
+    // The arena records count other players' decks by the same rule.
+    EXPECT_EQ(qoDB::ArenaDeckPower::Of(colosseum->AsyncEnemyUserSimpleData->userUnits,
+                                       colosseum->AsyncEnemyUserSimpleData->userSkills, true),
+              3000 + 120);
     UIFormation::SetActive(false);
     Frame();
 
