@@ -198,4 +198,14 @@ bool TC_GuildBattleUserUnit::UseSkillSymbolId(int32_t skillSymbolId) const {
                      static_cast<EUtil::SkillDeckType>(skillSymbolId)) != skillSymbolds.end();
 }
 
+std::shared_ptr<TC_GuildBattleUserUnit>& GuildBattleFieldInfos::useMyDeck() {
+    static std::shared_ptr<TC_GuildBattleUserUnit> deck;
+    return deck;
+}
+
+int32_t& GuildBattleFieldInfos::BattleKey() {
+    static int32_t key = 0;
+    return key;
+}
+
 }  // namespace qoDB

@@ -241,4 +241,11 @@ public:
     std::vector<int32_t> useUnits;
 };
 
+// The guild-war field state that outlives its screens: the key of the battle being started and
+// the record of the player's units and symbols used in this war (none outside the guild war).
+struct GuildBattleFieldInfos {
+    static std::shared_ptr<TC_GuildBattleUserUnit>& useMyDeck();
+    static int32_t& BattleKey();
+};
+
 }  // namespace qoDB

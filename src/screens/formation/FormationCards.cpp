@@ -55,6 +55,8 @@ void BuildCard(GameObject& root, int32_t width, int32_t height) {
     card->btn_Join->SetActive(false);
     card->obj_InDeck = Build::Child(root, "obj_InDeck");
     card->obj_InDeck->SetActive(false);
+    card->obj_UseLock = Build::Child(root, "obj_UseLock");
+    card->obj_UseLock->SetActive(false);
 }
 
 [[maybe_unused]] const bool kTemplates = [] {
@@ -133,6 +135,14 @@ void UIFormationCard::SetJoinBtn(bool show, bool enabled) {
 void UIFormationCard::SetEquipDeck(bool inDeck) {
     equipDeck = inDeck;
     if (GameObject* o = obj_InDeck.get()) o->SetActive(inDeck);
+}
+
+void UIFormationCard::SetUnitLock(bool used) {
+    if (GameObject* o = obj_UseLock.get()) o->SetActive(used);
+}
+
+bool UIFormationCard::UnitLockShown() const {
+    return obj_UseLock.get() && obj_UseLock->activeSelf();
 }
 
 void UIFormationCard::SetLabel(const std::string& text) {

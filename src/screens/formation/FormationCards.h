@@ -56,6 +56,9 @@ public:
     // disabled for one already in the deck, hidden otherwise.
     void SetJoinBtn(bool show, bool enabled);
     void SetEquipDeck(bool inDeck);
+    // The mark of a unit used already in this raid or war; it does not stop a placement.
+    void SetUnitLock(bool used);
+    bool UnitLockShown() const;
     void SetLabel(const std::string& text);
     // Moves the card under parent at position zero (what a drop does).
     void MoveUnder(engine::Transform* parent);
@@ -81,4 +84,5 @@ public:
     engine::Ref<engine::GameObject> btn_Change;
     engine::Ref<engine::GameObject> btn_Join;
     engine::Ref<engine::GameObject> obj_InDeck;
+    engine::Ref<engine::GameObject> obj_UseLock;
 };

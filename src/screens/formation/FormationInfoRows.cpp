@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CostumeDataBase.h"
+#include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "state/BattleStartRecords.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -185,20 +187,19 @@ void UIListItem_Gimmick::OnClick_Gimmick() {
 
 UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int32_t level, int32_t engrave,
                                                  GameObject* parent, ::GameMode mode) {
-    (void)grade;
-    (void)level;
-    (void)engrave;
-    (void)mode;
     auto* r = MakeRow<UIListItem_BossSkill>(kTemplate, parent);
     if (!r) return nullptr;
     r->gameObject()->set_name("ListItem_BossSkill");
     r->skillId = id;
-    const auto skill = SkillDataBase::I().GetSkillData(id);
+    // The skill at its level, grade and engraving in the battle kind the mode is fought in: a
+    // real-time mode shows the real-time description.
+    const auto skill = CommonModel::SkillCommonData::Create(
+        id, level, grade, engrave, qoDB::GameModeRules::IsBMode(mode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn);
     if (!skill) return r;
-    SetText(r->label_SkillName.get(), qoLocalization::Get(skill->NameID));
+    SetText(r->label_SkillName.get(), qoLocalization::Get(skill->Data().NameID));
     // A skill of category 0 has a plain description; the others carry level values, which the
     // skill description of the unit screens fills in (the text is shown with its markers).
-    SetText(r->label_SkillDesc.get(), qoLocalization::Get(skill->DescID));
+    SetText(r->label_SkillDesc.get(), qoLocalization::Get(skill->DescID()));
     return r;
 }
 

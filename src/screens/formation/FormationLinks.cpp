@@ -102,5 +102,15 @@ std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents 
     }
 }
 
+std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check) {
+    if (const auto& h = Get().tutorialSubCustomParam) return h(check);
+    return std::nullopt;
+}
+
+void FormationLinks::ShowUnitDetail(const UnitDetail& detail) {
+    if (const auto& h = Get().unitDetail) return h(detail);
+    FormationLog("the unit detail popup is not built yet; unit " + std::to_string(detail.unitId));
+}
+
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam);
+                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam, unitDetail);

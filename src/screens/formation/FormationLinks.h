@@ -1,7 +1,8 @@
 // Where the formation's start goes: the battle entries of the stage manager and the start
 // requests of the battle modes (called directly; gameStart and sendStart are test seams that take
 // the call when set), and what is not built yet: the arenas' world-raid, colosseum and matching
-// entries, the arenas' information requests and the content unlock rows, each a hook set by its
+// entries, the arenas' information requests, the content unlock rows, the running tutorial and the unit detail
+// popup, each a hook set by its
 // owner once it exists (unset: one log line, and that road goes no further). Main thread only.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/EnumDecls.h"
@@ -48,6 +50,19 @@ struct FormationLinks {
         int64_t id = 0;               // an opponent's user id where the request names one
     };
 
+    // What the unit detail popup (UIChInfoShowPopup.Initialize) is opened with: the unit shown,
+    // the units it pages through (unit ids in order), and the stat context.
+    struct UnitDetail {
+        int32_t unitId = 0;
+        std::vector<int32_t> units;
+        bool isMonster = false;
+        bool isMy = true;  // popup type My (else Other)
+        bool bMode = false;
+        int32_t aiId = 0;
+        ::GameMode mode = ::GameMode::None;
+        float modAp = 1.0f, modHp = 1.0f;
+    };
+
     // Test seams: set, they take the start instead of the stage manager and the socket.
     std::function<void(const Start&)> gameStart;
     // Answers whether the request went out.
@@ -56,6 +71,11 @@ struct FormationLinks {
     // The parameter of the content's last unlock row (GetLastUserContentsOpenData); none when the
     // content has no unlock row.
     std::function<std::optional<int32_t>(EUtil::UserContents content)> lastContentOpenParam;
+    // The tutorial controller: the running tutorial group's SubCustomCheckParam while its
+    // sub-custom check is the given one (TutorialController.IsSubCustomCheck); none otherwise.
+    std::function<std::optional<int32_t>(EUtil::TutorialSubCustomCheck check)> tutorialSubCustomParam;
+    // The unit screens' detail popup.
+    std::function<void(const UnitDetail& detail)> unitDetail;
 
     static FormationLinks& Get();
 
@@ -65,4 +85,8 @@ struct FormationLinks {
     // Unset: every spell slot and symbol counts as open (the unlock rows are not read yet), so
     // the formation never strips a deck for want of a table.
     static std::optional<int32_t> LastContentOpenParam(EUtil::UserContents content);
+    // Unset: no tutorial runs (the tutorial controller is not in this client yet).
+    static std::optional<int32_t> TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check);
+    // Unset: one log line (the unit screens are not in this client yet).
+    static void ShowUnitDetail(const UnitDetail& detail);
 };

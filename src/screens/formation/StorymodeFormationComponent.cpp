@@ -8,9 +8,13 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketHooks.h"
 #include "screens/formation/FormationInfoRows.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UICommon.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -34,10 +38,12 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->obj_LockSymbol = Build::Child(c->obj_Group.get(), "obj_LockSymbol");
     c->obj_LockSymbol->SetActive(false);
     c->obj_EnemySymbolInfoPos = Build::Child(c->obj_Group.get(), "obj_EnemySymbolInfoPos");
+    c->uTex = Build::Label(c->obj_Group.get(), "uTex", "", 16)->gameObject();
     c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
     c->obj_GroupGuildWar->SetActive(false);
     c->obj_Reward = Build::Child(go, "obj_Reward");
     c->label_GetRewardText = Build::Label(c->obj_Reward.get(), "label_GetRewardText", "", 20)->gameObject();
+    c->gird_Reward = Build::Grid(c->obj_Reward.get(), "gird_Reward", 90, 0)->gameObject();
     c->obj_NormalReward = Build::Child(c->obj_Reward.get(), "obj_NormalReward");
     c->obj_LimitReward = Build::Child(c->obj_Reward.get(), "obj_LimitReward");
     c->label_Limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 20)->gameObject();
@@ -49,7 +55,8 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     return c;
 }
 
-void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string& storyKey, int32_t enemySymbol,
+void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string& portrait,
+                                             const std::string& storyKey, int32_t enemySymbol, int32_t rewardGroup,
                                              const std::vector<int32_t>& guildBuffs) {
     SetText(label_GetRewardText.get(), qoLocalization::Get(mode == ::GameMode::GuildRaid
                                                                ? "Txt_Acquire_Possibility_Reward"
@@ -74,7 +81,61 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     } else if (auto row = SymbolDataBase::I().GetSkillSymbolData(enemySymbol)) {
         SetText(label_EnemySymbolName.get(), qoLocalization::Get(row->name));
     }
-    if (guildWar) EnemyGuildBattleBuffSetting(guildBuffs);
+    auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (grid) Util::UI::DestoryChildren(grid->transform());
+    if (guildWar) {
+        EnemyGuildBattleBuffSetting(guildBuffs);
+    } else if (rewardGroup > 0 && grid) {
+        UICommon::SetReward(grid, rewardGroup, false, false, false);
+    }
+    // The portrait stand-in: the label shows the texture's name.
+    std::string name = portrait;
+    for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_")) name.erase(at, 3);
+    portraitTexture = "Icon_" + name + "_L";
+    SetText(uTex.get(), portraitTexture);
+}
+
+namespace {
+
+// Greys an icon and puts the received mark on it.
+void MarkReceived(GameObject* icon) {
+    if (!icon) return;
+    if (const auto& gray = UICommon::neighbours().setGray) gray(icon, false);
+    if (!icon->transform()->Find("ListItem_Confirm")) {
+        GameObject* mark = Build::Child(icon, "ListItem_Confirm");
+        mark->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    }
+}
+
+}  // namespace
+
+void StorymodeFormationComponent::AddRewardItems(const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items,
+                                                 bool limit) {
+    auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
+    const auto& make = UICommon::neighbours().makeIcon;
+    if (!grid || !make) return;
+    for (const auto& item : items) {
+        if (!item) continue;
+        GameObject* icon = make(grid->transform(), item, false);
+        if (icon && limit && item->ShowAmount < 1 && item->ItemType != EUtil::ItemType::RewardPoint) MarkReceived(icon);
+    }
+    grid->Reposition();
+}
+
+void StorymodeFormationComponent::AddCollectionRewardItem(::GameMode mode, bool limit, bool isStoryNormalMode) {
+    auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (!grid) return;
+    UICommon::AddCollectionRewards(grid, mode, isStoryNormalMode, false, false);
+    if (!limit) return;
+    const auto& info = UICommon::neighbours().iconInfo;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
+        GameObject* icon = grid->transform()->GetChild(i)->gameObject();
+        const auto item = info ? info(icon) : nullptr;
+        if (!item) continue;
+        const int32_t id = item->ItemID;
+        // Event currencies (100-140) and their preview items (400-500).
+        if ((id >= 100 && id <= 140) || (id >= 400 && id <= 500)) MarkReceived(icon);
+    }
 }
 
 void StorymodeFormationComponent::SetRewardType(bool limit, int32_t count, int32_t total) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,25 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace qoDB {
+class ItemInfo;
+}
+
 class StorymodeFormationComponent : public engine::MonoBehaviour {
 public:
     // Builds the panel's objects under go (the template of the formation screen).
     static StorymodeFormationComponent* BuildInto(engine::GameObject& go);
 
-    void Initialize(::GameMode mode, const std::string& storyKey, int32_t enemySymbol,
-                    const std::vector<int32_t>& guildBuffs);
+    // portrait: the model name of the stage's portrait ("Sp_" is dropped, "Icon_{0}_L" is shown);
+    // rewardGroup: the reward group listed in the reward grid (none below 1, and never in the
+    // guild war, whose buffs take the reward area).
+    void Initialize(::GameMode mode, const std::string& portrait, const std::string& storyKey, int32_t enemySymbol,
+                    int32_t rewardGroup, const std::vector<int32_t>& guildBuffs);
+    // Reward items after the group's; with the limit an item not shown any more (ShowAmount
+    // below 1, reward points aside) is greyed and marked as received.
+    void AddRewardItems(const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items, bool limit);
+    // The collection-event drops of the mode; with the limit the event currencies are marked.
+    void AddCollectionRewardItem(::GameMode mode, bool limit, bool isStoryNormalMode);
     void SetRewardType(bool limit, int32_t count, int32_t total);
     void EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs);
     void OnClick_ShowStory();
@@ -26,8 +39,9 @@ public:
     engine::Ref<engine::GameObject> obj_Group, obj_GroupGuildWar, obj_Reward, obj_GuildBattleBuff;
     engine::Ref<engine::GameObject> label_StoryDesc, label_GetRewardText, label_EnemySymbolName, obj_LockSymbol;
     engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_Limit, obj_EnemySymbolInfoPos;
-    engine::Ref<engine::GameObject> listItem_EnemySymbolInfo;
+    engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex;
     std::vector<engine::Ref<engine::GameObject>> guildbattleBuffs;  // fixed rows
     std::string storyStr;
+    std::string portraitTexture;  // the texture name uTex shows
     int32_t enemySymbolId = 0;
 };

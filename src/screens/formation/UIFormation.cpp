@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
@@ -14,12 +15,15 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
+#include "state/ArenaOpponents.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -113,6 +117,35 @@ void BuildFormation(GameObject& root) {
     f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));
     f->uGem = Labelled(root, "uGem", Vector3(500, 370, 0));
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
+    {
+        // The unit filter: one choice at a time among All, the five jobs and the four rarities.
+        using Key = UIOneTotalToggle::TotalToggleKey;
+        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-200, 300, 0));
+        const auto toggle = [barObject](const std::string& name, bool on, float x) {
+            auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
+            t->transform()->set_localPosition(Vector3(x, 0, 0));
+            auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
+            GameObject* onPart = Build::Child(t, "On");
+            Build::Label(onPart, "label", name, 16);
+            GameObject* offPart = Build::Child(t, "Off");
+            Build::Label(offPart, "label", name, 16);
+            objects->activate = {onPart};
+            objects->deactivate = {offPart};
+            return engine::Ref<engine::ui::UIToggle>(t);
+        };
+        UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
+        UITotalToggle::TotalToggle jobs{Key::Job, {}};
+        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 1)));
+        UITotalToggle::TotalToggle rarities{Key::Rarity, {}};
+        for (int i = 0; i < 4; ++i)
+            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 6)));
+        barObject->SetActive(false);
+        auto* bar = barObject->AddComponent<UIOneTotalToggle>();
+        bar->toggles = {all, jobs, rarities};
+        bar->ToggleEventDelegate_ = f;
+        barObject->SetActive(true);
+        f->totaltoggle_Unit = bar;
+    }
 
     f->objs_ShowMode = Group(root, "objs_ShowMode", Vector3(0, 0, 0));
     f->btn_MakeTeam = Btn(f->objs_ShowMode.get(), "btn_MakeTeam", "Team", f, &UIFormation::OnClick_MakeTeam,
@@ -212,6 +245,9 @@ void UIFormation::SetShown(GameObject* go, bool show) const {
 // ---- wiring -------------------------------------------------------------------------------------
 
 void UIFormation::WireReplies() {
+    // Other players' decks in the arena records count by the same rule as the formation's enemies.
+    qoDB::ArenaDeckPower::hook() = [](const qoDB::BattleUnitList& units, const qoDB::BattleSkillList& skills,
+                                      bool bMode) { return FormationPower::OtherDeck(units, skills, bMode); };
     auto& h = FormationReplyHooks::Get();
     h.openFormation = [] {
         const qoTables* t = State();
@@ -408,8 +444,23 @@ void UIFormation::SetBattlePower() {
     const bool mineHidden = IsSetCharacterStoryAiUnits();
     const bool enemyHidden = m == ::GameMode::AsyncPvpAttack || m == ::GameMode::GuildRaid ||
                              m == ::GameMode::WorldRaid || mineHidden || CFunc::IsPvp(m);
-    SetText(label_MyBattlePower.get(), mineHidden ? "???" : CFunc::T(GetMyBattlePower(), false));
-    SetText(label_EnemyBattlePower.get(), enemyHidden ? "???" : CFunc::T(GetEnemyBattlePower(), false));
+    const int32_t mine = mineHidden ? 0 : GetMyBattlePower();
+    const int32_t enemy = GetEnemyBattlePower();
+    SetText(label_MyBattlePower.get(), mineHidden ? "???" : CFunc::T(mine, false));
+    SetText(label_EnemyBattlePower.get(), enemyHidden ? "???" : CFunc::T(enemy, false));
+    auto* label = label_MyBattlePower.get() ? label_MyBattlePower->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (!label) return;
+    // Red well below the enemy, green well above; the gaps are percentages of the enemy's power.
+    engine::Color colour = engine::Color::white();
+    if (!enemyHidden) {
+        const auto& config = ConfigDataBase::I();
+        const float low = (config.GetConfigData("GAP_POWER_UNDER") + 100.0f) * static_cast<float>(enemy) / 100.0f;
+        const float high = (config.GetConfigData("GAP_POWER_OVER") + 100.0f) * static_cast<float>(enemy) / 100.0f;
+        const float p = static_cast<float>(mine);
+        if (p < low) colour = engine::Color::red();
+        else if (p > high) colour = engine::Color::green();
+    }
+    label->set_color(colour);
 }
 
 bool UIFormation::EscapeCloseEvent() {

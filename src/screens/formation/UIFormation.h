@@ -25,13 +25,14 @@
 #include "state/BattleStartRecords.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UITotalToggle.h"
 
 namespace qoDB {
 class Unitinfo;
 class Skill;
 }  // namespace qoDB
 
-class UIFormation : public UIPopupBase<UIFormation> {
+class UIFormation : public UIPopupBase<UIFormation>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFormation"};
     static constexpr int32_t kBoardLength = 5;  // unit slots per row
@@ -91,6 +92,11 @@ public:
     void SetChangeBtn(bool show);
     void SetSortList();
     void SetChList();
+    // The unit filter's labels, "name(count)", over the owned units (before any filter).
+    void SetCountText(const std::vector<std::shared_ptr<qoDB::Unitinfo>>& units);
+    // Keeps the units of the chosen job and rarity; any choice in the All group keeps every unit.
+    void SetTotalToggleSort(std::vector<std::shared_ptr<qoDB::Unitinfo>>& units) const;
+    void OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey key, UIOneTotalToggle* bar) override;
     bool IsEquip(int32_t unitId) const;
     bool IsEquipMaxDeck() const;
     void OnCenterObj(UIFormationCard* card);
@@ -128,6 +134,10 @@ public:
     void SetOnMyTeamEmptyZone(bool show);
     // A unit the mode has used already (guild raid, world raid stage) is not placed again.
     bool UsedElsewhere(int32_t unitId) const;
+    // The player's unit that the confirm-summon tutorial puts into an automatic formation.
+    std::shared_ptr<qoDB::Unitinfo> ConfirmGachaTutoAutoChangeDeckCheck() const;
+    // Whether a unit of the working copy passes the test (walked in deck order).
+    bool AnyDeckUnit(const std::function<bool(int32_t unitId)>& test) const;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> AutoCandidates() const;
 
     // ---- saved teams (UIFormation_Teams.cpp) ----
@@ -181,6 +191,8 @@ public:
     // The story panel: the stage's summary and the enemy's symbol.
     void SetStoryPanel();
     int32_t GetEnemyBattlePower() const;
+    // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
+    int32_t EnemyDeckPower() const;
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();
@@ -268,6 +280,7 @@ public:
     engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;
+    engine::Ref<UIOneTotalToggle> totaltoggle_Unit;  // groups All, Job (1-5) and Rarity (1-4)
     engine::Ref<engine::GameObject> obj_SkillLock, obj_SkillLock2, obj_SkillLockNoSpellArenaCondition;
     engine::Ref<engine::GameObject> toggleSet_Symbol, obj_SymbolDungeon;
     engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;

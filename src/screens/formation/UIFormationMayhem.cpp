@@ -7,7 +7,9 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
+#include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/ItemTables.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
@@ -24,11 +26,14 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "screens/formation/FormationLinks.h"
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -87,6 +92,9 @@ void BuildCard(GameObject& root) {
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
     card->label_Stat_SC = Build::Label(root, "label_Stat_SC", "", 18)->gameObject();
+    card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
+    card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
+    card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
 }
 
 void BuildMayhem(GameObject& root) {
@@ -111,6 +119,8 @@ void BuildMayhem(GameObject& root) {
         f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
     }
     f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
+    f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
+    f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
     f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
     for (size_t i = 0; i < f->label_Jobs.size(); ++i)
@@ -181,6 +191,22 @@ void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) 
 void UIFormationMayhem::Initialize() {
     SetUnitSlot(0, 0, true);
     SetFormationSlot(true);
+    SetRewards();
+}
+
+void UIFormationMayhem::SetRewards() {
+    auto* grid = grid_Items.get() ? grid_Items->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (!grid) return;
+    // The win rewards of the player's tier, then the hot-time and collection-event extras.
+    const auto tier = arenaData && ArenaDataBase::HasInstance() ? ArenaDataBase::I().GetMayhemTierData(arenaData->tier)
+                                                                 : std::nullopt;
+    if (tier)
+        UICommon::SetReward(grid, tier->WinRewardGroupID, false, false, false);
+    else
+        Util::UI::DestoryChildren(grid->transform());
+    UICommon::AddHotTimeRewards(grid, EUtil::EventDropBattleType::MayhemArena, false, false);
+    UICommon::AddCollectionRewards(grid, EUtil::EventDropBattleType::MayhemArena, false, false);
+    grid->Reposition();
 }
 
 void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
@@ -274,8 +300,37 @@ void UIFormationMayhem::RefreshUnitSlot() {
     }
 }
 
+std::string UIFormationMayhem::ModelPath(const qoDB::Unitinfo& record, int32_t unitId) {
+    // A worn costume names the model; otherwise the unit's own mesh.
+    std::string mesh;
+    if (CostumeDataBase::HasInstance())
+        if (auto costume = CostumeDataBase::I().GetCostumeData(record.costumeID)) mesh = costume->MeshName;
+    if (mesh.empty())
+        if (auto row = UnitDataBase::GetUnitMetaData(unitId)) mesh = row->MeshName;
+    for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_")) mesh.erase(at, 3);
+    return mesh;
+}
+
+GameObject* UIFormationMayhem::MakeModel(GameObject* parent, int32_t unitId, const std::string& path) {
+    // The model stand-in: named by the unit id, its figure a child named by the model path, all
+    // on the board's layer at scale 0.8.
+    GameObject* model = Build::Child(parent, std::to_string(unitId));
+    model->transform()->set_localPosition(Vector3(0, 0, 0));
+    model->transform()->set_localScale(Vector3(0.8f, 0.8f, 0.8f));
+    if (!path.empty()) Build::Child(model, path);
+    SetLayer(model, kModelLayer);
+    return model;
+}
+
+void UIFormationMayhem::SetLayer(GameObject* go, int32_t layer) {
+    if (!go) return;
+    go->set_layer(layer);
+    for (int32_t i = 0; i < go->transform()->childCount(); ++i) SetLayer(go->transform()->GetChild(i)->gameObject(), layer);
+}
+
 void UIFormationMayhem::SetFormationSlot(bool power) {
     const auto deck = Deck();
+    const qoTables* t = RPro::LT();
     if (power) SetUnitPower();
     for (auto& holder : pos_Units) ClearChildren(holder.get());
     if (!deck) return;
@@ -283,10 +338,14 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
         if (!u || u->Pos < 1 || u->Pos > kMaxUnitCount) continue;
         GameObject* holder = pos_Units[static_cast<size_t>(u->Pos - 1)].get();
         if (!holder) continue;
-        // The unit's model stand-in, named by the unit id.
-        GameObject* model = Build::Child(holder, std::to_string(u->UnitID));
-        model->transform()->set_localScale(Vector3(0.8f, 0.8f, 0.8f));
-        model->set_layer(3);
+        const auto record = t ? t->GetUnit(u->UnitID) : nullptr;
+        const std::string path = ModelPath(record ? *record : qoDB::Unitinfo(), u->UnitID);
+        MakeModel(holder, u->UnitID, path);
+        GameObject* slot = holder->transform()->parent()->gameObject();
+        auto* drag = slot->GetComponent<UnitDragDropMayhem>();
+        if (!drag) drag = slot->AddComponent<UnitDragDropMayhem>();
+        drag->szPath = path;
+        drag->slotIndex = u->Pos;
     }
     for (auto& holder : pos_Units) {
         GameObject* slot = holder.get() ? holder->transform()->parent()->gameObject() : nullptr;
@@ -355,6 +414,34 @@ void UIFormationMayhem::RemoveFormation(int32_t pos) {
     auto at = std::find_if(deck->Units.begin(), deck->Units.end(), [&](const auto& u) { return u && u->Pos == pos; });
     if (at != deck->Units.end()) deck->Units.erase(at);
     Initialize();
+}
+
+void UIFormationMayhem::OnClick_UnitSlot(int32_t unitId) {
+    FormationLinks::UnitDetail d;
+    d.unitId = unitId;
+    d.bMode = true;
+    if (GameObject* grid = grid_Ch.get())
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+            if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_Mayhem>();
+                card && card->chInfo && UnitDataBase::GetUnitMetaData(card->chInfo->UnitID))
+                d.units.push_back(card->chInfo->UnitID);
+    FormationLinks::ShowUnitDetail(d);
+}
+
+void UIFormationMayhem::OnClick_FormationSlot(int32_t pos) {
+    const auto deck = Deck();
+    if (!deck) return;
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> placed;
+    for (const auto& u : deck->Units)
+        if (u) placed.push_back(u);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a->Pos < b->Pos; });
+    FormationLinks::UnitDetail d;
+    d.bMode = true;
+    for (const auto& u : placed) {
+        if (u->Pos == pos) d.unitId = u->UnitID;
+        if (UnitDataBase::GetUnitMetaData(u->UnitID)) d.units.push_back(u->UnitID);
+    }
+    FormationLinks::ShowUnitDetail(d);
 }
 
 void UIFormationMayhem::ChangeFormation(int32_t pos, int32_t unitId) {
@@ -525,7 +612,25 @@ void UIListItem_Ch_Mayhem::SetEquip(bool e) {
 engine::ui::UIDragDropItem* UIListItem_Ch_Mayhem::StartDragging() {
     if (isEquip) return nullptr;
     isReset = false;
+    // While dragged the card shows the unit's model instead of its face.
+    DestroyModel();
+    if (chInfo && obj_MeshChar) {
+        szPath = UIFormationMayhem::ModelPath(*chInfo, chInfo->UnitID);
+        obj_Mesh3d = UIFormationMayhem::MakeModel(obj_MeshChar.get(), chInfo->UnitID, szPath);
+        ShowPanels(false);
+        obj_MeshChar->SetActive(true);
+    }
     return UIDragDropItem::StartDragging();
+}
+
+void UIListItem_Ch_Mayhem::DestroyModel() {
+    if (GameObject* m = obj_Mesh3d.get()) engine::Object::DestroyImmediate(m);
+    obj_Mesh3d = nullptr;
+}
+
+void UIListItem_Ch_Mayhem::ShowPanels(bool shown) {
+    if (obj_MainPanel) obj_MainPanel->SetActive(shown);
+    if (obj_DepthHigh) obj_DepthHigh->SetActive(shown);
 }
 
 void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
@@ -545,6 +650,8 @@ void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
 void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
     if (isEquip || isReset) return;
     UIDragDropItem::OnDragDropRelease(surface);
+    DestroyModel();
+    ShowPanels(true);
     UIFormationMayhem* f = UIFormationMayhem::GetInst();
     const int32_t unitId = chInfo ? chInfo->UnitID : 0;
     const std::string parent = ParentName(surface);
@@ -563,8 +670,14 @@ void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
     if (f) f->ResetSlotMovealbe();
 }
 
+void UIListItem_Ch_Mayhem::OnClick_Slot() {
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst(); f && chInfo) f->OnClick_UnitSlot(chInfo->UnitID);
+}
+
 void UIListItem_Ch_Mayhem::ResetItem() {
     isReset = true;
+    DestroyModel();
+    ShowPanels(true);
     if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) {
         f->SortGrid();
         f->ResetSlotMovealbe();
@@ -633,6 +746,11 @@ void UnitDragDropMayhem::LastDragCancel() {
     d->dragging = false;
     if (d->mTrans) d->mTrans->set_localPosition(Vector3(0, 0, 0));
     if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->ResetSlotMovealbe();
+}
+
+void UnitDragDropMayhem::OnClick() {
+    if (!mTrans) return;
+    if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->OnClick_FormationSlot(slotIndex);
 }
 
 void UnitDragDropMayhem::OnApplicationPause(bool paused) {

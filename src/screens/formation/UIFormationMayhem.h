@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropItem.h"
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
@@ -45,6 +46,8 @@ public:
     // The filter's change: job and rarity indexes (-1 none) and the all toggle.
     void OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all);
     void SetFormationSlot(bool power);
+    // The win rewards of the player's tier with the hot-time and collection-event extras.
+    void SetRewards();
     void SetUnitPower();
     void SortGrid();
     void CheckSlotMoveable(int32_t pos);
@@ -52,6 +55,10 @@ public:
     void AddFormation(int32_t pos, int32_t unitId);
     void RemoveFormation(int32_t pos);
     void ChangeFormation(int32_t pos, int32_t unitId);
+    // The unit detail of a list card, paging through the list's units in grid order.
+    void OnClick_UnitSlot(int32_t unitId);
+    // The unit detail of a board position, paging through the placed units by position.
+    void OnClick_FormationSlot(int32_t pos);
     void OnClick_AutoDeck();
     void Auto_OK();
     void OnClick_BattleStart();
@@ -64,8 +71,14 @@ public:
     // The player's mayhem deck; created (empty) in the player state when the list has none.
     std::shared_ptr<qoDB::UserDeckSlot> Deck() const;
     std::string PowerText() const;
+    // The model path of a placed unit: the worn costume's mesh, else the unit's, without "Sp_".
+    static std::string ModelPath(const qoDB::Unitinfo& record, int32_t unitId);
+    // The model stand-in of a unit under parent (see the .cpp), on the board's layer.
+    static engine::GameObject* MakeModel(engine::GameObject* parent, int32_t unitId, const std::string& path);
+    static void SetLayer(engine::GameObject* go, int32_t layer);
+    static constexpr int32_t kModelLayer = 3;
 
-    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board;
+    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
     engine::Ref<engine::GameObject> label_All;
@@ -95,11 +108,18 @@ public:
     void OnDragDropMove(engine::Vector3 delta) override;
     void OnDragDropRelease(engine::GameObject* surface) override;
     void ResetItem();
+    void OnClick_Slot();
+    void OnClick() override { OnClick_Slot(); }
     void OnApplicationPause(bool paused) override;
     bool IsEquip() const { return isEquip; }
+    void DestroyModel();
+    void ShowPanels(bool shown);
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
     engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    // The card's two panels, the holder of the model shown while dragged, and that model.
+    engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
+    std::string szPath;
     int32_t actionTypeRT = 0;
     int32_t actionValueRT = 0;
     std::shared_ptr<qoDB::Unitinfo> chInfo;
@@ -109,7 +129,7 @@ public:
 };
 
 // The drag of the unit placed on one board position.
-class UnitDragDropMayhem : public engine::MonoBehaviour {
+class UnitDragDropMayhem : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
 public:
     void Refresh();
     // The drag of the model starts (first finger only); false when the position is empty.
@@ -119,6 +139,8 @@ public:
     void OnDragDropRelease(engine::GameObject* surface);
     static void LastDragCancel();
     void OnApplicationPause(bool paused) override;
+    // A tap on a position that holds a model.
+    void OnClick() override;
 
     static inline engine::Ref<UnitDragDropMayhem> lastdrag;
     engine::Ref<engine::Transform> mTrans;  // the model on the position; none when empty

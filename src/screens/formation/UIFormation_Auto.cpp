@@ -54,6 +54,15 @@ void UIFormation::AutoOk() {
     _isEdit = false;
 }
 
+std::shared_ptr<qoDB::Unitinfo> UIFormation::ConfirmGachaTutoAutoChangeDeckCheck() const {
+    const auto param = FormationLinks::TutorialSubCustomParam(EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave);
+    const qoTables* t = RPro::LT();
+    if (!param || !t) return nullptr;
+    for (const auto& u : t->Units)
+        if (u && u->UnitID == *param) return u;
+    return nullptr;
+}
+
 bool UIFormation::UsedElsewhere(int32_t unitId) const {
     const qoTables* t = RPro::LT();
     if (!t) return false;
@@ -62,6 +71,10 @@ bool UIFormation::UsedElsewhere(int32_t unitId) const {
             return t->GuildRaidData && t->GuildRaidData->UseUnitCheck(unitId);
         case ::GameMode::WorldRaid:
             return t->WorldRaid && info && t->WorldRaid->UseUnitCheck(unitId, info->SlotNumber);
+        case ::GameMode::GuildBattle: {
+            const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck();
+            return used && used->UseUnitCheck(unitId);
+        }
         default:
             return false;
     }
@@ -117,8 +130,7 @@ void UIFormation::SetUnitSort() {
 
     const auto collected = plan.Collect(candidates, _needUnitCondition);
     std::vector<std::shared_ptr<qoDB::Unitinfo>> chosen = plan.ChangeCorrectBattlePowerDeck(collected);
-    // The confirm-summon tutorial's unit would join here; that tutorial is not in this client.
-    const std::shared_ptr<qoDB::Unitinfo> tutorial;
+    const std::shared_ptr<qoDB::Unitinfo> tutorial = ConfirmGachaTutoAutoChangeDeckCheck();
     plan.PutTutorialUnit(chosen, tutorial);
     const std::optional<AutoFormationData> pattern = AutoFormationDataBase::I().GetAutoFormationData(chosen);
     const auto placement = plan.GetPosAndUnitList(chosen, tutorial, pattern);

@@ -7,16 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "data/ArenaDataBase.h"
+#include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/GuildRecords.h"
+#include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"
+#include "state/User.h"
 #include "state/Unitinfo.h"
+#include "state/qoTables.h"
 
 using engine::GameObject;
 
@@ -46,6 +59,7 @@ void UIFormation::SetEnemy() {
         UIFormationCard* card = MakeUnitCard(anchor, member->ID, true);
         card->dragEnabled = false;
         card->equipSlot = 0;
+        card->SetUnitLock(false);
         auto unit = std::make_shared<qoDB::Unitinfo>();
         unit->ObjectID = member->ID;
         unit->UnitID = member->ID;
@@ -96,11 +110,7 @@ void UIFormation::InitStageLabel(int32_t aiID) {
 
 int32_t UIFormation::GetEnemyBattlePower() const {
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    if (aiId == 0) {
-        // The daily dungeon's, the guild war camp's and the colosseum opponent's powers come with
-        // their enemy records; without an AI team the screen shows none.
-        return 0;
-    }
+    if (aiId == 0) return EnemyDeckPower();
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (!row) return 0;
     if (row->Power > 0) return row->Power;
@@ -119,15 +129,133 @@ int32_t UIFormation::GetEnemyBattlePower() const {
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }
 
+int32_t UIFormation::EnemyDeckPower() const {
+    if (!info || !info->Extra) return 0;
+    const auto& x = *info->Extra;
+    switch (Mode()) {
+        case ::GameMode::DailyDungeon: {
+            const auto& daily = x.DailyDungeonInfo;
+            if (!daily || !daily->EnemyDeck) return 0;
+            return FormationPower::DailyEnemy(*daily->EnemyDeck, qoDB::GameModeRules::IsBMode(Mode()));
+        }
+        case ::GameMode::GuildBattle: {
+            const auto& camp = x.GuildBattleEnemyCampData;
+            const auto* deck = camp && camp->camp && camp->camp->campDeck ? camp->camp->campDeck->deck.get() : nullptr;
+            return deck ? FormationPower::OtherDeck(deck->Units, deck->Skills, false) : 0;
+        }
+        case ::GameMode::AsyncPvpAttack: {
+            const auto& enemy = x.AsyncEnemyUserSimpleData;
+            return enemy ? FormationPower::OtherDeck(enemy->userUnits, enemy->userSkills, true) : 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+namespace {
+
+// The model name of a unit for the panel's portrait: its worn costume's mesh (a portrait id may
+// name a costume), else its unit row's.
+std::string PortraitMesh(int32_t portraitId) {
+    if (portraitId < 1) return {};
+    if (CostumeDataBase::HasInstance())
+        if (auto costume = CostumeDataBase::I().GetCostumeData(portraitId)) return costume->MeshName;
+    if (auto row = UnitDataBase::GetUnitMetaData(portraitId)) {
+        const qoTables* t = RPro::LT();
+        const auto unit = t ? t->GetUnit(portraitId) : nullptr;
+        if (unit && CostumeDataBase::HasInstance())
+            if (auto costume = CostumeDataBase::I().GetCostumeData(unit->costumeID)) return costume->MeshName;
+        return row->MeshName;
+    }
+    return {};
+}
+
+std::string PlayerPortraitMesh() {
+    const qoTables* t = RPro::LT();
+    std::string mesh = PortraitMesh(t && t->Userinfo ? t->Userinfo->Portrait : 0);
+    if (mesh.empty()) mesh = PortraitMesh(static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT")));
+    return mesh;
+}
+
+}  // namespace
+
 void UIFormation::SetStoryPanel() {
     auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr;
-    if (!panel || !info) return;
-    std::string story;
-    if (Mode() == ::GameMode::StoryPvE && info->Extra && info->Extra->IsStoryPvENormalMode)
-        if (auto row = StoryDataBase::GetNormalStoryPvE(info->Extra->StroyPvEId))
-            story = row->storySummary.value_or(std::string());
-    int32_t symbol = 0;
-    if (info->EnemyAiId != 0)
-        if (auto row = MonsterDataBase::I().GetAIUnitData(info->EnemyAiId)) symbol = row->SymbolId;
-    panel->Initialize(Mode(), story, symbol, {});
+    if (!panel || !info || !info->Extra) return;
+    const auto& x = *info->Extra;
+    const ::GameMode m = Mode();
+    std::string portrait, story;
+    int32_t symbol = 0, rewardGroup = 0;
+    std::vector<int32_t> buffs;
+    if (info->EnemyAiId < 1) {
+        portrait = PlayerPortraitMesh();
+        if (m == ::GameMode::DailyDungeon && x.DailyDungeonInfo) {
+            if (x.DailyDungeonInfo->EnemyDeck) symbol = x.DailyDungeonInfo->EnemyDeck->SkillSymbolID;
+            if (auto row = BattleDataBase::I().GetDailyDungeonData(x.DailyDungeonInfo->ID, x.DailyDungeonInfo->GetCurrentSeq()))
+                rewardGroup = row->RewardGroupID;
+        } else if (m == ::GameMode::AsyncPvpAttack) {
+            if (x.AsyncEnemyUserSimpleData) symbol = x.AsyncEnemyUserSimpleData->skillSymbolId;
+            if (x.AsyncPvpMyUserData)
+                if (auto tier = ArenaDataBase::I().GetColosseumTierData(x.AsyncPvpMyUserData->tier))
+                    rewardGroup = tier->WinRewardGroupID;
+        } else if (m == ::GameMode::GuildBattle && x.GuildBattleEnemyCampData) {
+            const auto& camp = *x.GuildBattleEnemyCampData;
+            if (camp.camp && camp.camp->campDeck && camp.camp->campDeck->deck)
+                symbol = camp.camp->campDeck->deck->SkillSymbolID;
+            buffs = camp.buffs;
+        }
+    } else {
+        auto row = MonsterDataBase::I().GetAIUnitData(info->EnemyAiId);
+        if (row) {
+            symbol = row->SymbolId;
+            rewardGroup = row->Reward;
+        }
+        portrait = "Sp_Bellatrix";
+        switch (m) {
+            case ::GameMode::StoryPvE:
+                if (x.IsStoryPvENormalMode)
+                    if (auto stage = StoryDataBase::GetNormalStoryPvE(x.StroyPvEId)) {
+                        portrait = stage->storySpine.value_or(std::string());
+                        story = stage->storySummary.value_or(std::string());
+                        rewardGroup = x.IsRepeatPvE ? stage->rewardRepeatGroupId : stage->rewardGroupId;
+                    }
+                break;
+            case ::GameMode::WeeklyDungeon:
+                if (x.WeeklyDungeonInfo) {
+                    portrait = x.WeeklyDungeonInfo->StorySpine;
+                    story = x.WeeklyDungeonInfo->StorySummary;
+                    rewardGroup = x.WeeklyDungeonInfo->RewardGroupId;
+                }
+                break;
+            case ::GameMode::CharacterPve:
+                if (x.CharacterStageData) {
+                    portrait = x.CharacterStageData->StorySpine.value_or(std::string());
+                    story = x.CharacterStageData->StorySummary.value_or(std::string());
+                    rewardGroup = x.CharacterStageData->RewardGroupId;
+                }
+                break;
+            case ::GameMode::InfinityTower:
+                if (x.TowerDungeonData) {
+                    portrait = x.TowerDungeonData->StorySpine.value_or(std::string());
+                    story = x.TowerDungeonData->StorySummary.value_or(std::string());
+                    rewardGroup = x.TowerDungeonData->RewardGroupId;
+                }
+                break;
+            case ::GameMode::SymbolDungeon:
+                if (x.SymbolDungeonData) {
+                    portrait = x.SymbolDungeonData->StorySpine;
+                    rewardGroup = x.SymbolDungeonData->RewardGroupId;
+                }
+                break;
+            case ::GameMode::DailyDungeon:
+            case ::GameMode::AsyncPvpAttack:
+            case ::GameMode::AsyncPvpDefence:
+                break;
+            default:
+                if (const std::string mesh = PlayerPortraitMesh(); !mesh.empty()) portrait = mesh;
+                break;
+        }
+    }
+    panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
+    panel->AddCollectionRewardItem(m, false, x.IsStoryPvENormalMode);
 }

@@ -6,6 +6,7 @@
 // clears it (FormationReplyHooks::formationStartRefused), so a double press sends one start and a
 // refused start can be pressed again. isBattleStart blocks every road once a battle is entered.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
 #include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
+#include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -131,8 +134,17 @@ void UIFormation::OnBattleStartAfter() {
         return;
     }
     if (m == ::GameMode::DailyDungeon) {
-        // The daily units' states come with the daily dungeon's information.
+        const auto daily = x.DailyDungeonInfo;
+        // A unit fallen in this run does not fight; a deck of fallen units cannot enter.
+        const bool alive = AnyDeckUnit([&daily](int32_t id) {
+            const auto state = daily ? daily->GetDailyUnit(id) : nullptr;
+            return !state || state->Hp > 0;
+        });
+        if (!alive) return Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Txt_Daily_Dungeon_Enter_Error"));
+        // The run's carried-over states reach the battle with the daily dungeon's information
+        // (the battle scene reads them from it), so the extras go as they are.
         form.deck = info->Slot;
+        Analytics("af_Daily Dungeon", {{"af_param_1", std::to_string(daily ? daily->GetCurrentSeq() : 0)}});
         DirectStart(form);
         return;
     }
@@ -172,6 +184,8 @@ void UIFormation::OnBattleStartAfter() {
     }
     if (m == ::GameMode::GuildRaid) {
         FormationLog("Guild Raid Dungeon Start");
+        if (AnyDeckUnit([this](int32_t id) { return UsedElsewhere(id); }))
+            return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Raid_Cannot_AlreadyUsed"));
         SendStartRequest("guildRaid:start", info->SlotNumber, info->SlotNumber, 0, 0);
         return;
     }
@@ -181,15 +195,30 @@ void UIFormation::OnBattleStartAfter() {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guildwar_Attack_Consumption_Noty"));
             return;
         }
+        if (const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck()) {
+            if (AnyDeckUnit([&used](int32_t id) { return used->UseUnitCheck(id); }))
+                return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guildwar_Use_Knight"));
+            if (currentSlot && used->UseSkillSymbolId(static_cast<int32_t>(currentSlot->Symbol)))
+                return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guildwar_Use_Symbol"));
+        }
         SendStartRequest("guildBattle:start", 0, 0, 0, 0);
         return;
     }
     if (m == ::GameMode::WorldRaid) {
         FormationLog("WorldRaid Battle Start");
+        if (AnyDeckUnit([this](int32_t id) { return UsedElsewhere(id); }))
+            return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Ui_WorldRaid_NightLimit"));
         SendStartRequest("worldRaid:start", info->SlotNumber, 0, 0, 0);
         return;
     }
     DirectStart(form);
+}
+
+bool UIFormation::AnyDeckUnit(const std::function<bool(int32_t unitId)>& test) const {
+    if (!currentSlot) return false;
+    for (const auto& u : currentSlot->Units)
+        if (u && test(u->UnitID)) return true;
+    return false;
 }
 
 void UIFormation::RecvStartRefused() {

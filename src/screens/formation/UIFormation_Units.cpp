@@ -1,8 +1,10 @@
 // The unit half of the formation: the ten board slots, placing, replacing, moving and taking out
 // units, the commit that reads the deck back from the cards under the slots, and the unit list.
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "core/CFunc.h"
 #include "core/enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/UnitDataBase.h"
@@ -51,6 +53,7 @@ UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
             OnCenterObj(UIFormationCard::Of(self.get()));
         });
     }
+    card->SetUnitLock(UsedElsewhere(unitId));
     UIFormationCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
     UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
     return card;
@@ -291,6 +294,12 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
             changing = changing || c->ChangeBtnShown();
     ChItemBtn_Reset();
     if (changing || !card) return;
+    if (Mode() == ::GameMode::GuildRaid)
+        if (auto* c = card->GetComponent<UIFormationCard>(); c && c->UnitLockShown()) {
+            FormationLog("unlock : " + std::to_string(c->id));
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Raid_UnLock_Confirm"));
+            return;
+        }
     // The unit detail popup belongs to the unit screens.
     FormationLog("ListItemChSlot_OnClick : " + card->name());
 }
@@ -310,6 +319,8 @@ void UIFormation::SetChList() {
         for (const auto& u : t->Units)
             if (u) all.push_back(u);
     }
+    SetCountText(all);
+    if (totaltoggle_Unit.get() && totaltoggle_Unit->gameObject()->activeInHierarchy()) SetTotalToggleSort(all);
     std::vector<std::shared_ptr<qoDB::Unitinfo>> base, inDeck;
     for (const auto& u : all) {
         if (IsEquip(u->UnitID)) {
@@ -340,6 +351,53 @@ void UIFormation::SetChList() {
         if (u->UnitID == centred) OnCenterObj(card);
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::SetCountText(const std::vector<std::shared_ptr<qoDB::Unitinfo>>& units) {
+    UIOneTotalToggle* bar = totaltoggle_Unit.get();
+    if (!bar || units.empty()) return;
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    static constexpr const char* kRarities[] = {"Txt_Chat_normal", "Txt_Chat_rare", "Txt_Chat_Hero", "Txt_Chat_Legend"};
+    int32_t total = 0;
+    std::array<int32_t, 5> jobs{};
+    std::array<int32_t, 4> rarities{};
+    for (const auto& u : units) {
+        if (!u || !u->IsHave) continue;
+        ++total;
+        const int32_t job = FormationSort::UnitJob(u->UnitID);
+        const int32_t rarity = FormationSort::UnitRarity(u->UnitID);
+        if (job >= 1 && job <= 5) ++jobs[static_cast<size_t>(job - 1)];
+        if (rarity >= 1 && rarity <= 4) ++rarities[static_cast<size_t>(rarity - 1)];
+    }
+    if (total == 0) return;
+    const auto label = [](const std::string& name, int32_t count) { return name + "(" + std::to_string(count) + ")"; };
+    bar->SetTotalToggleLabelText(Key::All, 0, label(qoLocalization::Get("Txt_All"), total));
+    for (int32_t k = 0; k < 5; ++k)
+        bar->SetTotalToggleLabelText(
+            Key::Job, k,
+            label(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))),
+                  jobs[static_cast<size_t>(k)]));
+    for (int32_t k = 0; k < 4; ++k)
+        bar->SetTotalToggleLabelText(Key::Rarity, k,
+                                     label(qoLocalization::Get(kRarities[k]), rarities[static_cast<size_t>(k)]));
+}
+
+void UIFormation::SetTotalToggleSort(std::vector<std::shared_ptr<qoDB::Unitinfo>>& units) const {
+    const UIOneTotalToggle* bar = totaltoggle_Unit.get();
+    if (!bar) return;
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    if (bar->GetTotalToggleIndex(Key::All) >= 0) return;
+    const int32_t job = bar->GetTotalToggleIndex(Key::Job);
+    const int32_t rarity = bar->GetTotalToggleIndex(Key::Rarity);
+    std::erase_if(units, [&](const std::shared_ptr<qoDB::Unitinfo>& u) {
+        if (!u) return true;
+        return (job >= 0 && FormationSort::UnitJob(u->UnitID) != job + 1) ||
+               (rarity >= 0 && FormationSort::UnitRarity(u->UnitID) != rarity + 1);
+    });
+}
+
+void UIFormation::OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey, UIOneTotalToggle*) {
+    SetChList();
 }
 
 void UIFormation::OnCenterObj(UIFormationCard* card) {

@@ -22,6 +22,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "net/SocketHooks.h"
 #include "screens/pve/PveUi.h"
+#include "screens/pve/UIDailyDungeonLookup.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 #include "state/BattleStartRecords.h"
 #include "state/NotifyManager.h"
@@ -47,8 +48,8 @@ std::string WithoutSp(std::string path) {
 
 // The stand-in of a unit's mesh path: its meta row's mesh name, "" without a row or a name.
 std::string UnitMeshPath(int32_t unitId) {
-    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
-    return meta ? WithoutSp(meta->MeshName) : std::string();
+    return WithoutSp(DailyDungeonLookup::UnitField(
+        unitId, [](const auto& meta) { return meta.MeshName; }, std::string()));
 }
 
 // A stand-in model: an object named by the path under the parent, at its origin.
@@ -509,8 +510,7 @@ void UIDailyDungeon::SetBoxReward(const qoDB::DailyDungeonInfo& info) {
         } else if (st.Status == Status::RewardFinish) {
             RewardType kind = RewardType::None;
             if (t < info.GetRewardList.size()) {
-                const auto& r = info.GetRewardList[t];
-                kind = BattleDataBase::I().GetDailyDungeonRewardGroupData(r.RewardID, r.RewardSeq).Type;
+                kind = DailyDungeonLookup::RewardRow(info.GetRewardList[t]).Type;
             }
             ++t;
             m->Initialize(EUtil::RewardGetState::AlreadyReward, st.Seq, kind);
@@ -520,7 +520,7 @@ void UIDailyDungeon::SetBoxReward(const qoDB::DailyDungeonInfo& info) {
     }
     for (size_t j = 0; j < info.GetRewardList.size() && j < com_BuffList.size(); ++j) {
         const auto& r = info.GetRewardList[j];
-        const DailyDungeonRewardGroupData row = BattleDataBase::I().GetDailyDungeonRewardGroupData(r.RewardID, r.RewardSeq);
+        const DailyDungeonRewardGroupData row = DailyDungeonLookup::RewardRow(r);
         bool merged = false;
         for (size_t k = 0; k < j; ++k) {
             if (com_BuffList[k].IsContain(row.Type, row.TypeID)) {
@@ -789,7 +789,7 @@ void UIDailyDungeon::OnClick_AdditionalReward(int32_t seq) {
 
 void UIDailyDungeon::OnClick_Sweep() {
     if (isAnimation) return;
-    if (SocketManager* s = PveUi::Socket()) BattleContent::SendDailyBattleSweep(*s);
+    DailyDungeonLookup::Send([](SocketManager& s) { BattleContent::SendDailyBattleSweep(s); });
 }
 
 void UIDailyDungeon::OnClick_SweepDis() {

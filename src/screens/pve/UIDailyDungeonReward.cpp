@@ -12,7 +12,7 @@
 #include "net/ContentRequests.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
-#include "data/UnitDataBase.h"
+#include "screens/pve/UIDailyDungeonLookup.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -92,12 +92,10 @@ namespace DailyTreasureUnits {
 
 namespace {
 int32_t RarityOf(int32_t unitId) {
-    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
-    return meta ? static_cast<int32_t>(meta->Rarity) : 0;
+    return DailyDungeonLookup::UnitField(unitId, [](const auto& meta) { return static_cast<int32_t>(meta.Rarity); }, 0);
 }
 int32_t JobOf(int32_t unitId) {
-    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
-    return meta ? static_cast<int32_t>(meta->JobType) : 0;
+    return DailyDungeonLookup::UnitField(unitId, [](const auto& meta) { return static_cast<int32_t>(meta.JobType); }, 0);
 }
 }  // namespace
 
@@ -258,13 +256,13 @@ void UIDailyDungeonRewardPopup::OnClick_Reward(int32_t index) {
 
 void UIDailyDungeonRewardPopup::OnClick_GetReward() {
     if (selectRewardIndex < 0 || selectRewardIndex >= static_cast<int32_t>(rows.size())) return;
-    SocketManager* socket = PveUi::Socket();
-    if (!socket) return;
     const DailyDungeonRewardGroupData& row = rows[static_cast<size_t>(selectRewardIndex)];
-    auto remembered = SocketJSONObject::obj();
-    remembered->AddField("id", row.ID);
-    remembered->AddField("seq", row.Seq);
-    BattleContent::SendDailyBattleBoxReward(*socket, remembered, currentSeq, selectRewardIndex + 1);
+    DailyDungeonLookup::Send([&](SocketManager& socket) {
+        auto remembered = SocketJSONObject::obj();
+        remembered->AddField("id", row.ID);
+        remembered->AddField("seq", row.Seq);
+        BattleContent::SendDailyBattleBoxReward(socket, remembered, currentSeq, selectRewardIndex + 1);
+    });
 }
 
 void UIDailyDungeonRewardPopup::OnClick_Close() {
@@ -355,7 +353,7 @@ void DungeonProgressComponent::ClickEnterItem_DailyDungeon(GameObject* pressed) 
         return;
     }
     if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
-    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendDailyBattleProgressReward(*socket, seq);
+    DailyDungeonLookup::Send([seq](SocketManager& socket) { BattleContent::SendDailyBattleProgressReward(socket, seq); });
 }
 
 void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, const qoDB::WeeklyDungeonTotalInfo& info,
@@ -422,5 +420,5 @@ void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, in
 void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
     if (!pressed || !pressed->transform()->parent()) return;
     if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
-    if (SocketManager* socket = PveUi::Socket()) BattleContent::SendPremiumArenaReward(*socket);
+    DailyDungeonLookup::Send([](SocketManager& socket) { BattleContent::SendPremiumArenaReward(socket); });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "core/CFunc.h"
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
 
@@ -461,6 +462,37 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
         UIFormation::SetActive(false);
         Frame();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The unit list's filter: counts over every owned unit, one job or rarity at a time, and All
+// brings every unit back. Fixture units: 1001 and 1003 warriors (rarity 3), 1004 a berserker
+// (rarity 3), 1002 of no known job (rarity 4).
+TEST_F(FormationEditTest, TheUnitFilterCountsEveryOwnedUnitAndListsOnlyTheChosenOnes) {
+    const auto listed = [this] {
+        std::string s;
+        for (auto& ref : f->mySlotDeck) s += ref->name() + " ";
+        return s;
+    };
+    const auto toggle = [this](const char* name) {
+        return f->totaltoggle_Unit->transform()->Find(name)->gameObject();
+    };
+    EXPECT_EQ(listed(), "1004 1003 1002 1001 ");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(toggle("All"), "Off/label"), "Txt_All(4)");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(toggle("Job_1"), "Off/label"),
+              qoLocalization::Get(CFunc::GetJobString(EUtil::UnitJobType::Warrior)) + "(2)");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(toggle("Rarity_3"), "Off/label"), "Txt_Chat_Hero(3)");
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(toggle("Job_1")));
+    EXPECT_EQ(listed(), "1003 1001 ");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(toggle("Rarity_4")));
+    EXPECT_EQ(listed(), "1002 ");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(toggle("All"), "Off/label"), "Txt_All(4)") << "counted before filtering";
+    ASSERT_TRUE(engine::ui::UIDriver::Click(toggle("All")));
+    EXPECT_EQ(listed(), "1004 1003 1002 1001 ");
 }
 
 }  // namespace

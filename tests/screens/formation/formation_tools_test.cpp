@@ -2,16 +2,24 @@
 // drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "core/enums/UiEnums.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/PveTables.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 
@@ -32,6 +40,11 @@ protected:
         UIFormationMayhem::SetActive(false);
         UIPlaceInfoContentsPopup::SetActive(false);
         UIPlaceInfoCharPopup::SetActive(false);
+        CostumeDataBase::ResetInstanceForTests();
+        ResetPveTablesForTests();
+        FormationLinks::Get().unitDetail = nullptr;
+        FormationLinks::Get().tutorialSubCustomParam = nullptr;
+        UICommon::neighbours() = {};
         FormationTest::TearDown();
     }
     // The main-story formation of the cached deck, in edit mode.
@@ -86,6 +99,37 @@ TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorial
     t->Userinfo->nextNormalStoryPvEId = 1010002;
     f->SetUnitSort();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1050009 8:1040009 7:1020003 9:1010002 ");
+}
+
+TEST_F(FormationToolsTest, TheConfirmSummonTutorialUnitJoinsTheAutomaticFormationAtItsRangePosition) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    const int32_t powers[] = {400, 300, 200, 100};
+    for (size_t i = 0; i < 4; ++i) t->Units[i]->powerPointA = powers[i];
+    f->MaxUnitCount = 3;
+    // One pattern for every team: the long range in front, the short range behind.
+    AutoFormationDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoFormation": [{"groupId": 1, "seq": 1, "classA": 5, "classB": 5, "pos1": "B_ALL", "pos2": "B_ALL",
+            "pos3": "B_ALL", "pos4": "B_ALL", "pos5": "B_ALL", "pos6": "A_ALL", "pos7": "A_ALL", "pos8": "A_ALL",
+            "pos9": "A_ALL", "pos10": "A_ALL"}]})"));
+    std::vector<EUtil::TutorialSubCustomCheck> asked;
+    FormationLinks::Get().tutorialSubCustomParam = [&asked](EUtil::TutorialSubCustomCheck check) {
+        asked.push_back(check);
+        return std::optional<int32_t>(1004);
+    };
+    f->AutoOk();
+    FormationLinks::Get().tutorialSubCustomParam = nullptr;  // the tutorial is over
+    EXPECT_EQ(asked, std::vector<EUtil::TutorialSubCustomCheck>{EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave});
+    // The weakest unit, a short-range berserker, stands at 7; the deck stays at its limit.
+    ASSERT_EQ(f->currentSlot->Units.size(), 3u);
+    const auto at7 = std::find_if(f->currentSlot->Units.begin(), f->currentSlot->Units.end(),
+                                  [](const auto& u) { return u->Pos == 7; });
+    ASSERT_NE(at7, f->currentSlot->Units.end()) << UnitsOf(*f->currentSlot);
+    EXPECT_EQ((*at7)->UnitID, 1004);
+
+    // Without the tutorial the weakest unit is left out.
+    f->AutoOk();
+    EXPECT_EQ(UnitsOf(*f->currentSlot).find("1004"), std::string::npos) << UnitsOf(*f->currentSlot);
 }
 
 // ---- drag and drop --------------------------------------------------------------------------------
@@ -388,6 +432,75 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     EXPECT_TRUE(Emits().empty()) << "edits are not sent";
 }
 
+// The board shows each placed unit as its model (the worn costume's when there is one) on the
+// models' layer; a dragged list card shows the model in place of its face until it is dropped.
+TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));
+    t->GetUnit(1001)->costumeID = 5001;
+    m->AddFormation(1, 1001);
+    m->AddFormation(2, 1002);
+    const auto model = [this](int32_t pos) { return m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->GetChild(0); };
+    EXPECT_EQ(model(1)->gameObject()->name(), "1001");
+    EXPECT_EQ(model(1)->GetChild(0)->gameObject()->name(), "Ch_1001_C1");
+    EXPECT_EQ(model(2)->GetChild(0)->gameObject()->name(), "Ch_1002");
+    EXPECT_EQ(model(2)->GetChild(0)->gameObject()->layer(), UIFormationMayhem::kModelLayer);
+    EXPECT_EQ(Position(1)->GetComponent<UnitDragDropMayhem>()->szPath, "Ch_1001_C1");
+
+    UIListItem_Ch_Mayhem* card = Card(1003);
+    ASSERT_TRUE(card && card->StartDragging());
+    EXPECT_FALSE(card->obj_MainPanel->activeSelf());
+    ASSERT_EQ(card->obj_MeshChar->transform()->childCount(), 1);
+    EXPECT_EQ(card->obj_MeshChar->transform()->GetChild(0)->gameObject()->name(), "1003");
+    card->StopDragging(m->grid_Ch.get());  // back onto the list: nothing placed
+    EXPECT_TRUE(card->obj_MainPanel->activeSelf());
+    EXPECT_EQ(card->obj_MeshChar->transform()->childCount(), 0);
+    EXPECT_EQ(Board(), "1:1001 2:1002 ");
+}
+
+// A tap on a list card pages through the list's units; a tap on a board unit through the placed
+// units by position. Units without a table row (1005-1011 here) are not paged through.
+TEST_F(MayhemTest, TapsOpenTheUnitDetailWithTheirPageList) {
+    std::vector<FormationLinks::UnitDetail> shown;
+    FormationLinks::Get().unitDetail = [&shown](const FormationLinks::UnitDetail& d) { shown.push_back(d); };
+    m->AddFormation(7, 1004);
+    m->AddFormation(2, 1001);
+    Card(1003)->OnClick();
+    Position(7)->GetComponent<UnitDragDropMayhem>()->OnClick();
+    Position(5)->GetComponent<UnitDragDropMayhem>()->OnClick();  // empty: nothing
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].unitId, 1003);
+    std::vector<int32_t> listed;
+    for (int32_t i = 0; i < m->grid_Ch->transform()->childCount(); ++i) {
+        const int32_t id = std::stoi(m->grid_Ch->transform()->GetChild(i)->gameObject()->name());
+        if (id <= 1004) listed.push_back(id);
+    }
+    EXPECT_EQ(shown[0].units, listed);
+    EXPECT_TRUE(shown[0].bMode);
+    EXPECT_TRUE(shown[0].isMy);
+    EXPECT_EQ(shown[1].unitId, 1004);
+    EXPECT_EQ(shown[1].units, (std::vector<int32_t>{1001, 1004}));
+}
+
+TEST_F(MayhemTest, TheRewardsCarryTheMayhemArenasCollectionDrops) {
+    auto& n = UICommon::neighbours();
+    std::vector<EUtil::EventDropBattleType> asked;
+    n.collectEventDropRewardID = [&asked](EUtil::EventDropBattleType type) {
+        asked.push_back(type);
+        return std::optional<std::vector<int32_t>>(std::vector<int32_t>{5});
+    };
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "item_" + std::to_string(item->ItemID));
+    };
+    m->Initialize();
+    n = {};
+    EXPECT_EQ(asked, std::vector<EUtil::EventDropBattleType>{EUtil::EventDropBattleType::MayhemArena});
+    ASSERT_EQ(m->grid_Items->transform()->childCount(), 1);
+    EXPECT_EQ(m->grid_Items->transform()->GetChild(0)->gameObject()->name(), "item_5");
+}
+
 TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
     m->OnValueChangeTotalToggle(0, -1, false);
     ASSERT_EQ(m->grid_Ch->transform()->childCount(), 2);
@@ -537,6 +650,9 @@ TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
     panel->grid_Skills = engine::GameObject::Create("grid");
     panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(panel->grid_Skills->transform()->GetChild(0)->gameObject(), "label_SkillDesc"),
+              "Dat_Skill_301_RT")
+        << "the guild raid is fought in real time";
     panel->Initialize({"303"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
     engine::Object::Destroy(panel->grid_Skills.get());
@@ -548,10 +664,10 @@ TEST_F(FormationToolsTest, TheStoryPanelShowsTheLimitLeftAndTheGuildWarsBuffs) {
     auto* p = StorymodeFormationComponent::BuildInto(*go);
     p->SetRewardType(true, 7, 5);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(go, "obj_Reward/obj_LimitReward/label_Limit"), "(0/5)");
-    p->Initialize(::GameMode::StoryPvE, "", 0, {});
+    p->Initialize(::GameMode::StoryPvE, "", "", 0, 0, {});
     EXPECT_FALSE(p->label_StoryDesc->activeSelf()) << "no summary without a story key";
     EXPECT_TRUE(p->obj_LockSymbol->activeSelf());
-    p->Initialize(::GameMode::GuildBattle, "", 0, {11, 12});
+    p->Initialize(::GameMode::GuildBattle, "", "", 0, 0, {11, 12});
     EXPECT_FALSE(p->obj_Reward->activeSelf());
     EXPECT_TRUE(p->guildbattleBuffs[1]->activeSelf());
     EXPECT_FALSE(p->guildbattleBuffs[2]->activeSelf());

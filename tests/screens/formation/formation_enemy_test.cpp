@@ -1,0 +1,293 @@
+// The enemy side of the formation when the enemy is a deck rather than an AI team (the daily
+// dungeon's enemy deck, a guild-war camp, the colosseum opponent), and the units and symbols that
+// the guild raid, the guild war and the world raid have used already.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormationTestSupport.h"
+#include "core/CFunc.h"
+#include "data/CostumeDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/PveTables.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "screens/formation/StorymodeFormationComponent.h"
+#include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
+#include "state/GuildRecords.h"
+#include "state/RaidRankingRecords.h"
+#include "ui/widgets/UICommon.h"
+
+namespace {
+
+using EUtil::BattleSlotMode;
+
+class FormationEnemyTest : public FormationTest {
+protected:
+    void TearDown() override {
+        qoDB::GuildBattleFieldInfos::useMyDeck().reset();
+        UICommon::neighbours() = {};
+        CostumeDataBase::ResetInstanceForTests();
+        ResetPveTablesForTests();
+        FormationTest::TearDown();
+    }
+
+    UIFormation* Open(BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra,
+                      std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}, int32_t aiId = 0) {
+        CacheDeck(mode, slot, std::move(units));
+        UIFormation::SetActive(true);
+        auto info = std::make_shared<qoDB::FormationInfo>();
+        info->SlotMode = mode;
+        info->Mode = FormationEntry::GetGameMode(mode, slot);
+        info->Extra = extra ? std::move(extra) : std::make_shared<qoDB::ExtraBattleInfo>();
+        info->SlotNumber = slot;
+        info->EnemyAiId = aiId;
+        info->Slot = t->GetDeckSlot(mode, slot);
+        Screen()->Initialize(info);
+        Settle();
+        return Screen();
+    }
+
+    static std::shared_ptr<qoDB::BattleUserUnit> Unit(int32_t id, int32_t level) {
+        auto u = std::make_shared<qoDB::BattleUserUnit>();
+        u->SetUnitInfo(*SocketJSONObject::Create("{\"pos\":1,\"unit\":" + std::to_string(id) +
+                                                 ",\"grade\":1,\"level\":" + std::to_string(level) +
+                                                 ",\"equip\":[]}"));
+        return u;
+    }
+    static std::shared_ptr<qoDB::BattleUserSkill> Spell(int32_t id, int32_t level) {
+        auto s = std::make_shared<qoDB::BattleUserSkill>();
+        s->skillId = id;
+        s->level = level;
+        return s;
+    }
+    static std::string Text(const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::ui::UILabel>()->text();
+    }
+};
+
+// Fixture powers: unit 1001 (rarity 3) at grade 1, level 10 is 1000 attack + 2000 health; spell
+// 301 at level 5 is 120, spell 302 at level 1 is 300.
+TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
+    // The colosseum opponent counts in the real-time rule; the label keeps the opponent hidden.
+    auto colosseum = std::make_shared<qoDB::ExtraBattleInfo>();
+    colosseum->AsyncEnemyUserSimpleData = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    colosseum->AsyncEnemyUserSimpleData->userUnits = {Unit(1001, 10)};
+    colosseum->AsyncEnemyUserSimpleData->userSkills = {Spell(301, 5)};
+    UIFormation* f = Open(BattleSlotMode::Colloseum, 1, colosseum);
+    EXPECT_EQ(f->GetEnemyBattlePower(), 3000 + 120);
+    EXPECT_EQ(Text(f->label_EnemyBattlePower), "???");
+    // The arena records count other players' decks by the same rule.
+    EXPECT_EQ(qoDB::ArenaDeckPower::Of(colosseum->AsyncEnemyUserSimpleData->userUnits,
+                                       colosseum->AsyncEnemyUserSimpleData->userSkills, true),
+              3000 + 120);
+    UIFormation::SetActive(false);
+    Frame();
+
+    // A guild-war camp's defending deck; without a camp the power is 0.
+    Open(BattleSlotMode::GuildBattle, 2, nullptr);
+    EXPECT_EQ(Screen()->GetEnemyBattlePower(), 0);
+    UIFormation::SetActive(false);
+    Frame();
+    auto war = std::make_shared<qoDB::ExtraBattleInfo>();
+    war->GuildBattleEnemyCampData =
+        std::make_shared<qoDB::TC_GuildBattleCampBase>(*SocketJSONObject::Create(R"({"camp":{"campLife":1,"userId":5}})"));
+    war->GuildBattleEnemyCampData->camp = std::make_shared<qoDB::GuildBattleCampBaseData>(
+        *SocketJSONObject::Create(R"({"campLife":1,"userId":5,"unitInfo":[],"campDeck":{"deck":{
+            "skillSymbolId":1000001,
+            "units":[{"pos":1,"unit":1001,"grade":1,"level":10,"equip":[]},
+                     {"pos":2,"unit":1003,"grade":1,"level":10,"equip":[]}],
+            "skills":[{"skill":302,"pos":1,"grade":1,"level":1}]}}})"),
+        false);
+    f = Open(BattleSlotMode::GuildBattle, 2, war);
+    EXPECT_EQ(f->GetEnemyBattlePower(), 3000 + 3000 + 300);
+    EXPECT_EQ(Text(f->label_EnemyBattlePower), CFunc::T(6300, false));
+    // The player's deck (levels 11 and 12 have no power rows) is far below: shown red.
+    EXPECT_EQ(f->label_MyBattlePower->GetComponent<engine::ui::UILabel>()->color(), engine::Color::red());
+    UIFormation::SetActive(false);
+    Frame();
+}
+
+TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) {
+    RegisterPveTables();
+    MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
+    // A power row for the monsters' rarity (9).
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string units = text.str();
+    const std::string sheet = "\"unitPower\": [";
+    units.insert(units.find(sheet) + sheet.size(),
+                 R"({"rarity": 9, "grade": 1, "level": 10, "apPower": 100, "hpPower": 200},)");
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(units));
+
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    auto enemy = std::make_shared<qoDB::DailyEnemyInfo>();
+    enemy->ModAp = 2.0f;
+    enemy->ModHp = 0.5f;
+    auto monster = std::make_shared<qoDB::DailyUnitInfo>();
+    monster->UnitID = 9001;
+    monster->Grade = 1;
+    monster->Level = 10;
+    monster->Pos = 1;
+    enemy->Units = {monster};
+    qoDB::BattleUserSkill spell;
+    spell.skillId = 301;
+    spell.level = 5;
+    enemy->Skills = {spell};
+    extra->DailyDungeonInfo->EnemyDeck = enemy;
+    UIFormation* f = Open(BattleSlotMode::DailyDungeon, 0, extra);
+    EXPECT_EQ(f->GetEnemyBattlePower(), static_cast<int32_t>(0.5f * 200 + 2.0f * 100) + 120);
+    EXPECT_EQ(Text(f->label_EnemyBattlePower), CFunc::T(420, false));
+
+    // A daily run without an enemy deck (all stages cleared) shows 0.
+    UIFormation::SetActive(false);
+    Frame();
+    extra->DailyDungeonInfo->EnemyDeck.reset();
+    EXPECT_EQ(Open(BattleSlotMode::DailyDungeon, 0, extra)->GetEnemyBattlePower(), 0);
+}
+
+// A used unit is marked on its card and stops the start with the mode's message; a unit not used
+// lets the start go.
+TEST_F(FormationEnemyTest, UsedUnitsAreMarkedAndStopTheStart) {
+    GiveTickets(8000111, 1);
+    t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
+    t->WorldRaid = std::make_shared<qoDB::WorldRaidInfo>(nullptr);
+    t->WorldRaid->current.push_back(std::make_shared<qoDB::WorldRaidUserForClient>(*SocketJSONObject::Create(
+        R"({"stageId":3,"hpStep":0,"damage":0,"ranking":0,"reward":0,"attackCount":0,"useUnits":"1004,1002"})")));
+    qoDB::GuildBattleFieldInfos::useMyDeck() =
+        std::make_shared<qoDB::TC_GuildBattleUserUnit>(*SocketJSONObject::Create(R"({"useUnits":[1002],"skillSymbolIds":[]})"));
+
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        const char* event;
+        const char* refusal;
+        std::vector<int64_t> raidUsed;
+    };
+    const Case cases[] = {
+        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start", "Txt_Guild_Raid_Cannot_AlreadyUsed", {1002}},
+        {BattleSlotMode::GuildBattle, 2, "guildBattle:start", "Txt_Guildwar_Use_Knight", {}},
+        {BattleSlotMode::WorldRaid, 7, "worldRaid:start", "Txt_Ui_WorldRaid_NightLimit", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        t->GuildRaidData->useUnits = c.raidUsed;
+        toasts.clear();
+        requests.clear();
+        UIFormation* f = Open(c.mode, c.slot, nullptr);
+        EXPECT_FALSE(BoardCard(1)->UnitLockShown());
+        EXPECT_TRUE(BoardCard(6)->UnitLockShown());
+        f->OnBattleStart();
+        EXPECT_EQ(toasts, std::vector<std::string>{c.refusal});
+        EXPECT_TRUE(requests.empty());
+        UIFormation::SetActive(false);
+        Frame();
+
+        toasts.clear();
+        Open(c.mode, c.slot, nullptr, {{1, 1001}, {6, 1003}})->OnBattleStart();
+        EXPECT_TRUE(toasts.empty()) << toasts.front();
+        EXPECT_EQ(requests, std::vector<std::string>{c.event});
+        UIFormation::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(FormationEnemyTest, TheGuildWarChecksTicketsThenUnitsThenTheSymbol) {
+    qoDB::GuildBattleFieldInfos::useMyDeck() = std::make_shared<qoDB::TC_GuildBattleUserUnit>(
+        *SocketJSONObject::Create(R"({"useUnits":[1002],"skillSymbolIds":[1000001]})"));
+    UIFormation* f = Open(BattleSlotMode::GuildBattle, 2, nullptr);
+    f->OnBattleStart();
+    GiveTickets(8000111, 1);
+    f->OnBattleStart();
+    UIFormation::SetActive(false);
+    Frame();
+    // The deck's symbol (1000001, the fixture deck's) was used already.
+    Open(BattleSlotMode::GuildBattle, 2, nullptr, {{1, 1001}})->OnBattleStart();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Txt_Guildwar_Attack_Consumption_Noty", "Txt_Guildwar_Use_Knight",
+                                                "Txt_Guildwar_Use_Symbol"}));
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetail) {
+    t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
+    t->GuildRaidData->useUnits = {1002};
+    UIFormation* f = Open(BattleSlotMode::GuildRaid, 3001, nullptr);
+    f->ListItemChSlot_OnClick(BoardCard(6)->gameObject());
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Guild_Raid_UnLock_Confirm"});
+}
+
+// A daily deck whose units have all fallen in this run cannot enter; one living unit enters.
+TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    for (auto [id, hp] : {std::pair{1001, 0.0f}, {1002, 0.0f}, {1003, 0.5f}}) {
+        auto u = std::make_shared<qoDB::DailyUnitInfo>();
+        u->UnitID = id;
+        u->Hp = hp;
+        extra->DailyDungeonInfo->UserUnits.push_back(u);
+    }
+    Open(BattleSlotMode::DailyDungeon, 0, extra)->OnBattleStart();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].desc, "Txt_Daily_Dungeon_Enter_Error");
+    EXPECT_TRUE(starts.empty());
+    UIFormation::SetActive(false);
+    Frame();
+    Open(BattleSlotMode::DailyDungeon, 0, extra, {{1, 1001}, {6, 1003}})->OnBattleStart();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].mode, ::GameMode::DailyDungeon);
+}
+
+// The stage panel lists the reward group of the stage (the repeat group once the stage is
+// repeated) and shows the stage's portrait, or the player's own (in its worn costume) where the
+// enemy is another player.
+TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
+    StoryDataBase::I().InitDataTable(Fixture("pve/storyPve.json"));
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));
+    auto& n = UICommon::neighbours();
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "item_" + std::to_string(item->ItemID));
+    };
+    const auto rewards = [this] {
+        auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+        std::string s;
+        for (int32_t i = 0; i < panel->gird_Reward->transform()->childCount(); ++i)
+            s += panel->gird_Reward->transform()->GetChild(i)->gameObject()->name() + " ";
+        return s;
+    };
+    const auto portrait = [this] {
+        return Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>()->portraitTexture;
+    };
+    for (bool repeat : {false, true}) {
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = 30;
+        extra->IsRepeatPvE = repeat;
+        Open(BattleSlotMode::MainStory, 0, extra, {{1, 1001}}, 1010099);
+        EXPECT_EQ(rewards(), repeat ? "item_2 " : "item_1 ");
+        EXPECT_EQ(portrait(), "Icon__L") << "a stage without a portrait";
+        UIFormation::SetActive(false);
+        Frame();
+    }
+
+    t->Userinfo->Portrait = 1001;
+    t->GetUnit(1001)->costumeID = 5001;
+    auto war = std::make_shared<qoDB::ExtraBattleInfo>();
+    war->GuildBattleEnemyCampData =
+        std::make_shared<qoDB::TC_GuildBattleCampBase>(*SocketJSONObject::Create(R"({"camp":{"campLife":1,"userId":5}})"));
+    war->GuildBattleEnemyCampData->SetBuffs({7, 8});
+    Open(BattleSlotMode::GuildBattle, 2, war);
+    EXPECT_EQ(portrait(), "Icon_Ch_1001_C1_L");
+    EXPECT_EQ(rewards(), "") << "the guild war lists its buffs instead";
+    auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+    EXPECT_TRUE(panel->guildbattleBuffs[1]->activeSelf());
+    EXPECT_FALSE(panel->guildbattleBuffs[2]->activeSelf());
+}
+
+}  // namespace
