@@ -52,12 +52,9 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
     if (!parent) return nullptr;
     engine::GameObject* go = Build::Child(parent, "com_UIGoods");
     auto* c = go->AddComponent<UIGoodsComponent>();
-    c->label_Ticket = GoRef(Build::Button(go, "label_Ticket", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3)
-                                ->gameObject());
-    if (auto* label = c->label_Ticket->GetComponentInChildren<engine::ui::UILabel>(true)) {
-        // The caption label of the button shows the counter.
-        c->label_Ticket = GoRef(label->gameObject());
-    }
+    // A tap on the counter shows the recharge time.
+    auto* tap = Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
+    c->label_Ticket = GoRef(Build::Label(tap->gameObject(), "label_Ticket", "", 18)->gameObject());
     c->label_ChargeTicket = GoRef(Text(go, "label_ChargeTicket", {-110, 0, 0}));
     Build::At(Build::Button(go, "btn_PlayCnt", "+", c, &UIGoodsComponent::OnClick_PlayCnt, 30, 30, 3), {80, 0, 0});
     Build::At(Build::Button(go, "btn_TicketInfo", "?", c, &UIGoodsComponent::OnClick_TicketInfo, 30, 30, 3),

@@ -299,7 +299,7 @@ void BuildWorldMap(GameObject& root) {
     m->grid_ChapterGrid = GoRef(stageGrid->gameObject());
     // The walking unit stands on the frontier's row; its stand-in lives under this anchor.
     m->obj_SDCharacterPos = Obj(r, "obj_SDCharacterPos", {0, -40, 0});
-    m->cam_SDChar = Obj(m->obj_SDCharacterPos.get(), "cam_SDChar");
+    m->cam_SDChar = Obj(r, "cam_SDChar", {0, -40, 0});
     m->btn_ChapterLeft = Btn(m->chapterList.get(), "btn_ChapterLeft", "<", m, &UIWorldMap::OnClick_ChapterLeftArrow,
                              {-600, 0, 0}, 50, 50);
     m->btn_ChapterRight = Btn(m->chapterList.get(), "btn_ChapterRight", ">", m,
