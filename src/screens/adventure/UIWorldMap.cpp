@@ -179,6 +179,7 @@ GoRef Btn(GameObject* parent, const std::string& name, const char* caption, UIWo
 }
 
 constexpr int32_t kChaptersPerSeason[UIWorldMap::kSeasons] = {12, 4};
+constexpr int32_t kDepth = 60;  // the screen's panel; its clipped views draw above it
 constexpr int32_t kMapWidth = 1200;
 constexpr int32_t kChapterStep = 160;
 constexpr int32_t kStageListWidth = 1100;
@@ -186,12 +187,12 @@ constexpr int32_t kStageStep = 130;
 
 void BuildWorldMap(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 60);
+    Build::Panel(root, kDepth);
     auto* m = root.AddComponent<UIWorldMap>();
     GameObject* r = &root;
 
     // The map scrolls sideways inside its clipped panel; the chapters of a season run wider than it.
-    auto* mapView = Build::At(Build::ScrollView(r, "sv_Map", kMapWidth, 300, UIScrollView::Movement::Horizontal, 2),
+    auto* mapView = Build::At(Build::ScrollView(r, "sv_Map", kMapWidth, 300, UIScrollView::Movement::Horizontal, kDepth + 1),
                               {0, 100, 0});
     mapView->contentPivot = engine::ui::Pivot::Left;
     m->sv_Map = engine::Ref<UIScrollView>(mapView);
@@ -291,7 +292,7 @@ void BuildWorldMap(GameObject& root) {
     // The stage list: rows outside its clipped panel are neither drawn nor touched.
     m->chapterList = Obj(r, "chapterList", {0, -120, 0}, false);
     auto* stageView = Build::ScrollView(m->chapterList.get(), "scrollView_Chapter", kStageListWidth, 150,
-                                        UIScrollView::Movement::Horizontal, 3);
+                                        UIScrollView::Movement::Horizontal, kDepth + 2);
     stageView->contentPivot = engine::ui::Pivot::Left;
     m->scrollView_Chapter = engine::Ref<UIScrollView>(stageView);
     auto* stageGrid = Build::Grid(stageView, "grid_ChapterGrid", kStageStep, 0, 0);

@@ -54,6 +54,10 @@ TEST_F(WorldMapViewTest, TheStageListClipsItsRowsAndTheMapArrowsFollowTheDrags) 
     EXPECT_FALSE(m->scrollView_Chapter->panel()->IsVisible(first->button->transform()->position()));
     EXPECT_FALSE(UIDriver::Click(first->button.get()));
 
+    // The chapters take their presses over the map's ground.
+    GameObject* info = m->GetWorldMapChapter(1)->btn_StageInfo.get();
+    GameObject* hit = UIDriver::ClickAt(UIDriver::ScreenPointOf(info));
+    EXPECT_EQ(hit, info) << (hit ? hit->name() : "nothing");
     // Chapter 1 stands at the map's left end: only the right arrow shows.
     EXPECT_FALSE(Shown(m->btn_MapLeft));
     EXPECT_TRUE(Shown(m->btn_MapRight));
