@@ -12,6 +12,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "diagnostics/Debug.h"
+#include "core/Managers.h"
+#include "net/CharStoryRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationEntry.h"
@@ -119,6 +121,16 @@ TOV_UI_POPUP_TEMPLATE(UIStorymodePopup, BuildStoryPopup);
 // The reply of "charStory:info": the stories whose story row and character exist, in reply order,
 // then the request's selection.
 TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive(); });
+TOV_CONTENT_CALL("UIStorymodePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
+    if (!p || !arg) return;
+    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story))
+        LobbyNavigation::NotBuilt("charStory:reward", "the chapter's story scene");
+    p->ReInitialize(ContentRequests::Int(arg, "groupId", 0), ContentRequests::Int(arg, "seq", 0));
+});
+TOV_CONTENT_CALL("UIStorymodePopup.ReNewNotice", [](const SocketJSONObject::Ptr&) {
+    if (UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr) p->ReNewNotice();
+});
 TOV_CONTENT_CALL("UIStorymodePopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
     if (!arg) return;
     std::vector<StoryInfoPtr> stories;
@@ -403,7 +415,8 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
                 Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
             row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
             _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
-            targetRow = row;
+            // The coming-soon row is the selection only when no chapter has the target sequence.
+            if (!targetRow) targetRow = row;
         }
     }
     if (targetRow) SelectChapter(targetRow);
@@ -445,8 +458,13 @@ void UIStorymodePopup::OnClick_EnterStory() {
     if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
     if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
     const auto& story = *_selectStoryList->_data;
-    if (!story.isInfinityStory())
-        LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory", "the request \"charStory:unsetNew\"");
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!story.isInfinityStory()) {
+        if (socket)
+            CharStoryRequests::SendCharStoryUnsetNew(*socket, story.Id);
+        else
+            Debug::LogError("UIStorymodePopup: no socket manager; \"charStory:unsetNew\" not sent");
+    }
     if (story.IsEvent() && !story.IsProgress()) return Toast("Txt_Event_Story_None");
     const auto storyRow = StoryRow(story.Id);
     if (!storyRow || !chapterRow->_data) return;
@@ -460,9 +478,41 @@ void UIStorymodePopup::OnClick_EnterStory() {
         FormationEntry::OnFormation(EUtil::BattleSlotMode::OtherStory, 0, extra, 0);
         return;
     }
-    LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory",
-                              "the request \"charStory:reward\" (story " + std::to_string(storyRow->ID) + ", chapter " +
-                                  std::to_string(chapter.Seq) + ")");
+    if (!socket) return Debug::LogError("UIStorymodePopup: no socket manager; \"charStory:reward\" not sent");
+    const int32_t mode = chapter.GroupId == storyRow->ChallengeModeGroupId ? 1 : 0;
+    CharStoryRequests::SendCharStoryReward(*socket, storyRow->ID, chapter.Seq, mode, chapter.GroupId,
+                                           static_cast<int32_t>(chapter.RewardCondition));
+}
+
+void UIStorymodePopup::ReInitialize(int32_t groupId, int32_t seq) {
+    // The settled chapter's stories move past it in the mode whose group it belongs to.
+    const auto advance = [groupId, seq](qoDB::CharacterStoryInfo& s) {
+        bool matched = false;
+        if (s.NormalGroupId == groupId) {
+            s.NormalSeq = std::max(s.NormalSeq, seq + 1);
+            matched = true;
+        }
+        if (s.ChallengeGroupId == groupId) {
+            s.ChallengeSeq = std::max(s.ChallengeSeq, seq + 1);
+            matched = true;
+        }
+        return matched;
+    };
+    if (_eventStoryList && _eventStoryList->_data) {
+        advance(*_eventStoryList->_data);
+        return SelectStory(_selectStoryList.get(), _isNormal, -1);
+    }
+    bool any = false;
+    for (auto& s : _data)
+        if (s && advance(*s)) any = true;
+    if (!any)
+        for (auto& s : _costumeData)
+            if (s) advance(*s);
+    SelectStory(_selectStoryList.get(), _isNormal, -1);
+}
+
+void UIStorymodePopup::ReNewNotice() {
+    if (_selectStoryList) Show(_selectStoryList->obj_NewNotice.get(), false);
 }
 
 void UIStorymodePopup::OnClick_Exit() {

@@ -84,6 +84,11 @@ public:
     void OnClick_EnterStory();
     void OnClick_Exit();
     void OnStartAfter() override;
+    // After "charStory:reward": the stories of that chapter's group move past it and the selected
+    // story is shown again.
+    void ReInitialize(int32_t groupId, int32_t seq);
+    // Hides the new-story mark of the selected story row.
+    void ReNewNotice();
 
     // The flags of every story (costume stories' SubComplete included), before any sort.
     void ComputeFlags();

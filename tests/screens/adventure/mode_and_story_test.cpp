@@ -163,11 +163,13 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     ASSERT_EQ(p->_selectStoryList.get(), p->_storyLists[1].get());
     ASSERT_TRUE(p->_storyModes.size() >= 1u);
     EXPECT_TRUE(p->_storyModes[0]->_isLockElevateMessage);
-    p->OnClick_EnterStory();  // the coming-soon row after the last chapter is selected
-    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");
-    ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
+    // The current chapter is selected, not the coming-soon row after it.
+    EXPECT_EQ(p->_selectStoryMode.get(), p->_storyModes[0].get());
     p->OnClick_EnterStory();
     EXPECT_EQ(Toast(), "Txt_Alarm_Need_Character_Story_Elevate");
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes.back()->button.get()));
+    p->OnClick_EnterStory();
+    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");
 
     ASSERT_TRUE(UIDriver::Click(p->_storyLists[0]->button.get()));
     ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
@@ -177,6 +179,50 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     ASSERT_TRUE(UIFormation::GetActive());
     EXPECT_EQ(t->RecentFormationInfo->Mode, ::GameMode::CharacterPve);
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
+}
+
+TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) {
+    // Story 3 (owned unit 1001): a reward chapter, then a battle chapter.
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "characterStory": [
+          {"id": 3, "type": 0, "normalModeGroupId": 30, "challengeModeGroupId": 31, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_3", "unitelevate": 0}],
+        "characterStage": [
+          {"groupId": 30, "seq": 1, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
+          {"groupId": 30, "seq": 2, "rewardCondition": 2, "aiMonsterId": 502, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C2", "chapterTitle": "T2", "rewardGroupId": 0, "storySpine": "", "storySummary": ""}]
+    })"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(3, 1001);
+    UIStorymodePopup::InitUI({Info(3, 30, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 1u);
+    p->SelectStory(3, true, -1);
+    RunFrames(2);
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    ASSERT_EQ(p->_selectStoryMode->_data->Seq, 1);
+    p->OnClick_EnterStory();
+    const auto sent = Emits();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2], R"(charStory:unsetNew {"id":3})");
+    EXPECT_EQ(sent.back(), R"(charStory:reward {"storyId":3,"seq":1,"mode":0})");
+
+    Recv("charStory:unsetNew", R"({"res":0,"data":{"id":3}})");
+    EXPECT_FALSE(t->NewCharacterStoryInfos->ContainsInfo(3));
+    Recv("charStory:reward", R"({"res":0,"data":{"reward":{"id":3,"mode":0,"seq":1,"rewardExp":0,"afterExp":0,)"
+                             R"("levelUpItems":[],"reward":[],"tickets":[]}}})");
+    RunFrames(2);
+    EXPECT_EQ(p->_data.front()->NormalSeq, 2);
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);  // the battle chapter is next
+
+    // A refused settlement moves nothing.
+    Recv("charStory:reward", R"({"res":7})");
+    RunFrames(2);
+    EXPECT_EQ(p->_data.front()->NormalSeq, 2);
+    EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);
 }
 
 TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnterable) {
