@@ -96,7 +96,7 @@ void BuildStoryPopup(GameObject& root) {
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
     p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
     p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
-    p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 100, 0, 0)->gameObject());
+    p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
     p->label_StoryName = Text(&root, "label_StoryName");
     Build::At(Build::Button(root, "btn_NormalMode", "Normal", p, &UIStorymodePopup::OnClick_NormalMode, 120, 50, 3),
               {200, 300, 0});
@@ -427,6 +427,13 @@ void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
     for (auto& r : _storyModes)
         if (r) r->SetSelect(r.get() == row);
     AdventureUi::ClearChildren(grid_Rewards.get());
+    if (!row || !row->_data || row->_isCompleteMark) return;
+    // The chapter's rewards, marked received once it is cleared, after the running event drops.
+    std::vector<AdventureUi::RewardLine> lines = AdventureUi::GroupLines(row->_data->RewardGroupId);
+    if (row->_isClear)
+        for (auto& line : lines) line.mark = "received";
+    AdventureUi::ShowRewardLines(grid_Rewards.get(),
+                                 AdventureUi::WithEventExtras(std::move(lines), EUtil::EventDropBattleType::ChStory));
 }
 
 void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
