@@ -250,8 +250,10 @@ void BuildWorldMap(GameObject& root) {
     }
     m->obj_NowChapter = Obj(r, "obj_NowChapter", {}, false);
     m->obj_AlarmHand = Obj(r, "obj_AlarmHand", {}, false);
-    m->btn_MapLeft = Btn(r, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
-    m->btn_MapRight = Btn(r, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
+    // The arrows lie over the map's edges: their own panel keeps them above it.
+    GameObject* arrows = Build::Panel(r, "obj_MapArrows", kDepth + 3)->gameObject();
+    m->btn_MapLeft = Btn(arrows, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
+    m->btn_MapRight = Btn(arrows, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
 
     m->obj_HardModeToggles = Obj(r, "obj_HardModeToggles", {300, 330, 0});
     m->toggle_Normal = Btn(m->obj_HardModeToggles.get(), "toggle_Normal", "Normal", m, &UIWorldMap::OnClick_Normal,
@@ -265,7 +267,7 @@ void BuildWorldMap(GameObject& root) {
     m->obj_HardLock = Obj(m->obj_HardModeToggles.get(), "obj_HardLock", {200, 0, 0}, false);
     m->obj_HardPlayCount = Obj(r, "obj_HardPlayCount", {400, -150, 0}, false);
     m->label_HardPlayCount = Text(m->obj_HardPlayCount.get(), "label_HardPlayCount", {});
-    GameObject* bar = Obj(r, "HardModeReward", {0, 250, 0}, false).get();
+    GameObject* bar = Obj(r, "HardModeReward", {0, 280, 0}, false).get();
     m->HardModeReward = bar->AddComponent<WorldMap_HardModeReward>();
     m->HardModeReward->label_StarCount = Text(bar, "label_StarCount", {-300, 0, 0});
     for (int i = 0; i < 3; ++i) {
