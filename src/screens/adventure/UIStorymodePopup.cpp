@@ -5,6 +5,7 @@
 
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -97,7 +98,32 @@ void BuildStoryPopup(GameObject& root) {
     p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
     p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
     p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
+    p->grid_Rewards->transform()->set_localPosition(Vector3(-150, -230, 0));
+    // The story panel: the character line and title above the banner and the character.
+    p->label_StoryCh = Text(&root, "label_StoryCh");
+    p->label_StoryCh->transform()->set_localPosition(Vector3(-150, 290, 0));
     p->label_StoryName = Text(&root, "label_StoryName");
+    p->label_StoryName->transform()->set_localPosition(Vector3(-150, 255, 0));
+    p->obj_NormalType = Obj(&root, "obj_NormalType", true);
+    p->tex_Bg = Text(p->obj_NormalType.get(), "tex_Bg");
+    p->tex_Bg->transform()->set_localPosition(Vector3(-150, 200, 0));
+    p->tex_BgImg = Text(p->obj_NormalType.get(), "tex_BgImg");
+    p->tex_BgImg->transform()->set_localPosition(Vector3(-150, 170, 0));
+    p->tr_ChSpine = Obj(p->obj_NormalType.get(), "tr_ChSpine", true);
+    p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, 40, 0));
+    p->obj_EnterCondition = Obj(p->obj_NormalType.get(), "obj_EnterCondition", true);
+    p->obj_EnterCondition->transform()->set_localPosition(Vector3(-150, -140, 0));
+    p->obj_EnterConditionCharacter = Obj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
+    p->tex_EnterConditionCharacter = Text(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter");
+    p->spr_EnterConditionGrade = Text(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade");
+    p->spr_EnterConditionGrade->transform()->set_localPosition(Vector3(0, -25, 0));
+    p->obj_NoEnterCondition = Obj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
+    p->obj_PickCharacter = Obj(p->obj_EnterCondition.get(), "obj_PickCharacter");
+    p->obj_InfinityType = Obj(&root, "obj_InfinityType");
+    p->label_InfinityTitle = Text(p->obj_InfinityType.get(), "label_InfinityTitle");
+    p->label_InfinityTitle->transform()->set_localPosition(Vector3(-150, 220, 0));
+    p->tex_InfinityBgImg = Text(p->obj_InfinityType.get(), "tex_InfinityBgImg");
+    p->tex_InfinityBgImg->transform()->set_localPosition(Vector3(-150, 190, 0));
     Build::At(Build::Button(root, "btn_NormalMode", "Normal", p, &UIStorymodePopup::OnClick_NormalMode, 120, 50, 3),
               {200, 300, 0});
     Build::At(Build::Button(root, "btn_ChallengeMode", "Challenge", p, &UIStorymodePopup::OnClick_ChallengeMode, 120,
@@ -381,8 +407,60 @@ void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int
     const int32_t seq = isNormal ? s.NormalSeq : s.ChallengeSeq;
     const bool owned = s.isInfinityStory() ||
                        (storyRow && (storyRow->Type == EUtil::CharStoryDungeonType::Event || OwnsCharacter(*storyRow)));
+    Show(obj_NormalType.get(), !s.isInfinityStory());
+    Show(obj_InfinityType.get(), s.isInfinityStory());
     SetChapter(group, seq, afterSeq, owned);
-    if (storyRow) SetText(label_StoryName.get(), qoLocalization::Get(storyRow->StoryTitle));
+    SetSelectStory(s);
+}
+
+void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
+    const auto row = StoryRow(story.Id);
+    if (!row) return;
+    AdventureUi::ClearChildren(tr_ChSpine.get());
+    if (story.isInfinityStory()) {
+        Show(obj_EnterCondition.get(), false);
+        SetText(label_InfinityTitle.get(), qoLocalization::Get(row->StoryTitle));
+        if (!row->BigBanner.empty()) SetText(tex_InfinityBgImg.get(), row->BigBanner);
+        return;
+    }
+    // A costume story shows the costume's unit with the costume's icon and model.
+    int32_t unit = row->TargetUnit;
+    std::string icon, mesh;
+    if (story.IsCostumeStory() && CostumeDataBase::HasInstance())
+        if (const auto c = CostumeDataBase::I().GetCostumeData(story.UnitCondition)) {
+            unit = c->UnitID;
+            icon = c->Icon;
+            mesh = c->MeshName;
+        }
+    const auto meta = UnitDataBase::GetUnitMetaData(unit);
+    if (icon.empty() && meta) icon = meta->Icon;
+    if (mesh.empty() && meta) mesh = meta->MeshName;
+    SetText(label_StoryCh.get(), AdventureUi::Format(qoLocalization::Get("Txt_Character_Story_Small_Banner_Title"),
+                                                     qoLocalization::Get(meta ? meta->NameID : std::string())));
+    SetText(label_StoryName.get(), qoLocalization::Get(row->StoryTitle));
+    Show(label_StoryCh.get(), true);
+    Show(label_StoryName.get(), true);
+    Show(obj_EnterCondition.get(), true);
+    const bool event = story.IsEvent();
+    Show(obj_EnterConditionCharacter.get(), !event);
+    Show(obj_NoEnterCondition.get(), event);
+    Show(obj_PickCharacter.get(), event);
+    if (!event) {
+        SetText(tex_EnterConditionCharacter.get(), icon + "_S");
+        SetText(spr_EnterConditionGrade.get(), std::string(static_cast<size_t>(std::max(0, row->UnitElevate)), '*'));
+    }
+    if (event) {
+        SetText(tex_BgImg.get(), row->BigBanner);
+        return;
+    }
+    SetText(tex_Bg.get(), row->BigBanner);
+    // The character: a stand-in named by its model, on the story layer.
+    if (!mesh.empty() && tr_ChSpine) {
+        GameObject* model = Build::Child(tr_ChSpine.get(), mesh);
+        model->transform()->set_localPosition(Vector3(0, 0, 0));
+        model->set_layer(18);
+    }
+    Show(tr_ChSpine.get(), true);
 }
 
 void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned) {

@@ -63,7 +63,9 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIStorymodePopup"};
 
     StoryGo obj_Both, obj_Sole, grid_NormalListBoth, grid_NormalListSole, grid_Chapter, grid_Rewards,
-        label_StoryName, obj_EventRow;
+        label_StoryName, obj_EventRow, label_StoryCh, obj_NormalType, obj_InfinityType, tex_Bg, tex_BgImg, tr_ChSpine,
+        obj_EnterCondition, obj_EnterConditionCharacter, tex_EnterConditionCharacter, spr_EnterConditionGrade,
+        obj_NoEnterCondition, obj_PickCharacter, label_InfinityTitle, tex_InfinityBgImg;
     std::vector<StoryInfoPtr> _data, _costumeData;
     StoryInfoPtr _eventData;
     engine::Ref<UIListItem_Storylist> _eventStoryList, _selectStoryList;
@@ -100,5 +102,7 @@ private:
     void SetStoryList(bool containEvent);
     void SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned);
     void SelectChapter(UIListItem_Storymode* row);
+    // The story panel: character line, title, entry condition, banner and character.
+    void SetSelectStory(const qoDB::CharacterStoryInfo& story);
     void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);
 };

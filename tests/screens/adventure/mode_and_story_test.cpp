@@ -181,6 +181,25 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
 }
 
+TEST_F(StoryListTest, TheStoryPanelShowsTheCharacterItsConditionAndItsModel) {
+    const auto meta = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(meta);
+    Texts({{"Txt_Character_Story_Small_Banner_Title", "The story of {0}"}, {meta->NameID, "Aria"}, {"Story_1", "Dawn"}});
+    UIStorymodePopup::InitUI({Info(1, 10, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    p->SelectStory(1, true, -1);
+    EXPECT_EQ(p->label_StoryCh->GetComponent<engine::ui::UILabel>()->text(), "The story of Aria");
+    EXPECT_EQ(p->label_StoryName->GetComponent<engine::ui::UILabel>()->text(), "Dawn");
+    EXPECT_TRUE(Shown(p->obj_EnterConditionCharacter));
+    EXPECT_FALSE(Shown(p->obj_PickCharacter));
+    // One character under its anchor, however often the story is selected.
+    p->SelectStory(1, true, -1);
+    ASSERT_FALSE(meta->MeshName.empty());
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), meta->MeshName);
+}
+
 TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) {
     // Story 3 (owned unit 1001): a reward chapter, then a battle chapter.
     BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
