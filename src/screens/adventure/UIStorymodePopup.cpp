@@ -45,6 +45,10 @@ bool OwnsCharacter(const CharacterStoryData& row) {
     const qoTables* t = RPro::LT();
     return t && t->IsAlbumHistory_ConditionCheck(EUtil::ItemType::UnitPiece, row.TargetUnit, 0, row.UnitElevate);
 }
+UIListItem_CostumeStory* MakeCostumeRow(GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate("listitem/CostumeStory", parent ? parent->transform() : nullptr);
+    return go ? go->GetComponent<UIListItem_CostumeStory>() : nullptr;
+}
 bool OwnsCostume(int32_t costumeId) {
     const qoTables* t = RPro::LT();
     return t && t->GetCostume(costumeId);
@@ -119,6 +123,9 @@ void BuildStoryPopup(GameObject& root) {
     p->spr_EnterConditionGrade->transform()->set_localPosition(Vector3(0, -25, 0));
     p->obj_NoEnterCondition = Obj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
     p->obj_PickCharacter = Obj(p->obj_EnterCondition.get(), "obj_PickCharacter");
+    p->obj_Costume = Obj(&root, "obj_Costume");
+    p->obj_Costume->transform()->set_localPosition(Vector3(-450, -300, 0));
+    p->costumeGrid = StoryGo(Build::Grid(p->obj_Costume.get(), "costumeGrid", 110, 0, 0)->gameObject());
     p->obj_InfinityType = Obj(&root, "obj_InfinityType");
     p->label_InfinityTitle = Text(p->obj_InfinityType.get(), "label_InfinityTitle");
     p->label_InfinityTitle->transform()->set_localPosition(Vector3(-150, 220, 0));
@@ -134,7 +141,19 @@ void BuildStoryPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorymodePopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
+constexpr const char* kCostumeRow = "listitem/CostumeStory";
+
+void BuildCostumeRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_CostumeStory>();
+    Build::Button(root, "btn_Select", "", row, &UIListItem_CostumeStory::OnClick_CostumeButton, 100, 100, 2);
+    row->obj_New = Obj(&root, "obj_New");
+    row->obj_Select = Obj(&root, "obj_Select");
+    row->obj_Complete = Obj(&root, "obj_Complete");
+}
+
 [[maybe_unused]] const bool kRowTemplates = [] {
+    engine::Templates::Register(kCostumeRow, BuildCostumeRow);
     engine::Templates::Register(UIListItem_Storylist::kTemplate, BuildStoryRow);
     engine::Templates::Register(UIListItem_Storymode::kTemplate, BuildChapterRow);
     return true;
@@ -401,7 +420,18 @@ void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int
     for (auto& r : _storyLists)
         if (r) r->SetSelect(r.get() == row);
     if (!row || !row->_data) return;
-    const auto& s = *row->_data;
+    const StoryInfoPtr shown = ShownStory();
+    SetSelectChapter(*shown, isNormal, afterSeq);
+    SetSelectStory(*shown);
+    SetCostumeStory(shown);
+}
+
+StoryInfoPtr UIStorymodePopup::ShownStory() const {
+    if (_selectCostumeStory && _selectCostumeStory->storyData) return _selectCostumeStory->storyData;
+    return _selectStoryList ? _selectStoryList->_data : nullptr;
+}
+
+void UIStorymodePopup::SetSelectChapter(const qoDB::CharacterStoryInfo& s, bool isNormal, int32_t afterSeq) {
     const auto storyRow = StoryRow(s.Id);
     const int32_t group = isNormal ? s.NormalGroupId : s.ChallengeGroupId;
     const int32_t seq = isNormal ? s.NormalSeq : s.ChallengeSeq;
@@ -410,8 +440,54 @@ void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int
     Show(obj_NormalType.get(), !s.isInfinityStory());
     Show(obj_InfinityType.get(), s.isInfinityStory());
     SetChapter(group, seq, afterSeq, owned);
-    SetSelectStory(s);
 }
+
+void UIStorymodePopup::SetCostumeStory(const StoryInfoPtr& story) {
+    const auto row = story ? StoryRow(story->Id) : std::nullopt;
+    if (!row || story->IsCostumeStory()) return;
+    for (auto& r : _costumeStoryList)
+        if (r) engine::Object::DestroyImmediate(r->gameObject());
+    _costumeStoryList.clear();
+    if (story->IsEvent()) return Show(obj_Costume.get(), false);
+    std::vector<StoryInfoPtr> candidates;
+    for (const auto& c : _costumeData) {
+        const auto costume = c && CostumeDataBase::HasInstance() ? CostumeDataBase::I().GetCostumeData(c->UnitCondition)
+                                                                  : std::nullopt;
+        if (costume && costume->UnitID == row->TargetUnit) candidates.push_back(c);
+    }
+    const bool isHave = OwnsCharacter(*row);
+    Show(obj_Costume.get(), isHave && !candidates.empty());
+    if (!isHave || candidates.empty()) return;
+    for (const auto& c : candidates) {
+        if (!OwnsCostume(c->UnitCondition)) continue;
+        if (auto* item = MakeCostumeRow(costumeGrid.get())) {
+            item->SetInfo(c);
+            _costumeStoryList.emplace_back(item);
+        }
+    }
+    if (!_costumeStoryList.empty()) {
+        if (auto* own = MakeCostumeRow(costumeGrid.get())) {
+            own->SetInfo(story);
+            own->transform()->SetAsFirstSibling();
+            _costumeStoryList.insert(_costumeStoryList.begin(), engine::Ref<UIListItem_CostumeStory>(own));
+        }
+        // Past its own chapters the story opens on its first costume story.
+        const bool ownDone = story->NormalSeq > static_cast<int32_t>(Chapters(story->NormalGroupId).size());
+        SelectCostumeStory(_costumeStoryList[ownDone && _costumeStoryList.size() > 1 ? 1 : 0].get());
+    }
+    if (costumeGrid)
+        if (auto* grid = costumeGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+}
+
+void UIStorymodePopup::SelectCostumeStory(UIListItem_CostumeStory* row) {
+    _selectCostumeStory = row;
+    for (auto& r : _costumeStoryList)
+        if (r) r->SetSelect(r.get() == row);
+    if (!row || !row->storyData) return;
+    SetSelectChapter(*row->storyData, true, -1);
+    SetSelectStory(*row->storyData);
+}
+
 
 void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
     const auto row = StoryRow(story.Id);
@@ -515,6 +591,7 @@ void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
 }
 
 void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
+    _selectCostumeStory = {};
     SelectStory(row, true, -1);
 }
 
@@ -523,17 +600,17 @@ void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
 }
 
 void UIStorymodePopup::OnClick_NormalMode() {
-    if (!_selectStoryList || !_selectStoryList->_data) return;
-    const auto& s = *_selectStoryList->_data;
-    const auto storyRow = StoryRow(s.Id);
-    SetChapter(s.NormalGroupId, s.NormalSeq, -1, storyRow && OwnsCharacter(*storyRow));
+    const StoryInfoPtr s = ShownStory();
+    if (!s) return;
+    SetSelectChapter(*s, true, -1);
+    SetSelectStory(*s);
 }
 
 void UIStorymodePopup::OnClick_ChallengeMode() {
-    if (!_selectStoryList || !_selectStoryList->_data) return;
-    const auto& s = *_selectStoryList->_data;
-    const auto storyRow = StoryRow(s.Id);
-    SetChapter(s.ChallengeGroupId, s.ChallengeSeq, -1, storyRow && OwnsCharacter(*storyRow));
+    const StoryInfoPtr s = ShownStory();
+    if (!s) return;
+    SetSelectChapter(*s, false, -1);
+    SetSelectStory(*s);
 }
 
 void UIStorymodePopup::OnClick_EnterStory() {
@@ -542,7 +619,9 @@ void UIStorymodePopup::OnClick_EnterStory() {
     if (chapterRow->_isLockElevateMessage) return Toast("Txt_Alarm_Need_Character_Story_Elevate");
     if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
     if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
-    const auto& story = *_selectStoryList->_data;
+    const StoryInfoPtr shown = ShownStory();
+    if (!shown) return;
+    const auto& story = *shown;
     SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
     if (!story.isInfinityStory()) {
         if (socket)

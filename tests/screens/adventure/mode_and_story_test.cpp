@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "AdventureTestSupport.h"
+#include "data/CostumeDataBase.h"
+#include "state/ItemInfo.h"
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
 #include "screens/adventure/UIMode.h"
@@ -198,6 +200,51 @@ TEST_F(StoryListTest, TheStoryPanelShowsTheCharacterItsConditionAndItsModel) {
     ASSERT_FALSE(meta->MeshName.empty());
     ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
     EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), meta->MeshName);
+}
+
+TEST_F(StoryListTest, AnOwnedCostumeStoryJoinsItsCharactersStripAndOpensPastTheStorysOwnChapters) {
+    // Story 1 (unit 1001, chapter group 10) and costume story 5 (costume 70011 of unit 1001, group 50).
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "characterStory": [
+          {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+          {"id": 5, "type": 2, "normalModeGroupId": 50, "challengeModeGroupId": 0, "unitCondition": 70011,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_5", "unitelevate": 0}],
+        "characterStage": [
+          {"groupId": 10, "seq": 1, "rewardCondition": 2, "aiMonsterId": 501, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
+          {"groupId": 50, "seq": 1, "rewardCondition": 2, "aiMonsterId": 505, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""}]
+    })"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"costume":[{"id":70011,"unitId":1001,"nameId":"","desc":"","meshName":"Char_1001_C1","icon":"","storyId":5}]})"));
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 70011;
+    t->Costumes.push_back(owned);
+    auto costumeStory = Info(5, 50, 1);
+    costumeStory->Type = 2;
+    costumeStory->UnitCondition = 70011;
+    UIStorymodePopup::InitUI({Info(1, 10, 2), costumeStory});  // story 1's own chapter is cleared
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 1u);  // the costume story is not a row of the list
+    p->SelectStory(1, true, -1);
+    EXPECT_TRUE(Shown(p->obj_Costume));
+    ASSERT_EQ(p->_costumeStoryList.size(), 2u);  // the story itself, then its costume story
+    EXPECT_EQ(p->_costumeStoryList[0]->storyData->Id, 1);
+    // Past its own chapters the strip opens on the costume story: its chapters and its model.
+    ASSERT_EQ(p->_selectCostumeStory.get(), p->_costumeStoryList[1].get());
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    EXPECT_EQ(p->_selectStoryMode->_data->GroupId, 50);
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), "Char_1001_C1");
+    // The story's own row goes back to the story.
+    p->SelectCostumeStory(p->_costumeStoryList[0].get());
+    EXPECT_TRUE(Shown(p->_costumeStoryList[0]->obj_Select));
+    EXPECT_FALSE(Shown(p->_costumeStoryList[1]->obj_Select));
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), UnitDataBase::GetUnitMetaData(1001)->MeshName);
+    CostumeDataBase::ResetInstanceForTests();
 }
 
 TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) {
