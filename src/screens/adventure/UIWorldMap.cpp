@@ -172,6 +172,10 @@ GoRef Obj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on 
 GoRef Text(GameObject* parent, const char* name, Vector3 at) {
     return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
 }
+// A chapter's text: kept within the chapter's column (a longer one wraps) so neighbours never meet.
+GoRef ChapterText(GameObject* parent, const char* name, Vector3 at) {
+    return GoRef(Build::At(Build::Label(parent, name, "", 14, 140), at)->gameObject());
+}
 template <class M>
 GoRef Btn(GameObject* parent, const std::string& name, const char* caption, UIWorldMap* m, M method, Vector3 at,
           int w = 140, int h = 56) {
@@ -224,17 +228,17 @@ void BuildWorldMap(GameObject& root) {
             std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);  // the story texts' key form
             ch->titleTextKey = name;
             ch->obj_Select = Obj(go, "obj_Select", {}, false);
-            ch->tex_Active = Text(go, "tex_Active", {0, 30, 0});
+            ch->tex_Active = ChapterText(go, "tex_Active", {0, 40, 0});
             ch->obj_Disable = Obj(go, "obj_Disable", {}, false);
             ch->obj_Title = Obj(go, "obj_Title");
-            ch->label_ChapterName = Text(go, "label_ChapterName", {0, -30, 0});
-            ch->uIListItem_Item = Text(go, "uIListItem_Item", {0, -50, 0});
+            ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
+            ch->uIListItem_Item = ChapterText(go, "uIListItem_Item", {0, -95, 0});
             ch->btn_StageInfo =
                 GoRef(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 40, 3)
                           ->gameObject());
             ch->btn_Reward = GoRef(
                 Build::At(Build::Button(go, "btn_Reward", "Reward", ch, &WorldMap_Chapter::OnClick_Reward, 80, 30, 3),
-                          {0, -70, 0})
+                          {0, -120, 0})
                     ->gameObject());
             ch->obj_GetReward = Obj(go, "obj_GetReward", {}, false);
             ch->obj_Pos = Obj(go, "obj_Pos", {0, 60, 0});
@@ -285,7 +289,7 @@ void BuildWorldMap(GameObject& root) {
     m->label_Stage = Text(r, "label_Stage", {-520, 290, 0});
     m->tex_Portrait = Text(r, "tex_Portrait", {-600, 290, 0});
     m->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(r));
-    m->com_UIGoods->transform()->set_localPosition(Vector3(430, 370, 0));
+    m->com_UIGoods->transform()->set_localPosition(Vector3(430, 285, 0));
     m->tr_Ticket = Obj(m->com_UIGoods->gameObject(), "tr_Ticket");
     m->tr_HardModeStarReward = Obj(bar, "tr_HardModeStarReward");
     m->gCloud01 = Obj(r, "gCloud01", {-500, 200, 0}, false);
