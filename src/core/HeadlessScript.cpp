@@ -179,6 +179,22 @@ std::string RoadReport() {
            std::to_string(Road().goldBefore) + ")";
 }
 
+// The rules that put a running battle on auto: the option bar's auto button (shown "off" until
+// pressed) and, where the bar offers no auto button to press, the player's choice made directly.
+std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
+               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    return {autoButton, autoOn};
+}
+
 HeadlessScript::Script BattleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "battle-road";
@@ -192,7 +208,7 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: story stage " + std::to_string(t->Userinfo->nextNormalStoryPvEId));
     };
     HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
-    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
     stageRow.target = [] {
         const qoTables* t = Tables();
@@ -221,18 +237,7 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "lobby: adventure") remember();
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
-    // The option bar's auto button (shown "off" until pressed).
-    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
-    // Where the bar offers no auto button to press, the player's choice is made directly.
-    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
-    autoOn.when = [] {
-        BattleClient::GameLogic_Client* c = RunningBattle();
-        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
-               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
-    };
-    autoOn.act = [] {
-        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
-    };
+    const auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, exit});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
@@ -253,16 +258,7 @@ HeadlessScript::Script DailyRoad() {
     enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon); };
     HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
-    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
-    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
-    autoOn.when = [] {
-        BattleClient::GameLogic_Client* c = RunningBattle();
-        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
-               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
-    };
-    autoOn.act = [] {
-        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
-    };
+    const auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
     s.goal = [] {

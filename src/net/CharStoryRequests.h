@@ -12,4 +12,13 @@ namespace CharStoryRequests {
 // current one), or with the first infinity story.
 void SendCharStoryInfo(SocketManager& m, int32_t afterId, int32_t afterSeq, bool afterNormal, bool isInfinityStory);
 
+// "charStory:unsetNew" {"id"}: the story is no longer new; its reply drops the pending new-story
+// entry and refreshes the new-story badges.
+void SendCharStoryUnsetNew(SocketManager& m, int32_t storyId);
+// "charStory:reward" {"storyId", "seq", "mode"} (mode 1: the challenge chapters): settles a reward
+// or story chapter; the reply grants the rewards and moves the character story screen on past the
+// chapter of that group and sequence.
+void SendCharStoryReward(SocketManager& m, int32_t storyId, int32_t storySeq, int32_t modeType, int32_t groupId,
+                         int32_t rewardCondition);
+
 }  // namespace CharStoryRequests

@@ -7,6 +7,11 @@
 #include "net/ContentRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
+#include "net/BattleContentRequests.h"
+#include "state/DungeonRecords.h"
+#include "state/RPro.h"
+#include "state/StateLinks.h"
+#include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(CharStory);
 
@@ -15,6 +20,21 @@ using namespace ContentRequests;
 namespace {
 
 const Request kCharStoryInfo{"charStory:info", "SendCharStoryInfo !!!!!", {}};
+const Request kUnsetNew{"charStory:unsetNew", "SendCharStoryUnsetNew !!!!!", {{"id", Kind::Int}}};
+const Request kReward{"charStory:reward",
+                      "SendCharStoryReward !!!!!",
+                      {{"storyId", Kind::Int}, {"seq", Kind::Int}, {"mode", Kind::Int}}};
+
+// The chapter a reward request settles, kept for its reply.
+struct KeptChapter {
+    int32_t groupId = 0;
+    int32_t seq = 0;
+    int32_t rewardCondition = 0;
+};
+KeptChapter& Kept() {
+    static KeptChapter k;
+    return k;
+}
 
 // The selection of the last request (one manager per client).
 struct Selection {
@@ -41,15 +61,51 @@ void RecvCharStoryInfo(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+void RecvCharStoryUnsetNew(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kUnsetNew, [&](const JsonPtr& data) {
+        const int32_t id = Int(data, "id");
+        if (qoTables* t = RPro::LT(); t && t->NewCharacterStoryInfos) t->NewCharacterStoryInfos->DeleteStory(id);
+        if (const auto& refresh = qoDB::StateLinks::hooks().setChNewNotice) refresh();
+        BattleContentHooks::Screen("UIStorymodePopup.ReNewNotice");
+    });
+}
+
+void RecvCharStoryReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kReward, [&](const JsonPtr& data) {
+        const JsonPtr reward = Req(data, "reward");
+        const Items items = ItemInfos(reward, "reward");
+        const KeptChapter chapter = Kept();
+        GrantDirect(items, !items.empty());
+        BattleContent::UpdateTicketList(Opt(reward, "tickets"));
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("groupId", chapter.groupId);
+        arg->AddField("seq", chapter.seq);
+        arg->AddField("rewardCondition", chapter.rewardCondition);
+        BattleContentHooks::Screen("UIStorymodePopup.ReInitialize", arg);
+    });
+}
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("charStory:info", RecvCharStoryInfo);
+TOV_SOCKET_EVENT_FN("charStory:unsetNew", RecvCharStoryUnsetNew);
+TOV_SOCKET_EVENT_FN("charStory:reward", RecvCharStoryReward);
 
 namespace CharStoryRequests {
 
 void SendCharStoryInfo(SocketManager& m, int32_t afterId, int32_t afterSeq, bool afterNormal, bool isInfinityStory) {
     Last() = {afterId, afterSeq, afterNormal, isInfinityStory};
     Send(m, kCharStoryInfo);
+}
+
+void SendCharStoryUnsetNew(SocketManager& m, int32_t storyId) {
+    Send(m, kUnsetNew, {int64_t{storyId}});
+}
+
+void SendCharStoryReward(SocketManager& m, int32_t storyId, int32_t storySeq, int32_t modeType, int32_t groupId,
+                         int32_t rewardCondition) {
+    Kept() = {groupId, storySeq, rewardCondition};
+    Send(m, kReward, {int64_t{storyId}, int64_t{storySeq}, int64_t{modeType}});
 }
 
 }  // namespace CharStoryRequests

@@ -2,11 +2,14 @@
 // key, and destroying a node's children at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
+#include "core/enums/EnumDecls.h"
 #include "diagnostics/Debug.h"
 
 namespace engine {
@@ -26,6 +29,28 @@ void SetText(engine::GameObject* go, const std::string& text);
 void Toast(std::string_view key);
 // Destroys every child of the node at once (rows rebuilt in the same frame).
 void ClearChildren(engine::GameObject* go);
+
+// The shown name of a reward item (its kind and id when the tables name none), with " x" and the
+// amount when amount is not negative.
+std::string ItemText(EUtil::ItemType type, int32_t id, int64_t amount = -1);
+
+// One shown reward: the item, its amount and a mark ("hot time", "event").
+struct RewardLine {
+    EUtil::ItemType type{};
+    int32_t id = 0;
+    int64_t amount = 0;
+    std::string mark;
+};
+// The items of a reward group, in table order.
+std::vector<RewardLine> GroupLines(int32_t rewardGroupId);
+// The list with the event extras of a drop type placed first, as each is put at the front in turn:
+// the running hot-time's bonus of every shown item it names (its add rate in percent of the
+// amount) and its own reward group, then the rows of the event-drop groups whose collect event runs.
+std::vector<RewardLine> WithEventExtras(std::vector<RewardLine> lines, EUtil::EventDropBattleType type);
+// The reward groups of the event drops of a type whose collect event the player runs, in table order.
+std::vector<int32_t> EventDropGroups(EUtil::EventDropBattleType type);
+// One label per line under the node (its children are replaced), then the grid repositions.
+void ShowRewardLines(engine::GameObject* grid, const std::vector<RewardLine>& lines);
 
 // String.Format over a text of the text store; a text that is no valid format is logged and shown
 // as it stands.

@@ -5,6 +5,7 @@
 
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "diagnostics/Debug.h"
+#include "core/Managers.h"
+#include "net/CharStoryRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationEntry.h"
@@ -41,6 +44,10 @@ std::vector<CharacterStageData> Chapters(int32_t group) {
 bool OwnsCharacter(const CharacterStoryData& row) {
     const qoTables* t = RPro::LT();
     return t && t->IsAlbumHistory_ConditionCheck(EUtil::ItemType::UnitPiece, row.TargetUnit, 0, row.UnitElevate);
+}
+UIListItem_CostumeStory* MakeCostumeRow(GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate("listitem/CostumeStory", parent ? parent->transform() : nullptr);
+    return go ? go->GetComponent<UIListItem_CostumeStory>() : nullptr;
 }
 bool OwnsCostume(int32_t costumeId) {
     const qoTables* t = RPro::LT();
@@ -94,8 +101,36 @@ void BuildStoryPopup(GameObject& root) {
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
     p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
     p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
-    p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 100, 0, 0)->gameObject());
+    p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
+    p->grid_Rewards->transform()->set_localPosition(Vector3(-150, -230, 0));
+    // The story panel: the character line and title above the banner and the character.
+    p->label_StoryCh = Text(&root, "label_StoryCh");
+    p->label_StoryCh->transform()->set_localPosition(Vector3(-150, 290, 0));
     p->label_StoryName = Text(&root, "label_StoryName");
+    p->label_StoryName->transform()->set_localPosition(Vector3(-150, 255, 0));
+    p->obj_NormalType = Obj(&root, "obj_NormalType", true);
+    p->tex_Bg = Text(p->obj_NormalType.get(), "tex_Bg");
+    p->tex_Bg->transform()->set_localPosition(Vector3(-150, 200, 0));
+    p->tex_BgImg = Text(p->obj_NormalType.get(), "tex_BgImg");
+    p->tex_BgImg->transform()->set_localPosition(Vector3(-150, 170, 0));
+    p->tr_ChSpine = Obj(p->obj_NormalType.get(), "tr_ChSpine", true);
+    p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, 40, 0));
+    p->obj_EnterCondition = Obj(p->obj_NormalType.get(), "obj_EnterCondition", true);
+    p->obj_EnterCondition->transform()->set_localPosition(Vector3(-150, -140, 0));
+    p->obj_EnterConditionCharacter = Obj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
+    p->tex_EnterConditionCharacter = Text(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter");
+    p->spr_EnterConditionGrade = Text(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade");
+    p->spr_EnterConditionGrade->transform()->set_localPosition(Vector3(0, -25, 0));
+    p->obj_NoEnterCondition = Obj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
+    p->obj_PickCharacter = Obj(p->obj_EnterCondition.get(), "obj_PickCharacter");
+    p->obj_Costume = Obj(&root, "obj_Costume");
+    p->obj_Costume->transform()->set_localPosition(Vector3(-450, -300, 0));
+    p->costumeGrid = StoryGo(Build::Grid(p->obj_Costume.get(), "costumeGrid", 110, 0, 0)->gameObject());
+    p->obj_InfinityType = Obj(&root, "obj_InfinityType");
+    p->label_InfinityTitle = Text(p->obj_InfinityType.get(), "label_InfinityTitle");
+    p->label_InfinityTitle->transform()->set_localPosition(Vector3(-150, 220, 0));
+    p->tex_InfinityBgImg = Text(p->obj_InfinityType.get(), "tex_InfinityBgImg");
+    p->tex_InfinityBgImg->transform()->set_localPosition(Vector3(-150, 190, 0));
     Build::At(Build::Button(root, "btn_NormalMode", "Normal", p, &UIStorymodePopup::OnClick_NormalMode, 120, 50, 3),
               {200, 300, 0});
     Build::At(Build::Button(root, "btn_ChallengeMode", "Challenge", p, &UIStorymodePopup::OnClick_ChallengeMode, 120,
@@ -106,7 +141,19 @@ void BuildStoryPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorymodePopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
+constexpr const char* kCostumeRow = "listitem/CostumeStory";
+
+void BuildCostumeRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItem_CostumeStory>();
+    Build::Button(root, "btn_Select", "", row, &UIListItem_CostumeStory::OnClick_CostumeButton, 100, 100, 2);
+    row->obj_New = Obj(&root, "obj_New");
+    row->obj_Select = Obj(&root, "obj_Select");
+    row->obj_Complete = Obj(&root, "obj_Complete");
+}
+
 [[maybe_unused]] const bool kRowTemplates = [] {
+    engine::Templates::Register(kCostumeRow, BuildCostumeRow);
     engine::Templates::Register(UIListItem_Storylist::kTemplate, BuildStoryRow);
     engine::Templates::Register(UIListItem_Storymode::kTemplate, BuildChapterRow);
     return true;
@@ -119,6 +166,16 @@ TOV_UI_POPUP_TEMPLATE(UIStorymodePopup, BuildStoryPopup);
 // The reply of "charStory:info": the stories whose story row and character exist, in reply order,
 // then the request's selection.
 TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive(); });
+TOV_CONTENT_CALL("UIStorymodePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
+    if (!p || !arg) return;
+    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story))
+        LobbyNavigation::NotBuilt("charStory:reward", "the chapter's story scene");
+    p->ReInitialize(ContentRequests::Int(arg, "groupId", 0), ContentRequests::Int(arg, "seq", 0));
+});
+TOV_CONTENT_CALL("UIStorymodePopup.ReNewNotice", [](const SocketJSONObject::Ptr&) {
+    if (UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr) p->ReNewNotice();
+});
 TOV_CONTENT_CALL("UIStorymodePopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
     if (!arg) return;
     std::vector<StoryInfoPtr> stories;
@@ -363,14 +420,123 @@ void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int
     for (auto& r : _storyLists)
         if (r) r->SetSelect(r.get() == row);
     if (!row || !row->_data) return;
-    const auto& s = *row->_data;
+    const StoryInfoPtr shown = ShownStory();
+    SetSelectChapter(*shown, isNormal, afterSeq);
+    SetSelectStory(*shown);
+    SetCostumeStory(shown);
+}
+
+StoryInfoPtr UIStorymodePopup::ShownStory() const {
+    if (_selectCostumeStory && _selectCostumeStory->storyData) return _selectCostumeStory->storyData;
+    return _selectStoryList ? _selectStoryList->_data : nullptr;
+}
+
+void UIStorymodePopup::SetSelectChapter(const qoDB::CharacterStoryInfo& s, bool isNormal, int32_t afterSeq) {
     const auto storyRow = StoryRow(s.Id);
     const int32_t group = isNormal ? s.NormalGroupId : s.ChallengeGroupId;
     const int32_t seq = isNormal ? s.NormalSeq : s.ChallengeSeq;
     const bool owned = s.isInfinityStory() ||
                        (storyRow && (storyRow->Type == EUtil::CharStoryDungeonType::Event || OwnsCharacter(*storyRow)));
+    Show(obj_NormalType.get(), !s.isInfinityStory());
+    Show(obj_InfinityType.get(), s.isInfinityStory());
     SetChapter(group, seq, afterSeq, owned);
-    if (storyRow) SetText(label_StoryName.get(), qoLocalization::Get(storyRow->StoryTitle));
+}
+
+void UIStorymodePopup::SetCostumeStory(const StoryInfoPtr& story) {
+    const auto row = story ? StoryRow(story->Id) : std::nullopt;
+    if (!row || story->IsCostumeStory()) return;
+    for (auto& r : _costumeStoryList)
+        if (r) engine::Object::DestroyImmediate(r->gameObject());
+    _costumeStoryList.clear();
+    if (story->IsEvent()) return Show(obj_Costume.get(), false);
+    std::vector<StoryInfoPtr> candidates;
+    for (const auto& c : _costumeData) {
+        const auto costume = c && CostumeDataBase::HasInstance() ? CostumeDataBase::I().GetCostumeData(c->UnitCondition)
+                                                                  : std::nullopt;
+        if (costume && costume->UnitID == row->TargetUnit) candidates.push_back(c);
+    }
+    const bool isHave = OwnsCharacter(*row);
+    Show(obj_Costume.get(), isHave && !candidates.empty());
+    if (!isHave || candidates.empty()) return;
+    for (const auto& c : candidates) {
+        if (!OwnsCostume(c->UnitCondition)) continue;
+        if (auto* item = MakeCostumeRow(costumeGrid.get())) {
+            item->SetInfo(c);
+            _costumeStoryList.emplace_back(item);
+        }
+    }
+    if (!_costumeStoryList.empty()) {
+        if (auto* own = MakeCostumeRow(costumeGrid.get())) {
+            own->SetInfo(story);
+            own->transform()->SetAsFirstSibling();
+            _costumeStoryList.insert(_costumeStoryList.begin(), engine::Ref<UIListItem_CostumeStory>(own));
+        }
+        // Past its own chapters the story opens on its first costume story.
+        const bool ownDone = story->NormalSeq > static_cast<int32_t>(Chapters(story->NormalGroupId).size());
+        SelectCostumeStory(_costumeStoryList[ownDone && _costumeStoryList.size() > 1 ? 1 : 0].get());
+    }
+    if (costumeGrid)
+        if (auto* grid = costumeGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+}
+
+void UIStorymodePopup::SelectCostumeStory(UIListItem_CostumeStory* row) {
+    _selectCostumeStory = row;
+    for (auto& r : _costumeStoryList)
+        if (r) r->SetSelect(r.get() == row);
+    if (!row || !row->storyData) return;
+    SetSelectChapter(*row->storyData, true, -1);
+    SetSelectStory(*row->storyData);
+}
+
+
+void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
+    const auto row = StoryRow(story.Id);
+    if (!row) return;
+    AdventureUi::ClearChildren(tr_ChSpine.get());
+    if (story.isInfinityStory()) {
+        Show(obj_EnterCondition.get(), false);
+        SetText(label_InfinityTitle.get(), qoLocalization::Get(row->StoryTitle));
+        if (!row->BigBanner.empty()) SetText(tex_InfinityBgImg.get(), row->BigBanner);
+        return;
+    }
+    // A costume story shows the costume's unit with the costume's icon and model.
+    int32_t unit = row->TargetUnit;
+    std::string icon, mesh;
+    if (story.IsCostumeStory() && CostumeDataBase::HasInstance())
+        if (const auto c = CostumeDataBase::I().GetCostumeData(story.UnitCondition)) {
+            unit = c->UnitID;
+            icon = c->Icon;
+            mesh = c->MeshName;
+        }
+    const auto meta = UnitDataBase::GetUnitMetaData(unit);
+    if (icon.empty() && meta) icon = meta->Icon;
+    if (mesh.empty() && meta) mesh = meta->MeshName;
+    SetText(label_StoryCh.get(), AdventureUi::Format(qoLocalization::Get("Txt_Character_Story_Small_Banner_Title"),
+                                                     qoLocalization::Get(meta ? meta->NameID : std::string())));
+    SetText(label_StoryName.get(), qoLocalization::Get(row->StoryTitle));
+    Show(label_StoryCh.get(), true);
+    Show(label_StoryName.get(), true);
+    Show(obj_EnterCondition.get(), true);
+    const bool event = story.IsEvent();
+    Show(obj_EnterConditionCharacter.get(), !event);
+    Show(obj_NoEnterCondition.get(), event);
+    Show(obj_PickCharacter.get(), event);
+    if (!event) {
+        SetText(tex_EnterConditionCharacter.get(), icon + "_S");
+        SetText(spr_EnterConditionGrade.get(), std::string(static_cast<size_t>(std::max(0, row->UnitElevate)), '*'));
+    }
+    if (event) {
+        SetText(tex_BgImg.get(), row->BigBanner);
+        return;
+    }
+    SetText(tex_Bg.get(), row->BigBanner);
+    // The character: a stand-in named by its model, on the story layer.
+    if (!mesh.empty() && tr_ChSpine) {
+        GameObject* model = Build::Child(tr_ChSpine.get(), mesh);
+        model->transform()->set_localPosition(Vector3(0, 0, 0));
+        model->set_layer(18);
+    }
+    Show(tr_ChSpine.get(), true);
 }
 
 void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned) {
@@ -403,7 +569,8 @@ void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t aft
                 Vector3(0, -70.0f * static_cast<float>(_storyModes.size()), 0));
             row->gameObject()->set_name("Chapter_" + std::to_string(_storyModes.size()));
             _storyModes.push_back(engine::Ref<UIListItem_Storymode>(row));
-            targetRow = row;
+            // The coming-soon row is the selection only when no chapter has the target sequence.
+            if (!targetRow) targetRow = row;
         }
     }
     if (targetRow) SelectChapter(targetRow);
@@ -414,9 +581,17 @@ void UIStorymodePopup::SelectChapter(UIListItem_Storymode* row) {
     for (auto& r : _storyModes)
         if (r) r->SetSelect(r.get() == row);
     AdventureUi::ClearChildren(grid_Rewards.get());
+    if (!row || !row->_data || row->_isCompleteMark) return;
+    // The chapter's rewards, marked received once it is cleared, after the running event drops.
+    std::vector<AdventureUi::RewardLine> lines = AdventureUi::GroupLines(row->_data->RewardGroupId);
+    if (row->_isClear)
+        for (auto& line : lines) line.mark = "received";
+    AdventureUi::ShowRewardLines(grid_Rewards.get(),
+                                 AdventureUi::WithEventExtras(std::move(lines), EUtil::EventDropBattleType::ChStory));
 }
 
 void UIStorymodePopup::OnSelect_StoryList(UIListItem_Storylist* row) {
+    _selectCostumeStory = {};
     SelectStory(row, true, -1);
 }
 
@@ -425,17 +600,17 @@ void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
 }
 
 void UIStorymodePopup::OnClick_NormalMode() {
-    if (!_selectStoryList || !_selectStoryList->_data) return;
-    const auto& s = *_selectStoryList->_data;
-    const auto storyRow = StoryRow(s.Id);
-    SetChapter(s.NormalGroupId, s.NormalSeq, -1, storyRow && OwnsCharacter(*storyRow));
+    const StoryInfoPtr s = ShownStory();
+    if (!s) return;
+    SetSelectChapter(*s, true, -1);
+    SetSelectStory(*s);
 }
 
 void UIStorymodePopup::OnClick_ChallengeMode() {
-    if (!_selectStoryList || !_selectStoryList->_data) return;
-    const auto& s = *_selectStoryList->_data;
-    const auto storyRow = StoryRow(s.Id);
-    SetChapter(s.ChallengeGroupId, s.ChallengeSeq, -1, storyRow && OwnsCharacter(*storyRow));
+    const StoryInfoPtr s = ShownStory();
+    if (!s) return;
+    SetSelectChapter(*s, false, -1);
+    SetSelectStory(*s);
 }
 
 void UIStorymodePopup::OnClick_EnterStory() {
@@ -444,9 +619,16 @@ void UIStorymodePopup::OnClick_EnterStory() {
     if (chapterRow->_isLockElevateMessage) return Toast("Txt_Alarm_Need_Character_Story_Elevate");
     if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
     if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
-    const auto& story = *_selectStoryList->_data;
-    if (!story.isInfinityStory())
-        LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory", "the request \"charStory:unsetNew\"");
+    const StoryInfoPtr shown = ShownStory();
+    if (!shown) return;
+    const auto& story = *shown;
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (!story.isInfinityStory()) {
+        if (socket)
+            CharStoryRequests::SendCharStoryUnsetNew(*socket, story.Id);
+        else
+            Debug::LogError("UIStorymodePopup: no socket manager; \"charStory:unsetNew\" not sent");
+    }
     if (story.IsEvent() && !story.IsProgress()) return Toast("Txt_Event_Story_None");
     const auto storyRow = StoryRow(story.Id);
     if (!storyRow || !chapterRow->_data) return;
@@ -460,9 +642,41 @@ void UIStorymodePopup::OnClick_EnterStory() {
         FormationEntry::OnFormation(EUtil::BattleSlotMode::OtherStory, 0, extra, 0);
         return;
     }
-    LobbyNavigation::NotBuilt("UIStorymodePopup.OnClick_EnterStory",
-                              "the request \"charStory:reward\" (story " + std::to_string(storyRow->ID) + ", chapter " +
-                                  std::to_string(chapter.Seq) + ")");
+    if (!socket) return Debug::LogError("UIStorymodePopup: no socket manager; \"charStory:reward\" not sent");
+    const int32_t mode = chapter.GroupId == storyRow->ChallengeModeGroupId ? 1 : 0;
+    CharStoryRequests::SendCharStoryReward(*socket, storyRow->ID, chapter.Seq, mode, chapter.GroupId,
+                                           static_cast<int32_t>(chapter.RewardCondition));
+}
+
+void UIStorymodePopup::ReInitialize(int32_t groupId, int32_t seq) {
+    // The settled chapter's stories move past it in the mode whose group it belongs to.
+    const auto advance = [groupId, seq](qoDB::CharacterStoryInfo& s) {
+        bool matched = false;
+        if (s.NormalGroupId == groupId) {
+            s.NormalSeq = std::max(s.NormalSeq, seq + 1);
+            matched = true;
+        }
+        if (s.ChallengeGroupId == groupId) {
+            s.ChallengeSeq = std::max(s.ChallengeSeq, seq + 1);
+            matched = true;
+        }
+        return matched;
+    };
+    if (_eventStoryList && _eventStoryList->_data) {
+        advance(*_eventStoryList->_data);
+        return SelectStory(_selectStoryList.get(), _isNormal, -1);
+    }
+    bool any = false;
+    for (auto& s : _data)
+        if (s && advance(*s)) any = true;
+    if (!any)
+        for (auto& s : _costumeData)
+            if (s) advance(*s);
+    SelectStory(_selectStoryList.get(), _isNormal, -1);
+}
+
+void UIStorymodePopup::ReNewNotice() {
+    if (_selectStoryList) Show(_selectStoryList->obj_NewNotice.get(), false);
 }
 
 void UIStorymodePopup::OnClick_Exit() {

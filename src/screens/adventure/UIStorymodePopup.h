@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "screens/adventure/StoryBadges.h"
 #include "ui/framework/UIPopupBase.h"
 
 struct CharacterStageData;
@@ -63,7 +64,11 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIStorymodePopup"};
 
     StoryGo obj_Both, obj_Sole, grid_NormalListBoth, grid_NormalListSole, grid_Chapter, grid_Rewards,
-        label_StoryName, obj_EventRow;
+        label_StoryName, obj_EventRow, label_StoryCh, obj_NormalType, obj_InfinityType, tex_Bg, tex_BgImg, tr_ChSpine,
+        obj_EnterCondition, obj_EnterConditionCharacter, tex_EnterConditionCharacter, spr_EnterConditionGrade,
+        obj_NoEnterCondition, obj_PickCharacter, label_InfinityTitle, tex_InfinityBgImg, obj_Costume, costumeGrid;
+    std::vector<engine::Ref<UIListItem_CostumeStory>> _costumeStoryList;
+    engine::Ref<UIListItem_CostumeStory> _selectCostumeStory;
     std::vector<StoryInfoPtr> _data, _costumeData;
     StoryInfoPtr _eventData;
     engine::Ref<UIListItem_Storylist> _eventStoryList, _selectStoryList;
@@ -84,6 +89,13 @@ public:
     void OnClick_EnterStory();
     void OnClick_Exit();
     void OnStartAfter() override;
+    // After "charStory:reward": the stories of that chapter's group move past it and the selected
+    // story is shown again.
+    void ReInitialize(int32_t groupId, int32_t seq);
+    // Hides the new-story mark of the selected story row.
+    void ReNewNotice();
+    // A costume row's press: its story's chapters (normal mode) and panel.
+    void SelectCostumeStory(UIListItem_CostumeStory* row);
 
     // The flags of every story (costume stories' SubComplete included), before any sort.
     void ComputeFlags();
@@ -95,5 +107,12 @@ private:
     void SetStoryList(bool containEvent);
     void SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned);
     void SelectChapter(UIListItem_Storymode* row);
+    // The costume strip of a story's character: the story's own row and the owned costume stories.
+    void SetCostumeStory(const StoryInfoPtr& story);
+    void SetSelectChapter(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq);
+    // The story shown: the selected costume row's, else the selected story row's.
+    StoryInfoPtr ShownStory() const;
+    // The story panel: character line, title, entry condition, banner and character.
+    void SetSelectStory(const qoDB::CharacterStoryInfo& story);
     void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);
 };

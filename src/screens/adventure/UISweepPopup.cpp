@@ -275,8 +275,7 @@ void UISweepPopup::RefreshRewards() {
         }
         // A special reward shows no count, whatever the selection.
         const int64_t shown = line.special ? 0 : line.amount * n;
-        std::string text = std::to_string(static_cast<int32_t>(line.type)) + ":" + std::to_string(line.itemId) +
-                           " x" + std::to_string(shown);
+        std::string text = AdventureUi::ItemText(line.type, line.itemId, shown);
         if (line.special) text += " (special)";
         if (line.confirmed) text += " (received)";
         AdventureUi::SetText(line.label.get(), text);

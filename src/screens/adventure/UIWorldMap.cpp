@@ -6,6 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "core/StageManager.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"
@@ -34,13 +35,30 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/NamedCalls.h"
+#include "engine/Time.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "net/SocketRequests.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "state/EventRecords.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
 using AdventureUi::Toast;
 using engine::Vector3;
 using engine::ui::Build;
+using engine::ui::UIScrollView;
 using UC = EUtil::UserContents;
+
+TOV_REGISTER_CALL(UIWorldMap, Animate);
+TOV_REGISTER_CALL(UIWorldMap, OnDragMapFinish);
+TOV_REGISTER_CALL(UIWorldMap, OnDragChapterFinish);
 
 namespace {
 
@@ -72,6 +90,79 @@ std::vector<ItemData> Items(int32_t group) {
     return group > 0 && ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(group) : std::vector<ItemData>{};
 }
 
+constexpr int32_t kWaitWorldMapEnter = 610;  // the tutorial's wait action of entering the world map
+constexpr double kAnimateEvery = 5.0;        // seconds between two steps of the walking unit
+constexpr double kStepTime = 3.0;            // seconds one step walks
+constexpr float kPresentationLimit = 10.0f;  // the longest wait for the reward and the direction
+constexpr double kClosingPause = 1.5;
+
+// The horizontal drag amount of a scroll view (0 at the left end of its content, 1 at the right).
+float DragAmountX(UIScrollView* sv) {
+    engine::ui::UIPanel* p = sv ? sv->panel() : nullptr;
+    if (!p) return 0.0f;
+    const engine::Bounds b = sv->bounds();
+    const engine::Vector4 clip = p->finalClipRegion();
+    float left = b.min().x + clip.z * 0.5f, right = b.max().x - clip.z * 0.5f;
+    if (p->clipping == engine::ui::UIPanel::Clipping::SoftClip) {
+        left -= p->clipSoftness.x;
+        right += p->clipSoftness.x;
+    }
+    if (right <= left) return 0.0f;
+    return std::clamp((clip.x - left) / (right - left), 0.0f, 1.0f);
+}
+// The drag amount that puts x (in the scroll view's space) in the middle of the view, kept within
+// the content: a chapter near an end leaves the map at that end.
+float AmountFor(UIScrollView* sv, float x) {
+    engine::ui::UIPanel* p = sv ? sv->panel() : nullptr;
+    if (!p) return 0.0f;
+    const engine::Bounds b = sv->bounds();
+    const float span = b.size().x - p->finalClipRegion().z;
+    if (span <= 0.0f) return 0.0f;
+    return std::clamp((x - (b.min().x + p->finalClipRegion().z * 0.5f)) / span, 0.0f, 1.0f);
+}
+
+// The lobby's background stage follows the frontier.
+void LobbyMapLoading() {
+    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    if (stage) stage->LobbyMapLoading(Next());
+}
+
+// A drag that starts on a row moves the list.
+void DragsList(GameObject* row, const engine::Ref<UIScrollView>& list) {
+    if (!row || !list) return;
+    auto* drag = row->GetComponent<engine::ui::UIDragScrollView>();
+    if (!drag) drag = row->AddComponent<engine::ui::UIDragScrollView>();
+    drag->scrollView = list;
+}
+
+// The walking unit of the player's portrait: the unit and costume it shows.
+struct Walker {
+    int32_t unit = 0;
+    int32_t costume = -1;
+};
+Walker PortraitWalker(int32_t portrait) {
+    const auto initial = [] {
+        return ConfigDataBase::HasInstance()
+                   ? static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"))
+                   : 0;
+    };
+    if (portrait < 1) return {initial(), -1};
+    if (UnitDataBase::GetUnitMetaData(portrait)) return {portrait, -1};
+    if (CostumeDataBase::HasInstance())
+        if (const auto c = CostumeDataBase::I().GetCostumeData(portrait)) return {c->UnitID, c->ID};
+    return {initial(), -1};
+}
+// The model path of a unit in a costume (the costume's mesh when it names one), without "Sp_".
+std::string WalkerPath(const Walker& w) {
+    std::string path;
+    if (w.costume > 0 && CostumeDataBase::HasInstance())
+        if (const auto c = CostumeDataBase::I().GetCostumeData(w.costume)) path = c->MeshName;
+    if (path.empty())
+        if (const auto meta = UnitDataBase::GetUnitMetaData(w.unit)) path = meta->MeshName;
+    for (size_t at = path.find("Sp_"); at != std::string::npos; at = path.find("Sp_")) path.erase(at, 3);
+    return path;
+}
+
 GoRef Obj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->transform()->set_localPosition(at);
@@ -81,6 +172,10 @@ GoRef Obj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on 
 GoRef Text(GameObject* parent, const char* name, Vector3 at) {
     return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
 }
+// A chapter's text: kept within the chapter's column (a longer one wraps) so neighbours never meet.
+GoRef ChapterText(GameObject* parent, const char* name, Vector3 at) {
+    return GoRef(Build::At(Build::Label(parent, name, "", 14, 140), at)->gameObject());
+}
 template <class M>
 GoRef Btn(GameObject* parent, const std::string& name, const char* caption, UIWorldMap* m, M method, Vector3 at,
           int w = 140, int h = 56) {
@@ -88,14 +183,32 @@ GoRef Btn(GameObject* parent, const std::string& name, const char* caption, UIWo
 }
 
 constexpr int32_t kChaptersPerSeason[UIWorldMap::kSeasons] = {12, 4};
+constexpr int32_t kDepth = 60;  // the screen's panel; its clipped views draw above it
+constexpr int32_t kMapWidth = 1200;
+constexpr int32_t kChapterStep = 160;
+constexpr int32_t kStageListWidth = 1100;
+constexpr int32_t kStageStep = 130;
 
 void BuildWorldMap(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 60);
+    Build::Panel(root, kDepth);
     auto* m = root.AddComponent<UIWorldMap>();
     GameObject* r = &root;
 
-    GameObject* map = Obj(r, "sv_Map", {0, 100, 0}).get();
+    // The map scrolls sideways inside its clipped panel; the chapters of a season run wider than it.
+    auto* mapView = Build::At(Build::ScrollView(r, "sv_Map", kMapWidth, 300, UIScrollView::Movement::Horizontal, kDepth + 1),
+                              {0, 100, 0});
+    mapView->contentPivot = engine::ui::Pivot::Left;
+    m->sv_Map = engine::Ref<UIScrollView>(mapView);
+    m->grid_Map = Obj(mapView->gameObject(), "grid_Map");
+    GameObject* map = m->grid_Map.get();
+    {
+        // The map's ground takes the drags that start between the chapters.
+        auto* ground = Build::Widget(map, "tex_MapGround", kChapterStep * 12 + 160, 280, 1);
+        Build::Collider(ground->gameObject());
+        ground->gameObject()->AddComponent<engine::ui::UIDragScrollView>()->scrollView =
+            engine::Ref<UIScrollView>(mapView);
+    }
     int32_t chapter = 1;
     for (int32_t s = 0; s < UIWorldMap::kSeasons; ++s) {
         char name[32];
@@ -109,23 +222,23 @@ void BuildWorldMap(GameObject& root) {
         m->WorldMapSeasonEmpty.push_back(Obj(r, std::string("WorldMapSeasonEmpty_") + std::to_string(s), {}, s == 0));
         for (int32_t c = 0; c < kChaptersPerSeason[s]; ++c, ++chapter) {
             std::snprintf(name, sizeof name, "Chapter_%02d", chapter);
-            GameObject* go = Obj(season, name, {static_cast<float>(-550 + 100 * c), 0, 0}).get();
+            GameObject* go = Obj(season, name, {static_cast<float>(kChapterStep * (c - 6) + kChapterStep / 2), 0, 0}).get();
             auto* ch = go->AddComponent<WorldMap_Chapter>();
             ch->chapter = chapter;
-            std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);
+            std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);  // the story texts' key form
             ch->titleTextKey = name;
             ch->obj_Select = Obj(go, "obj_Select", {}, false);
-            ch->tex_Active = Text(go, "tex_Active", {0, 30, 0});
+            ch->tex_Active = ChapterText(go, "tex_Active", {0, 40, 0});
             ch->obj_Disable = Obj(go, "obj_Disable", {}, false);
             ch->obj_Title = Obj(go, "obj_Title");
-            ch->label_ChapterName = Text(go, "label_ChapterName", {0, -30, 0});
-            ch->uIListItem_Item = Text(go, "uIListItem_Item", {0, -50, 0});
+            ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
+            ch->uIListItem_Item = ChapterText(go, "uIListItem_Item", {0, -95, 0});
             ch->btn_StageInfo =
                 GoRef(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 40, 3)
                           ->gameObject());
             ch->btn_Reward = GoRef(
                 Build::At(Build::Button(go, "btn_Reward", "Reward", ch, &WorldMap_Chapter::OnClick_Reward, 80, 30, 3),
-                          {0, -70, 0})
+                          {0, -120, 0})
                     ->gameObject());
             ch->obj_GetReward = Obj(go, "obj_GetReward", {}, false);
             ch->obj_Pos = Obj(go, "obj_Pos", {0, 60, 0});
@@ -141,8 +254,10 @@ void BuildWorldMap(GameObject& root) {
     }
     m->obj_NowChapter = Obj(r, "obj_NowChapter", {}, false);
     m->obj_AlarmHand = Obj(r, "obj_AlarmHand", {}, false);
-    m->btn_MapLeft = Btn(r, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
-    m->btn_MapRight = Btn(r, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
+    // The arrows lie over the map's edges: their own panel keeps them above it.
+    GameObject* arrows = Build::Panel(r, "obj_MapArrows", kDepth + 3)->gameObject();
+    m->btn_MapLeft = Btn(arrows, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
+    m->btn_MapRight = Btn(arrows, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
 
     m->obj_HardModeToggles = Obj(r, "obj_HardModeToggles", {300, 330, 0});
     m->toggle_Normal = Btn(m->obj_HardModeToggles.get(), "toggle_Normal", "Normal", m, &UIWorldMap::OnClick_Normal,
@@ -156,7 +271,7 @@ void BuildWorldMap(GameObject& root) {
     m->obj_HardLock = Obj(m->obj_HardModeToggles.get(), "obj_HardLock", {200, 0, 0}, false);
     m->obj_HardPlayCount = Obj(r, "obj_HardPlayCount", {400, -150, 0}, false);
     m->label_HardPlayCount = Text(m->obj_HardPlayCount.get(), "label_HardPlayCount", {});
-    GameObject* bar = Obj(r, "HardModeReward", {0, 250, 0}, false).get();
+    GameObject* bar = Obj(r, "HardModeReward", {0, 280, 0}, false).get();
     m->HardModeReward = bar->AddComponent<WorldMap_HardModeReward>();
     m->HardModeReward->label_StarCount = Text(bar, "label_StarCount", {-300, 0, 0});
     for (int i = 0; i < 3; ++i) {
@@ -172,11 +287,26 @@ void BuildWorldMap(GameObject& root) {
         m->HardModeReward->rewardItems.push_back(item);
     }
     m->label_Stage = Text(r, "label_Stage", {-520, 290, 0});
-    m->label_Ticket = Text(r, "com_UIGoods", {520, 370, 0});
+    m->tex_Portrait = Text(r, "tex_Portrait", {-600, 290, 0});
+    m->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(r));
+    m->com_UIGoods->transform()->set_localPosition(Vector3(430, 285, 0));
+    m->tr_Ticket = Obj(m->com_UIGoods->gameObject(), "tr_Ticket");
+    m->tr_HardModeStarReward = Obj(bar, "tr_HardModeStarReward");
+    m->gCloud01 = Obj(r, "gCloud01", {-500, 200, 0}, false);
+    m->gCloud02 = Obj(r, "gCloud02", {500, 200, 0}, false);
 
+    // The stage list: rows outside its clipped panel are neither drawn nor touched.
     m->chapterList = Obj(r, "chapterList", {0, -120, 0}, false);
-    GameObject* sv = Obj(m->chapterList.get(), "scrollView_Chapter").get();
-    m->grid_ChapterGrid = GoRef(Build::Grid(sv, "grid_ChapterGrid", 130, 0, 0)->gameObject());
+    auto* stageView = Build::ScrollView(m->chapterList.get(), "scrollView_Chapter", kStageListWidth, 150,
+                                        UIScrollView::Movement::Horizontal, kDepth + 2);
+    stageView->contentPivot = engine::ui::Pivot::Left;
+    m->scrollView_Chapter = engine::Ref<UIScrollView>(stageView);
+    auto* stageGrid = Build::Grid(stageView, "grid_ChapterGrid", kStageStep, 0, 0);
+    stageGrid->transform()->set_localPosition(Vector3(-kStageListWidth / 2.0f + kStageStep / 2.0f, 0, 0));
+    m->grid_ChapterGrid = GoRef(stageGrid->gameObject());
+    // The walking unit stands on the frontier's row; its stand-in lives under this anchor.
+    m->obj_SDCharacterPos = Obj(r, "obj_SDCharacterPos", {0, -40, 0});
+    m->cam_SDChar = Obj(r, "cam_SDChar", {0, -40, 0});
     m->btn_ChapterLeft = Btn(m->chapterList.get(), "btn_ChapterLeft", "<", m, &UIWorldMap::OnClick_ChapterLeftArrow,
                              {-600, 0, 0}, 50, 50);
     m->btn_ChapterRight = Btn(m->chapterList.get(), "btn_ChapterRight", ">", m,
@@ -186,7 +316,9 @@ void BuildWorldMap(GameObject& root) {
     GameObject* sp = m->obj_StagePopup.get();
     m->label_StageName = Text(sp, "label_StageName", {-400, 40, 0});
     m->label_StageAP = Text(sp, "label_StageAP", {-250, 40, 0});
-    m->scroll_StageReward = GoRef(Build::Grid(sp, "scroll_StageReward", 160, 0, 0)->gameObject());
+    m->scroll_StageReward = GoRef(Build::Grid(sp, "scroll_StageReward", 170, 0, 0)->gameObject());
+    m->scroll_StageReward->transform()->set_localPosition(Vector3(-420, -30, 0));
+    m->tr_Reward = Obj(sp, "tr_Reward", {-420, -30, 0});
     m->obj_ReadyBtn = Btn(sp, "obj_ReadyBtn", "Start", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
     m->obj_RetryBtn = Btn(sp, "obj_RetryBtn", "Retry", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
     m->btn_ReplaySmall = Btn(sp, "btn_ReplaySmall", "Play", m, &UIWorldMap::OnClick_GameStart, {380, 0, 0}, 100);
@@ -251,6 +383,40 @@ void UIWorldMap::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
+    // Removed first so that a second start never registers them twice.
+    if (sv_Map) {
+        engine::ui::EventDelegate::Remove(sv_Map->onDragFinished, this, "OnDragMapFinish");
+        engine::ui::EventDelegate::Add(sv_Map->onDragFinished, engine::ui::EventDelegate(this, std::string("OnDragMapFinish")));
+    }
+    if (scrollView_Chapter) {
+        engine::ui::EventDelegate::Remove(scrollView_Chapter->onDragFinished, this, "OnDragChapterFinish");
+        engine::ui::EventDelegate::Add(scrollView_Chapter->onDragFinished,
+                                       engine::ui::EventDelegate(this, std::string("OnDragChapterFinish")));
+    }
+    Show(gCloud01.get(), true);
+    Show(gCloud02.get(), true);
+}
+
+void UIWorldMap::OnDisableAfter() {
+    isNextStage = false;
+    if (sv_Map) engine::ui::EventDelegate::Remove(sv_Map->onDragFinished, this, "OnDragMapFinish");
+    if (scrollView_Chapter)
+        engine::ui::EventDelegate::Remove(scrollView_Chapter->onDragFinished, this, "OnDragChapterFinish");
+}
+
+void UIWorldMap::OnDestroyAfter() {
+    CancelInvoke("Animate");
+    for (engine::Coroutine* c : {&coSetChapter, &coSetNextChapter, &coMapChange, &coCharacter}) StopKept(*c);
+    StopAllCoroutines();
+    selectChapter = {};
+    worldMapChange = {};
+    stagePveDataList.clear();
+    stagePveHardDataList.clear();
+}
+
+void UIWorldMap::StopKept(engine::Coroutine& routine) {
+    if (routine) StopCoroutine(routine);
+    routine = {};
 }
 
 void UIWorldMap::OnClick_Exit() {
@@ -313,13 +479,12 @@ void UIWorldMap::SetData(int32_t lastIndex) {
     Show(obj_HardModeToggles.get(), true);
     Show(obj_HardInfo.get(), isHardModeOpen);
     Show(obj_HardLock.get(), !isHardModeOpen);
-    UpdateGoods();
+    if (com_UIGoods)
+        com_UIGoods->Init(UISweepPopup::kTicket, UISweepPopup::kChargeTicket, TicketItem::StoryPVE, !isNextStage);
 }
 
 void UIWorldMap::UpdateGoods() {
-    const qoTables* t = RPro::LT();
-    if (!t) return;
-    SetText(label_Ticket.get(), std::to_string(t->GetUserTicketAmount(UISweepPopup::kTicket)));
+    if (com_UIGoods) com_UIGoods->UpdateCharge();
 }
 
 void UIWorldMap::SetChapter(int32_t retryPveId) {
@@ -334,15 +499,54 @@ void UIWorldMap::SetChapter(int32_t retryPveId) {
             obj_NowChapter->transform()->set_localPosition(Vector3(0, 0, 0));
             Show(obj_NowChapter.get(), true);
         }
-        if (sel && ch->chapter == sel->kingdom) selectChapter = ch;
+        if (sel && ch->chapter == sel->kingdom) {
+            selectChapter = ch;
+            if (!isNextStage && ch->ani_Direction && sv_Map)
+                CenterMap(sv_Map->transform()->InverseTransformPoint(ch->ani_Direction->transform()->position()).x);
+        }
     }
     SetSelectChapter();
     if (!isNextStage && sel) {
         SetScrollView(sel->kingdom);
+        OnDragMapFinish();
         SetCharacter();
         SetStageInfo();
         SetGuide();
     }
+    if (const auto& wait = SocketRequestHooks::Get().tutorialWaitAction) wait(kWaitWorldMapEnter);
+}
+
+void UIWorldMap::CenterMap(float x) {
+    if (!sv_Map) return;
+    sv_Map->InvalidateBounds();
+    sv_Map->SetDragAmount(AmountFor(sv_Map.get(), x), 0.0f, false);
+}
+
+void UIWorldMap::ShowMapArrows(float amount) {
+    Show(btn_MapLeft.get(), amount > 0.01f);
+    Show(btn_MapRight.get(), amount < 0.99f);
+}
+
+void UIWorldMap::OnDragMapFinish() {
+    if (!sv_Map) return;
+    sv_Map->UpdateScrollbars(true);
+    ShowMapArrows(DragAmountX(sv_Map.get()));
+}
+
+void UIWorldMap::OnDragChapterFinish() {
+    if (!scrollView_Chapter) return;
+    engine::ui::UIPanel* p = scrollView_Chapter->panel();
+    const float x = scrollView_Chapter->transform()->localPosition().x;
+    const size_t count = isNormalMode ? stagePveDataList.size() : stagePveHardDataList.size();
+    if (x >= 0.0f) {
+        Show(btn_ChapterLeft.get(), false);
+        Show(btn_ChapterRight.get(), true);
+        return;
+    }
+    Show(btn_ChapterLeft.get(), true);
+    const float end = (p ? p->finalClipRegion().z : 0.0f) - static_cast<float>(kStageStep) * static_cast<float>(count) -
+                      (p ? p->clipSoftness.x : 0.0f);
+    Show(btn_ChapterRight.get(), x > end);
 }
 
 void UIWorldMap::SetSelectChapter() {
@@ -370,6 +574,14 @@ void UIWorldMap::FocusStage(int32_t pos, size_t count) {
     const bool last = count == 0 || static_cast<size_t>(pos) + 1 >= count;
     Show(btn_ChapterLeft.get(), pos != 0);
     Show(btn_ChapterRight.get(), pos == 0 || !last);
+    // The list shows the row after the selection in its middle, as far as its ends allow.
+    if (!scrollView_Chapter || count == 0) return;
+    const int32_t child = std::min(pos + 1, static_cast<int32_t>(count) - 1);
+    const float x = grid_ChapterGrid ? grid_ChapterGrid->transform()->localPosition().x : 0.0f;
+    scrollView_Chapter->InvalidateBounds();
+    scrollView_Chapter->SetDragAmount(
+        AmountFor(scrollView_Chapter.get(), x + static_cast<float>(kStageStep) * static_cast<float>(child)), 0.0f,
+        false);
 }
 
 void UIWorldMap::SetScrollView(int32_t chapter) {
@@ -387,6 +599,7 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
             auto* item = UIListItem_WorldMapStage::Make(grid_ChapterGrid.get(), "Stage_" + std::to_string(row->id));
             if (!item) continue;
             item->SetInfo(row, static_cast<int32_t>(i), next, selectStoryPveId);
+            DragsList(item->button.get(), scrollView_Chapter);
             if (auto* b = item->button ? item->button->GetComponent<engine::ui::UIButton>() : nullptr) {
                 engine::Ref<UIListItem_WorldMapStage> ref(item);
                 b->onClick.clear();
@@ -416,6 +629,7 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
                     }
             }
             item->SetInfo(row);
+            DragsList(item->button.get(), scrollView_Chapter);
             if (entry) {
                 if (entry->status == EUtil::HardModeStageStatus::NotOpen) {
                     item->SetStar(false, 0);
@@ -478,15 +692,10 @@ void UIWorldMap::SetStageInfo() {
     Show(btn_Story.get(), !storyLocked);
     Show(btn_StoryDis.get(), storyLocked);
     const int32_t group = repeat ? row->rewardRepeatGroupId : row->rewardGroupId;
-    if (group > 0) {
-        AdventureUi::ClearChildren(scroll_StageReward.get());
-        int i = 0;
-        for (const ItemData& item : Items(group))
-            Build::Label(scroll_StageReward.get(), "Reward_" + std::to_string(i++),
-                         std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) +
-                             " x" + std::to_string(item.Amount),
-                         16);
-    }
+    if (group > 0)
+        AdventureUi::ShowRewardLines(scroll_StageReward.get(), AdventureUi::WithEventExtras(
+                                                                   AdventureUi::GroupLines(group),
+                                                                   EUtil::EventDropBattleType::Story));
     Show(obj_StagePopup.get(), true);
 }
 
@@ -518,10 +727,16 @@ void UIWorldMap::OnClick_Sweep() {
     if (isNormalMode) {
         const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
         if (!row) return;
+        std::vector<ItemData> rewards = Items(row->rewardRepeatGroupId);
+        // The event drops of story stages come first, each group in front of the ones before it.
+        for (int32_t group : AdventureUi::EventDropGroups(EUtil::EventDropBattleType::Story)) {
+            const std::vector<ItemData> items = Items(group);
+            rewards.insert(rewards.begin(), items.begin(), items.end());
+        }
         UISweepPopup::SetActive(true);
         if (UISweepPopup* p = UISweepPopup::GetInst()) {
             p->Initialize(UC::StoryPveSweep, selectStoryPveId, true, 0);
-            p->SetRewards(Items(row->rewardRepeatGroupId));
+            p->SetRewards(rewards);
         }
         return;
     }
@@ -548,8 +763,57 @@ void UIWorldMap::OnClick_Story() {
 
 void UIWorldMap::SetGuide() {
     const qoDB::User* u = Player();
+    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(obj_AlarmHand.get(), false);
     const float end = ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") : 0.0f;
     Show(obj_AlarmHand.get(), u && end > static_cast<float>(u->clearNormalStoryPvEId));
+}
+
+// ---- walking unit --------------------------------------------------------------------------------------
+
+void UIWorldMap::SetCharacter() {
+    CancelInvoke("Animate");
+    StopKept(coCharacter);
+    if (!isNormalMode) return;
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    coCharacter = StartCoroutine(SetSDCharacter());
+    InvokeRepeating("Animate", 0.0f, static_cast<float>(kAnimateEvery));
+}
+
+engine::Routine UIWorldMap::SetSDCharacter() {
+    if (!obj_SDCharacterPos) co_return;
+    AdventureUi::ClearChildren(obj_SDCharacterPos.get());
+    sdCharMesh = {};
+    const qoDB::User* u = Player();
+    szPath = WalkerPath(PortraitWalker(u ? u->Portrait : 0));
+    if (szPath.empty()) {
+        Debug::LogError("UIWorldMap: the portrait unit has no model; no unit walks");
+        co_return;
+    }
+    // The model stand-in: an object named by the path, at the anchor's origin.
+    sdCharMesh = Obj(obj_SDCharacterPos.get(), szPath);
+    co_await engine::WaitForEndOfFrame{};
+    if (!obj_SDCharacterPos) co_return;
+    for (auto* t : obj_SDCharacterPos->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject() != obj_SDCharacterPos.get()) t->gameObject()->set_layer(3);
+}
+
+void UIWorldMap::Animate() {
+    StartCoroutine(SetAni());
+}
+
+engine::Routine UIWorldMap::SetAni() {
+    sdCharClip = szPath + "_go";
+    const int32_t stage = selectStoryPveId;
+    GameObject* fx = isNormalMode ? (GetSelectStageListItem(stage) ? GetSelectStageListItem(stage)->obj_CharFx.get()
+                                                                   : nullptr)
+                                  : (GetSelectHardStageListItem(stage)
+                                         ? GetSelectHardStageListItem(stage)->obj_CharFx.get()
+                                         : nullptr);
+    engine::Ref<GameObject> fxRef(fx);
+    Show(fx, true);
+    co_await engine::WaitForSeconds{kStepTime};
+    if (sdCharMesh) sdCharClip = szPath + "_groggy";
+    if (fxRef) Show(fxRef.get(), false);
 }
 
 // ---- seasons, modes, arrows ---------------------------------------------------------------------------
@@ -601,18 +865,22 @@ void UIWorldMap::OnClick_HardInfo() {
 }
 
 void UIWorldMap::OnClick_LeftArrow() {
+    if (sv_Map) sv_Map->SetDragAmount(0.0f, 0.0f, false);
     Show(btn_MapLeft.get(), false);
     Show(btn_MapRight.get(), true);
 }
 void UIWorldMap::OnClick_RigtArrow() {
+    if (sv_Map) sv_Map->SetDragAmount(1.0f, 0.0f, false);
     Show(btn_MapLeft.get(), true);
     Show(btn_MapRight.get(), false);
 }
 void UIWorldMap::OnClick_ChapterLeftArrow() {
+    if (scrollView_Chapter) scrollView_Chapter->SetDragAmount(0.0f, 0.0f, false);
     Show(btn_ChapterLeft.get(), false);
     Show(btn_ChapterRight.get(), true);
 }
 void UIWorldMap::OnClick_ChapterRightArrow() {
+    if (scrollView_Chapter) scrollView_Chapter->SetDragAmount(1.0f, 0.0f, false);
     Show(btn_ChapterLeft.get(), true);
     Show(btn_ChapterRight.get(), false);
 }
@@ -736,17 +1004,18 @@ void UIWorldMap::SetHardStageInfo() {
     Show(btn_Story.get(), false);
     Show(btn_StoryDis.get(), false);
     AdventureUi::ClearChildren(scroll_StageReward.get());
-    int i = 0;
+    std::vector<AdventureUi::RewardLine> lines;
     for (const auto& reward : entry->rewardPreview) {
         if (!reward) continue;
-        std::string text = std::to_string(static_cast<int32_t>(reward->ItemType)) + ":" +
-                           std::to_string(reward->ItemId);
-        if (reward->IsSpecial) text += " (special)";
+        AdventureUi::RewardLine line{reward->ItemType, reward->ItemId, reward->IsSpecial ? 0 : reward->ShowAmount, {}};
+        if (reward->IsSpecial) line.mark = "special";
         if (entry->status == EUtil::HardModeStageStatus::Finish && reward->ShowAmount < 1 &&
             reward->ItemType != EUtil::ItemType::RewardPoint)
-            text += " (received)";
-        Build::Label(scroll_StageReward.get(), "Reward_" + std::to_string(i++), text, 16);
+            line.mark += line.mark.empty() ? "received" : ", received";
+        lines.push_back(std::move(line));
     }
+    AdventureUi::ShowRewardLines(scroll_StageReward.get(),
+                                 AdventureUi::WithEventExtras(std::move(lines), EUtil::EventDropBattleType::StoryHard));
     Show(obj_StagePopup.get(), true);
 }
 
@@ -781,32 +1050,94 @@ void UIWorldMap::Initialize(int32_t kingdom) {
         if (WorldMapSeason[j]) Show(WorldMapSeason[j]->gameObject(), on);
         if (j < WorldMapSeasonEmpty.size()) Show(WorldMapSeasonEmpty[j].get(), false);
     }
-    for (auto& ch : WorldMapChapters) {
+    StopKept(coSetNextChapter);
+    const bool nextSeason = cur && prev && cur->season != prev->season;
+    if (gameObject() && gameObject()->activeInHierarchy())
+        coSetNextChapter = StartCoroutine(SetChapterChange(kingdom, nextSeason));
+}
+
+engine::Routine UIWorldMap::SetChapterChange(int32_t kingdom, bool isNextSeason) {
+    size_t k = 0;
+    for (; k < WorldMapChapters.size(); ++k) {
+        WorldMap_Chapter* ch = WorldMapChapters[k].get();
         if (!ch) continue;
         ch->InitChapter(selectStoryPveId, true);
-        if (ch->chapter == kingdom) {
-            selectChapter = ch;
-            if (obj_NowChapter && ch->obj_Pos) {
-                obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
-                Show(obj_NowChapter.get(), true);
-            }
-        }
+        if (ch->chapter == kingdom) break;
     }
+    if (k == WorldMapChapters.size() || !WorldMapChapters[k]) {
+        // No chapter object of that number: nothing to present.
+        Debug::LogError("UIWorldMap: no chapter object " + std::to_string(kingdom) + " for the chapter change");
+        co_return Close();
+    }
+    engine::Ref<WorldMap_Chapter> ch = WorldMapChapters[k];
+    if (obj_NowChapter && ch->obj_Pos) {
+        obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
+        obj_NowChapter->transform()->set_localPosition(Vector3(0, 0, 0));
+        Show(obj_NowChapter.get(), true);
+    }
+    selectChapter = ch;
     SetSelectChapter();
+    co_await engine::NextFrame{};
+    if (!ch) co_return;
+    if (ch->ani_Direction && sv_Map)
+        CenterMap(sv_Map->transform()->InverseTransformPoint(ch->ani_Direction->transform()->position()).x);
+    worldMapChange = engine::Ref<UIListItem_WorldMapChange>(UIListItem_WorldMapChange::Make(gameObject()));
+    const auto items = Items(StoryDataBase::GetNormalStoryPvEChapterFinishReward(kingdom));
+    if (!items.empty() && worldMapChange) {
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = items.front().ItemType;
+        info->ItemID = items.front().ItemID;
+        info->FreeAmount = items.front().Amount;
+        const std::string title = qoLocalization::Get(isNextSeason ? "Txt_New_Continent_Open" : "Txt_New_Chapter_Open");
+        const Vector3 at = ch->ani_Direction ? ch->ani_Direction->transform()->position() : Vector3{};
+        worldMapChange->Initialize(at, info, title);
+    }
     // The chapter's finish reward is claimed without a press; the reply moves the presentation on
     // (CheckWorldMapChange), a refusal closes the map after the list is fetched again.
-    hasChapterChange = true;
-    SocketManager* socket = Socket();
-    if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");
-    KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
+    if (SocketManager* socket = Socket())
+        KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
+    else
+        Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");
+    for (++k; k < WorldMapChapters.size(); ++k)
+        if (WorldMapChapters[k]) WorldMapChapters[k]->InitChapter(selectStoryPveId, true);
 }
 
 void UIWorldMap::CheckWorldMapChange() {
-    if (!isNextStage || !hasChapterChange) return Close();
+    if (!isNextStage || !worldMapChange) return Close();
     BattleContentHooks::Screen("UIHud_Lobby.SetStage");
+    if (selectChapter && GetWorldMapChapter(selectChapter->chapter)) {
+        StopKept(coMapChange);
+        coMapChange = StartCoroutine(WorldMapChange());
+    }
+}
+
+engine::Routine UIWorldMap::WorldMapChange() {
+    float t = 0.0f;
+    while (worldMapChange && worldMapChange->IsPlayingReward() && t < kPresentationLimit) {
+        t += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
     if (selectChapter) selectChapter->SetReceievedReward(true);
-    // The direction animation and the lobby's stage change belong to the assets and the scene
-    // flow; the map is redrawn on the new frontier and closes.
+    if (StoryProgress::IsLastChapterStory()) {
+        Initialize(true, 0);
+        co_await engine::WaitForSeconds{kClosingPause};
+        LobbyMapLoading();
+        if (worldMapChange) worldMapChange->SetActive(false);
+        co_await engine::WaitForSeconds{kClosingPause};
+        co_return Close();
+    }
+    // The direction animation of the art carries the change item along; without it one follow
+    // step places the item on the chapter's direction point.
+    if (selectChapter && selectChapter->ani_Direction && worldMapChange && worldMapChange->Direction) {
+        const Vector3 at = selectChapter->ani_Direction->transform()->position();
+        worldMapChange->Direction->transform()->set_position(at);
+        if (sv_Map) CenterMap(sv_Map->transform()->InverseTransformPoint(at).x);
+    }
+    if (worldMapChange) worldMapChange->PlayActionFinish();
+    co_await engine::WaitForSeconds{kClosingPause};
     Initialize(true, 0);
+    LobbyMapLoading();
+    co_await engine::WaitForSeconds{kClosingPause};
     Close();
+    BattleContentHooks::Screen("UIHud_Lobby.StartNextChapter");
 }

@@ -14,12 +14,17 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/WorldMapWidgets.h"
 #include "ui/framework/UIPopupBase.h"
 
 class StoryPvEData;
 class StoryPvEHardData;
+class UIGoodsComponent;
+namespace engine::ui {
+class UIScrollView;
+}
 namespace qoDB {
 class StoryHardInfoData;
 class StoryHardInfoStageData;
@@ -37,7 +42,6 @@ public:
     int32_t selectStoryPveId = 0;
     int32_t currentSeason = 1;
     bool isNextStage = false;
-    bool hasChapterChange = false;  // the chapter-change item of the presentation exists
     bool isNormalMode = true;
     bool isHardModeOpen = false;
     int32_t hardModeStarCount = 0;
@@ -45,6 +49,11 @@ public:
     std::vector<std::shared_ptr<StoryPvEHardData>> stagePveHardDataList;
     std::shared_ptr<qoDB::StoryHardInfoData> storyHardKingdomData;
     engine::Ref<WorldMap_Chapter> selectChapter;
+    engine::Ref<UIListItem_WorldMapChange> worldMapChange;
+    std::string szPath;  // model path of the walking unit
+    GoRef sdCharMesh;    // the walking unit (a stand-in object named by szPath)
+    std::string sdCharClip;  // the clip the walking unit plays
+    engine::Coroutine coSetChapter, coSetNextChapter, coMapChange, coCharacter;
 
     // ---- template parts ----
     std::vector<engine::Ref<WorldMap_Chapter>> WorldMapChapters;
@@ -55,7 +64,10 @@ public:
         obj_HardLock, obj_HardPlayCount, label_HardPlayCount, label_Stage, chapterList, grid_ChapterGrid,
         btn_ChapterLeft, btn_ChapterRight, btn_MapLeft, btn_MapRight, obj_StagePopup, obj_ReadyBtn, obj_RetryBtn,
         btn_Story, btn_StoryDis, label_StageName, label_StageAP, scroll_StageReward, btn_ReplaySmall, btn_Sweep,
-        label_Ticket;
+        obj_SDCharacterPos, cam_SDChar, tex_Portrait, tr_Ticket, tr_Reward, tr_HardModeStarReward, gCloud01,
+        gCloud02, grid_Map;
+    engine::Ref<engine::ui::UIScrollView> sv_Map, scrollView_Chapter;
+    engine::Ref<UIGoodsComponent> com_UIGoods;
     engine::Ref<WorldMap_HardModeReward> HardModeReward;
 
     // ---- ways in ----
@@ -69,13 +81,20 @@ public:
     UIListItem_WorldMapStage_Hard* GetSelectHardStageListItem(int32_t stageId) const;
     GameObject* ReTryButton() const;
     bool IsNextStage() const { return isNextStage; }
+    GameObject* TrTicket() const { return tr_Ticket.get(); }
+    GameObject* TrReward() const { return tr_Reward.get(); }
+    GameObject* TrHardModeStar() const { return tr_HardModeStarReward.get(); }
     void SelectChapter(int32_t chapter);
     void OnClick_Stage(UIListItem_WorldMapStage* row);
     void OnClick_Stage_Hard(UIListItem_WorldMapStage_Hard* row);
     void SetStoryHardInfoStageData(const std::shared_ptr<qoDB::StoryHardInfoStageData>& stage);
     void UpdateGoods();
     void CheckWorldMapChange();
-    void SetCharacter() {}
+    // Restarts the walking unit on the next stage (normal mode only); a step every 5 s.
+    void SetCharacter();
+    void Animate();
+    void OnDragMapFinish();
+    void OnDragChapterFinish();
 
     // ---- buttons ----
     void OnClick_Exit();
@@ -94,6 +113,8 @@ public:
     void OnClick_HardInfo();
 
     void OnStartAfter() override;
+    void OnDisableAfter() override;
+    void OnDestroyAfter() override;
     bool EscapeCloseEvent() override { return !isNextStage; }
 
     // Whether the selected normal stage is played as a repeat.
@@ -113,4 +134,13 @@ private:
     std::shared_ptr<qoDB::StoryHardInfoStageData> HardEntry(int32_t stageId, bool last) const;
     void SendHardInfo(int32_t kingdom, int32_t stage);
     void SetToggle(GoRef& toggle, bool on);
+    void AddEventRewards();
+    // The map's drag amount that brings the point (in the map scroll view's space) into view.
+    void CenterMap(float x);
+    void ShowMapArrows(float amount);
+    engine::Routine SetSDCharacter();
+    engine::Routine SetAni();
+    engine::Routine WorldMapChange();
+    engine::Routine SetChapterChange(int32_t kingdom, bool isNextSeason);
+    void StopKept(engine::Coroutine& routine);
 };

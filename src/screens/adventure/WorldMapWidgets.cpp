@@ -68,9 +68,8 @@ void WorldMap_Chapter::InitChapter(int32_t currentIndex, bool isNormal) {
             ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(rewardGroup) : std::vector<ItemData>{};
         if (!items.empty()) {
             Show(uIListItem_Item.get(), true);
-            SetText(uIListItem_Item.get(), std::to_string(static_cast<int32_t>(items.front().ItemType)) + ":" +
-                                               std::to_string(items.front().ItemID) + " x" +
-                                               std::to_string(items.front().Amount));
+            SetText(uIListItem_Item.get(),
+                    AdventureUi::ItemText(items.front().ItemType, items.front().ItemID, items.front().Amount));
         }
     } else {
         const auto hard = StoryDataBase::GetStoryPvEHardData(currentIndex);
@@ -246,6 +245,33 @@ void UIListItem_WorldMapStage::SetSelect(bool select) {
 
 // ---- hard stage row -----------------------------------------------------------------------------------
 
+// ---- chapter-change item ------------------------------------------------------------------------------
+
+UIListItem_WorldMapChange* UIListItem_WorldMapChange::Make(GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    if (!go) return nullptr;
+    go->transform()->set_localPosition(Vector3(0, 0, 0));
+    go->transform()->set_localScale(Vector3(1, 1, 1));
+    return go->GetComponent<UIListItem_WorldMapChange>();
+}
+
+void UIListItem_WorldMapChange::Initialize(const engine::Vector3& directionPos,
+                                           const std::shared_ptr<qoDB::ItemInfo>& itemInfo, const std::string& title) {
+    if (Direction) Direction->transform()->set_position(directionPos);
+    SetText(ChapterOpenTitle.get(), title);
+    if (itemInfo) SetText(RewardItem.get(), AdventureUi::ItemText(itemInfo->ItemType, itemInfo->ItemID, itemInfo->Count()));
+    Show(ActionFinish.get(), false);
+    isPlayingReward = true;
+}
+
+void UIListItem_WorldMapChange::PlayActionFinish() {
+    Show(ActionFinish.get(), true);
+}
+
+void UIListItem_WorldMapChange::SetActive(bool isActive) {
+    Show(gameObject(), isActive);
+}
+
 UIListItem_WorldMapStage_Hard* UIListItem_WorldMapStage_Hard::Make(GameObject* parent, const std::string& name) {
     GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
     if (!go) return nullptr;
@@ -291,7 +317,7 @@ void UIListItem_WorldMapStage_Hard::SetReward(const qoDB::StoryHardInfoStageData
     isSpecialReward = true;
     Show(obj_Reward.get(), true);
     AdventureUi::ClearChildren(tr_RewardItem.get());
-    std::string text = std::to_string(static_cast<int32_t>(reward.ItemType)) + ":" + std::to_string(reward.ItemId);
+    std::string text = AdventureUi::ItemText(reward.ItemType, reward.ItemId);
     if (stage.status == EUtil::HardModeStageStatus::Finish && reward.ShowAmount <= 0 &&
         reward.ItemType != EUtil::ItemType::RewardPoint) {
         rewardGreyed = true;
@@ -354,8 +380,7 @@ void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) 
             ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(r.rewardGroupId) : std::vector<ItemData>{};
         if (!items.empty() && slot.tr_Reward)
             Build::Label(slot.tr_Reward.get(), "Reward",
-                         std::to_string(static_cast<int32_t>(items.front().ItemType)) + ":" +
-                             std::to_string(items.front().ItemID) + " x" + std::to_string(items.front().Amount),
+                         AdventureUi::ItemText(items.front().ItemType, items.front().ItemID, items.front().Amount),
                          16);
         const auto& seqs = record.storyHardInfoReward.seqs;
         if (std::find(seqs.begin(), seqs.end(), r.seq) != seqs.end()) {
@@ -496,7 +521,17 @@ void BuildHardStageRow(GameObject& root) {
         row->obj_Stars.push_back(Obj(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str()));
 }
 
+void BuildChangeItem(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* item = root.AddComponent<UIListItem_WorldMapChange>();
+    item->ChapterOpenTitle = GoRef(Build::At(Build::Label(root, "ChapterOpenTitle", "", 26), {0, 60, 0})->gameObject());
+    item->Direction = Obj(&root, "Direction", true);
+    item->RewardItem = Text(item->Direction.get(), "RewardItem");
+    item->ActionFinish = Obj(&root, "ActionFinish");
+}
+
 [[maybe_unused]] const bool kRowTemplates = [] {
+    engine::Templates::Register(UIListItem_WorldMapChange::kTemplate, BuildChangeItem);
     engine::Templates::Register(UIListItem_WorldMapStage::kTemplate, BuildStageRow);
     engine::Templates::Register(UIListItem_WorldMapStage_Hard::kTemplate, BuildHardStageRow);
     return true;

@@ -18,6 +18,7 @@ class StoryPvEData;
 class StoryPvEHardData;
 struct UserContentsOpenData;
 namespace qoDB {
+class ItemInfo;
 class StoryHardInfoData;
 class StoryHardInfoStageData;
 }  // namespace qoDB
@@ -100,6 +101,24 @@ public:
     void SetSelect(bool select);
     void SetReward(const qoDB::StoryHardInfoStageData& stage);
     void SetLine(int32_t index, int32_t lastStageId, bool isCurSweepPossible);
+};
+
+// The chapter-change item of the chapter-clear presentation: the new chapter's title, its reward
+// and a point that follows the chapter's direction. The item's own presentation ends the reward
+// with EndPlayingReward; the world map waits for it at most 10 s.
+class UIListItem_WorldMapChange : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_WorldMapChange";
+    GoRef ActionFinish, ChapterOpenTitle, RewardItem, Direction;
+    bool isPlayingReward = false;
+
+    static UIListItem_WorldMapChange* Make(GameObject* parent);
+    bool IsPlayingReward() const { return isPlayingReward; }
+    void Initialize(const engine::Vector3& directionPos, const std::shared_ptr<qoDB::ItemInfo>& itemInfo,
+                    const std::string& title);
+    void PlayActionFinish();
+    void EndPlayingReward() { isPlayingReward = false; }
+    void SetActive(bool isActive);
 };
 
 // The hard mode's star-reward bar.

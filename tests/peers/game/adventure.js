@@ -1,7 +1,9 @@
 // Adventure answers of the game server: the chapter rewards ("kingdomReward:get" pays chapter 1's
 // finish reward once, "kingdomReward:list" lists what was claimed) and the character stories
-// ("charStory:info" reports none). Strict as the server is: a malformed request is refused with
-// res 1; a chapter claimed twice or one without a reward is refused with res 2.
+// ("charStory:info" reports none; "charStory:unsetNew" and "charStory:reward" answer for any
+// story the client names). Strict as the server is: a malformed request is refused with res 1; a
+// chapter claimed twice or one without a reward is refused with res 2, a story chapter settled
+// twice with res 3.
 'use strict';
 
 const isInt = (v) => Number.isInteger(v);
@@ -12,6 +14,7 @@ const keysAre = (o, keys) => {
 
 const rewards = new Map([[1, [{type: 1, itemId: 1, freeAmount: 100, paidAmount: 0}]]]);  // kingdom -> reward
 const claimed = new Set();
+const settled = new Set();  // "story:mode:seq" of the settled character story chapters
 
 module.exports = {
     replies: {
@@ -28,6 +31,26 @@ module.exports = {
         'charStory:info': (payload) => {
             if (!keysAre(payload, [])) return {res: 1, data: {}};
             return {res: 0, data: {infos: []}};
+        },
+        'charStory:unsetNew': (payload) => {
+            if (!keysAre(payload, ['id']) || !isInt(payload.id)) return {res: 1, data: {}};
+            return {res: 0, data: {id: payload.id}};
+        },
+        'charStory:reward': (payload) => {
+            if (!keysAre(payload, ['storyId', 'seq', 'mode']) || ![payload.storyId, payload.seq].every(isInt) ||
+                ![0, 1].includes(payload.mode))
+                return {res: 1, data: {}};
+            const key = `${payload.storyId}:${payload.mode}:${payload.seq}`;
+            if (settled.has(key)) return {res: 3, data: {}};
+            settled.add(key);
+            return {
+                res: 0,
+                data: {
+                    reward: {id: payload.storyId, mode: payload.mode, seq: payload.seq, rewardExp: 0, afterExp: 0,
+                             levelUpItems: [], reward: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}],
+                             tickets: []},
+                },
+            };
         },
     },
 };

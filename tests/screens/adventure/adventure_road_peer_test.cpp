@@ -45,7 +45,7 @@ TEST_F(AdventureRoadPeerTest, AdventureButtonChapterStageAndFormationStart) {
     ASSERT_TRUE(map) << "the adventure button opened no world map";
     GameObject* root = map->gameObject();
 
-    ASSERT_TRUE(UIDriver::Click(root, "sv_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"));
+    ASSERT_TRUE(UIDriver::Click(root, "sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"));
     EXPECT_EQ(map->selectStoryPveId, 1010002);  // the chapter's walk ends on the frontier
     ASSERT_TRUE(UIDriver::Click(root, "chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_1010002/btn_Stage"));
     ASSERT_TRUE(Shown(root, "obj_StagePopup/obj_ReadyBtn"));

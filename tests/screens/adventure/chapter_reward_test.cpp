@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
+#include "data/ItemTables.h"
 
 namespace {
 
@@ -47,14 +48,45 @@ TEST_F(ChapterRewardTest, ThePresentationClaimsWithoutAPressAndClosesAfterTheRep
     UIWorldMap::SetActive(true);
     UIWorldMap* m = UIWorldMap::GetInst();
     m->Initialize(1);
+    Frame();  // the list is laid out before the map moves to the chapter
     EXPECT_TRUE(m->isNextStage);
     EXPECT_FALSE(m->EscapeCloseEvent());  // the back key does nothing meanwhile
     EXPECT_FALSE(m->chapterList->activeSelf());
     EXPECT_EQ(Emits().back(), R"(kingdomReward:get {"kingdom":1})");
+    ASSERT_TRUE(m->worldMapChange);
     Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
     Frame();
     EXPECT_TRUE(Received(1));
+    // The change item's own presentation ends the reward; then the closing steps take 3 s.
+    m->worldMapChange->EndPlayingReward();
+    RunFrames(10, 0.1);
+    EXPECT_TRUE(UIWorldMap::GetActive());
+    EXPECT_TRUE(m->worldMapChange->ActionFinish->activeSelf());
+    RunFrames(30, 0.1);
     EXPECT_FALSE(UIWorldMap::GetActive());
+}
+
+TEST_F(ChapterRewardTest, APresentationWhoseRewardNeverEndsClosesAfterTheTimeLimit) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":9010001,"itemType":1,"itemId":2,"freeAmount":500,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    Texts({{"Txt_New_Chapter_Open", "A new chapter"}});
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    m->Initialize(1);
+    Frame();
+    ASSERT_TRUE(m->worldMapChange);
+    // The chapter's finish reward and the new-chapter title are shown while the reward plays.
+    EXPECT_TRUE(m->worldMapChange->IsPlayingReward());
+    EXPECT_EQ(UIDriver::LabelText(m->worldMapChange->gameObject(), "ChapterOpenTitle"), "A new chapter");
+    EXPECT_NE(UIDriver::LabelText(m->worldMapChange->gameObject(), "Direction/RewardItem").find("x500"),
+              std::string::npos);
+    Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
+    RunFrames(80, 0.1);
+    EXPECT_TRUE(UIWorldMap::GetActive());  // still waiting for the reward's end
+    RunFrames(60, 0.1);
+    EXPECT_FALSE(UIWorldMap::GetActive());
+    ItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

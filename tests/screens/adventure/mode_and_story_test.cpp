@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "AdventureTestSupport.h"
+#include "data/CostumeDataBase.h"
+#include "state/ItemInfo.h"
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
 #include "screens/adventure/UIMode.h"
@@ -163,11 +165,13 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     ASSERT_EQ(p->_selectStoryList.get(), p->_storyLists[1].get());
     ASSERT_TRUE(p->_storyModes.size() >= 1u);
     EXPECT_TRUE(p->_storyModes[0]->_isLockElevateMessage);
-    p->OnClick_EnterStory();  // the coming-soon row after the last chapter is selected
-    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");
-    ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
+    // The current chapter is selected, not the coming-soon row after it.
+    EXPECT_EQ(p->_selectStoryMode.get(), p->_storyModes[0].get());
     p->OnClick_EnterStory();
     EXPECT_EQ(Toast(), "Txt_Alarm_Need_Character_Story_Elevate");
+    ASSERT_TRUE(UIDriver::Click(p->_storyModes.back()->button.get()));
+    p->OnClick_EnterStory();
+    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");
 
     ASSERT_TRUE(UIDriver::Click(p->_storyLists[0]->button.get()));
     ASSERT_TRUE(UIDriver::Click(p->_storyModes[0]->button.get()));
@@ -177,6 +181,114 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     ASSERT_TRUE(UIFormation::GetActive());
     EXPECT_EQ(t->RecentFormationInfo->Mode, ::GameMode::CharacterPve);
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 501);
+}
+
+TEST_F(StoryListTest, TheStoryPanelShowsTheCharacterItsConditionAndItsModel) {
+    const auto meta = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(meta);
+    Texts({{"Txt_Character_Story_Small_Banner_Title", "The story of {0}"}, {meta->NameID, "Aria"}, {"Story_1", "Dawn"}});
+    UIStorymodePopup::InitUI({Info(1, 10, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    p->SelectStory(1, true, -1);
+    EXPECT_EQ(p->label_StoryCh->GetComponent<engine::ui::UILabel>()->text(), "The story of Aria");
+    EXPECT_EQ(p->label_StoryName->GetComponent<engine::ui::UILabel>()->text(), "Dawn");
+    EXPECT_TRUE(Shown(p->obj_EnterConditionCharacter));
+    EXPECT_FALSE(Shown(p->obj_PickCharacter));
+    // One character under its anchor, however often the story is selected.
+    p->SelectStory(1, true, -1);
+    ASSERT_FALSE(meta->MeshName.empty());
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), meta->MeshName);
+}
+
+TEST_F(StoryListTest, AnOwnedCostumeStoryJoinsItsCharactersStripAndOpensPastTheStorysOwnChapters) {
+    // Story 1 (unit 1001, chapter group 10) and costume story 5 (costume 70011 of unit 1001, group 50).
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "characterStory": [
+          {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+          {"id": 5, "type": 2, "normalModeGroupId": 50, "challengeModeGroupId": 0, "unitCondition": 70011,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_5", "unitelevate": 0}],
+        "characterStage": [
+          {"groupId": 10, "seq": 1, "rewardCondition": 2, "aiMonsterId": 501, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
+          {"groupId": 50, "seq": 1, "rewardCondition": 2, "aiMonsterId": 505, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""}]
+    })"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"costume":[{"id":70011,"unitId":1001,"nameId":"","desc":"","meshName":"Char_1001_C1","icon":"","storyId":5}]})"));
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 70011;
+    t->Costumes.push_back(owned);
+    auto costumeStory = Info(5, 50, 1);
+    costumeStory->Type = 2;
+    costumeStory->UnitCondition = 70011;
+    UIStorymodePopup::InitUI({Info(1, 10, 2), costumeStory});  // story 1's own chapter is cleared
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 1u);  // the costume story is not a row of the list
+    p->SelectStory(1, true, -1);
+    EXPECT_TRUE(Shown(p->obj_Costume));
+    ASSERT_EQ(p->_costumeStoryList.size(), 2u);  // the story itself, then its costume story
+    EXPECT_EQ(p->_costumeStoryList[0]->storyData->Id, 1);
+    // Past its own chapters the strip opens on the costume story: its chapters and its model.
+    ASSERT_EQ(p->_selectCostumeStory.get(), p->_costumeStoryList[1].get());
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    EXPECT_EQ(p->_selectStoryMode->_data->GroupId, 50);
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), "Char_1001_C1");
+    // The story's own row goes back to the story.
+    p->SelectCostumeStory(p->_costumeStoryList[0].get());
+    EXPECT_TRUE(Shown(p->_costumeStoryList[0]->obj_Select));
+    EXPECT_FALSE(Shown(p->_costumeStoryList[1]->obj_Select));
+    ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), UnitDataBase::GetUnitMetaData(1001)->MeshName);
+    CostumeDataBase::ResetInstanceForTests();
+}
+
+TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) {
+    // Story 3 (owned unit 1001): a reward chapter, then a battle chapter.
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "characterStory": [
+          {"id": 3, "type": 0, "normalModeGroupId": 30, "challengeModeGroupId": 31, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_3", "unitelevate": 0}],
+        "characterStage": [
+          {"groupId": 30, "seq": 1, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
+          {"groupId": 30, "seq": 2, "rewardCondition": 2, "aiMonsterId": 502, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C2", "chapterTitle": "T2", "rewardGroupId": 0, "storySpine": "", "storySummary": ""}]
+    })"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(3, 1001);
+    UIStorymodePopup::InitUI({Info(3, 30, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 1u);
+    p->SelectStory(3, true, -1);
+    RunFrames(2);
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    ASSERT_EQ(p->_selectStoryMode->_data->Seq, 1);
+    p->OnClick_EnterStory();
+    const auto sent = Emits();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2], R"(charStory:unsetNew {"id":3})");
+    EXPECT_EQ(sent.back(), R"(charStory:reward {"storyId":3,"seq":1,"mode":0})");
+
+    Recv("charStory:unsetNew", R"({"res":0,"data":{"id":3}})");
+    EXPECT_FALSE(t->NewCharacterStoryInfos->ContainsInfo(3));
+    Recv("charStory:reward", R"({"res":0,"data":{"reward":{"id":3,"mode":0,"seq":1,"rewardExp":0,"afterExp":0,)"
+                             R"("levelUpItems":[],"reward":[],"tickets":[]}}})");
+    RunFrames(2);
+    EXPECT_EQ(p->_data.front()->NormalSeq, 2);
+    ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);
+    EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);  // the battle chapter is next
+
+    // A refused settlement moves nothing.
+    Recv("charStory:reward", R"({"res":7})");
+    RunFrames(2);
+    EXPECT_EQ(p->_data.front()->NormalSeq, 2);
+    EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);
 }
 
 TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnterable) {

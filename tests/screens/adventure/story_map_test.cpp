@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
+#include "screens/adventure/UIRaidStoryPopup.h"
 #include "screens/adventure/UIWorldMap_Story.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST_F(StoryMapTest, AnUnclearedStageIsRefusedAndAPlayQueuesTheEndScene) {
     ASSERT_EQ(m->played.size(), 1u);
     EXPECT_EQ(m->played[0].startScene, "");
     EXPECT_EQ(m->played[0].endScene, "Scene_1010002_End");
+}
+
+}  // namespace
+
+namespace {
+
+class RaidStoryPopupTest : public AdventureTest {};
+
+TEST_F(RaidStoryPopupTest, TheCaptionFadesInAndThePopupClosesAfterItsLifeTime) {
+    UIRaidStoryPopup::SetActive(true);
+    Frame();
+    UIRaidStoryPopup* p = UIRaidStoryPopup::GetInst();
+    ASSERT_TRUE(p && p->tObjLabel);
+    auto* label = p->tObjLabel->GetComponent<engine::ui::UILabel>();
+    ASSERT_TRUE(label);
+    EXPECT_LT(label->color().a, 0.5f);  // fading in from transparent
+    RunFrames(10, 0.1);
+    EXPECT_TRUE(UIRaidStoryPopup::GetActive());
+    EXPECT_GT(label->color().a, 0.9f);
+    RunFrames(7, 0.1);
+    EXPECT_FALSE(UIRaidStoryPopup::GetActive());
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include "screens/adventure/UIGoodsComponent.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "net/BattleContentRequests.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "state/MailNoticeRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+
+TOV_REGISTER_CALL(UIGoodsComponent, SetChargeTimeClose);
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::ui::Build;
+
+namespace {
+
+constexpr float kChargeTimeShown = 10.0f;  // seconds the recharge time stays up after a tap
+
+SocketManager* Socket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+int32_t Owned(int32_t ticket) {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetUserTicketAmount(ticket) : 0;
+}
+std::optional<TicketData> Row(int32_t ticket) {
+    return ItemListDatabase::HasInstance() ? ItemListDatabase::I().GetTicketData(ticket) : std::nullopt;
+}
+std::optional<ExtraItemData> Display(EUtil::ItemType type, int32_t id) {
+    return ExtraItemDataBase::HasInstance() ? ExtraItemDataBase::I().GetData(type, id) : std::nullopt;
+}
+engine::GameObject* Text(engine::GameObject* parent, const char* name, engine::Vector3 at) {
+    return Build::At(Build::Label(parent, name, "", 18), at)->gameObject();
+}
+
+}  // namespace
+
+UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    engine::GameObject* go = Build::Child(parent, "com_UIGoods");
+    auto* c = go->AddComponent<UIGoodsComponent>();
+    // A tap on the counter shows the recharge time.
+    auto* tap = Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
+    c->label_Ticket = GoRef(Build::Label(tap->gameObject(), "label_Ticket", "", 18)->gameObject());
+    c->label_ChargeTicket = GoRef(Text(go, "label_ChargeTicket", {-110, 0, 0}));
+    Build::At(Build::Button(go, "btn_PlayCnt", "+", c, &UIGoodsComponent::OnClick_PlayCnt, 30, 30, 3), {80, 0, 0});
+    Build::At(Build::Button(go, "btn_TicketInfo", "?", c, &UIGoodsComponent::OnClick_TicketInfo, 30, 30, 3),
+              {115, 0, 0});
+    c->obj_TicketChargeTime = GoRef(Build::Child(go, "obj_TicketChargeTime"));
+    c->obj_TicketChargeTime->transform()->set_localPosition({0, -30, 0});
+    c->label_TicketChargeTime = GoRef(Text(c->obj_TicketChargeTime.get(), "label_TicketChargeTime", {}));
+    c->obj_TicketChargeTime->SetActive(false);
+    c->obj_TicketInfo = GoRef(Build::Child(go, "obj_TicketInfo"));
+    c->obj_TicketInfo->transform()->set_localPosition({0, -70, 0});
+    c->label_TicketInfoTitle = GoRef(Text(c->obj_TicketInfo.get(), "label_TicketInfoTitle", {0, 10, 0}));
+    c->label_TicketInfoDesc = GoRef(Text(c->obj_TicketInfo.get(), "label_TicketInfoDesc", {0, -15, 0}));
+    Build::At(Build::Button(c->obj_TicketInfo.get(), "btn_Close", "x", c, &UIGoodsComponent::OnClose_TicketInfo, 30,
+                            30, 3),
+              {140, 10, 0});
+    c->obj_TicketInfo->SetActive(false);
+    return c;
+}
+
+int32_t UIGoodsComponent::Limit() const {
+    const auto row = Row(TicketID);
+    return row ? row->limitAmount : 0;
+}
+
+void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem item, bool showChargeTime) {
+    TicketID = ticketID;
+    ChargeTicketID = chargeTicketID;
+    ticketItem = item;
+    ShowChargeTime = showChargeTime;
+    if (const auto d = Display(EUtil::ItemType::Ticket, static_cast<int32_t>(item))) {
+        SetText(label_TicketInfoTitle.get(), qoLocalization::Get(d->nameKey));
+        SetText(label_TicketInfoDesc.get(), qoLocalization::Get(d->descKey));
+    }
+    UpdateCharge();
+    OnClick_ChargeTime();
+    if (currentProc) StopCoroutine(currentProc);
+    currentProc = {};
+    if (gameObject() && gameObject()->activeInHierarchy()) currentProc = StartCoroutine(ChargeCountdown());
+}
+
+void UIGoodsComponent::UpdateCharge() {
+    const int32_t owned = Owned(TicketID);
+    const int32_t limit = Limit();
+    const char* colour = owned > limit ? "[24FF00]" : "[2E2825]";
+    SetText(label_Ticket.get(), std::string(colour) + std::to_string(owned) + "[-][2E2825]/" + std::to_string(limit) +
+                                    "[-]");
+    if (owned == 0) {
+        Show(obj_TicketChargeTime.get(), ShowChargeTime);
+        if (IsZeroTicket) {
+            IsZeroTicket = false;
+            CancelInvoke("SetChargeTimeClose");
+            Invoke("SetChargeTimeClose", kChargeTimeShown);
+        }
+    }
+    if (label_ChargeTicket)
+        SetText(label_ChargeTicket.get(), std::string("[2E2825]") + colour + CFunc::T(Owned(ChargeTicketID)) + "[-]");
+}
+
+void UIGoodsComponent::OnClick_ChargeTime() {
+    const int32_t owned = Owned(TicketID);
+    if (owned >= Limit()) return;
+    Show(obj_TicketChargeTime.get(), ShowChargeTime);
+    if (owned > 0) {
+        CancelInvoke("SetChargeTimeClose");
+        Invoke("SetChargeTimeClose", kChargeTimeShown);
+    }
+}
+
+void UIGoodsComponent::SetChargeTimeClose() {
+    Show(obj_TicketChargeTime.get(), false);
+}
+
+void UIGoodsComponent::SetTicketChargeTime() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->TicketInfo) return;
+    std::shared_ptr<qoDB::UserTicketInfo> found;
+    if (!t->TicketInfo->TryGetValue(TicketID, found) || !found) return;
+    const qoDB::UserTicketInfo& record = *found;
+    const auto row = Row(TicketID);
+    const int32_t limit = row ? row->limitAmount : 0;
+    if (record.amount >= limit) return Show(obj_TicketChargeTime.get(), false);
+    const double left =
+        (record.resetTime.AddSeconds(row ? row->resetTime : 0) - qoDB::StateServices::LocalNow()).TotalSeconds();
+    const auto seconds = static_cast<int64_t>(std::trunc(left));
+    if (seconds < 0) {
+        // The refill moment has passed on an old record: ask again until the reply moves it.
+        IsZeroTicket = record.amount == 0;
+        if (SocketManager* s = Socket()) BattleContent::SendTicketList(*s);
+        UpdateCharge();
+        return;
+    }
+    const std::string head = row && row->resetType == 1 ? "[i][FFBD00]FULL[/i][-] [FFE3B4]" : "[FFE3B4]";
+    SetText(label_TicketChargeTime.get(),
+            head + CFunc::TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(seconds) + "[-]");
+}
+
+engine::Routine UIGoodsComponent::ChargeCountdown() {
+    for (;;) {
+        SetTicketChargeTime();
+        co_await engine::WaitForSeconds{1.0};
+    }
+}
+
+void UIGoodsComponent::OnClick_PlayCnt() {
+    const int32_t limit = ItemListDatabase::HasInstance() ? ItemListDatabase::I().TicketBuyLimit(TicketID) : 0;
+    const qoTables* t = RPro::LT();
+    const int32_t bought = t ? t->GetUserTicketBuyCount(TicketID) : 0;
+    if (bought >= limit) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, "Lab_Buy_Limit",
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    engine::Ref<UIGoodsComponent> self(this);
+    UISliderBuyPopup::InitUI(
+        [self](int32_t count) {
+            if (self) self->BuyPlayCount(count);
+        },
+        "Txt_Ticket_Recharge", "Txt_Ticket_Recharge_Jam_Question", EUtil::CurrencyType::Gem, limit - bought, bought,
+        SliderBuyType::Ticket, {TicketID});
+}
+
+void UIGoodsComponent::BuyPlayCount(int32_t count) {
+    SocketManager* s = Socket();
+    if (!s) return Debug::LogError("UIGoodsComponent: no socket manager; \"lobby:ticketcharge\" not sent");
+    BattleContent::SendTicketCharge(*s, TicketID, 2, count, false);
+}
+
+void UIGoodsComponent::OnClick_TicketInfo() {
+    Show(obj_TicketInfo.get(), true);
+}
+void UIGoodsComponent::OnClose_TicketInfo() {
+    Show(obj_TicketInfo.get(), false);
+}
+
+void UIGoodsComponent::OnDisable() {
+    if (currentProc) StopCoroutine(currentProc);
+    currentProc = {};
+}

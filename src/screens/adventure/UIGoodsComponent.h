@@ -1,0 +1,50 @@
+// The entry-ticket counter of a content (story stages and others): the owned amount over the
+// refill maximum, the charge-ticket amount, the recharge countdown and the information panel of
+// the ticket, and the button that buys extra charges with gems. A screen sets it up with Init and
+// redraws it with UpdateCharge after ticket replies. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+enum class TicketItem : int32_t { AsyncPvp = 0, WeeklyDungeon = 1, Dispatch = 2, CharacterStory = 3, StoryPVE = 4, Mayhem = 5 };
+
+class UIGoodsComponent : public engine::MonoBehaviour {
+public:
+    using GoRef = engine::Ref<engine::GameObject>;
+    GoRef label_Ticket, label_ChargeTicket, obj_TicketChargeTime, label_TicketChargeTime, obj_TicketInfo,
+        label_TicketInfoTitle, label_TicketInfoDesc;
+
+    int32_t TicketID = 0;
+    int32_t ChargeTicketID = 0;
+    TicketItem ticketItem = TicketItem::StoryPVE;
+    bool ShowChargeTime = true;
+    bool IsZeroTicket = false;
+
+    // A counter with its labels under parent (a stand-in of the authored widget).
+    static UIGoodsComponent* Make(engine::GameObject* parent);
+
+    void Init(int32_t ticketID, int32_t chargeTicketID, TicketItem item, bool showChargeTime);
+    void UpdateCharge();
+    void SetTicketChargeTime();
+    void SetChargeTimeClose();
+    void OnClick_ChargeTime();
+    void OnClick_PlayCnt();
+    void BuyPlayCount(int32_t count);
+    void OnClick_TicketInfo();
+    void OnClose_TicketInfo();
+
+    void OnDisable() override;
+
+private:
+    engine::Routine ChargeCountdown();
+    int32_t Limit() const;
+    engine::Coroutine currentProc;
+};
