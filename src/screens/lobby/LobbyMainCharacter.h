@@ -37,6 +37,16 @@ private:
     engine::Coroutine life_;
 };
 
+class qoVoiceSound;
+
+// The scene object "LobbyMain": the main camera's move time when the zoom toggles and the voice
+// source of the main character's lines.
+class LobbyMain : public engine::MonoBehaviour {
+public:
+    float fMainCameraTime = 0.25f;
+    engine::Ref<qoVoiceSound> tVoiceSound;
+};
+
 class Zoom : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Camera> camera;

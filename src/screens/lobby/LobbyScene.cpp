@@ -7,15 +7,19 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/qoPlaySound.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
 #include "presentation/UIGoodsObj.h"
+#include "presentation/ZoomCameras.h"
+#include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -110,7 +114,17 @@ void BuildLobby3D(GameObject& root) {
         p->transform()->set_position({-4.5f + 1.0f * static_cast<float>(i), 0, 2.5f + static_cast<float>(i % 2)});
         mgr->Enemy_Points[i] = p->transform();
     }
-    GameObject::Create("LobbyMain", root.transform());
+    // The main character: its holder, its voice source and the character camera whose tap
+    // reaches the model's touch handler.
+    GameObject* main = GameObject::Create("LobbyMain", root.transform());
+    auto* lobbyMain = main->AddComponent<LobbyMain>();
+    lobbyMain->tVoiceSound = main->AddComponent<qoVoiceSound>();
+    GameObject::Create("Char_001", main->transform());
+    GameObject* charCamera = GameObject::Create("LobbyCharCamera", root.transform());
+    charCamera->AddComponent<engine::Camera>()->orthographic = true;
+    charCamera->AddComponent<ExpandCamera>()->OnTap = [] {
+        if (ScrollRotationOnClick* click = CFunc::Scene.Click.get()) click->OnClick();
+    };
     GameObject::Create("Bg_Effect", root.transform());
 }
 

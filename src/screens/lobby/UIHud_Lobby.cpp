@@ -32,6 +32,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
@@ -238,6 +239,7 @@ void BuildHudLobby(GameObject& root) {
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
     hud->uiLobby = BuildRewardFlyIn(lobby);
     BuildLobbyCharacter(*hud, lobby);
+    UILobbyCh::Create(lobby);
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "LobbySceneTestSupport.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "engine/ui/EventDelegate.h"
+#include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/UILobbyCh.h"
+#include "state/UserDeckSlot.h"
+
+namespace {
+
+using lobby_scene_test::LobbySceneTest;
+
+class LobbyChRowTest : public LobbySceneTest {
+protected:
+    void SetUp() override {
+        LobbySceneTest::SetUp();
+        t->Userinfo->MemberID = "m1";
+        t->Userinfo->LastSlotIndex(1);
+    }
+    void TearDown() override {
+        UICharBalloon::SetActive(false);
+        CFunc::Scene.Click.reset();
+        LobbySceneTest::TearDown();
+    }
+    void Leader(int32_t unitId) {
+        for (auto& u : t->Units) u->IsLeader = u->UnitID == unitId;
+        t->Slots.clear();
+        t->Slots.push_back(std::make_shared<qoDB::Slot>(1, 1, unitId));
+    }
+    UILobbyCh* Row() {
+        LobbyManager::SetUpLobbyScene();
+        Frame();  // the row's start places its character
+        UILobbyCh* row = UILobbyCh::Row();
+        if (row) row->SetDeckInfo();
+        return row;
+    }
+    // The button's own click list, as a tap runs it.
+    static void Press(UILobbyCh* row, size_t index) {
+        engine::ui::EventDelegate::Execute(row->btn_Char[index]->onClick);
+    }
+    int32_t Shown() const {
+        engine::GameObject* holder = engine::GameObject::Find("Char_001");
+        if (!holder || holder->transform()->childCount() == 0) return 0;
+        const std::string name = holder->transform()->GetChild(0)->gameObject()->name();
+        return std::stoi(name.substr(name.find("Ch_") + 3, 4));
+    }
+};
+
+TEST_F(LobbyChRowTest, TheRowOffersOwnedDeckUnitsLeaderFirstAndKeepsAChoicePerAccountAndSlot) {
+    Own(1001);
+    Own(1002);
+    Own(1003);
+    StoryDeck({1001, 5555, 1002, 1003});  // 5555 is not owned: no button
+    Leader(1002);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->units.size(), 3u);
+    EXPECT_EQ(row->units[0]->UnitID, 1002);
+    EXPECT_EQ(row->units[1]->UnitID, 1001);
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);  // nothing stored: the leader
+    EXPECT_EQ(row->changeIndex, 0);
+    EXPECT_TRUE(row->go_Select[0]->activeSelf());
+    EXPECT_TRUE(row->icon_Char[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(row->icon_Char[3]->gameObject()->activeSelf());
+    row->SetMainUnit(false);
+    EXPECT_EQ(Shown(), 1002);
+    ASSERT_TRUE(CFunc::Scene.Click);
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1002);
+
+    // The second button: unit 1001 stands, is stored, and takes the touch.
+    Press(row, 1);
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+    EXPECT_EQ(Shown(), 1001);
+    EXPECT_TRUE(row->go_Select[1]->activeSelf());
+    EXPECT_FALSE(row->go_Select[0]->activeSelf());
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1001);
+    EXPECT_EQ(CFunc::Scene.Click->UnitID, 1001);
+    engine::GameObject* before = engine::GameObject::Find("Char_001")->transform()->GetChild(0)->gameObject();
+    Press(row, 1);  // already shown: nothing
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("Char_001")->transform()->GetChild(0)->gameObject(), before);
+    Press(row, 4);  // no unit there
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+    // Unit 1003 has no model: the choice is kept, nothing stands.
+    Press(row, 2);
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1003);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetDeckInfo mainUnit null !!!!!"));
+    EXPECT_EQ(Shown(), 0);
+
+    // Another account on the device, and another deck slot, read their own value.
+    t->Userinfo->MemberID = "m2";
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+    t->Userinfo->MemberID = "m1";
+    t->Userinfo->LastSlotIndex(2);
+    t->Slots.push_back(std::make_shared<qoDB::Slot>(2, 1, 1002));
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+    t->Userinfo->LastSlotIndex(1);
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1003);
+
+    // A stored unit that left the deck falls back to the leader.
+    CFunc::SetLocalMemoryInt("lobbyUnit_m1_1", 4444);
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+}
+
+TEST_F(LobbyChRowTest, WithoutALeaderNothingIsChosen) {
+    Own(1001);
+    StoryDeck({1001});
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->mainUnit);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "LobbyCh leaderID = 0 "));
+    row->SetMainUnit(false);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetMainUnit  UnitMetaData == null UnitID : 0"));
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(LobbyChRowTest, AWaitingLineOfTwoFieldsGivesTheBalloonItsTextAndThePosePlaysThenIdles) {
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"w1", std::vector<std::string>(languages, "happy|Hello there")},
+                        {"w2", std::vector<std::string>(languages, "happy|Hello there")}});
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    row->SetMainUnit(false);
+    row->AnimAndVoice(true);
+    UICharBalloon* balloon = UICharBalloon::GetInst();
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(balloon->Label_Word->text(), "Hello there");
+    EXPECT_EQ(balloon->showTime, 4);  // no voice clip
+    EXPECT_EQ(row->aniName, "happy");
+    EXPECT_EQ(row->CurrentPose(), "happy");
+    RunFrames(40);
+    EXPECT_EQ(row->CurrentPose(), "idle");
+
+    // Zoomed: no line is drawn and no balloon opens.
+    UICharBalloon::SetActive(false);
+    CFunc::ScreenState.IsCameraAni = true;
+    row->AnimAndVoice(true);
+    EXPECT_FALSE(UICharBalloon::GetActive());
+    CFunc::ScreenState.IsCameraAni = false;
+}
+
+TEST_F(LobbyChRowTest, ResetActsOnlyAfterAChangeAndClearsTheFlags) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    row->SetMainUnit(false);
+    StoryDeck({1002});  // the deck changed under the row
+    Leader(1002);
+    row->LobbyUIReset(false);
+    EXPECT_EQ(Shown(), 1001);  // no change flagged: nothing
+    CFunc::HandOver.IsSlotChange = true;
+    row->LobbyUIReset(false);
+    EXPECT_FALSE(CFunc::HandOver.IsSlotChange);
+    EXPECT_EQ(Shown(), 1002);
+}
+
+}  // namespace
