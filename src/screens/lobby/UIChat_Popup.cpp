@@ -564,13 +564,8 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
     }
 }
 
-void UIChat_Popup::OnSubmit() {
-    auto* input = uMessage.get();
-    if (!input || input->value().empty()) return;
-    const std::string text = input->value();
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (hud && hud->IsChatNotInput) return input->set_value("");
-    if (text == hsMessage) {
+void UIChat_Popup::CountRepeat(const std::string& text, const std::string& lastText) {
+    if (text == lastText) {
         inputCheck = true;
         ++hsCnt;
     } else {
@@ -578,6 +573,15 @@ void UIChat_Popup::OnSubmit() {
         fTime = 0.0f;
         hsCnt = 0;
     }
+}
+
+void UIChat_Popup::OnSubmit() {
+    auto* input = uMessage.get();
+    if (!input || input->value().empty()) return;
+    const std::string text = input->value();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (hud && hud->IsChatNotInput) return input->set_value("");
+    CountRepeat(text, hsMessage);
     if (SocketManager* socket = Socket()) ChatRequests::SendChatSend(*socket, channelType, text);
     hsMessage = text;
     input->set_value("");
@@ -593,14 +597,7 @@ void UIChat_Popup::OnPrivateSubmit() {
     if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
     if (ChatManager* chat = Chat(); chat && chat->IsCheckUser(privateTargetId))
         return Toast("Txt_Notice_Whisper_Is_Impossible");
-    if (text == hsPrivateMessage) {
-        inputCheck = true;
-        ++hsCnt;
-    } else {
-        inputCheck = false;
-        fTime = 0.0f;
-        hsCnt = 0;
-    }
+    CountRepeat(text, hsPrivateMessage);
     if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatSend(*socket, privateTargetId, text);
     hsPrivateMessage = text;
     input->set_value("");

@@ -104,6 +104,10 @@ protected:
     void OnDisableAfter() override;
 
 private:
+    // The repeat-message guard shared by both send buttons: the same text as the last one sent
+    // counts up (and arms the timer), another text starts the count over.
+    void CountRepeat(const std::string& text, const std::string& lastText);
+
     void ClearLists();
     void Rebuild(bool scrollReset);
     void StoreLastOpen(int64_t partnerId) const;

@@ -19,6 +19,7 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
@@ -388,6 +389,46 @@ TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
                                SocketJSONObject::Create(R"({"type": 70, "dt": "2026-01-01 00:00:00", "info": {"targetId": 900001, )" + user + "}}"));
     EXPECT_EQ(p->uTable->transform()->childCount(), 1);
     EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Three sends of one text within three seconds block sending for a minute, from either box; a
+// different text in between starts the count over.
+TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
+    struct Case {
+        bool privateBox;
+        std::vector<std::string> texts;
+        bool blocked;
+    };
+    const Case cases[] = {{false, {"a", "a", "a"}, true},
+                          {true, {"a", "a", "a"}, true},
+                          {false, {"a", "a", "b", "a"}, false},
+                          {true, {"a", "b", "a", "b"}, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        ASSERT_TRUE(hud);
+        UIChat_Popup* p = OpenChat();
+        ASSERT_TRUE(p);
+        p->privateTargetId = 900002;
+        for (const std::string& text : c.texts) {
+            if (c.privateBox) {
+                p->uPrivateMessage->set_value(text);
+                p->OnPrivateSubmit();
+            } else {
+                p->uMessage->set_value(text);
+                p->OnSubmit();
+            }
+            RunFrames(2, 0.1);
+        }
+        EXPECT_EQ(hud->IsChatNotInput, c.blocked) << c.privateBox << " " << c.texts.size();
+        UIChat_Popup::SetActive(false);
+        engine::Object::Destroy(hud->gameObject());
+        Frame();
+    }
 }
 
 }  // namespace
