@@ -1,5 +1,7 @@
 #include "screens/lobby/UIUserInfoPopup.h"
 
+#include "screens/lobby/UIChangeCharPopup.h"
+
 #include "core/CFunc.h"
 #include "data/StoryDataBase.h"
 #include "data/UserDataBase.h"
@@ -238,7 +240,7 @@ void UIUserInfoPopup::OnClick_NickNameChange() {
 }
 
 void UIUserInfoPopup::OnClick_PortraitIconChange() {
-    LobbyNavigation::NotBuilt("UIUserInfoPopup.OnClick_PortraitIconChange", "the portrait grid UIChangeCharPopup");
+    UIChangeCharPopup::SetActive(true);
 }
 
 void UIUserInfoPopup::WireHooks() {

@@ -128,6 +128,13 @@ module.exports = {
             ctx.report({ev: 'profile', userId: payload.userId, mode: payload.mode});
             return ctx.fixtures.expand({res: 0, data}, {});
         },
+        // "lobby:portraitChange" {"userId", "portrait"}: only the player's own portrait changes.
+        'lobby:portraitChange': (payload, ctx) => {
+            if (!isObject(payload) || payload.userId !== 700001 || !isId(payload.portrait))
+                return refuse(ctx, 'lobby:portraitChange', 'the own userId and a portrait (numbers) are needed');
+            ctx.report({ev: 'portrait', portrait: payload.portrait});
+            return {res: 0, data: {portrait: payload.portrait}};
+        },
         'chat:blockList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'chat:blockList', 'the request is not an empty object');
             return {res: 0, data: {blocks: []}};

@@ -168,3 +168,41 @@ TEST_F(LobbyChRowTest, ResetActsOnlyAfterAChangeAndClearsTheFlags) {
 }
 
 }  // namespace
+
+#include "data/ConfigDataBase.h"
+#include "screens/lobby/UIChangeCharPopup.h"
+#include "state/ItemInfo.h"
+
+namespace {
+
+TEST_F(LobbyChRowTest, ThePortraitGridListsRarestFirstWithCostumesAfterTheLegendsAndStartsOnTheInitialPortrait) {
+    Own(1001);  // hero
+    Own(1002);  // legend
+    Own(1004);  // hero
+    Own(7777);  // no unit row: not offered
+    t->Units.back()->IsHave = true;
+    auto c = std::make_shared<qoDB::CostumeInfo>();
+    c->CostumeId = 501;
+    t->Costumes.push_back(c);
+    t->Userinfo->Portrait = 0;
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient": [{"config": "INITIAL_PORTRAIT", "value": 1004.7}]})"));
+    std::vector<int32_t> ids;
+    for (const auto& e : UIChangeCharPopup::Entries()) ids.push_back(e.ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1002, 501, 1001, 1004}));
+
+    UIChangeCharPopup::SetActive(true);
+    Frame();
+    UIChangeCharPopup* grid = UIChangeCharPopup::GetInst();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->SelectUnitId, 1004);  // no portrait yet: the configured one, fraction dropped
+    const auto rows = grid->Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[3]->obj_Select->activeSelf());
+    EXPECT_FALSE(rows[0]->obj_Select->activeSelf());
+    UIChangeCharPopup::SetActive(false);
+    ConfigDataBase::ResetInstanceForTests();
+}
+
+}  // namespace

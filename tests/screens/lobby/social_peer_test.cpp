@@ -11,12 +11,15 @@
 #include "engine/ui/UILabel.h"
 #include "net/ChatRequests.h"
 #include "net/FriendRequests.h"
+#include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "state/ItemInfo.h"
 #include "state/SocialRecords.h"
+#include "state/Unitinfo.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -120,6 +123,35 @@ TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
     EXPECT_EQ(Reports("profile", 1), 1);
+}
+
+TEST_F(SocialPeerTest, ThePortraitGridSavesTheChosenPortraitThroughTheServer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIUserInfoPopup::WireHooks();
+    t->Userinfo->Portrait = 501;
+    t->Units.push_back(std::make_shared<qoDB::Unitinfo>());  // no unit row here: not offered
+    for (int32_t id : {501, 502}) {
+        auto c = std::make_shared<qoDB::CostumeInfo>();
+        c->CostumeId = id;
+        t->Costumes.push_back(c);
+    }
+    manager->SendGetProfile(kUser, SocketManager::SendUserType::UserInfo,
+                            static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), true);
+    ASSERT_TRUE(PumpUntil([] { return UIChangeCharPopup::GetActive(); })) << "the portrait grid did not open";
+    Frame();
+    UIChangeCharPopup* grid = UIChangeCharPopup::GetInst();
+    const auto rows = grid->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(grid->SelectUnitId, 501);
+    EXPECT_TRUE(rows[0]->obj_Select->activeSelf());
+    grid->OnClick_Icon(rows[1]->gameObject());
+    EXPECT_FALSE(rows[0]->obj_Select->activeSelf());
+    EXPECT_TRUE(rows[1]->obj_Select->activeSelf());
+    grid->OnClick_Save();
+    ASSERT_TRUE(PumpUntil([&] { return t->Userinfo->Portrait == 502; })) << "the reply did not store the portrait";
+    EXPECT_FALSE(UIChangeCharPopup::GetActive());
+    EXPECT_EQ(Reports("portrait", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
 }
 
 }  // namespace
