@@ -18,6 +18,8 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
@@ -304,6 +306,60 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+}
+
+TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 900001;
+    auto final = std::make_shared<qoDB::UserProfileStatInfo>();
+    final->unitCount = 3;
+    final->spellCount = 2;
+    auto accrued = std::make_shared<qoDB::UserProfileStatInfo>();
+    accrued->unitCount = 9;
+    accrued->exclusiveEquipmentCount = 7;
+    accrued->unit = 5555;  // no unit row: the favourite stays hidden
+    profile->userProfileStat = std::vector<std::shared_ptr<qoDB::UserProfileStatInfo>>{final, accrued};
+    auto rank = std::make_shared<qoDB::UserProfileRankInfo>();
+    rank->winTotal = 12;
+    rank->winRate = 40;
+    profile->rankInfo.Set(EUtil::BattleSlotMode::AdvanceArena, rank);
+
+    UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
+    ASSERT_TRUE(other);
+    other->Initialize(profile, EUtil::BattleSlotMode::AdvanceArena);
+    // The advance arena's season record shows; the other arenas' blocks stay hidden.
+    EXPECT_TRUE(other->AdvanceArenaInfo->gameObject()->activeSelf());
+    EXPECT_FALSE(other->CollosseumInfo->gameObject()->activeSelf());
+    EXPECT_EQ(other->AdvanceArenaInfo->label_WinTotal->text(), "12");
+    EXPECT_EQ(other->AdvanceArenaInfo->label_WinRate->text(), "40%");
+    EXPECT_EQ(other->AdvanceArenaInfo->label_PrevBestRanking->text(), "Txt_Rank_None");
+
+    // The first tab: the final block, then the accrued one by its toggle.
+    other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
+    other->RecvChangeData();  // as the reply of the main story's request does
+    EXPECT_FALSE(other->AdvanceArenaInfo->gameObject()->activeSelf());
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "3/0");
+    EXPECT_EQ(other->label_TotalSkillCount->text(), "2/0");
+    other->OnClick_StageToggle(engine::ui::UIDriver::Find(other->gameObject(), "toggle_Advance/Toggle01_01"));
+    EXPECT_EQ(other->advanceToggle, ProfileTabs::AdvanceToggleType::Accrue);
+    EXPECT_EQ(other->label_CurrentToggleText->text(), "Txt_AllAccrue");
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "9/0");
+    EXPECT_EQ(other->label_TotalExclusiveEquipmentCount->text(), "7/0");
+    EXPECT_FALSE(other->listItem_Unit->activeSelf());
+    // Another player's spell count always shows.
+    EXPECT_TRUE(other->label_TotalSkillCount->gameObject()->activeSelf());
+    UIUserInfoShowPopup::SetActive(false);
+    Frame();
+
+    // The own popup hides the spell count behind the lock while the spell profile is closed.
+    profile->user->userId = 700001;
+    UIUserInfoPopup* own = UIUserInfoPopup::Inst();
+    ASSERT_TRUE(own);
+    own->Initialize(profile, EUtil::BattleSlotMode::MainStory, false);
+    const bool open = ContentLocks::IsContentOpen(EUtil::UserContents::Profile_Spell);
+    EXPECT_EQ(own->label_TotalSkillCount->gameObject()->activeSelf(), open);
+    EXPECT_EQ(own->btn_LockSpell->activeSelf(), !open);
 }
 
 TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
