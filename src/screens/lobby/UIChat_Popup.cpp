@@ -18,6 +18,7 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/GuildInviteRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -768,7 +769,7 @@ void UIChat_Popup::OnClick_FriendInvite() {
 }
 void UIChat_Popup::OnClick_GuildInvite() {
     if (selectUserId <= 0) return;
-    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_GuildInvite", "the guild invitation request");
+    if (SocketManager* socket = Socket()) GuildInviteRequests::SendGuildInvite(*socket, selectUserId);
 }
 void UIChat_Popup::OnClick_PrivateChat() {
     if (selectUserId <= 0) return;

@@ -154,4 +154,17 @@ TEST_F(SocialPeerTest, ThePortraitGridSavesTheChosenPortraitThroughTheServer) {
     EXPECT_EQ(Reports("refused", 0), 0);
 }
 
+TEST_F(SocialPeerTest, TheChatProfilePanelInvitesItsPlayerToTheGuild) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ChatRequests::SendChatBlockList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UIChat_Popup::GetActive(); })) << "the chat screen did not open";
+    UIChat_Popup* p = UIChat_Popup::GetInst();
+    p->selectUserId = 900001;
+    p->OnClick_GuildInvite();
+    ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); })) << "no answer to the invitation";
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
+    EXPECT_EQ(Reports("guildInvite", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
+}
+
 }  // namespace
