@@ -22,6 +22,7 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/RPro.h"
@@ -242,6 +243,7 @@ void BuildChat(GameObject& root) {
     for (GameObject* go : {p->gChannel.get(), p->gFilter.get(), p->gGuildNotice.get(), p->gPrivateSearch.get(),
                            p->gProfile.get()})
         go->SetActive(false);
+    p->details = ChatDetailPanels::Build(root);
 }
 
 int32_t LevelOf(int32_t exp) {
@@ -515,9 +517,7 @@ void UIChat_Popup::AddUIMessage(const ChatMessage& cm) {
             if (!go) return;
             auto* row = go->GetComponent<UIListItem_Chat_Click>();
             row->Init(cm.info, ChatRows::LineText(cm));
-            Bind(row->gCollider, [] {
-                LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_ChannelUnit", "the shared content's detail panels");
-            });
+            Bind(row->gCollider, [this, cm] { OnClick_Link(cm); });
             return;
         }
         case ChatRows::Row::Block: {
@@ -722,6 +722,23 @@ void UIChat_Popup::OnClose_PrivateChat() {
 
 void UIChat_Popup::ResetPopup() {
     Show(gProfile, false);
+    if (ChatDetailPanels* d = details.get()) d->HideAll();
+}
+
+void UIChat_Popup::OnClick_Link(const ChatMessage& cm) {
+    ChatDetailPanels* d = details.get();
+    if (!d) return;
+    ResetPopup();
+    switch (cm.type) {
+        case MT::GET_UNIT: case MT::SHARE_UNIT_CHANNEL: case MT::SHARE_UNIT_GUILD:
+            return d->OnClick_ChannelUnit(cm.info.pUnit);
+        case MT::GET_SKILL: case MT::SHARE_SKILL_CHANNEL: case MT::SHARE_SKILL_GUILD:
+            return d->OnClick_SpellInfo(cm.info.pSkill);
+        case MT::GET_ITEM: case MT::SHARE_ITEM_CHANNEL: case MT::SHARE_ITEM_GUILD:
+            return d->OnClick_ItemInfo(cm.info.pItem);
+        default:
+            return;
+    }
 }
 
 void UIChat_Popup::SetupProfilePanel(const std::string& nickName, int32_t exp, int64_t userId) {

@@ -488,3 +488,69 @@ TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/UnitDataBase.h"
+#include "screens/lobby/ChatDetailPanels.h"
+#include "screens/lobby/UIChatRows.h"
+
+namespace {
+
+SocketJSONObject::Ptr UnitTable() {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+// Each link kind opens its own panel (and only that one) with the shared content.
+TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
+    UnitDataBase::I().InitDataTable(UnitTable());
+    struct Reset {
+        ~Reset() { UnitDataBase::ResetInstanceForTests(); }
+    } reset;
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p && p->details);
+    ChatDetailPanels* d = p->details.get();
+    enum Panel { Unit, Spell, Item };
+    const std::pair<MT, Panel> cases[] = {
+        {MT::GET_UNIT, Unit},   {MT::SHARE_UNIT_CHANNEL, Unit},   {MT::SHARE_UNIT_GUILD, Unit},
+        {MT::GET_SKILL, Spell}, {MT::SHARE_SKILL_CHANNEL, Spell}, {MT::SHARE_SKILL_GUILD, Spell},
+        {MT::GET_ITEM, Item},   {MT::SHARE_ITEM_CHANNEL, Item},   {MT::SHARE_ITEM_GUILD, Item}};
+    for (const auto& [kind, panel] : cases) {
+        ChatMessage m = Line(kind);
+        m.info.pUnit.unitId = 1001;
+        m.info.pSkill.skillId = 301;
+        m.info.pItem.itemId = 4242;
+        p->AddUIMessage(m);
+        engine::Transform* table = p->uTable->transform();
+        auto* row = table->GetChild(table->childCount() - 1)->gameObject()->GetComponent<UIListItem_Chat_Click>();
+        ASSERT_TRUE(row) << static_cast<int>(kind);
+        engine::ui::EventDelegate::Execute(row->gCollider->GetComponent<engine::ui::UIButton>()->onClick);
+        EXPECT_EQ(d->gChInfo->activeSelf(), panel == Unit) << static_cast<int>(kind);
+        EXPECT_EQ(d->gSpellInfo->activeSelf(), panel == Spell) << static_cast<int>(kind);
+        EXPECT_EQ(d->gItemInfo->activeSelf(), panel == Item) << static_cast<int>(kind);
+    }
+    ASSERT_TRUE(d->selectUnit && d->selectItem && d->selectSpell);
+    EXPECT_EQ(d->selectUnit->unitId, 1001);
+    EXPECT_EQ(d->label_ChName->text(), "Dat_Unit_1001");
+    // An item without its equipment row names itself by id and shows no values.
+    EXPECT_EQ(d->label_ItemName->text(), "#4242");
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetItemInfo equipData null equipmentId : 4242"));
+    // The panels' exits, and the profile panel closes them all.
+    d->OnClick_ItemExit();
+    EXPECT_FALSE(d->gItemInfo->activeSelf());
+    d->OnClick_ChannelUnit(*d->selectUnit);
+    ChatMessage other = Line(MT::CHANNEL_USER);
+    p->AddUIMessage(other);
+    engine::Transform* table = p->uTable->transform();
+    auto* otherRow = table->GetChild(table->childCount() - 1)->gameObject()->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(otherRow);
+    p->OnClick_User(otherRow);
+    EXPECT_FALSE(d->gChInfo->activeSelf());
+}
+
+}  // namespace
