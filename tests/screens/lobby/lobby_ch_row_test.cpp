@@ -206,3 +206,37 @@ TEST_F(LobbyChRowTest, ThePortraitGridListsRarestFirstWithCostumesAfterTheLegend
 }
 
 }  // namespace
+
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/lobby/UIZoomPopup.h"
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurnsBack) {
+    UILobby* lobby = UILobby::Get();
+    ASSERT_TRUE(lobby);
+    lobby->OnClick_ZoomCharacter();  // no unit shown yet: nothing
+    EXPECT_FALSE(UIZoomPopup::GetActive());
+    Own(1001);
+    StoryDeck({1001});
+    UIHud_Lobby::Get()->chSelect->SetCh();
+    lobby->OnClick_ZoomCharacter();
+    ASSERT_TRUE(UIZoomPopup::GetActive());
+    UIZoomPopup* zoom = UIZoomPopup::GetInst();
+    EXPECT_EQ(zoom->_unitID, 1001);
+    ASSERT_TRUE(zoom->_objCurrentUnit);
+    EXPECT_EQ(zoom->_objCurrentUnit->layer(), 21);
+    const int32_t w = zoom->tex_Bg->width(), h = zoom->tex_Bg->height();
+    zoom->OnClick_Rot();
+    EXPECT_EQ(zoom->tex_Bg->width(), h);
+    EXPECT_EQ(zoom->tex_Bg->height(), w);
+    zoom->OnClick_Rot();
+    EXPECT_EQ(zoom->tex_Bg->width(), w);
+    EXPECT_EQ(zoom->tex_Bg->height(), h);
+    EXPECT_EQ(zoom->tBtnSize->localEulerAngles().z, 0.0f);
+    zoom->OnClick_ZoomOut();
+    EXPECT_FALSE(UIZoomPopup::GetActive());
+}
+
+}  // namespace
