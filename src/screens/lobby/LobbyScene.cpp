@@ -15,6 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
 #include "presentation/UIGoodsObj.h"
@@ -135,6 +136,35 @@ void BuildLobby3D(GameObject& root) {
 }();
 
 }  // namespace
+
+// ---- shaders ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// Every mesh material of the character gets the shader; the transparent one with colour (1, 1, 1, 0.4).
+void SetShader(CharBody* body, std::string_view shader) {
+    if (!body) return;
+    for (engine::Renderer* r : body->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::MaterialPtr m = r->material();
+        if (!m) continue;
+        m->name = std::string(shader);
+        if (shader == LobbyManager::kTransparentShader) m->SetVector("_Color", {1.0f, 1.0f, 1.0f, 0.4f});
+    }
+}
+
+}  // namespace
+
+void LobbyManager::CharShaderChange(std::string_view text) {
+    for (auto& unit : playerList_)
+        if (CharBody* b = unit.get())
+            SetShader(b, b->cName.find(text) != std::string::npos ? kToonShader : kTransparentShader);
+}
+
+void LobbyManager::MobShaderChange(bool isChange) {
+    for (auto& m : monsterList_) SetShader(m.mob.get(), isChange ? kTransparentShader : kToonShader);
+    if (isChange) return;
+    for (auto& unit : playerList_) SetShader(unit.get(), kToonShader);
+}
 
 // ---- loading ------------------------------------------------------------------------------------------------
 

@@ -57,6 +57,13 @@ public:
     // The tap reaction of a deck unit: its victory pose for length seconds, facing the camera.
     void SetSpineClickLobbyCharAni(int32_t unitId, float length);
     void OtherCharAniStop(std::string_view name);
+    // Shader swaps of the skirmish's meshes (the material's name stands for its shader): the deck
+    // units whose model name contains text keep the outlined toon shader, every other deck unit
+    // turns transparent; isChange turns every monster transparent, else all go back to toon.
+    static constexpr std::string_view kToonShader = "Custom/Toon_Outline";
+    static constexpr std::string_view kTransparentShader = "Legacy Shaders/Transparent/Diffuse";
+    void CharShaderChange(std::string_view text);
+    void MobShaderChange(bool isChange);
 
     // Places one deck unit / spawns one monster (the set-up's steps).
     void LobbyUserChSetting(int32_t index, const std::string& name, int32_t jobType);

@@ -255,3 +255,36 @@ TEST_F(LobbyTickerTest, TheChatStoreFeedsTheHudTicker) {
 
 }  // namespace
 
+
+namespace {
+
+std::string ShaderOf(CharBody* body) {
+    auto* r = body->gameObject()->GetComponentInChildren<engine::Renderer>(true);
+    return r && r->material() ? r->material()->name : std::string();
+}
+
+TEST_F(LobbySceneTest, ShaderSwapsSingleOutOneDeckUnitOrTheMonsters) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    ASSERT_EQ(mgr->PlayerList().size(), 2u);
+    ASSERT_FALSE(mgr->MonsterList().empty());
+    CharBody* sai = mgr->PlayerList()[0].get();
+    CharBody* other = mgr->PlayerList()[1].get();
+    mgr->CharShaderChange("Ch_1001");
+    EXPECT_EQ(ShaderOf(sai), LobbyManager::kToonShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kTransparentShader);
+    auto* r = other->gameObject()->GetComponentInChildren<engine::Renderer>(true);
+    EXPECT_FLOAT_EQ(r->material()->GetVector("_Color").w, 0.4f);
+
+    mgr->MobShaderChange(true);
+    for (const auto& m : mgr->MonsterList()) EXPECT_EQ(ShaderOf(m.mob.get()), LobbyManager::kTransparentShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kTransparentShader) << "deck units keep theirs";
+    mgr->MobShaderChange(false);
+    for (const auto& m : mgr->MonsterList()) EXPECT_EQ(ShaderOf(m.mob.get()), LobbyManager::kToonShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kToonShader);
+}
+
+}  // namespace
