@@ -240,3 +240,37 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
 }
 
 }  // namespace
+
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyButtons.h"
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheMessageButtonShowsItsBubbleAndTheUnitRowHolderMakesEightKeyedRows) {
+    engine::GameObject* go = engine::GameObject::Create("Btn_Contract");
+    auto* button = go->AddComponent<UILobbyButtonComponent>();
+    button->obj_Message = engine::GameObject::Create("obj_Message", go->transform());
+    button->label_Message = engine::ui::Build::Label(button->obj_Message.get(), "label_Message");
+    button->obj_Message->SetActive(false);
+    button->OnMessage("Sign today");
+    EXPECT_TRUE(button->obj_Message->activeSelf());
+    EXPECT_EQ(button->label_Message->text(), "Sign today");
+    button->OffMessage();
+    EXPECT_FALSE(button->obj_Message->activeSelf());
+
+    engine::Templates::Register("listitem/ListItem_Ch_L", [](engine::GameObject&) {});
+    engine::GameObject* holder = engine::GameObject::Create("UI_Lobby");
+    auto* lobby = holder->AddComponent<UI_Lobby>();
+    EXPECT_EQ(UI_Lobby::Inst(), lobby);
+    lobby->UIChild = engine::GameObject::Create("UIChild", holder->transform())->transform();
+    lobby->LoadUnitObjs();
+    lobby->LoadUnitObjs();  // a second load starts the keys over
+    ASSERT_EQ(lobby->UnitEquipDic.size(), 8u);
+    EXPECT_EQ(lobby->UnitEquipDic.begin()->first, 1);
+    EXPECT_EQ(lobby->UnitEquipDic.rbegin()->first, 8);
+    EXPECT_EQ(lobby->UnitEquipDic[3]->transform()->parent(), lobby->UIChild.get());
+    engine::Object::Destroy(holder);
+    engine::Object::Destroy(go);
+}
+
+}  // namespace
