@@ -240,6 +240,9 @@ void BuildHudLobby(GameObject& root) {
     hud->uiLobby = BuildRewardFlyIn(lobby);
     BuildLobbyCharacter(*hud, lobby);
     UILobbyCh::Create(lobby);
+    Build::At(Build::Button(lobby, "Btn_ZoomCharacter", "Zoom", hud->uiLobby.get(), &UILobby::OnClick_ZoomCharacter, 80,
+                            50),
+              {-330, -310, 0});
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }

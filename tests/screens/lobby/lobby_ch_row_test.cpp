@@ -4,6 +4,7 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "state/UserDeckSlot.h"
@@ -221,7 +222,9 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
     Own(1001);
     StoryDeck({1001});
     UIHud_Lobby::Get()->chSelect->SetCh();
-    lobby->OnClick_ZoomCharacter();
+    engine::GameObject* zoomButton = engine::ui::UIDriver::Find(UIHud_Lobby::Get()->gameObject(), "UILobby/Btn_ZoomCharacter");
+    ASSERT_TRUE(zoomButton);
+    engine::ui::EventDelegate::Execute(zoomButton->GetComponent<engine::ui::UIButton>()->onClick);
     ASSERT_TRUE(UIZoomPopup::GetActive());
     UIZoomPopup* zoom = UIZoomPopup::GetInst();
     EXPECT_EQ(zoom->_unitID, 1001);
