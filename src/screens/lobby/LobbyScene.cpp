@@ -105,6 +105,7 @@ void BuildLobby3D(GameObject& root) {
     GameObject* battle = GameObject::Create("Battle_3D", root.transform());
     auto* mgr = battle->AddComponent<LobbyManager>();
     GameObject::Create("Chars", battle->transform());
+    mgr->FloorBoxCollider = GameObject::Create("Floor", battle->transform())->AddComponent<engine::BoxCollider>();
     for (int i = 0; i < 5; ++i) {
         GameObject* p = GameObject::Create("MyPoint_" + std::to_string(i), battle->transform());
         p->transform()->set_position({-2.0f + 1.0f * static_cast<float>(i), 0, -1.5f});
@@ -136,6 +137,41 @@ void BuildLobby3D(GameObject& root) {
 }();
 
 }  // namespace
+
+// ---- collision exclusions ------------------------------------------------------------------------------------
+
+namespace {
+
+engine::SphereCollider* SphereOf(CharBody* c) {
+    CAttackRadius* r = c ? c->cR.get() : nullptr;
+    return r ? r->GetComponent<engine::SphereCollider>() : nullptr;
+}
+
+template <class List, class BodyOf>
+void IgnoreAgainst(engine::BoxCollider* floor, CharBody* c, const List& list, BodyOf bodyOf) {
+    if (!c) return;
+    engine::SphereCollider* sphere = SphereOf(c);
+    engine::Physics::IgnoreCollision(floor, sphere);
+    for (const auto& entry : list) {
+        CharBody* other = bodyOf(entry);
+        if (!other) continue;
+        // The body's own field is filled when it starts: the component itself.
+        engine::Physics::IgnoreCollision(other->GetComponent<engine::CharacterController>(),
+                                         c->GetComponent<engine::CharacterController>());
+        engine::SphereCollider* otherSphere = SphereOf(other);
+        if (otherSphere && sphere && otherSphere->enabled()) engine::Physics::IgnoreCollision(otherSphere, sphere);
+    }
+}
+
+}  // namespace
+
+void LobbyManager::IgnoreCharC(CharBody* c) {
+    IgnoreAgainst(FloorBoxCollider.get(), c, playerList_, [](const engine::Ref<CharBody>& b) { return b.get(); });
+}
+
+void LobbyManager::IgnoreMobC(CharBody* c) {
+    IgnoreAgainst(FloorBoxCollider.get(), c, monsterList_, [](const MobData& m) { return m.mob.get(); });
+}
 
 // ---- shaders ----------------------------------------------------------------------------------------------
 
@@ -311,6 +347,8 @@ void LobbyManager::LobbyUserChSetting(int32_t index, const std::string& name, in
     body->set_layer(kPlayerLayer);
     body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = MyPoint[index].get()) body->transform()->set_position(p->position());
+    IgnoreCharC(b);
+    IgnoreMobC(b);
     playerList_.push_back(b);
 }
 
@@ -372,6 +410,7 @@ engine::Routine LobbyManager::EnemyMake(int32_t point, std::string name) {
     body->set_layer(kMobLayer);
     body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = Enemy_Points[point].get()) body->transform()->set_position(p->position());
+    IgnoreMobC(b);
     monsterList_.push_back({point, b});
     engine::Ref<CharBody> keep = b;
     co_await engine::WaitForSeconds{b->waitTagetFindTime};

@@ -17,6 +17,7 @@
 
 #include "data/MonsterDataBase.h"
 #include "engine/Component.h"
+#include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "presentation/CharBody.h"
 
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::Transform> MyPoint[5];
     engine::Ref<engine::Transform> Enemy_Points[10];
     std::vector<engine::Ref<engine::GameObject>> goods;
+    engine::Ref<engine::BoxCollider> FloorBoxCollider;
     int32_t HitCount = 5;
     float CharSpeed = 1.0f;
     engine::Vector3 vFace{0.0f, -1.813783f, 17.68162f};
@@ -68,6 +70,10 @@ public:
     // Places one deck unit / spawns one monster (the set-up's steps).
     void LobbyUserChSetting(int32_t index, const std::string& name, int32_t jobType);
     void LobbyUserEnemySetting(int32_t point, const std::string& name);
+    // Collision exclusions of a body being placed (not yet in its list): against the floor, and
+    // a deck unit against the deck units, a monster against the monsters.
+    void IgnoreCharC(CharBody* c);
+    void IgnoreMobC(CharBody* c);
     engine::Routine EnemyMake(int32_t point, std::string name);
 
     // The skirmish's shared state and answers, handed to every character it makes.

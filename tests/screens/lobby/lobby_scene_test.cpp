@@ -288,3 +288,32 @@ TEST_F(LobbySceneTest, ShaderSwapsSingleOutOneDeckUnitOrTheMonsters) {
 }
 
 }  // namespace
+
+#include "engine/Triggers.h"
+
+namespace {
+
+TEST_F(LobbySceneTest, PlacedCharactersIgnoreTheFloorAndTheirOwnSide) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr && mgr->FloorBoxCollider);
+    RunFrames(2);
+    ASSERT_EQ(mgr->PlayerList().size(), 2u);
+    ASSERT_GE(mgr->MonsterList().size(), 2u);
+    auto sphere = [](CharBody* b) { return b->cR->GetComponent<engine::SphereCollider>(); };
+    CharBody* a = mgr->PlayerList()[0].get();
+    CharBody* b = mgr->PlayerList()[1].get();
+    CharBody* m0 = mgr->MonsterList()[0].mob.get();
+    CharBody* m1 = mgr->MonsterList()[1].mob.get();
+    using engine::Physics;
+    for (CharBody* c : {a, b, m0, m1}) EXPECT_TRUE(Physics::GetIgnoreCollision(mgr->FloorBoxCollider.get(), sphere(c)));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a->controller.get(), b->controller.get()));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(sphere(b), sphere(a)));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(m1->controller.get(), m0->controller.get()));
+    // The deck stood before any monster: the sides are not excluded from each other.
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a->controller.get(), m0->controller.get()));
+}
+
+}  // namespace
