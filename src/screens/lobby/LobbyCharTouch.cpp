@@ -151,3 +151,14 @@ void UILobbyChSelect::ZoomCharaceter() {
     if (UIZoomPopup* zoom = UIZoomPopup::GetInst())
         zoom->Initialize(showUnitId, record ? record->costumeID : 0, record && record->IsMonster);
 }
+
+void UILobbyChSelect::ShowUnitCheck(int32_t unitId, bool isFirst) {
+    if (unitId != showUnitId) ShowUnit(unitId, isFirst);
+}
+
+bool UILobbyChSelect::IsCheckUnit(std::string_view text) const {
+    for (int32_t id : selectUnits_)
+        if (const auto row = UnitDataBase::GetUnitMetaData(id); row && row->MeshName.find(text) != std::string::npos)
+            return true;
+    return false;
+}

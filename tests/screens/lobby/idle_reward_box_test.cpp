@@ -4,14 +4,19 @@
 
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "core/CFunc.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/ItemTables.h"
+#include "data/UserDataBase.h"
 #include "engine/Physics.h"
 #include "net/SocketIOEvent.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/UIChestUpgradePopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
-#include "core/CFunc.h"
 
 namespace {
 
@@ -125,9 +130,6 @@ TEST_F(IdleRewardBoxTest, ConditionsOfTheNextLevel) {
 }
 
 }  // namespace
-
-#include "screens/lobby/UIChestUpgradePopup.h"
-#include "screens/lobby/UIHud_Lobby.h"
 
 namespace {
 
@@ -254,10 +256,6 @@ TEST_F(ChestTest, TheLastLevelClosesThePopupAndABadLevelChangesNothing) {
 }
 
 }  // namespace
-
-#include "data/ItemTables.h"
-#include "data/UserDataBase.h"
-#include "net/SocketRequests.h"
 
 namespace {
 

@@ -3,10 +3,18 @@
 #include "LobbySceneTestSupport.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_ScreenFlags.h"
+#include "data/ConfigDataBase.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDriver.h"
+#include "screens/lobby/LobbyButtons.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UILobbyCh.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "state/ItemInfo.h"
 #include "state/UserDeckSlot.h"
 
 namespace {
@@ -170,10 +178,6 @@ TEST_F(LobbyChRowTest, ResetActsOnlyAfterAChangeAndClearsTheFlags) {
 
 }  // namespace
 
-#include "data/ConfigDataBase.h"
-#include "screens/lobby/UIChangeCharPopup.h"
-#include "state/ItemInfo.h"
-
 namespace {
 
 TEST_F(LobbyChRowTest, ThePortraitGridListsRarestFirstWithCostumesAfterTheLegendsAndStartsOnTheInitialPortrait) {
@@ -208,10 +212,6 @@ TEST_F(LobbyChRowTest, ThePortraitGridListsRarestFirstWithCostumesAfterTheLegend
 
 }  // namespace
 
-#include "screens/lobby/LobbyCharTouch.h"
-#include "screens/lobby/LobbyRewardFlyIn.h"
-#include "screens/lobby/UIZoomPopup.h"
-
 namespace {
 
 TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurnsBack) {
@@ -244,9 +244,6 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
 
 }  // namespace
 
-#include "engine/ui/UIBuild.h"
-#include "screens/lobby/LobbyButtons.h"
-
 namespace {
 
 TEST_F(LobbyChRowTest, TheMessageButtonShowsItsBubbleAndTheUnitRowHolderMakesEightKeyedRows) {
@@ -274,6 +271,55 @@ TEST_F(LobbyChRowTest, TheMessageButtonShowsItsBubbleAndTheUnitRowHolderMakesEig
     EXPECT_EQ(lobby->UnitEquipDic[3]->transform()->parent(), lobby->UIChild.get());
     engine::Object::Destroy(holder);
     engine::Object::Destroy(go);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheMainCharacterChangesItsIdlePoseWithoutVoiceAndTakesANewMaterial) {
+    engine::GameObject* model = engine::Object::Instantiate("spine/Ch_1001");
+    ASSERT_TRUE(model);
+    auto* click = model->GetComponent<ScrollRotationOnClick>();
+    ASSERT_TRUE(click);
+    auto* r = model->AddComponent<engine::Renderer>();
+    click->myrender = r;
+    auto material = engine::MakeMaterial("lobby");
+    click->Mat(material);
+    EXPECT_EQ(r->sharedMaterial, material);
+
+    std::string pose = "happy";
+    SoundManager::hooks().unitVoiceLine = [&](int32_t, EUtil::DialogueType) {
+        return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{pose, "", "Hi"});
+    };
+    click->AutoAniChange();
+    EXPECT_TRUE(click->ClieckCheck);
+    EXPECT_EQ(click->aniName, "happy");
+    EXPECT_FALSE(UICharBalloon::GetActive()) << "an idle pose change opens no balloon";
+    click->AutoAniChange();  // a pose still plays: nothing
+    click->OnAnimationEnd("happy");
+    EXPECT_FALSE(click->ClieckCheck);
+    pose = "idle";
+    click->AutoAniChange();
+    EXPECT_FALSE(click->ClieckCheck);
+    EXPECT_EQ(click->aniName, "idle");
+    SoundManager::hooks().unitVoiceLine = nullptr;
+    engine::Object::Destroy(model);
+}
+
+TEST_F(LobbyChRowTest, TheSelectorShowsAnotherUnitOnlyAndKnowsItsOffersModels) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    UILobbyChSelect* select = UIHud_Lobby::Get()->chSelect.get();
+    select->SetCh();
+    EXPECT_TRUE(select->IsCheckUnit("Ch_1002"));
+    EXPECT_FALSE(select->IsCheckUnit("Ch_9"));
+    engine::GameObject* shown = select->objCurrentUnit.get();
+    select->ShowUnitCheck(1001, true);  // already shown: the model stays
+    EXPECT_EQ(select->objCurrentUnit.get(), shown);
+    select->ShowUnitCheck(1002, true);
+    EXPECT_EQ(select->showUnitId, 1002);
 }
 
 }  // namespace

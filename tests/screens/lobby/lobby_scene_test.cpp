@@ -13,19 +13,20 @@
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
-#include "net/SocketManager.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
+#include "engine/Triggers.h"
 #include "net/ChatManager.h"
+#include "net/SocketManager.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
+#include "state/UserDeckSlot.h"
 #include "ui/widgets/UIRandom.h"
 
 namespace {
@@ -255,7 +256,6 @@ TEST_F(LobbyTickerTest, TheChatStoreFeedsTheHudTicker) {
 
 }  // namespace
 
-
 namespace {
 
 std::string ShaderOf(CharBody* body) {
@@ -288,8 +288,6 @@ TEST_F(LobbySceneTest, ShaderSwapsSingleOutOneDeckUnitOrTheMonsters) {
 }
 
 }  // namespace
-
-#include "engine/Triggers.h"
 
 namespace {
 

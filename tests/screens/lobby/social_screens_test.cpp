@@ -2,30 +2,36 @@
 // requests they send recorded by the socket manager.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LobbyTestSupport.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/ReplayDownload.h"
+#include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
-#include "screens/lobby/CommunityRows.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatManager.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
-#include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/ChatDetailPanels.h"
+#include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
+#include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
-#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
-#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -488,14 +494,6 @@ TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
 }
 
 }  // namespace
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "data/UnitDataBase.h"
-#include "screens/lobby/ChatDetailPanels.h"
-#include "screens/lobby/UIChatRows.h"
 
 namespace {
 
