@@ -27,8 +27,11 @@
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/User.h"
+#include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -146,6 +149,14 @@ void BuildCommon(GameObject& root, P* p) {
         go->SetActive(false);
         *block = info;
     }
+    for (int32_t i = 0; i < 5; ++i) {
+        GameObject* unit = Build::Child(root, "tr_MyUnit" + std::to_string(i + 1));
+        unit->transform()->set_localPosition({-300.0f + 110.0f * static_cast<float>(i), -140, 0});
+        p->tr_MyUnits.push_back(unit->transform());
+        GameObject* spell = Build::Child(root, "tr_MySkill" + std::to_string(i + 1));
+        spell->transform()->set_localPosition({-300.0f + 110.0f * static_cast<float>(i), -250, 0});
+        p->tr_MySkills.push_back(spell->transform());
+    }
     p->CollosseumInfo->gameObject()->set_name("CollosseumInfo");
     p->FairArenaInfo->gameObject()->set_name("FairArenaInfo");
     p->AdvanceArenaInfo->gameObject()->set_name("AdvanceArenaInfo");
@@ -230,7 +241,7 @@ template <class T>
 void UIUserInfoPopupBase<T>::RecvChangeData() {
     received_.insert(asked_);
     if (leftToggle == Tab::Advance) SetAdvanceInfo();
-    SetText(label_DeckName, qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
+    SetDeckInfo(ProfileTabs::SlotModeOf(leftToggle), qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
     // The arena tabs' season record, the others' blocks hidden.
     const Mode mode = ProfileTabs::SlotModeOf(leftToggle);
     const std::pair<Tab, Profile_SeasonInfo*> blocks[] = {{Tab::Collosseum, CollosseumInfo.get()},
@@ -242,6 +253,58 @@ void UIUserInfoPopupBase<T>::RecvChangeData() {
         const bool shown = tab == leftToggle && rank && *rank;
         if (shown) block->SetInfo(**rank);
         block->gameObject()->SetActive(shown);
+    }
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::Clear() {
+    for (auto* holders : {&tr_MyUnits, &tr_MySkills})
+        for (auto& holder : *holders)
+            if (engine::Transform* h = holder.get()) Util::UI::DestoryChildren(h);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetDeckInfo(Mode mode, const std::string& title) {
+    Clear();
+    SetUnitDeckInfo(mode);
+    SetSkillDeckInfo(mode);
+    SetText(label_DeckName, title);
+}
+
+namespace {
+
+// A card under the slot holder of a 1-based position (none for a position outside the holders).
+engine::ui::UILabel* Card(std::vector<engine::Ref<engine::Transform>>& holders, int32_t pos, const std::string& name,
+                          const std::string& text) {
+    if (pos < 1 || static_cast<size_t>(pos) > holders.size() || !holders[static_cast<size_t>(pos - 1)]) return nullptr;
+    GameObject* card = Build::Child(holders[static_cast<size_t>(pos - 1)]->gameObject(), name);
+    return Build::Label(card, "label_Name", text, 16);
+}
+
+}  // namespace
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (!deck || !*deck) return;
+    for (const auto& unit : (*deck)->Units) {
+        if (!unit) continue;
+        const qoDB::UnitSlotInfo& slot = unit->unitSlots;
+        const auto row = UnitDataBase::GetUnitMetaData(slot.ID);
+        const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(slot.ID);
+        Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name);
+    }
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (!deck || !*deck) return;
+    for (const auto& spell : (*deck)->Skills) {
+        if (!spell) continue;
+        const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
+        Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
+             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId));
     }
 }
 

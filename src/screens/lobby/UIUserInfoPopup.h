@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/enums/BattleClientEnums.h"
 #include "engine/Ref.h"
@@ -49,6 +50,8 @@ public:
     // with a "label_Name" child).
     engine::Ref<engine::ui::UILabel> label_TotalUnitCount, label_TotalSkillCount, label_TotalExclusiveEquipmentCount;
     engine::Ref<engine::GameObject> listItem_Unit, listItem_Symbol, listItem_Spell, toggle_Advance;
+    // The deck's slot holders (index = position - 1): a unit card and a spell card per slot.
+    std::vector<engine::Ref<engine::Transform>> tr_MyUnits, tr_MySkills;
     // The season records of the three arena tabs.
     engine::Ref<Profile_SeasonInfo> CollosseumInfo, FairArenaInfo, AdvanceArenaInfo;
     Tab leftToggle = Tab::Advance;
@@ -64,6 +67,10 @@ public:
     EUtil::BattleSlotMode GetCurentBattleSlotMode() const { return ProfileTabs::SlotModeOf(leftToggle); }
     void OnClick_LeftToggle(engine::GameObject* toggle);
     void SetAdvanceInfo();
+    void SetDeckInfo(EUtil::BattleSlotMode mode, const std::string& title);
+    void SetUnitDeckInfo(EUtil::BattleSlotMode mode);
+    void SetSkillDeckInfo(EUtil::BattleSlotMode mode);
+    void Clear();
     void ClickAdvanceToggle(ProfileTabs::AdvanceToggleType block);
     void OnClick_StageToggle(engine::GameObject* toggle);
     void OnClick_AdvanceToggleClose();

@@ -119,6 +119,13 @@ TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     UIUserInfoPopup* p = UIUserInfoPopup::GetInst();
     PumpUntil([] { return !UILoadingPopup::GetActive(); });
     EXPECT_EQ(p->label_NickName->text(), "FixturePlayer");
+    // The reply's deck: the unit on its position's holder, the spell on its own.
+    ASSERT_EQ(p->tr_MyUnits.size(), 5u);
+    EXPECT_EQ(p->tr_MyUnits[0]->childCount(), 0);
+    ASSERT_EQ(p->tr_MyUnits[1]->childCount(), 1);
+    EXPECT_EQ(p->tr_MyUnits[1]->GetChild(0)->gameObject()->name(), "1001");
+    ASSERT_EQ(p->tr_MySkills[0]->childCount(), 1);
+    EXPECT_EQ(p->tr_MySkills[0]->GetChild(0)->gameObject()->name(), "301");
     ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
