@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "presentation/ZoomCameras.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/Anim_UV.h"
 
@@ -22,6 +23,7 @@ constexpr int32_t kZoomLayer = 21;
 
 void BuildZoomPopup(GameObject& root) {
     auto* p = root.AddComponent<UIZoomPopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 10;  // the back key closes the view
     GameObject* view = GameObject::Create("cam_Expand", root.transform());
     p->cam_Expand = view->AddComponent<engine::Camera>();
     p->cam_Expand->orthographic = true;
