@@ -274,11 +274,15 @@ void UIUserInfoPopupBase<T>::SetDeckInfo(Mode mode, const std::string& title) {
 namespace {
 
 // A card under the slot holder of a 1-based position (none for a position outside the holders).
+// Its click opens the content's detail popup, a screen of a later issue.
 engine::ui::UILabel* Card(std::vector<engine::Ref<engine::Transform>>& holders, int32_t pos, const std::string& name,
-                          const std::string& text) {
+                          const std::string& text, const char* detail) {
     if (pos < 1 || static_cast<size_t>(pos) > holders.size() || !holders[static_cast<size_t>(pos - 1)]) return nullptr;
-    GameObject* card = Build::Child(holders[static_cast<size_t>(pos - 1)]->gameObject(), name);
-    return Build::Label(card, "label_Name", text, 16);
+    auto* button = Build::Button(holders[static_cast<size_t>(pos - 1)]->gameObject(), name, "", 100, 100);
+    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback([detail] {
+                                       LobbyNavigation::NotBuilt("UIUserInfoPopup card", detail);
+                                   }));
+    return Build::Label(button->gameObject(), "label_Name", text, 16);
 }
 
 }  // namespace
@@ -292,7 +296,8 @@ void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
         const qoDB::UnitSlotInfo& slot = unit->unitSlots;
         const auto row = UnitDataBase::GetUnitMetaData(slot.ID);
         const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(slot.ID);
-        Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name);
+        Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name,
+             "the unit detail popup UIChInfoShowPopup");
     }
 }
 
@@ -304,7 +309,8 @@ void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
         if (!spell) continue;
         const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
         Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
-             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId));
+             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId),
+             "the spell detail popup UISpellInfoShowPopup");
     }
 }
 
