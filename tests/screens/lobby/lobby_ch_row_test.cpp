@@ -4,9 +4,11 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "data/ConfigDataBase.h"
+#include "engine/Camera.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDriver.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyButtons.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyMainCharacter.h"
@@ -320,6 +322,37 @@ TEST_F(LobbyChRowTest, TheSelectorShowsAnotherUnitOnlyAndKnowsItsOffersModels) {
     EXPECT_EQ(select->objCurrentUnit.get(), shown);
     select->ShowUnitCheck(1002, true);
     EXPECT_EQ(select->showUnitId, 1002);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's zoom button reaches the main character: the zoom turns on with the character
+// camera remembered, and off again with it restored.
+TEST_F(LobbyChRowTest, TheHudZoomButtonTogglesTheMainCharactersZoom) {
+    UILobbyCh::ZoomFromHud();  // no main character yet: nothing
+    EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row && CFunc::Scene.Click);
+    engine::GameObject* camObj = engine::GameObject::Find("LobbyCharCamera");
+    ASSERT_TRUE(camObj);
+    auto* cam = camObj->GetComponent<engine::Camera>();
+    cam->orthographicSize = 2.5f;
+    UILeft* left = UILeft::GetInst();
+    if (left)
+        left->ZoomClick();
+    else
+        UILobbyCh::ZoomFromHud();
+    EXPECT_TRUE(CFunc::ScreenState.IsCameraAni);
+    ASSERT_TRUE(CFunc::Scene.Click->zoom);
+    cam->orthographicSize = 1.0f;  // a pinch while zoomed
+    UILobbyCh::ZoomFromHud();
+    EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
+    EXPECT_EQ(cam->orthographicSize, 2.5f);
 }
 
 }  // namespace
