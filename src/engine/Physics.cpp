@@ -131,4 +131,31 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     return found;
 }
 
+namespace {
+
+std::vector<std::pair<Ref<Component>, Ref<Component>>>& IgnoredPairs() {
+    static std::vector<std::pair<Ref<Component>, Ref<Component>>> pairs;
+    return pairs;
+}
+
+bool SamePair(const std::pair<Ref<Component>, Ref<Component>>& p, const Component* a, const Component* b) {
+    return (p.first.get() == a && p.second.get() == b) || (p.first.get() == b && p.second.get() == a);
+}
+
+}  // namespace
+
+void Physics::IgnoreCollision(Component* a, Component* b, bool ignore) {
+    if (!a || !b) return;
+    auto& pairs = IgnoredPairs();
+    std::erase_if(pairs, [&](const auto& p) { return !p.first || !p.second || SamePair(p, a, b); });
+    if (ignore) pairs.emplace_back(a, b);
+}
+
+bool Physics::GetIgnoreCollision(const Component* a, const Component* b) {
+    if (!a || !b) return false;
+    for (const auto& p : IgnoredPairs())
+        if (SamePair(p, a, b)) return true;
+    return false;
+}
+
 }  // namespace engine

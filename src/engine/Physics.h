@@ -69,6 +69,11 @@ public:
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e30f,
                                               int32_t layerMask = kAllLayers);
+
+    // The ignore-collision setting between two colliders (or character controllers): kept as a
+    // record of pairs, in either order; a destroyed one leaves its pairs.
+    static void IgnoreCollision(Component* a, Component* b, bool ignore = true);
+    static bool GetIgnoreCollision(const Component* a, const Component* b);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "data/SkillCommonData.h"
 #include "state/ContentTables.h"
 #include "state/EquipmentItem.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -353,6 +354,13 @@ void TotalUserProfile::SetRankData(const JsonPtr& data, EUtil::BattleSlotMode mo
     rankInfo.Set(mode, std::move(r));
 }
 
+void TotalUserProfile::SetDeckData(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
+    auto deck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("deck"));
+    if (!deck) return;
+    ApplyUnitLinkSync(data, deck->Units);
+    decks.Set(mode, std::move(deck));
+}
+
 void TotalUserProfile::SetTotalUserProfile(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
     if (!user) {
         std::string error;
@@ -362,6 +370,7 @@ void TotalUserProfile::SetTotalUserProfile(const SocketJSONObject& data, EUtil::
     nickNameChangePrice = Int(data, "changePrice");
     SetStatsData(data.GetField("stats"), mode);
     SetRankData(data.GetField("rank"), mode);
+    SetDeckData(data, mode);
 }
 
 void TotalUserProfile::SetTotalUserProfile(const JsonPtr& list) {

@@ -171,6 +171,8 @@ public:
     int32_t winTotal = 0, winContinue = 0, winRate = 0, socreTotal = 0;
 };
 
+class UnitAndSkillDeckData;
+
 class TotalUserProfile {
 public:
     // One mode of a user's profile: the user (from the first call only), the nickname-change
@@ -181,10 +183,14 @@ public:
 
     void SetStatsData(const JsonPtr& data, EUtil::BattleSlotMode mode);
     void SetRankData(const JsonPtr& data, EUtil::BattleSlotMode mode);
+    // The mode's deck ("deck"), its synced units marked from "unitLink" beside it; an absent deck
+    // leaves the mode's entry.
+    void SetDeckData(const SocketJSONObject& data, EUtil::BattleSlotMode mode);
 
     std::shared_ptr<UserSimpleData> user;
     std::optional<std::vector<std::shared_ptr<UserProfileStatInfo>>> userProfileStat;
     base::DotNetDictionary<EUtil::BattleSlotMode, std::shared_ptr<UserProfileRankInfo>> rankInfo;
+    base::DotNetDictionary<EUtil::BattleSlotMode, std::shared_ptr<UnitAndSkillDeckData>> decks;
     int32_t nickNameChangePrice = 0;
 };
 

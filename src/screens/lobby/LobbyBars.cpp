@@ -17,6 +17,7 @@
 #include "engine/ui/UITweener.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UILobbyCh.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -304,7 +305,7 @@ void UIDown::Lobby_OnClickTo() {
 void UIDown::Lobby_OnClick() {
     const bool tutorial = UIFrameworkHooks::IsTutorial();
     InitDown();
-    if (tutorial) NotBuilt("UIDown.Lobby_OnClick", "the lobby character panel UILobbyCh");
+    if (tutorial) UILobbyCh::LobbyButtonInTutorial();
 }
 void UIDown::LobbyOnClick() {
     InitDown();
@@ -469,7 +470,7 @@ void UILeft::InventoryOnClick() {
     NotBuilt("UILeft.InventoryOnClick", "the roster screen UIWaitingRoom_Popup");
 }
 void UILeft::ZoomClick() {
-    NotBuilt("UILeft.ZoomClick", "the lobby's touch rotation (CFunc.Click)");
+    UILobbyCh::ZoomFromHud();
 }
 
 void UILeft::Lock_OnClick(GameObject* pressed) {

@@ -11,6 +11,9 @@
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
 #include "state/RPro.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
@@ -139,4 +142,23 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
 void UILobbyChSelect::RecvChangeCostume(int32_t unitId) {
     SetCh();
     if (unitId == showUnitId) ShowUnit(unitId, false);
+}
+
+void UILobbyChSelect::ZoomCharaceter() {
+    if (showUnitId == 0 || !objCurrentUnit) return;
+    const auto record = UnitStat::GetUnitInfo_(showUnitId);
+    UIZoomPopup::SetActive(true);
+    if (UIZoomPopup* zoom = UIZoomPopup::GetInst())
+        zoom->Initialize(showUnitId, record ? record->costumeID : 0, record && record->IsMonster);
+}
+
+void UILobbyChSelect::ShowUnitCheck(int32_t unitId, bool isFirst) {
+    if (unitId != showUnitId) ShowUnit(unitId, isFirst);
+}
+
+bool UILobbyChSelect::IsCheckUnit(std::string_view text) const {
+    for (int32_t id : selectUnits_)
+        if (const auto row = UnitDataBase::GetUnitMetaData(id); row && row->MeshName.find(text) != std::string::npos)
+            return true;
+    return false;
 }

@@ -57,6 +57,12 @@ public:
     void OnClick_Character();
     void ShowUnit(int32_t unitId, bool isFirst);
     void RecvChangeCostume(int32_t unitId);
+    // The zoom view of the shown unit, with the costume and kind of the player's record of it.
+    void ZoomCharaceter();
+    // ShowUnit when the unit is not the one shown.
+    void ShowUnitCheck(int32_t unitId, bool isFirst);
+    // Whether an offered unit's model name contains the text.
+    bool IsCheckUnit(std::string_view text) const;
 
     void Start() override { SetCh(); }
 

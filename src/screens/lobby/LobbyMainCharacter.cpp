@@ -141,6 +141,39 @@ void ScrollRotationOnClick::OnClick() {
     ClieckCheck = true;
 }
 
+void ScrollRotationOnClick::Mat(engine::MaterialPtr value) {
+    m_mat = std::move(value);
+    if (engine::Renderer* r = myrender.get()) r->sharedMaterial = m_mat;
+}
+
+void ScrollRotationOnClick::Awake() {
+    myrender = GetComponent<engine::Renderer>();
+    if (engine::Renderer* r = myrender.get()) m_mat = r->sharedMaterial;
+    GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    AnimationUtil::ChangeChEmotion(parent, "idle", "idle", {}, true);
+}
+
+void ScrollRotationOnClick::AutoAniChange() {
+    if (ClieckCheck) return;
+    SoundManager::VoiceLine line;
+    if (const auto& lineOf = SoundManager::hooks().unitVoiceLine)
+        if (auto found = lineOf(UnitID, EUtil::DialogueType::Wait)) line = *found;
+    if (line.animation.empty() || line.animation == "idle") {
+        aniName = "idle";
+        return;
+    }
+    aniName = line.animation;
+    GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    engine::Ref<ScrollRotationOnClick> self = this;
+    AnimationUtil::ChangeChEmotion(
+        parent, aniName, "idle",
+        [self](engine::TrackEntry* entry) {
+            if (ScrollRotationOnClick* me = self.get(); me && entry) me->OnAnimationEnd(entry->animationName);
+        },
+        false);
+    ClieckCheck = true;
+}
+
 void ScrollRotationOnClick::OnAnimationEnd(const std::string& animationName) {
     if (animationName != aniName) return;
     GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();

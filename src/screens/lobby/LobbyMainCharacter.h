@@ -10,6 +10,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -37,6 +38,16 @@ private:
     engine::Coroutine life_;
 };
 
+class qoVoiceSound;
+
+// The scene object "LobbyMain": the main camera's move time when the zoom toggles and the voice
+// source of the main character's lines.
+class LobbyMain : public engine::MonoBehaviour {
+public:
+    float fMainCameraTime = 0.25f;
+    engine::Ref<qoVoiceSound> tVoiceSound;
+};
+
 class Zoom : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Camera> camera;
@@ -48,13 +59,23 @@ public:
 
 class ScrollRotationOnClick : public engine::MonoBehaviour {
 public:
+    engine::MaterialPtr m_mat;
+    engine::Ref<engine::Renderer> myrender;
     int32_t UnitID = 0;
     engine::Ref<Zoom> zoom;
     std::string aniName = "play";
     bool ClieckCheck = false;
 
+    // The material; a new one also becomes the renderer's shared material.
+    const engine::MaterialPtr& Mat() const { return m_mat; }
+    void Mat(engine::MaterialPtr value);
+
     void OnClick();
+    // An idle pose change without voice or balloon (a waiting line's pose).
+    void AutoAniChange();
     void OnZoomClick();
+    // Takes its renderer and material and sets the model's skeletons to "idle".
+    void Awake() override;
     // The end of a pose: back to "idle".
     void OnAnimationEnd(const std::string& animationName);
 };

@@ -9,6 +9,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/CustomEvents.h"
 #include "state/RPro.h"
@@ -180,7 +181,8 @@ void UILobby::OnClickTestStart() {
 }
 
 void UILobby::OnClick_ZoomCharacter() {
-    Debug::Log("OnClick_ZoomCharacter: the lobby character's zoom view UIZoomPopup is not built yet", DLogType::Log);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+        if (UILobbyChSelect* select = hud->chSelect.get()) select->ZoomCharaceter();
 }
 
 void UILobby::WireHooks() {

@@ -7,15 +7,20 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/qoPlaySound.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
 #include "presentation/UIGoodsObj.h"
+#include "presentation/ZoomCameras.h"
+#include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -100,6 +105,7 @@ void BuildLobby3D(GameObject& root) {
     GameObject* battle = GameObject::Create("Battle_3D", root.transform());
     auto* mgr = battle->AddComponent<LobbyManager>();
     GameObject::Create("Chars", battle->transform());
+    mgr->FloorBoxCollider = GameObject::Create("Floor", battle->transform())->AddComponent<engine::BoxCollider>();
     for (int i = 0; i < 5; ++i) {
         GameObject* p = GameObject::Create("MyPoint_" + std::to_string(i), battle->transform());
         p->transform()->set_position({-2.0f + 1.0f * static_cast<float>(i), 0, -1.5f});
@@ -110,7 +116,17 @@ void BuildLobby3D(GameObject& root) {
         p->transform()->set_position({-4.5f + 1.0f * static_cast<float>(i), 0, 2.5f + static_cast<float>(i % 2)});
         mgr->Enemy_Points[i] = p->transform();
     }
-    GameObject::Create("LobbyMain", root.transform());
+    // The main character: its holder, its voice source and the character camera whose tap
+    // reaches the model's touch handler.
+    GameObject* main = GameObject::Create("LobbyMain", root.transform());
+    auto* lobbyMain = main->AddComponent<LobbyMain>();
+    lobbyMain->tVoiceSound = main->AddComponent<qoVoiceSound>();
+    GameObject::Create("Char_001", main->transform());
+    GameObject* charCamera = GameObject::Create("LobbyCharCamera", root.transform());
+    charCamera->AddComponent<engine::Camera>()->orthographic = true;
+    charCamera->AddComponent<ExpandCamera>()->OnTap = [] {
+        if (ScrollRotationOnClick* click = CFunc::Scene.Click.get()) click->OnClick();
+    };
     GameObject::Create("Bg_Effect", root.transform());
 }
 
@@ -121,6 +137,70 @@ void BuildLobby3D(GameObject& root) {
 }();
 
 }  // namespace
+
+// ---- collision exclusions ------------------------------------------------------------------------------------
+
+namespace {
+
+engine::SphereCollider* SphereOf(CharBody* c) {
+    CAttackRadius* r = c ? c->cR.get() : nullptr;
+    return r ? r->GetComponent<engine::SphereCollider>() : nullptr;
+}
+
+template <class List, class BodyOf>
+void IgnoreAgainst(engine::BoxCollider* floor, CharBody* c, const List& list, BodyOf bodyOf) {
+    if (!c) return;
+    engine::SphereCollider* sphere = SphereOf(c);
+    engine::Physics::IgnoreCollision(floor, sphere);
+    for (const auto& entry : list) {
+        CharBody* other = bodyOf(entry);
+        if (!other) continue;
+        // The body's own field is filled when it starts: the component itself.
+        engine::Physics::IgnoreCollision(other->GetComponent<engine::CharacterController>(),
+                                         c->GetComponent<engine::CharacterController>());
+        engine::SphereCollider* otherSphere = SphereOf(other);
+        if (otherSphere && sphere && otherSphere->enabled()) engine::Physics::IgnoreCollision(otherSphere, sphere);
+    }
+}
+
+}  // namespace
+
+void LobbyManager::IgnoreCharC(CharBody* c) {
+    IgnoreAgainst(FloorBoxCollider.get(), c, playerList_, [](const engine::Ref<CharBody>& b) { return b.get(); });
+}
+
+void LobbyManager::IgnoreMobC(CharBody* c) {
+    IgnoreAgainst(FloorBoxCollider.get(), c, monsterList_, [](const MobData& m) { return m.mob.get(); });
+}
+
+// ---- shaders ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// Every mesh material of the character gets the shader; the transparent one with colour (1, 1, 1, 0.4).
+void SetShader(CharBody* body, std::string_view shader) {
+    if (!body) return;
+    for (engine::Renderer* r : body->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::MaterialPtr m = r->material();
+        if (!m) continue;
+        m->name = std::string(shader);
+        if (shader == LobbyManager::kTransparentShader) m->SetVector("_Color", {1.0f, 1.0f, 1.0f, 0.4f});
+    }
+}
+
+}  // namespace
+
+void LobbyManager::CharShaderChange(std::string_view text) {
+    for (auto& unit : playerList_)
+        if (CharBody* b = unit.get())
+            SetShader(b, b->cName.find(text) != std::string::npos ? kToonShader : kTransparentShader);
+}
+
+void LobbyManager::MobShaderChange(bool isChange) {
+    for (auto& m : monsterList_) SetShader(m.mob.get(), isChange ? kTransparentShader : kToonShader);
+    if (isChange) return;
+    for (auto& unit : playerList_) SetShader(unit.get(), kToonShader);
+}
 
 // ---- loading ------------------------------------------------------------------------------------------------
 
@@ -267,6 +347,8 @@ void LobbyManager::LobbyUserChSetting(int32_t index, const std::string& name, in
     body->set_layer(kPlayerLayer);
     body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = MyPoint[index].get()) body->transform()->set_position(p->position());
+    IgnoreCharC(b);
+    IgnoreMobC(b);
     playerList_.push_back(b);
 }
 
@@ -328,6 +410,7 @@ engine::Routine LobbyManager::EnemyMake(int32_t point, std::string name) {
     body->set_layer(kMobLayer);
     body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
     if (engine::Transform* p = Enemy_Points[point].get()) body->transform()->set_position(p->position());
+    IgnoreMobC(b);
     monsterList_.push_back({point, b});
     engine::Ref<CharBody> keep = b;
     co_await engine::WaitForSeconds{b->waitTagetFindTime};

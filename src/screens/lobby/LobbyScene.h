@@ -17,6 +17,7 @@
 
 #include "data/MonsterDataBase.h"
 #include "engine/Component.h"
+#include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "presentation/CharBody.h"
 
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::Transform> MyPoint[5];
     engine::Ref<engine::Transform> Enemy_Points[10];
     std::vector<engine::Ref<engine::GameObject>> goods;
+    engine::Ref<engine::BoxCollider> FloorBoxCollider;
     int32_t HitCount = 5;
     float CharSpeed = 1.0f;
     engine::Vector3 vFace{0.0f, -1.813783f, 17.68162f};
@@ -57,10 +59,21 @@ public:
     // The tap reaction of a deck unit: its victory pose for length seconds, facing the camera.
     void SetSpineClickLobbyCharAni(int32_t unitId, float length);
     void OtherCharAniStop(std::string_view name);
+    // Shader swaps of the skirmish's meshes (the material's name stands for its shader): the deck
+    // units whose model name contains text keep the outlined toon shader, every other deck unit
+    // turns transparent; isChange turns every monster transparent, else all go back to toon.
+    static constexpr std::string_view kToonShader = "Custom/Toon_Outline";
+    static constexpr std::string_view kTransparentShader = "Legacy Shaders/Transparent/Diffuse";
+    void CharShaderChange(std::string_view text);
+    void MobShaderChange(bool isChange);
 
     // Places one deck unit / spawns one monster (the set-up's steps).
     void LobbyUserChSetting(int32_t index, const std::string& name, int32_t jobType);
     void LobbyUserEnemySetting(int32_t point, const std::string& name);
+    // Collision exclusions of a body being placed (not yet in its list): against the floor, and
+    // a deck unit against the deck units, a monster against the monsters.
+    void IgnoreCharC(CharBody* c);
+    void IgnoreMobC(CharBody* c);
     engine::Routine EnemyMake(int32_t point, std::string name);
 
     // The skirmish's shared state and answers, handed to every character it makes.

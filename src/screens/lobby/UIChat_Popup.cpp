@@ -18,9 +18,11 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/GuildInviteRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/RPro.h"
@@ -241,6 +243,7 @@ void BuildChat(GameObject& root) {
     for (GameObject* go : {p->gChannel.get(), p->gFilter.get(), p->gGuildNotice.get(), p->gPrivateSearch.get(),
                            p->gProfile.get()})
         go->SetActive(false);
+    p->details = ChatDetailPanels::Build(root);
 }
 
 int32_t LevelOf(int32_t exp) {
@@ -514,9 +517,7 @@ void UIChat_Popup::AddUIMessage(const ChatMessage& cm) {
             if (!go) return;
             auto* row = go->GetComponent<UIListItem_Chat_Click>();
             row->Init(cm.info, ChatRows::LineText(cm));
-            Bind(row->gCollider, [] {
-                LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_ChannelUnit", "the shared content's detail panels");
-            });
+            Bind(row->gCollider, [this, cm] { OnClick_Link(cm); });
             return;
         }
         case ChatRows::Row::Block: {
@@ -564,13 +565,8 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
     }
 }
 
-void UIChat_Popup::OnSubmit() {
-    auto* input = uMessage.get();
-    if (!input || input->value().empty()) return;
-    const std::string text = input->value();
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (hud && hud->IsChatNotInput) return input->set_value("");
-    if (text == hsMessage) {
+void UIChat_Popup::CountRepeat(const std::string& text, const std::string& lastText) {
+    if (text == lastText) {
         inputCheck = true;
         ++hsCnt;
     } else {
@@ -578,6 +574,15 @@ void UIChat_Popup::OnSubmit() {
         fTime = 0.0f;
         hsCnt = 0;
     }
+}
+
+void UIChat_Popup::OnSubmit() {
+    auto* input = uMessage.get();
+    if (!input || input->value().empty()) return;
+    const std::string text = input->value();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (hud && hud->IsChatNotInput) return input->set_value("");
+    CountRepeat(text, hsMessage);
     if (SocketManager* socket = Socket()) ChatRequests::SendChatSend(*socket, channelType, text);
     hsMessage = text;
     input->set_value("");
@@ -593,14 +598,7 @@ void UIChat_Popup::OnPrivateSubmit() {
     if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
     if (ChatManager* chat = Chat(); chat && chat->IsCheckUser(privateTargetId))
         return Toast("Txt_Notice_Whisper_Is_Impossible");
-    if (text == hsPrivateMessage) {
-        inputCheck = true;
-        ++hsCnt;
-    } else {
-        inputCheck = false;
-        fTime = 0.0f;
-        hsCnt = 0;
-    }
+    CountRepeat(text, hsPrivateMessage);
     if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatSend(*socket, privateTargetId, text);
     hsPrivateMessage = text;
     input->set_value("");
@@ -724,6 +722,23 @@ void UIChat_Popup::OnClose_PrivateChat() {
 
 void UIChat_Popup::ResetPopup() {
     Show(gProfile, false);
+    if (ChatDetailPanels* d = details.get()) d->HideAll();
+}
+
+void UIChat_Popup::OnClick_Link(const ChatMessage& cm) {
+    ChatDetailPanels* d = details.get();
+    if (!d) return;
+    ResetPopup();
+    switch (cm.type) {
+        case MT::GET_UNIT: case MT::SHARE_UNIT_CHANNEL: case MT::SHARE_UNIT_GUILD:
+            return d->OnClick_ChannelUnit(cm.info.pUnit);
+        case MT::GET_SKILL: case MT::SHARE_SKILL_CHANNEL: case MT::SHARE_SKILL_GUILD:
+            return d->OnClick_SpellInfo(cm.info.pSkill);
+        case MT::GET_ITEM: case MT::SHARE_ITEM_CHANNEL: case MT::SHARE_ITEM_GUILD:
+            return d->OnClick_ItemInfo(cm.info.pItem);
+        default:
+            return;
+    }
 }
 
 void UIChat_Popup::SetupProfilePanel(const std::string& nickName, int32_t exp, int64_t userId) {
@@ -771,7 +786,7 @@ void UIChat_Popup::OnClick_FriendInvite() {
 }
 void UIChat_Popup::OnClick_GuildInvite() {
     if (selectUserId <= 0) return;
-    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_GuildInvite", "the guild invitation request");
+    if (SocketManager* socket = Socket()) GuildInviteRequests::SendGuildInvite(*socket, selectUserId);
 }
 void UIChat_Popup::OnClick_PrivateChat() {
     if (selectUserId <= 0) return;

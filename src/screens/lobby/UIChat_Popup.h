@@ -20,6 +20,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 class UIListItem_Chat_Other;
+class ChatDetailPanels;
 
 class UIChat_Popup : public UIPopupBase<UIChat_Popup> {
 public:
@@ -40,6 +41,8 @@ public:
     float CheckTime = 3.0f;
 
     engine::Ref<engine::GameObject> goTotal, goBan, goPrivateList, goPrivateChat;
+    // The unit, equipment and spell panels a link line opens.
+    engine::Ref<ChatDetailPanels> details;
     engine::Ref<engine::GameObject> uTable, uTable2, uGridPrivate, uTablePrivate;
     engine::Ref<engine::GameObject> gBottomAll, gBottomPrivateList, gBottomPrivateChat, gBottomBan;
     engine::Ref<engine::ui::UIInput> uMessage, uPrivateMessage, uSearchNickName;
@@ -93,6 +96,8 @@ public:
     void OnClick_BenDelete();
     void OnClick_ProfileExit();
     void OnClick_BlockUserDelete(int64_t userId);
+    // A link line: the panel of its unit, equipment item or spell.
+    void OnClick_Link(const ChatMessage& cm);
 
     // The storage key of a conversation's last-open time.
     static std::string PrivateChatKey(int64_t partnerId);
@@ -104,6 +109,10 @@ protected:
     void OnDisableAfter() override;
 
 private:
+    // The repeat-message guard shared by both send buttons: the same text as the last one sent
+    // counts up (and arms the timer), another text starts the count over.
+    void CountRepeat(const std::string& text, const std::string& lastText);
+
     void ClearLists();
     void Rebuild(bool scrollReset);
     void StoreLastOpen(int64_t partnerId) const;

@@ -35,6 +35,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyHudPanels.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -375,6 +376,10 @@ void BuildHudLobby(GameObject& root) {
     hud->ufPanel = UIFlowTextPanel::Build(lobby);
     hud->uiLobby = BuildRewardFlyIn(lobby);
     BuildLobbyCharacter(*hud, lobby);
+    UILobbyCh::Create(lobby);
+    Build::At(Build::Button(lobby, "Btn_ZoomCharacter", "Zoom", hud->uiLobby.get(), &UILobby::OnClick_ZoomCharacter, 80,
+                            50),
+              {-330, -310, 0});
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }

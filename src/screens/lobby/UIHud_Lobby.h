@@ -304,6 +304,8 @@ public:
     void OnClick_Arena();
     void StoreGold();
     void onBoxClick();
+    // The reward box during the idle-reward tutorial (LobbyTutorialBox.cpp): the tutorial's preview.
+    void OnClick_TutorialBox();
 
     void Start() override;
     void OnDestroy() override;

@@ -1,7 +1,13 @@
 #include "screens/lobby/UIUserInfoPopup.h"
 
+#include "screens/lobby/UIChangeCharPopup.h"
+
 #include "core/CFunc.h"
+#include "data/CostumeDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -13,14 +19,19 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/User.h"
+#include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -49,6 +60,9 @@ LeftToggleType TabOfToggleName(std::string_view name) {
     if (name == "Toggle_Arena") return LeftToggleType::FairArena;
     if (name == "Toggle_HighArena") return LeftToggleType::AdvanceArena;
     return LeftToggleType::Advance;
+}
+AdvanceToggleType BlockOfToggleName(std::string_view name) {
+    return name == "Toggle01_01" ? AdvanceToggleType::Accrue : AdvanceToggleType::Final;
 }
 const char* DeckTitleKey(LeftToggleType tab) {
     switch (tab) {
@@ -99,6 +113,53 @@ void BuildCommon(GameObject& root, P* p) {
                                        engine::ui::EventDelegate::Callback([p, go] { p->OnClick_LeftToggle(go); }));
     }
     Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {420, 320, 0});
+    p->label_TotalUnitCount = Build::At(Build::Label(root, "label_TotalUnitCount"), {150, 160, 0});
+    p->label_TotalSkillCount = Build::At(Build::Label(root, "label_TotalSkillCount"), {150, 130, 0});
+    p->label_TotalExclusiveEquipmentCount =
+        Build::At(Build::Label(root, "label_TotalExclusiveEquipmentCount"), {150, 100, 0});
+    float fx = -300;
+    for (auto* item : {&p->listItem_Unit, &p->listItem_Symbol, &p->listItem_Spell}) {
+        *item = Build::Child(root, "listItem");
+        (*item)->transform()->set_localPosition({fx, -60, 0});
+        Build::Label(item->get(), "label_Name");
+        (*item)->SetActive(false);
+        fx += 160;
+    }
+    p->listItem_Unit->set_name("listItem_Unit");
+    p->listItem_Symbol->set_name("listItem_Symbol");
+    p->listItem_Spell->set_name("listItem_Spell");
+    p->toggle_Advance = Build::Child(root, "toggle_Advance");
+    for (const char* name : {"Toggle01_00", "Toggle01_01"}) {
+        auto* b = Build::Button(p->toggle_Advance.get(), name, name, 140, 40);
+        GameObject* go = b->gameObject();
+        engine::ui::EventDelegate::Add(b->onClick,
+                                       engine::ui::EventDelegate::Callback([p, go] { p->OnClick_StageToggle(go); }));
+    }
+    p->toggle_Advance->SetActive(false);
+    float sy = 20;
+    for (auto* block : {&p->CollosseumInfo, &p->FairArenaInfo, &p->AdvanceArenaInfo}) {
+        GameObject* go = Build::Child(root, "SeasonInfo");
+        go->transform()->set_localPosition({150, sy, 0});
+        auto* info = go->AddComponent<Profile_SeasonInfo>();
+        int32_t y = 0;
+        for (auto* l : {&info->label_PrevBestRanking, &info->label_PrevBestScore, &info->label_CurrentBestRanking,
+                        &info->label_CurrentBestScore, &info->label_WinTotal, &info->label_WinContinue,
+                        &info->label_ScoreTatal, &info->label_WinRate})
+            *l = Build::At(Build::Label(go, "label", "", 16), {0, static_cast<float>(y -= 18), 0});
+        go->SetActive(false);
+        *block = info;
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        GameObject* unit = Build::Child(root, "tr_MyUnit" + std::to_string(i + 1));
+        unit->transform()->set_localPosition({-300.0f + 110.0f * static_cast<float>(i), -140, 0});
+        p->tr_MyUnits.push_back(unit->transform());
+        GameObject* spell = Build::Child(root, "tr_MySkill" + std::to_string(i + 1));
+        spell->transform()->set_localPosition({-300.0f + 110.0f * static_cast<float>(i), -250, 0});
+        p->tr_MySkills.push_back(spell->transform());
+    }
+    p->CollosseumInfo->gameObject()->set_name("CollosseumInfo");
+    p->FairArenaInfo->gameObject()->set_name("FairArenaInfo");
+    p->AdvanceArenaInfo->gameObject()->set_name("AdvanceArenaInfo");
 }
 
 void BuildOwn(GameObject& root) {
@@ -111,6 +172,7 @@ void BuildOwn(GameObject& root) {
     p->btn_PortraitChange = Build::At(Build::Button(root, "btn_PortraitChange", "Portrait", p,
                                                     &UIUserInfoPopup::OnClick_PortraitIconChange, 120, 50),
                                       {-50, -200, 0})->gameObject();
+    p->btn_LockSpell = Build::At(Build::Button(root, "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
 }
 
 void BuildOther(GameObject& root) {
@@ -178,18 +240,144 @@ void UIUserInfoPopupBase<T>::ClickLeftToggle(Tab tab) {
 template <class T>
 void UIUserInfoPopupBase<T>::RecvChangeData() {
     received_.insert(asked_);
-    SetText(label_DeckName, qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
-    if (leftToggle != Tab::Advance || !totalUserProfile || !totalUserProfile->userProfileStat ||
-        totalUserProfile->userProfileStat->empty())
-        return;
-    // The final block's last stage, "chapter-stage" (the stage number follows the first five digits).
-    int32_t stage = (*totalUserProfile->userProfileStat)[0] ? (*totalUserProfile->userProfileStat)[0]->stage : 0;
+    if (leftToggle == Tab::Advance) SetAdvanceInfo();
+    SetDeckInfo(ProfileTabs::SlotModeOf(leftToggle), qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
+    // The arena tabs' season record, the others' blocks hidden.
+    const Mode mode = ProfileTabs::SlotModeOf(leftToggle);
+    const std::pair<Tab, Profile_SeasonInfo*> blocks[] = {{Tab::Collosseum, CollosseumInfo.get()},
+                                                         {Tab::FairArena, FairArenaInfo.get()},
+                                                         {Tab::AdvanceArena, AdvanceArenaInfo.get()}};
+    for (const auto& [tab, block] : blocks) {
+        if (!block) continue;
+        const auto* rank = totalUserProfile ? totalUserProfile->rankInfo.Find(mode) : nullptr;
+        const bool shown = tab == leftToggle && rank && *rank;
+        if (shown) block->SetInfo(**rank);
+        block->gameObject()->SetActive(shown);
+    }
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::Clear() {
+    for (auto* holders : {&tr_MyUnits, &tr_MySkills})
+        for (auto& holder : *holders)
+            if (engine::Transform* h = holder.get()) Util::UI::DestoryChildren(h);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetDeckInfo(Mode mode, const std::string& title) {
+    Clear();
+    SetUnitDeckInfo(mode);
+    SetSkillDeckInfo(mode);
+    SetText(label_DeckName, title);
+}
+
+namespace {
+
+// A card under the slot holder of a 1-based position (none for a position outside the holders).
+// Its click opens the content's detail popup, a screen of a later issue.
+engine::ui::UILabel* Card(std::vector<engine::Ref<engine::Transform>>& holders, int32_t pos, const std::string& name,
+                          const std::string& text, const char* detail) {
+    if (pos < 1 || static_cast<size_t>(pos) > holders.size() || !holders[static_cast<size_t>(pos - 1)]) return nullptr;
+    auto* button = Build::Button(holders[static_cast<size_t>(pos - 1)]->gameObject(), name, "", 100, 100);
+    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback([detail] {
+                                       LobbyNavigation::NotBuilt("UIUserInfoPopup card", detail);
+                                   }));
+    return Build::Label(button->gameObject(), "label_Name", text, 16);
+}
+
+}  // namespace
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (!deck || !*deck) return;
+    for (const auto& unit : (*deck)->Units) {
+        if (!unit) continue;
+        const qoDB::UnitSlotInfo& slot = unit->unitSlots;
+        const auto row = UnitDataBase::GetUnitMetaData(slot.ID);
+        const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(slot.ID);
+        Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name,
+             "the unit detail popup UIChInfoShowPopup");
+    }
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (!deck || !*deck) return;
+    for (const auto& spell : (*deck)->Skills) {
+        if (!spell) continue;
+        const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
+        Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
+             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId),
+             "the spell detail popup UISpellInfoShowPopup");
+    }
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetAdvanceInfo() {
+    if (!totalUserProfile || !totalUserProfile->userProfileStat) return;
+    const auto& blocks = *totalUserProfile->userProfileStat;
+    const auto index = static_cast<size_t>(advanceToggle);
+    const auto stat = index < blocks.size() ? blocks[index] : nullptr;
+    if (!stat) return;
+    // The last stage, "chapter-stage" (the stage number follows the first five digits).
+    int32_t stage = stat->stage;
     if (IsOwnPopup())
         if (qoTables* t = RPro::LT(); t && t->Userinfo) stage = t->Userinfo->nextNormalStoryPvEId;
     const std::string id = std::to_string(stage);
     if (id.size() > 5 && StoryDataBase::GetNormalStoryPvE(stage))
         SetText(label_LastStage, std::to_string(StoryDataBase::GetNormalStoryPvEtoKingdom(stage)) + "-" +
                                      std::to_string(std::stoi(id.substr(5))));
+    auto count = [](int32_t have, size_t total) { return std::to_string(have) + "/" + std::to_string(total); };
+    SetText(label_TotalUnitCount, count(stat->unitCount, UnitDataBase::GetTotalUnits().size()));
+    SetText(label_TotalSkillCount, count(stat->spellCount, SkillDataBase::I().GetTotalSkills(false).size()));
+    SetText(label_TotalExclusiveEquipmentCount,
+            count(stat->exclusiveEquipmentCount, EquipmentDataBase::I().GetTotalExclusiveEquipments().size()));
+    // The favourites: an item shows only for an id above 0 that has its row.
+    auto favourite = [](const engine::Ref<GameObject>& item, int32_t favId, auto nameOf) {
+        GameObject* go = item.get();
+        if (!go) return;
+        std::optional<std::string> name = favId > 0 ? nameOf(favId) : std::nullopt;
+        go->SetActive(name.has_value());
+        if (!name) return;
+        if (engine::Transform* label = go->transform()->Find("label_Name"))
+            if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(*name);
+    };
+    favourite(listItem_Unit, stat->unit, [](int32_t fav) -> std::optional<std::string> {
+        const auto row = UnitDataBase::GetUnitMetaData(fav);
+        return row ? std::optional(qoLocalization::Get(row->NameID)) : std::nullopt;
+    });
+    favourite(listItem_Symbol, stat->symbol, [](int32_t fav) -> std::optional<std::string> {
+        const auto row = SymbolDataBase::I().GetSkillSymbolData(fav);
+        return row ? std::optional(qoLocalization::Get(row->name)) : std::nullopt;
+    });
+    favourite(listItem_Spell, stat->skill, [](int32_t fav) -> std::optional<std::string> {
+        const auto row = SkillDataBase::I().GetSkillData(fav);
+        return row ? std::optional(qoLocalization::Get(row->NameID)) : std::nullopt;
+    });
+    SetSpellLock();
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::ClickAdvanceToggle(ProfileTabs::AdvanceToggleType block) {
+    advanceToggle = block;
+    SetAdvanceInfo();
+    SetText(label_CurrentToggleText, qoLocalization::Get(block == ProfileTabs::AdvanceToggleType::Accrue
+                                                             ? "Txt_AllAccrue"
+                                                             : "Txt_LastStage"));
+    Show(toggle_Advance, false);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::OnClick_StageToggle(GameObject* toggle) {
+    const auto block = ProfileTabs::BlockOfToggleName(toggle ? toggle->name() : std::string());
+    if (block != advanceToggle) ClickAdvanceToggle(block);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::OnClick_AdvanceToggleClose() {
+    Show(toggle_Advance, false);
 }
 
 template <class T>
@@ -237,8 +425,24 @@ void UIUserInfoPopup::OnClick_NickNameChange() {
     UINicknameChangePopup::Open(totalUserProfile ? totalUserProfile->nickNameChangePrice : 0);
 }
 
+void UIUserInfoPopup::SetSpellLock() {
+    const bool open = ContentLocks::IsContentOpen(EUtil::UserContents::Profile_Spell);
+    if (auto* l = label_TotalSkillCount.get()) l->gameObject()->SetActive(open);
+    Show(btn_LockSpell, !open);
+    if (GameObject* go = btn_LockSpell.get())
+        if (auto* b = go->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            engine::ui::EventDelegate::Add(b->onClick,
+                                           engine::ui::EventDelegate(this, &UIUserInfoPopup::OnClick_LockSpell));
+        }
+}
+
+void UIUserInfoPopup::OnClick_LockSpell() {
+    ContentLocks::ShowContentsLock(EUtil::UserContents::Profile_Spell);
+}
+
 void UIUserInfoPopup::OnClick_PortraitIconChange() {
-    LobbyNavigation::NotBuilt("UIUserInfoPopup.OnClick_PortraitIconChange", "the portrait grid UIChangeCharPopup");
+    UIChangeCharPopup::SetActive(true);
 }
 
 void UIUserInfoPopup::WireHooks() {

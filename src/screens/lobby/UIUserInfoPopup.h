@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/enums/BattleClientEnums.h"
 #include "engine/Ref.h"
@@ -19,6 +20,7 @@
 namespace qoDB {
 class TotalUserProfile;
 }
+class Profile_SeasonInfo;
 
 // The tabs of a profile and their battle-slot modes.
 namespace ProfileTabs {
@@ -26,6 +28,9 @@ enum class LeftToggleType : int32_t { Advance = 0, Collosseum = 1, FairArena = 2
 LeftToggleType GetLeftToggleFromSlotMode(EUtil::BattleSlotMode mode);
 EUtil::BattleSlotMode SlotModeOf(LeftToggleType tab);
 LeftToggleType TabOfToggleName(std::string_view name);
+// The statistics blocks of the first tab: final ("Toggle01_00") and accrued ("Toggle01_01").
+enum class AdvanceToggleType : int32_t { Final = 0, Accrue = 1 };
+AdvanceToggleType BlockOfToggleName(std::string_view name);
 const char* DeckTitleKey(LeftToggleType tab);
 // The nickname a profile shows: guest names ("play_...") read as the summoner text; other
 // players' mark-up is escaped.
@@ -41,7 +46,16 @@ public:
     engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
         label_CurrentToggleText, label_LastStage, label_DeckName;
     engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
+    // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
+    // with a "label_Name" child).
+    engine::Ref<engine::ui::UILabel> label_TotalUnitCount, label_TotalSkillCount, label_TotalExclusiveEquipmentCount;
+    engine::Ref<engine::GameObject> listItem_Unit, listItem_Symbol, listItem_Spell, toggle_Advance;
+    // The deck's slot holders (index = position - 1): a unit card and a spell card per slot.
+    std::vector<engine::Ref<engine::Transform>> tr_MyUnits, tr_MySkills;
+    // The season records of the three arena tabs.
+    engine::Ref<Profile_SeasonInfo> CollosseumInfo, FairArenaInfo, AdvanceArenaInfo;
     Tab leftToggle = Tab::Advance;
+    ProfileTabs::AdvanceToggleType advanceToggle = ProfileTabs::AdvanceToggleType::Final;
     Profile totalUserProfile;
     const Profile& TotalUserProfile() const { return totalUserProfile; }
 
@@ -52,6 +66,14 @@ public:
     void RecvChangeData();
     EUtil::BattleSlotMode GetCurentBattleSlotMode() const { return ProfileTabs::SlotModeOf(leftToggle); }
     void OnClick_LeftToggle(engine::GameObject* toggle);
+    void SetAdvanceInfo();
+    void SetDeckInfo(EUtil::BattleSlotMode mode, const std::string& title);
+    void SetUnitDeckInfo(EUtil::BattleSlotMode mode);
+    void SetSkillDeckInfo(EUtil::BattleSlotMode mode);
+    void Clear();
+    void ClickAdvanceToggle(ProfileTabs::AdvanceToggleType block);
+    void OnClick_StageToggle(engine::GameObject* toggle);
+    void OnClick_AdvanceToggleClose();
     void OnClick_Exit() { UIPopupBase<T>::SetActive(false); }
 
 protected:
@@ -60,12 +82,14 @@ protected:
     EUtil::BattleSlotMode asked_ = EUtil::BattleSlotMode::MainStory;
     void SetCommonInfo();
     virtual bool IsOwnPopup() const = 0;
+    // The own popup hides the spell count behind a lock while the spell profile is closed.
+    virtual void SetSpellLock() {}
 };
 
 class UIUserInfoPopup : public UIUserInfoPopupBase<UIUserInfoPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIUserInfoPopup"};
-    engine::Ref<engine::GameObject> btn_NickNameChange, btn_PortraitChange;
+    engine::Ref<engine::GameObject> btn_NickNameChange, btn_PortraitChange, btn_LockSpell;
 
     void Initialize(Profile profile, EUtil::BattleSlotMode mode, bool portraitChange);
     void SetUserInfo();
@@ -74,12 +98,14 @@ public:
     void SetChangeNickName(const std::string& name);
     void OnClick_NickNameChange();
     void OnClick_PortraitIconChange();
+    void OnClick_LockSpell();
 
     // Connects the profile, portrait and nickname replies to the two popups.
     static void WireHooks();
 
 protected:
     bool IsOwnPopup() const override { return true; }
+    void SetSpellLock() override;
 };
 
 class UIUserInfoShowPopup : public UIUserInfoPopupBase<UIUserInfoShowPopup> {

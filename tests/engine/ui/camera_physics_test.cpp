@@ -102,5 +102,24 @@ TEST_F(CameraPhysicsTest, RootScalingFollowsTheScreen) {
     EXPECT_EQ(root_->activeScaling(), UIRoot::Scaling::Constrained);
 }
 
+TEST_F(CameraPhysicsTest, IgnoredCollisionPairsHoldEitherWayUntilLiftedOrDestroyed) {
+    GameObject* go = GameObject::Create("pair");
+    auto* a = go->AddComponent<BoxCollider>();
+    auto* b = GameObject::Create("b")->AddComponent<BoxCollider>();
+    auto* c = GameObject::Create("c")->AddComponent<BoxCollider>();
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, b));
+    Physics::IgnoreCollision(a, b);
+    Physics::IgnoreCollision(a, b);  // once is enough
+    EXPECT_TRUE(Physics::GetIgnoreCollision(b, a));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, c));
+    Physics::IgnoreCollision(b, a, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, b));
+    Physics::IgnoreCollision(a, nullptr);  // nothing to pair
+    Physics::IgnoreCollision(c, b);
+    Object::DestroyImmediate(c->gameObject());
+    Physics::IgnoreCollision(a, b);  // a later call drops the destroyed one's pairs
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, b));
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -30,6 +30,7 @@ const state = {
     asked: [],
     invites: [{user: player(900021, 'Esme', true)}],
     deletes: 0,
+    guildInvited: [],
 };
 
 function info() {
@@ -122,11 +123,30 @@ module.exports = {
             const user = payload.userId === 700001 ? player(700001, 'FixturePlayer', true) : friend && friend.user;
             if (!user) return refuse(ctx, 'lobby:getProfile', 'no such player', 1704);
             const stat = {stage: 1010003, unit: 0, skill: 0, symbol: 0, counts: [3, 2, 0]};
-            const data = {mode: payload.mode, user, changePrice: 300};
+            const data = {mode: payload.mode, user, changePrice: 300,
+                deck: {skillSymbolId: 1, units: [{pos: 2, unit: 1001, grade: 0, level: 12, equip: []}],
+                    skills: [{skillId: 301, pos: 1, grade: 0, level: 1}]}};
             if (payload.mode === 10) data.stats = [stat, stat];
             else data.rank = {infos: [0, 0, 0, 0], winTotal: 0, winContinue: 0, winRate: 0, scoreTotal: 0};
             ctx.report({ev: 'profile', userId: payload.userId, mode: payload.mode});
             return ctx.fixtures.expand({res: 0, data}, {});
+        },
+        // "lobby:portraitChange" {"userId", "portrait"}: only the player's own portrait changes.
+        'lobby:portraitChange': (payload, ctx) => {
+            if (!isObject(payload) || payload.userId !== 700001 || !isId(payload.portrait))
+                return refuse(ctx, 'lobby:portraitChange', 'the own userId and a portrait (numbers) are needed');
+            ctx.report({ev: 'portrait', portrait: payload.portrait});
+            return {res: 0, data: {portrait: payload.portrait}};
+        },
+        // "guild:invite" {"inviteUserId"}: a player the channel knows, not yet asked.
+        'guild:invite': (payload, ctx) => {
+            if (!isObject(payload) || !isId(payload.inviteUserId) || Object.keys(payload).length !== 1)
+                return refuse(ctx, 'guild:invite', 'inviteUserId (a number) alone is needed');
+            if (state.guildInvited.includes(payload.inviteUserId))
+                return refuse(ctx, 'guild:invite', 'invited already');
+            state.guildInvited.push(payload.inviteUserId);
+            ctx.report({ev: 'guildInvite', inviteUserId: payload.inviteUserId});
+            return {res: 0, data: {inviteUserId: payload.inviteUserId}};
         },
         'chat:blockList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'chat:blockList', 'the request is not an empty object');

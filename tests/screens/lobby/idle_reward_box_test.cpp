@@ -4,14 +4,19 @@
 
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "core/CFunc.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/ItemTables.h"
+#include "data/UserDataBase.h"
 #include "engine/Physics.h"
 #include "net/SocketIOEvent.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/UIChestUpgradePopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
-#include "core/CFunc.h"
 
 namespace {
 
@@ -125,9 +130,6 @@ TEST_F(IdleRewardBoxTest, ConditionsOfTheNextLevel) {
 }
 
 }  // namespace
-
-#include "screens/lobby/UIChestUpgradePopup.h"
-#include "screens/lobby/UIHud_Lobby.h"
 
 namespace {
 
@@ -251,6 +253,51 @@ TEST_F(ChestTest, TheLastLevelClosesThePopupAndABadLevelChangesNothing) {
     Frame();
     EXPECT_EQ(t->Userinfo->AutoBattleLevel, 3);
     EXPECT_FALSE(UIChestUpgradePopup::GetActive());
+}
+
+}  // namespace
+
+namespace {
+
+// During its tutorial the box opens full with the step's reward group and tells the tutorial,
+// without a request; without a running step nothing opens.
+TEST_F(IdleRewardBoxTest, TheTutorialBoxShowsTheStepsRewardsFullAndTellsTheTutorial) {
+    UserDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"tutorialSequence": [
+        {"id": 5, "startOption": 0, "param": 0, "startCondition": 0, "prefab": "", "rewardGroupId": 77}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 77, "itemType": 1, "itemId": 1, "freeAmount": 500, "paidAmount": 0},
+        {"rewardGroupId": 78, "itemType": 2, "itemId": 2, "freeAmount": 9, "paidAmount": 0},
+        {"rewardGroupId": 77, "itemType": 2, "itemId": 2, "freeAmount": 30, "paidAmount": 5}]})"));
+    struct Reset {
+        ~Reset() {
+            UserDataBase::ResetInstanceForTests();
+            ItemDataBase::ResetInstanceForTests();
+            SocketRequestHooks::Get().currentTutorialId = nullptr;
+            SocketRequestHooks::Get().tutorialWaitAction = nullptr;
+        }
+    } reset;
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    std::vector<int32_t> waits;
+    SocketRequestHooks::Get().tutorialWaitAction = [&](int32_t action) { waits.push_back(action); };
+
+    hud->OnClick_TutorialBox();  // no running step
+    EXPECT_FALSE(UIMessagePopup::GetActive());
+    EXPECT_TRUE(waits.empty());
+
+    SocketRequestHooks::Get().currentTutorialId = [] { return std::optional<int32_t>(5); };
+    hud->OnClick_TutorialBox();
+    Frame();
+    ASSERT_TRUE(UIMessagePopup::GetActive());
+    UIMessagePopup* box = UIMessagePopup::GetInst();
+    EXPECT_EQ(box->nTime, 43200);
+    ASSERT_EQ(box->GoosRewards.size(), 2u);
+    EXPECT_EQ(box->GoosRewards[0]->ItemID, 1);
+    EXPECT_EQ(box->GoosRewards[0]->FreeAmount, 500);
+    EXPECT_EQ(box->GoosRewards[1]->FreeAmount, 35);  // the row's whole amount
+    EXPECT_EQ(waits, std::vector<int32_t>{510});
+    for (const auto& e : socket->savedEmits) EXPECT_EQ(e.ev.rfind("autoReward:", 0), std::string::npos) << e.ev;
 }
 
 }  // namespace

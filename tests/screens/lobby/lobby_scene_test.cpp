@@ -13,19 +13,20 @@
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
-#include "net/SocketManager.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
+#include "engine/Triggers.h"
 #include "net/ChatManager.h"
+#include "net/SocketManager.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
+#include "state/UserDeckSlot.h"
 #include "ui/widgets/UIRandom.h"
 
 namespace {
@@ -255,3 +256,62 @@ TEST_F(LobbyTickerTest, TheChatStoreFeedsTheHudTicker) {
 
 }  // namespace
 
+namespace {
+
+std::string ShaderOf(CharBody* body) {
+    auto* r = body->gameObject()->GetComponentInChildren<engine::Renderer>(true);
+    return r && r->material() ? r->material()->name : std::string();
+}
+
+TEST_F(LobbySceneTest, ShaderSwapsSingleOutOneDeckUnitOrTheMonsters) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    ASSERT_EQ(mgr->PlayerList().size(), 2u);
+    ASSERT_FALSE(mgr->MonsterList().empty());
+    CharBody* sai = mgr->PlayerList()[0].get();
+    CharBody* other = mgr->PlayerList()[1].get();
+    mgr->CharShaderChange("Ch_1001");
+    EXPECT_EQ(ShaderOf(sai), LobbyManager::kToonShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kTransparentShader);
+    auto* r = other->gameObject()->GetComponentInChildren<engine::Renderer>(true);
+    EXPECT_FLOAT_EQ(r->material()->GetVector("_Color").w, 0.4f);
+
+    mgr->MobShaderChange(true);
+    for (const auto& m : mgr->MonsterList()) EXPECT_EQ(ShaderOf(m.mob.get()), LobbyManager::kTransparentShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kTransparentShader) << "deck units keep theirs";
+    mgr->MobShaderChange(false);
+    for (const auto& m : mgr->MonsterList()) EXPECT_EQ(ShaderOf(m.mob.get()), LobbyManager::kToonShader);
+    EXPECT_EQ(ShaderOf(other), LobbyManager::kToonShader);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbySceneTest, PlacedCharactersIgnoreTheFloorAndTheirOwnSide) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr && mgr->FloorBoxCollider);
+    RunFrames(2);
+    ASSERT_EQ(mgr->PlayerList().size(), 2u);
+    ASSERT_GE(mgr->MonsterList().size(), 2u);
+    auto sphere = [](CharBody* b) { return b->cR->GetComponent<engine::SphereCollider>(); };
+    CharBody* a = mgr->PlayerList()[0].get();
+    CharBody* b = mgr->PlayerList()[1].get();
+    CharBody* m0 = mgr->MonsterList()[0].mob.get();
+    CharBody* m1 = mgr->MonsterList()[1].mob.get();
+    using engine::Physics;
+    for (CharBody* c : {a, b, m0, m1}) EXPECT_TRUE(Physics::GetIgnoreCollision(mgr->FloorBoxCollider.get(), sphere(c)));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a->controller.get(), b->controller.get()));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(sphere(b), sphere(a)));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(m1->controller.get(), m0->controller.get()));
+    // The deck stood before any monster: the sides are not excluded from each other.
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a->controller.get(), m0->controller.get()));
+}
+
+}  // namespace

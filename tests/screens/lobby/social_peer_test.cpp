@@ -11,12 +11,15 @@
 #include "engine/ui/UILabel.h"
 #include "net/ChatRequests.h"
 #include "net/FriendRequests.h"
+#include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "state/ItemInfo.h"
 #include "state/SocialRecords.h"
+#include "state/Unitinfo.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -116,10 +119,59 @@ TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     UIUserInfoPopup* p = UIUserInfoPopup::GetInst();
     PumpUntil([] { return !UILoadingPopup::GetActive(); });
     EXPECT_EQ(p->label_NickName->text(), "FixturePlayer");
+    // The reply's deck: the unit on its position's holder, the spell on its own.
+    ASSERT_EQ(p->tr_MyUnits.size(), 5u);
+    EXPECT_EQ(p->tr_MyUnits[0]->childCount(), 0);
+    ASSERT_EQ(p->tr_MyUnits[1]->childCount(), 1);
+    EXPECT_EQ(p->tr_MyUnits[1]->GetChild(0)->gameObject()->name(), "1001");
+    ASSERT_EQ(p->tr_MySkills[0]->childCount(), 1);
+    EXPECT_EQ(p->tr_MySkills[0]->GetChild(0)->gameObject()->name(), "301");
     ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
     EXPECT_EQ(Reports("profile", 1), 1);
+}
+
+TEST_F(SocialPeerTest, ThePortraitGridSavesTheChosenPortraitThroughTheServer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIUserInfoPopup::WireHooks();
+    t->Userinfo->Portrait = 501;
+    t->Units.push_back(std::make_shared<qoDB::Unitinfo>());  // no unit row here: not offered
+    for (int32_t id : {501, 502}) {
+        auto c = std::make_shared<qoDB::CostumeInfo>();
+        c->CostumeId = id;
+        t->Costumes.push_back(c);
+    }
+    manager->SendGetProfile(kUser, SocketManager::SendUserType::UserInfo,
+                            static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), true);
+    ASSERT_TRUE(PumpUntil([] { return UIChangeCharPopup::GetActive(); })) << "the portrait grid did not open";
+    Frame();
+    UIChangeCharPopup* grid = UIChangeCharPopup::GetInst();
+    const auto rows = grid->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(grid->SelectUnitId, 501);
+    EXPECT_TRUE(rows[0]->obj_Select->activeSelf());
+    grid->OnClick_Icon(rows[1]->gameObject());
+    EXPECT_FALSE(rows[0]->obj_Select->activeSelf());
+    EXPECT_TRUE(rows[1]->obj_Select->activeSelf());
+    grid->OnClick_Save();
+    ASSERT_TRUE(PumpUntil([&] { return t->Userinfo->Portrait == 502; })) << "the reply did not store the portrait";
+    EXPECT_FALSE(UIChangeCharPopup::GetActive());
+    EXPECT_EQ(Reports("portrait", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
+}
+
+TEST_F(SocialPeerTest, TheChatProfilePanelInvitesItsPlayerToTheGuild) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ChatRequests::SendChatBlockList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UIChat_Popup::GetActive(); })) << "the chat screen did not open";
+    UIChat_Popup* p = UIChat_Popup::GetInst();
+    p->selectUserId = 900001;
+    p->OnClick_GuildInvite();
+    ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); })) << "no answer to the invitation";
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
+    EXPECT_EQ(Reports("guildInvite", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
 }
 
 }  // namespace

@@ -2,27 +2,36 @@
 // requests they send recorded by the socket manager.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LobbyTestSupport.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/ReplayDownload.h"
+#include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
-#include "screens/lobby/CommunityRows.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatManager.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
+#include "screens/lobby/ChatDetailPanels.h"
+#include "screens/lobby/CommunityRows.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
-#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -305,6 +314,60 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
 }
 
+TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 900001;
+    auto final = std::make_shared<qoDB::UserProfileStatInfo>();
+    final->unitCount = 3;
+    final->spellCount = 2;
+    auto accrued = std::make_shared<qoDB::UserProfileStatInfo>();
+    accrued->unitCount = 9;
+    accrued->exclusiveEquipmentCount = 7;
+    accrued->unit = 5555;  // no unit row: the favourite stays hidden
+    profile->userProfileStat = std::vector<std::shared_ptr<qoDB::UserProfileStatInfo>>{final, accrued};
+    auto rank = std::make_shared<qoDB::UserProfileRankInfo>();
+    rank->winTotal = 12;
+    rank->winRate = 40;
+    profile->rankInfo.Set(EUtil::BattleSlotMode::AdvanceArena, rank);
+
+    UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
+    ASSERT_TRUE(other);
+    other->Initialize(profile, EUtil::BattleSlotMode::AdvanceArena);
+    // The advance arena's season record shows; the other arenas' blocks stay hidden.
+    EXPECT_TRUE(other->AdvanceArenaInfo->gameObject()->activeSelf());
+    EXPECT_FALSE(other->CollosseumInfo->gameObject()->activeSelf());
+    EXPECT_EQ(other->AdvanceArenaInfo->label_WinTotal->text(), "12");
+    EXPECT_EQ(other->AdvanceArenaInfo->label_WinRate->text(), "40%");
+    EXPECT_EQ(other->AdvanceArenaInfo->label_PrevBestRanking->text(), "Txt_Rank_None");
+
+    // The first tab: the final block, then the accrued one by its toggle.
+    other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
+    other->RecvChangeData();  // as the reply of the main story's request does
+    EXPECT_FALSE(other->AdvanceArenaInfo->gameObject()->activeSelf());
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "3/0");
+    EXPECT_EQ(other->label_TotalSkillCount->text(), "2/0");
+    other->OnClick_StageToggle(engine::ui::UIDriver::Find(other->gameObject(), "toggle_Advance/Toggle01_01"));
+    EXPECT_EQ(other->advanceToggle, ProfileTabs::AdvanceToggleType::Accrue);
+    EXPECT_EQ(other->label_CurrentToggleText->text(), "Txt_AllAccrue");
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "9/0");
+    EXPECT_EQ(other->label_TotalExclusiveEquipmentCount->text(), "7/0");
+    EXPECT_FALSE(other->listItem_Unit->activeSelf());
+    // Another player's spell count always shows.
+    EXPECT_TRUE(other->label_TotalSkillCount->gameObject()->activeSelf());
+    UIUserInfoShowPopup::SetActive(false);
+    Frame();
+
+    // The own popup hides the spell count behind the lock while the spell profile is closed.
+    profile->user->userId = 700001;
+    UIUserInfoPopup* own = UIUserInfoPopup::Inst();
+    ASSERT_TRUE(own);
+    own->Initialize(profile, EUtil::BattleSlotMode::MainStory, false);
+    const bool open = ContentLocks::IsContentOpen(EUtil::UserContents::Profile_Spell);
+    EXPECT_EQ(own->label_TotalSkillCount->gameObject()->activeSelf(), open);
+    EXPECT_EQ(own->btn_LockSpell->activeSelf(), !open);
+}
+
 TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
     AcquisitionRouteDataBase::ResetInstanceForTests();
     AcquisitionRouteDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"acquisitionRoute": [
@@ -388,6 +451,104 @@ TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
                                SocketJSONObject::Create(R"({"type": 70, "dt": "2026-01-01 00:00:00", "info": {"targetId": 900001, )" + user + "}}"));
     EXPECT_EQ(p->uTable->transform()->childCount(), 1);
     EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Three sends of one text within three seconds block sending for a minute, from either box; a
+// different text in between starts the count over.
+TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
+    struct Case {
+        bool privateBox;
+        std::vector<std::string> texts;
+        bool blocked;
+    };
+    const Case cases[] = {{false, {"a", "a", "a"}, true},
+                          {true, {"a", "a", "a"}, true},
+                          {false, {"a", "a", "b", "a"}, false},
+                          {true, {"a", "b", "a", "b"}, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        ASSERT_TRUE(hud);
+        UIChat_Popup* p = OpenChat();
+        ASSERT_TRUE(p);
+        p->privateTargetId = 900002;
+        for (const std::string& text : c.texts) {
+            if (c.privateBox) {
+                p->uPrivateMessage->set_value(text);
+                p->OnPrivateSubmit();
+            } else {
+                p->uMessage->set_value(text);
+                p->OnSubmit();
+            }
+            RunFrames(2, 0.1);
+        }
+        EXPECT_EQ(hud->IsChatNotInput, c.blocked) << c.privateBox << " " << c.texts.size();
+        UIChat_Popup::SetActive(false);
+        engine::Object::Destroy(hud->gameObject());
+        Frame();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+SocketJSONObject::Ptr UnitTable() {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+// Each link kind opens its own panel (and only that one) with the shared content.
+TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
+    UnitDataBase::I().InitDataTable(UnitTable());
+    struct Reset {
+        ~Reset() { UnitDataBase::ResetInstanceForTests(); }
+    } reset;
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p && p->details);
+    ChatDetailPanels* d = p->details.get();
+    enum Panel { Unit, Spell, Item };
+    const std::pair<MT, Panel> cases[] = {
+        {MT::GET_UNIT, Unit},   {MT::SHARE_UNIT_CHANNEL, Unit},   {MT::SHARE_UNIT_GUILD, Unit},
+        {MT::GET_SKILL, Spell}, {MT::SHARE_SKILL_CHANNEL, Spell}, {MT::SHARE_SKILL_GUILD, Spell},
+        {MT::GET_ITEM, Item},   {MT::SHARE_ITEM_CHANNEL, Item},   {MT::SHARE_ITEM_GUILD, Item}};
+    for (const auto& [kind, panel] : cases) {
+        ChatMessage m = Line(kind);
+        m.info.pUnit.unitId = 1001;
+        m.info.pSkill.skillId = 301;
+        m.info.pItem.itemId = 4242;
+        p->AddUIMessage(m);
+        engine::Transform* table = p->uTable->transform();
+        auto* row = table->GetChild(table->childCount() - 1)->gameObject()->GetComponent<UIListItem_Chat_Click>();
+        ASSERT_TRUE(row) << static_cast<int>(kind);
+        engine::ui::EventDelegate::Execute(row->gCollider->GetComponent<engine::ui::UIButton>()->onClick);
+        EXPECT_EQ(d->gChInfo->activeSelf(), panel == Unit) << static_cast<int>(kind);
+        EXPECT_EQ(d->gSpellInfo->activeSelf(), panel == Spell) << static_cast<int>(kind);
+        EXPECT_EQ(d->gItemInfo->activeSelf(), panel == Item) << static_cast<int>(kind);
+    }
+    ASSERT_TRUE(d->selectUnit && d->selectItem && d->selectSpell);
+    EXPECT_EQ(d->selectUnit->unitId, 1001);
+    EXPECT_EQ(d->label_ChName->text(), "Dat_Unit_1001");
+    // An item without its equipment row names itself by id and shows no values.
+    EXPECT_EQ(d->label_ItemName->text(), "#4242");
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetItemInfo equipData null equipmentId : 4242"));
+    // The panels' exits, and the profile panel closes them all.
+    d->OnClick_ItemExit();
+    EXPECT_FALSE(d->gItemInfo->activeSelf());
+    d->OnClick_ChannelUnit(*d->selectUnit);
+    ChatMessage other = Line(MT::CHANNEL_USER);
+    p->AddUIMessage(other);
+    engine::Transform* table = p->uTable->transform();
+    auto* otherRow = table->GetChild(table->childCount() - 1)->gameObject()->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(otherRow);
+    p->OnClick_User(otherRow);
+    EXPECT_FALSE(d->gChInfo->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "screens/lobby/ChatDetailPanels.h"
+
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "data/CostumeDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/EquipmentItem.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "ui/framework/UI.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
+    if (auto* label = l.get()) label->set_text(text);
+}
+
+void Show(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+
+std::string WholeNumber(float value) {
+    return base::CsFormat::Format("{0}", static_cast<int64_t>(std::floor(value)));
+}
+
+GameObject* Panel(GameObject& root, const char* name, ChatDetailPanels* p, void (ChatDetailPanels::*detail)(),
+                  void (ChatDetailPanels::*exit)()) {
+    GameObject* go = Build::Child(&root, name);
+    Build::At(Build::Button(go, "btn_Detail", "Detail", p, detail, 120, 50), {-70, -120, 0});
+    Build::At(Build::Button(go, "btn_Exit", "X", p, exit, 50, 50), {160, 140, 0});
+    go->SetActive(false);
+    return go;
+}
+
+engine::Ref<engine::ui::UILabel> Line(GameObject* panel, const char* name, float y) {
+    return Build::At(Build::Label(panel, name, "", 18), {0, y, 0});
+}
+
+}  // namespace
+
+ChatDetailPanels* ChatDetailPanels::Build(GameObject& root) {
+    auto* p = root.AddComponent<ChatDetailPanels>();
+    using P = ChatDetailPanels;
+    GameObject* ch = Panel(root, "gChInfo", p, &P::OnClick_DetailChInfo, &P::OnClick_ChExit);
+    p->gChInfo = ch;
+    p->tex_ChIcon = Build::At(Build::Texture(ch, "tex_ChIcon", 120, 120, 2), {-100, 60, 0});
+    p->label_ChName = Line(ch, "label_ChName", 100);
+    p->label_ChDesc = Line(ch, "label_ChDesc", 70);
+    p->label_ChAtk = Line(ch, "label_ChAtk", 40);
+    p->label_ChHp = Line(ch, "label_ChHp", 10);
+    GameObject* item = Panel(root, "gItemInfo", p, &P::OnClick_ItemInfoDetail, &P::OnClick_ItemExit);
+    p->gItemInfo = item;
+    p->label_ItemName = Line(item, "label_ItemName", 100);
+    p->label_ItemAtk = Line(item, "label_ItemAtk", 70);
+    p->label_ItemHp = Line(item, "label_ItemHp", 40);
+    GameObject* spell = Panel(root, "gSpellInfo", p, &P::OnClick_SpellInfoDetail, &P::OnClick_SpellExit);
+    p->gSpellInfo = spell;
+    p->label_SpellName = Line(spell, "label_SpellName", 100);
+    p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 70);
+    p->label_SpellType = Line(spell, "label_SpellType", 40);
+    return p;
+}
+
+void ChatDetailPanels::HideAll() {
+    Show(gChInfo, false);
+    Show(gItemInfo, false);
+    Show(gSpellInfo, false);
+}
+
+// ---- the unit ------------------------------------------------------------------------------------------------
+
+void ChatDetailPanels::OnClick_ChannelUnit(const GET_UNIT& unit) {
+    selectUnit = unit;
+    SetChStat(unit);
+    Show(gChInfo, true);
+}
+
+void ChatDetailPanels::SetChStat(const GET_UNIT& unit) {
+    const auto row = UnitDataBase::GetUnitMetaData(unit.unitId);
+    std::string icon = row ? row->Icon : std::string();
+    if (unit.costumeId > 0)
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(unit.costumeId); costume && !costume->Icon.empty())
+            icon = costume->Icon;
+    icon += "_L";
+    engine::TexturePtr texture = UI::LoadTexture("icon", icon);
+    if (!texture) Debug::Log("textureName = >" + icon, DLogType::Log);
+    if (auto* tex = tex_ChIcon.get()) tex->mainTexture = texture;
+    if (!row) return;
+    SetText(label_ChName, qoLocalization::Get(row->NameID));
+    std::string desc = qoLocalization::Get(row->DescID);
+    if (unit.costumeId > 0)
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(unit.costumeId))
+            desc = qoLocalization::Get(costume->Desc);
+    if (!desc.empty()) SetText(label_ChDesc, desc);
+    if (const auto stat = UnitStat::GetStatValue(unit.unitId, false, 1, 0, 0, 1.0f, 1.0f)) {
+        SetText(label_ChAtk, WholeNumber(stat->AP()));
+        SetText(label_ChHp, WholeNumber(stat->HP()));
+    }
+}
+
+void ChatDetailPanels::OnClick_DetailChInfo() {
+    if (!selectUnit) return;
+    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_DetailChInfo", "the unit detail popup UIChInfoShowPopup");
+}
+
+void ChatDetailPanels::OnClick_ChExit() {
+    Show(gChInfo, false);
+}
+
+// ---- the equipment item ------------------------------------------------------------------------------------------
+
+void ChatDetailPanels::OnClick_ItemInfo(const GET_ITEM& item) {
+    selectItem = item;
+    SetItemInfo(item);
+    Show(gItemInfo, true);
+}
+
+void ChatDetailPanels::SetItemInfo(const GET_ITEM& item) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.itemId);
+    SetText(label_ItemName, row ? qoLocalization::Get(row->NameID) : "#" + std::to_string(item.itemId));
+    if (!row) {
+        Debug::Log("SetItemInfo equipData null equipmentId : " + std::to_string(item.itemId), DLogType::UI);
+        return;
+    }
+    if (row->Type == EUtil::EquipmentType::Attack || row->Type == EUtil::EquipmentType::Defense) {
+        // The added options on a zero base leave only their fixed values.
+        qoDB::EquipmentItem equip;
+        equip.EquipmentID = item.itemId;
+        equip.grade = item.grade;
+        equip.option = item.options.value_or(std::vector<int32_t>{});
+        const qoDB::StatInfo fixed = UnitStat::GetEquipAddOptionStat(&equip, 0.0f, 0.0f);
+        SetText(label_ItemAtk, WholeNumber(row->GetAP() / 100.0f + fixed.AP()));
+        SetText(label_ItemHp, WholeNumber(row->GetHP() / 100.0f + fixed.HP()));
+        return;
+    }
+    SetText(label_ItemAtk, base::CsFormat::Format("{0}%", row->GetAPRate(false) / 100.0f));
+    SetText(label_ItemHp, base::CsFormat::Format("{0}%", row->GetHPRate(false) / 100.0f));
+}
+
+void ChatDetailPanels::OnClick_ItemInfoDetail() {
+    if (!selectItem) return;
+    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_ItemInfoDetail", "the equipment detail popup UIItemInfoPopup_Simple");
+}
+
+void ChatDetailPanels::OnClick_ItemExit() {
+    Show(gItemInfo, false);
+}
+
+// ---- the spell -------------------------------------------------------------------------------------------------
+
+void ChatDetailPanels::OnClick_SpellInfo(const GET_SKILL& spell) {
+    selectSpell = spell;
+    SetSpellInfo(spell);
+    Show(gSpellInfo, true);
+}
+
+void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
+    const auto row = SkillDataBase::I().GetSkillData(spell.skillId);
+    if (!row) return;
+    SetText(label_SpellName, qoLocalization::Get(row->NameID));
+    SetSkillSymbol(row->UseUnitID);
+    std::string typeKey = row->TypeIconName;
+    if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
+    SetText(label_SpellType, qoLocalization::Get(typeKey));
+}
+
+void ChatDetailPanels::SetSkillSymbol(int32_t symbolId) {
+    const auto symbol = SymbolDataBase::I().GetSkillSymbolData(symbolId);
+    SetText(label_SpellSymbol, symbol ? qoLocalization::Get(symbol->name) : std::string());
+}
+
+void ChatDetailPanels::OnClick_SpellInfoDetail() {
+    if (!selectSpell) return;
+    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_SpellInfoDetail", "the spell detail popup UISpellInfoShowPopup");
+}
+
+void ChatDetailPanels::OnClick_SpellExit() {
+    Show(gSpellInfo, false);
+}

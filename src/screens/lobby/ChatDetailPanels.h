@@ -1,0 +1,49 @@
+// The chat screen's detail panels: a link line of a shared or acquired unit, equipment item or
+// spell opens its panel with the content's name, picture and main values; the panel's detail
+// button leads to the content's full detail popup.
+//
+// Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "net/ChatManager.h"
+
+class ChatDetailPanels : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> gChInfo, gItemInfo, gSpellInfo;
+    // Unit panel.
+    engine::Ref<engine::ui::UITexture> tex_ChIcon;
+    engine::Ref<engine::ui::UILabel> label_ChName, label_ChDesc, label_ChAtk, label_ChHp;
+    // Equipment panel.
+    engine::Ref<engine::ui::UILabel> label_ItemName, label_ItemAtk, label_ItemHp;
+    // Spell panel.
+    engine::Ref<engine::ui::UILabel> label_SpellName, label_SpellSymbol, label_SpellType;
+
+    std::optional<GET_UNIT> selectUnit;
+    std::optional<GET_ITEM> selectItem;
+    std::optional<GET_SKILL> selectSpell;
+
+    // The three panels under the chat screen's root, hidden.
+    static ChatDetailPanels* Build(engine::GameObject& root);
+
+    void HideAll();
+    void OnClick_ChannelUnit(const GET_UNIT& unit);
+    void SetChStat(const GET_UNIT& unit);
+    void OnClick_DetailChInfo();
+    void OnClick_ChExit();
+    void OnClick_ItemInfo(const GET_ITEM& item);
+    void SetItemInfo(const GET_ITEM& item);
+    void OnClick_ItemInfoDetail();
+    void OnClick_ItemExit();
+    void OnClick_SpellInfo(const GET_SKILL& spell);
+    void SetSpellInfo(const GET_SKILL& spell);
+    void SetSkillSymbol(int32_t symbolId);
+    void OnClick_SpellInfoDetail();
+    void OnClick_SpellExit();
+};

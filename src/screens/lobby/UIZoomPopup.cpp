@@ -1,0 +1,132 @@
+#include "screens/lobby/UIZoomPopup.h"
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "data/CostumeDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/UnitDataBase.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "presentation/ZoomCameras.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/Anim_UV.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+constexpr int32_t kZoomLayer = 21;
+
+void BuildZoomPopup(GameObject& root) {
+    auto* p = root.AddComponent<UIZoomPopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 10;  // the back key closes the view
+    GameObject* view = GameObject::Create("cam_Expand", root.transform());
+    p->cam_Expand = view->AddComponent<engine::Camera>();
+    p->cam_Expand->orthographic = true;
+    view->AddComponent<ExpandCamera>()->_expandCamera = p->cam_Expand;
+    p->tex_Bg = Build::Texture(&root, "tex_Bg", 1280, 720, 0);
+    p->tr_Character = GameObject::Create("tr_Character", root.transform())->transform();
+    GameObject* buttons = Build::Child(&root, "tBtnSize");
+    p->tBtnSize = buttons->transform();
+    Build::At(Build::Button(buttons, "btn_ZoomOut", "X", p, &UIZoomPopup::OnClick_ZoomOut, 60, 60), {580, 300, 0});
+    Build::At(Build::Button(buttons, "btn_Rot", "Turn", p, &UIZoomPopup::OnClick_Rot, 100, 60), {560, -300, 0});
+    Build::At(Build::Button(&root, "btn_Enter", "", p, &UIZoomPopup::OnClick_Enter, 400, 600), {0, 0, 0});
+}
+
+[[maybe_unused]] const bool kTemplate = [] {
+    engine::Templates::Register(std::string(UIZoomPopup::kTemplate), BuildZoomPopup);
+    return true;
+}();
+
+// The unit's skeletal model with the costume of the given id (0: its own).
+GameObject* LoadUnitModel(int32_t unitID, int32_t costumeId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitID);
+    if (!row) return nullptr;
+    std::string mesh = row->MeshName;
+    if (costumeId > 0)
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(costumeId)) mesh = costume->MeshName;
+    for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_", at)) mesh.erase(at, 3);
+    if (mesh.empty()) return nullptr;
+    if (engine::Templates::Has("spine/" + mesh)) return engine::Object::Instantiate("spine/" + mesh);
+    return ResourceLoader::LoadInst("spine", mesh);
+}
+
+}  // namespace
+
+void UIZoomPopup::SetActive(bool active) {
+    if (active) {
+        if (s_inst) return;
+        GameObject* go = engine::Object::Instantiate(std::string(kTemplate));
+        if (!go) return;
+        go->set_name("UIZoomPopup");
+        go->transform()->set_localPosition(engine::Vector3::zero());
+        s_inst = go->GetComponent<UIZoomPopup>();
+        return;
+    }
+    if (UIZoomPopup* p = s_inst.get()) {
+        p->gameObject()->SetActive(false);
+        engine::Object::Destroy(p->gameObject());
+    }
+    s_inst.reset();
+}
+
+bool UIZoomPopup::GetActive() {
+    UIZoomPopup* p = s_inst.get();
+    return p && p->gameObject()->activeInHierarchy();
+}
+
+void UIZoomPopup::SetEnable(bool flag) {
+    if (UIZoomPopup* p = s_inst.get()) p->set_enabled(flag);
+}
+
+void UIZoomPopup::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) {
+    (void)isMonster;  // the view shows units; a monster model has no costume to look up
+    _unitID = unitID;
+    if (GameObject* old = _objCurrentUnit.get()) engine::Object::Destroy(old);
+    GameObject* model = LoadUnitModel(unitID, costumeId);
+    if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
+    _objCurrentUnit = model;
+    if (model) CFunc::ChangeLayerAllChild(model, kZoomLayer, true, true);
+    CFunc::SetMultiTouch(true);
+    if (auto* bg = tex_Bg.get()) {
+        if (auto texture = UI::LoadTexture("image", "bg_story_castle")) bg->mainTexture = texture;
+        texWidth = bg->width();
+        texHeight = bg->height();
+    }
+}
+
+void UIZoomPopup::OnClick_Enter() {
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(_unitID, nullptr, false, true);
+    GameObject* model = _objCurrentUnit.get();
+    if (!model) return;
+    engine::Ref<UIZoomPopup> self = this;
+    AnimationUtil::ChangeChEmotion(
+        model, "Pose_Touch", "Pose_idle",
+        [self](engine::TrackEntry* entry) {
+            UIZoomPopup* me = self.get();
+            if (!me || !entry || entry->animationName == "Pose_idle") return;
+            if (GameObject* m = me->_objCurrentUnit.get()) AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
+        },
+        true);
+}
+
+void UIZoomPopup::OnClick_Rot() {
+    isRot = !isRot;
+    const engine::Vector3 turned{0, 0, isRot ? -90.0f : 0.0f};
+    if (engine::Camera* cam = cam_Expand.get()) cam->transform()->set_localEulerAngles(turned);
+    if (engine::Transform* buttons = tBtnSize.get()) buttons->set_localEulerAngles(turned);
+    if (auto* bg = tex_Bg.get()) {
+        bg->transform()->set_localEulerAngles({0, 0, isRot ? 90.0f : 0.0f});
+        bg->set_width(isRot ? texHeight : texWidth);
+        bg->set_height(isRot ? texWidth : texHeight);
+    }
+}

@@ -1,0 +1,43 @@
+// The full-screen view of one unit's model (with its costume) before a fixed background: the
+// player pans and pinches (the view's ExpandCamera), turns the view a quarter for a portrait
+// look and taps the unit for a voice line and its touch pose. A single screen at a time, made
+// at the origin from its template.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIWidget.h"
+
+class UIZoomPopup : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "popup/UIZoomPopup";
+
+    engine::Ref<engine::Transform> tr_Character, tBtnSize;
+    engine::Ref<engine::Camera> cam_Expand;
+    engine::Ref<engine::ui::UITexture> tex_Bg;
+    engine::Ref<engine::GameObject> _objCurrentUnit;
+    int32_t texWidth = 0, texHeight = 0;  // the background's size at opening
+    int32_t _unitID = 0;
+    bool isRot = false;
+
+    static void SetActive(bool active);
+    static bool GetActive();
+    static UIZoomPopup* GetInst() { return s_inst.get(); }
+    static void SetEnable(bool flag);
+
+    void Initialize(int32_t unitID, int32_t costumeId, bool isMonster);
+    void OnClick_ZoomOut() { SetActive(false); }
+    void OnClick_Enter();
+    void OnClick_Rot();
+
+    void OnEnable() override { s_inst = this; }
+    void OnDisable() override;
+
+private:
+    static inline engine::Ref<UIZoomPopup> s_inst;
+};

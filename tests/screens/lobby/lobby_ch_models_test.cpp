@@ -1,0 +1,23 @@
+// The lobby main characters' skeletal models as built-in templates, each with its touch handler
+// (apart from the scene fixture: the skeletal runtime's names meet the legacy animation's).
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
+#include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/UILobbyCh.h"
+
+namespace {
+
+[[maybe_unused]] const bool kSpineModels = [] {
+    for (const char* name : {"spine/Ch_1001", "spine/Ch_1002", "spine/Ch_1003"})
+        engine::Templates::Register(name, [](engine::GameObject& root) {
+            auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+            skeleton->set_skeletonData(engine::MakeSkeletonData("ch", {{"idle", 1.0f}, {"happy", 0.5f}}));
+            root.AddComponent<ScrollRotationOnClick>();
+        });
+    return true;
+}();
+
+}  // namespace

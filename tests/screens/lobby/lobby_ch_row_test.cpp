@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include "LobbySceneTestSupport.h"
+#include "core/CFunc_HandOver.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "data/ConfigDataBase.h"
+#include "engine/Camera.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyButtons.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/lobby/UIChangeCharPopup.h"
+#include "screens/lobby/UILobbyCh.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "state/ItemInfo.h"
+#include "state/UserDeckSlot.h"
+
+namespace {
+
+using lobby_scene_test::LobbySceneTest;
+
+class LobbyChRowTest : public LobbySceneTest {
+protected:
+    void SetUp() override {
+        LobbySceneTest::SetUp();
+        t->Userinfo->MemberID = "m1";
+        t->Userinfo->LastSlotIndex(1);
+    }
+    void TearDown() override {
+        UICharBalloon::SetActive(false);
+        CFunc::Scene.Click.reset();
+        LobbySceneTest::TearDown();
+    }
+    void Leader(int32_t unitId) {
+        for (auto& u : t->Units) u->IsLeader = u->UnitID == unitId;
+        t->Slots.clear();
+        t->Slots.push_back(std::make_shared<qoDB::Slot>(1, 1, unitId));
+    }
+    UILobbyCh* Row() {
+        LobbyManager::SetUpLobbyScene();
+        Frame();  // the row's start places its character
+        UILobbyCh* row = UILobbyCh::Row();
+        if (row) row->SetDeckInfo();
+        return row;
+    }
+    // The button's own click list, as a tap runs it.
+    static void Press(UILobbyCh* row, size_t index) {
+        engine::ui::EventDelegate::Execute(row->btn_Char[index]->onClick);
+    }
+    int32_t Shown() const {
+        engine::GameObject* holder = engine::GameObject::Find("Char_001");
+        if (!holder || holder->transform()->childCount() == 0) return 0;
+        const std::string name = holder->transform()->GetChild(0)->gameObject()->name();
+        return std::stoi(name.substr(name.find("Ch_") + 3, 4));
+    }
+};
+
+TEST_F(LobbyChRowTest, TheRowOffersOwnedDeckUnitsLeaderFirstAndKeepsAChoicePerAccountAndSlot) {
+    Own(1001);
+    Own(1002);
+    Own(1003);
+    StoryDeck({1001, 5555, 1002, 1003});  // 5555 is not owned: no button
+    Leader(1002);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->units.size(), 3u);
+    EXPECT_EQ(row->units[0]->UnitID, 1002);
+    EXPECT_EQ(row->units[1]->UnitID, 1001);
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);  // nothing stored: the leader
+    EXPECT_EQ(row->changeIndex, 0);
+    EXPECT_TRUE(row->go_Select[0]->activeSelf());
+    EXPECT_TRUE(row->icon_Char[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(row->icon_Char[3]->gameObject()->activeSelf());
+    row->SetMainUnit(false);
+    EXPECT_EQ(Shown(), 1002);
+    ASSERT_TRUE(CFunc::Scene.Click);
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1002);
+
+    // The second button: unit 1001 stands, is stored, and takes the touch.
+    Press(row, 1);
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+    EXPECT_EQ(Shown(), 1001);
+    EXPECT_TRUE(row->go_Select[1]->activeSelf());
+    EXPECT_FALSE(row->go_Select[0]->activeSelf());
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1001);
+    EXPECT_EQ(CFunc::Scene.Click->UnitID, 1001);
+    engine::GameObject* before = engine::GameObject::Find("Char_001")->transform()->GetChild(0)->gameObject();
+    Press(row, 1);  // already shown: nothing
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("Char_001")->transform()->GetChild(0)->gameObject(), before);
+    Press(row, 4);  // no unit there
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+    // Unit 1003 has no model: the choice is kept, nothing stands.
+    Press(row, 2);
+    EXPECT_EQ(CFunc::GetLocalMemoryInt("lobbyUnit_m1_1"), 1003);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetDeckInfo mainUnit null !!!!!"));
+    EXPECT_EQ(Shown(), 0);
+
+    // Another account on the device, and another deck slot, read their own value.
+    t->Userinfo->MemberID = "m2";
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+    t->Userinfo->MemberID = "m1";
+    t->Userinfo->LastSlotIndex(2);
+    t->Slots.push_back(std::make_shared<qoDB::Slot>(2, 1, 1002));
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+    t->Userinfo->LastSlotIndex(1);
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1003);
+
+    // A stored unit that left the deck falls back to the leader.
+    CFunc::SetLocalMemoryInt("lobbyUnit_m1_1", 4444);
+    row->SetDeckInfo();
+    EXPECT_EQ(row->mainUnit->UnitID, 1002);
+}
+
+TEST_F(LobbyChRowTest, WithoutALeaderNothingIsChosen) {
+    Own(1001);
+    StoryDeck({1001});
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->mainUnit);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "LobbyCh leaderID = 0 "));
+    row->SetMainUnit(false);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetMainUnit  UnitMetaData == null UnitID : 0"));
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(LobbyChRowTest, AWaitingLineOfTwoFieldsGivesTheBalloonItsTextAndThePosePlaysThenIdles) {
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"w1", std::vector<std::string>(languages, "happy|Hello there")},
+                        {"w2", std::vector<std::string>(languages, "happy|Hello there")}});
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    row->SetMainUnit(false);
+    row->AnimAndVoice(true);
+    UICharBalloon* balloon = UICharBalloon::GetInst();
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(balloon->Label_Word->text(), "Hello there");
+    EXPECT_EQ(balloon->showTime, 4);  // no voice clip
+    EXPECT_EQ(row->aniName, "happy");
+    EXPECT_EQ(row->CurrentPose(), "happy");
+    RunFrames(40);
+    EXPECT_EQ(row->CurrentPose(), "idle");
+
+    // Zoomed: no line is drawn and no balloon opens.
+    UICharBalloon::SetActive(false);
+    CFunc::ScreenState.IsCameraAni = true;
+    row->AnimAndVoice(true);
+    EXPECT_FALSE(UICharBalloon::GetActive());
+    CFunc::ScreenState.IsCameraAni = false;
+}
+
+TEST_F(LobbyChRowTest, ResetActsOnlyAfterAChangeAndClearsTheFlags) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    row->SetMainUnit(false);
+    StoryDeck({1002});  // the deck changed under the row
+    Leader(1002);
+    row->LobbyUIReset(false);
+    EXPECT_EQ(Shown(), 1001);  // no change flagged: nothing
+    CFunc::HandOver.IsSlotChange = true;
+    row->LobbyUIReset(false);
+    EXPECT_FALSE(CFunc::HandOver.IsSlotChange);
+    EXPECT_EQ(Shown(), 1002);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyChRowTest, ThePortraitGridListsRarestFirstWithCostumesAfterTheLegendsAndStartsOnTheInitialPortrait) {
+    Own(1001);  // hero
+    Own(1002);  // legend
+    Own(1004);  // hero
+    Own(7777);  // no unit row: not offered
+    t->Units.back()->IsHave = true;
+    auto c = std::make_shared<qoDB::CostumeInfo>();
+    c->CostumeId = 501;
+    t->Costumes.push_back(c);
+    t->Userinfo->Portrait = 0;
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient": [{"config": "INITIAL_PORTRAIT", "value": 1004.7}]})"));
+    std::vector<int32_t> ids;
+    for (const auto& e : UIChangeCharPopup::Entries()) ids.push_back(e.ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1002, 501, 1001, 1004}));
+
+    UIChangeCharPopup::SetActive(true);
+    Frame();
+    UIChangeCharPopup* grid = UIChangeCharPopup::GetInst();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->SelectUnitId, 1004);  // no portrait yet: the configured one, fraction dropped
+    const auto rows = grid->Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[3]->obj_Select->activeSelf());
+    EXPECT_FALSE(rows[0]->obj_Select->activeSelf());
+    UIChangeCharPopup::SetActive(false);
+    ConfigDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurnsBack) {
+    UILobby* lobby = UILobby::Get();
+    ASSERT_TRUE(lobby);
+    lobby->OnClick_ZoomCharacter();  // no unit shown yet: nothing
+    EXPECT_FALSE(UIZoomPopup::GetActive());
+    Own(1001);
+    StoryDeck({1001});
+    UIHud_Lobby::Get()->chSelect->SetCh();
+    engine::GameObject* zoomButton = engine::ui::UIDriver::Find(UIHud_Lobby::Get()->gameObject(), "UILobby/Btn_ZoomCharacter");
+    ASSERT_TRUE(zoomButton);
+    engine::ui::EventDelegate::Execute(zoomButton->GetComponent<engine::ui::UIButton>()->onClick);
+    ASSERT_TRUE(UIZoomPopup::GetActive());
+    UIZoomPopup* zoom = UIZoomPopup::GetInst();
+    EXPECT_EQ(zoom->_unitID, 1001);
+    ASSERT_TRUE(zoom->_objCurrentUnit);
+    EXPECT_EQ(zoom->_objCurrentUnit->layer(), 21);
+    const int32_t w = zoom->tex_Bg->width(), h = zoom->tex_Bg->height();
+    zoom->OnClick_Rot();
+    EXPECT_EQ(zoom->tex_Bg->width(), h);
+    EXPECT_EQ(zoom->tex_Bg->height(), w);
+    zoom->OnClick_Rot();
+    EXPECT_EQ(zoom->tex_Bg->width(), w);
+    EXPECT_EQ(zoom->tex_Bg->height(), h);
+    EXPECT_EQ(zoom->tBtnSize->localEulerAngles().z, 0.0f);
+    zoom->OnClick_ZoomOut();
+    EXPECT_FALSE(UIZoomPopup::GetActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheMessageButtonShowsItsBubbleAndTheUnitRowHolderMakesEightKeyedRows) {
+    engine::GameObject* go = engine::GameObject::Create("Btn_Contract");
+    auto* button = go->AddComponent<UILobbyButtonComponent>();
+    button->obj_Message = engine::GameObject::Create("obj_Message", go->transform());
+    button->label_Message = engine::ui::Build::Label(button->obj_Message.get(), "label_Message");
+    button->obj_Message->SetActive(false);
+    button->OnMessage("Sign today");
+    EXPECT_TRUE(button->obj_Message->activeSelf());
+    EXPECT_EQ(button->label_Message->text(), "Sign today");
+    button->OffMessage();
+    EXPECT_FALSE(button->obj_Message->activeSelf());
+
+    engine::Templates::Register("listitem/ListItem_Ch_L", [](engine::GameObject&) {});
+    engine::GameObject* holder = engine::GameObject::Create("UI_Lobby");
+    auto* lobby = holder->AddComponent<UI_Lobby>();
+    EXPECT_EQ(UI_Lobby::Inst(), lobby);
+    lobby->UIChild = engine::GameObject::Create("UIChild", holder->transform())->transform();
+    lobby->LoadUnitObjs();
+    lobby->LoadUnitObjs();  // a second load starts the keys over
+    ASSERT_EQ(lobby->UnitEquipDic.size(), 8u);
+    EXPECT_EQ(lobby->UnitEquipDic.begin()->first, 1);
+    EXPECT_EQ(lobby->UnitEquipDic.rbegin()->first, 8);
+    EXPECT_EQ(lobby->UnitEquipDic[3]->transform()->parent(), lobby->UIChild.get());
+    engine::Object::Destroy(holder);
+    engine::Object::Destroy(go);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyChRowTest, TheMainCharacterChangesItsIdlePoseWithoutVoiceAndTakesANewMaterial) {
+    engine::GameObject* model = engine::Object::Instantiate("spine/Ch_1001");
+    ASSERT_TRUE(model);
+    auto* click = model->GetComponent<ScrollRotationOnClick>();
+    ASSERT_TRUE(click);
+    auto* r = model->AddComponent<engine::Renderer>();
+    click->myrender = r;
+    auto material = engine::MakeMaterial("lobby");
+    click->Mat(material);
+    EXPECT_EQ(r->sharedMaterial, material);
+
+    std::string pose = "happy";
+    SoundManager::hooks().unitVoiceLine = [&](int32_t, EUtil::DialogueType) {
+        return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{pose, "", "Hi"});
+    };
+    click->AutoAniChange();
+    EXPECT_TRUE(click->ClieckCheck);
+    EXPECT_EQ(click->aniName, "happy");
+    EXPECT_FALSE(UICharBalloon::GetActive()) << "an idle pose change opens no balloon";
+    click->AutoAniChange();  // a pose still plays: nothing
+    click->OnAnimationEnd("happy");
+    EXPECT_FALSE(click->ClieckCheck);
+    pose = "idle";
+    click->AutoAniChange();
+    EXPECT_FALSE(click->ClieckCheck);
+    EXPECT_EQ(click->aniName, "idle");
+    SoundManager::hooks().unitVoiceLine = nullptr;
+    engine::Object::Destroy(model);
+}
+
+TEST_F(LobbyChRowTest, TheSelectorShowsAnotherUnitOnlyAndKnowsItsOffersModels) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    UILobbyChSelect* select = UIHud_Lobby::Get()->chSelect.get();
+    select->SetCh();
+    EXPECT_TRUE(select->IsCheckUnit("Ch_1002"));
+    EXPECT_FALSE(select->IsCheckUnit("Ch_9"));
+    engine::GameObject* shown = select->objCurrentUnit.get();
+    select->ShowUnitCheck(1001, true);  // already shown: the model stays
+    EXPECT_EQ(select->objCurrentUnit.get(), shown);
+    select->ShowUnitCheck(1002, true);
+    EXPECT_EQ(select->showUnitId, 1002);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's zoom button reaches the main character: the zoom turns on with the character
+// camera remembered, and off again with it restored.
+TEST_F(LobbyChRowTest, TheHudZoomButtonTogglesTheMainCharactersZoom) {
+    UILobbyCh::ZoomFromHud();  // no main character yet: nothing
+    EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row && CFunc::Scene.Click);
+    engine::GameObject* camObj = engine::GameObject::Find("LobbyCharCamera");
+    ASSERT_TRUE(camObj);
+    auto* cam = camObj->GetComponent<engine::Camera>();
+    cam->orthographicSize = 2.5f;
+    UILeft* left = UILeft::GetInst();
+    if (left)
+        left->ZoomClick();
+    else
+        UILobbyCh::ZoomFromHud();
+    EXPECT_TRUE(CFunc::ScreenState.IsCameraAni);
+    ASSERT_TRUE(CFunc::Scene.Click->zoom);
+    cam->orthographicSize = 1.0f;  // a pinch while zoomed
+    UILobbyCh::ZoomFromHud();
+    EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
+    EXPECT_EQ(cam->orthographicSize, 2.5f);
+}
+
+}  // namespace
