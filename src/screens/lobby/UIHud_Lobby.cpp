@@ -174,8 +174,9 @@ UILobby* BuildRewardFlyIn(GameObject* lobby) {
     return fly;
 }
 
-// The lobby character at the lower left: five portrait buttons, the model holder, the touch
-// handler on it and the speech balloon (hidden until a line is spoken).
+// The lobby character at the lower left: five portrait buttons (above the bottom bar, whose
+// lobby button would otherwise cover the second), the model holder, the touch handler on it
+// and the speech balloon (hidden until a line is spoken).
 void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     GameObject* root = Build::Child(lobby, "LobbyCh");
     root->transform()->set_localPosition({-450, -200, 0});
@@ -183,7 +184,7 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     select->tr_Character = Build::Child(root, "tr_Character")->transform();
     for (int i = 0; i < 5; ++i) {
         auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
-                                 {-120.0f + 60.0f * static_cast<float>(i), -110, 0});
+                                 {-120.0f + 60.0f * static_cast<float>(i), -40, 0});
         select->btn_Character.push_back(button);
         GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
         mark->SetActive(false);
