@@ -100,7 +100,7 @@ namespace {
 // Greys an icon and puts the received mark on it.
 void MarkReceived(GameObject* icon) {
     if (!icon) return;
-    if (const auto& gray = UICommon::neighbours().setGray) gray(icon, false);
+    UICommon::SetGray(icon, false);
     if (!icon->transform()->Find("ListItem_Confirm")) {
         GameObject* mark = Build::Child(icon, "ListItem_Confirm");
         mark->transform()->set_localPosition(engine::Vector3(0, 0, 0));
@@ -112,11 +112,10 @@ void MarkReceived(GameObject* icon) {
 void StorymodeFormationComponent::AddRewardItems(const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items,
                                                  bool limit) {
     auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
-    const auto& make = UICommon::neighbours().makeIcon;
-    if (!grid || !make) return;
+    if (!grid) return;
     for (const auto& item : items) {
         if (!item) continue;
-        GameObject* icon = make(grid->transform(), item, false);
+        GameObject* icon = UICommon::MakeIcon(grid->transform(), item, false);
         if (icon && limit && item->ShowAmount < 1 && item->ItemType != EUtil::ItemType::RewardPoint) MarkReceived(icon);
     }
     grid->Reposition();
@@ -127,10 +126,9 @@ void StorymodeFormationComponent::AddCollectionRewardItem(::GameMode mode, bool 
     if (!grid) return;
     UICommon::AddCollectionRewards(grid, mode, isStoryNormalMode, false, false);
     if (!limit) return;
-    const auto& info = UICommon::neighbours().iconInfo;
     for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
         GameObject* icon = grid->transform()->GetChild(i)->gameObject();
-        const auto item = info ? info(icon) : nullptr;
+        const auto item = UICommon::IconInfo(icon);
         if (!item) continue;
         const int32_t id = item->ItemID;
         // Event currencies (100-140) and their preview items (400-500).

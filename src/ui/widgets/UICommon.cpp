@@ -5,9 +5,17 @@
 #include "core/HookRegistry.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
 #include "state/EquipmentItem.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "ui/framework/UI.h"
 
 namespace {
@@ -15,9 +23,66 @@ namespace {
 using Hooks = UICommon::Neighbours;
 using ItemInfoPtr = std::shared_ptr<qoDB::ItemInfo>;
 
+// The table lookups below are the real ones; a set hook takes their place (tests).
 std::vector<UICommon::ItemRow> Group(int32_t rewardGroupId) {
     const Hooks& n = UICommon::neighbours();
-    return n.itemGroup ? n.itemGroup(rewardGroupId) : std::vector<UICommon::ItemRow>{};
+    if (n.itemGroup) return n.itemGroup(rewardGroupId);
+    std::vector<UICommon::ItemRow> rows;
+    if (!ItemDataBase::HasInstance()) return rows;
+    for (const ItemData& item : ItemDataBase::I().GetItemData(rewardGroupId))
+        rows.push_back({item.ID, item.ItemType, item.ItemID, item.Amount});
+    return rows;
+}
+
+std::optional<int32_t> HotTimeActive(EUtil::EventDropBattleType type) {
+    const Hooks& n = UICommon::neighbours();
+    if (n.hotTimeActive) return n.hotTimeActive(type);
+    const qoTables* t = RPro::LT();
+    if (!t || !t->IsHotTimeActive(type)) return std::nullopt;
+    const auto hot = t->GetHotTimeActive(type);
+    return hot ? std::optional<int32_t>(hot->Id) : std::nullopt;
+}
+
+std::optional<UICommon::HotTimeRow> HotTimeRowOf(int32_t eventId) {
+    const Hooks& n = UICommon::neighbours();
+    if (n.hotTimeRow) return n.hotTimeRow(eventId);
+    if (!EventDataBase::HasInstance()) return std::nullopt;
+    const EventHotTimeData row = EventDataBase::I().GetEventHotTimeData(eventId);
+    if (row.ID == 0) return std::nullopt;  // the all-zero row: no such event
+    return UICommon::HotTimeRow{static_cast<float>(row.AddRate), row.ItemType, row.ItemId, row.RewardGroupId};
+}
+
+// The reward groups of the collect events of the type the player has completed.
+std::optional<std::vector<int32_t>> CollectEventDropGroups(EUtil::EventDropBattleType type) {
+    const Hooks& n = UICommon::neighbours();
+    if (n.collectEventDropRewardID) return n.collectEventDropRewardID(type);
+    const qoTables* t = RPro::LT();
+    if (!t || !CollectExchangeDataBase::HasInstance()) return std::nullopt;
+    const auto drops = CollectExchangeDataBase::I().CollectEventDropRewardID(type);
+    if (!drops) return std::nullopt;
+    std::vector<int32_t> groups;
+    for (const CollectEventDropData& drop : *drops)
+        if (t->IsAllCollectEvent(drop.seasonId)) groups.push_back(drop.rewardGroupId);
+    if (groups.empty()) return std::nullopt;
+    return groups;
+}
+
+// The reward icon until the inventory's item list item is built: a label "name xN" named
+// "UIListItem_Item" that keeps its item, greyed when the reward was received.
+class RewardIcon : public engine::MonoBehaviour {
+public:
+    ItemInfoPtr info;
+};
+
+engine::GameObject* PlainIcon(engine::Transform* parent, const ItemInfoPtr& info, bool isName) {
+    (void)isName;  // the label is the icon: it always shows the name when the item has one
+    std::string text = qoLocalization::GetItemName(info->ItemType, info->ItemID);
+    if (text.empty())
+        text = std::to_string(static_cast<int32_t>(info->ItemType)) + ":" + std::to_string(info->ItemID);
+    text += " x" + std::to_string(info->Count());
+    engine::ui::UILabel* label = engine::ui::Build::Label(parent->gameObject(), "UIListItem_Item", text, 18);
+    label->gameObject()->AddComponent<RewardIcon>()->info = info;
+    return label->gameObject();
 }
 
 // The icon's info of a row, or none (logged) for an item kind the game does not know.
@@ -40,16 +105,32 @@ ItemInfoPtr InfoOf(const UICommon::ItemRow& row, int32_t rewardGroupId) {
     return info;
 }
 
-engine::GameObject* MakeIcon(engine::Transform* parent, ItemInfoPtr info, bool isName) {
+}  // namespace
+
+engine::GameObject* UICommon::MakeIcon(engine::Transform* parent, ItemInfoPtr info, bool isName) {
     const Hooks& n = UICommon::neighbours();
-    if (!parent || !info || !n.makeIcon) return nullptr;
-    return n.makeIcon(parent, std::move(info), isName);
+    if (!parent || !info) return nullptr;
+    return n.makeIcon ? n.makeIcon(parent, std::move(info), isName) : PlainIcon(parent, info, isName);
 }
 
-void Gray(engine::GameObject* icon, bool isScrollView) {
+ItemInfoPtr UICommon::IconInfo(engine::GameObject* icon) {
     const Hooks& n = UICommon::neighbours();
-    if (icon && n.setGray) n.setGray(icon, isScrollView);
+    if (n.iconInfo) return n.iconInfo(icon);
+    const RewardIcon* plain = icon ? icon->GetComponent<RewardIcon>() : nullptr;
+    return plain ? plain->info : nullptr;
 }
+
+void UICommon::SetGray(engine::GameObject* icon, bool isScrollView) {
+    const Hooks& n = UICommon::neighbours();
+    if (!icon) return;
+    if (n.setGray) {
+        n.setGray(icon, isScrollView);
+    } else if (icon->GetComponent<RewardIcon>()) {
+        if (auto* label = icon->GetComponent<engine::ui::UILabel>()) label->set_color(engine::Color::gray());
+    }
+}
+
+namespace {
 
 void ToFront(engine::GameObject* icon) {
     if (icon) icon->transform()->SetAsFirstSibling();
@@ -99,7 +180,7 @@ void UICommon::SetReward(engine::ui::UIGrid* grid, int32_t rewardGroupId, bool i
     }
     grid->Reposition();
     if (isGetReward)
-        for (const auto& icon : made) Gray(icon.get(), isScrollView);
+        for (const auto& icon : made) SetGray(icon.get(), isScrollView);
 }
 
 void UICommon::SetReward(engine::Transform* tr, int32_t rewardGroupId, bool isGetReward, bool getCheckMark,
@@ -110,7 +191,7 @@ void UICommon::SetReward(engine::Transform* tr, int32_t rewardGroupId, bool isGe
     for (const ItemRow& row : Group(rewardGroupId)) {
         engine::GameObject* icon = MakeIcon(tr, InfoOf(row, rewardGroupId), false);
         if (!icon || !isGetReward) continue;
-        Gray(icon, isScrollView);
+        SetGray(icon, isScrollView);
         if (getCheckMark && n.showEventCheck) n.showEventCheck(icon);
     }
 }
@@ -139,7 +220,7 @@ void UICommon::AddRewards(engine::ui::UIGrid* grid, const std::vector<ItemInfoPt
     }
     grid->Reposition();
     if (isGetReward)
-        for (const auto& icon : made) Gray(icon.get(), isScrollView);
+        for (const auto& icon : made) SetGray(icon.get(), isScrollView);
 }
 
 void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, GameMode mode, bool isStoryNormalMode,
@@ -152,10 +233,9 @@ void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, GameMode mode, boo
 void UICommon::AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type, bool isGetReward,
                                  bool isScrollView) {
     if (!grid) return;
-    const Hooks& n = neighbours();
-    const std::optional<int32_t> eventId = n.hotTimeActive ? n.hotTimeActive(type) : std::nullopt;
+    const std::optional<int32_t> eventId = HotTimeActive(type);
     if (!eventId) return;
-    const std::optional<HotTimeRow> row = n.hotTimeRow ? n.hotTimeRow(*eventId) : std::nullopt;
+    const std::optional<HotTimeRow> row = HotTimeRowOf(*eventId);
     if (!row) {
         Debug::LogError("[UICommon] no hot-time row for event " + std::to_string(*eventId));
         return;
@@ -164,7 +244,7 @@ void UICommon::AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattl
         std::vector<ItemInfoPtr> bonuses;
         engine::Transform* t = grid->transform();
         for (int32_t i = 0; i < t->childCount(); ++i) {
-            ItemInfoPtr shown = n.iconInfo ? n.iconInfo(t->GetChild(i)->gameObject()) : nullptr;
+            ItemInfoPtr shown = UICommon::IconInfo(t->GetChild(i)->gameObject());
             if (!shown || shown->ItemType != row->ItemType || shown->ItemID != row->ItemId) continue;
             auto bonus = std::make_shared<qoDB::ItemInfo>();
             bonus->ItemType = row->ItemType;
@@ -182,7 +262,7 @@ void UICommon::AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattl
             info->IsHotTime = true;
             engine::GameObject* icon = MakeIcon(grid->transform(), info, false);
             ToFront(icon);
-            if (isGetReward) Gray(icon, isScrollView);
+            if (isGetReward) SetGray(icon, isScrollView);
         }
     }
     grid->Reposition();
@@ -191,15 +271,13 @@ void UICommon::AddHotTimeRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattl
 void UICommon::AddCollectionRewards(engine::ui::UIGrid* grid, EUtil::EventDropBattleType type,
                                     bool isGetReward, bool isScrollView) {
     if (!grid || type == EUtil::EventDropBattleType::None) return;
-    const Hooks& n = neighbours();
-    const std::optional<std::vector<int32_t>> groups =
-        n.collectEventDropRewardID ? n.collectEventDropRewardID(type) : std::nullopt;
+    const std::optional<std::vector<int32_t>> groups = CollectEventDropGroups(type);
     if (!groups) return;
     for (int32_t groupId : *groups) {
         for (const ItemRow& row : Group(groupId)) {
             engine::GameObject* icon = MakeIcon(grid->transform(), InfoOf(row, groupId), false);
             ToFront(icon);
-            if (isGetReward) Gray(icon, isScrollView);
+            if (isGetReward) SetGray(icon, isScrollView);
         }
     }
     grid->Reposition();

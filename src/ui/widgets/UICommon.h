@@ -4,9 +4,11 @@
 // collect events for the previewed battle mode are added in front.
 //
 // The game keeps these operations in CFunc.UICommon; here they are the static class UICommon.
-// The icons are the common reward icon of the inventory screens, and the tables and the
-// player's events belong to the data subsystems: all are reached through neighbours(). A row
-// of an item kind the game does not know shows no icon and is logged. Main thread only.
+// The reward groups, hot-time and collect events are read from the item, event and collect
+// tables and the player's events directly. The icon is a plain "name xN" label until the
+// inventory's item list item is built; neighbours() left unset do the real thing, a set member
+// takes its place (the icon maker, its item and grey, and tests). A row of an item kind the game
+// does not know shows no icon and is logged. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +65,13 @@ public:
         std::function<void(engine::GameObject* icon)> showEventCheck;
     };
     static Neighbours& neighbours();
+
+    // A reward icon of the item under parent (null when none can be made), its item, and its grey
+    // for a received reward (inScrollView: the scroll view's grey).
+    static engine::GameObject* MakeIcon(engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> info,
+                                        bool isName);
+    static std::shared_ptr<qoDB::ItemInfo> IconInfo(engine::GameObject* icon);
+    static void SetGray(engine::GameObject* icon, bool inScrollView);
 
     // The drop type of the collect events of a battle mode.
     static EUtil::EventDropBattleType DropType(GameMode mode, bool isStoryNormalMode);

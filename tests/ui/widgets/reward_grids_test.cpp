@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "core/enums/ContentEnums.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
 #include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "state/EquipmentItem.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/qoTables.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
@@ -146,6 +153,87 @@ TEST_F(RewardGridsTest, ThePlainNodeAndTheSingleIconForms) {
     info->FreeAmount = 4;
     UICommon::AddRewards(grid, {info}, true, false);
     EXPECT_EQ(Icons(), (std::vector<std::string>{"3:8x4"}));
+}
+
+// With no hook set, the grid reads the item, event and collect tables and the player's events
+// itself and makes plain icons: what the app shows.
+class RewardGridsFromTablesTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"rewardPreview":[)"
+            R"({"rewardGroupId":10,"itemType":1,"itemId":1,"freeAmount":300,"paidAmount":0},)"
+            R"({"rewardGroupId":10,"itemType":4,"itemId":9,"freeAmount":1,"paidAmount":1},)"
+            R"({"rewardGroupId":20,"itemType":1,"itemId":2,"freeAmount":10,"paidAmount":0},)"
+            R"({"rewardGroupId":40,"itemType":2,"itemId":100,"freeAmount":2,"paidAmount":0}],)"
+            R"("rewardPreviewItem":[]})"));
+        grid = engine::ui::Build::Grid(rootObject_, "Grid", 100, 100);
+    }
+    void TearDown() override {
+        ItemDataBase::ResetInstanceForTests();
+        EventDataBase::ResetInstanceForTests();
+        CollectExchangeDataBase::ResetInstanceForTests();
+        qoDB::mgr::ResetForTests();
+        WidgetTest::TearDown();
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
+            GameObject* icon = grid->transform()->GetChild(i)->gameObject();
+            EXPECT_EQ(icon->name(), "UIListItem_Item");
+            auto* label = icon->GetComponent<engine::ui::UILabel>();
+            out.push_back(label ? label->text() : "?");
+        }
+        return out;
+    }
+    engine::ui::UIGrid* grid = nullptr;
+};
+
+TEST_F(RewardGridsFromTablesTest, AGroupOfTheItemTableBecomesIconsGreyedWhenReceived) {
+    UICommon::SetReward(grid, 10, true, false, false);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:1 x300", "4:9 x2"}));
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        EXPECT_EQ(grid->transform()->GetChild(i)->GetComponent<engine::ui::UILabel>()->color(),
+                  engine::Color::gray());
+    UICommon::SetReward(grid, 77, false, false, false);  // no such group
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(RewardGridsFromTablesTest, TheRunningHotTimeAndCompletedCollectEventsAddTheirRewards) {
+    const base::DateTime now = *base::DateTime::TryCreate(2025, 4, 20, 12);
+    qoDB::StateServices::hooks().localNow = [now] { return now; };
+    EventDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"eventHotTime":[{"groupId":1,"id":7,"type":1,"itemType":1,"itemId":1,"title":"","desc":"",)"
+        R"("eventType":0,"addRate":50,"rewardGroupId":40,"week":"1|2|3|4|5|6|7"}]})"));
+    CollectExchangeDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"eventContentDrop":[{"seasonId":5,"contentType":1,"rewardGroupId":20},)"
+        R"({"seasonId":6,"contentType":1,"rewardGroupId":10}]})"));
+    qoTables* t = RPro::LT();
+    auto hot = std::make_shared<qoDB::HotTimeEventInfo>();
+    hot->Id = 7;
+    hot->Type = UICommon::DropType(GameMode::DailyDungeon, true);
+    for (int d = 0; d < 7; ++d) hot->DayOfWeek.push_back(static_cast<base::DayOfWeek>(d));
+    hot->remainTime = -1;
+    hot->StartTime = *base::DateTime::TryCreate(2025, 4, 20, 9);
+    hot->EndTime = *base::DateTime::TryCreate(2025, 4, 20, 18);
+    t->HottimeInfos = qoTables::List<qoDB::HotTimeEventInfo>{hot};
+    auto season = std::make_shared<qoDB::CollectEventInfo>(nullptr);
+    season->seasonId = 5;  // the player is in season 5 only
+    t->CollectEventInfos = qoTables::List<qoDB::CollectEventInfo>{season};
+
+    UICommon::SetReward(grid, 10, false, false, false);
+    UICommon::AddCollectionRewards(grid, GameMode::DailyDungeon, true, false, false);
+    // Collect event (season 5's group), the hot-time group, the 50% bonus of the gold, the rewards.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:2 x10", "2:100 x2", "1:1 x150", "1:1 x300", "4:9 x2"}));
+
+    hot->EndTime = *base::DateTime::TryCreate(2025, 4, 20, 11);  // over: nothing more is added
+    t->CollectEventInfos.reset();
+    UICommon::SetReward(grid, 10, false, false, false);
+    UICommon::AddCollectionRewards(grid, GameMode::DailyDungeon, true, false, false);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:1 x300", "4:9 x2"}));
 }
 
 }  // namespace
