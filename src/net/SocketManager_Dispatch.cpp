@@ -9,6 +9,7 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/HookRegistry.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
@@ -22,6 +23,7 @@
 #include "state/RPro.h"
 #include "state/RecordFields.h"
 #include "state/qoTables.h"
+#include "ui/framework/UINotice_Popup.h"
 
 TOV_SOCKET_EVENTS_FILE(Dispatch);
 
@@ -83,7 +85,12 @@ void RecvDispatchInfo(SocketManager& m, const SocketIOEvent& e) {
         DispatchRequests::State().lastInfo = info;
         if (BattleContentHooks::IsOpen("UIDispatch")) {
             ReInitialize(info, true);
-            if (const auto& toast = SocketRequestHooks::Get().toast) toast("Txt_Info_Reset");
+            // The toast takes the shown text; unset, the game's own toast shows it.
+            const std::string text = qoLocalization::Get("Txt_Info_Reset");
+            if (const auto& toast = SocketRequestHooks::Get().toast)
+                toast(text);
+            else
+                UINotice_Popup::SetActive(true, text);
         } else {
             BattleContentHooks::Screen("UIDispatch.Initialize");
         }

@@ -136,6 +136,11 @@ std::string LanguageName(engine::SystemLanguage language) {
     }
 }
 
+std::string VerInfo() {
+    return base::CsFormat::Format("ver:{0}.s_{1}.{2}", ApplicationVersion, CFunc::GetServerName(),
+                                  NetUtil::ServerVersion);
+}
+
 }  // namespace StartLoading
 
 // ---- registration ---------------------------------------------------------------------------------------
@@ -263,10 +268,7 @@ void RegisterStartLoading() {
 
     // ---- what the screens call outside their folder ----
     StartLoadingHooks& own = StartLoadingHooks::Get();
-    own.verInfo = [] {
-        return base::CsFormat::Format("ver:{0}.s_{1}.{2}", StartLoading::ApplicationVersion,
-                                      CFunc::GetServerName(), NetUtil::ServerVersion);
-    };
+    own.verInfo = [] { return StartLoading::VerInfo(); };
     own.openLanguagePopup = [] { UILanguagePopup::SetActive(true); };
     own.openTermsAndPolicy = [](const std::string& nationCd) {
         if (VXPlugController* vx = VXPlugController::Instance()) vx->OpenTermsAndPolicy(nationCd);

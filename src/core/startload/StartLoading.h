@@ -80,6 +80,9 @@ namespace StartLoading {
 
 // The application's version text (a build setting).
 inline std::string ApplicationVersion = "1.0.0";
+// "ver:<application>.s_<server name>.<server version>", the version line of the start-up and
+// title screens.
+std::string VerInfo();
 
 // The stage manager of the running Managers, or null.
 StageManager* Stage();

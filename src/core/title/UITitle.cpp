@@ -18,6 +18,7 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/qoPlaySound.h"
+#include "core/startload/StartLoading.h"
 #include "core/title/TitleLogin.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -183,8 +184,7 @@ void UITitle::Initialize() {
     }
     szMemID = CFunc::GetLocalMemoryString(LocalSettingKeys::memKey, "");
     SetText(gObjID, "ID:" + szMemID);
-    const std::string ver = links().verInfo ? links().verInfo() : std::string();
-    SetText(gVersion, ver + "_cv" + NetUtil::ClientVersion);
+    SetText(gVersion, StartLoading::VerInfo() + "_cv" + NetUtil::ClientVersion);
 
     TouchBtnOn(false);
     Show(gCutScene, false);
@@ -515,4 +515,4 @@ void RegisterTitle() {
 
 TOV_HOOK_STRUCT("UITitle::Links", UITitle::links(),
                 buildAccountPanel, accountPanelInit, accountPanelAfterLogOut,
-                openSelectServerPopup, sendChatJoin, verInfo, videoPlayCloseV, openURL);
+                openSelectServerPopup, sendChatJoin, videoPlayCloseV, openURL);

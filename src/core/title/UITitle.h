@@ -55,7 +55,6 @@ public:
         std::function<void()> accountPanelAfterLogOut;      // UIPopup_Account.AfterLogOut
         std::function<void()> openSelectServerPopup;        // UISelectServerPopup opened and Init
         std::function<void(bool afterCheck)> sendChatJoin;  // "chat:join" (RegisterTitle: SocketManager)
-        std::function<std::string()> verInfo;               // CFunc.GetVerInfo(true)
         std::function<void()> videoPlayCloseV;              // CFunc.VideoPlayCloseV
         // The open-URL service (the device's when unset).
         std::function<void(const std::string& url)> openURL;

@@ -10,6 +10,7 @@
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
+#include "core/startload/StartLoading.h"
 #include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
@@ -116,6 +117,10 @@ TEST_F(TitleLoginTest, AFirstLoginShowsTheAccountPanelAndStartsNoSdkLogin) {
     EXPECT_EQ(Sdk().CountCalls("loginByFirebaseAuth") + Sdk().CountCalls("autoLoginWithFirebaseAuth"), 0);
     EXPECT_TRUE(Sent("af_Title_Start"));
     EXPECT_EQ(engine::ui::UIDriver::LabelText(title->gameObject(), "gObjID"), "ID:");
+    // The version line is the start-up screens' one, with the client's version after it.
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(title->gameObject(), "gVersion"),
+              StartLoading::VerInfo() + "_cv" + NetUtil::ClientVersion);
+    EXPECT_EQ(StartLoading::VerInfo().rfind("ver:" + StartLoading::ApplicationVersion + ".s_", 0), 0u);
 }
 
 TEST_F(TitleLoginTest, AReturningDeviceLogsInAutomaticallyAndKeepsTheTokenOutOfTheLog) {
