@@ -198,4 +198,21 @@ void UILobby::WireHooks() {
         engine::Transform* t = lobby ? (inven ? lobby->InvenPoint : lobby->ChUpgradePoint).get() : nullptr;
         return t ? std::optional<engine::Vector3>(t->position()) : std::nullopt;
     };
+    // The get effects of the common reward popups fly to the same points.
+    UIGet2::neighbours().lobbyPoint = [](std::string_view name) -> engine::GameObject* {
+        UILobby* lobby = Get();
+        if (!lobby) return nullptr;
+        const std::pair<std::string_view, engine::Ref<engine::Transform> UILobby::*> points[] = {
+            {"BoxPoint", &UILobby::BoxPoint},       {"CoinPoint", &UILobby::CoinPoint},
+            {"ExpPoint", &UILobby::ExpPoint},       {"GemPoint", &UILobby::GemPoint},
+            {"MedalPoint", &UILobby::MedalPoint},   {"TrophyPoint", &UILobby::TrophyPoint},
+            {"EmblemPoint", &UILobby::EmblemPoint}, {"ChUpgradePoint", &UILobby::ChUpgradePoint},
+            {"InvenPoint", &UILobby::InvenPoint}};
+        for (const auto& [pointName, member] : points)
+            if (pointName == name) {
+                engine::Transform* t = (lobby->*member).get();
+                return t ? t->gameObject() : nullptr;
+            }
+        return nullptr;
+    };
 }

@@ -34,6 +34,7 @@
 #include "screens/lobby/LobbyScene.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
+#include "ui/widgets/UIGet.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/LobbyEffects.h"
@@ -442,6 +443,21 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudSetLimitShopIcon = [](bool enable, base::DateTime endTime) {
         if (UIHud_Lobby* hud = Get()) hud->SetLimitShopIcon(enable, endTime);
+    };
+    UIGet2::Neighbours& get = UIGet2::neighbours();
+    get.topBar = []() -> GameObject* {
+        UITop* top = UITop::GetInst();
+        return top ? top->gameObject() : nullptr;
+    };
+    get.topGoldLabel = []() -> GameObject* {
+        UITop* top = UITop::GetInst();
+        return top && top->label_Gold ? top->label_Gold->gameObject() : nullptr;
+    };
+    get.updateGoldCurrency = [](bool play) {
+        if (UIHud_Lobby* hud = Get()) hud->UpdateGoldCurrency(play);
+    };
+    get.updateGemCurrency = [](bool play) {
+        if (UIHud_Lobby* hud = Get()) hud->UpdateGemCurrency(play);
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();

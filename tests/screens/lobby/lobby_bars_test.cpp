@@ -9,10 +9,12 @@
 #include "engine/device/PlayerPrefs.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
 #include "state/StateServices.h"
+#include "ui/widgets/UIGet.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ TEST_F(LobbyBarsTest, TheBarsFillFromThePlayerAndTheTopBarFollowsCurrencyChanges
     t->Userinfo->NickName.clear();
     top->SetUserInfo(false);
     EXPECT_EQ(Text(top->label_NickName), qoLocalization::Get("Lab_Commander"));
+}
+
+TEST_F(LobbyBarsTest, GetEffectsFlyToTheLobbysPointsAndTheTopBarsGold) {
+    OpenLobby();
+    UIHud_Lobby::WireHooks();
+    UILobby* lobby = UILobby::Get();
+    ASSERT_TRUE(lobby && lobby->CoinPoint);
+    auto fly = [](EUtil::GetUIType type) {
+        auto* get = engine::GameObject::Create("fx")->AddComponent<UIGet2>();
+        get->getType = type;
+        get->Setup(engine::Vector3::zero(), 5);
+        return get->EndPos;
+    };
+    EXPECT_EQ(fly(EUtil::GetUIType::Coin), lobby->CoinPoint->position());
+    EXPECT_EQ(fly(EUtil::GetUIType::Gem), lobby->GemPoint->position());
+    EXPECT_EQ(fly(EUtil::GetUIType::Money), top->label_Gold->gameObject()->transform()->position());
 }
 
 TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {
