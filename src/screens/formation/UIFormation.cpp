@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "core/SoundManager.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
@@ -275,6 +276,9 @@ void UIFormation::WireReplies() {
     };
     h.deckSaved = &UIFormation::OnDeckSaved;
     h.deckSaveRefused = &UIFormation::OnDeckSaveRefused;
+    // A unit's voice under the formation is its attack line, and its lobby touch stays silent
+    // (the unit info popup, which would end that, is not built).
+    SoundManager::hooks().formationShown = [] { return UIFormation::GetActive(); };
 }
 
 // ---- opening, set-up and closing ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "FormationTestSupport.h"
 #include "core/CFunc.h"
+#include "core/SoundManager.h"
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
 
@@ -146,10 +147,15 @@ TEST_F(FormationTest, WithoutACachedDeckTheListReplyOpensTheScreen) {
     EXPECT_EQ(UnitsOf(*Screen()->currentSlot), "2:1003 ");
     ASSERT_TRUE(t->GetDeckSlot(BattleSlotMode::MainStory, 0));
     EXPECT_EQ(Screen()->info->Extra->StroyPvEId, 10101);
+    // The voices know the formation is shown (its units speak their attack lines).
+    const auto& shown = SoundManager::hooks().formationShown;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown());
 
     // A refused list opens nothing.
     UIFormation::SetActive(false);
     Frame();
+    EXPECT_FALSE(shown());
     FormationEntry::OnFormation(BattleSlotMode::DailyDungeon, 0, nullptr, 77);
     EXPECT_EQ(t->RecentFormationInfo->EnemyAiId, 0) << "the daily enemy comes from the dungeon's information";
     Recv("deck:list", R"({"res":7,"data":{}})");
