@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "core/enums/BattleClientEnums.h"
 #include "net/BattleContentRequests.h"
+#include "screens/adventure/StoryProgress.h"
+#include "screens/formation/FormationEntry.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "screens/lobby/LobbyNavigation.h"
 
 // The weekly record is asked for again with the battle's row; its reply reopens the screen on
@@ -20,11 +27,23 @@ void WeeklyBattleEvent::Go() {
 void CharacterStoryBattleEvent::Go() {
     LobbyNavigation::NotBuilt("CharacterStoryBattleEvent", "the character story screen");
 }
+// A story stage again or the next one: the main story's formation with the stage.
 void StoryPveEvent::Go() {
-    LobbyNavigation::NotBuilt("StoryPveEvent", "the world map's formation of stage " + std::to_string(StageId));
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = StageId;
+    extra->IsStoryPvENormalMode = true;
+    const qoDB::User* user = RPro::LT() ? RPro::LT()->Userinfo.get() : nullptr;
+    extra->IsRepeatPvE =
+        StoryProgress::IsLastChapterStory() || (user && StageId < user->nextNormalStoryPvEId);
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::move(extra), 0);
 }
 void StoryHardPveEvent::Go() {
-    LobbyNavigation::NotBuilt("StoryHardPveEvent", "the world map's hard formation of stage " + std::to_string(StageId));
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = StageId;
+    extra->IsStoryPvENormalMode = false;
+    extra->IsRepeatPvE = isRepeat;
+    extra->StoryHardInfoStageData = Stages;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::move(extra), 0);
 }
 void GoToReplayEvent::Go() {
     LobbyNavigation::NotBuilt("GoToReplayEvent", "the arena screen's replay list");

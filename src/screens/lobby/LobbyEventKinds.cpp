@@ -8,6 +8,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
@@ -15,6 +16,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -24,6 +26,7 @@
 #include "screens/pve/UISymbolTower.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
+#include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -198,7 +201,7 @@ UIHud_Lobby* Hud() {
 }  // namespace
 
 void GoToFormationEvent::Go() {
-    NotBuilt("GoToFormationEvent", "the formation screen (CFunc.OnFormation)");
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 void CollectionStoryBattleEvent::Go() {
     NotBuilt("CollectionStoryBattleEvent", "the collection info request");

@@ -8,6 +8,8 @@
 #include "FormationTestSupport.h"
 #include "core/CFunc.h"
 #include "core/SoundManager.h"
+#include "screens/battle_result/ResultLobbyEvents.h"
+#include "state/LobbyEvents.h"
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
 
@@ -161,6 +163,37 @@ TEST_F(FormationTest, WithoutACachedDeckTheListReplyOpensTheScreen) {
     Recv("deck:list", R"({"res":7,"data":{}})");
     Frame();
     EXPECT_FALSE(UIFormation::GetActive());
+}
+
+// The lobby events a battle's result queues (retry, next stage) open the story formation.
+TEST_F(FormationTest, TheLobbyEventsOfABattlesResultOpenTheStoryFormation) {
+    t->Userinfo->nextNormalStoryPvEId = 10103;
+    StoryPveEvent(10102).Show();
+    ASSERT_EQ(Emits(), std::vector<std::string>{R"(deck:list {"mode":10,"slots":[0]})"});
+    Recv("deck:list", R"({"res":0,"data":{"decks":[{"id":9,"mode":10,"slot":0,"name":"A","skillSymbolId":1000001,
+        "units":[{"pos":2,"unit":1003}],"skills":[]}]}})");
+    Settle();
+    ASSERT_TRUE(UIFormation::GetActive());
+    const auto extra = Screen()->info->Extra;
+    EXPECT_EQ(extra->StroyPvEId, 10102);
+    EXPECT_TRUE(extra->IsStoryPvENormalMode);
+    EXPECT_TRUE(extra->IsRepeatPvE) << "a stage before the next one is a repeat";
+
+    UIFormation::SetActive(false);
+    Frame();
+    StoryHardPveEvent(20105, true, {}).Show();  // the deck is cached now: the screen opens at once
+    Settle();
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(Screen()->info->Extra->StroyPvEId, 20105);
+    EXPECT_FALSE(Screen()->info->Extra->IsStoryPvENormalMode);
+    EXPECT_TRUE(Screen()->info->Extra->IsRepeatPvE);
+
+    UIFormation::SetActive(false);
+    Frame();
+    GoToFormationEvent().Show();  // no stage given: the player's next one
+    Settle();
+    ASSERT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(Screen()->info->Extra->StroyPvEId, 10103);
 }
 
 TEST_F(FormationTest, ADungeonSymbolIsSavedBeforeTheScreenOpensAndTheCacheWaitsForTheReply) {
