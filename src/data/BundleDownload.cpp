@@ -20,6 +20,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITools.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINetworkPopup.h"
 
@@ -378,10 +379,15 @@ void BundleDownload::OfferRestart() {
         nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "");
     // The download goes on under the intro video and the title, behind the loading overlay: the
     // restart must stay above the overlay and survive the change to the title scene, so it joins
-    // the overlay's layer, on top of it.
+    // the overlay's node, on top of it. It takes that node's render layer too: opened during the
+    // loading scene or the first tutorial, the popup would otherwise sit on the later scenes' layer,
+    // which the overlay's camera neither draws nor hits, and the overlay's blocker would take
+    // every touch meant for it.
     UINetworkPopup* box = UINetworkPopup::GetInst();
     if (!box) return;
     SceneUI::UITutorialAttach(box->gameObject());
+    if (engine::Transform* node = box->transform()->parent())
+        engine::ui::UITools::SetLayer(box->gameObject(), node->gameObject()->layer());
     if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kRestartPopupDepth);
 }
 

@@ -89,6 +89,10 @@ void BuildUIRoot(engine::GameObject& root) {
     uiCam->AddComponent<ui::UICamera>();
     GameObject* touchCam = camera("TouchCamera", 3.0f);
     touchCam->SetActive(false);
+    GameObject* lateCam = camera("UICamera_Late", 4.0f);
+    lateCam->set_layer(UI::kLatePopupLayer);
+    lateCam->GetComponent<Camera>()->cullingMask = 1 << UI::kLatePopupLayer;
+    lateCam->AddComponent<ui::UICamera>()->eventReceiverMask = 1 << UI::kLatePopupLayer;
 
     for (const char* node : {"UIChild", "UIBoxDirection", "UITutorialTR"}) {
         GameObject::Create(node, root.transform())->set_layer(kUILayer);

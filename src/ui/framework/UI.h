@@ -40,6 +40,9 @@ class UI : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplatePath = "Resource/UI/UI";
     static constexpr std::string_view kTouchEffectPath = "Resource/UI/fx_Touch";
+    // The layer of the boxes that must stay above every screen outside the start-up scenes
+    // (network and entry boxes); the root's late camera draws it and takes its touches.
+    static constexpr int32_t kLatePopupLayer = 22;
 
     // What the per-scene set-up reaches of the screens and managers above the framework.
     struct Neighbours {

@@ -1,5 +1,7 @@
 #include "ui/framework/UINetworkPopup.h"
 
+#include "ui/framework/UI.h"
+
 #include <string>
 #include <utility>
 
@@ -25,7 +27,7 @@ using engine::ui::UIButton;
 namespace {
 
 constexpr int32_t kEarlyLayer = 5;
-constexpr int32_t kLateLayer = 22;
+constexpr int32_t kLateLayer = UI::kLatePopupLayer;
 constexpr int32_t kTutorialLayer = 11;
 
 bool EarlyScene() {

@@ -5,9 +5,12 @@
 #include "StartLoadTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "engine/Application.h"
+#include "engine/AssetBundleCache.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace {
@@ -105,6 +108,39 @@ TEST_F(StartLoadPopupsTest, TheOverlayCountsFromOneAndShowsThePercentDone) {
     UIBundlePopup::GetInst()->SetUIClose();
     EXPECT_FALSE(Active(root, "skipBtn"));
     EXPECT_FALSE(Active(root, "downLoad"));
+}
+
+// A failed download under the overlay: the restart offer must take the touch, not the overlay's
+// blocker, whatever scene the download runs under (it goes on through the loading scene, the
+// first tutorial and the title).
+TEST_F(StartLoadPopupsTest, TheRestartOfAFailedDownloadIsReachableAboveTheOverlaysBlocker) {
+    engine::AssetBundleCache::SetRoot(dataFolder() / "bundles");
+    server.Get("/bundle/ui-aos-1", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(404, "gone"); });
+    auto* bundles = GameObject::Create("Managers")->AddComponent<BundleDownload>();
+    bundles->Initialize();
+    bundles->SetBundleList({{"ui", server.Url("/bundle/ui-aos-1"), 10}}, {"ui"});
+    EUtil::SceneType scene = EUtil::SceneType::None;
+    UIFrameworkHooks::Get().currentSceneType = [&scene] { return scene; };
+    for (EUtil::SceneType kind : {EUtil::SceneType::StartLoading, EUtil::SceneType::Loading,
+                                  EUtil::SceneType::Title, EUtil::SceneType::BattleZone}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        scene = kind;
+        UIBundlePopup::SetActive(true);
+        Frame();
+        UIBundlePopup::GetInst()->SetColiderEnable(true);
+        bundles->TotalAssetBundleLoad();
+        ASSERT_TRUE(Await([] { return UINetworkPopup::GetActive(); }));
+        Frame();
+        // The press reaches the button (not the blocker) and restarts the download.
+        EXPECT_TRUE(Click(UINetworkPopup::GetInst()->gameObject(), "oneConfirm/btn_Ok"));
+        EXPECT_FALSE(UINetworkPopup::GetActive());
+        ASSERT_TRUE(Await([] { return UINetworkPopup::GetActive(); }));
+        UINetworkPopup::SetActive(false);
+        bundles->StopTotalDownloadAndCache();
+        UIBundlePopup::SetActive(false);
+        Frame();
+    }
+    UIFrameworkHooks::Get().currentSceneType = nullptr;
 }
 
 // ---- the terms popup ---------------------------------------------------------------------------------
