@@ -24,6 +24,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
+#include "net/QuestRequests.h"
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
@@ -458,6 +459,10 @@ void UIHud_Lobby::WireHooks() {
     };
     get.updateGemCurrency = [](bool play) {
         if (UIHud_Lobby* hud = Get()) hud->UpdateGemCurrency(play);
+    };
+    // A claimed quest reward redraws the HUD's quest banner.
+    QuestRequests::hooks().hudQuestBanner = [] {
+        if (UIHud_Lobby* hud = Get()) hud->SetMissionOfGod();
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();

@@ -15,6 +15,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/device/PlayerPrefs.h"
+#include "net/QuestRequests.h"
 #include "state/RaidRankingRecords.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
@@ -421,10 +422,11 @@ TEST_F(LobbyEventBadgesTest, TheQuestBannerOrdersTheChaptersMissions) {
     quest->chapter = 1;
     t->UserMissionOfGodData = quest;
     UIHud_Lobby* hud = Hud();
+    UIHud_Lobby::WireHooks();  // as the start-up does: a claimed reward redraws the banner through it
     auto show = [&](std::vector<std::shared_ptr<qoDB::UserQuestMissionData>> list) {
         quest->uesrQuestMissionList = std::move(list);
         hud->label_MissionOfGodMessage->set_text("");
-        hud->SetMissionOfGod();
+        QuestRequests::hooks().hudQuestBanner();
         return hud->label_MissionOfGodMessage->text();
     };
     // The claimed one and the other chapter's one are passed over; the unreached chapter end
