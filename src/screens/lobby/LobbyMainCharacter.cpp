@@ -130,6 +130,10 @@ void ScrollRotationOnClick::OnClick() {
         if (UICharBalloon* b = UICharBalloon::Inst()) b->SetBalLoonActive(UnitID, line.story, length);
     if (line.animation.empty() || line.animation == "idle") return;
     aniName = line.animation;
+    PlayPose();
+}
+
+void ScrollRotationOnClick::PlayPose() {
     GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
     engine::Ref<ScrollRotationOnClick> self = this;
     AnimationUtil::ChangeChEmotion(
@@ -163,15 +167,7 @@ void ScrollRotationOnClick::AutoAniChange() {
         return;
     }
     aniName = line.animation;
-    GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
-    engine::Ref<ScrollRotationOnClick> self = this;
-    AnimationUtil::ChangeChEmotion(
-        parent, aniName, "idle",
-        [self](engine::TrackEntry* entry) {
-            if (ScrollRotationOnClick* me = self.get(); me && entry) me->OnAnimationEnd(entry->animationName);
-        },
-        false);
-    ClieckCheck = true;
+    PlayPose();
 }
 
 void ScrollRotationOnClick::OnAnimationEnd(const std::string& animationName) {

@@ -78,6 +78,11 @@ public:
     void Awake() override;
     // The end of a pose: back to "idle".
     void OnAnimationEnd(const std::string& animationName);
+
+private:
+    // Plays aniName once on the model's skeletons, back to "idle" at its end, and marks the
+    // character as reacting until then.
+    void PlayPose();
 };
 
 class UIZoom : public engine::MonoBehaviour {
