@@ -45,9 +45,6 @@ void BuildScreen(engine::GameObject& root) {
     screen->gInfoP = progress;
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
 
 // The size of a PNG picture from its header; none for other bytes.
 bool PngSize(const engine::Bytes& bytes, int32_t& width, int32_t& height) {

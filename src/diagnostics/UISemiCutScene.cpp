@@ -234,7 +234,7 @@ void UISemiCutScene::FlipGuildeChar(bool flip) {
 void UISemiCutScene::SetCharAnimation(std::string_view name) {
     engine::SkeletonAnimation* skel = skeleton.get();
     if (!skel || !skel->skeletonData() || name.empty() || !skel->skeletonData()->FindAnimation(name)) return;
-    engine::AnimationState* state = skel->state();
+    engine::SkeletonAnimationState* state = skel->state();
     if (!state) return;
     _aniName = std::string(name);
     state->SetMix("idle", name, 0.4f);

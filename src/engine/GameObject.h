@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/SceneManager.h"
 
 namespace engine {
@@ -284,5 +285,11 @@ requires std::derived_from<T, Object> T* Object::Instantiate(const T* original, 
         return index < found.size() ? found[index] : nullptr;
     }
 }
+
+// Shows or hides an object that may be missing: a null or destroyed handle is left alone.
+inline void Show(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+inline void Show(const Ref<GameObject>& go, bool on) { Show(go.get(), on); }
 
 }  // namespace engine

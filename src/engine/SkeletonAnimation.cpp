@@ -24,16 +24,16 @@ float TrackEntry::animationTime() const {
     return trackTime < animationEnd ? trackTime : animationEnd;
 }
 
-void AnimationState::SetMix(std::string_view fromName, std::string_view toName, float duration) {
+void SkeletonAnimationState::SetMix(std::string_view fromName, std::string_view toName, float duration) {
     mixes_[{std::string(fromName), std::string(toName)}] = duration;
 }
 
-float AnimationState::GetMix(std::string_view fromName, std::string_view toName) const {
+float SkeletonAnimationState::GetMix(std::string_view fromName, std::string_view toName) const {
     auto it = mixes_.find({std::string(fromName), std::string(toName)});
     return it == mixes_.end() ? defaultMix : it->second;
 }
 
-TrackEntryPtr AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
+TrackEntryPtr SkeletonAnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
     const SkeletonData::Animation* animation = data_ ? data_->FindAnimation(animationName) : nullptr;
     if (!animation || trackIndex < 0) {
         EngineLog::Write(LogType::Error, "Animation not found: " + std::string(animationName),
@@ -59,29 +59,29 @@ TrackEntryPtr AnimationState::SetAnimation(int32_t trackIndex, std::string_view 
     return entry;
 }
 
-TrackEntryPtr AnimationState::GetCurrent(int32_t trackIndex) const {
+TrackEntryPtr SkeletonAnimationState::GetCurrent(int32_t trackIndex) const {
     if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return nullptr;
     return tracks_[static_cast<size_t>(trackIndex)];
 }
 
-void AnimationState::ClearTrack(int32_t trackIndex) {
+void SkeletonAnimationState::ClearTrack(int32_t trackIndex) {
     if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return;
     TrackEntryPtr entry = std::move(tracks_[static_cast<size_t>(trackIndex)]);
     tracks_[static_cast<size_t>(trackIndex)].reset();
     if (entry) EndEntry(entry);
 }
 
-void AnimationState::ClearTracks() {
+void SkeletonAnimationState::ClearTracks() {
     for (size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int32_t>(i));
 }
 
-void AnimationState::EndEntry(const TrackEntryPtr& entry) {
+void SkeletonAnimationState::EndEntry(const TrackEntryPtr& entry) {
     if (entry->ended) return;
     entry->ended = true;
     Fire(End, entry->End, entry.get());
 }
 
-void AnimationState::Fire(std::vector<TrackEntry::Handler>& stateHandlers,
+void SkeletonAnimationState::Fire(std::vector<TrackEntry::Handler>& stateHandlers,
                           std::vector<TrackEntry::Handler>& entryHandlers, TrackEntry* entry) {
     // Snapshots: a handler may add handlers or set another animation.
     auto own = entryHandlers;
@@ -92,7 +92,7 @@ void AnimationState::Fire(std::vector<TrackEntry::Handler>& stateHandlers,
         if (h) h(entry);
 }
 
-void AnimationState::Update(float delta) {
+void SkeletonAnimationState::Update(float delta) {
     const float d = delta * timeScale;
     const auto snapshot = tracks_;
     for (const TrackEntryPtr& entry : snapshot) {
@@ -137,7 +137,7 @@ void SkeletonAnimation::set_skeletonData(SkeletonDataPtr data) {
 void SkeletonAnimation::Initialize() {
     state_.reset();
     if (!data_) return;
-    state_ = std::make_unique<AnimationState>(data_);
+    state_ = std::make_unique<SkeletonAnimationState>(data_);
     if (!AnimationName.empty()) state_->SetAnimation(0, AnimationName, loop);
 }
 

@@ -1,5 +1,5 @@
 // Skeletal 2D animation as a model. Skeleton data lists the named animations of a figure
-// with their lengths; a SkeletonAnimation component plays them through its AnimationState,
+// with their lengths; a SkeletonAnimation component plays them through its SkeletonAnimationState,
 // which keeps one entry per track and advances with the scaled frame time.
 //
 // SetAnimation puts an animation on a track at once, looping or not; the entry it replaces
@@ -70,9 +70,9 @@ public:
 
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
-class AnimationState {
+class SkeletonAnimationState {
 public:
-    explicit AnimationState(SkeletonDataPtr data) : data_(std::move(data)) {}
+    explicit SkeletonAnimationState(SkeletonDataPtr data) : data_(std::move(data)) {}
 
     const SkeletonDataPtr& Data() const { return data_; }
     float timeScale = 1.0f;
@@ -123,7 +123,7 @@ public:
     float timeScale = 1.0f;
 
     // nullptr while there is no skeleton data.
-    AnimationState* state() const { return state_.get(); }
+    SkeletonAnimationState* state() const { return state_.get(); }
 
     void Awake() override;
     void Update() override;
@@ -132,7 +132,7 @@ private:
     void Initialize();
 
     SkeletonDataPtr data_;
-    std::unique_ptr<AnimationState> state_;
+    std::unique_ptr<SkeletonAnimationState> state_;
 };
 
 }  // namespace engine

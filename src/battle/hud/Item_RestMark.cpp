@@ -17,9 +17,6 @@ TOV_REGISTER_CALL(Item_TurnStandBy, DeActive);
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 void BuildStandBy(GameObject& root) {
     auto* item = root.AddComponent<Item_TurnStandBy>();

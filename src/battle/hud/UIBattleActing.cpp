@@ -19,9 +19,6 @@ using engine::ui::UITools;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 bool Shown(const GameObject* go) {
     return go && go->activeSelf();

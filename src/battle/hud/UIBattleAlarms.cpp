@@ -40,9 +40,6 @@ TOV_BATTLE_PANEL_TEMPLATE(UIBattleGameArlam, BuildGameArlam);
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleNoticeAlram, BuildNoticeAlram);
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleNetworkAlram, BuildNetworkAlram);
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 }  // namespace
 

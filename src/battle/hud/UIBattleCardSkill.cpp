@@ -278,7 +278,7 @@ void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
     banner->SetActive(enable);
     if (!enable) return;
     if (auto* spine = banner->GetComponent<engine::SkeletonAnimation>()) {
-        if (engine::AnimationState* state = spine->state()) {
+        if (engine::SkeletonAnimationState* state = spine->state()) {
             state->ClearTracks();
             state->SetAnimation(0, "Enter", false);
         }
@@ -308,7 +308,7 @@ engine::Routine UIBattleCardSkill::NoSpellCardLockStateChange() {
     if (!spine) co_return;
     spine->loop = true;
     spine->AnimationName = "Loop";
-    if (engine::AnimationState* state = spine->state()) state->SetAnimation(0, "Loop", true);
+    if (engine::SkeletonAnimationState* state = spine->state()) state->SetAnimation(0, "Loop", true);
 }
 
 void UIBattleCardSkill::OnPanelDisable() {

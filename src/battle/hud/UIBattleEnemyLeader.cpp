@@ -26,9 +26,6 @@ using CardAniType = UIBattleCardSlot::CardAniType;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 // A label for another player's words: its text is shown as it stands, mark-up included.
 engine::ui::UILabel* PlainLabel(GameObject& parent, const char* name) {

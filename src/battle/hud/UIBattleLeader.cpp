@@ -10,9 +10,6 @@ using engine::ui::UITools;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 std::string Unsigned(int64_t value) {
     return std::to_string(value < 0 ? -value : value);

@@ -37,9 +37,6 @@ namespace BattleClient {
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 bool Shown(const Ref<GameObject>& go) {
     GameObject* g = go.get();
     return g && g->activeSelf();
@@ -47,9 +44,6 @@ bool Shown(const Ref<GameObject>& go) {
 void Restart(const Ref<GameObject>& go) {
     Show(go, false);
     Show(go, true);
-}
-void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
-    if (auto* l = label.get()) l->set_text(std::move(text));
 }
 
 GameLogic_Client* Client() {

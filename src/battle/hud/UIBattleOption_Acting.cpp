@@ -29,9 +29,6 @@ namespace {
 
 constexpr int32_t kPoints = 5;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 bool Shown(const Ref<GameObject>& go) {
     GameObject* g = go.get();
     return g && g->activeSelf();

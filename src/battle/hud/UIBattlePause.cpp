@@ -27,9 +27,6 @@ namespace {
 
 constexpr int32_t kStarSlots = 3;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 GameLogic_Client* Client() {
     GameLogic_Total* total = GameLogic_Total::Current();

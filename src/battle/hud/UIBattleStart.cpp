@@ -19,9 +19,6 @@ namespace BattleClient {
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 std::vector<StartTeamMesh> BuildLayouts(GameObject* parent, const char* side) {
     std::vector<StartTeamMesh> layouts;

@@ -15,9 +15,6 @@ using engine::ui::Build;
 namespace BattleClient {
 
 namespace {
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 }  // namespace
 
 UIBattleTimeGageObject* UIBattleTimeGageObject::Build(GameObject& parent, const char* name, bool reverse) {

@@ -18,9 +18,6 @@ using engine::ui::UITools;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 BattleClient::GameLogic_Client* Client() {
     BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();

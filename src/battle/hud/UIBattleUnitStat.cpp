@@ -16,9 +16,6 @@ using engine::ui::UITools;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 std::string Unsigned(int64_t v) {
     return std::to_string(v < 0 ? -v : v);

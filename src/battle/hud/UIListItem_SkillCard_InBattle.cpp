@@ -25,9 +25,6 @@ namespace {
 
 constexpr int32_t kUILayer = 5;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 const char* AniTypeName(CardAniType type) {
     switch (type) {

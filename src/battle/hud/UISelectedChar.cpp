@@ -16,9 +16,6 @@ using engine::ui::UITools;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 }  // namespace
 

@@ -25,9 +25,6 @@ TOV_REGISTER_CALL(UISkill_Info, WaitAndOpen);
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 void BuildSkillInfo(GameObject& root) {
     root.set_layer(Build::kUILayer);

@@ -29,9 +29,6 @@ TOV_REGISTER_CALL(UIUnit_Info, WaitAndOpen);
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 void BuildUnitInfo(GameObject& root) {
     root.set_layer(Build::kUILayer);

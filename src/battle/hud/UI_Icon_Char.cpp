@@ -24,9 +24,6 @@ TOV_REGISTER_CALL(UI_Icon_Char, UnitSayDisable);
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 constexpr engine::Vector3 kLeftBallonPos{100, 0, 0};
 constexpr engine::Vector3 kRightBallonPos{-100, 0, 0};

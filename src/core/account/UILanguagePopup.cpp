@@ -39,9 +39,6 @@ bool ToggleOn(const Ref<UIToggle>& toggle) {
     return t && t->value();
 }
 
-void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
-    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 // A toggle whose button (run after the toggle has flipped) calls handler.
 UIToggle* BindToggle(GameObject& root, UILanguagePopup* popup, const char* name, int32_t group,

@@ -34,9 +34,6 @@ constexpr int32_t kBackDepth = 6;
 constexpr float kRowWidth = 420.0f;
 constexpr float kRowHeight = 120.0f;
 
-void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
-    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 void BuildAccountRow(GameObject& root) {
     root.set_layer(Build::kUILayer);

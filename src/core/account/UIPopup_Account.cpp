@@ -28,9 +28,6 @@ namespace {
 
 engine::Ref<UIPopup_Account> g_panel;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 std::shared_ptr<qoDB::BeforeLoginInfo> NewRequest(EUtil::AfterLoginSuccess after) {
     auto info = std::make_shared<qoDB::BeforeLoginInfo>();

@@ -29,13 +29,7 @@ constexpr int32_t kBackDepth = 5;
 constexpr float kRowWidth = 900.0f;
 constexpr float kRowHeight = 140.0f;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
-void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
-    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 void BuildServerRow(GameObject& root) {
     root.set_layer(Build::kUILayer);

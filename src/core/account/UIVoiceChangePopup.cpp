@@ -27,9 +27,6 @@ void SetToggle(const Ref<UIToggle>& toggle, bool on) {
     if (UIToggle* t = toggle.get()) t->Set(on);
 }
 
-void SetText(const Ref<engine::ui::UILabel>& label, std::string text) {
-    if (engine::ui::UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 void BuildVoiceChangePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);

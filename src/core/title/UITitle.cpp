@@ -50,13 +50,7 @@ namespace {
 
 constexpr float kSpinnerLimit = 30.0f;
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
-void SetText(const Ref<UILabel>& label, std::string text) {
-    if (UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 engine::Color Bytes(int r, int g, int b, int a) {
     return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,

@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine::ui {
@@ -110,5 +112,11 @@ private:
     int32_t lines_ = 0;
     bool laying_ = false;
 };
+
+// Sets the text of a label that may be missing: a null or destroyed handle is left alone.
+inline void SetText(UILabel* label, std::string text) {
+    if (label) label->set_text(std::move(text));
+}
+inline void SetText(const Ref<UILabel>& label, std::string text) { SetText(label.get(), std::move(text)); }
 
 }  // namespace engine::ui

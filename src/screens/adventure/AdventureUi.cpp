@@ -18,13 +18,7 @@
 
 namespace AdventureUi {
 
-void Show(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
-void SetText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) label->set_text(text);
-}
 
 void SetText(engine::GameObject* go, const std::string& text) {
     if (go) SetText(go->GetComponent<engine::ui::UILabel>(), text);

@@ -11,18 +11,14 @@
 #include "data/qoLocalization.h"
 #include "core/enums/EnumDecls.h"
 #include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 
-namespace engine {
-class GameObject;
-namespace ui {
-class UILabel;
-}
-}  // namespace engine
 
 namespace AdventureUi {
 
-void Show(engine::GameObject* go, bool on);
-void SetText(engine::ui::UILabel* label, const std::string& text);
+using engine::Show;
+using engine::ui::SetText;
 // The label component of an object, if any.
 void SetText(engine::GameObject* go, const std::string& text);
 // The short notice popup with the text of a key (UINotice_Popup).

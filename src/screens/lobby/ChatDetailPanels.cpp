@@ -22,13 +22,7 @@ using engine::ui::Build;
 
 namespace {
 
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 std::string WholeNumber(float value) {
     return base::CsFormat::Format("{0}", static_cast<int64_t>(std::floor(value)));

@@ -28,12 +28,6 @@ using engine::GameObject;
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 void Toast(const char* key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }

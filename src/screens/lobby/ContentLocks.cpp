@@ -34,13 +34,7 @@ void LogNoRow(UserContents content, std::string_view extra = {}) {
                     std::string(extra));
 }
 
-void SetText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) label->set_text(text);
-}
 
-void Show(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 }  // namespace
 

@@ -39,16 +39,10 @@ qoDB::User* Player() {
     return t ? t->Userinfo.get() : nullptr;
 }
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 bool Shown(const engine::Ref<GameObject>& go) {
     return go.get() && go->activeSelf();
 }
 
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
-    if (auto* l = label.get()) l->set_text(text);
-}
 
 // A part of a whole, 0 when the whole is not above 0.
 float Fraction(double part, double whole) {

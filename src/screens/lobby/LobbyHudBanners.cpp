@@ -21,9 +21,6 @@ using UC = EUtil::UserContents;
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 void SetToggle(engine::ui::UIToggle* toggle, bool on) {
     if (toggle) toggle->Set(on, true);

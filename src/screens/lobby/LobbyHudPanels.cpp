@@ -53,9 +53,6 @@ TOV_CONTENT_CALL("UIHud_Lobby.StartNextChapter", [](const SocketJSONObject::Ptr&
 
 namespace {
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
 bool IsDungeonHotTime(EUtil::EventDropBattleType type) {
     const int32_t v = static_cast<int32_t>(type);

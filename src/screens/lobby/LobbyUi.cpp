@@ -16,12 +16,4 @@ int32_t AutoBattleLevel() {
     return u ? u->AutoBattleLevel : 0;
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
-    if (engine::ui::UILabel* l = label.get()) l->set_text(text);
-}
-
 }  // namespace LobbyUi

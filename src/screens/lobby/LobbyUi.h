@@ -20,8 +20,8 @@ namespace LobbyUi {
 qoDB::User* Player();
 // The idle-reward box's level, 0 without a player.
 int32_t AutoBattleLevel();
-void Show(const engine::Ref<engine::GameObject>& go, bool on);
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
+using engine::Show;
+using engine::ui::SetText;
 // Hides a template object as it is built, and hands it back.
 inline engine::GameObject* Hidden(engine::GameObject* go) {
     go->SetActive(false);

@@ -19,12 +19,6 @@ using MT = EUtil::ChatMessageType;
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 
 // A localized format filled with values; the format as it stands when it is no format.
 template <class... A>

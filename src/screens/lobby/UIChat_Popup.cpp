@@ -45,12 +45,6 @@ constexpr const char* kRowBan = "listitem/ListItem_Chat_Ban";
 constexpr const char* kRowPrivate = UIListItem_Chat_Private::kTemplate;
 constexpr const char* kFilterKeys[3] = {"m_charoption0", "m_charoption1", "m_charoption2"};
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 void ShowLabel(const engine::Ref<engine::ui::UILabel>& l, bool on) {
     if (auto* label = l.get(); label && label->gameObject()->activeSelf() != on) label->gameObject()->SetActive(on);
 }

@@ -35,12 +35,6 @@ TOV_REGISTER_CALL(UICommunityPopup, OnTimerCheck);
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 int32_t Config(std::string_view key) {
     return static_cast<int32_t>(ConfigDataBase::I().GetConfigData(key));
 }

@@ -88,13 +88,7 @@ int32_t Alert(EUtil::ALERT_TYPE type) {
     return t && t->Alerts ? t->Alerts->GetAlertInfoValue(type) : 0;
 }
 
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 
-void SetText(engine::ui::UILabel* label, const std::string& text) {
-    if (label) label->set_text(text);
-}
 
 using LobbyNavigation::Socket;
 

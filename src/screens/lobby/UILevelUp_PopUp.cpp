@@ -23,9 +23,6 @@ TOV_REGISTER_CALL(UILevelUp_PopUp, EffectOn);
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);

@@ -10,7 +10,7 @@ void UILobbyCh::TakeAnimation(engine::Component* click) {
 
 void UILobbyCh::PlayPose() {
     engine::SkeletonAnimation* skeleton = anim.get();
-    engine::AnimationState* state = skeleton ? skeleton->state() : nullptr;
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
     if (!state || aniName == "idle" || !state->Data() || !state->Data()->FindAnimation(aniName)) return;
     state->SetMix("idle", aniName, 0.5f);
     engine::Ref<UILobbyCh> self = this;
@@ -24,7 +24,7 @@ void UILobbyCh::PlayPose() {
 void UILobbyCh::OnAnimationEnd(const std::string& animationName) {
     if (animationName != aniName) return;
     engine::SkeletonAnimation* skeleton = anim.get();
-    engine::AnimationState* state = skeleton ? skeleton->state() : nullptr;
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
     if (!state) return;
     state->SetMix(aniName, "idle", 0.5f);
     state->SetAnimation(0, "idle", true);
@@ -32,7 +32,7 @@ void UILobbyCh::OnAnimationEnd(const std::string& animationName) {
 
 std::string UILobbyCh::CurrentPose() const {
     engine::SkeletonAnimation* skeleton = anim.get();
-    engine::AnimationState* state = skeleton ? skeleton->state() : nullptr;
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
     engine::TrackEntryPtr entry = state ? state->GetCurrent(0) : nullptr;
     return entry ? entry->animationName : std::string();
 }

@@ -27,9 +27,6 @@ namespace {
 // The tutorial's wait action for the popup going away.
 constexpr int32_t kWaitExitNickNamePopup = 300;
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 int64_t Gems() {
     qoTables* t = RPro::LT();

@@ -46,12 +46,6 @@ using engine::ui::UIToggle;
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
-    if (auto* l = label.get()) l->set_text(text);
-}
 void SetToggle(const engine::Ref<UIToggle>& t, bool on, bool notify = false) {
     if (UIToggle* toggle = t.get()) toggle->Set(on, notify);
 }

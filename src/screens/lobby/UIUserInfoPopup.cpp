@@ -81,12 +81,6 @@ std::string ShownNickName(const std::string& name) {
 
 namespace {
 
-void Show(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::UILabel>& l, const std::string& text) {
-    if (auto* label = l.get()) label->set_text(text);
-}
 int64_t PlayerId() {
     qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo->ObjectID : 0;

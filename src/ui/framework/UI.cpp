@@ -51,9 +51,6 @@ engine::ui::UIFontPtr LoadBuiltInFont(std::string_view path) {
     return font;
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
 
 void DestroyChildrenOf(engine::GameObject* node) {
     if (!node) return;

@@ -28,13 +28,7 @@
 #include "engine/Routine.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIWidget.h"
-
-// The battle unit tag node's lists: the floating unit icons and the unit cards of the canvas.
-class UITag : public engine::MonoBehaviour {
-public:
-    std::vector<engine::Ref<engine::GameObject>> TagList;
-    std::vector<engine::Ref<engine::GameObject>> CardList;
-};
+#include "ui/framework/UITag.h"
 
 class UI : public engine::MonoBehaviour {
 public:

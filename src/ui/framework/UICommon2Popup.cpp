@@ -52,9 +52,6 @@ void BuildCommon2(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UICommon2Popup, BuildCommon2);
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 int64_t Held(EUtil::CurrencyType type) {
     if (const auto& hook = UICommon2Popup::neighbours().currencyTotal) return hook(type);

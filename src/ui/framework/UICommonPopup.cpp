@@ -34,13 +34,7 @@ void RunCallback(const PopupCallback& cb) {
     if (cb) cb();
 }
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
-void SetText(const Ref<UILabel>& label, std::string text) {
-    if (UILabel* l = label.get()) l->set_text(std::move(text));
-}
 
 int32_t Byte(float channel) {
     return static_cast<int32_t>(std::lround(channel * 255.0f));

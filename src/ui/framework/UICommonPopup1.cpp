@@ -19,9 +19,6 @@ using engine::ui::UIButton;
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 void BuildCommonPopup1(GameObject& root) {
     root.set_layer(Build::kUILayer);

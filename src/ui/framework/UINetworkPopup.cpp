@@ -43,9 +43,6 @@ void ChildrenToLayer(GameObject* obj, int32_t layer) {
         engine::ui::UITools::SetLayer(t->GetChild(i)->gameObject(), layer);
 }
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 // The built-in text of the user's language (English when there is none).
 std::string BuiltInText(std::initializer_list<std::pair<SystemLanguage, std::string_view>> texts) {

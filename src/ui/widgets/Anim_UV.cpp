@@ -105,10 +105,10 @@ void AnimationUtil::ChangeChEmotion(engine::GameObject* ch, std::string_view pos
     for (engine::SkeletonAnimation* s : skeletons) {
         const engine::SkeletonDataPtr& data = s->skeletonData();
         if (!data || !data->FindAnimation(pose)) return;
-        if (engine::AnimationState* state = s->state()) state->SetAnimation(0, pose, pose != "Pose_Touch");
+        if (engine::SkeletonAnimationState* state = s->state()) state->SetAnimation(0, pose, pose != "Pose_Touch");
     }
     if (handler && !skeletons.empty()) {
-        if (engine::AnimationState* state = skeletons.front()->state())
+        if (engine::SkeletonAnimationState* state = skeletons.front()->state())
             state->Complete.push_back(std::move(handler));
     }
 }

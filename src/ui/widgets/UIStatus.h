@@ -1,7 +1,6 @@
 // A named value with a maximum, shown in the labels "Name", "Value" and "MaxValue" below the
-// object (with a bar "Progress"); the value never shows above the maximum. UITag holds the
-// lists of the UI root's unit tags; Rarity holds the star objects of a rarity display.
-// Main thread only.
+// object (with a bar "Progress"); the value never shows above the maximum. Rarity holds the
+// star objects of a rarity display. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "ui/framework/UITag.h"
 
 class UIStatus : public engine::MonoBehaviour {
 public:
@@ -34,16 +34,6 @@ public:
     void SetProgress(float ratio) { (void)ratio; }
 
     void Awake() override;
-};
-
-class UITag : public engine::MonoBehaviour {
-public:
-    engine::Component* CloneTo(engine::GameObject& target) const override {
-        return target.AddComponent<UITag>(*this);
-    }
-
-    std::vector<engine::Ref<engine::GameObject>> TagList;
-    std::vector<engine::Ref<engine::GameObject>> CardList;
 };
 
 class Rarity : public engine::MonoBehaviour {
