@@ -57,7 +57,7 @@ using engine::SystemLanguage;
 
 constexpr int32_t kUILayer = 5;
 
-StageManager* Stage() {
+StageManager* RootStage() {
     return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
 }
 
@@ -84,11 +84,11 @@ void WireHooks() {
     UIOutside::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
-    ui.stageManagerExists = [] { return Stage() != nullptr; };
-    ui.currentSceneType = [] { return Stage() ? Stage()->CurrentSceneType() : EUtil::SceneType::None; };
-    ui.isSceneLoading = [] { return Stage() && Stage()->IsSceneLoading(); };
+    ui.stageManagerExists = [] { return RootStage() != nullptr; };
+    ui.currentSceneType = [] { return RootStage() ? RootStage()->CurrentSceneType() : EUtil::SceneType::None; };
+    ui.isSceneLoading = [] { return RootStage() && RootStage()->IsSceneLoading(); };
     ui.gotoTitle = [] {
-        if (StageManager* s = Stage()) s->GotoTitle();
+        if (StageManager* s = RootStage()) s->GotoTitle();
     };
     ui.firstDirectLocalize = [](std::string_view key) {
         return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
@@ -131,11 +131,11 @@ void WireHooks() {
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();
     socket.resetBattleZone = [] {
-        if (StageManager* s = Stage()) s->ResetBattleZone();
+        if (StageManager* s = RootStage()) s->ResetBattleZone();
     };
 
     TovGameOption::hooks().setLoggerServer = [] {
-        if (StageManager* s = Stage()) s->SetLoggerServer();
+        if (StageManager* s = RootStage()) s->SetLoggerServer();
     };
 }
 

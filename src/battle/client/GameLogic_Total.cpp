@@ -48,6 +48,10 @@ GameLogic_Total* GameLogic_Total::Current() {
     return g_current;
 }
 
+GameLogic_Client* GameLogic_Total::CurrentClient() {
+    return g_current ? g_current->Client() : nullptr;
+}
+
 GameMode GameLogic_Total::Mode() const {
     return startInfo ? startInfo->GameMode : GameMode::None;
 }

@@ -105,6 +105,8 @@ public:
 
     // The running battle's controller (the socket handlers reach it here); null outside one.
     static GameLogic_Total* Current();
+    // The running battle's client side; null outside a battle.
+    static GameLogic_Client* CurrentClient();
 
     // ---- start and messages ----
     void GameStart(std::shared_ptr<BattleCommon::GameStartInfo> start);

@@ -55,10 +55,6 @@ bool Mine(std::string_view detail) {
     return detail == "mine" || detail == "true";
 }
 
-GameLogic_Client* Client() {
-    GameLogic_Total* total = GameLogic_Total::Current();
-    return total ? total->Client() : nullptr;
-}
 
 UIBattleOption_Acting* Acting() {
     UIBattleOption* bar = UIBattleOption::GetInst();
@@ -77,7 +73,7 @@ void WithActing(F&& f) {
 
 // The turn counter at a turn change, read from the animated copy.
 void MyTurnChange(bool myTurn, bool reconnect) {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
     const int32_t phase = info ? info->CurrentPhase() : 1;
     const int32_t phaseTurn = info ? info->GetCurrentPhaseTurn() : 1;
@@ -89,7 +85,7 @@ void MyTurnChange(bool myTurn, bool reconnect) {
 void ShowStartBanner() {
     UI_Battle* root = UI_Battle::GetInst();
     UIBattleStart* banner = root ? root->UIBattleStartPanel.get() : nullptr;
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!banner || !client || !client->BattleInfoClient || !client->Total().StartInfo()) return;
     banner->gameObject()->SetActive(true);
     auto team = [&](TeamIndex side) {
@@ -105,7 +101,7 @@ void ShowStartBanner() {
 // A unit-skill cut-in of the side; none is made while the pause panel is shown.
 template <class Panel>
 void UnitCutIn(std::string_view detail) {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     const BattleCommon::BattleUnitInfo* unit =
         client && client->BattleInfoClient ? client->BattleInfoClient->GetUnitInfo(ToInt(detail)) : nullptr;
     if (!unit || !unit->CurrentInfo) return;
@@ -132,7 +128,7 @@ std::array<int32_t, 3> Three(std::string_view d) {
 
 void PhaseExplain(std::string_view d) {
     UIPhaseExplain* banner = UIPhaseExplain::GetInst();
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
     if (!banner || !info) return;
     const int32_t phase = ToInt(d, info->CurrentPhase());
@@ -140,7 +136,7 @@ void PhaseExplain(std::string_view d) {
 }
 
 void AutoBattleInit() {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client || !client->BattleInfoClient) return;
     UIAutoBattle::SetActive(true);
     if (UIAutoBattle* panel = UIAutoBattle::Inst()) {
@@ -152,7 +148,7 @@ void AutoBattleInit() {
 
 // The selected-unit panel for a unit of the animated copy (0 or an unknown id: none).
 const BattleCommon::BattleUnitInfo* UnitC(std::string_view d) {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     return client && client->BattleInfoClient ? client->BattleInfoClient->GetUnitInfo(ToInt(d)) : nullptr;
 }
 
@@ -197,7 +193,7 @@ const Step kSteps[] = {
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.ChangePhase(ToInt(d, 1)); }); }},
     {"RefreshPVEInfo",
      [](std::string_view d) {
-         GameLogic_Client* client = Client();
+         GameLogic_Client* client = GameLogic_Total::CurrentClient();
          const int32_t phase =
              client && client->BattleInfoClient ? client->BattleInfoClient->CurrentPhase() : 1;
          WithBar([d, phase](UIBattleOption& b) { b.RefreshPVEInfo(d, phase); });

@@ -46,10 +46,6 @@ void Restart(const Ref<GameObject>& go) {
     Show(go, true);
 }
 
-GameLogic_Client* Client() {
-    GameLogic_Total* total = GameLogic_Total::Current();
-    return total ? total->Client() : nullptr;
-}
 GameMode Mode() {
     GameLogic_Total* total = GameLogic_Total::Current();
     return total ? total->Mode() : GameMode::None;
@@ -293,7 +289,7 @@ void UIBattleOption::SetPoint(int32_t my, int32_t enemy) {
 
 bool UIBattleOption::BattleGuard() const {
     if (IsTutorial()) return true;
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return false;
     if (client->ActionController().ContainsCommand(ActionType::GameStart)) return true;
     if (!client->IsGameStart) return true;
@@ -329,7 +325,7 @@ void UIBattleOption::OnClick_DirectExit() {
                                  EUtil::COMMONPOPUP_NOTI_TYPE::ABORT);
     } else {
         PopupCallback yes = [] {
-            if (GameLogic_Client* client = Client()) client->SetAbort();
+            if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) client->SetAbort();
         };
         UICommonPopup::SetActive(true, yes, no, EUtil::COMMONPOPUP_TYPE::YESNO,
                                  qoLocalization::Get("Pop_Confirm_Surrender"), EUtil::COMMONPOPUP_NOTI_TYPE::ABORT);
@@ -337,7 +333,7 @@ void UIBattleOption::OnClick_DirectExit() {
 }
 
 void UIBattleOption::RePlay_OnClick() {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return;
     UI_Battle::UIOff();
     client->ActionController().CustomStop(true);
@@ -345,7 +341,7 @@ void UIBattleOption::RePlay_OnClick() {
 
 void UIBattleOption::SetDirectContinue() {
     CFunc::VolumeReset();
-    if (GameLogic_Client* client = Client(); client && IsReplay()) client->ActionController().CustomStop(false);
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && IsReplay()) client->ActionController().CustomStop(false);
 }
 
 void UIBattleOption::SetReplayOption() {
@@ -382,7 +378,7 @@ void UIBattleOption::SetAutoUI(bool autoOn) {
 }
 
 void UIBattleOption::OnClickAutoAfter(bool force) {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return;
     client->SetFullAuto(force, true);
     autoBtnType = force || client->IsFullAuto() ? AutoButtonType::On : AutoButtonType::Off;
@@ -394,7 +390,7 @@ void UIBattleOption::OnClickAuto() {
         ContentLocks::ShowContentsLock(EUtil::UserContents::AutoPlay);
         return;
     }
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client || IsTutorial() || client->ActionController().ContainsCommand(ActionType::Tutorial)) return;
     OnClickAutoAfter(false);
 }
@@ -404,7 +400,7 @@ void UIBattleOption::OnClickAuto_Direct() {
 }
 
 void UIBattleOption::AutoOffSequence() {
-    if (GameLogic_Client* client = Client(); client && client->IsFullAuto()) OnClickAutoAfter(false);
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && client->IsFullAuto()) OnClickAutoAfter(false);
 }
 
 void UIBattleOption::OnClickAuto_Dis() {
@@ -485,11 +481,11 @@ void UIBattleOption::SetCameraUI(IngameMainCameraType type) {
 }
 
 void UIBattleOption::OnClick_ChangeCamera() {
-    if (GameLogic_Client* client = Client()) client->ChangeCameraUI();
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) client->ChangeCameraUI();
 }
 
 void UIBattleOption::OnTouchCamera(bool state) {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return;
     client->SetCameraUI(state ? IngameMainCameraType::Camera_75 : IngameMainCameraType::Camera_45);
 }
@@ -581,21 +577,21 @@ engine::Routine UIBattleOption::ShowMyEmoticonProc(BattleEmoticonShowType showTy
 // ---- turn end ----
 
 void UIBattleOption::EndTurn_OnClick() {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (bEndTurn || !client || !client->IsMyTurn() || !client->IsInputAccepted()) return;
     if (client->Total().TimeCheck) client->Total().TimeCheck->ResetTurnEndCheck();
     EndTurn_OnClickCommon();
 }
 
 void UIBattleOption::EndTurn_OnTime() {
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (bEndTurn || !client || !client->IsMyTurn()) return;
     EndTurn_OnClickCommon();
 }
 
 void UIBattleOption::EndTurn_OnClickCommon() {
     if (auto* collider = turnCollider.get(); collider && !TestMode::SingleModeOn) collider->set_enabled(false);
-    if (GameLogic_Client* client = Client()) client->Presenter().Hud("LastDragCancel", "");
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) client->Presenter().Hud("LastDragCancel", "");
     SetActiveTurnEndHand(false);
     Show(obj_BtnMyActivate, false);
     Show(obj_BtnMyPressed, true);
@@ -609,7 +605,7 @@ void UIBattleOption::EndTurnMessage() {
     SetActiveTurnEndHand(false);
     SetActiveTurnProgress(true);
     Debug::Log("EndTurnMessage Go~~!", DLogType::Log);
-    if (GameLogic_Client* client = Client()) client->SetTurnEnd();
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) client->SetTurnEnd();
 }
 
 void UIBattleOption::SetActiveTurnEndHand(bool b) {
@@ -665,7 +661,7 @@ void UIBattleOption::MyTurnChange(bool isMyturn, int32_t curPhaseTurn, int32_t c
     SetActiveTurnEndHand(false);
     Show(label_TotalTurn ? label_TotalTurn->gameObject() : nullptr, isMyturn);
     Show(label_EnemyTurn ? label_EnemyTurn->gameObject() : nullptr, !isMyturn);
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     const BattleCommon::BattleInfo* info = client ? client->BattleInfoClient.get() : nullptr;
     const int32_t n1 = info ? info->GetPhaseMaxTurn(1) : 0;
     const int32_t n2 = info ? info->GetPhaseMaxTurn(2) : 0;

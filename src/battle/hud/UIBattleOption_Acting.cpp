@@ -29,11 +29,11 @@ namespace {
 
 constexpr int32_t kPoints = 5;
 
-bool Shown(const Ref<GameObject>& go) {
+bool ActingShown(const Ref<GameObject>& go) {
     GameObject* g = go.get();
     return g && g->activeSelf();
 }
-void Restart(const Ref<GameObject>& go) {
+void ActingRestart(const Ref<GameObject>& go) {
     Show(go, false);
     Show(go, true);
 }
@@ -152,7 +152,7 @@ void UIBattleOption_Acting::SetActing_T(int32_t actingPoint, TeamIndex teamIndex
         ActingPoint& point = CurrnetPoints[i];
         const int32_t k = static_cast<int32_t>(i);
         const bool lit = k < actingPoint;
-        if (Shown(point.pointP) != lit) {
+        if (ActingShown(point.pointP) != lit) {
             Show(point.pointP, lit);
             if (!bInit) SetActingEffect(k, lit, false, isFlyEffect, useSkillUnitID);
         }
@@ -166,7 +166,7 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
     const auto i = static_cast<std::size_t>(index);
     qoPlaySound* sound = nullptr;
     if (acting) {
-        if (i < ActingBeginEffects.size() && Shown(ActingBeginEffects[i])) Show(ActingBeginEffects[i], false);
+        if (i < ActingBeginEffects.size() && ActingShown(ActingBeginEffects[i])) Show(ActingBeginEffects[i], false);
         if (useSkillUnitID > 0 && isFlyEffect) {
             // The point lights when the star from the unit arrives (SetActingEffectEnd).
             Show(CurrnetPoints[i].pointP, false);
@@ -175,7 +175,7 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
         }
         sound = MoveSound.get();
     } else {
-        if (i < ActingUseEffects.size()) Restart(ActingUseEffects[i]);
+        if (i < ActingUseEffects.size()) ActingRestart(ActingUseEffects[i]);
         sound = ReduceSound.get();
     }
     if (bSoundPlay) PlaySound(sound);
@@ -231,7 +231,7 @@ void UIBattleOption_Acting::SetLockPoint_T(TeamIndex teamIndex, int32_t startPoi
     int32_t shown = 0;
     for (int32_t i = startPoint; i >= 0 && shown < lockPoint; --i) {
         const Ref<GameObject>& mark = list[static_cast<std::size_t>(i)];
-        if (Shown(mark)) continue;
+        if (ActingShown(mark)) continue;
         Show(mark, true);
         ++shown;
     }
@@ -243,7 +243,7 @@ void UIBattleOption_Acting::ResetLockPoint_T(TeamIndex teamIndex, int32_t resetP
     int32_t hidden = 0;
     for (int32_t i = static_cast<int32_t>(list.size()) - 1; i >= 0 && hidden < resetPoint; --i) {
         const Ref<GameObject>& mark = list[static_cast<std::size_t>(i)];
-        if (!Shown(mark)) continue;
+        if (!ActingShown(mark)) continue;
         Show(mark, false);
         ++hidden;
     }

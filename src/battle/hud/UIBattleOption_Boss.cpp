@@ -14,16 +14,9 @@ using engine::GameObject;
 
 namespace BattleClient {
 
-namespace {
-GameLogic_Client* Client() {
-    GameLogic_Total* total = GameLogic_Total::Current();
-    return total ? total->Client() : nullptr;
-}
-}  // namespace
-
 void UIBattleOption::SetBossSkills() {
     Board::BossSkillSetComponent* panel = BossSkillSetCom.get();
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     BoardPresenter* board = BoardPresenter::Current();
     if (!panel || !client || !client->BattleInfoDirect || !board) return;
     const auto enemies = client->BattleInfoDirect->GetUnits(BattleCommon::GameLogic_Common::GetReverseTeamIndex(client->MyTeamIndex()));

@@ -28,12 +28,8 @@ namespace {
 constexpr int32_t kStarSlots = 3;
 
 
-GameLogic_Client* Client() {
-    GameLogic_Total* total = GameLogic_Total::Current();
-    return total ? total->Client() : nullptr;
-}
 
-bool IsReplay() {
+bool WatchingReplay() {
     GameLogic_Total* total = GameLogic_Total::Current();
     return total && total->IsReplay();
 }
@@ -81,7 +77,7 @@ UIBattlePause* UIBattlePause::Create() {
 
 void UIBattlePause::SetActive(bool active) {
     if (active) {
-        if (GameLogic_Client* client = Client(); client && client->ActionController().ContainsCommand(ActionType::GameStart))
+        if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && client->ActionController().ContainsCommand(ActionType::GameStart))
             return;
     }
     BattlePanel<UIBattlePause>::SetActive(active);
@@ -97,7 +93,7 @@ void UIBattlePause::OnPanelDisable() {
 
 void UIBattlePause::Initialize() {
     CFunc::VolumeSet(0.2f);
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     Show(Btn_BreakChampionsGame, false);
     if (!client) {
         Show(obj_WinCondition, false);
@@ -140,7 +136,7 @@ void UIBattlePause::Initialize() {
             client->SetCameraUI(IngameMainCameraType::Camera_45);
         }
     }
-    if (IsReplay()) {
+    if (WatchingReplay()) {
         client->ActionController().CustomStop(true);
         Show(Btn_GiveUp, false);
         Show(Btn_Quit, false);
@@ -163,13 +159,13 @@ void UIBattlePause::Continue_OnClick() {
 
 void UIBattlePause::SetContinue() {
     CFunc::VolumeReset();
-    if (GameLogic_Client* client = Client()) {
-        if (IsReplay()) client->ActionController().CustomStop(false);
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
+        if (WatchingReplay()) client->ActionController().CustomStop(false);
         if (autoIndex >= 0 && UIBattleOption::GetInst()) {
             client->SetFullAuto(false, false);
             autoIndex = -1;
         }
-        if (!IsReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
+        if (!WatchingReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
     }
     SetActive(false);
 }
@@ -187,15 +183,15 @@ void UIBattlePause::GiveUp_OnClick() {
 }
 
 void UIBattlePause::OnGiveUpSendMsg() {
-    if (GameLogic_Client* client = Client()) {
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         client->SetAbort();
-        if (!IsReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
+        if (!WatchingReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);
     }
     SetActive(false);
 }
 
 void UIBattlePause::RePlay_OnClick() {
-    if (GameLogic_Client* client = Client()) {
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         UI_Battle::UIOff();
         client->ActionController().CustomStop(true);
     }

@@ -14,9 +14,6 @@ using engine::ui::Build;
 
 namespace BattleClient {
 
-namespace {
-}  // namespace
-
 UIBattleTimeGageObject* UIBattleTimeGageObject::Build(GameObject& parent, const char* name, bool reverse) {
     GameObject* root = Build::Child(parent, name);
     auto* gage = root->AddComponent<UIBattleTimeGageObject>();

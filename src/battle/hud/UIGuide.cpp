@@ -15,10 +15,6 @@ using engine::GameObject;
 namespace BattleClient {
 
 namespace {
-GameLogic_Client* Client() {
-    GameLogic_Total* total = GameLogic_Total::Current();
-    return total ? total->Client() : nullptr;
-}
 void ShowMarker(const engine::Ref<GameObject>& marker, bool on) {
     if (GameObject* g = marker.get(); g && g->activeSelf() != on) g->SetActive(on);
 }
@@ -47,7 +43,7 @@ void UIGuide::Reset() {
 
 bool UIGuide::IsGuideOff() const {
     if (stop) return true;
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return true;
     // Only free tutorials let the guide run; the battle knows no free tutorial yet.
     if (client->Total().Setup().IsTutorial) return true;
@@ -60,7 +56,7 @@ bool UIGuide::IsGuideOff() const {
 
 void UIGuide::GuideOn() {
     guideOn = true;
-    GameLogic_Client* client = Client();
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client || !client->BattleInfoClient) return;
     // The first of the player's living units that can still act this turn.
     for (const BattleCommon::BattleUnitInfo* unit : client->BattleInfoClient->GetUnits(client->MyTeamIndex())) {

@@ -17,6 +17,7 @@
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UIToggle.h"
 #include "net/WebApiManager.h"
 #include "state/LoginRecords.h"
 #include "state/StateServices.h"
@@ -44,6 +45,10 @@ std::string LevelText(int32_t exp) {
 std::string WorldName(const std::shared_ptr<qoDB::WorldInfoUserData>& entry) {
     if (!entry || !entry->World) return {};
     return qoLocalization::Get(entry->World->Name);
+}
+
+void SetToggle(const engine::Ref<engine::ui::UIToggle>& toggle, bool on) {
+    if (engine::ui::UIToggle* t = toggle.get()) t->Set(on);
 }
 
 void SetPortrait(engine::ui::UITexture* tex, int32_t portrait) {

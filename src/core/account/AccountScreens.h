@@ -12,8 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Ref.h"
+
 namespace engine::ui {
 class UITexture;
+class UIToggle;
 }
 namespace qoDB {
 class WorldInfoUserData;
@@ -54,6 +57,8 @@ namespace AccountRows {
 std::string LevelText(int32_t exp);
 // The text of the world's name key ("" without a world).
 std::string WorldName(const std::shared_ptr<qoDB::WorldInfoUserData>& entry);
+// Sets the toggle when the template has it.
+void SetToggle(const engine::Ref<engine::ui::UIToggle>& toggle, bool on);
 // Shows the unit's portrait when portrait is above 0.
 void SetPortrait(engine::ui::UITexture* tex, int32_t portrait);
 // Drops the list's rows, takes the row template of row and fills count rows through onUpdate.

@@ -18,14 +18,14 @@ using LoginType = EUtil::LoginType;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 40;
-constexpr int32_t kBackDepth = 5;
+constexpr int32_t kAccountPopupDepth = 40;
+constexpr int32_t kAccountBackDepth = 5;
 
 void BuildAccountPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kAccountPopupDepth);
     auto* popup = root.AddComponent<UIAccountPopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kAccountBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 600, 0));
     popup->buttons.Build(&root, popup);
     auto* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);

@@ -19,18 +19,18 @@ using engine::ui::UIButton;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 46;
-constexpr int32_t kBackDepth = 7;
+constexpr int32_t kRemoveCheckPopupDepth = 46;
+constexpr int32_t kRemoveCheckBackDepth = 7;
 
 void BuildAccountRemoveCheckPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kRemoveCheckPopupDepth);
     auto* popup = root.AddComponent<UIAccountRemoveCheckPopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kRemoveCheckBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
 
     engine::ui::UIScrollView* scroll = Build::ScrollView(
-        root, "scrollView", 460, 360, engine::ui::UIScrollView::Movement::Vertical, kPopupDepth + 1);
+        root, "scrollView", 460, 360, engine::ui::UIScrollView::Movement::Vertical, kRemoveCheckPopupDepth + 1);
     scroll->transform()->set_localPosition(engine::Vector3(0.0f, 60.0f, 0.0f));
     auto* grid = Build::Grid(scroll, "Grid", 420.0f, 120.0f);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();

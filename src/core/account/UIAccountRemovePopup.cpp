@@ -17,14 +17,14 @@ using engine::ui::UIButton;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 45;
-constexpr int32_t kBackDepth = 6;
+constexpr int32_t kRemovePopupDepth = 45;
+constexpr int32_t kRemoveBackDepth = 6;
 
 void BuildAccountRemovePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kRemovePopupDepth);
     auto* popup = root.AddComponent<UIAccountRemovePopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kRemoveBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 560, 0));
     Build::Label(root, "label_Desc", "", 24, 800)
         ->transform()

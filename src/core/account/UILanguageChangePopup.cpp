@@ -19,22 +19,20 @@ using engine::GameObject;
 using engine::Ref;
 using engine::SystemLanguage;
 using engine::ui::Build;
+using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 45;
-constexpr int32_t kBackDepth = 6;
-constexpr int32_t kLanguageGroup = 32;
+constexpr int32_t kLanguageChangePopupDepth = 45;
+constexpr int32_t kLanguageChangeBackDepth = 6;
+constexpr int32_t kLanguageChangeGroup = 32;
 
-void SetToggle(const Ref<UIToggle>& toggle, bool on) {
-    if (UIToggle* t = toggle.get()) t->Set(on);
-}
 
 
 template <class P>
 UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, float y, void (P::*handler)()) {
-    UIToggle* toggle = Build::Toggle(root, name, kLanguageGroup, false, 360, 70, 2);
+    UIToggle* toggle = Build::Toggle(root, name, kLanguageChangeGroup, false, 360, 70, 2);
     toggle->transform()->set_localPosition(engine::Vector3(-100.0f, y, 0.0f));
     Build::Label(toggle, "Label", name, 20)->set_depth(4);
     if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
@@ -50,9 +48,9 @@ engine::ui::UILabel* SizeLabel(GameObject& root, const char* name, float y) {
 
 void BuildLanguageChangePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kLanguageChangePopupDepth);
     auto* popup = root.AddComponent<UILanguageChangePopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kLanguageChangeBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
     using P = UILanguageChangePopup;
     popup->toggle_Korean = LanguageToggle(root, popup, "toggle_Korean", 180.0f, &P::OnClick_LangKr);

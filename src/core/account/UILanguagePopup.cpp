@@ -21,18 +21,16 @@ using engine::GameObject;
 using engine::Ref;
 using engine::SystemLanguage;
 using engine::ui::Build;
+using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 60;
-constexpr int32_t kLanguageGroup = 31;  // the language toggles are exclusive
+constexpr int32_t kLanguagePopupDepth = 60;
+constexpr int32_t kLanguagePopupGroup = 31;  // the language toggles are exclusive
 
 engine::Ref<UILanguagePopup> g_popup;
 
-void SetToggle(const Ref<UIToggle>& toggle, bool on) {
-    if (UIToggle* t = toggle.get()) t->Set(on);
-}
 
 bool ToggleOn(const Ref<UIToggle>& toggle) {
     const UIToggle* t = toggle.get();
@@ -54,17 +52,17 @@ UIToggle* BindToggle(GameObject& root, UILanguagePopup* popup, const char* name,
 
 void BuildLanguagePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kLanguagePopupDepth);
     auto* popup = root.AddComponent<UILanguagePopup>();
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 1000, 700, 0));
     using P = UILanguagePopup;
     popup->tLangKr =
-        BindToggle(root, popup, "tLangKr", kLanguageGroup, {-330.0f, 200.0f, 0.0f}, &P::OnClick_LangKr);
+        BindToggle(root, popup, "tLangKr", kLanguagePopupGroup, {-330.0f, 200.0f, 0.0f}, &P::OnClick_LangKr);
     popup->tLangJp =
-        BindToggle(root, popup, "tLangJp", kLanguageGroup, {-110.0f, 200.0f, 0.0f}, &P::OnClick_LangJp);
+        BindToggle(root, popup, "tLangJp", kLanguagePopupGroup, {-110.0f, 200.0f, 0.0f}, &P::OnClick_LangJp);
     popup->tLangEn =
-        BindToggle(root, popup, "tLangEn", kLanguageGroup, {110.0f, 200.0f, 0.0f}, &P::OnClick_LangEn);
-    popup->tLangCh = BindToggle(root, popup, "tLangCh", kLanguageGroup, {330.0f, 200.0f, 0.0f},
+        BindToggle(root, popup, "tLangEn", kLanguagePopupGroup, {110.0f, 200.0f, 0.0f}, &P::OnClick_LangEn);
+    popup->tLangCh = BindToggle(root, popup, "tLangCh", kLanguagePopupGroup, {330.0f, 200.0f, 0.0f},
                                 &P::OnClick_LangChTraditional);
     popup->ToggleKr = BindToggle(root, popup, "ToggleKr", 0, {-250.0f, 0.0f, 0.0f}, &P::OnClick_Kr);
     popup->ToggleJp = BindToggle(root, popup, "ToggleJp", 0, {0.0f, 0.0f, 0.0f}, &P::OnClick_Jp);

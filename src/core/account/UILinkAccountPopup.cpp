@@ -29,17 +29,17 @@ using engine::ui::UIButton;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 45;
-constexpr int32_t kBackDepth = 6;
-constexpr float kRowWidth = 420.0f;
-constexpr float kRowHeight = 120.0f;
+constexpr int32_t kLinkPopupDepth = 45;
+constexpr int32_t kLinkBackDepth = 6;
+constexpr float kLinkRowWidth = 420.0f;
+constexpr float kLinkRowHeight = 120.0f;
 
 
 void BuildAccountRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_AccountList>();
-    Build::Sprite(root, "BG", "list_bg", static_cast<int32_t>(kRowWidth), static_cast<int32_t>(kRowHeight),
+    Build::Sprite(root, "BG", "list_bg", static_cast<int32_t>(kLinkRowWidth), static_cast<int32_t>(kLinkRowHeight),
                   1);
     row->tex = Build::Texture(root, "tex", 100, 100, 2);
     row->tex->transform()->set_localPosition(engine::Vector3(-150.0f, 0.0f, 0.0f));
@@ -48,27 +48,27 @@ void BuildAccountRow(GameObject& root) {
     row->level = Build::Label(root, "level", "", 20);
     row->serverName = Build::Label(root, "serverName", "", 20);
     row->serverName->transform()->set_localPosition(engine::Vector3(0.0f, -30.0f, 0.0f));
-    row->select = Build::Sprite(root, "select", "frame_select", static_cast<int32_t>(kRowWidth),
-                                static_cast<int32_t>(kRowHeight), 3)
+    row->select = Build::Sprite(root, "select", "frame_select", static_cast<int32_t>(kLinkRowWidth),
+                                static_cast<int32_t>(kLinkRowHeight), 3)
                       ->gameObject();
 }
 
 UIScrollView3* AccountList(GameObject& root, const char* name, float x) {
     engine::ui::UIScrollView* scroll = Build::ScrollView(
-        root, name, 440, 420, engine::ui::UIScrollView::Movement::Vertical, kPopupDepth + 1);
+        root, name, 440, 420, engine::ui::UIScrollView::Movement::Vertical, kLinkPopupDepth + 1);
     scroll->transform()->set_localPosition(engine::Vector3(x, 0.0f, 0.0f));
-    auto* grid = Build::Grid(scroll, "Grid", kRowWidth, kRowHeight);
+    auto* grid = Build::Grid(scroll, "Grid", kLinkRowWidth, kLinkRowHeight);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
     list->grid = grid;
-    list->ItemSize = engine::Vector2(kRowWidth, kRowHeight);
+    list->ItemSize = engine::Vector2(kLinkRowWidth, kLinkRowHeight);
     return list;
 }
 
 void BuildLinkAccountPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kLinkPopupDepth);
     auto* popup = root.AddComponent<UILinkAccountPopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kLinkBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 1000, 700, 0));
     popup->beforeScrollView = AccountList(root, "beforeScrollView", -240.0f);
     popup->afterScrollView = AccountList(root, "afterScrollView", 240.0f);

@@ -24,10 +24,10 @@ using engine::ui::UIButton;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 40;
-constexpr int32_t kBackDepth = 5;
-constexpr float kRowWidth = 900.0f;
-constexpr float kRowHeight = 140.0f;
+constexpr int32_t kServerPopupDepth = 40;
+constexpr int32_t kServerBackDepth = 5;
+constexpr float kServerRowWidth = 900.0f;
+constexpr float kServerRowHeight = 140.0f;
 
 
 
@@ -35,8 +35,8 @@ void BuildServerRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_ServerList>();
-    UIButton* btn = Build::Button(root, "btn_Server", "", static_cast<int32_t>(kRowWidth),
-                                  static_cast<int32_t>(kRowHeight), 1);
+    UIButton* btn = Build::Button(root, "btn_Server", "", static_cast<int32_t>(kServerRowWidth),
+                                  static_cast<int32_t>(kServerRowHeight), 1);
     btn->onClick.push_back({row, &UIListItem_ServerList::OnClickServer});
 
     GameObject* user = Build::Child(root, "userInfo");
@@ -56,28 +56,28 @@ void BuildServerRow(GameObject& root) {
 
     row->newLabel = Build::Sprite(root, "newLabel", "icon_new", 60, 30, 3)->gameObject();
     row->newLabel->transform()->set_localPosition(engine::Vector3(-420.0f, 50.0f, 0.0f));
-    row->select = Build::Sprite(root, "select", "frame_select", static_cast<int32_t>(kRowWidth),
-                                static_cast<int32_t>(kRowHeight), 2)
+    row->select = Build::Sprite(root, "select", "frame_select", static_cast<int32_t>(kServerRowWidth),
+                                static_cast<int32_t>(kServerRowHeight), 2)
                       ->gameObject();
 }
 
 void BuildSelectServerPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kServerPopupDepth);
     auto* popup = root.AddComponent<UISelectServerPopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kServerBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 1000, 700, 0));
     Build::Label(root, "label_Title", "", 30)
         ->transform()
         ->set_localPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
 
     engine::ui::UIScrollView* scroll = Build::ScrollView(
-        root, "scrollView", 940, 560, engine::ui::UIScrollView::Movement::Vertical, kPopupDepth + 1);
+        root, "scrollView", 940, 560, engine::ui::UIScrollView::Movement::Vertical, kServerPopupDepth + 1);
     scroll->transform()->set_localPosition(engine::Vector3(0.0f, -20.0f, 0.0f));
-    auto* grid = Build::Grid(scroll, "Grid", kRowWidth, kRowHeight);
+    auto* grid = Build::Grid(scroll, "Grid", kServerRowWidth, kServerRowHeight);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
     list->grid = grid;
-    list->ItemSize = engine::Vector2(kRowWidth, kRowHeight);
+    list->ItemSize = engine::Vector2(kServerRowWidth, kServerRowHeight);
     list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
     popup->scrollView = list;
 

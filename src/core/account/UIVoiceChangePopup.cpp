@@ -16,23 +16,21 @@
 using engine::GameObject;
 using engine::Ref;
 using engine::ui::Build;
+using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
 
-constexpr int32_t kPopupDepth = 45;
-constexpr int32_t kBackDepth = 6;
+constexpr int32_t kVoicePopupDepth = 45;
+constexpr int32_t kVoiceBackDepth = 6;
 
-void SetToggle(const Ref<UIToggle>& toggle, bool on) {
-    if (UIToggle* t = toggle.get()) t->Set(on);
-}
 
 
 void BuildVoiceChangePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth);
+    Build::Panel(root, kVoicePopupDepth);
     auto* popup = root.AddComponent<UIVoiceChangePopup>();
-    root.AddComponent<EscapeReceiver>()->nDepth = kBackDepth;
+    root.AddComponent<EscapeReceiver>()->nDepth = kVoiceBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 560, 0));
     using P = UIVoiceChangePopup;
     auto voice = [&](const char* name, float x, void (P::*handler)()) {

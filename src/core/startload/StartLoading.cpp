@@ -151,7 +151,7 @@ Managers* Root() {
     return Managers::IsInstance() ? Managers::I() : nullptr;
 }
 
-WebApiManager* Web() {
+WebApiManager* LoadingWeb() {
     return Root() ? Root()->WebMgr() : nullptr;
 }
 
@@ -191,7 +191,7 @@ void RegisterStartLoading() {
     };
     data.onInitDataLoaded = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->bInitDataLoadedStep = true;
-        if (WebApiManager* w = Web()) w->RecvBundle();
+        if (WebApiManager* w = LoadingWeb()) w->RecvBundle();
     };
     data.onClauseStep = [] {
         if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;

@@ -45,7 +45,7 @@ void BuildAssetPopup(GameObject& root) {
 
 TOV_UI_BUILTIN_TEMPLATE(UIAssetPopup, std::string(UIAssetPopup::kBuiltInPath), BuildAssetPopup);
 
-void TitleVfx(bool on) {
+void AssetTitleVfx(bool on) {
     if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
 }
 
@@ -109,11 +109,11 @@ void UIAssetPopup::OnClick_GameExit() {
 }
 
 void UIAssetPopup::OnDisableAfter() {
-    TitleVfx(true);
+    AssetTitleVfx(true);
 }
 
 void UIAssetPopup::OnStartAfter() {
     started_ = true;
-    TitleVfx(false);
+    AssetTitleVfx(false);
     ApplyTexts();
 }

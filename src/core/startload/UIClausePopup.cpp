@@ -68,7 +68,7 @@ void SetCollider(UIToggle* toggle, bool enabled) {
     if (auto* collider = toggle->GetComponent<engine::BoxCollider>()) collider->set_enabled(enabled);
 }
 
-void TitleVfx(bool on) {
+void ClauseTitleVfx(bool on) {
     if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
 }
 
@@ -171,11 +171,11 @@ void UIClausePopup::OnClick_ALL_Ok() {
 // ---- life -------------------------------------------------------------------------------------------------
 
 void UIClausePopup::OnDisableAfter() {
-    TitleVfx(true);
+    ClauseTitleVfx(true);
 }
 
 void UIClausePopup::OnStartAfter() {
-    TitleVfx(false);
+    ClauseTitleVfx(false);
     for (UIToggle* t : {Clause1.get(), Clause2.get(), DayPush.get(), NightPush.get()})
         if (t) t->Set(false);
     bClause1 = bClause2 = bDayPush = bNightPush = false;

@@ -47,7 +47,7 @@ bool TitleLogin::LoginProcess = false;
 
 namespace {
 
-constexpr float kSpinnerLimit = 30.0f;
+constexpr float kLoginSpinnerLimit = 30.0f;
 constexpr int32_t kLogChunkLength = 800;
 
 SocketJSONObject::Ptr ParseAnswer(const std::string& answer) {
@@ -91,7 +91,7 @@ qoDB::ConflictCheckInfo ConflictAnswer(const SocketJSONObject::Ptr& json) {
 
 void Spinner(bool show) {
     if (show)
-        UILoadingPopup::SetActive(true, kSpinnerLimit, false, 0);
+        UILoadingPopup::SetActive(true, kLoginSpinnerLimit, false, 0);
     else
         UILoadingPopup::SetActive(false, 0.0f, false, 0);
 }
@@ -105,7 +105,7 @@ StageManager* Stage() {
     return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
 }
 
-WebApiManager* Web() {
+WebApiManager* LoginWeb() {
     return Managers::IsInstance() ? Managers::I()->WebMgr() : nullptr;
 }
 
@@ -119,7 +119,7 @@ void OptionToStartLoading() {
     if (StageManager* s = Stage()) s->OptionToStartLoading();
 }
 
-void Analytics(const std::string& name) {
+void LoginAnalytics(const std::string& name) {
     if (const auto& send = TitleLogin::loginLinks().analytics)
         send(name, {{"af_param_1", CFunc::GetEventParam()}});
 }
@@ -275,7 +275,7 @@ void TitleLogin::OnLogoutProc() {
 }
 
 void TitleLogin::SwapLogin(const std::string& select, const std::string& del, bool deleteNextLogin) {
-    if (WebApiManager* web = Web()) web->SwapMember(del, select, deleteNextLogin);
+    if (WebApiManager* web = LoginWeb()) web->SwapMember(del, select, deleteNextLogin);
 }
 
 void TitleLogin::MemberOut() {
@@ -292,14 +292,14 @@ void TitleLogin::MemberOutApple() {
 void TitleLogin::OnLoginTokenSuccess(const std::string& answer) {
     Debug::Log("OnLoginTokenSuccess", DLogType::Log);
     OnLoginSuccess(answer);
-    Analytics("af_Title_sns");
-    Analytics("af_Join");
+    LoginAnalytics("af_Title_sns");
+    LoginAnalytics("af_Join");
 }
 
 void TitleLogin::OnAutoLoginTokenSuccess(const std::string& answer) {
     Debug::Log("OnAutoLoginTokenSuccess", DLogType::Log);
     OnLoginSuccess(answer);
-    Analytics("af_Title_sns");
+    LoginAnalytics("af_Title_sns");
 }
 
 void TitleLogin::OnLoginTokenFail(const std::string& answer) {
@@ -321,8 +321,8 @@ void TitleLogin::OnSuccessLinkSNS(const std::string& answer) {
     Debug::Log("OnSuccessLinkSNS", DLogType::Log);
     if (UITitle::GetActive()) Run(UITitle::links().accountPanelInit);
     if (AccountPopupOpen()) Run(loginLinks().accountPopupInit);
-    Analytics("af_Title_sns");
-    Analytics("af_Join");
+    LoginAnalytics("af_Title_sns");
+    LoginAnalytics("af_Join");
 }
 
 void TitleLogin::OnFailLinkSNS(const std::string& answer) {
@@ -331,7 +331,7 @@ void TitleLogin::OnFailLinkSNS(const std::string& answer) {
     const std::string member = MemberOf(CFunc::Login.AccessLoginInfo);
     if (conflict.ConflictMemberID.empty() || conflict.ConflictMemberID == member) return;
     LogConflict(conflict.ConflictMemberID, member);
-    if (WebApiManager* web = Web()) web->Compare(member, conflict.ConflictMemberID);
+    if (WebApiManager* web = LoginWeb()) web->Compare(member, conflict.ConflictMemberID);
 }
 
 void TitleLogin::OnLogoutSuccess(const std::string& answer) {
@@ -409,7 +409,7 @@ void TitleLogin::OnAfterCompareOne(const std::string&) {
         case AfterLoginSuccess::AuthAndGoToTitle:
         case AfterLoginSuccess::Auth:
         case AfterLoginSuccess::AuthAndTitleLogin:
-            if (WebApiManager* web = Web()) web->Auth(CFunc::Login.AccessLoginInfo);
+            if (WebApiManager* web = LoginWeb()) web->Auth(CFunc::Login.AccessLoginInfo);
             break;
         case AfterLoginSuccess::GoToLobby:
             break;
@@ -448,7 +448,7 @@ void TitleLogin::AfterAuth(const std::string& sessionId) {
             if (UITitle* title = UITitle::GetInst()) title->SocketAndLogin();
             break;
         default:
-            if (WebApiManager* web = Web()) web->WorldList();
+            if (WebApiManager* web = LoginWeb()) web->WorldList();
             break;
     }
 
@@ -496,13 +496,13 @@ void TitleLogin::OnLoginFail(const std::string& answer) {
     const std::string& direct = CFunc::Login.AccessLoginInfo->ConflictMemberID;
     if (!direct.empty() && direct != member) {
         LogConflict(direct, member);
-        if (WebApiManager* web = Web()) web->Compare(member, direct);
+        if (WebApiManager* web = LoginWeb()) web->Compare(member, direct);
         return;
     }
     const qoDB::ConflictCheckInfo conflict = ConflictAnswer(json);
     if (!conflict.ConflictMemberID.empty() && conflict.ConflictMemberID != member) {
         LogConflict(conflict.ConflictMemberID, member);
-        if (WebApiManager* web = Web()) web->Compare(member, conflict.ConflictMemberID);
+        if (WebApiManager* web = LoginWeb()) web->Compare(member, conflict.ConflictMemberID);
         return;
     }
     const bool accountScreen = AccountPopupOpen() || LinkAccountPopupOpen();

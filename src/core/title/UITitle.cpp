@@ -48,7 +48,7 @@ using engine::ui::UILabel;
 
 namespace {
 
-constexpr float kSpinnerLimit = 30.0f;
+constexpr float kTitleSpinnerLimit = 30.0f;
 
 
 
@@ -67,12 +67,12 @@ std::string Fill(const std::string& format, std::string_view value) {
     }
 }
 
-void Analytics(const std::string& name) {
+void TitleAnalytics(const std::string& name) {
     if (const auto& send = TitleLogin::loginLinks().analytics)
         send(name, {{"af_param_1", CFunc::GetEventParam()}});
 }
 
-WebApiManager* Web() {
+WebApiManager* TitleWeb() {
     return Managers::IsInstance() ? Managers::I()->WebMgr() : nullptr;
 }
 
@@ -184,14 +184,14 @@ void UITitle::Initialize() {
     Show(gCutScene, false);
     Show(UIPopup_Account, false);
     if (links().videoPlayCloseV) links().videoPlayCloseV();
-    UILoadingPopup::SetActive(true, kSpinnerLimit, false, 0);
+    UILoadingPopup::SetActive(true, kTitleSpinnerLimit, false, 0);
 
     LoginAuth();
 
     language = CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(CFunc::GetLocalMemoryInt(
         LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::SystemLanguage::Unknown))));
     StartCoroutine(SetTitleLogo());
-    Analytics("af_Title_Start");
+    TitleAnalytics("af_Title_Start");
 }
 
 void UITitle::LoginAuth() {
@@ -200,7 +200,7 @@ void UITitle::LoginAuth() {
         ShowAccountPanel(true);
         return;
     }
-    UILoadingPopup::SetActive(true, kSpinnerLimit, false, 0);
+    UILoadingPopup::SetActive(true, kTitleSpinnerLimit, false, 0);
     if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) spinner->DepthUp();
     auto info = std::make_shared<qoDB::BeforeLoginInfo>();
     info->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
@@ -259,7 +259,7 @@ engine::Routine UITitle::IntoGame() {
     TouchBtnOn(false);
     if (CFunc::Login.Maintenance_Status == 1) {
         SocketAndLogin();
-    } else if (WebApiManager* web = Web()) {
+    } else if (WebApiManager* web = TitleWeb()) {
         web->WorldList();
     }
     co_return;
@@ -449,7 +449,7 @@ engine::Routine UITitle::AfterLoginDetail() {
     }
 
     if (links().sendChatJoin) links().sendChatJoin(true);
-    Analytics("af_Title_finish");
+    TitleAnalytics("af_Title_finish");
 }
 
 // =====================================================================================

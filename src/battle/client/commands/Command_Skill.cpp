@@ -120,7 +120,7 @@ std::vector<GroupEntry> GetGroupEffectDatas(const Action_SkillGroup& group, cons
     for (const auto& [seq, effects] : group.SkillGroupEffects) {
         std::string name;
         if (group.Group) {
-            const SkillAbStateGroupData* row = group.Group->GetData(seq);
+            const BattleCommon::SkillAbStateGroupData* row = group.Group->GetData(seq);
             name = p.ActionNameOf(group.Group->groupID, row ? row->Seq : seq);
         }
         if (!name.empty()) {
