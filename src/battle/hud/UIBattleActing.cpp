@@ -20,7 +20,7 @@ using engine::ui::UITools;
 namespace {
 
 
-bool Shown(const GameObject* go) {
+bool RowShown(const GameObject* go) {
     return go && go->activeSelf();
 }
 
@@ -137,7 +137,7 @@ void UIBattleActing::SetActing_T(int32_t actingPoint, TeamIndex team, bool init,
     std::vector<GameObject*>& used = mine ? myActingUsedPoints : enemyActingUsedPoints;
     for (int32_t k = 0; k < static_cast<int32_t>(points.size()); ++k) {
         const bool lit = k < actingPoint;
-        if (Shown(points[k]) != lit) {
+        if (RowShown(points[k]) != lit) {
             Show(points[k], lit);
             if (!init) SetActingEffect(k, lit, mine);
         }
@@ -150,7 +150,7 @@ void UIBattleActing::SetActingEffect(int32_t index, bool gained, bool mine) {
                                             : (mine ? myActingUseEffects : enemyActingUseEffects);
     if (index >= 0 && index < static_cast<int32_t>(list.size()) && list[index]) {
         // Off and on again, so that its animation starts again.
-        if (Shown(list[index])) Show(list[index], false);
+        if (RowShown(list[index])) Show(list[index], false);
         Show(list[index], true);
     }
     if (bSoundPlay) Play(gained ? MoveSound : ReduceSound);
@@ -166,7 +166,7 @@ void UIBattleActing::SetLockPoint(TeamIndex team, int32_t startPoint, int32_t lo
     std::vector<GameObject*>& locks = Mine(team) ? myActingLockPoints : enemyActingLockPoints;
     int32_t shown = 0;
     for (int32_t k = startPoint; k >= 0 && shown < lockPoint; --k) {
-        if (Shown(locks[k])) continue;
+        if (RowShown(locks[k])) continue;
         Show(locks[k], true);
         ++shown;
     }
@@ -182,7 +182,7 @@ void UIBattleActing::ResetLockPoint(TeamIndex team, int32_t resetPoint) {
     if (locks.empty() || resetPoint < 1) return;
     int32_t hidden = 0;
     for (int32_t k = static_cast<int32_t>(locks.size()) - 1; k >= 0 && hidden < resetPoint; --k) {
-        if (!Shown(locks[k])) continue;
+        if (!RowShown(locks[k])) continue;
         Show(locks[k], false);
         ++hidden;
     }
