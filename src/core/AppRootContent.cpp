@@ -85,7 +85,9 @@ void WireHooks() {
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return RootStage() != nullptr; };
-    ui.currentSceneType = [] { return RootStage() ? RootStage()->CurrentSceneType() : EUtil::SceneType::None; };
+    ui.currentSceneType = [] {
+        return RootStage() ? RootStage()->CurrentSceneType() : EUtil::SceneType::None;
+    };
     ui.isSceneLoading = [] { return RootStage() && RootStage()->IsSceneLoading(); };
     ui.gotoTitle = [] {
         if (StageManager* s = RootStage()) s->GotoTitle();

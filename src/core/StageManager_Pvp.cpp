@@ -233,7 +233,9 @@ void StageManager::DualCancel_GoToLobby() {
 
 namespace {
 
-StageManager* PvpStage() { return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr; }
+StageManager* PvpStage() {
+    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+}
 
 void OnStage(void (StageManager::*op)()) {
     if (StageManager* s = PvpStage()) (s->*op)();

@@ -55,7 +55,6 @@ bool Mine(std::string_view detail) {
     return detail == "mine" || detail == "true";
 }
 
-
 UIBattleOption_Acting* Acting() {
     UIBattleOption* bar = UIBattleOption::GetInst();
     return bar ? bar->Acting.get() : nullptr;
@@ -166,7 +165,8 @@ struct Step {
 
 const Step kSteps[] = {
     {"Acting.Init", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.Init(); }); }},
-    {"PlayMoveSound", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
+    {"PlayMoveSound",
+     [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
     {"ResetTimerEffect",
      [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.ResetTimerEffect(); }); }},
     {"ShowFirstTimerEffect",
@@ -181,14 +181,16 @@ const Step kSteps[] = {
      }},
     {"UIBattleOption.SetAutoInit",
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetAutoInit(d == "true"); }); }},
-    {"UIBattleOption.ChipMainInit", [](std::string_view) { WithBar([](UIBattleOption& b) { b.ChipMainInit(); }); }},
+    {"UIBattleOption.ChipMainInit",
+     [](std::string_view) { WithBar([](UIBattleOption& b) { b.ChipMainInit(); }); }},
     {"UIBattleOption.MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), false); }},
     {"MyTurnChange", [](std::string_view d) { MyTurnChange(Mine(d), true); }},
     {"UIBattleOption.TurnChange",
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.TurnChange(Mine(d)); }); }},
     {"UIBattleOption.OnTouchCamera",
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.OnTouchCamera(d == "true"); }); }},
-    {"SetTurnEndSync", [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetTurnEndSync(Mine(d)); }); }},
+    {"SetTurnEndSync",
+     [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetTurnEndSync(Mine(d)); }); }},
     {"SetPhaseEffect",
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.ChangePhase(ToInt(d, 1)); }); }},
     {"RefreshPVEInfo",
@@ -231,8 +233,10 @@ const Step kSteps[] = {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetNoSpellArenaEnable(d == "true");
      }},
     {"UIGuide.SetStop", [](std::string_view d) { WithGuide(d == "true"); }},
-    {"UIBattleCutScene_Mine.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
-    {"UIBattleCutScene_Enemy.UnitSkill_Start", [](std::string_view d) { UnitCutIn<UIBattleCutScene_Enemy>(d); }},
+    {"UIBattleCutScene_Mine.UnitSkill_Start",
+     [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
+    {"UIBattleCutScene_Enemy.UnitSkill_Start",
+     [](std::string_view d) { UnitCutIn<UIBattleCutScene_Enemy>(d); }},
     {"UIBattleCutScene.DestroyUnitCutIns",
      [](std::string_view) {
          UIBattleCutScene_Mine::SetActive(false);
@@ -249,7 +253,8 @@ const Step kSteps[] = {
     {"UIBattleEnemyLeader",
      [](std::string_view d) {
          UIBattleEnemyLeader::SetActive(true);
-         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetFirstAttack(d == "first-attack");
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst())
+             leader->SetFirstAttack(d == "first-attack");
      }},
     {"SetMultiPlayerState",
      [](std::string_view d) {

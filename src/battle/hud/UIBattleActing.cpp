@@ -19,7 +19,6 @@ using engine::ui::UITools;
 
 namespace {
 
-
 bool RowShown(const GameObject* go) {
     return go && go->activeSelf();
 }

@@ -341,7 +341,8 @@ void UIBattleOption::RePlay_OnClick() {
 
 void UIBattleOption::SetDirectContinue() {
     CFunc::VolumeReset();
-    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && IsReplay()) client->ActionController().CustomStop(false);
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && IsReplay())
+        client->ActionController().CustomStop(false);
 }
 
 void UIBattleOption::SetReplayOption() {
@@ -400,7 +401,8 @@ void UIBattleOption::OnClickAuto_Direct() {
 }
 
 void UIBattleOption::AutoOffSequence() {
-    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && client->IsFullAuto()) OnClickAutoAfter(false);
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && client->IsFullAuto())
+        OnClickAutoAfter(false);
 }
 
 void UIBattleOption::OnClickAuto_Dis() {
@@ -591,7 +593,8 @@ void UIBattleOption::EndTurn_OnTime() {
 
 void UIBattleOption::EndTurn_OnClickCommon() {
     if (auto* collider = turnCollider.get(); collider && !TestMode::SingleModeOn) collider->set_enabled(false);
-    if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) client->Presenter().Hud("LastDragCancel", "");
+    if (GameLogic_Client* client = GameLogic_Total::CurrentClient())
+        client->Presenter().Hud("LastDragCancel", "");
     SetActiveTurnEndHand(false);
     Show(obj_BtnMyActivate, false);
     Show(obj_BtnMyPressed, true);

@@ -166,7 +166,8 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
     const auto i = static_cast<std::size_t>(index);
     qoPlaySound* sound = nullptr;
     if (acting) {
-        if (i < ActingBeginEffects.size() && ActingShown(ActingBeginEffects[i])) Show(ActingBeginEffects[i], false);
+        if (i < ActingBeginEffects.size() && ActingShown(ActingBeginEffects[i]))
+            Show(ActingBeginEffects[i], false);
         if (useSkillUnitID > 0 && isFlyEffect) {
             // The point lights when the star from the unit arrives (SetActingEffectEnd).
             Show(CurrnetPoints[i].pointP, false);

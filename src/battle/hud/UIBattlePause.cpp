@@ -27,8 +27,6 @@ namespace {
 
 constexpr int32_t kStarSlots = 3;
 
-
-
 bool WatchingReplay() {
     GameLogic_Total* total = GameLogic_Total::Current();
     return total && total->IsReplay();
@@ -77,7 +75,8 @@ UIBattlePause* UIBattlePause::Create() {
 
 void UIBattlePause::SetActive(bool active) {
     if (active) {
-        if (GameLogic_Client* client = GameLogic_Total::CurrentClient(); client && client->ActionController().ContainsCommand(ActionType::GameStart))
+        if (GameLogic_Client* client = GameLogic_Total::CurrentClient();
+            client && client->ActionController().ContainsCommand(ActionType::GameStart))
             return;
     }
     BattlePanel<UIBattlePause>::SetActive(active);

@@ -29,8 +29,9 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = kRemoveCheckBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
 
-    engine::ui::UIScrollView* scroll = Build::ScrollView(
-        root, "scrollView", 460, 360, engine::ui::UIScrollView::Movement::Vertical, kRemoveCheckPopupDepth + 1);
+    engine::ui::UIScrollView* scroll =
+        Build::ScrollView(root, "scrollView", 460, 360, engine::ui::UIScrollView::Movement::Vertical,
+                          kRemoveCheckPopupDepth + 1);
     scroll->transform()->set_localPosition(engine::Vector3(0.0f, 60.0f, 0.0f));
     auto* grid = Build::Grid(scroll, "Grid", 420.0f, 120.0f);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();

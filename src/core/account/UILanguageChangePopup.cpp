@@ -15,11 +15,11 @@
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 
+using AccountRows::SetToggle;
 using engine::GameObject;
 using engine::Ref;
 using engine::SystemLanguage;
 using engine::ui::Build;
-using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
@@ -27,8 +27,6 @@ namespace {
 constexpr int32_t kLanguageChangePopupDepth = 45;
 constexpr int32_t kLanguageChangeBackDepth = 6;
 constexpr int32_t kLanguageChangeGroup = 32;
-
-
 
 template <class P>
 UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, float y, void (P::*handler)()) {

@@ -17,11 +17,11 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIPopupBase.h"
 
+using AccountRows::SetToggle;
 using engine::GameObject;
 using engine::Ref;
 using engine::SystemLanguage;
 using engine::ui::Build;
-using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
@@ -30,7 +30,6 @@ constexpr int32_t kLanguagePopupDepth = 60;
 constexpr int32_t kLanguagePopupGroup = 31;  // the language toggles are exclusive
 
 engine::Ref<UILanguagePopup> g_popup;
-
 
 bool ToggleOn(const Ref<UIToggle>& toggle) {
     const UIToggle* t = toggle.get();

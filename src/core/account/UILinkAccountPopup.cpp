@@ -34,13 +34,12 @@ constexpr int32_t kLinkBackDepth = 6;
 constexpr float kLinkRowWidth = 420.0f;
 constexpr float kLinkRowHeight = 120.0f;
 
-
 void BuildAccountRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_AccountList>();
-    Build::Sprite(root, "BG", "list_bg", static_cast<int32_t>(kLinkRowWidth), static_cast<int32_t>(kLinkRowHeight),
-                  1);
+    Build::Sprite(root, "BG", "list_bg", static_cast<int32_t>(kLinkRowWidth),
+                  static_cast<int32_t>(kLinkRowHeight), 1);
     row->tex = Build::Texture(root, "tex", 100, 100, 2);
     row->tex->transform()->set_localPosition(engine::Vector3(-150.0f, 0.0f, 0.0f));
     row->userName = Build::Label(root, "userName", "", 24);

@@ -29,8 +29,6 @@ constexpr int32_t kServerBackDepth = 5;
 constexpr float kServerRowWidth = 900.0f;
 constexpr float kServerRowHeight = 140.0f;
 
-
-
 void BuildServerRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();

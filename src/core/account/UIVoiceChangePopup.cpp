@@ -13,18 +13,16 @@
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/EscapeSender.h"
 
+using AccountRows::SetToggle;
 using engine::GameObject;
 using engine::Ref;
 using engine::ui::Build;
-using AccountRows::SetToggle;
 using engine::ui::UIToggle;
 
 namespace {
 
 constexpr int32_t kVoicePopupDepth = 45;
 constexpr int32_t kVoiceBackDepth = 6;
-
-
 
 void BuildVoiceChangePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);

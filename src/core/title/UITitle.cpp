@@ -50,8 +50,6 @@ namespace {
 
 constexpr float kTitleSpinnerLimit = 30.0f;
 
-
-
 engine::Color Bytes(int r, int g, int b, int a) {
     return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
                          static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f);
