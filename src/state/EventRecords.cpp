@@ -87,7 +87,7 @@ void AddCoin(const SocketJSONObject& data, std::string_view key, EventCoinList& 
     list.push_back(std::make_shared<EventCoinInfo>(data.GetField(key)));
 }
 
-std::vector<std::shared_ptr<ItemInfo>> Rewards(const SocketJSONObject& data, std::string_view key) {
+std::vector<std::shared_ptr<ItemInfo>> ItemRewards(const SocketJSONObject& data, std::string_view key) {
     return InGameReward::GetItemInfos(InGameReward::GetInGameRewards(data.GetField(key)));
 }
 
@@ -318,8 +318,8 @@ BlueMarbleMoveResult::BlueMarbleMoveResult(const JsonPtr& data) {
                Lenient("nextSeq", &R::nextSeq));
     status = LenientEnum<BlueMarbleEventInfo::BlockStatus>(d, "status");
     ReadFields(d, *this, Lenient("diceCount", &R::diceCount), Lenient("finishCount", &R::finishCount));
-    blockRewards = Rewards(d, "blockRewards");
-    finishRewards = Rewards(d, "finishRewards");
+    blockRewards = ItemRewards(d, "blockRewards");
+    finishRewards = ItemRewards(d, "finishRewards");
 }
 
 BlueMarbleBonusResult::BlueMarbleBonusResult(const JsonPtr& data) {
@@ -328,7 +328,7 @@ BlueMarbleBonusResult::BlueMarbleBonusResult(const JsonPtr& data) {
     diceNum = d.GetFieldInt("diceNum", 0);
     status = LenientEnum<BlueMarbleEventInfo::BlockStatus>(d, "status");
     diceCount = d.GetFieldInt("diceCount", 0);
-    bonusRewards = Rewards(d, "bonusRewards");
+    bonusRewards = ItemRewards(d, "bonusRewards");
 }
 
 EventSlimeTowerInfo::EventSlimeTowerInfo(const JsonPtr& data) {

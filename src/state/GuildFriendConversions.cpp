@@ -75,10 +75,9 @@ std::shared_ptr<Friend> ConversionFriend(const SocketJSONObject& data) {
 
 // ---- the player state's guild and friend members ----------------------------------------------
 
-using namespace qoDB;
-using namespace qoDB::RecordFields;
-
 void qoTables::ConversionGuildHistoryMember(bool bYesterday, const SocketJSONObject& data) {
+    using namespace qoDB;
+    using namespace qoDB::RecordFields;
     // Read in full first: a bad member leaves the history as it was.
     const int32_t score = Int(data, "score");
     std::vector<std::shared_ptr<GuildHistoryMember>> members;
@@ -98,6 +97,7 @@ void qoTables::ConversionGuildHistoryMember(bool bYesterday, const SocketJSONObj
 }
 
 void qoTables::ConvetsionFriendSystem(const SocketJSONObject& data) {
+    using qoDB::RecordFields::Int;
     const int32_t hope = Int(data, "hopeCount");
     const int32_t del = Int(data, "deleteCount");
     const int32_t send = Int(data, "pointSend");
@@ -112,7 +112,7 @@ void qoTables::ConvetsionFriendSystem(const SocketJSONObject& data) {
     TotalFriendSendCount = totalHope;
 }
 
-qoTables::Ptr<Guild> qoTables::GetGuild(int32_t GuildID) const {
+qoTables::Ptr<qoDB::Guild> qoTables::GetGuild(int32_t GuildID) const {
     for (const auto& guild : GuildList)
         if (guild && guild->gBase && guild->gBase->id == GuildID) return guild;
     return nullptr;
@@ -123,14 +123,14 @@ void qoTables::SetGuildMemberType() {
     if (auto me = GetGuildMyState()) MyGuildMemberType = me->type;
 }
 
-qoTables::Ptr<GuildMember> qoTables::GetGuildMyState() const {
+qoTables::Ptr<qoDB::GuildMember> qoTables::GetGuildMyState() const {
     if (!MyGuild || !Userinfo) return nullptr;
     for (const auto& member : MyGuild->guildmemlist)
         if (member && member->userId == Userinfo->ObjectID) return member;
     return nullptr;
 }
 
-qoTables::Ptr<Friend> qoTables::GetFriend(int64_t userId) const {
+qoTables::Ptr<qoDB::Friend> qoTables::GetFriend(int64_t userId) const {
     for (const auto& f : Friends)
         if (f && f->userId == userId) return f;
     return nullptr;

@@ -24,7 +24,7 @@ std::vector<int32_t> IntList(const SocketJSONObject& data, std::string_view key)
 }
 
 // "date-time or min": a value that is no string reads the earliest date.
-base::DateTime DateTimeOrMin(const SocketJSONObject& data, std::string_view key) {
+base::DateTime GuildDateTimeOrMin(const SocketJSONObject& data, std::string_view key) {
     const SocketJSONObject& value = Member(data, key);
     return value.IsString() ? DateTimeOf(value, key) : base::DateTime::MinValue();
 }
@@ -43,7 +43,7 @@ SimpleGuildData::SimpleGuildData(const JsonPtr& data) {
 GuildBattleStateInfo::GuildBattleStateInfo(const SocketJSONObject& data) {
     using R = GuildBattleStateInfo;
     ReadFields(data, *this, Req("seasonId", &R::seasonId), Req("state", &R::state));
-    remainTime = DateTimeOrMin(data, "remainTime");
+    remainTime = GuildDateTimeOrMin(data, "remainTime");
     ReadFields(data, *this, Opt("engage", &R::engage));
 }
 
@@ -126,7 +126,7 @@ GuildBattleInfo::GuildBattleInfo(const SocketJSONObject& data) {
     using R = GuildBattleInfo;
     ReadFields(data, *this, Req("guildId", &R::GroupID), Req("seasonId", &R::SeasonID),
                Req("seasonState", &R::SeasonState), Req("seasonJoin", &R::SeasonJoin));
-    RemainTime = DateTimeOrMin(data, "remainTime");
+    RemainTime = GuildDateTimeOrMin(data, "remainTime");
     ReadFields(data, *this, Req("myScore", &R::MyScore), Req("matchNo", &R::MatchNo),
                Req("matchGroup", &R::MatchGroup));
     MyDeck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("myDeck"));

@@ -10,12 +10,12 @@ using namespace RecordFields;
 
 namespace {
 
-base::DateTime DateTimeOrMin(const SocketJSONObject& data, std::string_view key) {
+base::DateTime WarDateTimeOrMin(const SocketJSONObject& data, std::string_view key) {
     const SocketJSONObject& value = Member(data, key);
     return value.IsString() ? DateTimeOf(value, key) : base::DateTime::MinValue();
 }
 
-std::optional<RewardList> Rewards(const SocketJSONObject& data, std::string_view key) {
+std::optional<RewardList> WarRewards(const SocketJSONObject& data, std::string_view key) {
     return InGameReward::GetInGameRewards(data.GetField(key));
 }
 
@@ -59,7 +59,7 @@ GuildBattleMatchHistoryInfo::GuildBattleMatchHistoryInfo(bool my, const SocketJS
 
 GuildBattleMatchHistoryData::GuildBattleMatchHistoryData(const SocketJSONObject& data) {
     matchNo = Long(data, "matchNo");
-    startDt = DateTimeOrMin(data, "startDt");
+    startDt = WarDateTimeOrMin(data, "startDt");
     if (JsonPtr my = data.GetField("myGuild"); !IsAbsent(my))
         myGuild = std::make_shared<GuildBattleMatchHistoryInfo>(true, *my);
     if (JsonPtr enemy = data.GetField("enemyGuild"); !IsAbsent(enemy))
@@ -92,21 +92,21 @@ GuildBattleMatchGuildResultData::GuildBattleMatchGuildResultData(const SocketJSO
     ReadFields(data, *this, Req("matchId", &R::matchId), Req("guildId", &R::guildId), Req("name", &R::name),
                Req("markIcon", &R::markIcon), Req("markBackground", &R::markBackground),
                Req("winType", &R::winType), Req("point", &R::point), Req("score", &R::score));
-    viewRewards = Rewards(data, "viewRewards");
+    viewRewards = WarRewards(data, "viewRewards");
 }
 
 GuildBattleMatchFinishResultData::GuildBattleMatchFinishResultData(const SocketJSONObject& data) {
     using R = GuildBattleMatchFinishResultData;
     ReadFields(data, *this, Req("seasonId", &R::seasonId), Req("matchNo", &R::matchNo));
     matchs = ObjectList<GuildBattleMatchGuildResultData>(data, "matchs");
-    rewards = Rewards(data, "rewards");
+    rewards = WarRewards(data, "rewards");
 }
 
 GuildBattleMatchFinishSeasonData::GuildBattleMatchFinishSeasonData(const SocketJSONObject& data) {
     using R = GuildBattleMatchFinishSeasonData;
     ReadFields(data, *this, Req("seasonId", &R::seasonId), Req("rank", &R::rank),
                Req("totalPoint", &R::totalPoint), Req("totalScore", &R::totalScore));
-    rewards = Rewards(data, "rewards");
+    rewards = WarRewards(data, "rewards");
 }
 
 GuildBattleRankingData::GuildBattleRankingData(const SocketJSONObject& data) {

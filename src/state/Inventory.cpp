@@ -11,7 +11,10 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 
-using namespace qoDB;
+using qoDB::Emblem;
+using qoDB::EquipmentItem;
+using qoDB::StateServices;
+using qoDB::UserTicketInfo;
 
 namespace {
 

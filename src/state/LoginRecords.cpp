@@ -22,7 +22,7 @@ std::optional<int32_t> Int32(const SocketJSONObject& o, std::string_view key) {
     return static_cast<int32_t>(*v);
 }
 
-std::optional<bool> Bool(const SocketJSONObject& o, std::string_view key) {
+std::optional<bool> OptionalBool(const SocketJSONObject& o, std::string_view key) {
     auto v = o.GetField(key);
     if (!v) return std::nullopt;
     if (v->IsBool()) return v->b();
@@ -75,7 +75,7 @@ std::shared_ptr<UserSimpleData> UserSimpleData::GetUserSimpleData(const SocketJS
     u->name = JsonText(*data, "name").value_or("");
     u->exp = Int32(*data, "exp").value_or(0);
     u->portrait = Int32(*data, "portrait").value_or(0);
-    u->online = Bool(*data, "online").value_or(false);
+    u->online = OptionalBool(*data, "online").value_or(false);
     u->loginDatetime = Date(*data, "loginDatetime");
     u->guildName = JsonText(*data, "guildName").value_or("");
     u->guildmarkIcon = Int32(*data, "guildmarkIcon").value_or(0);
@@ -100,7 +100,7 @@ std::shared_ptr<WorldInfoSimpleData> WorldInfoSimpleData::GetWorldInfoSimpleData
     auto id = Int32(*data, "id");
     auto wid = JsonText(*data, "wid");
     auto name = JsonText(*data, "name");
-    auto recommand = Bool(*data, "recommand");
+    auto recommand = OptionalBool(*data, "recommand");
     auto state = Int32(*data, "state");
     auto banner = Int32(*data, "banner");
     auto traffic = Int32(*data, "traffic");
@@ -130,7 +130,7 @@ std::shared_ptr<WorldInfoUserData> WorldInfoUserData::GetWorldInfoUserData(const
         return nullptr;
     }
     auto e = std::make_shared<WorldInfoUserData>();
-    e->IsGuest = Bool(*data, "guest").value_or(true);
+    e->IsGuest = OptionalBool(*data, "guest").value_or(true);
     e->UUID = JsonText(*data, "uuid").value_or("");
     e->World = WorldInfoSimpleData::GetWorldInfoSimpleData(data->GetField("world"), error);
     if (!e->World) return nullptr;
@@ -156,7 +156,7 @@ std::shared_ptr<UserCompare> UserCompare::GetUserCompare(const SocketJSONObject:
     c->Exp = Int32(*data, "exp").value_or(0);
     c->Portrait = Int32(*data, "portrait").value_or(0);
     c->LoginTime = Date(*data, "loginTime");
-    c->IsGuest = Bool(*data, "guest").value_or(false);
+    c->IsGuest = OptionalBool(*data, "guest").value_or(false);
     return c;
 }
 

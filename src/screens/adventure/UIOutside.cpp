@@ -43,12 +43,12 @@ std::string DayName(int32_t day) {
     return day >= 1 && day <= 7 ? qoLocalization::Get(kDays[day - 1]) : std::string();
 }
 
-OutsideGo Obj(GameObject* parent, const char* name, bool on = true) {
+OutsideGo OutsideObj(GameObject* parent, const char* name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return OutsideGo(g);
 }
-OutsideGo Text(GameObject* parent, const char* name, Vector3 at) {
+OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
     return OutsideGo(Build::At(Build::Label(parent, name, "", 18), at)->gameObject());
 }
 
@@ -67,17 +67,17 @@ void BuildOutside(GameObject& root) {
         go->transform()->set_localPosition(Vector3(static_cast<float>(-450 + 130 * i++), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
-        row->obj_Active = Obj(go, "obj_Active");
+        row->obj_Active = OutsideObj(go, "obj_Active");
         Build::Button(row->obj_Active.get(), "btn_Enter", base::EnumToString(c), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
-        row->obj_Lock = Obj(go, "obj_Lock", false);
+        row->obj_Lock = OutsideObj(go, "obj_Lock", false);
         Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
-        row->label_Lock = Text(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
-        row->label_ContentsTarget = Text(go, "label_ContentsTarget", {0, 100, 0});
-        row->label_BottomCenter = Text(go, "label_BottomCenter", {0, -100, 0});
-        row->label_BottomLeft = Text(go, "label_BottomLeft", {-40, -120, 0});
-        row->label_BottomLeftIn = Text(go, "label_BottomLeftIn", {-40, -140, 0});
-        row->obj_Reddot = Obj(go, "obj_Reddot", false);
+        row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
+        row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0});
+        row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0});
+        row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-40, -120, 0});
+        row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-40, -140, 0});
+        row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {50, 80, 0});
         o->Items.push_back(engine::Ref<UIListItem_Outside>(row));
     }
@@ -114,17 +114,17 @@ void BuildDungeon(GameObject& root) {
         tile->button = OutsideGo(
             Build::Button(go, "btn_Enter", base::EnumToString(c), tile, &UIListItem_Dailydungeon::OnClick_Enter, 140, 180, 3)
                 ->gameObject());
-        tile->obj_active = Obj(go, "obj_active");
-        tile->obj_lock = Obj(go, "obj_lock", false);
-        tile->label_lockLevel = Text(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
-        tile->label_Title = Text(go, "label_Title", {0, 100, 0});
-        tile->tex_Icon1 = Text(go, "tex_Icon1", {0, 60, 0});
+        tile->obj_active = OutsideObj(go, "obj_active");
+        tile->obj_lock = OutsideObj(go, "obj_lock", false);
+        tile->label_lockLevel = OutsideText(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
+        tile->label_Title = OutsideText(go, "label_Title", {0, 100, 0});
+        tile->tex_Icon1 = OutsideText(go, "tex_Icon1", {0, 60, 0});
         Build::At(Build::Button(go, "btn_Info", "?", tile, &UIListItem_Dailydungeon::OnClick_Info, 40, 40, 4),
                   {60, 80, 0});
         d->listitem_Dungeons.push_back(engine::Ref<UIListItem_Dailydungeon>(tile));
     }
-    d->obj_TowerInfo = Obj(&root, "obj_TowerInfo", false);
-    d->label_TowerInfo = Text(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
+    d->obj_TowerInfo = OutsideObj(&root, "obj_TowerInfo", false);
+    d->label_TowerInfo = OutsideText(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
     d->notice_NewUnitStory = Build::Child(root, "notice_NewUnitStory")->AddComponent<Notice_NewUnitStoryComponent>();
     Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }

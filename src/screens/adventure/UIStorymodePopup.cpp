@@ -54,12 +54,12 @@ bool OwnsCostume(int32_t costumeId) {
     return t && t->GetCostume(costumeId);
 }
 
-StoryGo Obj(GameObject* parent, const char* name, bool on = false) {
+StoryGo StoryObj(GameObject* parent, const char* name, bool on = false) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return StoryGo(g);
 }
-StoryGo Text(GameObject* parent, const char* name) {
+StoryGo StoryText(GameObject* parent, const char* name) {
     return StoryGo(Build::Label(parent, name, "", 18)->gameObject());
 }
 
@@ -68,13 +68,13 @@ void BuildStoryRow(GameObject& root) {
     auto* row = root.AddComponent<UIListItem_Storylist>();
     row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2)
                               ->gameObject());
-    row->label_Ch = Text(&root, "label_Ch");
-    row->label_Name = Text(&root, "label_Name");
-    row->label_Time = Text(&root, "label_Time");
-    row->obj_Notice = Obj(&root, "obj_Notice");
-    row->obj_NewNotice = Obj(&root, "obj_NewNotice");
-    row->obj_Complete = Obj(&root, "obj_Complete");
-    row->toggle_Select = Obj(&root, "toggle_Select");
+    row->label_Ch = StoryText(&root, "label_Ch");
+    row->label_Name = StoryText(&root, "label_Name");
+    row->label_Time = StoryText(&root, "label_Time");
+    row->obj_Notice = StoryObj(&root, "obj_Notice");
+    row->obj_NewNotice = StoryObj(&root, "obj_NewNotice");
+    row->obj_Complete = StoryObj(&root, "obj_Complete");
+    row->toggle_Select = StoryObj(&root, "toggle_Select");
 }
 
 void BuildChapterRow(GameObject& root) {
@@ -82,54 +82,54 @@ void BuildChapterRow(GameObject& root) {
     auto* row = root.AddComponent<UIListItem_Storymode>();
     row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2)
                               ->gameObject());
-    row->label_ChapterSelect = Text(&root, "label_ChapterSelect");
-    row->label_NameSelect = Text(&root, "label_NameSelect");
-    row->obj_LockSelect = Obj(&root, "obj_LockSelect");
-    row->obj_Complete = Obj(&root, "obj_Complete");
-    row->toggle_Select = Obj(&root, "toggle_Select");
+    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect");
+    row->label_NameSelect = StoryText(&root, "label_NameSelect");
+    row->obj_LockSelect = StoryObj(&root, "obj_LockSelect");
+    row->obj_Complete = StoryObj(&root, "obj_Complete");
+    row->toggle_Select = StoryObj(&root, "toggle_Select");
 }
 
 void BuildStoryPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 200);
     auto* p = root.AddComponent<UIStorymodePopup>();
-    p->obj_Both = Obj(&root, "obj_Both");
-    p->obj_EventRow = Obj(p->obj_Both.get(), "listItem_EventStoryList", true);
+    p->obj_Both = StoryObj(&root, "obj_Both");
+    p->obj_EventRow = StoryObj(p->obj_Both.get(), "listItem_EventStoryList", true);
     BuildStoryRow(*p->obj_EventRow.get());
     p->grid_NormalListBoth = StoryGo(Build::Grid(p->obj_Both.get(), "grid_NormalListBoth", 0, 90, 1)->gameObject());
-    p->obj_Sole = Obj(&root, "obj_Sole", true);
+    p->obj_Sole = StoryObj(&root, "obj_Sole", true);
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
     p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
     p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
     p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
     p->grid_Rewards->transform()->set_localPosition(Vector3(-150, -230, 0));
     // The story panel: the character line and title above the banner and the character.
-    p->label_StoryCh = Text(&root, "label_StoryCh");
+    p->label_StoryCh = StoryText(&root, "label_StoryCh");
     p->label_StoryCh->transform()->set_localPosition(Vector3(-150, 290, 0));
-    p->label_StoryName = Text(&root, "label_StoryName");
+    p->label_StoryName = StoryText(&root, "label_StoryName");
     p->label_StoryName->transform()->set_localPosition(Vector3(-150, 255, 0));
-    p->obj_NormalType = Obj(&root, "obj_NormalType", true);
-    p->tex_Bg = Text(p->obj_NormalType.get(), "tex_Bg");
+    p->obj_NormalType = StoryObj(&root, "obj_NormalType", true);
+    p->tex_Bg = StoryText(p->obj_NormalType.get(), "tex_Bg");
     p->tex_Bg->transform()->set_localPosition(Vector3(-150, 200, 0));
-    p->tex_BgImg = Text(p->obj_NormalType.get(), "tex_BgImg");
+    p->tex_BgImg = StoryText(p->obj_NormalType.get(), "tex_BgImg");
     p->tex_BgImg->transform()->set_localPosition(Vector3(-150, 170, 0));
-    p->tr_ChSpine = Obj(p->obj_NormalType.get(), "tr_ChSpine", true);
+    p->tr_ChSpine = StoryObj(p->obj_NormalType.get(), "tr_ChSpine", true);
     p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, 40, 0));
-    p->obj_EnterCondition = Obj(p->obj_NormalType.get(), "obj_EnterCondition", true);
+    p->obj_EnterCondition = StoryObj(p->obj_NormalType.get(), "obj_EnterCondition", true);
     p->obj_EnterCondition->transform()->set_localPosition(Vector3(-150, -140, 0));
-    p->obj_EnterConditionCharacter = Obj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
-    p->tex_EnterConditionCharacter = Text(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter");
-    p->spr_EnterConditionGrade = Text(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade");
+    p->obj_EnterConditionCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
+    p->tex_EnterConditionCharacter = StoryText(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter");
+    p->spr_EnterConditionGrade = StoryText(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade");
     p->spr_EnterConditionGrade->transform()->set_localPosition(Vector3(0, -25, 0));
-    p->obj_NoEnterCondition = Obj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
-    p->obj_PickCharacter = Obj(p->obj_EnterCondition.get(), "obj_PickCharacter");
-    p->obj_Costume = Obj(&root, "obj_Costume");
+    p->obj_NoEnterCondition = StoryObj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
+    p->obj_PickCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_PickCharacter");
+    p->obj_Costume = StoryObj(&root, "obj_Costume");
     p->obj_Costume->transform()->set_localPosition(Vector3(-450, -300, 0));
     p->costumeGrid = StoryGo(Build::Grid(p->obj_Costume.get(), "costumeGrid", 110, 0, 0)->gameObject());
-    p->obj_InfinityType = Obj(&root, "obj_InfinityType");
-    p->label_InfinityTitle = Text(p->obj_InfinityType.get(), "label_InfinityTitle");
+    p->obj_InfinityType = StoryObj(&root, "obj_InfinityType");
+    p->label_InfinityTitle = StoryText(p->obj_InfinityType.get(), "label_InfinityTitle");
     p->label_InfinityTitle->transform()->set_localPosition(Vector3(-150, 220, 0));
-    p->tex_InfinityBgImg = Text(p->obj_InfinityType.get(), "tex_InfinityBgImg");
+    p->tex_InfinityBgImg = StoryText(p->obj_InfinityType.get(), "tex_InfinityBgImg");
     p->tex_InfinityBgImg->transform()->set_localPosition(Vector3(-150, 190, 0));
     Build::At(Build::Button(root, "btn_NormalMode", "Normal", p, &UIStorymodePopup::OnClick_NormalMode, 120, 50, 3),
               {200, 300, 0});
@@ -147,12 +147,12 @@ void BuildCostumeRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CostumeStory>();
     Build::Button(root, "btn_Select", "", row, &UIListItem_CostumeStory::OnClick_CostumeButton, 100, 100, 2);
-    row->obj_New = Obj(&root, "obj_New");
-    row->obj_Select = Obj(&root, "obj_Select");
-    row->obj_Complete = Obj(&root, "obj_Complete");
+    row->obj_New = StoryObj(&root, "obj_New");
+    row->obj_Select = StoryObj(&root, "obj_Select");
+    row->obj_Complete = StoryObj(&root, "obj_Complete");
 }
 
-[[maybe_unused]] const bool kRowTemplates = [] {
+[[maybe_unused]] const bool kStoryRowTemplates = [] {
     engine::Templates::Register(kCostumeRow, BuildCostumeRow);
     engine::Templates::Register(UIListItem_Storylist::kTemplate, BuildStoryRow);
     engine::Templates::Register(UIListItem_Storymode::kTemplate, BuildChapterRow);

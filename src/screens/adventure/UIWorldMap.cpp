@@ -62,23 +62,23 @@ TOV_REGISTER_CALL(UIWorldMap, OnDragChapterFinish);
 
 namespace {
 
-qoDB::User* Player() {
+qoDB::User* MapPlayer() {
     qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo.get() : nullptr;
 }
-int32_t Next() {
-    const qoDB::User* u = Player();
+int32_t MapNext() {
+    const qoDB::User* u = MapPlayer();
     return u ? u->nextNormalStoryPvEId : 0;
 }
 int32_t NextHard() {
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     return u ? u->nextHardStoryPvEId : 0;
 }
-bool Sweepable(int32_t id) {
-    const qoDB::User* u = Player();
+bool MapSweepable(int32_t id) {
+    const qoDB::User* u = MapPlayer();
     return u && id <= u->autoClearStagePvEId;
 }
-SocketManager* Socket() {
+SocketManager* MapSocket() {
     return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
 }
 int32_t Power(int32_t aiId) {
@@ -124,7 +124,7 @@ float AmountFor(UIScrollView* sv, float x) {
 // The lobby's background stage follows the frontier.
 void LobbyMapLoading() {
     StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-    if (stage) stage->LobbyMapLoading(Next());
+    if (stage) stage->LobbyMapLoading(MapNext());
 }
 
 // A drag that starts on a row moves the list.
@@ -163,13 +163,13 @@ std::string WalkerPath(const Walker& w) {
     return path;
 }
 
-GoRef Obj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
+GoRef MapObj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->transform()->set_localPosition(at);
     g->SetActive(on);
     return GoRef(g);
 }
-GoRef Text(GameObject* parent, const char* name, Vector3 at) {
+GoRef MapText(GameObject* parent, const char* name, Vector3 at) {
     return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
 }
 // A chapter's text: kept within the chapter's column (a longer one wraps) so neighbours never meet.
@@ -200,7 +200,7 @@ void BuildWorldMap(GameObject& root) {
                               {0, 100, 0});
     mapView->contentPivot = engine::ui::Pivot::Left;
     m->sv_Map = engine::Ref<UIScrollView>(mapView);
-    m->grid_Map = Obj(mapView->gameObject(), "grid_Map");
+    m->grid_Map = MapObj(mapView->gameObject(), "grid_Map");
     GameObject* map = m->grid_Map.get();
     {
         // The map's ground takes the drags that start between the chapters.
@@ -213,24 +213,24 @@ void BuildWorldMap(GameObject& root) {
     for (int32_t s = 0; s < UIWorldMap::kSeasons; ++s) {
         char name[32];
         std::snprintf(name, sizeof name, "WorldMapSeason_%d", s + 1);
-        GameObject* season = Obj(map, name, {}, s == 0).get();
+        GameObject* season = MapObj(map, name, {}, s == 0).get();
         auto* seasonCom = season->AddComponent<WorldMap_Season>();
-        seasonCom->decoNormal = Obj(season, "decoNormal");
-        seasonCom->decoHard = Obj(season, "decoHard", {}, false);
+        seasonCom->decoNormal = MapObj(season, "decoNormal");
+        seasonCom->decoHard = MapObj(season, "decoHard", {}, false);
         seasonCom->mapNames = {std::string("Map_Season") + std::to_string(s + 1)};
         m->WorldMapSeason.push_back(engine::Ref<WorldMap_Season>(seasonCom));
-        m->WorldMapSeasonEmpty.push_back(Obj(r, std::string("WorldMapSeasonEmpty_") + std::to_string(s), {}, s == 0));
+        m->WorldMapSeasonEmpty.push_back(MapObj(r, std::string("WorldMapSeasonEmpty_") + std::to_string(s), {}, s == 0));
         for (int32_t c = 0; c < kChaptersPerSeason[s]; ++c, ++chapter) {
             std::snprintf(name, sizeof name, "Chapter_%02d", chapter);
-            GameObject* go = Obj(season, name, {static_cast<float>(kChapterStep * (c - 6) + kChapterStep / 2), 0, 0}).get();
+            GameObject* go = MapObj(season, name, {static_cast<float>(kChapterStep * (c - 6) + kChapterStep / 2), 0, 0}).get();
             auto* ch = go->AddComponent<WorldMap_Chapter>();
             ch->chapter = chapter;
             std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);  // the story texts' key form
             ch->titleTextKey = name;
-            ch->obj_Select = Obj(go, "obj_Select", {}, false);
+            ch->obj_Select = MapObj(go, "obj_Select", {}, false);
             ch->tex_Active = ChapterText(go, "tex_Active", {0, 40, 0});
-            ch->obj_Disable = Obj(go, "obj_Disable", {}, false);
-            ch->obj_Title = Obj(go, "obj_Title");
+            ch->obj_Disable = MapObj(go, "obj_Disable", {}, false);
+            ch->obj_Title = MapObj(go, "obj_Title");
             ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
             ch->uIListItem_Item = ChapterText(go, "uIListItem_Item", {0, -95, 0});
             ch->btn_StageInfo =
@@ -240,63 +240,63 @@ void BuildWorldMap(GameObject& root) {
                 Build::At(Build::Button(go, "btn_Reward", "Reward", ch, &WorldMap_Chapter::OnClick_Reward, 80, 30, 3),
                           {0, -120, 0})
                     ->gameObject());
-            ch->obj_GetReward = Obj(go, "obj_GetReward", {}, false);
-            ch->obj_Pos = Obj(go, "obj_Pos", {0, 60, 0});
-            ch->ani_Direction = Obj(go, "ani_Direction");
+            ch->obj_GetReward = MapObj(go, "obj_GetReward", {}, false);
+            ch->obj_Pos = MapObj(go, "obj_Pos", {0, 60, 0});
+            ch->ani_Direction = MapObj(go, "ani_Direction");
             m->WorldMapChapters.push_back(engine::Ref<WorldMap_Chapter>(ch));
         }
         auto* toggle = Build::Button(r, std::string("ToggleWorldMapSeason_") + std::to_string(s),
                                      std::string("Season ") + std::to_string(s + 1), m,
                                      s == 0 ? &UIWorldMap::OnClick_Season1 : &UIWorldMap::OnClick_Season2, 120, 40, 3);
         toggle->transform()->set_localPosition(Vector3(static_cast<float>(-560 + 130 * s), 330, 0));
-        Obj(toggle->gameObject(), "Checkmark", {}, s == 0);
+        MapObj(toggle->gameObject(), "Checkmark", {}, s == 0);
         m->ToggleWorldMapSeason.push_back(GoRef(toggle->gameObject()));
     }
-    m->obj_NowChapter = Obj(r, "obj_NowChapter", {}, false);
-    m->obj_AlarmHand = Obj(r, "obj_AlarmHand", {}, false);
+    m->obj_NowChapter = MapObj(r, "obj_NowChapter", {}, false);
+    m->obj_AlarmHand = MapObj(r, "obj_AlarmHand", {}, false);
     // The arrows lie over the map's edges: their own panel keeps them above it.
     GameObject* arrows = Build::Panel(r, "obj_MapArrows", kDepth + 3)->gameObject();
     m->btn_MapLeft = Btn(arrows, "btn_MapLeft", "<", m, &UIWorldMap::OnClick_LeftArrow, {-600, 100, 0}, 50, 50);
     m->btn_MapRight = Btn(arrows, "btn_MapRight", ">", m, &UIWorldMap::OnClick_RigtArrow, {600, 100, 0}, 50, 50);
 
-    m->obj_HardModeToggles = Obj(r, "obj_HardModeToggles", {300, 330, 0});
+    m->obj_HardModeToggles = MapObj(r, "obj_HardModeToggles", {300, 330, 0});
     m->toggle_Normal = Btn(m->obj_HardModeToggles.get(), "toggle_Normal", "Normal", m, &UIWorldMap::OnClick_Normal,
                            {0, 0, 0}, 110, 40);
-    Obj(m->toggle_Normal.get(), "Checkmark", {}, true);
+    MapObj(m->toggle_Normal.get(), "Checkmark", {}, true);
     m->toggle_Hard =
         Btn(m->obj_HardModeToggles.get(), "toggle_Hard", "Hard", m, &UIWorldMap::OnClick_Hard, {120, 0, 0}, 110, 40);
-    Obj(m->toggle_Hard.get(), "Checkmark", {}, false);
+    MapObj(m->toggle_Hard.get(), "Checkmark", {}, false);
     m->obj_HardInfo = Btn(m->obj_HardModeToggles.get(), "obj_HardInfo", "?", m, &UIWorldMap::OnClick_HardInfo,
                           {200, 0, 0}, 40, 40);
-    m->obj_HardLock = Obj(m->obj_HardModeToggles.get(), "obj_HardLock", {200, 0, 0}, false);
-    m->obj_HardPlayCount = Obj(r, "obj_HardPlayCount", {400, -150, 0}, false);
-    m->label_HardPlayCount = Text(m->obj_HardPlayCount.get(), "label_HardPlayCount", {});
-    GameObject* bar = Obj(r, "HardModeReward", {0, 280, 0}, false).get();
+    m->obj_HardLock = MapObj(m->obj_HardModeToggles.get(), "obj_HardLock", {200, 0, 0}, false);
+    m->obj_HardPlayCount = MapObj(r, "obj_HardPlayCount", {400, -150, 0}, false);
+    m->label_HardPlayCount = MapText(m->obj_HardPlayCount.get(), "label_HardPlayCount", {});
+    GameObject* bar = MapObj(r, "HardModeReward", {0, 280, 0}, false).get();
     m->HardModeReward = bar->AddComponent<WorldMap_HardModeReward>();
-    m->HardModeReward->label_StarCount = Text(bar, "label_StarCount", {-300, 0, 0});
+    m->HardModeReward->label_StarCount = MapText(bar, "label_StarCount", {-300, 0, 0});
     for (int i = 0; i < 3; ++i) {
         WorldMap_HardModeReward::RewardItem item;
-        GameObject* slot = Obj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();
-        item.label_Num = Text(slot, "label_Num", {0, 30, 0});
-        item.tr_Reward = Obj(slot, "tr_Reward");
-        item.obj_Received = Obj(slot, "obj_Received", {}, false);
+        GameObject* slot = MapObj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();
+        item.label_Num = MapText(slot, "label_Num", {0, 30, 0});
+        item.tr_Reward = MapObj(slot, "tr_Reward");
+        item.obj_Received = MapObj(slot, "obj_Received", {}, false);
         item.obj_Notice = GoRef(Build::Button(slot, "obj_Notice", "!", m->HardModeReward.get(),
                                               &WorldMap_HardModeReward::OnClick_Reward, 40, 40, 3)
                                     ->gameObject());
         item.obj_Notice->SetActive(false);
         m->HardModeReward->rewardItems.push_back(item);
     }
-    m->label_Stage = Text(r, "label_Stage", {-520, 290, 0});
-    m->tex_Portrait = Text(r, "tex_Portrait", {-600, 290, 0});
+    m->label_Stage = MapText(r, "label_Stage", {-520, 290, 0});
+    m->tex_Portrait = MapText(r, "tex_Portrait", {-600, 290, 0});
     m->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(r));
     m->com_UIGoods->transform()->set_localPosition(Vector3(430, 285, 0));
-    m->tr_Ticket = Obj(m->com_UIGoods->gameObject(), "tr_Ticket");
-    m->tr_HardModeStarReward = Obj(bar, "tr_HardModeStarReward");
-    m->gCloud01 = Obj(r, "gCloud01", {-500, 200, 0}, false);
-    m->gCloud02 = Obj(r, "gCloud02", {500, 200, 0}, false);
+    m->tr_Ticket = MapObj(m->com_UIGoods->gameObject(), "tr_Ticket");
+    m->tr_HardModeStarReward = MapObj(bar, "tr_HardModeStarReward");
+    m->gCloud01 = MapObj(r, "gCloud01", {-500, 200, 0}, false);
+    m->gCloud02 = MapObj(r, "gCloud02", {500, 200, 0}, false);
 
     // The stage list: rows outside its clipped panel are neither drawn nor touched.
-    m->chapterList = Obj(r, "chapterList", {0, -120, 0}, false);
+    m->chapterList = MapObj(r, "chapterList", {0, -120, 0}, false);
     auto* stageView = Build::ScrollView(m->chapterList.get(), "scrollView_Chapter", kStageListWidth, 150,
                                         UIScrollView::Movement::Horizontal, kDepth + 2);
     stageView->contentPivot = engine::ui::Pivot::Left;
@@ -305,20 +305,20 @@ void BuildWorldMap(GameObject& root) {
     stageGrid->transform()->set_localPosition(Vector3(-kStageListWidth / 2.0f + kStageStep / 2.0f, 0, 0));
     m->grid_ChapterGrid = GoRef(stageGrid->gameObject());
     // The walking unit stands on the frontier's row; its stand-in lives under this anchor.
-    m->obj_SDCharacterPos = Obj(r, "obj_SDCharacterPos", {0, -40, 0});
-    m->cam_SDChar = Obj(r, "cam_SDChar", {0, -40, 0});
+    m->obj_SDCharacterPos = MapObj(r, "obj_SDCharacterPos", {0, -40, 0});
+    m->cam_SDChar = MapObj(r, "cam_SDChar", {0, -40, 0});
     m->btn_ChapterLeft = Btn(m->chapterList.get(), "btn_ChapterLeft", "<", m, &UIWorldMap::OnClick_ChapterLeftArrow,
                              {-600, 0, 0}, 50, 50);
     m->btn_ChapterRight = Btn(m->chapterList.get(), "btn_ChapterRight", ">", m,
                               &UIWorldMap::OnClick_ChapterRightArrow, {600, 0, 0}, 50, 50);
 
-    m->obj_StagePopup = Obj(r, "obj_StagePopup", {0, -260, 0}, false);
+    m->obj_StagePopup = MapObj(r, "obj_StagePopup", {0, -260, 0}, false);
     GameObject* sp = m->obj_StagePopup.get();
-    m->label_StageName = Text(sp, "label_StageName", {-400, 40, 0});
-    m->label_StageAP = Text(sp, "label_StageAP", {-250, 40, 0});
+    m->label_StageName = MapText(sp, "label_StageName", {-400, 40, 0});
+    m->label_StageAP = MapText(sp, "label_StageAP", {-250, 40, 0});
     m->scroll_StageReward = GoRef(Build::Grid(sp, "scroll_StageReward", 170, 0, 0)->gameObject());
     m->scroll_StageReward->transform()->set_localPosition(Vector3(-420, -30, 0));
-    m->tr_Reward = Obj(sp, "tr_Reward", {-420, -30, 0});
+    m->tr_Reward = MapObj(sp, "tr_Reward", {-420, -30, 0});
     m->obj_ReadyBtn = Btn(sp, "obj_ReadyBtn", "Start", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
     m->obj_RetryBtn = Btn(sp, "obj_RetryBtn", "Retry", m, &UIWorldMap::OnClick_GameStart, {450, 0, 0});
     m->btn_ReplaySmall = Btn(sp, "btn_ReplaySmall", "Play", m, &UIWorldMap::OnClick_GameStart, {380, 0, 0}, 100);
@@ -424,7 +424,7 @@ void UIWorldMap::OnClick_Exit() {
 }
 
 bool UIWorldMap::IsRepeat(int32_t stageId) const {
-    return StoryProgress::IsLastChapterStory() || stageId < Next();
+    return StoryProgress::IsLastChapterStory() || stageId < MapNext();
 }
 
 void UIWorldMap::SetToggle(GoRef& toggle, bool on) {
@@ -436,14 +436,14 @@ void UIWorldMap::SetToggle(GoRef& toggle, bool on) {
 
 void UIWorldMap::Initialize(bool isChange, int32_t retryPveId) {
     isNormalMode = true;
-    SetData(Next());
-    const qoDB::User* u = Player();
+    SetData(MapNext());
+    const qoDB::User* u = MapPlayer();
     selectStoryPveId = retryPveId > 0 ? retryPveId : (u ? u->selectStoryPvEId : 0);
     const auto sel = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
     currentSeason = sel ? sel->season : 1;
     if (!isChange) ShowSeason(currentSeason, true);
     for (auto& ch : WorldMapChapters)
-        if (ch) ch->InitChapter(Next(), true);
+        if (ch) ch->InitChapter(MapNext(), true);
     SetChapter(retryPveId);
 }
 
@@ -488,9 +488,9 @@ void UIWorldMap::UpdateGoods() {
 }
 
 void UIWorldMap::SetChapter(int32_t retryPveId) {
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     selectStoryPveId = retryPveId >= 1 ? retryPveId : (u ? u->selectStoryPvEId : 0);
-    const auto last = StoryDataBase::GetNormalStoryPvE(Next());
+    const auto last = StoryDataBase::GetNormalStoryPvE(MapNext());
     const auto sel = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
     for (auto& ch : WorldMapChapters) {
         if (!ch) continue;
@@ -557,7 +557,7 @@ void UIWorldMap::SetSelectChapter() {
 
 void UIWorldMap::SelectChapter(int32_t chapter) {
     if (!isNormalMode) return SendHardInfo(chapter, 0);
-    const int32_t next = Next();
+    const int32_t next = MapNext();
     for (const auto& row : StoryDataBase::GetNormalStoryPveDatasKingdom(chapter)) {
         if (row->id > next) return;  // a closed stage met first: no redraw
         selectStoryPveId = row->id;
@@ -592,7 +592,7 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
     if (isNormalMode) {
         stagePveDataList = StoryDataBase::GetNormalStoryPveDatasKingdom(chapter);
         count = stagePveDataList.size();
-        const int32_t next = Next();
+        const int32_t next = MapNext();
         for (size_t i = 0; i < stagePveDataList.size(); ++i) {
             const auto& row = stagePveDataList[i];
             if (row->id == selectStoryPveId) pos = static_cast<int32_t>(i);
@@ -663,7 +663,7 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
 void UIWorldMap::OnClick_Stage(UIListItem_WorldMapStage* row) {
     if (!row || !row->storyPveData) return;
     const int32_t id = row->storyPveData->id;
-    if (id > Next()) return Toast("Txt_StoryPlay_Not");
+    if (id > MapNext()) return Toast("Txt_StoryPlay_Not");
     row->SetSelect(true);
     if (auto* previous = GetSelectStageListItem(selectStoryPveId); previous && previous != row)
         previous->SetSelect(false);
@@ -676,8 +676,8 @@ void UIWorldMap::SetStageInfo() {
     const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
     if (!row) return;
     const bool finished = StoryProgress::IsLastChapterStory();
-    const int32_t next = Next();
-    const bool sweepable = Sweepable(row->id);
+    const int32_t next = MapNext();
+    const bool sweepable = MapSweepable(row->id);
     Show(obj_ReadyBtn.get(), !sweepable && !finished && row->id >= next);
     Show(obj_RetryBtn.get(), !sweepable && (finished || row->id < next));
     Show(btn_ReplaySmall.get(), sweepable);
@@ -686,7 +686,7 @@ void UIWorldMap::SetStageInfo() {
     SetText(label_StageName.get(), StoryProgress::StageLabel(row->kingdom, row->id));
     const bool repeat = finished || row->id < next;
     SetText(label_StageAP.get(), CFunc::T(Power(repeat ? row->pveRepeatAiId : row->pvEAiId), true));
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     const bool storyLocked =
         (row->startScene.empty() && row->endScene.empty()) || !u || u->clearNormalStoryPvEId < row->id;
     Show(btn_Story.get(), !storyLocked);
@@ -754,7 +754,7 @@ void UIWorldMap::OnClick_Story() {
     const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
     if (!row) return;
     if (row->startScene.empty() && row->endScene.empty()) return Toast("Txt_StoryPlay_Nothing");
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     if (!u || row->id > u->clearNormalStoryPvEId) return Toast("Txt_StoryPlay_Not");
     WorldMap_Chapter* ch = GetWorldMapChapter(row->kingdom);
     if (!ch) return;
@@ -762,7 +762,7 @@ void UIWorldMap::OnClick_Story() {
 }
 
 void UIWorldMap::SetGuide() {
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(obj_AlarmHand.get(), false);
     const float end = ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") : 0.0f;
     Show(obj_AlarmHand.get(), u && end > static_cast<float>(u->clearNormalStoryPvEId));
@@ -783,14 +783,14 @@ engine::Routine UIWorldMap::SetSDCharacter() {
     if (!obj_SDCharacterPos) co_return;
     AdventureUi::ClearChildren(obj_SDCharacterPos.get());
     sdCharMesh = {};
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     szPath = WalkerPath(PortraitWalker(u ? u->Portrait : 0));
     if (szPath.empty()) {
         Debug::LogError("UIWorldMap: the portrait unit has no model; no unit walks");
         co_return;
     }
     // The model stand-in: an object named by the path, at the anchor's origin.
-    sdCharMesh = Obj(obj_SDCharacterPos.get(), szPath);
+    sdCharMesh = MapObj(obj_SDCharacterPos.get(), szPath);
     co_await engine::WaitForEndOfFrame{};
     if (!obj_SDCharacterPos) co_return;
     for (auto* t : obj_SDCharacterPos->GetComponentsInChildren<engine::Transform>(true))
@@ -821,7 +821,7 @@ engine::Routine UIWorldMap::SetAni() {
 void UIWorldMap::OnClick_Season1() {
     if (currentSeason == 1) return;
     if (isNormalMode) {
-        const auto next = StoryDataBase::GetNormalStoryPvE(Next());
+        const auto next = StoryDataBase::GetNormalStoryPvE(MapNext());
         if (next && next->season != 1) Initialize(false, Season1LastIndex);
         return;
     }
@@ -832,9 +832,9 @@ void UIWorldMap::OnClick_Season1() {
 void UIWorldMap::OnClick_Season2() {
     if (currentSeason == 2) return;
     if (isNormalMode) {
-        const auto next = StoryDataBase::GetNormalStoryPvE(Next());
+        const auto next = StoryDataBase::GetNormalStoryPvE(MapNext());
         const int32_t season = next ? next->season : 1;
-        if (season != 1) return Initialize(false, Next());
+        if (season != 1) return Initialize(false, MapNext());
         for (size_t j = 0; j < ToggleWorldMapSeason.size(); ++j)
             SetToggle(ToggleWorldMapSeason[j], static_cast<int32_t>(j) + 1 == season);
         return Toast("Txt_Season_Not_Ready_Message");
@@ -848,7 +848,7 @@ void UIWorldMap::OnClick_Season2() {
 }
 
 void UIWorldMap::OnClick_Normal() {
-    if (!isNormalMode) Initialize(false, Next());
+    if (!isNormalMode) Initialize(false, MapNext());
 }
 
 void UIWorldMap::OnClick_Hard() {
@@ -908,13 +908,13 @@ UIListItem_WorldMapStage_Hard* UIWorldMap::GetSelectHardStageListItem(int32_t st
 }
 
 GameObject* UIWorldMap::ReTryButton() const {
-    return Sweepable(selectStoryPveId) ? btn_ReplaySmall.get() : obj_RetryBtn.get();
+    return MapSweepable(selectStoryPveId) ? btn_ReplaySmall.get() : obj_RetryBtn.get();
 }
 
 // ---- hard mode ----------------------------------------------------------------------------------------
 
 void UIWorldMap::SendHardInfo(int32_t kingdom, int32_t stage) {
-    SocketManager* socket = Socket();
+    SocketManager* socket = MapSocket();
     if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"hard:battleInfo\" not sent");
     BattleContent::SendHardBattleInfo(*socket, kingdom, stage);
 }
@@ -936,7 +936,7 @@ void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& reco
     SetToggle(toggle_Normal, false);
     SetToggle(toggle_Hard, true);
     storyHardKingdomData = record;
-    if (qoDB::User* u = Player()) u->nextHardStoryPvEId = record->selectStageId;
+    if (qoDB::User* u = MapPlayer()) u->nextHardStoryPvEId = record->selectStageId;
     SetData(NextHard());
     selectStoryPveId = storyHardPveID >= 1 ? storyHardPveID : record->selectStageId;
     auto hard = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
@@ -956,7 +956,7 @@ void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& reco
 }
 
 void UIWorldMap::SetHardChapter(int32_t retryPveId) {
-    const qoDB::User* u = Player();
+    const qoDB::User* u = MapPlayer();
     selectStoryPveId = retryPveId >= 1 ? retryPveId : (u ? u->selectStoryPvEId : 0);
     const auto last = StoryDataBase::GetStoryPvEHardData(NextHard());
     const auto sel = StoryDataBase::GetStoryPvEHardData(selectStoryPveId);
@@ -1039,7 +1039,7 @@ void UIWorldMap::Initialize(int32_t kingdom) {
     Show(obj_HardPlayCount.get(), false);
     Show(btn_MapLeft.get(), false);
     Show(btn_MapRight.get(), false);
-    const auto cur = StoryDataBase::GetNormalStoryPvE(Next());
+    const auto cur = StoryDataBase::GetNormalStoryPvE(MapNext());
     const auto prev = cur ? StoryDataBase::GetNormalStoryPvE(cur->clearStoryPvEId) : nullptr;
     selectStoryPveId = cur ? cur->clearStoryPvEId : 0;
     currentSeason = cur ? cur->season : 1;
@@ -1094,7 +1094,7 @@ engine::Routine UIWorldMap::SetChapterChange(int32_t kingdom, bool isNextSeason)
     }
     // The chapter's finish reward is claimed without a press; the reply moves the presentation on
     // (CheckWorldMapChange), a refusal closes the map after the list is fetched again.
-    if (SocketManager* socket = Socket())
+    if (SocketManager* socket = MapSocket())
         KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
     else
         Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");

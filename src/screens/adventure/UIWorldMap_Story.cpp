@@ -21,12 +21,12 @@ using engine::ui::Build;
 
 namespace {
 
-const qoDB::User* Player() {
+const qoDB::User* StoryMapPlayer() {
     const qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo.get() : nullptr;
 }
 
-GoRef Text(GameObject* parent, const char* name, Vector3 at) {
+GoRef StoryMapText(GameObject* parent, const char* name, Vector3 at) {
     return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
 }
 
@@ -34,11 +34,11 @@ void BuildStoryMap(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 80);
     auto* m = root.AddComponent<UIWorldMap_Story>();
-    m->tex_Bg = Text(&root, "tex_Bg", {0, 200, 0});
-    m->tex_BgBlack = Text(&root, "tex_BgBlack", {0, 180, 0});
-    m->label_Top = Text(&root, "label_Top", {0, 330, 0});
-    m->label_Title = Text(&root, "label_Title", {0, 100, 0});
-    m->label_Summary = Text(&root, "label_Summary", {0, 60, 0});
+    m->tex_Bg = StoryMapText(&root, "tex_Bg", {0, 200, 0});
+    m->tex_BgBlack = StoryMapText(&root, "tex_BgBlack", {0, 180, 0});
+    m->label_Top = StoryMapText(&root, "label_Top", {0, 330, 0});
+    m->label_Title = StoryMapText(&root, "label_Title", {0, 100, 0});
+    m->label_Summary = StoryMapText(&root, "label_Summary", {0, 60, 0});
     GameObject* sv = Build::Child(root, "scrollView_Chapter");
     sv->transform()->set_localPosition(Vector3(0, -150, 0));
     m->grid_ChapterGrid = GoRef(Build::Grid(sv, "grid_ChapterGrid", 130, 0, 0)->gameObject());
@@ -59,7 +59,7 @@ void UIWorldMap_Story::InitUI(int32_t nKingDom, const std::string& titleTextKey,
 void UIWorldMap_Story::Initialize(int32_t nKingDom, const std::string& titleTextKey, int32_t stageIndex) {
     SetText(label_Top.get(), qoLocalization::Get(titleTextKey));
     stagePveDataList = StoryDataBase::GetNormalStoryPveDatasKingdom(nKingDom);
-    const qoDB::User* u = Player();
+    const qoDB::User* u = StoryMapPlayer();
     const int32_t cleared = u ? u->clearNormalStoryPvEId : 0;
     if (stageIndex == -1) stageIndex = cleared;
     currentChapterLastClearIndex = stageIndex;
@@ -86,7 +86,7 @@ void UIWorldMap_Story::SetChapter(const StoryPvEData& row) {
 
 void UIWorldMap_Story::SetScrollView() {
     AdventureUi::ClearChildren(grid_ChapterGrid.get());
-    const qoDB::User* u = Player();
+    const qoDB::User* u = StoryMapPlayer();
     const int32_t next = u ? u->nextNormalStoryPvEId : 0;
     // One entry more than the chapter has stages: a free slot stays hidden at the end.
     for (size_t i = 0; i <= stagePveDataList.size(); ++i) {
@@ -115,7 +115,7 @@ void UIWorldMap_Story::OnClick_Stage(UIListItem_WorldMapStage* row) {
     if (!row || !row->storyPveData) return;
     const auto& data = *row->storyPveData;
     if (data.startScene.empty() && data.endScene.empty()) return Toast("Txt_StoryPlay_Nothing");
-    const qoDB::User* u = Player();
+    const qoDB::User* u = StoryMapPlayer();
     if (!u || data.id > u->clearNormalStoryPvEId) return Toast("Txt_StoryPlay_Not");
     row->SetSelect(true);
     for (auto* other : grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage>(true))

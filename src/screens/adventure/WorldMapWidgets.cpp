@@ -34,25 +34,25 @@ using engine::ui::Build;
 
 namespace {
 
-const qoDB::User* Player() {
+const qoDB::User* RowPlayer() {
     const qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo.get() : nullptr;
 }
-int32_t Next() {
-    const qoDB::User* u = Player();
+int32_t RowNext() {
+    const qoDB::User* u = RowPlayer();
     return u ? u->nextNormalStoryPvEId : 0;
 }
-bool Sweepable(int32_t id) {
-    const qoDB::User* u = Player();
+bool RowSweepable(int32_t id) {
+    const qoDB::User* u = RowPlayer();
     return u && id <= u->autoClearStagePvEId;
 }
 
-GoRef Obj(GameObject* parent, const char* name, bool on = false) {
+GoRef RowObj(GameObject* parent, const char* name, bool on = false) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return GoRef(g);
 }
-GoRef Text(GameObject* parent, const char* name) {
+GoRef RowText(GameObject* parent, const char* name) {
     return GoRef(Build::Label(parent, name, "", 18)->gameObject());
 }
 
@@ -113,7 +113,7 @@ void WorldMap_Chapter::SetReceievedReward(bool isNormal) {
                 entry = r;
                 break;
             }
-    const auto cur = StoryDataBase::GetNormalStoryPvE(Next());
+    const auto cur = StoryDataBase::GetNormalStoryPvE(RowNext());
     if (entry) {
         isReceieved = entry->isReceieved;
         isPossibleReward = !isReceieved;
@@ -193,7 +193,7 @@ void UIListItem_WorldMapStage::SetClear(bool clear, bool isFlag, bool isStory) {
     GameObject* c = (isFlag ? obj_BossClear : obj_Clear).get();
     GameObject* u = (isFlag ? obj_BossUnClear : obj_UnClear).get();
     GameObject* s = (isFlag ? obj_BossSweep : obj_Sweep).get();
-    if (!storyPveData || !Sweepable(storyPveData->id)) {
+    if (!storyPveData || !RowSweepable(storyPveData->id)) {
         Show(c, clear && isStory);
         Show(u, !(clear && isStory));
         Show(s, false);
@@ -210,7 +210,7 @@ void UIListItem_WorldMapStage::SetLine(int32_t index, int32_t lastStageId) {
     const int32_t n = storyPveData->nextLevel;
     const int32_t a = StoryDataBase::GetNormalStoryPvEtoKingdom(n);
     const bool inner = a != -1 && storyPveData->kingdom >= a;
-    const bool S = Sweepable(id);
+    const bool S = RowSweepable(id);
     auto left = [&](bool on) {
         Show(obj_LineLeft.get(), on);
         Show(obj_LineLeftComplete.get(), on && !S && id <= lastStageId);
@@ -231,7 +231,7 @@ void UIListItem_WorldMapStage::SetLine(int32_t index, int32_t lastStageId) {
         Show(obj_LineRightSweep.get(), S);
     } else {
         left(true);
-        const bool Sn = Sweepable(n);
+        const bool Sn = RowSweepable(n);
         Show(obj_LineRight.get(), true);
         Show(obj_LineRightComplete.get(), !Sn && n <= lastStageId);
         Show(obj_LineRightNotyet.get(), !Sn && n > lastStageId);
@@ -455,24 +455,24 @@ void UIStageLock::OnClick_Exit() {
 namespace {
 
 void Lines(GameObject* root, GoRef& left, GoRef& right, GoRef (&states)[6]) {
-    left = Obj(root, "obj_LineLeft");
-    right = Obj(root, "obj_LineRight");
-    states[0] = Obj(left.get(), "obj_LineLeftComplete");
-    states[1] = Obj(left.get(), "obj_LineLeftNotyet");
-    states[2] = Obj(left.get(), "obj_LineLeftSweep");
-    states[3] = Obj(right.get(), "obj_LineRightComplete");
-    states[4] = Obj(right.get(), "obj_LineRightNotyet");
-    states[5] = Obj(right.get(), "obj_LineRightSweep");
+    left = RowObj(root, "obj_LineLeft");
+    right = RowObj(root, "obj_LineRight");
+    states[0] = RowObj(left.get(), "obj_LineLeftComplete");
+    states[1] = RowObj(left.get(), "obj_LineLeftNotyet");
+    states[2] = RowObj(left.get(), "obj_LineLeftSweep");
+    states[3] = RowObj(right.get(), "obj_LineRightComplete");
+    states[4] = RowObj(right.get(), "obj_LineRightNotyet");
+    states[5] = RowObj(right.get(), "obj_LineRightSweep");
 }
 
 void BuildStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage>();
     row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = Text(&root, "label_StageNum");
-    row->obj_Pos = Obj(&root, "obj_Pos");
-    row->tex_SDChar = Obj(row->obj_Pos.get(), "tex_SDChar");
-    row->obj_CharFx = Obj(row->obj_Pos.get(), "obj_CharFx");
+    row->label_StageNum = RowText(&root, "label_StageNum");
+    row->obj_Pos = RowObj(&root, "obj_Pos");
+    row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
+    row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
     GoRef states[6];
     Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
     row->obj_LineLeftComplete = states[0];
@@ -481,25 +481,25 @@ void BuildStageRow(GameObject& root) {
     row->obj_LineRightComplete = states[3];
     row->obj_LineRightNotyet = states[4];
     row->obj_LineRightSweep = states[5];
-    row->obj_Normal = Obj(&root, "obj_Normal", true);
-    row->obj_Clear = Obj(row->obj_Normal.get(), "obj_Clear");
-    row->obj_UnClear = Obj(row->obj_Normal.get(), "obj_UnClear");
-    row->obj_Sweep = Obj(row->obj_Normal.get(), "obj_Sweep");
-    row->obj_Boss = Obj(&root, "obj_Boss");
-    row->obj_BossClear = Obj(row->obj_Boss.get(), "obj_BossClear");
-    row->obj_BossUnClear = Obj(row->obj_Boss.get(), "obj_BossUnClear");
-    row->obj_BossSweep = Obj(row->obj_Boss.get(), "obj_BossSweep");
-    row->obj_Select = Obj(&root, "obj_Select");
+    row->obj_Normal = RowObj(&root, "obj_Normal", true);
+    row->obj_Clear = RowObj(row->obj_Normal.get(), "obj_Clear");
+    row->obj_UnClear = RowObj(row->obj_Normal.get(), "obj_UnClear");
+    row->obj_Sweep = RowObj(row->obj_Normal.get(), "obj_Sweep");
+    row->obj_Boss = RowObj(&root, "obj_Boss");
+    row->obj_BossClear = RowObj(row->obj_Boss.get(), "obj_BossClear");
+    row->obj_BossUnClear = RowObj(row->obj_Boss.get(), "obj_BossUnClear");
+    row->obj_BossSweep = RowObj(row->obj_Boss.get(), "obj_BossSweep");
+    row->obj_Select = RowObj(&root, "obj_Select");
 }
 
 void BuildHardStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage_Hard>();
     row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = Text(&root, "label_StageNum");
-    row->obj_Pos = Obj(&root, "obj_Pos");
-    row->tex_SDChar = Obj(row->obj_Pos.get(), "tex_SDChar");
-    row->obj_CharFx = Obj(row->obj_Pos.get(), "obj_CharFx");
+    row->label_StageNum = RowText(&root, "label_StageNum");
+    row->obj_Pos = RowObj(&root, "obj_Pos");
+    row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
+    row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
     GoRef states[6];
     Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
     row->obj_LineLeftComplete = states[0];
@@ -508,29 +508,29 @@ void BuildHardStageRow(GameObject& root) {
     row->obj_LineRightComplete = states[3];
     row->obj_LineRightNotyet = states[4];
     row->obj_LineRightSweep = states[5];
-    row->obj_Clear = Obj(&root, "obj_Clear");
-    row->obj_UnClear = Obj(&root, "obj_UnClear");
-    row->obj_Sweep = Obj(&root, "obj_Sweep");
-    row->obj_Select = Obj(&root, "obj_Select");
-    row->obj_SelectArrow = Obj(&root, "obj_SelectArrow");
-    row->obj_SelectEffect = Obj(&root, "obj_SelectEffect");
-    row->obj_Reward = Obj(&root, "obj_Reward");
-    row->tr_RewardItem = Obj(row->obj_Reward.get(), "tr_RewardItem", true);
-    row->obj_Star = Obj(&root, "obj_Star");
+    row->obj_Clear = RowObj(&root, "obj_Clear");
+    row->obj_UnClear = RowObj(&root, "obj_UnClear");
+    row->obj_Sweep = RowObj(&root, "obj_Sweep");
+    row->obj_Select = RowObj(&root, "obj_Select");
+    row->obj_SelectArrow = RowObj(&root, "obj_SelectArrow");
+    row->obj_SelectEffect = RowObj(&root, "obj_SelectEffect");
+    row->obj_Reward = RowObj(&root, "obj_Reward");
+    row->tr_RewardItem = RowObj(row->obj_Reward.get(), "tr_RewardItem", true);
+    row->obj_Star = RowObj(&root, "obj_Star");
     for (int i = 0; i < 3; ++i)
-        row->obj_Stars.push_back(Obj(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str()));
+        row->obj_Stars.push_back(RowObj(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str()));
 }
 
 void BuildChangeItem(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* item = root.AddComponent<UIListItem_WorldMapChange>();
     item->ChapterOpenTitle = GoRef(Build::At(Build::Label(root, "ChapterOpenTitle", "", 26), {0, 60, 0})->gameObject());
-    item->Direction = Obj(&root, "Direction", true);
-    item->RewardItem = Text(item->Direction.get(), "RewardItem");
-    item->ActionFinish = Obj(&root, "ActionFinish");
+    item->Direction = RowObj(&root, "Direction", true);
+    item->RewardItem = RowText(item->Direction.get(), "RewardItem");
+    item->ActionFinish = RowObj(&root, "ActionFinish");
 }
 
-[[maybe_unused]] const bool kRowTemplates = [] {
+[[maybe_unused]] const bool kStageRowTemplates = [] {
     engine::Templates::Register(UIListItem_WorldMapChange::kTemplate, BuildChangeItem);
     engine::Templates::Register(UIListItem_WorldMapStage::kTemplate, BuildStageRow);
     engine::Templates::Register(UIListItem_WorldMapStage_Hard::kTemplate, BuildHardStageRow);

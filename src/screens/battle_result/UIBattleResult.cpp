@@ -42,7 +42,7 @@ using Result = EUtil::GameResult;
 namespace {
 
 // Field names of the template, in the order the screen reads them.
-constexpr const char* kObjects[] = {
+constexpr const char* kResultObjects[] = {
     "obj_FairLose", "obj_RewardType_Pve", "obj_RewardType_Pvp", "obj_Win", "obj_Lose", "obj_LosePvp",
     "obj_FxWin", "obj_FxLose", "obj_FxLosePvp", "obj_FxDraw", "obj_FxDrawPvp", "obj_ArenaRewardPvp",
     "obj_ArenaRewardPvpLose", "obj_ArenaRewardAsyncPvp", "obj_Dungeon", "obj_Ingame", "obj_FreeBattle",
@@ -70,7 +70,7 @@ void BuildBattleResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIBattleResult>();
-    for (const char* name : kObjects) Build::Child(root, name)->SetActive(false);
+    for (const char* name : kResultObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
     for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
@@ -113,10 +113,10 @@ void BuildBattleResult(GameObject& root) {
     }
 }
 
-qoTables* T() { return RPro::LT(); }
+qoTables* ResultTables() { return RPro::LT(); }
 
 qoDB::BattleBeginInfo* Descriptor() {
-    qoTables* t = T();
+    qoTables* t = ResultTables();
     return t ? t->BattleBeginInfo.get() : nullptr;
 }
 
@@ -125,7 +125,7 @@ GM DescriptorMode() {
     return d ? d->GameMode : GM::None;
 }
 
-qoDB::ExtraBattleInfo* Extra() {
+qoDB::ExtraBattleInfo* ResultExtra() {
     qoDB::BattleBeginInfo* d = Descriptor();
     return d ? d->ExtraBattleInfo.get() : nullptr;
 }
@@ -213,7 +213,7 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
     SetMainObj(isDungeon);
     SetResult(_info->GameDecisionType);
 
-    const qoDB::ExtraBattleInfo* extra = Extra();
+    const qoDB::ExtraBattleInfo* extra = ResultExtra();
     const bool hardStory = mode == GM::StoryPvE && extra && !extra->IsStoryPvENormalMode;
     const bool stars = mode == GM::WeeklyDungeon || hardStory;
     StartCoroutine(SetScore(stars ? _info->Star : _info->MyScore, _info->GameDecisionType, _info->GameEndType, stars));
@@ -244,7 +244,7 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
         Show("btn_Retry", false);
         Show("btn_Retry_Lock", false);
     }
-    const qoTables* t = T();
+    const qoTables* t = ResultTables();
     SetExp(t && t->Userinfo ? t->Userinfo->BeforeExp : 0, _info->Exp);
 }
 
@@ -435,7 +435,7 @@ void UIBattleResult::SetAsyncTier(bool win) {
     const GM mode = _info->eBeforeGameMode;
     if (!ArenaDataBase::HasInstance()) return;
     const auto& arena = ArenaDataBase::I();
-    const qoDB::ExtraBattleInfo* extra = Extra();
+    const qoDB::ExtraBattleInfo* extra = ResultExtra();
     const char* side = win ? "AsyncTierWin" : "AsyncTierLose";
     const std::string rank = qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", _info->RankRate);
     if (mode == GM::AsyncPvpAttack) {
@@ -488,8 +488,8 @@ void UIBattleResult::SetTierPoint() {
 
 bool UIBattleResult::NextStageFlag() const {
     if (_info->eBeforeGameMode != GM::StoryPvE || _info->GameDecisionType != Result::Win) return false;
-    const qoDB::ExtraBattleInfo* extra = Extra();
-    const qoTables* t = T();
+    const qoDB::ExtraBattleInfo* extra = ResultExtra();
+    const qoTables* t = ResultTables();
     if (!extra || !t || !t->Userinfo) return false;
     if (extra->IsStoryPvENormalMode) {
         if (extra->IsRepeatPvE) return false;
@@ -514,8 +514,8 @@ bool UIBattleResult::NextStageFlag() const {
 }
 
 bool UIBattleResult::RetryHidden() const {
-    const qoDB::ExtraBattleInfo* extra = Extra();
-    const qoTables* t = T();
+    const qoDB::ExtraBattleInfo* extra = ResultExtra();
+    const qoTables* t = ResultTables();
     if (_info->GameDecisionType != Result::Win || !extra || !extra->IsStoryPvENormalMode || !t || !t->Userinfo)
         return false;
     const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
@@ -525,7 +525,7 @@ bool UIBattleResult::RetryHidden() const {
 }
 
 void UIBattleResult::SetExp(int32_t currentExp, int32_t plusExp) {
-    const qoTables* t = T();
+    const qoTables* t = ResultTables();
     if (currentExp == 0 && plusExp == 0 && t && t->Userinfo) currentExp = t->Userinfo->Exp();
     const bool dungeon = BattleResultModes::IsModeUi(_info->eBeforeGameMode);
     const auto steps = BattleResultModes::ExpSteps(currentExp, plusExp);

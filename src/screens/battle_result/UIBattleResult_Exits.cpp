@@ -36,10 +36,10 @@ using GM = ::GameMode;
 
 namespace {
 
-qoTables* T() { return RPro::LT(); }
+qoTables* ExitTables() { return RPro::LT(); }
 
-qoDB::ExtraBattleInfo* Extra() {
-    qoTables* t = T();
+qoDB::ExtraBattleInfo* ExitExtra() {
+    qoTables* t = ExitTables();
     return t && t->BattleBeginInfo ? t->BattleBeginInfo->ExtraBattleInfo.get() : nullptr;
 }
 
@@ -72,7 +72,7 @@ void Queue(EventManager& events, A&&... args) {
 }
 
 void InAppReviewStep() {
-    qoTables* t = T();
+    qoTables* t = ExitTables();
     if (!t || !t->Userinfo) return;
     const std::string key = "InAppReview_" + std::to_string(t->Userinfo->ObjectID);
     const int32_t value = CFunc::GetLocalMemoryInt(key, -1);
@@ -117,7 +117,7 @@ void UIBattleResult::ExitCommon() {
 void UIBattleResult::OnClick_Exit() {
     EventManager* events = qoDB::StateLinks::Events();
     if (events && _info) {
-        const qoDB::ExtraBattleInfo* extra = Extra();
+        const qoDB::ExtraBattleInfo* extra = ExitExtra();
         const bool win = _info->GameDecisionType == EUtil::GameResult::Win;
         switch (_info->eBeforeGameMode) {
             case GM::RealTimePvP:
@@ -193,7 +193,7 @@ void UIBattleResult::OnClick_Retry() {
         return;
     }
     if (_info->eBeforeGameMode != GM::StoryPvE) return;
-    const qoDB::ExtraBattleInfo* extra = Extra();
+    const qoDB::ExtraBattleInfo* extra = ExitExtra();
     if (!extra) {
         Debug::LogError("UIBattleResult.OnClick_Retry: no battle descriptor");
         return;
@@ -201,7 +201,7 @@ void UIBattleResult::OnClick_Retry() {
     if (extra->IsStoryPvENormalMode) {
         Queue<StoryPveEvent>(*events, extra->StroyPvEId);
     } else {
-        const qoTables* t = T();
+        const qoTables* t = ExitTables();
         const int32_t selected = t && t->Userinfo ? t->Userinfo->selectStoryPvEId : 0;
         bool repeat = false;
         std::vector<std::shared_ptr<qoDB::StoryHardInfoStageData>> stages;
@@ -223,8 +223,8 @@ void UIBattleResult::OnClick_Retry_Lock() { ContentLocks::ShowContentsLock(UserC
 
 void UIBattleResult::OnClick_NextStage() {
     EventManager* events = qoDB::StateLinks::Events();
-    const qoDB::ExtraBattleInfo* extra = Extra();
-    const qoTables* t = T();
+    const qoDB::ExtraBattleInfo* extra = ExitExtra();
+    const qoTables* t = ExitTables();
     if (events && extra && t && t->Userinfo) {
         if (extra->IsStoryPvENormalMode) {
             const int32_t nextId = t->Userinfo->nextNormalStoryPvEId;

@@ -54,7 +54,7 @@ void ShowObj(const UIPVPMathing& s, std::string_view path, bool on) {
     if (GameObject* go = Find(s, path); go && go->activeSelf() != on) go->SetActive(on);
 }
 
-SocketManager* Socket() { return LobbyNavigation::Socket(); }
+SocketManager* MatchingSocket() { return LobbyNavigation::Socket(); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ void UIPVPMathing::CameraMoveEnd() {
 }
 
 void UIPVPMathing::StartWait() {
-    if (SocketManager* m = Socket(); m && setting)
+    if (SocketManager* m = MatchingSocket(); m && setting)
         BattleContent::SendDualJoin(*m, static_cast<int32_t>(setting->Mode), setting->ForceUserMatching);
     dualJoinType = DualJoinClientType::Join;
     ShowObj(*this, "obj_Wait", true);
@@ -158,7 +158,7 @@ void UIPVPMathing::OnPvpMathingTimer() {
 
 void UIPVPMathing::OnClick_Cancel() {
     if (isMatching) return;
-    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, false);
+    if (SocketManager* m = MatchingSocket()) BattleContent::SendDualCancel(*m, true, false);
     ClosePVP(false);
 }
 
@@ -166,14 +166,14 @@ void UIPVPMathing::OnClick_Cancel() {
 bool UIPVPMathing::EscapeCloseEvent() {
     if (isMatching) return false;
     CancelInvoke("OnPvpMathingTimer");
-    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, false);
+    if (SocketManager* m = MatchingSocket()) BattleContent::SendDualCancel(*m, true, false);
     ClosePVP(false);
     return false;
 }
 
 void UIPVPMathing::AutoCancel() {
     if (isMatching) return;
-    if (SocketManager* m = Socket()) BattleContent::SendDualCancel(*m, true, true);
+    if (SocketManager* m = MatchingSocket()) BattleContent::SendDualCancel(*m, true, true);
     ClosePVP(true);
 }
 

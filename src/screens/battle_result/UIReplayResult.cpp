@@ -23,7 +23,7 @@ using engine::ui::Build;
 
 namespace {
 
-constexpr const char* kObjects[] = {"com_left",         "com_right",       "obj_TitleResult", "obj_FxDraw",
+constexpr const char* kReplayObjects[] = {"com_left",         "com_right",       "obj_TitleResult", "obj_FxDraw",
                                     "obj_FxDraw_E",     "obj_FxWinLoseLeft", "obj_FxWinLeft", "obj_FxLoseLeft",
                                     "obj_ActiveTime",   "obj_FxWinLoseRight", "obj_FxWinRight", "obj_FxLoseRight",
                                     "obj_FxVs"};
@@ -32,7 +32,7 @@ void BuildReplayResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIReplayResult>();
-    for (const char* name : kObjects) Build::Child(root, name);
+    for (const char* name : kReplayObjects) Build::Child(root, name);
     Build::Label(root, "label_ScoreLeft", "", 30);
     Build::Label(root, "label_ScoreRight", "", 30);
     Build::Button(root, "btn_Exit", "OK", s, &UIReplayResult::OnClick_Exit);

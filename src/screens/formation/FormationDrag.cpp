@@ -23,7 +23,7 @@ bool Contains(std::string_view name, std::string_view part) {
     return name.find(part) != std::string_view::npos;
 }
 
-std::string ParentName(const GameObject* go) {
+std::string DragParentName(const GameObject* go) {
     const Transform* p = go && go->transform() ? go->transform()->parent() : nullptr;
     return p ? p->gameObject()->name() : std::string();
 }
@@ -122,7 +122,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
     f->isEquip = false;
     f->isSlotChange = false;
     UIFormationCard* dragged = CardOn(gameObject());
-    const std::string parent = ParentName(surface);
+    const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         const std::string own = surface->name();
         if (isChParent && Contains(parent, "Grid_ChSlot")) {
@@ -173,7 +173,7 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
     f->isEquipSkill = false;
     f->isSlotChange = false;
     UIFormationCard* dragged = CardOn(gameObject());
-    const std::string parent = ParentName(surface);
+    const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         if (isSkillParent && Contains(parent, "Grid_SkillSlot")) {
             DragLog("DragSlot isSkillEquip : " + std::to_string(EventUnitID));

@@ -25,13 +25,13 @@ using EUtil::BattleSlotMode;
 
 namespace {
 
-SocketManager* Socket() {
+SocketManager* EntrySocket() {
     if (!Managers::IsInstance()) return nullptr;
     return Managers::I()->SocketMgr();
 }
 
 void SendDeckList(BattleSlotMode mode, EUtil::LoadDeckAfterAction after, int32_t slot) {
-    if (SocketManager* s = Socket()) {
+    if (SocketManager* s = EntrySocket()) {
         s->SendDeckList(mode, after, {slot});
     } else {
         Debug::LogError("OnFormation: no socket manager; \"deck:list\" not sent");
@@ -39,7 +39,7 @@ void SendDeckList(BattleSlotMode mode, EUtil::LoadDeckAfterAction after, int32_t
 }
 
 void SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeckAfterAction after) {
-    if (SocketManager* s = Socket()) {
+    if (SocketManager* s = EntrySocket()) {
         s->SendDeckSave(deck, after);
     } else {
         Debug::LogError("OnFormation: no socket manager; \"deck:save\" not sent");

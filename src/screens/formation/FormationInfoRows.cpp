@@ -14,6 +14,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "screens/adventure/AdventureUi.h"
 #include "state/BattleStartRecords.h"
 
 using engine::GameObject;
@@ -24,10 +25,7 @@ namespace {
 
 constexpr int32_t kPassive = 100;
 
-void SetText(GameObject* go, const std::string& text) {
-    if (go)
-        if (auto* l = go->GetComponent<UILabel>()) l->set_text(text);
-}
+using AdventureUi::SetText;  // a label found on an object
 
 template <class T>
 T* MakeRow(std::string_view templ, GameObject* parent) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketHooks.h"
+#include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "state/ItemInfo.h"
 #include "ui/widgets/UICommon.h"
@@ -23,10 +24,7 @@ namespace {
 
 constexpr int32_t kGuildBuffRows = 4;
 
-void SetText(GameObject* go, const std::string& text) {
-    if (go)
-        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
-}
+using AdventureUi::SetText;  // a label found on an object
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
+#include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationPower.h"
@@ -182,10 +183,7 @@ void BuildFormation(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIFormation, BuildFormation);
 
-void SetText(GameObject* go, const std::string& text) {
-    if (!go) return;
-    if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
-}
+using AdventureUi::SetText;  // a label found on an object
 
 qoTables* State() {
     return RPro::LT();

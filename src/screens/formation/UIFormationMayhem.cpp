@@ -52,7 +52,7 @@ std::optional<int32_t> PositionOf(const GameObject* go) {
     return v;
 }
 
-std::string ParentName(const GameObject* go, int32_t levels = 1) {
+std::string MayhemParentName(const GameObject* go, int32_t levels = 1) {
     const engine::Transform* t = go ? go->transform() : nullptr;
     for (int32_t i = 0; i < levels && t; ++i) t = t->parent();
     return t ? t->gameObject()->name() : std::string();
@@ -62,7 +62,7 @@ bool Contains(const std::string& s, std::string_view part) {
     return s.find(part) != std::string::npos;
 }
 
-SocketManager* Socket() {
+SocketManager* MayhemSocket() {
     return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
 }
 
@@ -70,7 +70,7 @@ void Notice(const std::string& text, EUtil::COMMONPOPUP_TYPE type = EUtil::COMMO
     SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
-void ClearChildren(GameObject* go) {
+void MayhemClearChildren(GameObject* go) {
     if (!go) return;
     while (go->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(go->transform()->GetChild(0)->gameObject());
@@ -213,7 +213,7 @@ void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
     GameObject* grid = grid_Ch.get();
     const qoTables* t = RPro::LT();
     if (!grid || !t) return;
-    ClearChildren(grid);
+    MayhemClearChildren(grid);
     const auto deck = Deck();
     auto placed = [&](int32_t id) {
         return deck && std::any_of(deck->Units.begin(), deck->Units.end(),
@@ -332,7 +332,7 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
     const auto deck = Deck();
     const qoTables* t = RPro::LT();
     if (power) SetUnitPower();
-    for (auto& holder : pos_Units) ClearChildren(holder.get());
+    for (auto& holder : pos_Units) MayhemClearChildren(holder.get());
     if (!deck) return;
     for (const auto& u : deck->Units) {
         if (!u || u->Pos < 1 || u->Pos > kMaxUnitCount) continue;
@@ -501,7 +501,7 @@ void UIFormationMayhem::OnClick_BattleStart() {
         }
         std::stable_sort(deck->Units.begin(), deck->Units.end(),
                          [](const auto& a, const auto& b) { return a->Pos < b->Pos; });
-        if (SocketManager* s = Socket()) s->SendDeckSave(*deck, EUtil::SaveDeckAfterAction::None);
+        if (SocketManager* s = MayhemSocket()) s->SendDeckSave(*deck, EUtil::SaveDeckAfterAction::None);
         return;
     }
     if (t->GetUserTicketAmount(chargeTicketId) >= 1) {
@@ -523,11 +523,11 @@ void UIFormationMayhem::OnClick_BattleStart() {
 }
 
 void UIFormationMayhem::UseChargeTicket() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
+    if (SocketManager* s = MayhemSocket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
 }
 
 void UIFormationMayhem::UseGemChargePlayCount() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, 1, false);
+    if (SocketManager* s = MayhemSocket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, 1, false);
 }
 
 void UIFormationMayhem::AfterChargeTicketStart() {
@@ -536,7 +536,7 @@ void UIFormationMayhem::AfterChargeTicketStart() {
 }
 
 void UIFormationMayhem::MayhemBattleStart() {
-    SocketManager* s = Socket();
+    SocketManager* s = MayhemSocket();
     if (!s || !arenaData) {
         Debug::LogError("UIFormationMayhem: no connection or no arena record; the battle does not start");
         return;
@@ -639,7 +639,7 @@ void UIListItem_Ch_Mayhem::OnDragDropMove(Vector3 delta) {
     UIFormationMayhem* f = UIFormationMayhem::GetInst();
     if (!f) return;
     GameObject* hovered = engine::ui::UICamera::hoveredObject();
-    const auto pos = Contains(ParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
+    const auto pos = Contains(MayhemParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
     if (pos) {
         f->CheckSlotMoveable(*pos);
     } else {
@@ -654,7 +654,7 @@ void UIListItem_Ch_Mayhem::OnDragDropRelease(GameObject* surface) {
     ShowPanels(true);
     UIFormationMayhem* f = UIFormationMayhem::GetInst();
     const int32_t unitId = chInfo ? chInfo->UnitID : 0;
-    const std::string parent = ParentName(surface);
+    const std::string parent = MayhemParentName(surface);
     if (!surface || parent.empty()) {
         engine::Object::DestroyImmediate(gameObject());
         if (f) f->ResetSlotMovealbe();
@@ -706,7 +706,7 @@ bool UnitDragDropMayhem::OnDragDropStart() {
 void UnitDragDropMayhem::OnDrag(GameObject* hovered) {
     UIFormationMayhem* f = UIFormationMayhem::GetInst();
     if (!f || !dragging) return;
-    const auto pos = Contains(ParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
+    const auto pos = Contains(MayhemParentName(hovered), "Slot") ? PositionOf(hovered) : std::nullopt;
     if (pos) {
         f->CheckSlotMoveable(*pos);
     } else {
@@ -727,11 +727,11 @@ void UnitDragDropMayhem::OnDragDropRelease(GameObject* surface) {
         std::from_chars(n.data(), n.data() + n.size(), unitId);
     }
     if (f && surface) {
-        const std::string parent = ParentName(surface);
+        const std::string parent = MayhemParentName(surface);
         if (Contains(surface->name(), "Grid_Ch") || Contains(parent, "Grid_Ch")) {
             f->RemoveFormation(slotIndex);
         } else if (auto pos = PositionOf(surface);
-                   pos && (Contains(parent, "Slot") || Contains(ParentName(surface, 2), "Slot_Ch"))) {
+                   pos && (Contains(parent, "Slot") || Contains(MayhemParentName(surface, 2), "Slot_Ch"))) {
             f->ChangeFormation(*pos, unitId);
         }
     }

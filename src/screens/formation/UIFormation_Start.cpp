@@ -29,7 +29,7 @@
 
 namespace {
 
-void Box(EUtil::COMMONPOPUP_TYPE type, const std::string& text, std::function<void()> ok = nullptr,
+void StartBox(EUtil::COMMONPOPUP_TYPE type, const std::string& text, std::function<void()> ok = nullptr,
          std::function<void()> no = nullptr) {
     SocketHooks::CommonPopup(true, std::move(ok), std::move(no), type, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -57,7 +57,7 @@ int32_t UIFormation::TicketNeed() const {
 void UIFormation::OnBattleStart() {
     if (!info || !currentSlot) return;
     if (myFieldDeck.empty()) {
-        Box(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
+        StartBox(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
         return;
     }
     // Short of tickets: charge tickets are converted or a purchase offered, and the start waits.
@@ -71,7 +71,7 @@ void UIFormation::BattleStart() {
                                      [&](const auto& u) { return u && u->UnitID == _needUnitCondition; });
         if (!has) {
             FormationLog("UIFormation: the stage needs unit " + std::to_string(_needUnitCondition));
-            Box(EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Txt_FormationPopup_Need_Unit"));
+            StartBox(EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Txt_FormationPopup_Need_Unit"));
             return;
         }
     }
@@ -80,7 +80,7 @@ void UIFormation::BattleStart() {
                       !IsSetCharacterStoryAiUnits();
     if (warn) {
         engine::Ref<UIFormation> self(this);
-        Box(EUtil::COMMONPOPUP_TYPE::YESNO, WithCount("Txt_FormationPopup_Start_Error", MaxUnitCount),
+        StartBox(EUtil::COMMONPOPUP_TYPE::YESNO, WithCount("Txt_FormationPopup_Start_Error", MaxUnitCount),
             [self] {
                 if (UIFormation* f = self.get()) f->CautionUnitLack();
             });
@@ -140,7 +140,7 @@ void UIFormation::OnBattleStartAfter() {
             const auto state = daily ? daily->GetDailyUnit(id) : nullptr;
             return !state || state->Hp > 0;
         });
-        if (!alive) return Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Txt_Daily_Dungeon_Enter_Error"));
+        if (!alive) return StartBox(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Txt_Daily_Dungeon_Enter_Error"));
         // The run's carried-over states reach the battle with the daily dungeon's information
         // (the battle scene reads them from it), so the extras go as they are.
         form.deck = info->Slot;
@@ -260,7 +260,7 @@ void UIFormation::GuildRaidBattleStart(bool isEnter, int32_t battleKey) {
     isStartPending = false;
     if (!isEnter) {
         engine::Ref<UIFormation> self(this);
-        Box(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Guild_Raid_ReEntrance_AlreadyKill"),
+        StartBox(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Guild_Raid_ReEntrance_AlreadyKill"),
             [self] {
                 if (UIFormation* f = self.get()) f->SetCloseBtn();
             });

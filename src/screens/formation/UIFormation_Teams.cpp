@@ -16,6 +16,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormation.h"
@@ -39,10 +40,7 @@ void ContentMessage(const char* key) {
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
-void SetText(GameObject* go, const std::string& text) {
-    if (go)
-        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
-}
+using AdventureUi::SetText;  // a label found on an object
 
 std::string TextOf(GameObject* go) {
     if (go)
@@ -70,7 +68,7 @@ std::string DefaultTeamName(int32_t slot) {
     return "Team " + std::to_string(slot + 1);
 }
 
-void ClearChildren(GameObject* go) {
+void TeamsClearChildren(GameObject* go) {
     if (!go) return;
     while (go->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(go->transform()->GetChild(0)->gameObject());
@@ -155,7 +153,7 @@ void UIListItem_Deck::Initialize(std::shared_ptr<qoDB::UserDeckSlot> deck, int32
     _index = slotNumber;
     tmpSlot = nullptr;
     hasTmp = false;
-    ClearChildren(grid_Chs.get());
+    TeamsClearChildren(grid_Chs.get());
     if (_slot) {
         SetText(label_TeamName.get(), _slot->Name);
         for (const auto& u : _slot->Units)
@@ -187,7 +185,7 @@ void UIListItem_Deck::TempInitialize(const qoDB::UserDeckSlot& deck) {
         shown->Name = DefaultTeamName(_index);
     }
     _slot = shown;
-    ClearChildren(grid_Chs.get());
+    TeamsClearChildren(grid_Chs.get());
     for (const auto& u : _slot->Units)
         if (u) Build::Label(grid_Chs.get(), std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
     SetText(label_TeamName.get(), _slot->Name);
@@ -282,7 +280,7 @@ void UISelectTeamPopup::InitUI() {
 void UISelectTeamPopup::Initialize() {
     MySlots = MyCommonSlots();
     GameObject* grid = grid_Decks.get();
-    ClearChildren(grid);
+    TeamsClearChildren(grid);
     for (int32_t i = 0; i < static_cast<int32_t>(MySlots.size()); ++i) {
         GameObject* go = engine::Object::Instantiate(UIListItem_Deck::kTemplate, grid->transform());
         if (!go) continue;
@@ -326,7 +324,7 @@ void UISelectDeckPopup::Initialized() {
     MySlots = MyCommonSlots();
     selectIndex = nullptr;
     GameObject* grid = grid_Decks.get();
-    ClearChildren(grid);
+    TeamsClearChildren(grid);
     const auto action =
         isExport ? UIListItem_Deck::Action::SelectDeckPopup_Export : UIListItem_Deck::Action::SelectDeckPopup_Select;
     for (int32_t i = 0; i < static_cast<int32_t>(MySlots.size()); ++i) {

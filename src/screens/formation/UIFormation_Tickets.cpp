@@ -29,11 +29,11 @@
 
 namespace {
 
-SocketManager* Socket() {
+SocketManager* TicketsSocket() {
     return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
 }
 
-void Box(EUtil::COMMONPOPUP_TYPE type, const std::string& text) {
+void TicketsBox(EUtil::COMMONPOPUP_TYPE type, const std::string& text) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
@@ -79,7 +79,7 @@ bool UIFormation::CheckStartTickets() {
     const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
     const int32_t bought = t->GetUserTicketBuyCount(ticketId);
     if (limit - bought <= 0) {
-        Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(notEnoughKey));
+        TicketsBox(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(notEnoughKey));
         return false;
     }
     const char* titleKey = Mode() == ::GameMode::WeeklyDungeon   ? "Txt_WeeklyDungeon_Entrance"
@@ -125,7 +125,7 @@ bool UIFormation::CheckSymbolDungeonConditions() {
     for (const auto& row : BattleDataBase::I().GetChallengeConditionData(info->Extra->SymbolDungeonData->ChallangeCondition)) {
         if (ChallengeValue(row.Type, row.Value1) < row.Value1) {
             // The condition's description names what the deck lacks.
-            Box(EUtil::COMMONPOPUP_TYPE::NOTICE, WithArg(row.Desc.c_str(), std::to_string(row.Value1)));
+            TicketsBox(EUtil::COMMONPOPUP_TYPE::NOTICE, WithArg(row.Desc.c_str(), std::to_string(row.Value1)));
             return false;
         }
     }
@@ -133,20 +133,20 @@ bool UIFormation::CheckSymbolDungeonConditions() {
 }
 
 void UIFormation::UseChargeTicket() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, 1, true);
+    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, 1, true);
 }
 
 void UIFormation::UseChargeTicketPlayCount(int32_t buyCount) {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, buyCount, true);
+    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, buyCount, true);
 }
 
 void UIFormation::UseGemChargePlayCount() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
+    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
 }
 
 void UIFormation::BuyPlayCount(int32_t count) {
     if (count < 1) return;
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, count, false);
+    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, count, false);
 }
 
 void UIFormation::OnClick_PlayCnt() {
@@ -155,7 +155,7 @@ void UIFormation::OnClick_PlayCnt() {
     const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
     const int32_t bought = t->GetUserTicketBuyCount(ticketId);
     if (bought >= limit) {
-        Box(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"));
+        TicketsBox(EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"));
         return;
     }
     engine::Ref<UIFormation> self(this);
@@ -185,5 +185,5 @@ void UIFormation::OnClick_Resurrection() {
 }
 
 void UIFormation::OnClickResurrection() {
-    if (SocketManager* s = Socket()) BattleContent::SendDailyBattleResurrection(*s);
+    if (SocketManager* s = TicketsSocket()) BattleContent::SendDailyBattleResurrection(*s);
 }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/CustomEvents.h"
 #include "state/RPro.h"
@@ -25,10 +26,7 @@ namespace {
 
 constexpr double kRollingTime = 1.0;  // CData.DefalutRollingNumberTime
 
-qoDB::User* Player() {
-    qoTables* t = RPro::LT();
-    return t ? t->Userinfo.get() : nullptr;
-}
+using LobbyUi::Player;
 
 void Spawn(G type) {
     if (UI* ui = UI::Inst()) ui->GetJ(type, CFunc::HandOver.BeforeGameMode);

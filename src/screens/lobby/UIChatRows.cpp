@@ -58,7 +58,7 @@ std::string ItemLink(const GET_ITEM& item) {
     return Link(EUtil::Rarity::None, "#" + std::to_string(item.itemId));
 }
 
-ChatManager* Chat() {
+ChatManager* RowChat() {
     if (Managers::IsInstance())
         if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
     return engine::Object::FindObjectOfType<ChatManager>();
@@ -169,7 +169,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const CHANNEL_USER& p, const std::s
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
     Show(gGuild, p.guildId >= 1);
-    ChatManager* chat = Chat();
+    ChatManager* chat = RowChat();
     IsBen = chat && chat->IsCheckUser(id);
     UpdateBen(IsBen);
 }
@@ -181,7 +181,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const GUILD_USER& p, const std::str
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
     Show(gGuild, false);
-    ChatManager* chat = Chat();
+    ChatManager* chat = RowChat();
     IsBen = chat && chat->IsCheckUser(id);
     UpdateBen(IsBen);
 }

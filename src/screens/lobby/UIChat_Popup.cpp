@@ -57,12 +57,12 @@ bool ToggleOn(const engine::Ref<engine::ui::UIToggle>& t) {
 void Toast(const char* key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
-ChatManager* Chat() {
+ChatManager* PopupChat() {
     if (Managers::IsInstance())
         if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
     return engine::Object::FindObjectOfType<ChatManager>();
 }
-SocketManager* Socket() { return LobbyNavigation::Socket(); }
+SocketManager* ChatSocket() { return LobbyNavigation::Socket(); }
 int64_t PlayerId() {
     qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo->ObjectID : 0;
@@ -316,7 +316,7 @@ void UIChat_Popup::StoreLastOpen(int64_t partnerId) const {
 
 void UIChat_Popup::OnEnbleAfter() {
     channelType = CT::CHANNEL;
-    if (ChatManager* chat = Chat()) DefaultChannelNum = chat->szChannel;
+    if (ChatManager* chat = PopupChat()) DefaultChannelNum = chat->szChannel;
     SetToggle(uOption0, CFunc::GetLocalMemoryInt(kFilterKeys[0], 1) != 0);
     SetToggle(uOption1, CFunc::GetLocalMemoryInt(kFilterKeys[1], 1) != 0);
     SetToggle(uOption2, CFunc::GetLocalMemoryInt(kFilterKeys[2], 1) != 0);
@@ -324,7 +324,7 @@ void UIChat_Popup::OnEnbleAfter() {
 }
 
 void UIChat_Popup::OnDisableAfter() {
-    ChatManager* chat = Chat();
+    ChatManager* chat = PopupChat();
     if (chat) chat->CheckPrevateChatEmpty();
     if (channelType == CT::PRIVATECHAT && privateTargetId > 0) {
         StoreLastOpen(privateTargetId);
@@ -345,7 +345,7 @@ bool UIChat_Popup::CheckTotalMessageOption(const ChatMessage& c) const {
 }
 
 bool UIChat_Popup::CheckPrivateRedDot() const {
-    ChatManager* chat = Chat();
+    ChatManager* chat = PopupChat();
     if (!chat) return false;
     for (const ChatChannelInfo& c : chat->Private_Chat())
         if (c.ctype == CT::PRIVATELIST && UIListItem_Chat_Private::IsUnread(c)) return true;
@@ -369,7 +369,7 @@ void UIChat_Popup::ClearLists() {
 void UIChat_Popup::Rebuild(bool scrollReset) {
     (void)scrollReset;  // the lists have no scroll position of their own here
     ClearLists();
-    ChatManager* chat = Chat();
+    ChatManager* chat = PopupChat();
     const CT view = channelType;
     const bool total = view == CT::CHANNEL || view == CT::GUILD;
     const bool priv = view == CT::PRIVATELIST || view == CT::PRIVATECHAT;
@@ -577,7 +577,7 @@ void UIChat_Popup::OnSubmit() {
     UIHud_Lobby* hud = UIHud_Lobby::Get();
     if (hud && hud->IsChatNotInput) return input->set_value("");
     CountRepeat(text, hsMessage);
-    if (SocketManager* socket = Socket()) ChatRequests::SendChatSend(*socket, channelType, text);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatSend(*socket, channelType, text);
     hsMessage = text;
     input->set_value("");
 }
@@ -590,10 +590,10 @@ void UIChat_Popup::OnPrivateSubmit() {
     if (hud && hud->IsChatNotInput) return input->set_value("");
     if (privateTargetId <= 0) return;
     if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
-    if (ChatManager* chat = Chat(); chat && chat->IsCheckUser(privateTargetId))
+    if (ChatManager* chat = PopupChat(); chat && chat->IsCheckUser(privateTargetId))
         return Toast("Txt_Notice_Whisper_Is_Impossible");
     CountRepeat(text, hsPrivateMessage);
-    if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatSend(*socket, privateTargetId, text);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendPrivateChatSend(*socket, privateTargetId, text);
     hsPrivateMessage = text;
     input->set_value("");
 }
@@ -653,7 +653,7 @@ void UIChat_Popup::OnClick_ClearChangeChannel() {
 void UIChat_Popup::OnClick_ExitChangeChannel() { Show(gChannel, false); }
 void UIChat_Popup::OnClick_OKChangeChannel() {
     if (szChannelNum.empty()) return Toast("Txt_Channel_Input");
-    if (SocketManager* socket = Socket()) ChatRequests::SendChatMove(*socket, szChannelNum);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatMove(*socket, szChannelNum);
     szChannelNum.clear();
     SetText(uChannelNum, "");
     Show(gChannel, false);
@@ -680,16 +680,16 @@ void UIChat_Popup::OnClick_UserPrivate() {
     if (name.empty()) return Toast("Txt_Notice_Nothing_User_SearchWord");
     qoTables* t = RPro::LT();
     if (t && t->Userinfo && name == t->Userinfo->NickName) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
-    if (ChatManager* chat = Chat(); chat && chat->ChatBlockUserList())
+    if (ChatManager* chat = PopupChat(); chat && chat->ChatBlockUserList())
         for (const auto& b : *chat->ChatBlockUserList())
             if (b.nickName == name) return Toast("Txt_Notice_Whisper_Is_Impossible");
-    if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatSearch(*socket, name);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendPrivateChatSearch(*socket, name);
 }
 
 void UIChat_Popup::LeavePrivateChat() {
     StoreLastOpen(privateTargetId);
     privateTargetId = 0;
-    if (ChatManager* chat = Chat()) chat->CheckPrevateChatEmpty();
+    if (ChatManager* chat = PopupChat()) chat->CheckPrevateChatEmpty();
 }
 
 void UIChat_Popup::OnClick_Toogle(GameObject* toggle) {
@@ -752,7 +752,7 @@ void UIChat_Popup::OnClick_User(UIListItem_Chat_Other* row) {
     Show(btn_AddBen, !row->IsBen);
     Show(btn_DeleteBen, row->IsBen);
     Show(gProfile, true);
-    const bool blocked = Chat() && Chat()->IsCheckUser(selectUserId);
+    const bool blocked = PopupChat() && PopupChat()->IsCheckUser(selectUserId);
     Show(gProfileChatBtn, !blocked);
     Show(gProfileChatBtnDis, blocked);
 }
@@ -763,49 +763,49 @@ void UIChat_Popup::OnClick_GuildUser(UIListItem_Chat_Other* row) {
     Show(btn_GuildInvite, false);
     ResetPopup();
     Show(gProfile, true);
-    const bool blocked = Chat() && Chat()->IsCheckUser(selectUserId);
+    const bool blocked = PopupChat() && PopupChat()->IsCheckUser(selectUserId);
     Show(gProfileChatBtn, !blocked);
     Show(gProfileChatBtnDis, blocked);
 }
 
 void UIChat_Popup::OnClick_Profile() {
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket())
+    if (SocketManager* socket = ChatSocket())
         socket->SendGetProfile(selectUserId, SocketManager::SendUserType::UserInfoShow,
                                static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
 }
 void UIChat_Popup::OnClick_FriendInvite() {
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket()) FriendRequests::SendFriendRequest(*socket, selectUserId);
+    if (SocketManager* socket = ChatSocket()) FriendRequests::SendFriendRequest(*socket, selectUserId);
 }
 void UIChat_Popup::OnClick_GuildInvite() {
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket()) GuildInviteRequests::SendGuildInvite(*socket, selectUserId);
+    if (SocketManager* socket = ChatSocket()) GuildInviteRequests::SendGuildInvite(*socket, selectUserId);
 }
 void UIChat_Popup::OnClick_PrivateChat() {
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket()) ChatRequests::SendPrivateChatInfo(*socket, selectUserId);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendPrivateChatInfo(*socket, selectUserId);
     Show(gProfile, false);
 }
 void UIChat_Popup::OnClick_PrivateChatDis() { Toast("Txt_Notice_Whisper_Is_Impossible"); }
 void UIChat_Popup::OnClick_BlockUserAdd() {
-    ChatManager* chat = Chat();
+    ChatManager* chat = PopupChat();
     if (chat && chat->ChatBlockUserList() && chat->ChatBlockUserList()->size() >= static_cast<size_t>(kBlockLimit)) {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chatting_User_Ban_Max"));
         return;
     }
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockUserAdd(*socket, selectUserId);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatBlockUserAdd(*socket, selectUserId);
     Show(gProfile, false);
 }
 void UIChat_Popup::OnClick_BenDelete() {
     if (selectUserId <= 0) return;
-    if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockUserDelete(*socket, selectUserId);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatBlockUserDelete(*socket, selectUserId);
     Show(gProfile, false);
 }
 void UIChat_Popup::OnClick_ProfileExit() { Show(gProfile, false); }
 void UIChat_Popup::OnClick_BlockUserDelete(int64_t userId) {
-    if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockUserDelete(*socket, userId);
+    if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatBlockUserDelete(*socket, userId);
 }
 
 void UIChat_Popup::OnClick_Exit() {

@@ -22,7 +22,11 @@
 
 using engine::GameObject;
 using engine::ui::Build;
-using namespace SocketRequestsDetail;
+using SocketRequestsDetail::Data;
+using SocketRequestsDetail::LogReply;
+using SocketRequestsDetail::LogRequest;
+using SocketRequestsDetail::Succeeded;
+using SocketRequestsDetail::WaitAction;
 
 namespace {
 

@@ -25,7 +25,7 @@ namespace {
 using LobbyUi::Show;
 
 
-void BuildRow(GameObject& root) {
+void BuildNoticeRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CommonNotice>(root);
     auto* button = Build::Button(root, "btn_Select", "", 300, 50);
     row->obj_CheckMark = Build::Child(button->gameObject(), "obj_CheckMark");
@@ -55,7 +55,7 @@ void BuildBoard(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UICommonNotice_Popup, BuildBoard);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_CommonNotice, UICommonNotice_Popup::kRowTemplate, BuildRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CommonNotice, UICommonNotice_Popup::kRowTemplate, BuildNoticeRow);
 
 void UICommonNotice_Popup::WireHooks() {
     SocketRequestHooks::Get().openNoticePopup = [](const Notices& notices) {

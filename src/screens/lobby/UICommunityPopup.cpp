@@ -54,9 +54,9 @@ std::string Thousands(int64_t n) {
     }
     return out;
 }
-SocketManager* Socket() { return LobbyNavigation::Socket(); }
+SocketManager* CommunitySocket() { return LobbyNavigation::Socket(); }
 
-void BuildRow(GameObject& root) {
+void BuildCommunityRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CommunityItem>();
     using R = UIListItem_CommunityItem;
@@ -128,7 +128,7 @@ void BuildCommunityPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UICommunityPopup, BuildCommunityPopup);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_CommunityList, UICommunityPopup::kRowTemplate, BuildRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CommunityList, UICommunityPopup::kRowTemplate, BuildCommunityRow);
 
 // The friend replies reach the screen by these names.
 TOV_CONTENT_SCREEN("UICommunityPopup", [] { return UICommunityPopup::GetActive(); });
@@ -270,7 +270,7 @@ void UICommunityPopup::OtherRequestNotiCheck() {
 }
 
 void UICommunityPopup::SendTabRequest(CommunityToggle tab, bool clearSearch) {
-    SocketManager* socket = Socket();
+    SocketManager* socket = CommunitySocket();
     auto* input = input_search.get();
     switch (tab) {
         case Tab::AddFriend:
@@ -304,7 +304,7 @@ void UICommunityPopup::OnClick_Toggle(GameObject* obj) {
 void UICommunityPopup::OnClick_Search() {
     const std::string text = input_search.get() ? input_search->value() : std::string();
     Debug::Log("OnClick_Search " + text, DLogType::Log);
-    if (SocketManager* socket = Socket()) FriendRequests::SendFriendSearch(*socket, text);
+    if (SocketManager* socket = CommunitySocket()) FriendRequests::SendFriendSearch(*socket, text);
 }
 
 void UICommunityPopup::OnClick_Refresh() {
@@ -345,7 +345,7 @@ void UICommunityPopup::BTnReset() {
 
 void UICommunityPopup::OnClick_RefuseAll() {
     Debug::Log("OnClick_Friend_RejectAll", DLogType::Log);
-    if (SocketManager* socket = Socket()) FriendRequests::SendFriendConfirmAllDeny(*socket);
+    if (SocketManager* socket = CommunitySocket()) FriendRequests::SendFriendConfirmAllDeny(*socket);
 }
 
 bool UICommunityPopup::CoinsOverCap() const {
@@ -361,7 +361,7 @@ void UICommunityPopup::OnClick_GetGiveAll() {
         return;
     }
     Debug::Log("OnClick_Friend_GetGiveAll", DLogType::Log);
-    if (SocketManager* socket = Socket()) FriendRequests::SendFriendPointAll(*socket);
+    if (SocketManager* socket = CommunitySocket()) FriendRequests::SendFriendPointAll(*socket);
 }
 
 void UICommunityPopup::AfterPointAll() {

@@ -22,7 +22,7 @@ namespace {
 using LobbyUi::Show;
 
 
-void BuildRow(GameObject& root) {
+void BuildPlaceRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_GetPlaceList>(root);
     row->label_Place = Build::At(Build::Label(root, "label_Place"), {-100, 0, 0});
     row->obj_BtnMove = Build::At(Build::Button(root, "obj_BtnMove", "Go", row, &UIListItem_GetPlaceList::OnClick_Move, 100, 50),
@@ -45,7 +45,7 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIGetPlaceInfoPopup, BuildPopup);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_GetPlaceList, UIListItem_GetPlaceList::kTemplate, BuildRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_GetPlaceList, UIListItem_GetPlaceList::kTemplate, BuildPlaceRow);
 
 UIListItem_GetPlaceList* UIListItem_GetPlaceList::Make(GameObject* parent, const AcquisitionRouteInfo& route) {
     if (!parent) return nullptr;

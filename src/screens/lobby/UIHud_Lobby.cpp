@@ -28,6 +28,7 @@
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/StoryProgress.h"
@@ -78,10 +79,7 @@ TOV_REGISTER_CALL(UIHud_Lobby, OnGuildChatTimer);
 
 namespace {
 
-qoDB::User* Player() {
-    qoTables* t = RPro::LT();
-    return t ? t->Userinfo.get() : nullptr;
-}
+using LobbyUi::Player;
 
 int32_t Alert(EUtil::ALERT_TYPE type) {
     qoTables* t = RPro::LT();

@@ -14,6 +14,7 @@
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/UnitStat.h"
 
 using engine::GameObject;
@@ -24,10 +25,7 @@ TOV_REGISTER_CALL(UILevelUp_PopUp, EffectOn);
 namespace {
 
 
-GameObject* Hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
+using LobbyUi::Hidden;
 
 void BuildLevelUp(GameObject& root) {
     root.set_layer(Build::kUILayer);

@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kButtonNames[] = {"Btn_Lobby_Ch01", "Btn_Lobby_Ch02", "Btn_Lobby_Ch03", "Btn_Lobby_Ch04",
                                         "Btn_Lobby_Ch05"};
 
-void BuildRow(GameObject& root) {
+void BuildChRow(GameObject& root) {
     Build::Panel(root, 12);  // above the HUD's own buttons
     auto* row = root.AddComponent<UILobbyCh>();
     row->uiGrid = Build::Grid(&root, "Grid", 70, 70);
@@ -53,7 +53,7 @@ void BuildRow(GameObject& root) {
 }
 
 [[maybe_unused]] const bool kTemplate = [] {
-    engine::Templates::Register(std::string(UILobbyCh::kTemplate), BuildRow);
+    engine::Templates::Register(std::string(UILobbyCh::kTemplate), BuildChRow);
     return true;
 }();
 

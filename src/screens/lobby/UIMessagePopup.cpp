@@ -40,7 +40,14 @@
 
 using engine::GameObject;
 using engine::ui::Build;
-using namespace SocketRequestsDetail;
+using SocketRequestsDetail::BadReply;
+using SocketRequestsDetail::Code;
+using SocketRequestsDetail::Data;
+using SocketRequestsDetail::LogReply;
+using SocketRequestsDetail::LogRequest;
+using SocketRequestsDetail::Succeeded;
+using SocketRequestsDetail::UserPayload;
+using SocketRequestsDetail::WaitAction;
 
 namespace {
 
@@ -446,7 +453,7 @@ void RecvAutoBattleRewardGoods(SocketManager& m, const SocketIOEvent& e) {
     if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetAfter();
     qoDB::StateLinks::SetLocalPushCancel(1000);
     qoDB::StateLinks::SetLocalPush(EUtil::Push_Type::AutoBattle, 1000, 43200);
-    if (qoTables* t = State(m)) t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::AutoBattleReward);
+    if (qoTables* t = SocketRequestsDetail::State(m)) t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::AutoBattleReward);
     qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GetAutoRewrad, 0);
 }
 

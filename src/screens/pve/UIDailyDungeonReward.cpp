@@ -27,7 +27,7 @@ using Status = qoDB::DailyDungeonStatus;
 
 namespace {
 
-PveRewardGo Obj(GameObject* parent, const std::string& name, bool on = false) {
+PveRewardGo RewardObj(GameObject* parent, const std::string& name, bool on = false) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return PveRewardGo(g);
@@ -45,11 +45,11 @@ void BuildRewardPopup(GameObject& root) {
         auto* c = card->AddComponent<UIListItem_DailyDungeonReward>();
         c->uName = Build::Label(card, "uName", "", 20);
         c->uDesc = Build::Label(card, "uDesc", "", 16);
-        c->goSelect = Obj(card, "goSelect");
-        c->goItem = Obj(card, "goItem");
+        c->goSelect = RewardObj(card, "goSelect");
+        c->goItem = RewardObj(card, "goItem");
         c->uItemAmount = Build::Label(c->goItem.get(), "uItemAmount", "", 16);
-        c->goSkill = Obj(card, "goSkill");
-        c->goClass = Obj(card, "goClass");
+        c->goSkill = RewardObj(card, "goSkill");
+        c->goClass = RewardObj(card, "goClass");
         c->uInfoButton = PveRewardGo(
             Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4)
                 ->gameObject());
@@ -77,7 +77,7 @@ void BuildUnitPopup(GameObject& root) {
     p->label_Title = Build::Label(&root, "label_Title", "", 22);
     p->label_Desc = Build::Label(&root, "label_Desc", "", 16);
     p->label_UnitCount = Build::Label(&root, "label_UnitCount", "", 18);
-    p->obj_EmptyUnit = Obj(&root, "obj_EmptyUnit");
+    p->obj_EmptyUnit = RewardObj(&root, "obj_EmptyUnit");
     p->grid_Units = PveRewardGo(Build::Grid(&root, "grid_Units", 120, 40, 5)->gameObject());
     Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIDailyDungeonRewardUnitPopup::OnClick_Exit, 50, 50, 3),
               {400, 250, 0});
@@ -297,8 +297,8 @@ GameObject* DungeonProgressComponent::MakeStepIcon(size_t step, const std::strin
     if (step >= items_Point.size() || !items_Point[step]) return nullptr;
     AdventureUi::ClearChildren(items_Point[step].get());
     GameObject* icon = Build::Child(items_Point[step].get(), name);
-    Obj(icon, "obj_Notice");
-    Obj(icon, "obj_Complete");
+    RewardObj(icon, "obj_Notice");
+    RewardObj(icon, "obj_Complete");
     return icon;
 }
 

@@ -91,7 +91,7 @@ namespace {
 
 using DispatchUi::State;
 
-SocketManager* Socket() {
+SocketManager* DispatchSocket() {
     return LobbyNavigation::Socket();
 }
 
@@ -99,7 +99,7 @@ std::string Tier(int32_t tier) {
     return tier >= 1 && tier <= 4 ? DisPatchDatabase::GetTierString(tier) : std::string();
 }
 
-GameObject* Obj(GameObject* parent, const char* name, bool active = true) {
+GameObject* DispatchObj(GameObject* parent, const char* name, bool active = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(active);
     return go;
@@ -138,9 +138,9 @@ void BuildDispatch(GameObject& root) {
                                 ->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIDispatch::OnClick_Exit, 60, 60, 3), {580, 330, 0});
     Build::At(Build::Button(root, "btn_Info", "?", p, &UIDispatch::OnClick_Info, 60, 60, 3), {500, 330, 0});
-    GameObject* map = Obj(&root, "tr_MapPos");
+    GameObject* map = DispatchObj(&root, "tr_MapPos");
     p->tr_MapPos = map;
-    p->tr_QuestPos = Obj(&root, "tr_QuestPos");
+    p->tr_QuestPos = DispatchObj(&root, "tr_QuestPos");
     // The map's points: one per icon type 1 to 5.
     for (int32_t type = 1; type <= 5; ++type) {
         GameObject* go = Build::Button(map, "MapPoint_" + std::to_string(type), "", 60, 60, 3)->gameObject();
@@ -151,12 +151,12 @@ void BuildDispatch(GameObject& root) {
         point->tex_Icon = Build::Label(go, "tex_Icon", "", 14);
         point->label_Time = Build::Label(go, "label_Time", "", 14);
         point->label_Grade = Build::Label(go, "label_Grade", "", 14);
-        point->obj_Select = Obj(go, "obj_Select", false);
+        point->obj_Select = DispatchObj(go, "obj_Select", false);
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({point, &DispatchPoint::OnClick_Icon});
         go->SetActive(false);
         p->mapPoint.push_back(point);
     }
-    GameObject* detail = Obj(&root, "UIDispatchDetail", false);
+    GameObject* detail = DispatchObj(&root, "UIDispatchDetail", false);
     p->dispatchDetailPopup = UIDispatchDetail::Build(*detail, p);
 }
 
@@ -164,19 +164,19 @@ GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
     GameObject* go = Build::Button(parent, "ListItem_DispatchList", "", 380, 80, 3)->gameObject();
     auto* row = go->AddComponent<UIListItem_DispatchList>();
     row->owner = owner;
-    row->obj_Select = Obj(go, "obj_Select", false);
-    row->tr_RewardItem = Obj(go, "tr_RewardItem");
+    row->obj_Select = DispatchObj(go, "obj_Select", false);
+    row->tr_RewardItem = DispatchObj(go, "tr_RewardItem");
     row->label_Reward = Build::Label(row->tr_RewardItem.get(), "label_Reward", "", 14);
     row->tex_DispatchIcon = Build::Label(go, "tex_DispatchIcon", "", 14);
     row->label_DispatchName = Build::Label(go, "label_DispatchName", "", 18);
     row->label_DispatchGrade = Build::Label(go, "label_DispatchGrade", "", 18);
     row->label_DipatchTime = Build::Label(go, "label_DipatchTime", "", 16);
-    row->progressDispatchTime = Obj(go, "progressDispatchTime");
+    row->progressDispatchTime = DispatchObj(go, "progressDispatchTime");
     row->label_Progress = Build::Label(row->progressDispatchTime.get(), "label_Progress", "", 16);
     row->btn_Receive = Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_DispatchList::OnClick_RewardGet, 90, 40, 4)->gameObject();
     row->btn_Progress = Build::Button(go, "btn_Progress", "...", row, &UIListItem_DispatchList::OnClick_Progress, 90, 40, 4)->gameObject();
     row->btn_Ready = Build::Button(go, "btn_Ready", "Go", row, &UIListItem_DispatchList::OnClick_Ready, 90, 40, 4)->gameObject();
-    row->obj_Notice = Obj(go, "obj_Notice", false);
+    row->obj_Notice = DispatchObj(go, "obj_Notice", false);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({row, &UIListItem_DispatchList::OnClick_ListItem});
     return go;
 }
@@ -419,7 +419,7 @@ engine::Routine UIDispatch::RemainTimer() {
             continue;
         }
         if (!infoPending && refreshCounter >= infoRetryAt) {
-            if (SocketManager* m = Socket()) {
+            if (SocketManager* m = DispatchSocket()) {
                 infoPending = true;
                 DispatchRequests::SendDispatchInfo(*m);
             }
@@ -526,7 +526,7 @@ void UIDispatch::OnClick_DispatchRefresh() {
 }
 
 void UIDispatch::SendRefresh() {
-    if (SocketManager* m = Socket()) DispatchRequests::SendDispatchRefresh(*m);
+    if (SocketManager* m = DispatchSocket()) DispatchRequests::SendDispatchRefresh(*m);
 }
 
 void UIDispatch::Yes_After() {
@@ -538,7 +538,7 @@ void UIDispatch::OnClick_AllReceive() {
     bool any = false;
     for (const auto& row : dispatchListItems) any = any || (row && row->IsReceivePossible());
     if (!any) return Toast("Txt_Reward_None_GetAble");
-    if (SocketManager* m = Socket()) DispatchRequests::SendDispatchFinishAll(*m);
+    if (SocketManager* m = DispatchSocket()) DispatchRequests::SendDispatchFinishAll(*m);
 }
 
 void UIDispatch::OnClick_AllReceiveDis() {
@@ -563,7 +563,7 @@ void UIDispatch::BuyDispatchTicket(int32_t buyCount) {
     const PveTickets::Window window = PveTickets::Ladder(DispatchUi::kTicket, buyCount);
     const int64_t gems = PveTickets::GemsHeld();
     if (gems >= window.price) {
-        if (PveTickets::Buy(Socket(), window, gems) == PveTickets::BuyResult::LimitReached)
+        if (PveTickets::Buy(DispatchSocket(), window, gems) == PveTickets::BuyResult::LimitReached)
             SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                                      qoLocalization::Get("Lab_Buy_Limit"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;

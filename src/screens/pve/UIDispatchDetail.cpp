@@ -36,7 +36,7 @@ using DispatchUi::State;
 
 namespace {
 
-GameObject* Obj(GameObject* parent, const char* name, bool active = true) {
+GameObject* DetailObj(GameObject* parent, const char* name, bool active = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(active);
     return go;
@@ -51,7 +51,7 @@ std::string RewardText(int32_t group) {
     return s;
 }
 
-SocketManager* Socket() {
+SocketManager* DetailSocket() {
     return LobbyNavigation::Socket();
 }
 
@@ -65,8 +65,8 @@ UIListItem_DispatchChar* UIListItem_DispatchChar::Make(GameObject* parent, UIDis
     go->transform()->set_localScale(Vector3(1, 1, 1));
     auto* slot = go->AddComponent<UIListItem_DispatchChar>();
     slot->owner = owner;
-    slot->tr_CharPos = Obj(go, "tr_CharPos");
-    slot->fx_Dust = Obj(go, "fx_Dust", false);
+    slot->tr_CharPos = DetailObj(go, "tr_CharPos");
+    slot->fx_Dust = DetailObj(go, "fx_Dust", false);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({slot, &UIListItem_DispatchChar::OnClick_Item});
     slot->Clear();
     return slot;
@@ -85,7 +85,7 @@ void UIListItem_DispatchChar::SetUnit(int32_t _unitId, bool isProgress) {
     unitId = _unitId;
     // The model is redrawn in the look asked for, also when the slot keeps its unit.
     if (obj_Mesh3d) engine::Object::DestroyImmediate(obj_Mesh3d.get());
-    obj_Mesh3d = Obj(tr_CharPos.get(), ("Unit_" + std::to_string(_unitId)).c_str());
+    obj_Mesh3d = DetailObj(tr_CharPos.get(), ("Unit_" + std::to_string(_unitId)).c_str());
     walkingOut = isProgress;
     if (tr_CharPos)
         tr_CharPos->transform()->set_localEulerAngles(Vector3(0, isProgress ? 240.0f : 120.0f, 0));
@@ -114,32 +114,32 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
     p->label_DispatchGrade = Build::Label(root, "label_DispatchGrade", "", 18);
     p->label_DispatchName = Build::Label(root, "label_DispatchName", "", 20);
     p->label_DispatchDesc = Build::Label(root, "label_DispatchDesc", "", 16);
-    p->grid_NormalReward = Obj(&root, "grid_NormalReward");
+    p->grid_NormalReward = DetailObj(&root, "grid_NormalReward");
     p->label_NormalReward = Build::Label(p->grid_NormalReward.get(), "label_NormalReward", "", 14);
-    p->grid_SpecialReward = Obj(&root, "grid_SpecialReward");
+    p->grid_SpecialReward = DetailObj(&root, "grid_SpecialReward");
     p->label_SpecialReward = Build::Label(p->grid_SpecialReward.get(), "label_SpecialReward", "", 14);
     p->label_SpecialRate = Build::Label(root, "label_SpecialRate", "", 18);
-    p->obj_VfxSpecial = Obj(&root, "obj_VfxSpecial", false);
+    p->obj_VfxSpecial = DetailObj(&root, "obj_VfxSpecial", false);
     p->label_UnitCount = Build::Label(root, "label_UnitCount", "", 16);
     p->label_MinLevel = Build::Label(root, "label_MinLevel", "", 16);
     p->label_RemainTime = Build::Label(root, "label_RemainTime", "", 16);
     p->grid_Charactor = Build::Grid(root, "grid_Charactor", 120, 160, 0)->gameObject();
     p->sv_Unit = Build::Grid(root, "sv_Unit", 100, 100, 8)->gameObject();
-    p->tr_UnitListPos = Obj(&root, "tr_UnitListPos");
-    p->tr_RewardPos = Obj(&root, "tr_RewardPos");
-    p->obj_Buttons = Obj(&root, "obj_Buttons");
+    p->tr_UnitListPos = DetailObj(&root, "tr_UnitListPos");
+    p->tr_RewardPos = DetailObj(&root, "tr_RewardPos");
+    p->obj_Buttons = DetailObj(&root, "obj_Buttons");
     p->btn_Auto = Build::Button(p->obj_Buttons.get(), "btn_Auto", "Auto", p, &UIDispatchDetail::OnClick_AutoSet, 120, 50, 4)->gameObject();
     p->btn_Start = Build::Button(p->obj_Buttons.get(), "btn_Start", "Start", p, &UIDispatchDetail::OnClick_Start, 120, 50, 4)->gameObject();
     p->btn_Start_Dis =
         Build::Button(p->obj_Buttons.get(), "btn_Start_Dis", "Start", p, &UIDispatchDetail::OnClick_Start_Dis, 120, 50, 4)->gameObject();
-    p->obj_Progress = Obj(&root, "obj_Progress");
-    p->progressDispatchTime = Obj(p->obj_Progress.get(), "progressDispatchTime");
+    p->obj_Progress = DetailObj(&root, "obj_Progress");
+    p->progressDispatchTime = DetailObj(p->obj_Progress.get(), "progressDispatchTime");
     p->label_Progress = Build::Label(p->progressDispatchTime.get(), "label_Progress", "", 16);
     p->btn_FinishPay =
         Build::Button(p->obj_Progress.get(), "btn_FinishPay", "Finish", p, &UIDispatchDetail::OnClick_FinishPay, 120, 50, 4)->gameObject();
     p->btn_Cancel = Build::Button(p->obj_Progress.get(), "btn_Cancel", "Cancel", p, &UIDispatchDetail::OnClick_DispatchCancel, 120, 50, 4)
                         ->gameObject();
-    p->obj_Complete = Obj(&root, "obj_Complete");
+    p->obj_Complete = DetailObj(&root, "obj_Complete");
     p->btn_Receive = Build::Button(&root, "btn_Receive", "Receive", p, &UIDispatchDetail::OnClick_GetReward, 120, 50, 4)->gameObject();
     return p;
 }
@@ -337,9 +337,9 @@ void UIDispatchDetail::SetUnitScrollView() {
         auto* card = go->AddComponent<UIDispatchUnitCard>();
         card->owner = this;
         card->unitId = u->UnitID;
-        card->obj_Check = Obj(go, "obj_Check", false);
-        card->obj_OnDispatch = Obj(go, "obj_OnDispatch", false);
-        card->obj_LevelLack = Obj(go, "obj_LevelLack", false);
+        card->obj_Check = DetailObj(go, "obj_Check", false);
+        card->obj_OnDispatch = DetailObj(go, "obj_OnDispatch", false);
+        card->obj_LevelLack = DetailObj(go, "obj_LevelLack", false);
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({card, &UIDispatchUnitCard::OnClick});
         unitCards.push_back(card);
     }
@@ -436,7 +436,7 @@ void UIDispatchDetail::OnClick_Start() {
     }
     if (sendUnitList.size() < Required()) return Toast("Txt_Unit_Count_Lack");
     if (sendUnitList.size() == Required() && userDispatchData)
-        if (SocketManager* m = Socket()) DispatchRequests::SendDispatchStart(*m, userDispatchData->dispatchId, sendUnitList);
+        if (SocketManager* m = DetailSocket()) DispatchRequests::SendDispatchStart(*m, userDispatchData->dispatchId, sendUnitList);
 }
 
 void UIDispatchDetail::OnClick_Start_Dis() {
@@ -445,7 +445,7 @@ void UIDispatchDetail::OnClick_Start_Dis() {
 
 void UIDispatchDetail::OnClick_GetReward() {
     if (DispatchUi::GoTo_InventoryCheck() || !userDispatchData) return;
-    if (SocketManager* m = Socket()) DispatchRequests::SendDispatchFinish(*m, userDispatchData->dispatchId);
+    if (SocketManager* m = DetailSocket()) DispatchRequests::SendDispatchFinish(*m, userDispatchData->dispatchId);
 }
 
 bool UIDispatchDetail::CompleteCheck_Notice() {
@@ -475,7 +475,7 @@ void UIDispatchDetail::FinishPay() {
     isFinPayPopup = false;
     finPayTotalCost = 0;
     if (CompleteCheck_Notice() || !userDispatchData) return;
-    if (SocketManager* m = Socket()) DispatchRequests::SendDispatchFinishPay(*m, userDispatchData->dispatchId);
+    if (SocketManager* m = DetailSocket()) DispatchRequests::SendDispatchFinishPay(*m, userDispatchData->dispatchId);
 }
 
 void UIDispatchDetail::FinishPayCancel() {
@@ -493,7 +493,7 @@ void UIDispatchDetail::OnClick_DispatchCancel() {
 
 void UIDispatchDetail::DispatchCancel() {
     if (CompleteCheck_Notice() || !userDispatchData) return;
-    if (SocketManager* m = Socket()) DispatchRequests::SendDispatchCancel(*m, userDispatchData->dispatchId);
+    if (SocketManager* m = DetailSocket()) DispatchRequests::SendDispatchCancel(*m, userDispatchData->dispatchId);
 }
 
 bool UIDispatchDetail::SetRemainTime() {

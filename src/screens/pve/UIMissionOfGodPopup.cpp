@@ -24,7 +24,7 @@ using AdventureUi::Show;
 
 namespace {
 
-GameObject* Obj(GameObject* parent, const std::string& name, bool active = true) {
+GameObject* MissionObj(GameObject* parent, const std::string& name, bool active = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(active);
     return go;
@@ -48,7 +48,7 @@ std::string FirstReward(int32_t group) {
     return std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
 }
 
-SocketManager* Socket() {
+SocketManager* MissionSocket() {
     return LobbyNavigation::Socket();
 }
 
@@ -56,15 +56,15 @@ void BuildQuest(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 300);
     auto* p = root.AddComponent<UIMissionOfGodPopup>();
-    p->sv_MainMissionList = Obj(&root, "sv_MainMissionList");
-    p->obj_MyPosition = Obj(&root, "obj_MyPosition", false);
+    p->sv_MainMissionList = MissionObj(&root, "sv_MainMissionList");
+    p->obj_MyPosition = MissionObj(&root, "obj_MyPosition", false);
     p->obj_MyPosition->transform()->set_localPosition(Vector3(p->posX, 0, 0));
     p->sv_SubMissionList = Build::Grid(root, "sv_SubMissionList", 600, 80, 1)->gameObject();
     p->btn_ResetPosition =
         Build::Button(root, "btn_ResetPosition", "Reset", p, &UIMissionOfGodPopup::OnClick_ResetPosition, 80, 40, 3)->gameObject();
-    p->obj_RestBtnDis = Obj(&root, "obj_RestBtnDis", false);
-    p->ani_FinReward = Obj(&root, "ani_FinReward");
-    p->tr_MainRewardItem = Obj(p->ani_FinReward.get(), "tr_MainRewardItem");
+    p->obj_RestBtnDis = MissionObj(&root, "obj_RestBtnDis", false);
+    p->ani_FinReward = MissionObj(&root, "ani_FinReward");
+    p->tr_MainRewardItem = MissionObj(p->ani_FinReward.get(), "tr_MainRewardItem");
     p->label_MainReward = Build::Label(p->tr_MainRewardItem.get(), "label_MainReward", "", 16);
     p->label_MainRewardText = Build::Label(p->ani_FinReward.get(), "label_MainRewardText", "", 18);
     p->btn_Receive =
@@ -73,11 +73,11 @@ void BuildQuest(GameObject& root) {
     p->btn_Receive_Dis = Build::Button(p->ani_FinReward.get(), "btn_Receive_Dis", "Receive", p,
                                        &UIMissionOfGodPopup::OnClick_ReceiveDis, 120, 50, 4)
                              ->gameObject();
-    p->btn_Complete = Obj(p->ani_FinReward.get(), "btn_Complete", false);
-    p->obj_FinRewardLock = Obj(p->ani_FinReward.get(), "obj_FinRewardLock", false);
-    p->obj_NextChapterMessage = Obj(p->ani_FinReward.get(), "obj_NextChapterMessage", false);
-    p->tr_LeftRewardPos = Obj(&root, "tr_LeftRewardPos");
-    p->tr_svSubMissionListPos = Obj(&root, "tr_svSubMissionListPos");
+    p->btn_Complete = MissionObj(p->ani_FinReward.get(), "btn_Complete", false);
+    p->obj_FinRewardLock = MissionObj(p->ani_FinReward.get(), "obj_FinRewardLock", false);
+    p->obj_NextChapterMessage = MissionObj(p->ani_FinReward.get(), "obj_NextChapterMessage", false);
+    p->tr_LeftRewardPos = MissionObj(&root, "tr_LeftRewardPos");
+    p->tr_svSubMissionListPos = MissionObj(&root, "tr_svSubMissionListPos");
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMissionOfGodPopup::OnClick_Exit, 60, 60, 3), {560, 300, 0});
 }
 
@@ -175,7 +175,7 @@ void UIListItem_MissionOfGodReward::SetQuestInfo() {
 void UIListItem_MissionOfGodReward::OnClick_Receive() {
     if (DispatchUi::GoTo_InventoryCheck() || !questData) return;
     if (auto e = Entry(questData->id))
-        if (SocketManager* m = Socket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
+        if (SocketManager* m = MissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
 }
 
 void UIListItem_MissionOfGodReward::OnClick_Move() {
@@ -219,7 +219,7 @@ void UIMissionOfGodPopup::SetMainMissionScrollView() {
     const Click clicks[3] = {&UIListItem_MissionOfGodTop::OnClick_Chapter_1, &UIListItem_MissionOfGodTop::OnClick_Chapter_2,
                              &UIListItem_MissionOfGodTop::OnClick_Chapter_3};
     for (int32_t j = 0; j < rows; ++j) {
-        GameObject* go = Obj(sv_MainMissionList.get(), "ListItem_MissionOfGodTop");
+        GameObject* go = MissionObj(sv_MainMissionList.get(), "ListItem_MissionOfGodTop");
         go->transform()->set_localPosition(Vector3(posX * 3.0f * static_cast<float>(j), 0, 0));
         auto* row = go->AddComponent<UIListItem_MissionOfGodTop>();
         row->owner = this;
@@ -229,12 +229,12 @@ void UIMissionOfGodPopup::SetMainMissionScrollView() {
             slot->transform()->set_localPosition(Vector3(posX * static_cast<float>(i), 0, 0));
             slot->GetComponent<engine::ui::UIButton>()->onClick.push_back({row, clicks[i]});
             s.obj_Chapter = slot;
-            s.obj_Select = Obj(slot, "obj_Select", false);
-            s.obj_Clear = Obj(slot, "obj_Clear", false);
-            s.obj_Position = Obj(slot, "obj_Position", false);
-            s.obj_ChapterNumClear = Obj(slot, "obj_ChapterNumClear", false);
-            s.obj_ChapterNumSelect = Obj(slot, "obj_ChapterNumSelect", false);
-            s.obj_ChapterNumNotyet = Obj(slot, "obj_ChapterNumNotyet", false);
+            s.obj_Select = MissionObj(slot, "obj_Select", false);
+            s.obj_Clear = MissionObj(slot, "obj_Clear", false);
+            s.obj_Position = MissionObj(slot, "obj_Position", false);
+            s.obj_ChapterNumClear = MissionObj(slot, "obj_ChapterNumClear", false);
+            s.obj_ChapterNumSelect = MissionObj(slot, "obj_ChapterNumSelect", false);
+            s.obj_ChapterNumNotyet = MissionObj(slot, "obj_ChapterNumNotyet", false);
             s.label_ChapterName = Build::Label(slot, "label_ChapterName", "", 16);
         }
         topRows.push_back(row);
@@ -255,17 +255,17 @@ void UIMissionOfGodPopup::SetSubMissionScrollView() {
         subRows.pop_back();
     }
     while (subRows.size() < curChapterQuestList.size()) {
-        GameObject* go = Obj(sv_SubMissionList.get(), "ListItem_MissionOfGodReward");
+        GameObject* go = MissionObj(sv_SubMissionList.get(), "ListItem_MissionOfGodReward");
         auto* row = go->AddComponent<UIListItem_MissionOfGodReward>();
         row->label_MissionName = Build::Label(go, "label_MissionName", "", 16);
         row->label_MissionCount = Build::Label(go, "label_MissionCount", "", 16);
-        row->tr_RewardItem = Obj(go, "tr_RewardItem");
+        row->tr_RewardItem = MissionObj(go, "tr_RewardItem");
         row->label_Reward = Build::Label(row->tr_RewardItem.get(), "label_Reward", "", 14);
         row->btn_Receive = Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_MissionOfGodReward::OnClick_Receive, 100, 40, 4)
                                ->gameObject();
-        row->btn_Complete = Obj(go, "btn_Complete", false);
+        row->btn_Complete = MissionObj(go, "btn_Complete", false);
         row->btn_Move = Build::Button(go, "btn_Move", "Go", row, &UIListItem_MissionOfGodReward::OnClick_Move, 100, 40, 4)->gameObject();
-        row->obj_Lock = Obj(go, "obj_Lock", false);
+        row->obj_Lock = MissionObj(go, "obj_Lock", false);
         subRows.push_back(row);
     }
     for (size_t i = 0; i < subRows.size(); ++i) OnSubMissionItemUpdate(subRows[i].get(), static_cast<int32_t>(i));
@@ -399,7 +399,7 @@ void UIMissionOfGodPopup::OnClick_Receive() {
     const auto f = MissionDataBase::I().GetFinalMissionOfGodDataFromChapter(selectChapter);
     if (!f) return;
     if (auto e = Entry(f->id))
-        if (SocketManager* m = Socket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
+        if (SocketManager* m = MissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
 }
 
 void UIMissionOfGodPopup::OnDragStart() {

@@ -51,7 +51,7 @@ int32_t StoryCleared() {
     return t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
 }
 
-SymbolGo Obj(GameObject* parent, const std::string& name, bool on = false) {
+SymbolGo SymbolObj(GameObject* parent, const std::string& name, bool on = false) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return SymbolGo(g);
@@ -101,14 +101,14 @@ void BuildEnter(GameObject& root) {
     Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTowerEnter::OnClick_Close, 50, 50, 3), {620, 340, 0});
 }
 
-void BuildTower(GameObject& root) {
+void BuildSymbolTower(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 70);
     auto* s = root.AddComponent<UISymbolTower>();
     s->uTitle = Build::Label(&root, "uTitle", "", 24);
     s->uFloor = Build::Label(&root, "uFloor", "", 22);
     s->rewardGrid = SymbolGo(Build::Grid(&root, "rewardGrid", 160, 40, 1)->gameObject());
-    s->battlebtnEffect = Obj(&root, "battlebtnEffect");
+    s->battlebtnEffect = SymbolObj(&root, "battlebtnEffect");
     s->btnOK = SymbolGo(
         Build::At(Build::Button(&root, "btnOK", "Battle", s, &UISymbolTower::OnClick_Battle, 200, 70, 3), {450, -300, 0})
             ->gameObject());
@@ -116,8 +116,8 @@ void BuildTower(GameObject& root) {
                                                      200, 70, 3),
                                        {450, -300, 0})
                                  ->gameObject());
-    s->btnDisable_Complete = Obj(s->btnDisable.get(), "btnDisable_Complete");
-    s->Lock_Story = Obj(&root, "Lock_Story");
+    s->btnDisable_Complete = SymbolObj(s->btnDisable.get(), "btnDisable_Complete");
+    s->Lock_Story = SymbolObj(&root, "Lock_Story");
     GameObject* column = Build::Child(&root, "gTower");
     for (int i = 0; i < 4; ++i) {
         auto* button = Build::At(Build::Button(column, "Floor_" + std::to_string(i), "", 200, 80, 2),
@@ -125,23 +125,23 @@ void BuildTower(GameObject& root) {
         GameObject* go = button->gameObject();
         auto* row = go->AddComponent<UISymbolTowerFloor>();
         row->label_Floor = Build::Label(go, "label_Floor", "", 18);
-        row->obj_Boss = Obj(go, "obj_Boss");
-        row->obj_Select = Obj(go, "obj_Select");
-        row->obj_Clear = Obj(go, "obj_Clear");
-        row->obj_Lock = Obj(go, "obj_Lock");
-        row->obj_StoryLock = Obj(go, "obj_StoryLock");
+        row->obj_Boss = SymbolObj(go, "obj_Boss");
+        row->obj_Select = SymbolObj(go, "obj_Select");
+        row->obj_Clear = SymbolObj(go, "obj_Clear");
+        row->obj_Lock = SymbolObj(go, "obj_Lock");
+        row->obj_StoryLock = SymbolObj(go, "obj_StoryLock");
         row->button = SymbolGo(go);
         engine::Ref<GameObject> pressed(go);
         button->onClick.push_back({s, [s, pressed] { s->OnClick_Floor(pressed.get()); }});
         s->gTower.emplace_back(row);
     }
-    s->stageNormal = Obj(&root, "stageNormal");
+    s->stageNormal = SymbolObj(&root, "stageNormal");
     for (int i = 0; i < 5; ++i) s->gEnemyName.emplace_back(Build::Label(s->stageNormal.get(), "gEnemyName_" + std::to_string(i), "", 16));
     s->gNormalInfoDesc = Build::Label(s->stageNormal.get(), "gNormalInfoDesc", "", 16);
     for (int i = 0; i < 3; ++i)
         s->gNormalConditionDescs.emplace_back(
             Build::Label(s->stageNormal.get(), "gNormalConditionDescs_" + std::to_string(i), "", 16));
-    s->stageBoss = Obj(&root, "stageBoss");
+    s->stageBoss = SymbolObj(&root, "stageBoss");
     s->uBossName = Build::Label(s->stageBoss.get(), "uBossName", "", 20);
     s->uBossPower = Build::Label(s->stageBoss.get(), "uBossPower", "", 18);
     s->uBossConditionDescs = Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16);
@@ -151,7 +151,7 @@ void BuildTower(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UISymbolTowerEnter, BuildEnter);
-TOV_UI_POPUP_TEMPLATE(UISymbolTower, BuildTower);
+TOV_UI_POPUP_TEMPLATE(UISymbolTower, BuildSymbolTower);
 TOV_CONTENT_SCREEN("UISymbolTower", [] { return UISymbolTower::GetActive(); });
 
 // ---- the list -------------------------------------------------------------------------------------------

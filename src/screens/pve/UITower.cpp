@@ -42,7 +42,7 @@ using ContentRequests::Opt;
 
 namespace {
 
-GameObject* Obj(GameObject* parent, const std::string& name, bool active = true) {
+GameObject* TowerObj(GameObject* parent, const std::string& name, bool active = true) {
     GameObject* go = Build::Child(parent, name);
     go->SetActive(active);
     return go;
@@ -67,45 +67,45 @@ void BuildTower(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
     auto* p = root.AddComponent<UITower>();
-    GameObject* column = Obj(&root, "gTower");
+    GameObject* column = TowerObj(&root, "gTower");
     for (int32_t k = 0; k < 4; ++k) {
         GameObject* go = Build::Button(column, "Floor_" + std::to_string(k), "", 200, 100, 3)->gameObject();
         go->transform()->set_localPosition(Vector3(-300, -200.0f + 120.0f * static_cast<float>(k), 0));
         auto* f = go->AddComponent<UITowerFloor>();
         f->owner = p;
         f->ufloor = Build::Label(go, "ufloor", "", 18);
-        f->gSelect = Obj(go, "gSelect", false);
-        f->gLock = Obj(go, "gLock", false);
-        f->gLock_Story = Obj(go, "gLock_Story", false);
+        f->gSelect = TowerObj(go, "gSelect", false);
+        f->gLock = TowerObj(go, "gLock", false);
+        f->gLock_Story = TowerObj(go, "gLock_Story", false);
         f->gLock_StoryLabel = Build::Label(f->gLock_Story.get(), "Label_Stage", "", 14);
-        f->gClear = Obj(go, "gClear", false);
-        f->gBoss = Obj(go, "gBoss", false);
+        f->gClear = TowerObj(go, "gClear", false);
+        f->gBoss = TowerObj(go, "gBoss", false);
         f->gFriend = Build::Button(go, "gFriend", "", f, &UITowerFloor::OnClickFriend, 40, 40, 4)->gameObject();
         f->gFriend->SetActive(false);
-        f->gFriendIcon = Obj(f->gFriend.get(), "gFriendIcon");
+        f->gFriendIcon = TowerObj(f->gFriend.get(), "gFriendIcon");
         f->gFriendLabel = Build::Label(f->gFriend.get(), "gFriendLabel", "", 14);
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({f, &UITowerFloor::OnClick});
         p->gTower.push_back(f);
     }
     p->uFloor = Build::Label(root, "uFloor", "", 22);
-    p->rewardGrid = Obj(&root, "rewardGrid");
+    p->rewardGrid = TowerObj(&root, "rewardGrid");
     p->uReward = Build::Label(p->rewardGrid.get(), "uReward", "", 14);
     p->btnOK = Build::Button(root, "btnOK", "Battle", p, &UITower::OnBattle_Click, 160, 60, 3)->gameObject();
-    p->battlebtnEffect = Obj(&root, "battlebtnEffect");
+    p->battlebtnEffect = TowerObj(&root, "battlebtnEffect");
     p->btnDisable = Build::Button(root, "btnDisable", "Battle", p, &UITower::OnClick_BattleDis, 160, 60, 3)->gameObject();
-    p->btnDisable_Complete = Obj(p->btnDisable.get(), "btnDisable_Complete", false);
-    p->Lock_Story = Obj(&root, "Lock_Story", false);
-    p->tutorialAlarm = Obj(&root, "tutorialAlarm", false);
-    p->stageNormal = Obj(&root, "stageNormal");
-    p->stageBoss = Obj(&root, "stageBoss", false);
+    p->btnDisable_Complete = TowerObj(p->btnDisable.get(), "btnDisable_Complete", false);
+    p->Lock_Story = TowerObj(&root, "Lock_Story", false);
+    p->tutorialAlarm = TowerObj(&root, "tutorialAlarm", false);
+    p->stageNormal = TowerObj(&root, "stageNormal");
+    p->stageBoss = TowerObj(&root, "stageBoss", false);
     for (int32_t k = 0; k < 5; ++k)
         p->gEnemyName.push_back(Build::Label(p->stageNormal.get(), "gEnemyName_" + std::to_string(k), "", 14));
-    p->tr_BossPos = Obj(p->stageBoss.get(), "tr_BossPos");
+    p->tr_BossPos = TowerObj(p->stageBoss.get(), "tr_BossPos");
     p->uBossName = Build::Label(p->stageBoss.get(), "uBossName", "", 18);
     p->uBossSubName = Build::Label(p->stageBoss.get(), "uBossSubName", "", 14);
     p->uPower = Build::Label(root, "uPower", "", 16);
     p->uSymbol = Build::Label(root, "uSymbol", "", 16);
-    p->tr_TowerCenter = Obj(&root, "tr_TowerCenter");
+    p->tr_TowerCenter = TowerObj(&root, "tr_TowerCenter");
     Build::At(Build::Button(root, "btn_Close", "X", p, &UITower::OnClose_Click, 60, 60, 3), {580, 330, 0});
 }
 

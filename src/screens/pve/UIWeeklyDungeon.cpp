@@ -36,7 +36,7 @@ using Difficulty = EUtil::WeeklyDungeonDifficulty;
 
 namespace {
 
-WeeklyGo Obj(GameObject* parent, const std::string& name, bool on = false) {
+WeeklyGo WeeklyObj(GameObject* parent, const std::string& name, bool on = false) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return WeeklyGo(g);
@@ -52,10 +52,10 @@ void BuildWeekly(GameObject& root) {
                                           &UIWeeklydungeon::OnClick_Day, 80, 50, 2),
                             {-300.0f + 100.0f * static_cast<float>(d), 300, 0});
         s->btns_Days.push_back(WeeklyGo(b->gameObject()));
-        WeeklyGo toggle = Obj(b->gameObject(), "toggle", false);
-        Obj(toggle.get(), "Notice");
+        WeeklyGo toggle = WeeklyObj(b->gameObject(), "toggle", false);
+        WeeklyObj(toggle.get(), "Notice");
         s->toggles_Days.push_back(toggle);
-        s->obj_DaysCalendar.push_back(Obj(b->gameObject(), "obj_DaysCalendar"));
+        s->obj_DaysCalendar.push_back(WeeklyObj(b->gameObject(), "obj_DaysCalendar"));
     }
     GameObject* list = Build::Child(&root, "listitems_Dungeons");
     for (int i = 0; i < 5; ++i) {
@@ -63,13 +63,13 @@ void BuildWeekly(GameObject& root) {
                             {-450, 180.0f - 100.0f * static_cast<float>(i), 0});
         GameObject* go = b->gameObject();
         auto* row = go->AddComponent<UIListItem_Weeklydungeon>();
-        row->obj_Active = Obj(go, "obj_Active");
-        row->obj_ActiveDisable = Obj(go, "obj_ActiveDisable");
-        row->obj_Stamp = Obj(go, "obj_Stamp");
-        row->obj_StampStatic = Obj(go, "obj_StampStatic");
+        row->obj_Active = WeeklyObj(go, "obj_Active");
+        row->obj_ActiveDisable = WeeklyObj(go, "obj_ActiveDisable");
+        row->obj_Stamp = WeeklyObj(go, "obj_Stamp");
+        row->obj_StampStatic = WeeklyObj(go, "obj_StampStatic");
         row->label_Stage = Build::Label(go, "label_Stage", "", 18);
-        row->obj_Star = Obj(go, "obj_Star");
-        for (int k = 0; k < 3; ++k) row->gStars.push_back(Obj(row->obj_Star.get(), "Star_" + std::to_string(k)));
+        row->obj_Star = WeeklyObj(go, "obj_Star");
+        for (int k = 0; k < 3; ++k) row->gStars.push_back(WeeklyObj(row->obj_Star.get(), "Star_" + std::to_string(k)));
         b->onClick.push_back({row, &UIListItem_Weeklydungeon::OnClick_Select});
         s->listitems_Dungeons.emplace_back(row);
     }
@@ -79,7 +79,7 @@ void BuildWeekly(GameObject& root) {
     s->label_EnterCount = Build::Label(&root, "label_EnterCount", "", 18);
     s->label_Coin = Build::Label(&root, "label_Coin", "", 18);
     s->grid_Items = WeeklyGo(Build::Grid(&root, "grid_Items", 160, 40, 1)->gameObject());
-    s->obj_fxActive = Obj(&root, "obj_fxActive");
+    s->obj_fxActive = WeeklyObj(&root, "obj_fxActive");
     s->btn_BattleStart = WeeklyGo(Build::At(Build::Button(&root, "btn_BattleStart", "Start", s,
                                                           &UIWeeklydungeon::OnClick_EnterDungeon, 200, 70, 3),
                                             {450, -300, 0})
@@ -100,10 +100,10 @@ void BuildWeekly(GameObject& root) {
     Build::At(Build::Button(&root, "toggle_Difficulty", "Difficulty", s, &UIWeeklydungeon::OnClick_Difficulty, 160,
                             50, 3),
               {0, 220, 0});
-    s->obj_HotTime = Obj(&root, "obj_HotTime");
-    s->obj_HotTimeDis = Obj(&root, "obj_HotTimeDis");
+    s->obj_HotTime = WeeklyObj(&root, "obj_HotTime");
+    s->obj_HotTimeDis = WeeklyObj(&root, "obj_HotTimeDis");
     Build::At(Build::Button(&root, "btn_Store", "Shop", s, &UIWeeklydungeon::OnClick_Shop, 120, 50, 3), {-450, -300, 0});
-    s->obj_DifficultySelector = Obj(&root, "obj_DifficultySelector");
+    s->obj_DifficultySelector = WeeklyObj(&root, "obj_DifficultySelector");
     GameObject* sel = s->obj_DifficultySelector.get();
     Build::At(Build::Button(sel, "btn_Easy", "Easy", s, &UIWeeklydungeon::OnClick_DifficultyEasy, 120, 50, 4), {-150, 150, 0});
     Build::At(Build::Button(sel, "btn_Normal", "Normal", s, &UIWeeklydungeon::OnClick_DifficultyNormal, 120, 50, 4), {0, 150, 0});

@@ -24,6 +24,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/BattleStartRecords.h"
 #include "state/LoginRecords.h"
@@ -48,9 +49,7 @@ TOV_REGISTER_CALL(UIWorldRaid, OnTimer);
 
 namespace {
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
+using PveUi::Socket;
 
 const qoDB::WorldRaidInfo* Record() {
     const qoTables* t = RPro::LT();
@@ -66,12 +65,12 @@ int32_t Tickets(int32_t id) {
     return t ? t->GetUserTicketAmount(id) : 0;
 }
 
-RaidGo Obj(GameObject* parent, const char* name, bool on = true) {
+RaidGo RaidObj(GameObject* parent, const char* name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return RaidGo(g);
 }
-RaidLabel Text(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
+RaidLabel RaidText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
     return RaidLabel(Build::At(Build::Label(parent, name, "", size), at));
 }
 
@@ -90,44 +89,44 @@ void BuildWorldRaid(GameObject& root) {
     Build::Panel(root, 60);
     auto* w = root.AddComponent<UIWorldRaid>();
     GameObject* r = &root;
-    w->gDay = Obj(r, "gDay");
-    w->gDayBg = Obj(r, "gDayBg");
-    w->gNight = Obj(r, "gNight", false);
-    w->gNightBg = Obj(r, "gNightBg", false);
-    w->gBossPoint = Obj(r, "gBossPoint");
-    w->gChar2D = Obj(r, "gChar2D");
-    w->fxBossLevel = Obj(r, "fxBossLevel", false);
-    w->uWorldRaidCoinLabel = Text(r, "uWorldRaidCoinLabel", {-500, 320, 0});
-    w->uDayTicketCount = Text(r, "uDayTicketCount", {-300, 320, 0});
-    w->uNightTicketCount = Text(r, "uNightTicketCount", {-100, 320, 0});
-    w->uChargeTicketCount = Text(r, "uChargeTicketCount", {100, 320, 0});
-    w->uBossLevel = Text(r, "uBossLevel", {0, 250, 0}, 24);
-    w->uBossName = Text(r, "uBossName", {0, 220, 0}, 24);
-    w->uAttackInfoTex = Text(r, "uAttackInfoTex", {-300, 150, 0});
-    w->uAttackInfo = Text(r, "uAttackInfo", {-300, 120, 0});
-    w->LeftPer = Text(r, "LeftPer", {-100, 180, 0});
-    w->RightPer = Text(r, "RightPer", {100, 180, 0});
+    w->gDay = RaidObj(r, "gDay");
+    w->gDayBg = RaidObj(r, "gDayBg");
+    w->gNight = RaidObj(r, "gNight", false);
+    w->gNightBg = RaidObj(r, "gNightBg", false);
+    w->gBossPoint = RaidObj(r, "gBossPoint");
+    w->gChar2D = RaidObj(r, "gChar2D");
+    w->fxBossLevel = RaidObj(r, "fxBossLevel", false);
+    w->uWorldRaidCoinLabel = RaidText(r, "uWorldRaidCoinLabel", {-500, 320, 0});
+    w->uDayTicketCount = RaidText(r, "uDayTicketCount", {-300, 320, 0});
+    w->uNightTicketCount = RaidText(r, "uNightTicketCount", {-100, 320, 0});
+    w->uChargeTicketCount = RaidText(r, "uChargeTicketCount", {100, 320, 0});
+    w->uBossLevel = RaidText(r, "uBossLevel", {0, 250, 0}, 24);
+    w->uBossName = RaidText(r, "uBossName", {0, 220, 0}, 24);
+    w->uAttackInfoTex = RaidText(r, "uAttackInfoTex", {-300, 150, 0});
+    w->uAttackInfo = RaidText(r, "uAttackInfo", {-300, 120, 0});
+    w->LeftPer = RaidText(r, "LeftPer", {-100, 180, 0});
+    w->RightPer = RaidText(r, "RightPer", {100, 180, 0});
     w->HpBar = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(r, "HpBar"), {0, 160, 0}));
     w->uGrid = RaidGo(Build::At(Build::Grid(r, "uGrid", 90, 90, 6), {-250, -100, 0})->gameObject());
-    w->uRemainTimeTitle = Text(r, "uRemainTimeTitle", {300, 100, 0});
-    w->uRemainTime = Text(r, "uRemainTime", {300, 70, 0});
+    w->uRemainTimeTitle = RaidText(r, "uRemainTimeTitle", {300, 100, 0});
+    w->uRemainTime = RaidText(r, "uRemainTime", {300, 70, 0});
     w->uSliderSeasonTime =
         engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(r, "uSliderSeasonTime"), {300, 30, 0}));
-    w->uRemainSeasonTime = Text(r, "uRemainSeasonTime", {300, 0, 0});
+    w->uRemainSeasonTime = RaidText(r, "uRemainSeasonTime", {300, 0, 0});
     w->gEnterBtn = RaidGo(Build::At(Build::Button(r, "gEnterBtn", "Enter", w, &UIWorldRaid::OnClick_WorldRaidEnter),
                                     {400, -250, 0})
                               ->gameObject());
-    w->uEnterTicketSprite = Text(w->gEnterBtn.get(), "uEnterTicketSprite", {-40, 0, 0});
-    w->uEnterTicketCnt = Text(w->gEnterBtn.get(), "uEnterTicketCnt", {40, 0, 0});
+    w->uEnterTicketSprite = RaidText(w->gEnterBtn.get(), "uEnterTicketSprite", {-40, 0, 0});
+    w->uEnterTicketCnt = RaidText(w->gEnterBtn.get(), "uEnterTicketCnt", {40, 0, 0});
     SetText(w->uEnterTicketCnt.get(), "x1");
     w->gEnterBtn_Dis = RaidGo(Build::At(Build::Button(r, "gEnterBtn_Dis", "Enter", w,
                                                       &UIWorldRaid::OnClick_WorldRaidEnter_Dis),
                                         {400, -250, 0})
                                   ->gameObject());
-    w->uEnterTicketSprite_Dis = Text(w->gEnterBtn_Dis.get(), "uEnterTicketSprite_Dis", {-40, 0, 0});
+    w->uEnterTicketSprite_Dis = RaidText(w->gEnterBtn_Dis.get(), "uEnterTicketSprite_Dis", {-40, 0, 0});
     w->gEnterBtn_Dis->SetActive(false);
-    w->obj_ChargeTicketUse = Obj(r, "obj_ChargeTicketUse", false);
-    w->spr_ChargeTicketUse = Text(w->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", {0, 0, 0});
+    w->obj_ChargeTicketUse = RaidObj(r, "obj_ChargeTicketUse", false);
+    w->spr_ChargeTicketUse = RaidText(w->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", {0, 0, 0});
     struct Btn {
         const char* name;
         void (UIWorldRaid::*fn)();
@@ -545,18 +544,18 @@ void UIWorldRaid::OnClick_Exit() {
 namespace {
 
 void BuildNotice(GameObject& root, WorldRaidNoticeBase& n) {
-    n.labelNotice = Text(&root, "labelNotice", {0, 150, 0}, 24);
-    n.texNotice = Text(&root, "texNotice", {0, 180, 0});
+    n.labelNotice = RaidText(&root, "labelNotice", {0, 150, 0}, 24);
+    n.texNotice = RaidText(&root, "texNotice", {0, 180, 0});
     for (int i = 0; i < 3; ++i) {
         GameObject* row = Build::Child(&root, "WorldRaidRanking_" + std::to_string(i + 1));
         row->transform()->set_localPosition(Vector3(0, static_cast<float>(80 - 60 * i), 0));
         WorldRaidRanking r;
         r.goRanking = RaidGo(row);
-        r.userName = Text(row, "userName", {-200, 0, 0});
-        r.rankPoint = Text(row, "rankPoint", {-50, 0, 0});
-        r.guildName = Text(row, "guildName", {100, 0, 0});
-        r.guildIcon = Text(row, "guildIcon", {200, 0, 0});
-        r.guildBg = Text(row, "guildBg", {250, 0, 0});
+        r.userName = RaidText(row, "userName", {-200, 0, 0});
+        r.rankPoint = RaidText(row, "rankPoint", {-50, 0, 0});
+        r.guildName = RaidText(row, "guildName", {100, 0, 0});
+        r.guildIcon = RaidText(row, "guildIcon", {200, 0, 0});
+        r.guildBg = RaidText(row, "guildBg", {250, 0, 0});
         n.worldRaidRankings.push_back(r);
     }
 }

@@ -15,6 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
@@ -30,16 +31,14 @@ using engine::ui::Build;
 
 namespace {
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
+using PveUi::Socket;
 
-PopGo Obj(GameObject* parent, const std::string& name, bool on = true) {
+PopGo PopupObj(GameObject* parent, const std::string& name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
     return PopGo(g);
 }
-PopLabel Text(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
+PopLabel PopupText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
     return PopLabel(Build::At(Build::Label(parent, name, "", size), at));
 }
 
@@ -64,15 +63,15 @@ constexpr int32_t kUnitSlots = 8;
 void BuildRankingRow(GameObject& root) {
     auto* r = root.AddComponent<UIListItem_WorldRaidRanking>();
     GameObject* g = &root;
-    r->tex_Rank = Text(g, "tex_Rank", {-400, 0, 0});
-    r->label_Rank = Text(g, "label_Rank", {-350, 0, 0});
-    r->label_UserName = Text(g, "label_UserName", {-280, 0, 0});
-    r->tex_GuildIcon = Text(g, "tex_GuildIcon", {-200, 0, 0});
-    r->tex_GuildBG = Text(g, "tex_GuildBG", {-180, 0, 0});
-    r->label_GuildName = Text(g, "label_GuildName", {-120, 0, 0});
-    r->label_Score = Text(g, "label_Score", {-40, 0, 0});
-    r->tex_Symbol = Text(g, "tex_Symbol", {0, 0, 0});
-    r->label_hpStep = Text(g, "label_hpStep", {40, 0, 0});
+    r->tex_Rank = PopupText(g, "tex_Rank", {-400, 0, 0});
+    r->label_Rank = PopupText(g, "label_Rank", {-350, 0, 0});
+    r->label_UserName = PopupText(g, "label_UserName", {-280, 0, 0});
+    r->tex_GuildIcon = PopupText(g, "tex_GuildIcon", {-200, 0, 0});
+    r->tex_GuildBG = PopupText(g, "tex_GuildBG", {-180, 0, 0});
+    r->label_GuildName = PopupText(g, "label_GuildName", {-120, 0, 0});
+    r->label_Score = PopupText(g, "label_Score", {-40, 0, 0});
+    r->tex_Symbol = PopupText(g, "tex_Symbol", {0, 0, 0});
+    r->label_hpStep = PopupText(g, "label_hpStep", {40, 0, 0});
     for (int i = 0; i < kUnitSlots; ++i) {
         GameObject* slot = Build::Child(g, "unit_" + std::to_string(i + 1));
         slot->transform()->set_localPosition(Vector3(static_cast<float>(100 + 40 * i), 0, 0));
@@ -104,7 +103,7 @@ void BuildRankingPopup(GameObject& root) {
     BuildRankingRow(*mine);
     p->myRanking = engine::Ref<UIListItem_WorldRaidRanking>(mine->GetComponent<UIListItem_WorldRaidRanking>());
     p->uGrid = PopGo(Build::At(Build::Grid(r, "uGrid", 800, 50, 1), {0, 200, 0})->gameObject());
-    p->gNullNotice = Obj(r, "gNullNotice", false);
+    p->gNullNotice = PopupObj(r, "gNullNotice", false);
     Build::Label(p->gNullNotice.get(), "label", "", 20);
     p->gLeftArrow = PopGo(
         Build::At(Build::Button(r, "gLeftArrow", "<", p, &UIWorldRaidRankingPopup::OnClick_Left, 50, 50, 3), {-100, -330, 0})
@@ -112,7 +111,7 @@ void BuildRankingPopup(GameObject& root) {
     p->gRightArrow = PopGo(
         Build::At(Build::Button(r, "gRightArrow", ">", p, &UIWorldRaidRankingPopup::OnClick_Right, 50, 50, 3), {100, -330, 0})
             ->gameObject());
-    p->uPageLabel = Text(r, "uPageLabel", {0, -330, 0});
+    p->uPageLabel = PopupText(r, "uPageLabel", {0, -330, 0});
     Build::At(Build::Button(r, "btn_Exit", "X", p, &UIWorldRaidRankingPopup::OnClick_Exit, 50, 50, 3), {600, 330, 0});
 }
 
@@ -128,8 +127,8 @@ void BuildRewardInfoPopup(GameObject& root) {
             s->transform()->set_localPosition(Vector3(static_cast<float>(-150 + 100 * i), 0, 0));
             UIWorldRaidRewardInfoPopup::Slot slot;
             slot.go = PopGo(s);
-            slot.label = Text(s, "label", {0, -30, 0});
-            slot.icon = Text(s, "Icon", {0, 0, 0});
+            slot.label = PopupText(s, "label", {0, -30, 0});
+            slot.icon = PopupText(s, "Icon", {0, 0, 0});
             out.push_back(slot);
         }
     };
@@ -145,13 +144,13 @@ void BuildResultPopup(GameObject& root) {
     Build::Panel(root, 330);
     auto* p = root.AddComponent<UISubjugateResultPopup>();
     GameObject* r = &root;
-    p->gSuccess = Obj(r, "gSuccess", false);
+    p->gSuccess = PopupObj(r, "gSuccess", false);
     p->uSuccessGrid = PopGo(Build::Grid(p->gSuccess.get(), "uSuccessGrid", 100, 100, 6)->gameObject());
-    p->gFailed = Obj(r, "gFailed", false);
+    p->gFailed = PopupObj(r, "gFailed", false);
     p->uFailedGrid = PopGo(Build::Grid(p->gFailed.get(), "uFailedGrid", 100, 100, 6)->gameObject());
-    p->gRanking = Obj(r, "gRanking", false);
-    p->uLabelDayRank = Text(p->gRanking.get(), "uLabelDayRank", {-150, 100, 0});
-    p->uLabelNightRank = Text(p->gRanking.get(), "uLabelNightRank", {150, 100, 0});
+    p->gRanking = PopupObj(r, "gRanking", false);
+    p->uLabelDayRank = PopupText(p->gRanking.get(), "uLabelDayRank", {-150, 100, 0});
+    p->uLabelNightRank = PopupText(p->gRanking.get(), "uLabelNightRank", {150, 100, 0});
     p->uRankingGrid = PopGo(Build::Grid(p->gRanking.get(), "uRankingGrid", 100, 100, 6)->gameObject());
     Build::At(Build::Button(r, "btn_Exit", "OK", p, &UISubjugateResultPopup::OnClick_Exit, 120, 50, 3), {0, -250, 0});
 }

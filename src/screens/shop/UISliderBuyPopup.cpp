@@ -68,7 +68,7 @@ int64_t GuildCoinsHeld() {
 }
 
 // Labels are only rewritten when their text changes.
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+void SetChangedText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
     if (engine::ui::UILabel* l = label.get(); l && l->text() != text) l->set_text(text);
 }
 
@@ -103,13 +103,13 @@ void UISliderBuyPopup::InitUI(std::function<void(int32_t count)> callback_Ok, st
     p->currencyType = currencyType;
     p->descStr = std::string(desc);
     p->callback_Yes = std::move(callback_Ok);
-    if (!title.empty()) SetText(p->label_Title, std::string(title));
+    if (!title.empty()) SetChangedText(p->label_Title, std::string(title));
     if (engine::ui::UISprite* s = p->spr_CurrencyIcon.get()) s->set_spriteName(icon);
     SliderBtnComponent* slider = p->slider.get();
     engine::Ref<UISliderBuyPopup> self(p);
     switch (buyType) {
         case SliderBuyType::Ticket:
-            SetText(p->label_CurrentTT, CFunc::T(CurrencyHeld(currencyType), true));
+            SetChangedText(p->label_CurrentTT, CFunc::T(CurrencyHeld(currencyType), true));
             p->currentTicketItem = args[0];
             p->curBuyCount = curBuyCount;
             if (slider)
@@ -120,8 +120,8 @@ void UISliderBuyPopup::InitUI(std::function<void(int32_t count)> callback_Ok, st
                     maxCount, -1, false, true);
             break;
         case SliderBuyType::GuildDonationCoin:
-            if (!desc.empty()) SetText(p->label_Desc, std::string(desc));
-            SetText(p->label_CurrentTT, CFunc::T(GuildCoinsHeld(), true));
+            if (!desc.empty()) SetChangedText(p->label_Desc, std::string(desc));
+            SetChangedText(p->label_CurrentTT, CFunc::T(GuildCoinsHeld(), true));
             p->guildDonationCost = args[0];
             p->guildDonaitonMaxDay = args[1];
             p->keyStr = qoLocalization::Get("Txt_Guild_Raid_Coin_Appointment");
@@ -134,7 +134,7 @@ void UISliderBuyPopup::InitUI(std::function<void(int32_t count)> callback_Ok, st
             break;
         case SliderBuyType::EventCurrency:
             p->eventCurrencyValue = args[0];
-            SetText(p->label_CurrentTT, CFunc::T(CurrencyHeld(EUtil::CurrencyType::Gem), true));
+            SetChangedText(p->label_CurrentTT, CFunc::T(CurrencyHeld(EUtil::CurrencyType::Gem), true));
             if (slider)
                 slider->InitSlider(
                     [self] {
@@ -170,14 +170,14 @@ void UISliderBuyPopup::ChangeSlider_Ticket() {
     const SliderBtnComponent* s = slider.get();
     if (!s) return;
     const int32_t count = s->SelectCount();
-    SetText(label_SliderCount, std::to_string(count) + " / " + std::to_string(s->MaxCount()));
+    SetChangedText(label_SliderCount, std::to_string(count) + " / " + std::to_string(s->MaxCount()));
     if (currentTicketItem == -1) return;
     // Purchases curBuyCount + i - 1 for i from the minimum up to the chosen count: with the minimum
     // of 1 that is the window of count purchases from today's next one.
     const int32_t from = s->MinCount() < 1 ? 1 : s->MinCount();
     const ItemListDatabase& items = ItemListDatabase::I();
     const int64_t price = items.TicketBuyTotal(currentTicketItem, curBuyCount + from - 1, count - from + 1);
-    SetText(label_Currency, CFunc::T(price, true));
+    SetChangedText(label_Currency, CFunc::T(price, true));
     if (!descStr.empty()) {
         int32_t perTicket = 0;
         if (currentTicketItem == kWorldRaidChargeTicket) {
@@ -185,7 +185,7 @@ void UISliderBuyPopup::ChangeSlider_Ticket() {
         } else {
             perTicket = items.GetTicketExChangeCount(currentTicketItem);
         }
-        SetText(label_Desc,
+        SetChangedText(label_Desc,
                 qoLocalization::FormatOrText(descStr, price, static_cast<int64_t>(perTicket) * count));
     }
     enableConfirm = CurrencyHeld(currencyType) >= price;
@@ -196,9 +196,9 @@ void UISliderBuyPopup::ChangeSlider_Guild() {
     const SliderBtnComponent* s = slider.get();
     if (!s) return;
     const int32_t count = s->SelectCount();
-    SetText(label_SliderCount, qoLocalization::FormatOrText(keyStr, count, guildDonaitonMaxDay));
+    SetChangedText(label_SliderCount, qoLocalization::FormatOrText(keyStr, count, guildDonaitonMaxDay));
     const int64_t price = static_cast<int64_t>(count) * guildDonationCost;
-    SetText(label_Currency, CFunc::T(price, true));
+    SetChangedText(label_Currency, CFunc::T(price, true));
     // The server decides on the guild's coins: the price only turns red.
     SetPriceColour(label_Currency, GuildCoinsHeld() >= price);
     enableConfirm = true;
@@ -208,10 +208,10 @@ void UISliderBuyPopup::ChangeSlider_EventCurrency() {
     const SliderBtnComponent* s = slider.get();
     if (!s) return;
     const int32_t count = s->SelectCount();
-    SetText(label_SliderCount, std::to_string(count) + " / " + std::to_string(s->MaxCount()));
+    SetChangedText(label_SliderCount, std::to_string(count) + " / " + std::to_string(s->MaxCount()));
     const int64_t price = static_cast<int64_t>(count) * eventCurrencyValue;
-    if (!descStr.empty()) SetText(label_Desc, qoLocalization::FormatOrText(descStr, price, count));
-    SetText(label_Currency, CFunc::T(price, true));
+    if (!descStr.empty()) SetChangedText(label_Desc, qoLocalization::FormatOrText(descStr, price, count));
+    SetChangedText(label_Currency, CFunc::T(price, true));
     enableConfirm = CurrencyHeld(EUtil::CurrencyType::Gem) >= price;
     SetPriceColour(label_Currency, enableConfirm);
 }

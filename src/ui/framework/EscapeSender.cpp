@@ -31,7 +31,7 @@ std::vector<engine::Ref<EscapeSender>>& Senders() {
     return senders;
 }
 
-bool Ask(const std::function<bool()>& hook) {
+bool AskEscapeHook(const std::function<bool()>& hook) {
     return hook ? hook() : false;
 }
 
@@ -141,7 +141,7 @@ void EscapeSender::CheckUpGradeSkill_Direction() {
 }
 
 bool EscapeSender::IsCheckDrag() {
-    return Ask(checks().resetDraggedSlot);
+    return AskEscapeHook(checks().resetDraggedSlot);
 }
 
 void EscapeSender::Update() {
@@ -165,7 +165,7 @@ void EscapeSender::AskQuit() {
 
 void EscapeSender::CutSceneKey() {
     if (PressCommonPopupExit()) return;
-    (void)Ask(neighbours().storyLogExit);
+    (void)AskEscapeHook(neighbours().storyLogExit);
 }
 
 EscapeReceiver* EscapeSender::ChooseReceiver() const {
@@ -198,93 +198,93 @@ void EscapeSender::HandleBackKey() {
             if (const auto& hook = UIFrameworkHooks::Get().firstDirectLocalize) text = hook(key);
             UICommonMassagePopup::SetActive(true, text);
         };
-        if (Ask(n.clausePopupOpen)) {
+        if (AskEscapeHook(n.clausePopupOpen)) {
             remind("Txt_GamePlay_Clause_Agree");
             return;
         }
-        if (Ask(n.languagePopupOpen)) {
+        if (AskEscapeHook(n.languagePopupOpen)) {
             remind("Txt_GamePlay_Language_Choice");
             return;
         }
     }
 
-    if (Ask(n.tutorialGuideExit)) return;
+    if (AskEscapeHook(n.tutorialGuideExit)) return;
 
     if (UIFrameworkHooks::IsSceneLoading()) {
-        if (!Ask(n.isPlayingCutScene)) return;
+        if (!AskEscapeHook(n.isPlayingCutScene)) return;
         if (PressCommonPopupExit()) return;
-        if (Ask(n.cutSceneActive) && Ask(n.storyLogExit)) return;
+        if (AskEscapeHook(n.cutSceneActive) && AskEscapeHook(n.storyLogExit)) return;
     }
 
-    if (Ask(n.slimeTowerOpen)) return;
-    if (CFunc::ScreenState.IsSlotPlay && Ask(n.eventOrSlotMachineOpen)) return;
+    if (AskEscapeHook(n.slimeTowerOpen)) return;
+    if (CFunc::ScreenState.IsSlotPlay && AskEscapeHook(n.eventOrSlotMachineOpen)) return;
 
     if (UIGameEndAskPopup::GetActive()) {
         if (UIGameEndAskPopup* ask = UIGameEndAskPopup::GetInst()) ask->OnClick_Exit();
         return;
     }
 
-    if (Ask(n.pvpMatchingPanel)) return;
+    if (AskEscapeHook(n.pvpMatchingPanel)) return;
 
     if (UINetworkPopup::GetActive()) {
         UINetworkPopup* net = UINetworkPopup::GetInst();
         if (net && net->popupType == EUtil::COMMONPOPUP_TYPE::NOTI) return;
     }
 
-    if (Ask(n.assetPopupButton)) return;
-    if (Ask(n.languageScreenButton)) return;
+    if (AskEscapeHook(n.assetPopupButton)) return;
+    if (AskEscapeHook(n.languageScreenButton)) return;
 
-    if (startLoading && Ask(n.clauseSkip)) return;
+    if (startLoading && AskEscapeHook(n.clauseSkip)) return;
 
     if (title) {
         if (!PressCommonPopupExit()) {
-            if (Ask(n.titleAccountPanel)) return;
+            if (AskEscapeHook(n.titleAccountPanel)) return;
         }
     }
     if (!self) return;
 
     if (UIFrameworkHooks::IsTutorial()) {
-        if (Ask(n.cutSceneActive)) {
+        if (AskEscapeHook(n.cutSceneActive)) {
             CutSceneKey();
             return;
         }
-        if (Ask(n.skipNoticeCancel)) return;
+        if (AskEscapeHook(n.skipNoticeCancel)) return;
         if (PressCommonPopupExit()) return;
-        if (Ask(n.tutorialGuides)) return;
+        if (AskEscapeHook(n.tutorialGuides)) return;
         if (n.tutorialGacha) n.tutorialGacha();
         return;
     }
 
     // Presentations still due keep the key.
     if (CFunc::HandOver.DirectionBoxId != 0) return;
-    if (!CFunc::HandOver.UnitNewIds.empty() && Ask(n.unitUpgradePresentationExists)) return;
-    if (!CFunc::HandOver.SkillNewIds.empty() && Ask(n.skillUpgradePresentationExists)) return;
-    if (Ask(n.unitUpgradePresentationActive)) return;
-    if (Ask(n.inventorySellModeExit)) return;
+    if (!CFunc::HandOver.UnitNewIds.empty() && AskEscapeHook(n.unitUpgradePresentationExists)) return;
+    if (!CFunc::HandOver.SkillNewIds.empty() && AskEscapeHook(n.skillUpgradePresentationExists)) return;
+    if (AskEscapeHook(n.unitUpgradePresentationActive)) return;
+    if (AskEscapeHook(n.inventorySellModeExit)) return;
 
-    if (Ask(n.battleResultExit)) return;
+    if (AskEscapeHook(n.battleResultExit)) return;
 
-    if (Ask(n.isBattleMode)) {
-        if (Ask(n.battleKeepsKey)) return;
-        if (Ask(n.cutSceneActive)) {
+    if (AskEscapeHook(n.isBattleMode)) {
+        if (AskEscapeHook(n.battleKeepsKey)) return;
+        if (AskEscapeHook(n.cutSceneActive)) {
             CutSceneKey();
             return;
         }
-        if (Ask(n.skipNoticeCancel)) return;
+        if (AskEscapeHook(n.skipNoticeCancel)) return;
         PressCommonPopupExit();
         if (n.battlePause) n.battlePause();
         return;
     }
 
-    if (Ask(n.battleLogHide)) return;
-    if (Ask(n.cutSceneActive)) {
-        if (!Ask(n.storyLogExit)) (void)Ask(n.storySkip);
+    if (AskEscapeHook(n.battleLogHide)) return;
+    if (AskEscapeHook(n.cutSceneActive)) {
+        if (!AskEscapeHook(n.storyLogExit)) (void)AskEscapeHook(n.storySkip);
         return;
     }
     if (!self) return;
 
     if (_listReceiver.empty()) {
-        if (Ask(n.tutorialOverlayActive)) return;
+        if (AskEscapeHook(n.tutorialOverlayActive)) return;
         if (title) {
             AskQuit();
             return;
@@ -301,8 +301,8 @@ void EscapeSender::HandleBackKey() {
             return;
         }
         if (InScene(CFunc::LobbySceneName)) {
-            if (Ask(n.lobbyGoodsInfoClose)) return;
-            if (Ask(n.lobbyBottomBarExists)) {
+            if (AskEscapeHook(n.lobbyGoodsInfoClose)) return;
+            if (AskEscapeHook(n.lobbyBottomBarExists)) {
                 AskQuit();
                 return;
             }

@@ -29,7 +29,7 @@ using engine::Ref;
 
 constexpr float kTouchRayLength = 200.0f;
 constexpr int32_t kBlockTouchMask = 0x28200;  // layers 9, 15 and 17
-constexpr int32_t kUILayer = 5;
+constexpr int32_t kSceneUILayer = 5;
 
 // The remembered object, else the active scene object of that name (remembered when found).
 GameObject* Lazy(Ref<GameObject>& slot, std::string_view name) {
@@ -349,11 +349,11 @@ bool SceneUI::GetBlockTouch(engine::Camera* c, engine::Vector3 position, engine:
 }
 
 bool SceneUI::IsUITouch(float x, float y) {
-    engine::Camera* cam = engine::ui::UITools::FindCameraForLayer(kUILayer);
+    engine::Camera* cam = engine::ui::UITools::FindCameraForLayer(kSceneUILayer);
     if (!cam) return false;
     engine::RaycastHit hit;
     return engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(x, y, 0.0f)), hit, kTouchRayLength,
-                                    1 << kUILayer);
+                                    1 << kSceneUILayer);
 }
 
 // ---- Shadows

@@ -40,7 +40,7 @@ engine::Ref<engine::GameObject> UI::UIChild;
 
 namespace {
 
-constexpr int32_t kUILayer = 5;
+constexpr int32_t kRootUILayer = 5;
 constexpr int32_t kFadeLayer = 11;
 
 // The interface fonts are built-in content: a bitmap font of each name.
@@ -61,7 +61,7 @@ void DestroyChildrenOf(engine::GameObject* node) {
 // The root template: cameras, the nodes screens hang under, the fade cover and the back-key sender.
 void BuildUIRoot(engine::GameObject& root) {
     using namespace engine;
-    root.set_layer(kUILayer);
+    root.set_layer(kRootUILayer);
     // First, so that a duplicate root is gone before its other parts wake.
     UI* ui = root.AddComponent<UI>();
     auto* uiRoot = root.AddComponent<ui::UIRoot>();
@@ -72,14 +72,14 @@ void BuildUIRoot(engine::GameObject& root) {
 
     auto camera = [&root](std::string name, float depth) {
         GameObject* go = GameObject::Create(std::move(name), root.transform());
-        go->set_layer(kUILayer);
+        go->set_layer(kRootUILayer);
         auto* cam = go->AddComponent<Camera>();
         cam->orthographic = true;
         cam->orthographicSize = 1.0f;
         cam->nearClipPlane = -10.0f;
         cam->farClipPlane = 10.0f;
         cam->depth = depth;
-        cam->cullingMask = 1 << kUILayer;
+        cam->cullingMask = 1 << kRootUILayer;
         return go;
     };
     GameObject* uiCam = camera("UICamera", 2.0f);
@@ -92,11 +92,11 @@ void BuildUIRoot(engine::GameObject& root) {
     lateCam->AddComponent<ui::UICamera>()->eventReceiverMask = 1 << UI::kLatePopupLayer;
 
     for (const char* node : {"UIChild", "UIBoxDirection", "UITutorialTR"}) {
-        GameObject::Create(node, root.transform())->set_layer(kUILayer);
+        GameObject::Create(node, root.transform())->set_layer(kRootUILayer);
     }
 
     GameObject* fade = GameObject::Create("FadeScreen", root.transform());
-    fade->set_layer(kUILayer);
+    fade->set_layer(kRootUILayer);
     auto* fadePanel = fade->AddComponent<ui::UIPanel>();
     fadePanel->set_depth(9000);
     auto* cover = fade->AddComponent<ui::UISprite>();
@@ -106,7 +106,7 @@ void BuildUIRoot(engine::GameObject& root) {
 
     // The video object: the full-screen player and its skip button, hidden until a video plays.
     GameObject* video = GameObject::Create("VideoObj", root.transform());
-    video->set_layer(kUILayer);
+    video->set_layer(kRootUILayer);
     video->AddComponent<ui::UIPanel>()->set_depth(7000);
     ui::Build::Texture(video, "Texture", 1280, 720);
     // The skip button shows only when the road offers it.
@@ -128,7 +128,7 @@ public:
 };
 
 void BuildTouchEffect(engine::GameObject& root) {
-    root.set_layer(kUILayer);
+    root.set_layer(kRootUILayer);
     root.AddComponent<UITouchEffect>();
 }
 
@@ -394,7 +394,7 @@ void UI::GetFlyStar(engine::Vector3 vStartPos) {
     if (!fx) return;
     fx->transform()->set_localScale(engine::Vector3::one());
     if (const auto& setup = neighbours().flyInSetup)
-        setup(fx, EUtil::GetUIType::UnitSkill, vStartPos, kUILayer);
+        setup(fx, EUtil::GetUIType::UnitSkill, vStartPos, kRootUILayer);
 }
 
 void UI::GetJ(EUtil::GetUIType gType, GameMode eGameMode) {
@@ -430,7 +430,7 @@ void UI::GetJ(EUtil::GetUIType gType, GameMode eGameMode) {
     const Neighbours& n = neighbours();
     const std::optional<engine::Vector3> start =
         n.lobbyRewardPoint ? n.lobbyRewardPoint(RewardIndex) : std::nullopt;
-    if (n.flyInSetup) n.flyInSetup(fx, gType, start.value_or(engine::Vector3::zero()), kUILayer);
+    if (n.flyInSetup) n.flyInSetup(fx, gType, start.value_or(engine::Vector3::zero()), kRootUILayer);
 }
 
 void UI::GetJInven(EUtil::GetUIType gType, int32_t uID, EUtil::UIRewardStartType sType, GameMode eGameMode) {
@@ -456,7 +456,7 @@ void UI::GetJInven(EUtil::GetUIType gType, int32_t uID, EUtil::UIRewardStartType
         n.lobbyUpgradeTarget ? n.lobbyUpgradeTarget(autoBattle) : std::nullopt;
     if (n.objFlyInSetup)
         n.objFlyInSetup(fx, autoBattle ? autoOffset : engine::Vector3::zero(), sType,
-                        target.value_or(engine::Vector3::zero()), kUILayer, false);
+                        target.value_or(engine::Vector3::zero()), kRootUILayer, false);
 }
 
 void UI::GetJEquipInven(int32_t equipID, EUtil::UIRewardStartType sType, GameMode eGameMode) {
@@ -471,7 +471,7 @@ void UI::GetJEquipInven(int32_t equipID, EUtil::UIRewardStartType sType, GameMod
         n.lobbyUpgradeTarget ? n.lobbyUpgradeTarget(autoBattle) : std::nullopt;
     if (n.objFlyInSetup)
         n.objFlyInSetup(fx, engine::Vector3::zero(), sType, target.value_or(engine::Vector3::zero()),
-                        kUILayer, true);
+                        kRootUILayer, true);
 }
 
 // ---- Battle unit tags

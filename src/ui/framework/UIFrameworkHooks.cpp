@@ -15,29 +15,29 @@ void UIFrameworkHooks::ResetForTests() {
 }
 
 namespace {
-bool Ask(const std::function<bool()>& hook) {
+bool AskHook(const std::function<bool()>& hook) {
     return hook ? hook() : false;
 }
 }  // namespace
 
 bool UIFrameworkHooks::ManagersExists() {
-    return Ask(Get().managersExists);
+    return AskHook(Get().managersExists);
 }
 bool UIFrameworkHooks::StageManagerExists() {
-    return Ask(Get().stageManagerExists);
+    return AskHook(Get().stageManagerExists);
 }
 EUtil::SceneType UIFrameworkHooks::CurrentSceneType() {
     const auto& hook = Get().currentSceneType;
     return hook ? hook() : EUtil::SceneType::None;
 }
 bool UIFrameworkHooks::IsSceneLoading() {
-    return Ask(Get().isSceneLoading);
+    return AskHook(Get().isSceneLoading);
 }
 bool UIFrameworkHooks::IsTutorial() {
-    return Ask(Get().isTutorial);
+    return AskHook(Get().isTutorial);
 }
 bool UIFrameworkHooks::IsActTutorial() {
-    return Ask(Get().isActTutorial);
+    return AskHook(Get().isActTutorial);
 }
 
 std::string UIFrameworkHooks::ResolveTemplate(std::string_view category, std::string_view name) {

@@ -20,12 +20,12 @@
 
 namespace {
 
-using Hooks = UICommon::Neighbours;
+using CommonNeighbours = UICommon::Neighbours;
 using ItemInfoPtr = std::shared_ptr<qoDB::ItemInfo>;
 
 // The table lookups below are the real ones; a set hook takes their place (tests).
 std::vector<UICommon::ItemRow> Group(int32_t rewardGroupId) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (n.itemGroup) return n.itemGroup(rewardGroupId);
     std::vector<UICommon::ItemRow> rows;
     if (!ItemDataBase::HasInstance()) return rows;
@@ -35,7 +35,7 @@ std::vector<UICommon::ItemRow> Group(int32_t rewardGroupId) {
 }
 
 std::optional<int32_t> HotTimeActive(EUtil::EventDropBattleType type) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (n.hotTimeActive) return n.hotTimeActive(type);
     const qoTables* t = RPro::LT();
     if (!t || !t->IsHotTimeActive(type)) return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<int32_t> HotTimeActive(EUtil::EventDropBattleType type) {
 }
 
 std::optional<UICommon::HotTimeRow> HotTimeRowOf(int32_t eventId) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (n.hotTimeRow) return n.hotTimeRow(eventId);
     if (!EventDataBase::HasInstance()) return std::nullopt;
     const EventHotTimeData row = EventDataBase::I().GetEventHotTimeData(eventId);
@@ -54,7 +54,7 @@ std::optional<UICommon::HotTimeRow> HotTimeRowOf(int32_t eventId) {
 
 // The reward groups of the collect events of the type the player has completed.
 std::optional<std::vector<int32_t>> CollectEventDropGroups(EUtil::EventDropBattleType type) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (n.collectEventDropRewardID) return n.collectEventDropRewardID(type);
     const qoTables* t = RPro::LT();
     if (!t || !CollectExchangeDataBase::HasInstance()) return std::nullopt;
@@ -108,20 +108,20 @@ ItemInfoPtr InfoOf(const UICommon::ItemRow& row, int32_t rewardGroupId) {
 }  // namespace
 
 engine::GameObject* UICommon::MakeIcon(engine::Transform* parent, ItemInfoPtr info, bool isName) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (!parent || !info) return nullptr;
     return n.makeIcon ? n.makeIcon(parent, std::move(info), isName) : PlainIcon(parent, info, isName);
 }
 
 ItemInfoPtr UICommon::IconInfo(engine::GameObject* icon) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (n.iconInfo) return n.iconInfo(icon);
     const RewardIcon* plain = icon ? icon->GetComponent<RewardIcon>() : nullptr;
     return plain ? plain->info : nullptr;
 }
 
 void UICommon::SetGray(engine::GameObject* icon, bool isScrollView) {
-    const Hooks& n = UICommon::neighbours();
+    const CommonNeighbours& n = UICommon::neighbours();
     if (!icon) return;
     if (n.setGray) {
         n.setGray(icon, isScrollView);
@@ -187,7 +187,7 @@ void UICommon::SetReward(engine::Transform* tr, int32_t rewardGroupId, bool isGe
                          bool isScrollView) {
     if (!tr) return;
     Util::UI::DestoryChildren(tr);
-    const Hooks& n = neighbours();
+    const CommonNeighbours& n = neighbours();
     for (const ItemRow& row : Group(rewardGroupId)) {
         engine::GameObject* icon = MakeIcon(tr, InfoOf(row, rewardGroupId), false);
         if (!icon || !isGetReward) continue;
@@ -200,7 +200,7 @@ void UICommon::SetReward(engine::ui::UISprite* sprIcon, engine::ui::UILabel* amo
     const std::vector<ItemRow> rows = Group(rewardGroupId);
     if (rows.empty()) return;
     const ItemRow& first = rows.front();
-    const Hooks& n = neighbours();
+    const CommonNeighbours& n = neighbours();
     if (sprIcon && n.getItemSprite)
         sprIcon->set_spriteName(n.getItemSprite(first.ItemType, first.ItemID, first.Amount));
     if (amount) amount->set_text(std::to_string(first.Amount));

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Hooks = UIGet2::Neighbours;
+using UIGetNeighbours = UIGet2::Neighbours;
 
 engine::GameObject* LobbyPoint(std::string_view name) {
-    const Hooks& n = UIGet2::neighbours();
+    const UIGetNeighbours& n = UIGet2::neighbours();
     return n.lobbyPoint ? n.lobbyPoint(name) : nullptr;
 }
 
@@ -39,7 +39,7 @@ engine::GameObject* LobbyEnd(EUtil::GetUIType type) {
         case EUtil::GetUIType::Medal:
             return LobbyPoint("MedalPoint");
         default: {
-            const Hooks& n = UIGet2::neighbours();
+            const UIGetNeighbours& n = UIGet2::neighbours();
             return n.topGoldLabel ? n.topGoldLabel() : nullptr;
         }
     }
@@ -89,7 +89,7 @@ engine::Vector3 UIGet2::ConvertStart(const engine::Camera* world, const engine::
 
 void UIGet2::Setup(engine::Vector3 _StartPos, int32_t nLayer) {
     vTarget = _startPos == engine::Vector3::zero() ? _StartPos : _startPos;
-    const Hooks& n = neighbours();
+    const UIGetNeighbours& n = neighbours();
     engine::GameObject* end = nullptr;
     switch (getType) {
         case EUtil::GetUIType::MyStar:
@@ -169,7 +169,7 @@ void UIGet2::LateUpdate() {
 }
 
 void UIGet2::SetEndEffect() {
-    const Hooks& n = neighbours();
+    const UIGetNeighbours& n = neighbours();
     switch (getType) {
         case EUtil::GetUIType::Box:
             Activate(LobbyPoint("BoxPoint"));
@@ -279,7 +279,7 @@ void UIGetObj::SetEndEffect() {
 // ---- UIGet ----------------------------------------------------------------------------------------------
 
 void UIGet::Setup(engine::Vector3 targetPos, engine::Vector3 Pos, float Scale, int32_t nLayer) {
-    const Hooks& n = UIGet2::neighbours();
+    const UIGetNeighbours& n = UIGet2::neighbours();
     if (engine::GameObject* top = n.topBar ? n.topBar() : nullptr) EndPos = top->transform()->position();
     vPos = Pos;
     vTarget = targetPos;
