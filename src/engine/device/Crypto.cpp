@@ -319,3 +319,5 @@ std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> 
 }
 
 }  // namespace engine
+
+#undef TOV_BASE64_SSSE3
