@@ -2080,3 +2080,5 @@ std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() con
     }
     return result;
 }
+
+#undef TOV_JSON_LARGE_PAGES

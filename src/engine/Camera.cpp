@@ -14,7 +14,7 @@ int32_t gHeight = 720;
 float gDpi = 160.0f;
 
 // Cameras in the order they were enabled; Camera::allCameras sorts a copy.
-std::vector<Camera*>& Registry() {
+std::vector<Camera*>& LiveWorldCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -135,14 +135,14 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = Registry();
+    std::vector<Camera*> out = LiveWorldCameras();
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Registry()) {
+    for (Camera* c : LiveWorldCameras()) {
         if (c->isMainCamera) return c;
     }
     return nullptr;
@@ -151,13 +151,13 @@ Camera* Camera::main() {
 void Camera::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = 1;
-    Registry().push_back(this);
+    LiveWorldCameras().push_back(this);
 }
 
 void Camera::OnDisable() {
     if (registryIndex_ < 0) return;
     registryIndex_ = -1;
-    auto& r = Registry();
+    auto& r = LiveWorldCameras();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

@@ -19,13 +19,13 @@ struct GuiState {
     std::vector<GuiCommand> commands;
 };
 
-GuiState& State() {
+GuiState& Gui() {
     static GuiState s;
     return s;
 }
 
 void Record(GuiCommand cmd) {
-    GuiState& s = State();
+    GuiState& s = Gui();
     int32_t frame = Time::frameCount();
     if (frame != s.frame) {
         s.frame = frame;
@@ -38,16 +38,16 @@ void Record(GuiCommand cmd) {
 }  // namespace
 
 int32_t ImmediateGui::depth() {
-    return State().depth;
+    return Gui().depth;
 }
 void ImmediateGui::set_depth(int32_t value) {
-    State().depth = value;
+    Gui().depth = value;
 }
 Color ImmediateGui::color() {
-    return State().color;
+    return Gui().color;
 }
 void ImmediateGui::set_color(Color value) {
-    State().color = value;
+    Gui().color = value;
 }
 
 void ImmediateGui::Label(Rect position, std::string_view text, const GuiStyle& style) {
@@ -110,7 +110,7 @@ int64_t ImmediateGui::AddDrawer(Behaviour* owner, std::function<void()> draw) {
             return;
         }
         if (!b->isActiveAndEnabled()) return;
-        GuiState& s = State();
+        GuiState& s = Gui();
         s.depth = 0;
         s.color = Color::white();
         draw();
@@ -123,15 +123,15 @@ void ImmediateGui::RemoveDrawer(int64_t id) {
 }
 
 std::vector<GuiCommand> ImmediateGui::Commands() {
-    return State().commands;
+    return Gui().commands;
 }
 
 int32_t ImmediateGui::commandFrame() {
-    return State().frame;
+    return Gui().frame;
 }
 
 void ImmediateGui::ResetForTests() {
-    State() = GuiState{};
+    Gui() = GuiState{};
 }
 
 }  // namespace engine

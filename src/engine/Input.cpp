@@ -51,7 +51,7 @@ int64_t ChannelOf(const Event& e) {
     return -1;  // text and scroll add up
 }
 
-struct State {
+struct InputState {
     int32_t frame = -1;     // the frame the state below belongs to
     int32_t seenFrame = 0;  // the highest frame count seen (a lower one means a new world)
     std::deque<Event> queue;
@@ -67,24 +67,24 @@ struct State {
     bool multiTouch = true;
 };
 
-State& S() {
-    static State s;
+InputState& Inputs() {
+    static InputState s;
     return s;
 }
 
 // A fresh world (Runtime::ResetForTests) starts counting frames again: drop old input.
 void SyncWorld() {
-    State& s = S();
+    InputState& s = Inputs();
     int32_t now = Time::frameCount();
     if (now < s.seenFrame) {
         bool multi = s.multiTouch;
-        s = State{};
+        s = InputState{};
         s.multiTouch = multi;
     }
     s.seenFrame = std::max(s.seenFrame, now);
 }
 
-void Apply(State& s, const Event& e) {
+void Apply(InputState& s, const Event& e) {
     if (auto* t = std::get_if<TouchEvent>(&e)) {
         auto it = std::find_if(s.touches.begin(), s.touches.end(),
                                [&](const Touch& x) { return x.fingerId == t->finger; });
@@ -137,9 +137,9 @@ void Apply(State& s, const Event& e) {
 
 // Brings the state to the current frame: per-frame flags cleared, queued events applied
 // (one change per channel; the rest wait for later frames).
-const State& Current() {
+const InputState& Current() {
     SyncWorld();
-    State& s = S();
+    InputState& s = Inputs();
     int32_t now = Time::frameCount();
     // Between frames the last frame's input stays; queued events wait for the next frame.
     if (s.frame == now || !Runtime::inFrame()) return s;
@@ -183,7 +183,7 @@ const State& Current() {
 
 void Queue(Event e) {
     SyncWorld();
-    S().queue.push_back(std::move(e));
+    Inputs().queue.push_back(std::move(e));
 }
 
 bool IsPhone() {
@@ -198,7 +198,7 @@ int32_t Input::touchCount() {
 }
 
 Touch Input::GetTouch(int32_t index) {
-    const State& s = Current();
+    const InputState& s = Current();
     if (index < 0 || static_cast<size_t>(index) >= s.touches.size()) {
         EngineLog::Write(LogType::Error,
                          "Input.GetTouch: index " + std::to_string(index) + " is out of range");
@@ -212,11 +212,11 @@ bool Input::touchSupported() {
 }
 
 bool Input::multiTouchEnabled() {
-    return S().multiTouch;
+    return Inputs().multiTouch;
 }
 
 void Input::set_multiTouchEnabled(bool value) {
-    S().multiTouch = value;
+    Inputs().multiTouch = value;
 }
 
 Vector3 Input::mousePosition() {
@@ -249,7 +249,7 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 bool Input::anyKeyDown() {
-    const State& s = Current();
+    const InputState& s = Current();
     return !s.keysDown.empty() || s.buttonsDown[0] || s.buttonsDown[1] || s.buttonsDown[2];
 }
 
@@ -258,7 +258,7 @@ const std::string& Input::inputString() {
 }
 
 float Input::GetAxis(std::string_view axisName) {
-    const State& s = Current();
+    const InputState& s = Current();
     if (axisName == "Mouse X") return s.mouseDelta.x * 0.1f;
     if (axisName == "Mouse Y") return s.mouseDelta.y * 0.1f;
     if (axisName == "Mouse ScrollWheel") return s.scroll;
@@ -294,8 +294,8 @@ void Input::InjectScroll(float steps) {
 }
 
 void Input::ResetForTests() {
-    S() = State{};
-    S().seenFrame = Time::frameCount();
+    Inputs() = InputState{};
+    Inputs().seenFrame = Time::frameCount();
 }
 
 }  // namespace engine

@@ -5,34 +5,34 @@
 namespace engine {
 
 namespace {
-struct State {
+struct LightingState {
     std::vector<LightmapData> lightmaps;
     std::vector<SphericalHarmonicsL2> probes;
 };
-State& state() {
-    static State s;
+LightingState& Lighting() {
+    static LightingState s;
     return s;
 }
 }  // namespace
 
 const std::vector<LightmapData>& LightmapSettings::lightmaps() {
-    return state().lightmaps;
+    return Lighting().lightmaps;
 }
 
 void LightmapSettings::set_lightmaps(std::vector<LightmapData> value) {
-    state().lightmaps = std::move(value);
+    Lighting().lightmaps = std::move(value);
 }
 
 const std::vector<SphericalHarmonicsL2>& LightmapSettings::bakedProbes() {
-    return state().probes;
+    return Lighting().probes;
 }
 
 void LightmapSettings::set_bakedProbes(std::vector<SphericalHarmonicsL2> value) {
-    state().probes = std::move(value);
+    Lighting().probes = std::move(value);
 }
 
 void LightmapSettings::ResetForTests() {
-    state() = State{};
+    Lighting() = LightingState{};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Enabled colliders; removal swaps the last one into the gap.
-std::vector<Collider*>& Registry() {
+std::vector<Collider*>& LiveColliders() {
     static std::vector<Collider*> colliders;
     return colliders;
 }
@@ -37,14 +37,14 @@ Collider::~Collider() {
 
 void Collider::OnEnable() {
     if (registryIndex_ >= 0) return;
-    auto& r = Registry();
+    auto& r = LiveColliders();
     registryIndex_ = static_cast<int32_t>(r.size());
     r.push_back(this);
 }
 
 void Collider::OnDisable() {
     if (registryIndex_ < 0) return;
-    auto& r = Registry();
+    auto& r = LiveColliders();
     size_t i = static_cast<size_t>(registryIndex_);
     if (i < r.size() && r[i] == this) {
         r[i] = r.back();
@@ -55,7 +55,7 @@ void Collider::OnDisable() {
 }
 
 const std::vector<Collider*>& Collider::enabledColliders() {
-    return Registry();
+    return LiveColliders();
 }
 
 Component* BoxCollider::CloneTo(GameObject& target) const {
@@ -106,7 +106,7 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
     std::vector<RaycastHit> hits;
-    for (Collider* c : Registry()) {
+    for (Collider* c : LiveColliders()) {
         GameObject* go = c->gameObject();
         if (!go || !go->activeInHierarchy() || !OnLayers(go, layerMask)) continue;
         RaycastHit h;
@@ -119,7 +119,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {
     bool found = false;
-    for (Collider* c : Registry()) {
+    for (Collider* c : LiveColliders()) {
         GameObject* go = c->gameObject();
         if (!go || !go->activeInHierarchy() || !OnLayers(go, layerMask)) continue;
         RaycastHit h;

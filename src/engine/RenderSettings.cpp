@@ -13,56 +13,56 @@ struct Settings {
     bool landscapeRight = true;
 };
 
-Settings& S() {
+Settings& TheSettings() {
     static Settings s;
     return s;
 }
 }  // namespace
 
 int32_t RenderSettings::vSyncCount() {
-    return S().vSyncCount;
+    return TheSettings().vSyncCount;
 }
 void RenderSettings::set_vSyncCount(int32_t value) {
-    S().vSyncCount = value < 0 ? 0 : value;
+    TheSettings().vSyncCount = value < 0 ? 0 : value;
 }
 int32_t RenderSettings::sleepTimeout() {
-    return S().sleepTimeout;
+    return TheSettings().sleepTimeout;
 }
 void RenderSettings::set_sleepTimeout(int32_t value) {
-    S().sleepTimeout = value;
+    TheSettings().sleepTimeout = value;
 }
 ScreenOrientation RenderSettings::orientation() {
-    return S().orientation;
+    return TheSettings().orientation;
 }
 void RenderSettings::set_orientation(ScreenOrientation value) {
-    S().orientation = value;
+    TheSettings().orientation = value;
 }
 bool RenderSettings::autorotateToPortrait() {
-    return S().portrait;
+    return TheSettings().portrait;
 }
 void RenderSettings::set_autorotateToPortrait(bool value) {
-    S().portrait = value;
+    TheSettings().portrait = value;
 }
 bool RenderSettings::autorotateToPortraitUpsideDown() {
-    return S().portraitUpsideDown;
+    return TheSettings().portraitUpsideDown;
 }
 void RenderSettings::set_autorotateToPortraitUpsideDown(bool value) {
-    S().portraitUpsideDown = value;
+    TheSettings().portraitUpsideDown = value;
 }
 bool RenderSettings::autorotateToLandscapeLeft() {
-    return S().landscapeLeft;
+    return TheSettings().landscapeLeft;
 }
 void RenderSettings::set_autorotateToLandscapeLeft(bool value) {
-    S().landscapeLeft = value;
+    TheSettings().landscapeLeft = value;
 }
 bool RenderSettings::autorotateToLandscapeRight() {
-    return S().landscapeRight;
+    return TheSettings().landscapeRight;
 }
 void RenderSettings::set_autorotateToLandscapeRight(bool value) {
-    S().landscapeRight = value;
+    TheSettings().landscapeRight = value;
 }
 void RenderSettings::ResetForTests() {
-    S() = Settings{};
+    TheSettings() = Settings{};
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 
-std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
+std::map<std::string, SceneManager::Builder, std::less<>>& SceneBuilders() {
     static std::map<std::string, SceneManager::Builder, std::less<>> registry;
     return registry;
 }
@@ -55,8 +55,8 @@ void CarryOut(detail::LoadRequest& request) {
         if (request.op) request.op->Complete();
         return;
     }
-    auto it = Registry().find(request.name);
-    if (it == Registry().end()) {
+    auto it = SceneBuilders().find(request.name);
+    if (it == SceneBuilders().end()) {
         LogUnknownScene(request.name);
         return;
     }
@@ -223,11 +223,11 @@ void AsyncOperation::Complete() {
 // ---- SceneManager ------------------------------------------------------------------
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-    Registry()[std::move(name)] = std::move(builder);
+    SceneBuilders()[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::HasScene(std::string_view name) {
-    return Registry().find(name) != Registry().end();
+    return SceneBuilders().find(name) != SceneBuilders().end();
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {

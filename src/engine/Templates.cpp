@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
+std::map<std::string, Templates::Builder, std::less<>>& TemplateBuilders() {
     static std::map<std::string, Templates::Builder, std::less<>> registry;
     return registry;
 }
@@ -17,11 +17,11 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 }  // namespace
 
 void Templates::Register(std::string name, Builder builder) {
-    Registry()[std::move(name)] = std::move(builder);
+    TemplateBuilders()[std::move(name)] = std::move(builder);
 }
 
 bool Templates::Has(std::string_view name) {
-    return Registry().find(name) != Registry().end();
+    return TemplateBuilders().find(name) != TemplateBuilders().end();
 }
 
 GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
@@ -42,8 +42,8 @@ GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
 namespace detail {
 
 GameObject* BuildTemplate(std::string_view name, Transform* parent, const std::string* rootName) {
-    auto it = Registry().find(name);
-    if (it == Registry().end()) return nullptr;
+    auto it = TemplateBuilders().find(name);
+    if (it == TemplateBuilders().end()) return nullptr;
     Templates::Builder builder = it->second;  // a copy: the builder may register templates
     size_t slash = name.rfind('/');
     std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);

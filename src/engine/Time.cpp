@@ -11,18 +11,18 @@ namespace {
 float Seconds(int64_t micros) {
     return static_cast<float>(static_cast<double>(micros) / 1e6);
 }
-detail::TimeState& State() {
+detail::TimeState& WorldTime() {
     return detail::world().time;
 }
 }  // namespace
 
 float Time::deltaTime() {
-    const auto& t = State();
+    const auto& t = WorldTime();
     return Seconds(t.inFixed ? t.fixedDelta : t.scaledDelta);
 }
 
 float Time::unscaledDeltaTime() {
-    return Seconds(State().unscaledDelta);
+    return Seconds(WorldTime().unscaledDelta);
 }
 
 float Time::time() {
@@ -30,12 +30,12 @@ float Time::time() {
 }
 
 double Time::timeAsDouble() {
-    const auto& t = State();
+    const auto& t = WorldTime();
     return static_cast<double>(t.inFixed ? t.fixedTime : t.scaledTime) / 1e6;
 }
 
 float Time::unscaledTime() {
-    return Seconds(State().unscaledTime);
+    return Seconds(WorldTime().unscaledTime);
 }
 
 float Time::realtimeSinceStartup() {
@@ -48,11 +48,11 @@ double Time::realtimeSinceStartupAsDouble() {
 }
 
 float Time::fixedTime() {
-    return Seconds(State().fixedTime);
+    return Seconds(WorldTime().fixedTime);
 }
 
 float Time::timeScale() {
-    return State().timeScale;
+    return WorldTime().timeScale;
 }
 
 void Time::set_timeScale(float value) {
@@ -61,15 +61,15 @@ void Time::set_timeScale(float value) {
                                              ". It must be between 0 and 100.");
         return;
     }
-    State().timeScale = value;
+    WorldTime().timeScale = value;
 }
 
 int32_t Time::frameCount() {
-    return State().frameCount;
+    return WorldTime().frameCount;
 }
 
 float Time::fixedDeltaTime() {
-    return Seconds(State().fixedDelta);
+    return Seconds(WorldTime().fixedDelta);
 }
 
 void Time::set_fixedDeltaTime(float value) {
@@ -78,11 +78,11 @@ void Time::set_fixedDeltaTime(float value) {
         EngineLog::Write(LogType::Error, "Time.fixedDeltaTime must be greater than 0");
         return;
     }
-    State().fixedDelta = micros;
+    WorldTime().fixedDelta = micros;
 }
 
 float Time::maximumDeltaTime() {
-    return Seconds(State().maxDelta);
+    return Seconds(WorldTime().maxDelta);
 }
 
 void Time::set_maximumDeltaTime(float value) {
@@ -91,11 +91,11 @@ void Time::set_maximumDeltaTime(float value) {
         EngineLog::Write(LogType::Error, "Time.maximumDeltaTime must be greater than 0");
         return;
     }
-    State().maxDelta = micros;
+    WorldTime().maxDelta = micros;
 }
 
 bool Time::inFixedTimeStep() {
-    return State().inFixed;
+    return WorldTime().inFixed;
 }
 
 }  // namespace engine

@@ -17,14 +17,14 @@ struct Pair {
     bool seen = false;
 };
 
-struct State {
+struct TriggerState {
     std::vector<Pair> pairs;
     float lastFixedTime = -1.0f;
     int32_t lastFrame = -1;
 };
 
-State& S() {
-    static State state;
+TriggerState& Tracked() {
+    static TriggerState state;
     return state;
 }
 
@@ -101,7 +101,7 @@ Component* Rigidbody::CloneTo(GameObject& target) const {
 }
 
 void Rigidbody::FixedUpdate() {
-    State& s = S();
+    TriggerState& s = Tracked();
     const float now = Time::fixedTime();
     const int32_t frame = Time::frameCount();
     if (now == s.lastFixedTime && frame == s.lastFrame) return;
@@ -125,7 +125,7 @@ bool TriggerContacts::Overlap(const Collider& a, const Collider& b) {
 }
 
 void TriggerContacts::Step() {
-    State& s = S();
+    TriggerState& s = Tracked();
     // Forget pairs whose volume went away: no exit for them.
     s.pairs.erase(std::remove_if(s.pairs.begin(), s.pairs.end(), [](const Pair& p) { return !p.a || !p.b; }),
                   s.pairs.end());
@@ -171,7 +171,7 @@ void TriggerContacts::Step() {
 }
 
 void TriggerContacts::Clear() {
-    S() = State{};
+    Tracked() = TriggerState{};
 }
 
 }  // namespace engine

@@ -12,11 +12,11 @@ using JsonPtr = SocketJSONObject::Ptr;
 
 namespace {
 
-int32_t I(auto e) {
+int32_t ActionCode(auto e) {
     return static_cast<int32_t>(e);
 }
 
-JsonPtr IntArray(const auto& values) {
+JsonPtr ActionIntArray(const auto& values) {
     auto array = SocketJSONObject::arr();
     for (auto v : values) array->Add(static_cast<int32_t>(v));
     return array;
@@ -80,7 +80,7 @@ std::shared_ptr<AbStateGroupCommonData> BattleMessageParser::AbStateGroupCommonD
 
 JsonPtr BattleMessageParser::ChangeSkillUpgradeOptionSetToJson(const SkillOptionSet& set) const {
     auto json = SocketJSONObject::obj();
-    json->AddField("uo", I(set.Option));
+    json->AddField("uo", ActionCode(set.Option));
     json->AddField("uv1", set.opValue1);
     json->AddField("uv2", set.opValue2);
     return json;
@@ -116,9 +116,9 @@ std::shared_ptr<AbStateCommonData> BattleMessageParser::AbStateCommonDataToData(
 
 JsonPtr BattleMessageParser::Action_GameEndToJson(const Action_GameEnd& end) const {
     auto json = SocketJSONObject::obj();
-    json->AddField("ge", I(end.GameEndType));
-    json->AddField("gr", I(end.GameResult));
-    json->AddField("wt", I(end.WinTeam));
+    json->AddField("ge", ActionCode(end.GameEndType));
+    json->AddField("gr", ActionCode(end.GameResult));
+    json->AddField("wt", ActionCode(end.WinTeam));
     json->AddField("winUser", end.WinUser);
     json->AddField("me", end.MedalCount);
     return json;
@@ -138,8 +138,8 @@ std::shared_ptr<Action_GameEnd> BattleMessageParser::Action_GameEndToData(
 // ---- writing actions ----
 
 void BattleMessageParser::ActionToJson(const Action& action, SocketJSONObject& json) const {
-    json.AddField("type", I(action.ActionType));
-    json.AddField("timing", I(action.ActionTiming));
+    json.AddField("type", ActionCode(action.ActionType));
+    json.AddField("timing", ActionCode(action.ActionTiming));
     if (action.FinalGameData) json.AddField("fd", ChangeGameDataToJson(*action.FinalGameData));
     if (action.GameEnd) json.AddField("ge", Action_GameEndToJson(*action.GameEnd));
 }
@@ -158,7 +158,7 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
     auto json = SocketJSONObject::obj();
     auto mismatch = [&]() -> JsonPtr {
         base::WriteLog(base::LogLevel::Error, "[BattleMessageParser] action of type " +
-                                                  std::to_string(I(action.ActionType)) +
+                                                  std::to_string(ActionCode(action.ActionType)) +
                                                   " does not have its kind's class; left out");
         return nullptr;
     };
@@ -204,7 +204,7 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
                 auto values = SocketJSONObject::arr();
                 for (const auto& [k, v] : *a->Blocks) {
                     keys->Add(k);
-                    values->Add(I(v));
+                    values->Add(ActionCode(v));
                 }
                 json->AddField("blockkey", keys);
                 json->AddField("blockval", values);
@@ -225,12 +225,12 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
                     a->AttackToMoveBlock->Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
                 for (const auto& [k, v] : *a->AttackToMoveBlock) {
                     keys->Add(k);
-                    values->AddField(std::to_string(k), IntArray(v));
+                    values->AddField(std::to_string(k), ActionIntArray(v));
                 }
                 json->AddField("atmkey", keys);
                 json->AddField("atmVals", values);
             }
-            json->AddField("state", I(a->InputState));
+            json->AddField("state", ActionCode(a->InputState));
             return json;
         }
         case ActionType::Move: {
@@ -255,7 +255,7 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
             ActionToJson(action, *json);
             if (a->Group) json->AddField("group", AbStateGroupCommonDataToJson(*a->Group));
             if (a->SelectTarget) json->AddField("target", TargetInfoToJson(*a->SelectTarget));
-            json->AddField("ut", I(a->UseTeamIndex));
+            json->AddField("ut", ActionCode(a->UseTeamIndex));
             auto keys = SocketJSONObject::arr();
             auto values = a->SkillGroupEffects.Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
             for (const auto& [seq, effects] : a->SkillGroupEffects) {
@@ -283,7 +283,7 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
             if (a->SelectTarget) json->AddField("target", TargetInfoToJson(*a->SelectTarget));
             if (a->TargetPos) json->AddField("pos", TargetInfoToJson(*a->TargetPos));
             json->AddField("sv", a->SkillValue);
-            json->AddField("dt", I(a->DamageType));
+            json->AddField("dt", ActionCode(a->DamageType));
             json->AddField("duration", a->Duration);
             if (a->AbState) json->AddField("ab", AbStateCommonDataToJosn(*a->AbState));
             return json;
@@ -475,7 +475,7 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
             return a;
         }
         default:
-            throw BattleDecodeError("action: no reader for type " + std::to_string(I(type)));
+            throw BattleDecodeError("action: no reader for type " + std::to_string(ActionCode(type)));
     }
 }
 

@@ -11,11 +11,11 @@ using JsonPtr = SocketJSONObject::Ptr;
 
 namespace {
 
-int32_t I(auto e) {
+int32_t DeltaCode(auto e) {
     return static_cast<int32_t>(e);
 }
 
-JsonPtr IntArray(const std::vector<int32_t>& values) {
+JsonPtr DeltaIntArray(const std::vector<int32_t>& values) {
     auto array = SocketJSONObject::arr();
     for (int32_t v : values) array->Add(v);
     return array;
@@ -53,13 +53,13 @@ JsonPtr BattleMessageParser::ChangeAbStateInfoToJson(const ChangeAbStateInfo& re
     json->AddField("val", record.Value);
     json->AddField("duration", record.Duration);
     json->AddField("stTurn", record.ChangeAbStateInfo::StartTurn);
-    json->AddField("cs", I(record.ChangeState));
+    json->AddField("cs", DeltaCode(record.ChangeState));
     json->AddField("activeBuffBlock", record.ActiveBuffBlock);
     json->AddField("as", record.AlreadyStart);
     if (record.IsNewForm()) {
         const auto& n = static_cast<const ChangeNewAbStateInfo&>(record);
         json->AddField("st", n.StartTurn);
-        json->AddField("ust", I(n.UseSkillTeamIndex));
+        json->AddField("ust", DeltaCode(n.UseSkillTeamIndex));
         json->AddField("abId", n.AbstateID);
         json->AddField("grade", n.Grade);
         json->AddField("at", n.ActiveTurn);
@@ -130,7 +130,7 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
     auto json = SocketJSONObject::obj();
     json->AddField("curAp", delta.CurrentActionPoint);
     json->AddField("curTurn", delta.CurrentTurn);
-    json->AddField("curTeam", I(delta.CurrentTeamIndex));
+    json->AddField("curTeam", DeltaCode(delta.CurrentTeamIndex));
     json->AddField("chall", delta.ChangeAll);
     if (delta.Blocks) {
         auto array = SocketJSONObject::arr();
@@ -151,10 +151,10 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
             c->AddField("sid", card.SkillID);
             c->AddField("grade", card.Grade);
             c->AddField("lv", card.Level);
-            c->AddField("teamIndex", I(card.TeamIndex));
+            c->AddField("teamIndex", DeltaCode(card.TeamIndex));
             c->AddField("uoi", card.UserOriginIndex);
             c->AddField("hand", card.HandPos);
-            c->AddField("cs", I(card.ChangeState));
+            c->AddField("cs", DeltaCode(card.ChangeState));
             array->Add(c);
         }
         json->AddField("cl", array);
@@ -172,10 +172,10 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
             u->AddField("sc", unit.SkillCount);
             u->AddField("sa", unit.SkillActive);
             u->AddField("isMon", unit.IsMonster);
-            if (unit.TakenDams) u->AddField("tds", IntArray(*unit.TakenDams));
-            if (unit.TakenDamResults) u->AddField("tdrs", IntArray(*unit.TakenDamResults));
-            if (unit.TakenHeals) u->AddField("ths", IntArray(*unit.TakenHeals));
-            if (unit.TakenHealResults) u->AddField("thrs", IntArray(*unit.TakenHealResults));
+            if (unit.TakenDams) u->AddField("tds", DeltaIntArray(*unit.TakenDams));
+            if (unit.TakenDamResults) u->AddField("tdrs", DeltaIntArray(*unit.TakenDamResults));
+            if (unit.TakenHeals) u->AddField("ths", DeltaIntArray(*unit.TakenHeals));
+            if (unit.TakenHealResults) u->AddField("thrs", DeltaIntArray(*unit.TakenHealResults));
             if (unit.AbStates) u->AddField("ab", AbStateListToJson(*this, *unit.AbStates));
             array->Add(u);
         }
@@ -186,8 +186,8 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
         for (const auto& user : *delta.Users) {
             auto u = SocketJSONObject::obj();
             u->AddField("id", user.UserID);
-            u->AddField("ti", I(user.TeamIndex));
-            if (user.TurnActionPoint) u->AddField("ta", IntArray(*user.TurnActionPoint));
+            u->AddField("ti", DeltaCode(user.TeamIndex));
+            if (user.TurnActionPoint) u->AddField("ta", DeltaIntArray(*user.TurnActionPoint));
             if (user.AbStates) u->AddField("ab", AbStateListToJson(*this, *user.AbStates));
             if (user.UnitAbStates) u->AddField("uab", AbStateListToJson(*this, *user.UnitAbStates));
             array->Add(u);

@@ -31,7 +31,7 @@ const EVP_CIPHER* CipherFor(std::span<const uint8_t> key) {
     std::abort();
 }
 
-void SetError(std::string* error, std::string_view text) {
+void SetCryptoError(std::string* error, std::string_view text) {
     if (error) *error = std::string(text);
 }
 
@@ -105,13 +105,13 @@ bool HasSsse3() {
 // answers the number of bytes written, or nothing with the reason in *error.
 std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, std::string* error) {
     if (text.size() % 4 != 0) {
-        SetError(error, "Base64 length is not a multiple of 4");
+        SetCryptoError(error, "Base64 length is not a multiple of 4");
         return std::nullopt;
     }
     size_t padding = 0;
     while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=') ++padding;
     if (padding > 2) {
-        SetError(error, "Base64 text has more than two padding characters");
+        SetCryptoError(error, "Base64 text has more than two padding characters");
         return std::nullopt;
     }
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -153,7 +153,7 @@ std::optional<size_t> DecodeBase64Groups(std::string_view text, uint8_t* out, st
         if (padding == 1) *o++ = static_cast<uint8_t>(v >> 8);
     }
     if (bad & kNotBase64) {
-        SetError(error, "Base64 text holds a character outside its alphabet");
+        SetCryptoError(error, "Base64 text holds a character outside its alphabet");
         return std::nullopt;
     }
     return static_cast<size_t>(o - out);
@@ -172,7 +172,7 @@ std::optional<Buffer> DecodeBase64(std::string_view text, std::string* error) {
     if (!size) {
         if (std::none_of(text.begin(), text.end(),
                          [](char c) { return IsBase64Blank(static_cast<unsigned char>(c)); })) {
-            SetError(error, failure);
+            SetCryptoError(error, failure);
             return std::nullopt;
         }
         std::string withoutBlanks;
@@ -214,7 +214,7 @@ std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const uint8_t> key, std::sp
                                            std::string* error) {
     const EVP_CIPHER* cipher = CipherFor(key);
     if (cipherText.empty() || cipherText.size() % 16 != 0) {
-        SetError(error, "cipher text length is not a positive multiple of 16");
+        SetCryptoError(error, "cipher text length is not a positive multiple of 16");
         return std::nullopt;
     }
     CipherContext ctx(EVP_CIPHER_CTX_new());
@@ -225,11 +225,11 @@ std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const uint8_t> key, std::sp
         EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
         EVP_DecryptUpdate(ctx.get(), out.data(), &len1, cipherText.data(),
                           static_cast<int>(cipherText.size())) != 1) {
-        SetError(error, "the AES library could not decipher");
+        SetCryptoError(error, "the AES library could not decipher");
         return std::nullopt;
     }
     if (EVP_DecryptFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) {
-        SetError(error, "padding is invalid after decipherment");
+        SetCryptoError(error, "padding is invalid after decipherment");
         return std::nullopt;
     }
     out.resize(static_cast<size_t>(len1 + len2));
@@ -296,7 +296,7 @@ std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> 
     auto buffer = DecodeBase64<std::string>(base64, error);
     if (!buffer) return std::nullopt;
     if (buffer->empty() || buffer->size() % 16 != 0) {
-        SetError(error, "cipher text length is not a positive multiple of 16");
+        SetCryptoError(error, "cipher text length is not a positive multiple of 16");
         return std::nullopt;
     }
     // Deciphered in place: the library writes each block at or before the one it reads.
@@ -307,11 +307,11 @@ std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> 
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(ctx.get(), 1) != 1 ||
         EVP_DecryptUpdate(ctx.get(), data, &len1, data, static_cast<int>(buffer->size())) != 1) {
-        SetError(error, "the AES library could not decipher");
+        SetCryptoError(error, "the AES library could not decipher");
         return std::nullopt;
     }
     if (EVP_DecryptFinal_ex(ctx.get(), data + len1, &len2) != 1) {
-        SetError(error, "padding is invalid after decipherment");
+        SetCryptoError(error, "padding is invalid after decipherment");
         return std::nullopt;
     }
     buffer->resize(static_cast<size_t>(len1 + len2));
@@ -319,3 +319,5 @@ std::optional<std::string> Crypto::AesEcbDecryptBase64(std::span<const uint8_t> 
 }
 
 }  // namespace engine
+
+#undef TOV_BASE64_SSSE3

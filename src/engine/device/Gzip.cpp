@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-void SetError(std::string* error, std::string text) {
+void SetGzipError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
@@ -39,7 +39,7 @@ private:
 std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t maxOutput,
                                       std::string* error) {
     if (gzipData.size() < 2 || gzipData[0] != 0x1f || gzipData[1] != 0x8b) {
-        SetError(error, "not a gzip stream (no gzip header)");
+        SetGzipError(error, "not a gzip stream (no gzip header)");
         return std::nullopt;
     }
     Bytes out;
@@ -48,7 +48,7 @@ std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t 
     while (offset < gzipData.size()) {
         Inflater inflater;
         if (!inflater.Open()) {
-            SetError(error, "zlib could not start inflating");
+            SetGzipError(error, "zlib could not start inflating");
             return std::nullopt;
         }
         z_stream& z = inflater.stream();
@@ -71,16 +71,16 @@ std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t 
             rc = inflate(&z, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END) {
                 if (rc == Z_BUF_ERROR && z.avail_in == 0 && fedUntil >= gzipData.size()) {
-                    SetError(error, "gzip stream is truncated");
+                    SetGzipError(error, "gzip stream is truncated");
                 } else {
-                    SetError(error,
+                    SetGzipError(error,
                              std::string("gzip stream is damaged: ") + (z.msg ? z.msg : "inflate failed"));
                 }
                 return std::nullopt;
             }
             size_t produced = sizeof(chunk) - z.avail_out;
             if (out.size() + produced > maxOutput) {
-                SetError(error, "gzip output exceeds the limit of " + std::to_string(maxOutput) + " bytes");
+                SetGzipError(error, "gzip output exceeds the limit of " + std::to_string(maxOutput) + " bytes");
                 return std::nullopt;
             }
             out.insert(out.end(), chunk, chunk + produced);
@@ -92,7 +92,7 @@ std::optional<Bytes> Gzip::Decompress(std::span<const uint8_t> gzipData, size_t 
                         [](uint8_t b) { return b == 0; }))
             break;
         if (gzipData.size() - offset < 2 || gzipData[offset] != 0x1f || gzipData[offset + 1] != 0x8b) {
-            SetError(error, "data after the gzip stream is not another gzip member");
+            SetGzipError(error, "data after the gzip stream is not another gzip member");
             return std::nullopt;
         }
     }

@@ -10,13 +10,13 @@ namespace engine {
 
 namespace {
 
-struct Registry {
+struct BridgeRegistry {
     std::map<std::string, HostBridge::Factory, std::less<>> classes;
     std::map<std::pair<std::string, std::string>, JavaValue> fields;
 };
 
-Registry& registry() {
-    static Registry r;
+BridgeRegistry& registry() {
+    static BridgeRegistry r;
     return r;
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct PushState {
     bool tokenRegistration = false;
     bool appAvailable = false;
     int32_t status = PushMessaging::kAvailable;
@@ -17,70 +17,70 @@ struct State {
     std::map<int32_t, std::function<void(const std::string&)>> messageHandlers;
 };
 
-State& state() {
-    static State s;
+PushState& Messaging() {
+    static PushState s;
     return s;
 }
 
 }  // namespace
 
 void PushMessaging::SetTokenRegistrationOnInitEnabled(bool enabled) {
-    state().tokenRegistration = enabled;
+    Messaging().tokenRegistration = enabled;
 }
 bool PushMessaging::tokenRegistrationOnInitEnabled() {
-    return state().tokenRegistration;
+    return Messaging().tokenRegistration;
 }
 
 void PushMessaging::CheckAndFixDependenciesAsync(std::function<void(int32_t)> done) {
-    const int32_t status = state().status;
+    const int32_t status = Messaging().status;
     Runtime::PostToMainThread([done = std::move(done), status] {
-        if (status == kAvailable) state().appAvailable = true;
+        if (status == kAvailable) Messaging().appAvailable = true;
         if (done) done(status);
     });
 }
 
 bool PushMessaging::DefaultAppAvailable() {
-    return state().appAvailable;
+    return Messaging().appAvailable;
 }
 
 int32_t PushMessaging::AddTokenReceived(std::function<void(const std::string&)> handler) {
-    int32_t h = state().nextHandle++;
-    state().tokenHandlers[h] = std::move(handler);
+    int32_t h = Messaging().nextHandle++;
+    Messaging().tokenHandlers[h] = std::move(handler);
     return h;
 }
 void PushMessaging::RemoveTokenReceived(int32_t handle) {
-    state().tokenHandlers.erase(handle);
+    Messaging().tokenHandlers.erase(handle);
 }
 int32_t PushMessaging::AddMessageReceived(std::function<void(const std::string&)> handler) {
-    int32_t h = state().nextHandle++;
-    state().messageHandlers[h] = std::move(handler);
+    int32_t h = Messaging().nextHandle++;
+    Messaging().messageHandlers[h] = std::move(handler);
     return h;
 }
 void PushMessaging::RemoveMessageReceived(int32_t handle) {
-    state().messageHandlers.erase(handle);
+    Messaging().messageHandlers.erase(handle);
 }
 
 void PushMessaging::SetDependencyStatus(int32_t status) {
-    state().status = status;
+    Messaging().status = status;
 }
 
 void PushMessaging::DeliverToken(const std::string& token) {
-    auto handlers = state().tokenHandlers;
+    auto handlers = Messaging().tokenHandlers;
     for (auto& [h, f] : handlers)
         if (f) f(token);
 }
 void PushMessaging::DeliverMessage(const std::string& from) {
-    auto handlers = state().messageHandlers;
+    auto handlers = Messaging().messageHandlers;
     for (auto& [h, f] : handlers)
         if (f) f(from);
 }
 
 int32_t PushMessaging::handlerCount() {
-    return static_cast<int32_t>(state().tokenHandlers.size() + state().messageHandlers.size());
+    return static_cast<int32_t>(Messaging().tokenHandlers.size() + Messaging().messageHandlers.size());
 }
 
 void PushMessaging::ResetForTests() {
-    state() = State{};
+    Messaging() = PushState{};
 }
 
 }  // namespace engine

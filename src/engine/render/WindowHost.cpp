@@ -31,7 +31,7 @@ struct Window {
     std::deque<SDL_Event> mouse;
 };
 
-std::unique_ptr<Window>& Current() {
+std::unique_ptr<Window>& OpenWindow() {
     static std::unique_ptr<Window> window;
     return window;
 }
@@ -53,7 +53,7 @@ Vector2 ToScreen(Window& w, int32_t x, int32_t y) {
 }
 
 void Poll() {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     if (!w) return;
     std::optional<Vector2> moved;  // one move a frame: the input layer takes one change a frame
     if (!w->mouse.empty()) {
@@ -126,7 +126,7 @@ void Poll() {
 }
 
 void Present() {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     if (!w) return;
     FollowSize(*w);
     const int32_t width = Screen::width(), height = Screen::height();
@@ -186,12 +186,12 @@ bool WindowHost::Open(const WindowOptions& options, std::string* error) {
     SDL_StartTextInput();
     Runtime::SetInputHook(&Poll);
     w->lateCallback = Runtime::AddFrameCallback(FrameStage::LateUpdate, &Present);
-    Current() = std::move(w);
+    OpenWindow() = std::move(w);
     return true;
 }
 
 void WindowHost::Close() {
-    auto& w = Current();
+    auto& w = OpenWindow();
     if (!w) return;
     Runtime::SetInputHook(nullptr);
     Runtime::RemoveFrameCallback(w->lateCallback);
@@ -205,19 +205,19 @@ void WindowHost::Close() {
 }
 
 bool WindowHost::isOpen() {
-    return Current() != nullptr;
+    return OpenWindow() != nullptr;
 }
 
 int64_t WindowHost::presentedFrames() {
-    return Current() ? Current()->presented : 0;
+    return OpenWindow() ? OpenWindow()->presented : 0;
 }
 
 const Renderer* WindowHost::renderer() {
-    return Current() ? Current()->renderer.get() : nullptr;
+    return OpenWindow() ? OpenWindow()->renderer.get() : nullptr;
 }
 
 WindowHost::Pixel WindowHost::WindowPointOf(Vector2 p) {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     int ww = Screen::width(), wh = Screen::height();
     if (w) SDL_GetWindowSize(w->window, &ww, &wh);
     const float sx = Screen::width() > 0 ? static_cast<float>(ww) / static_cast<float>(Screen::width()) : 1.0f;
@@ -257,14 +257,14 @@ void QueueMotion(Window& w, int32_t x, int32_t y, int32_t dx, int32_t dy) {
 }  // namespace
 
 void WindowHost::PostClick(int32_t x, int32_t y) {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     if (!w) return;
     QueueButton(*w, true, x, y);
     QueueButton(*w, false, x, y);
 }
 
 void WindowHost::PostDrag(Pixel from, Pixel to, int32_t steps) {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     if (!w) return;
     steps = std::max(1, steps);
     QueueButton(*w, true, from.x, from.y);
@@ -280,11 +280,11 @@ void WindowHost::PostDrag(Pixel from, Pixel to, int32_t steps) {
 }
 
 bool WindowHost::mousePending() {
-    return Current() && !Current()->mouse.empty();
+    return OpenWindow() && !OpenWindow()->mouse.empty();
 }
 
 void WindowHost::PostClose() {
-    Window* w = Current().get();
+    Window* w = OpenWindow().get();
     if (!w) return;
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;

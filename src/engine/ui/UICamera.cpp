@@ -15,7 +15,7 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<UICamera*>& Registry() {
+std::vector<UICamera*>& LiveCameras() {
     static std::vector<UICamera*> cams;
     return cams;
 }
@@ -340,7 +340,7 @@ UICamera* UICamera::FindCameraForLayer(int32_t layer) {
 }
 
 std::vector<UICamera*> UICamera::list() {
-    std::vector<UICamera*> out = Registry();
+    std::vector<UICamera*> out = LiveCameras();
     std::stable_sort(out.begin(), out.end(), [](const UICamera* a, const UICamera* b) {
         const Camera* ca = a->cachedCamera();
         const Camera* cb = b->cachedCamera();
@@ -357,13 +357,13 @@ UICamera* UICamera::eventHandler() {
 void UICamera::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = 1;
-    Registry().push_back(this);
+    LiveCameras().push_back(this);
 }
 
 void UICamera::OnDisable() {
     if (registryIndex_ < 0) return;
     registryIndex_ = -1;
-    auto& r = Registry();
+    auto& r = LiveCameras();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

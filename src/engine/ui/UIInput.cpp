@@ -12,7 +12,7 @@ namespace engine::ui {
 namespace {
 
 Ref<UIInput> gSelection;
-Ref<UIInput> gCurrent;
+Ref<UIInput> gCurrentInput;
 
 bool IsSurrogateHigh(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -184,17 +184,17 @@ void UIInput::Insert(std::string_view text) {
 }
 
 void UIInput::Submit() {
-    Ref<UIInput> previous = gCurrent;
-    gCurrent = Ref<UIInput>(this);
+    Ref<UIInput> previous = gCurrentInput;
+    gCurrentInput = Ref<UIInput>(this);
     EventDelegate::Execute(onSubmit, this);
-    gCurrent = previous;
+    gCurrentInput = previous;
 }
 
 void UIInput::Changed() {
-    Ref<UIInput> previous = gCurrent;
-    gCurrent = Ref<UIInput>(this);
+    Ref<UIInput> previous = gCurrentInput;
+    gCurrentInput = Ref<UIInput>(this);
     EventDelegate::Execute(onChange, this);
-    gCurrent = previous;
+    gCurrentInput = previous;
 }
 
 void UIInput::RemoveFocus() {
@@ -206,7 +206,7 @@ UIInput* UIInput::selection() {
 }
 
 UIInput* UIInput::current() {
-    return gCurrent.get();
+    return gCurrentInput.get();
 }
 
 void UIInput::UpdateLabel() {

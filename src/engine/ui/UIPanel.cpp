@@ -12,7 +12,7 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<UIPanel*>& Registry() {
+std::vector<UIPanel*>& LivePanels() {
     static std::vector<UIPanel*> panels;
     return panels;
 }
@@ -121,19 +121,19 @@ UIPanel* UIPanel::Find(const Transform* t) {
 }
 
 const std::vector<UIPanel*>& UIPanel::list() {
-    return Registry();
+    return LivePanels();
 }
 
 void UIPanel::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = 1;
-    Registry().push_back(this);
+    LivePanels().push_back(this);
 }
 
 void UIPanel::OnDisable() {
     if (registryIndex_ < 0) return;
     registryIndex_ = -1;
-    auto& r = Registry();
+    auto& r = LivePanels();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

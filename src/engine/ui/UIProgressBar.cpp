@@ -10,7 +10,7 @@ namespace engine::ui {
 
 namespace {
 
-Ref<UIProgressBar> gCurrent;
+Ref<UIProgressBar> gCurrentBar;
 int32_t gDepth = 0;
 constexpr int32_t kMaxNotifyDepth = 4;
 
@@ -47,16 +47,16 @@ void UIProgressBar::set_value(float v) {
     value_ = v;
     ForceUpdate();
     if (onChange.empty() || gDepth >= kMaxNotifyDepth) return;
-    Ref<UIProgressBar> previous = gCurrent;
-    gCurrent = Ref<UIProgressBar>(this);
+    Ref<UIProgressBar> previous = gCurrentBar;
+    gCurrentBar = Ref<UIProgressBar>(this);
     ++gDepth;
     EventDelegate::Execute(onChange, this);
     --gDepth;
-    gCurrent = previous;
+    gCurrentBar = previous;
 }
 
 UIProgressBar* UIProgressBar::current() {
-    return gCurrent.get();
+    return gCurrentBar.get();
 }
 
 void UIProgressBar::ForceUpdate() {

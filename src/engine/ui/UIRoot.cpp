@@ -11,7 +11,7 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<UIRoot*>& Registry() {
+std::vector<UIRoot*>& LiveRoots() {
     static std::vector<UIRoot*> roots;
     return roots;
 }
@@ -82,13 +82,13 @@ void UIRoot::UpdateScale() {
 }
 
 const std::vector<UIRoot*>& UIRoot::list() {
-    return Registry();
+    return LiveRoots();
 }
 
 void UIRoot::OnEnable() {
     if (registryIndex_ < 0) {
         registryIndex_ = 1;
-        Registry().push_back(this);
+        LiveRoots().push_back(this);
     }
     UpdateScale();
 }
@@ -104,7 +104,7 @@ void UIRoot::Update() {
 void UIRoot::OnDisable() {
     if (registryIndex_ < 0) return;
     registryIndex_ = -1;
-    auto& r = Registry();
+    auto& r = LiveRoots();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

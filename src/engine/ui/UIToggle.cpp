@@ -15,7 +15,7 @@ std::vector<UIToggle*>& Registry() {
     return toggles;
 }
 
-Ref<UIToggle> gCurrent;
+Ref<UIToggle> gCurrentToggle;
 
 }  // namespace
 
@@ -74,15 +74,15 @@ void UIToggle::Set(bool state, bool notify) {
     isActive_ = state;
     if (UIWidget* w = activeSprite.get()) w->set_alpha(state ? 1.0f : 0.0f);
     if (notify && !onChange.empty()) {
-        Ref<UIToggle> previous = gCurrent;
-        gCurrent = self;
+        Ref<UIToggle> previous = gCurrentToggle;
+        gCurrentToggle = self;
         EventDelegate::Execute(onChange, this);
-        gCurrent = previous;
+        gCurrentToggle = previous;
     }
 }
 
 UIToggle* UIToggle::current() {
-    return gCurrent.get();
+    return gCurrentToggle.get();
 }
 
 UIToggle* UIToggle::GetActiveToggle(int32_t group) {

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 namespace {
 
-Ref<UITweener> gCurrent;
+Ref<UITweener> gCurrentTweener;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kEnd = 1e-5f;  // a factor this close to an end counts as the end
 
@@ -109,7 +109,7 @@ void UITweener::AddOnFinished(EventDelegate::Callback callback) {
 }
 
 UITweener* UITweener::current() {
-    return gCurrent.get();
+    return gCurrentTweener.get();
 }
 
 void UITweener::Update() {
@@ -154,10 +154,10 @@ void UITweener::Update() {
     if (!self) return;
     set_enabled(false);
     if (!self || onFinished.empty()) return;
-    Ref<UITweener> previous = gCurrent;
-    gCurrent = self;
+    Ref<UITweener> previous = gCurrentTweener;
+    gCurrentTweener = self;
     EventDelegate::Execute(onFinished, this);
-    gCurrent = previous;
+    gCurrentTweener = previous;
 }
 
 // ---- TweenPosition ------------------------------------------------------------------------------
