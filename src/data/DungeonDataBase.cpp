@@ -17,7 +17,7 @@ using namespace pve_cells;
 
 namespace {
 
-constexpr std::string_view kTable = "BattleDataBase";
+constexpr std::string_view kDungeonTable = "BattleDataBase";
 using Difficulty = EUtil::WeeklyDungeonDifficulty;
 
 using base::rows::Col;
@@ -144,7 +144,7 @@ OutDoorData ReadOutDoor(const Row& r) {
     return kOutDoorColumns.Read<OutDoorData>(r);
 }
 
-const auto kSymbolColumns = base::rows::Columns(
+const auto kSymbolDungeonColumns = base::rows::Columns(
     Col("id", &SymbolDungeonData::ID), Col("aiMonsterId", &SymbolDungeonData::MonsterId),
     Col("rewardGroupId", &SymbolDungeonData::RewardGroupId), Col("floor", &SymbolDungeonData::Floor),
     Col("storySpine", &SymbolDungeonData::StorySpine), Col("towerType", &SymbolDungeonData::TowerType),
@@ -152,8 +152,8 @@ const auto kSymbolColumns = base::rows::Columns(
     Col("openCondition", &SymbolDungeonData::OpenCondition),
     Col("challengeCondition", &SymbolDungeonData::ChallangeCondition));
 
-SymbolDungeonData ReadSymbol(const Row& r) {
-    return kSymbolColumns.Read<SymbolDungeonData>(r);
+SymbolDungeonData ReadSymbolDungeon(const Row& r) {
+    return kSymbolDungeonColumns.Read<SymbolDungeonData>(r);
 }
 
 const auto kChallengeColumns = base::rows::Columns(
@@ -185,20 +185,20 @@ bool CharacterStoryData::IsProgress() const {
 
 void BattleDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    AddSheet<WeeklyDungeonData>(kTable, sheets, jData, "weeklyDungeon", ReadWeekly);
-    AddSheet<StarConditionData>(kTable, sheets, jData, "getStarCondition", ReadStarCondition);
-    AddSheet<WeeklyDungeonStarRewardData>(kTable, sheets, jData, "weeklyDungeonStarReward", ReadStarReward);
-    AddSheet<DailyDungeonData>(kTable, sheets, jData, "dailyDungeon", ReadDaily);
-    AddSheet<DailyDungeonRewardData>(kTable, sheets, jData, "dailyDungeonReward", ReadDailyReward);
-    AddSheet<DailyDungeonRewardGroupData>(kTable, sheets, jData, "dailyDungeonRewardGroup",
+    AddSheet<WeeklyDungeonData>(kDungeonTable, sheets, jData, "weeklyDungeon", ReadWeekly);
+    AddSheet<StarConditionData>(kDungeonTable, sheets, jData, "getStarCondition", ReadStarCondition);
+    AddSheet<WeeklyDungeonStarRewardData>(kDungeonTable, sheets, jData, "weeklyDungeonStarReward", ReadStarReward);
+    AddSheet<DailyDungeonData>(kDungeonTable, sheets, jData, "dailyDungeon", ReadDaily);
+    AddSheet<DailyDungeonRewardData>(kDungeonTable, sheets, jData, "dailyDungeonReward", ReadDailyReward);
+    AddSheet<DailyDungeonRewardGroupData>(kDungeonTable, sheets, jData, "dailyDungeonRewardGroup",
                                           ReadDailyRewardGroup);
-    AddSheet<CharacterStoryData>(kTable, sheets, jData, "characterStory", ReadCharacterStory);
-    AddSheet<CharacterStageData>(kTable, sheets, jData, "characterStage", ReadCharacterStage);
-    AddSheet<TowerDungeonData>(kTable, sheets, jData, "towerDungeon", ReadTower);
-    AddSheet<OutDoorData>(kTable, sheets, jData, "outdoor", ReadOutDoor);
-    AddSheet<SymbolDungeonData>(kTable, sheets, jData, "symbolDungeon", ReadSymbol);
-    AddSheet<ChallengeConditionData>(kTable, sheets, jData, "towerChallengeCondition", ReadChallenge);
-    AddSheet<CurseOfCainData>(kTable, sheets, jData, "curseOfCain", ReadCurse);
+    AddSheet<CharacterStoryData>(kDungeonTable, sheets, jData, "characterStory", ReadCharacterStory);
+    AddSheet<CharacterStageData>(kDungeonTable, sheets, jData, "characterStage", ReadCharacterStage);
+    AddSheet<TowerDungeonData>(kDungeonTable, sheets, jData, "towerDungeon", ReadTower);
+    AddSheet<OutDoorData>(kDungeonTable, sheets, jData, "outdoor", ReadOutDoor);
+    AddSheet<SymbolDungeonData>(kDungeonTable, sheets, jData, "symbolDungeon", ReadSymbolDungeon);
+    AddSheet<ChallengeConditionData>(kDungeonTable, sheets, jData, "towerChallengeCondition", ReadChallenge);
+    AddSheet<CurseOfCainData>(kDungeonTable, sheets, jData, "curseOfCain", ReadCurse);
     ReplaceDataTable(std::move(sheets));
 }
 

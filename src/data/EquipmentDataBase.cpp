@@ -15,7 +15,7 @@ using namespace pve_cells;
 
 namespace {
 
-constexpr std::string_view kTable = "EquipmentDataBase";
+constexpr std::string_view kEquipmentTable = "EquipmentDataBase";
 
 using base::rows::Cell;
 using base::rows::Col;
@@ -150,14 +150,14 @@ qoDB::BattleMode EquipmentData::GetBattleMode() const {
 
 void EquipmentDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    AddSheet<EquipmentData>(kTable, sheets, jData, "equipment", ReadEquipment);
-    AddSheet<EquipmentSetSkillData>(kTable, sheets, jData, "equipmentSetSkillInfo", ReadSetSkill);
-    AddSheet<EquipmentUpgradePriceData>(kTable, sheets, jData, "equipmentUpgradePrice", ReadUpgradePrice);
-    AddSheet<EquipmentOptionGroupData>(kTable, sheets, jData, "optionGroup", ReadOptionGroup);
-    AddSheet<EquipmentElevateData>(kTable, sheets, jData, "equipmentElevate", ReadElevate);
-    AddSheet<EquipmentPowerData>(kTable, sheets, jData, "equipmentPower", ReadPower);
-    AddSheet<EquipmentComposeData>(kTable, sheets, jData, "equipmentCompose", ReadCompose);
-    AddSheet<EquipmentComposeCostData>(kTable, sheets, jData, "equipmentComposeCost", ReadComposeCost);
+    AddSheet<EquipmentData>(kEquipmentTable, sheets, jData, "equipment", ReadEquipment);
+    AddSheet<EquipmentSetSkillData>(kEquipmentTable, sheets, jData, "equipmentSetSkillInfo", ReadSetSkill);
+    AddSheet<EquipmentUpgradePriceData>(kEquipmentTable, sheets, jData, "equipmentUpgradePrice", ReadUpgradePrice);
+    AddSheet<EquipmentOptionGroupData>(kEquipmentTable, sheets, jData, "optionGroup", ReadOptionGroup);
+    AddSheet<EquipmentElevateData>(kEquipmentTable, sheets, jData, "equipmentElevate", ReadElevate);
+    AddSheet<EquipmentPowerData>(kEquipmentTable, sheets, jData, "equipmentPower", ReadPower);
+    AddSheet<EquipmentComposeData>(kEquipmentTable, sheets, jData, "equipmentCompose", ReadCompose);
+    AddSheet<EquipmentComposeCostData>(kEquipmentTable, sheets, jData, "equipmentComposeCost", ReadComposeCost);
     ReplaceDataTable(std::move(sheets));
 }
 

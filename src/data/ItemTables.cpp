@@ -44,15 +44,15 @@ const auto kGlobalPiece =
     rows::Columns(Col("itemType", &GP::itemType), Col("itemId", &GP::itemId),
                   Col("pieceType", &GP::pieceType), Col("rarity", &GP::rarity), Col("nameId", &GP::nameId),
                   Col("descId", &GP::descId), Col("icon", &GP::icon));
-using EC = EventCurrencyShop;
+using ShopRow = EventCurrencyShop;
 const auto kEventCurrency =
-    rows::Columns(Col("seasonId", &EC::seasonId), Col("currencyId", &EC::currencyId),
-                  Col("buyLimit", &EC::buyLimit), Col("buyResetDurationDay", &EC::buyResetDurationDay),
-                  Col("costId", &EC::costId), Col("costValue", &EC::costValue));
-using EX = ExtraItemData;
-const auto kExtra = rows::Columns(Col("id", &EX::Id), Col("nameKey", &EX::nameKey),
-                                  Col("descKey", &EX::descKey), Col("spriteName", &EX::spriteName),
-                                  Col("textureName", &EX::textureName), Col("rarity", &EX::rarity));
+    rows::Columns(Col("seasonId", &ShopRow::seasonId), Col("currencyId", &ShopRow::currencyId),
+                  Col("buyLimit", &ShopRow::buyLimit), Col("buyResetDurationDay", &ShopRow::buyResetDurationDay),
+                  Col("costId", &ShopRow::costId), Col("costValue", &ShopRow::costValue));
+using ExtraRow = ExtraItemData;
+const auto kExtra = rows::Columns(Col("id", &ExtraRow::Id), Col("nameKey", &ExtraRow::nameKey),
+                                  Col("descKey", &ExtraRow::descKey), Col("spriteName", &ExtraRow::spriteName),
+                                  Col("textureName", &ExtraRow::textureName), Col("rarity", &ExtraRow::rarity));
 const auto kAchieve = rows::Columns(
     Col("id", &AchieveData::id), Col("type", &AchieveData::type), Col("itemId", &AchieveData::itemId),
     Col("achieveIcon", &AchieveData::achieveIcon), Col("achieveItemText", &AchieveData::achieveItemText));

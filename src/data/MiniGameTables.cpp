@@ -26,10 +26,10 @@ const auto kCost = rows::Columns(Col("seasonId", &TC::seasonId), Col("costType",
 const auto kSlimeSeason =
     rows::Columns(Col("seasonId", &SlimeTowerSeason::seasonId), Col("ticketId", &SlimeTowerSeason::ticketId),
                   Col("groupId", &SlimeTowerSeason::groupId));
-using SM = SlimeTowerMission;
+using SlimeMissionRow = SlimeTowerMission;
 const auto kSlimeMission =
-    rows::Columns(Col("groupId", &SM::groupId), Col("seq", &SM::seq), Col("count", &SM::count),
-                  Col("rewardGroupId", &SM::rewardGroupId), Col("titleId", &SM::titleId));
+    rows::Columns(Col("groupId", &SlimeMissionRow::groupId), Col("seq", &SlimeMissionRow::seq), Col("count", &SlimeMissionRow::count),
+                  Col("rewardGroupId", &SlimeMissionRow::rewardGroupId), Col("titleId", &SlimeMissionRow::titleId));
 using SG = SlimeTowerGame;
 const auto kSlimeGame =
     rows::Columns(Col("slimeId", &SG::slimeId), Col("slimeType", &SG::slimeType),
@@ -45,9 +45,9 @@ using RR = RouletteRewardData;
 const auto kRouletteReward =
     rows::Columns(Col("id", &RR::id), Col("seq", &RR::seq), Col("isJackpotEffect", &RR::isJackpotEffect),
                   Col("reward", &RR::reward), Col("rate", &RR::rate));
-using RP = RoulettePushRewardData;
-const auto kPushReward = rows::Columns(Col("id", &RP::id), Col("seq", &RP::seq), Col("count", &RP::count),
-                                       Col("reward", &RP::reward));
+using PushRewardRow = RoulettePushRewardData;
+const auto kPushReward = rows::Columns(Col("id", &PushRewardRow::id), Col("seq", &PushRewardRow::seq), Col("count", &PushRewardRow::count),
+                                       Col("reward", &PushRewardRow::reward));
 
 void LogSlimeMiss(const char* lookup, int32_t id) {
     Debug::Log(ColorString::RedString(std::string("[") + lookup + "] group null, id : " + std::to_string(id)),
@@ -105,14 +105,14 @@ std::optional<SlimeTowerSeason> SlimeDataBase::GetSlimeTowerSeason(int32_t sId) 
     return row;
 }
 std::vector<SlimeTowerMission> SlimeDataBase::GetSlimeTowerMissions(int32_t gId) const {
-    return AllRows<SM>(*this, [&](const SM& r) { return r.groupId == gId; });
+    return AllRows<SlimeMissionRow>(*this, [&](const SlimeMissionRow& r) { return r.groupId == gId; });
 }
 int32_t SlimeDataBase::GetSlimeTowerMissionsLastStep() const {
-    auto list = GetDataList<SM>();
+    auto list = GetDataList<SlimeMissionRow>();
     return list->empty() ? -1 : list->back().seq;
 }
 std::optional<SlimeTowerMission> SlimeDataBase::GetSlimeTowerMission(int32_t step) const {
-    return FirstRow<SM>(*this, [&](const SM& r) { return r.seq == step; });
+    return FirstRow<SlimeMissionRow>(*this, [&](const SlimeMissionRow& r) { return r.seq == step; });
 }
 std::optional<SlimeTowerGame> SlimeDataBase::GetSlimeTowerGame(int32_t sId) const {
     auto row = FirstRow<SG>(*this, [&](const SG& r) { return r.slimeId == sId; });
@@ -139,11 +139,11 @@ std::vector<RouletteRewardData> RouletteDataBase::GetRouletteRewardDatas(int32_t
     return AllRows<RR>(*this, [&](const RR& r) { return r.id == seasonId; });
 }
 std::vector<RoulettePushRewardData> RouletteDataBase::GetRoulettePushRewardDatas(int32_t seasonId) const {
-    return AllRows<RP>(*this, [&](const RP& r) { return r.id == seasonId; });
+    return AllRows<PushRewardRow>(*this, [&](const PushRewardRow& r) { return r.id == seasonId; });
 }
 std::optional<RoulettePushRewardData> RouletteDataBase::GetRoulettePushRewardData(int32_t seasonId,
                                                                                   int32_t seq) const {
-    return FirstRow<RP>(*this, [&](const RP& r) { return r.id == seasonId && r.seq == seq; });
+    return FirstRow<PushRewardRow>(*this, [&](const PushRewardRow& r) { return r.id == seasonId && r.seq == seq; });
 }
 void RouletteDataBase::Register() {
     RegisterFile<RouletteDataBase>("roulette");

@@ -20,7 +20,7 @@ using BattleCommon::AiUtil::AIValueSet;
 
 namespace {
 
-constexpr std::string_view kTable = "MonsterDataBase";
+constexpr std::string_view kMonsterTable = "MonsterDataBase";
 
 template <base::NamedEnum E>
 E EnumOf(std::string_view text, std::string_view column) {
@@ -422,18 +422,18 @@ MonsterEquipmentSetData::GetEquipmentItemsFromBattleMode(qoDB::BattleMode mode) 
 
 void MonsterDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    AddSheet<AIMonsterStatData>(kTable, sheets, jData, "Monster", ReadMonsterStat);
-    AddSheet<AIMonsterSkillSet>(kTable, sheets, jData, "Monster_SkillSet", ReadSkillSet);
-    AddSheet<AIMonsterData>(kTable, sheets, jData, "AI_Monster", ReadLineUp);
+    AddSheet<AIMonsterStatData>(kMonsterTable, sheets, jData, "Monster", ReadMonsterStat);
+    AddSheet<AIMonsterSkillSet>(kMonsterTable, sheets, jData, "Monster_SkillSet", ReadSkillSet);
+    AddSheet<AIMonsterData>(kMonsterTable, sheets, jData, "AI_Monster", ReadLineUp);
     AddAiSets(sheets, jData);
-    AddSheet<AiRangeRateData>(kTable, sheets, jData, "AiRange", ReadRange);
-    AddSheet<AiPVPRangeData>(kTable, sheets, jData, "PVPAiRange", ReadPvpRange);
+    AddSheet<AiRangeRateData>(kMonsterTable, sheets, jData, "AiRange", ReadRange);
+    AddSheet<AiPVPRangeData>(kMonsterTable, sheets, jData, "PVPAiRange", ReadPvpRange);
     monster_sheets::AddStageRuleSheets(sheets, jData);
-    AddSheet<AiPVERangeData>(kTable, sheets, jData, "PVEAiRange", ReadPveRange);
-    AddSheet<AiFormationData>(kTable, sheets, jData, "PVEAiFormation", ReadFormation);
+    AddSheet<AiPVERangeData>(kMonsterTable, sheets, jData, "PVEAiRange", ReadPveRange);
+    AddSheet<AiFormationData>(kMonsterTable, sheets, jData, "PVEAiFormation", ReadFormation);
     monster_sheets::AddWinConditionGroupSheet(sheets, jData);
-    AddSheet<MonsterEquipmentSetData>(kTable, sheets, jData, "MonsterEquipmentSet", ReadEquipmentSet);
-    AddSheet<AutoBattleMonsterData>(kTable, sheets, jData, "autoBattleMonster", ReadAutoBattleMonster);
+    AddSheet<MonsterEquipmentSetData>(kMonsterTable, sheets, jData, "MonsterEquipmentSet", ReadEquipmentSet);
+    AddSheet<AutoBattleMonsterData>(kMonsterTable, sheets, jData, "autoBattleMonster", ReadAutoBattleMonster);
     ReplaceDataTable(std::move(sheets));
 }
 

@@ -34,24 +34,19 @@ inline double Double(const Row& row, std::string_view column) {
     if (!v) throw TableLoadError("column " + std::string(column) + ": '" + text + "' is no number");
     return *v;
 }
-inline std::string Str(const Row& row, std::string_view column) {
-    return table_cells::Str(row, column);
-}
+// The same rules as table_cells' (one function, so a source that uses both finds one).
+using table_cells::Str;
 // flag (not 0).
 inline bool FlagNot0(const Row& row, std::string_view column) {
     return Int(row, column) != 0;
 }
 // flag (1).
-inline bool Flag1(const Row& row, std::string_view column) {
-    return Int(row, column) == 1;
-}
+using table_cells::Flag1;
 template <class E>
 E EnumInt(const Row& row, std::string_view column) {
     return static_cast<E>(Int(row, column));
 }
-inline int32_t OptInt(const Row& row, std::string_view column, int32_t fallback = 0) {
-    return row.HasField(column) ? Int(row, column) : fallback;
-}
+using table_cells::OptInt;
 // The string value when the row has the column; none when it has not.
 inline std::optional<std::string> OptStr(const Row& row, std::string_view column) {
     if (!row.HasField(column)) return std::nullopt;

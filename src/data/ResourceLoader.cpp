@@ -20,7 +20,7 @@ Sources& Src() {
     return sources;
 }
 
-bool Contains(std::string_view text, std::string_view part) {
+bool BundleHas(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
@@ -40,42 +40,42 @@ std::optional<Route> RouteOf(std::string_view bundle, std::string_view nameView)
     auto png = [&] { return name + ".png"; };
     auto prefab = [&] { return name + ".prefab"; };
     auto json = [&] { return name + ".json"; };
-    auto charKey = [&] { return Contains(name, "Png") ? png() : prefab(); };
-    if (Contains(bundle, "action")) return Route{prefab(), &R::GetActionR};
-    if (Contains(bundle, "bgstage")) return Route{prefab(), &R::GetBgStageR};
-    if (Contains(bundle, "character")) return Route{charKey(), &R::GetCharacterR};
-    if (Contains(bundle, "charsp")) return Route{charKey(), &R::GetCharSpR};
-    if (Contains(bundle, "mob")) return Route{prefab(), &R::GetMobR};
-    if (Contains(bundle, "gameprefab")) return Route{prefab(), &R::GetGamePrefabR};
-    if (Contains(bundle, "icon")) return Route{png(), &R::GetIconR};
-    if (Contains(bundle, "image")) return Route{png(), &R::GetImageR};
-    if (Contains(bundle, "langcommon")) return Route{json(), &R::GetLangCommonR};
-    if (Contains(bundle, "langtitle")) return Route{json(), &R::GetLangTitleR};
-    if (Contains(bundle, "langstory")) return Route{json(), &R::GetLangStoryR};
-    if (Contains(bundle, "material")) return Route{name + ".mat", &R::GetMaterialR};
-    if (Contains(bundle, "sound")) return Route{name + ".ogg", &R::GetSoundR, F::Sound};
-    if (Contains(bundle, "txt")) return Route{json(), &R::GetTextR};
+    auto charKey = [&] { return BundleHas(name, "Png") ? png() : prefab(); };
+    if (BundleHas(bundle, "action")) return Route{prefab(), &R::GetActionR};
+    if (BundleHas(bundle, "bgstage")) return Route{prefab(), &R::GetBgStageR};
+    if (BundleHas(bundle, "character")) return Route{charKey(), &R::GetCharacterR};
+    if (BundleHas(bundle, "charsp")) return Route{charKey(), &R::GetCharSpR};
+    if (BundleHas(bundle, "mob")) return Route{prefab(), &R::GetMobR};
+    if (BundleHas(bundle, "gameprefab")) return Route{prefab(), &R::GetGamePrefabR};
+    if (BundleHas(bundle, "icon")) return Route{png(), &R::GetIconR};
+    if (BundleHas(bundle, "image")) return Route{png(), &R::GetImageR};
+    if (BundleHas(bundle, "langcommon")) return Route{json(), &R::GetLangCommonR};
+    if (BundleHas(bundle, "langtitle")) return Route{json(), &R::GetLangTitleR};
+    if (BundleHas(bundle, "langstory")) return Route{json(), &R::GetLangStoryR};
+    if (BundleHas(bundle, "material")) return Route{name + ".mat", &R::GetMaterialR};
+    if (BundleHas(bundle, "sound")) return Route{name + ".ogg", &R::GetSoundR, F::Sound};
+    if (BundleHas(bundle, "txt")) return Route{json(), &R::GetTextR};
     if (bundle == "texture") return Route{png(), &R::GetTextureR};
-    if (Contains(bundle, "lobby")) return Route{prefab(), &R::GetLobbyR};
-    if (Contains(bundle, "ui")) return Route{prefab(), &R::GetUIR};
-    if (Contains(bundle, "storyprefab")) return Route{prefab(), &R::GetStoryPrefabR};
-    if (Contains(bundle, "monster")) return Route{json(), &R::GetMonsterR};
-    if (Contains(bundle, "tip")) return Route{json(), &R::GetTipR};
-    if (Contains(bundle, "localinfo")) return Route{json(), &R::GetLocalInfoR};
-    if (Contains(bundle, "voicejp")) return Route{name + "_jp.ogg", &R::GetVoiceJpR, F::VoiceJp};
-    if (Contains(bundle, "voicekr")) return Route{name + "_kr.ogg", &R::GetVoiceKrR, F::VoiceKr};
-    if (Contains(bundle, "movies")) return Route{name + ".mp4", &R::GetMovieR, F::Movie};
-    if (Contains(bundle, "config")) return Route{json(), &R::GetConfigR};
-    if (Contains(bundle, "event")) return Route{png(), &R::GetEventR};
-    if (Contains(bundle, "battle")) return Route{prefab(), &R::GetBattleR};
-    if (Contains(bundle, "login")) return Route{prefab(), &R::GetLoginR};
-    if (Contains(bundle, "listitem")) return Route{prefab(), &R::GetListItemR};
-    if (Contains(bundle, "popup")) return Route{prefab(), &R::GetPopupR};
-    if (Contains(bundle, "direction")) return Route{prefab(), &R::GetDirectionR};
-    if (Contains(bundle, "chapter")) return Route{png(), &R::GetChapterR};
-    if (Contains(bundle, "mission")) return Route{png(), &R::GetMissionR};
-    if (Contains(bundle, "emote")) return Route{Contains(name, "Icon_") ? png() : prefab(), &R::GetEmoticonR};
-    if (Contains(bundle, "banner")) return Route{png(), &R::GetBannerR};
+    if (BundleHas(bundle, "lobby")) return Route{prefab(), &R::GetLobbyR};
+    if (BundleHas(bundle, "ui")) return Route{prefab(), &R::GetUIR};
+    if (BundleHas(bundle, "storyprefab")) return Route{prefab(), &R::GetStoryPrefabR};
+    if (BundleHas(bundle, "monster")) return Route{json(), &R::GetMonsterR};
+    if (BundleHas(bundle, "tip")) return Route{json(), &R::GetTipR};
+    if (BundleHas(bundle, "localinfo")) return Route{json(), &R::GetLocalInfoR};
+    if (BundleHas(bundle, "voicejp")) return Route{name + "_jp.ogg", &R::GetVoiceJpR, F::VoiceJp};
+    if (BundleHas(bundle, "voicekr")) return Route{name + "_kr.ogg", &R::GetVoiceKrR, F::VoiceKr};
+    if (BundleHas(bundle, "movies")) return Route{name + ".mp4", &R::GetMovieR, F::Movie};
+    if (BundleHas(bundle, "config")) return Route{json(), &R::GetConfigR};
+    if (BundleHas(bundle, "event")) return Route{png(), &R::GetEventR};
+    if (BundleHas(bundle, "battle")) return Route{prefab(), &R::GetBattleR};
+    if (BundleHas(bundle, "login")) return Route{prefab(), &R::GetLoginR};
+    if (BundleHas(bundle, "listitem")) return Route{prefab(), &R::GetListItemR};
+    if (BundleHas(bundle, "popup")) return Route{prefab(), &R::GetPopupR};
+    if (BundleHas(bundle, "direction")) return Route{prefab(), &R::GetDirectionR};
+    if (BundleHas(bundle, "chapter")) return Route{png(), &R::GetChapterR};
+    if (BundleHas(bundle, "mission")) return Route{png(), &R::GetMissionR};
+    if (BundleHas(bundle, "emote")) return Route{BundleHas(name, "Icon_") ? png() : prefab(), &R::GetEmoticonR};
+    if (BundleHas(bundle, "banner")) return Route{png(), &R::GetBannerR};
     return std::nullopt;
 }
 
@@ -120,7 +120,7 @@ std::optional<Route> RouteOf(std::string_view bundle, std::string_view name, std
         {"mission", &R::GetMissionR},
     };
     for (const auto& [test, lookup] : tests) {
-        if (test == "texture" ? bundle != test : !Contains(bundle, test)) continue;
+        if (test == "texture" ? bundle != test : !BundleHas(bundle, test)) continue;
         if (test == "sound") return Route{key, lookup, F::Sound};
         if (test == "voicejp") return Route{key + "_jp", lookup, F::VoiceJp};
         if (test == "voicekr") return Route{key + "_kr", lookup, F::VoiceKr};
@@ -194,9 +194,9 @@ void ResourceLoader::ResetForTests() {
 GameAssetPtr ResourceLoader::Load(std::string_view bundle, std::string_view name) {
     if (ReadDataManager::isFirstTutorial) {
         std::string builtInName(name);
-        if (Contains(bundle, "voicejp")) {
+        if (BundleHas(bundle, "voicejp")) {
             builtInName += "_jp";
-        } else if (Contains(bundle, "voicekr")) {
+        } else if (BundleHas(bundle, "voicekr")) {
             builtInName += "_kr";
         }
         GameAssetPtr asset = LoadBuiltIn("Tutorial/" + builtInName);

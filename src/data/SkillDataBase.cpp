@@ -101,7 +101,7 @@ SkillOptionSet ReadOption(const SocketJSONObject& r) {
     return set;
 }
 
-const auto kGroupColumns = base::rows::Columns(
+const auto kAbStateGroupColumns = base::rows::Columns(
     Col("groupId", &SkillAbStateGroupData::GroupID), Col("seq", &SkillAbStateGroupData::Seq),
     Col("range", &SkillAbStateGroupData::Range),
     Col("attackDirection", &SkillAbStateGroupData::AttackDirection),
@@ -127,8 +127,8 @@ const auto kGroupColumns = base::rows::Columns(
     Opt("rangeRT_z", &SkillAbStateGroupData::RangeRT_Z),
     Opt("colliderRT", &SkillAbStateGroupData::ColliderType));
 
-SkillAbStateGroupData ReadGroup(const SocketJSONObject& r) {
-    SkillAbStateGroupData d = kGroupColumns.Read<SkillAbStateGroupData>(r);
+SkillAbStateGroupData ReadAbStateGroup(const SocketJSONObject& r) {
+    SkillAbStateGroupData d = kAbStateGroupColumns.Read<SkillAbStateGroupData>(r);
     d.LevelUpConditionSet = ReadCondition(r);
     d.LevelUpOptionSet = ReadOption(r);
     return d;
@@ -146,11 +146,11 @@ SkillUpgradeData ReadUpgrade(const SocketJSONObject& r) {
     return kUpgradeColumns.Read<SkillUpgradeData>(r);
 }
 
-const auto kRangeColumns =
+const auto kSkillRangeColumns =
     base::rows::Columns(Col("skillRangeId", &SkillRangeData::ID), Col("range", &SkillRangeData::Range));
 
-SkillRangeData ReadRange(const SocketJSONObject& r) {
-    return kRangeColumns.Read<SkillRangeData>(r);
+SkillRangeData ReadSkillRange(const SocketJSONObject& r) {
+    return kSkillRangeColumns.Read<SkillRangeData>(r);
 }
 
 const auto kToolTipColumns =
@@ -251,9 +251,9 @@ void SkillDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     AddSheet<SkillData>(sheets, jData, "skill", ReadSkill);
     AddSheet<SkillStatData>(sheets, jData, "skillStat", ReadStat);
     AddSheet<SkillAbStateData>(sheets, jData, "skillAbState", ReadAbState);
-    AddSheet<SkillAbStateGroupData>(sheets, jData, "skillAbStateGroup", ReadGroup);
+    AddSheet<SkillAbStateGroupData>(sheets, jData, "skillAbStateGroup", ReadAbStateGroup);
     AddSheet<SkillUpgradeData>(sheets, jData, "skillUpgrade", ReadUpgrade);
-    AddSheet<SkillRangeData>(sheets, jData, "skillRange", ReadRange);
+    AddSheet<SkillRangeData>(sheets, jData, "skillRange", ReadSkillRange);
     AddSheet<SkillToolTipData>(sheets, jData, "skillToolTip", ReadToolTip);
     AddSheet<SkillElevateData>(sheets, jData, "skillElevate", ReadElevate);
     AddSheet<SkillPowerData>(sheets, jData, "skillPower", ReadPower);

@@ -9,7 +9,7 @@ using namespace pve_cells;
 
 namespace {
 
-constexpr std::string_view kTable = "StageDataBase";
+constexpr std::string_view kStageTable = "StageDataBase";
 
 using base::rows::Col;
 
@@ -46,9 +46,9 @@ AISkillGroupData ReadSkillGroup(const Row& r) {
 
 void StageDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    AddSheet<AIUnitData>(kTable, sheets, jData, "aIUnitList", ReadUnit);
-    AddSheet<AISkillSetData>(kTable, sheets, jData, "aISkillSetList", ReadSkillSet);
-    AddSheet<AISkillGroupData>(kTable, sheets, jData, "aISkillGroupList", ReadSkillGroup);
+    AddSheet<AIUnitData>(kStageTable, sheets, jData, "aIUnitList", ReadUnit);
+    AddSheet<AISkillSetData>(kStageTable, sheets, jData, "aISkillSetList", ReadSkillSet);
+    AddSheet<AISkillGroupData>(kStageTable, sheets, jData, "aISkillGroupList", ReadSkillGroup);
     ReplaceDataTable(std::move(sheets));
 }
 

@@ -13,7 +13,7 @@ using namespace pve_cells;
 
 namespace {
 
-constexpr std::string_view kTable = "StoryDataBase";
+constexpr std::string_view kStoryTable = "StoryDataBase";
 
 // "name|flag": the name when the text has two or more parts.
 void ReadStoryBg(const Row& r, std::optional<std::string>& name, bool* show) {
@@ -133,16 +133,16 @@ void StoryDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
         SortById(*list);
         sheets.Add<std::shared_ptr<StoryPvEData>>(std::move(list));
     }
-    AddSheet<std::shared_ptr<StoryPveReduceLevelData>>(kTable, sheets, jData, "reduceLevel", ReadReduce);
-    AddSheet<InCreaseLevelData>(kTable, sheets, jData, "increaseLevel", ReadIncrease);
+    AddSheet<std::shared_ptr<StoryPveReduceLevelData>>(kStoryTable, sheets, jData, "reduceLevel", ReadReduce);
+    AddSheet<InCreaseLevelData>(kStoryTable, sheets, jData, "increaseLevel", ReadIncrease);
     if (auto hard =
             table_cells::ReadSheet<std::shared_ptr<StoryPvEHardData>>(jData, "storyPveHard", ReadHard)) {
         SortById(**hard);
         sheets.Add<std::shared_ptr<StoryPvEHardData>>(std::move(*hard));
     }
-    AddSheet<std::shared_ptr<StoryPvEHardStarReward>>(kTable, sheets, jData, "hardStarReward",
+    AddSheet<std::shared_ptr<StoryPvEHardStarReward>>(kStoryTable, sheets, jData, "hardStarReward",
                                                       ReadStarReward);
-    AddSheet<std::shared_ptr<StoryPvEHardOpen>>(kTable, sheets, jData, "storyPveHardOpen", ReadHardOpen);
+    AddSheet<std::shared_ptr<StoryPvEHardOpen>>(kStoryTable, sheets, jData, "storyPveHardOpen", ReadHardOpen);
     ReplaceDataTable(std::move(sheets));
 }
 

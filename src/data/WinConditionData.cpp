@@ -9,7 +9,7 @@ using namespace pve_cells;
 
 namespace {
 
-constexpr std::string_view kTable = "MonsterDataBase";
+constexpr std::string_view kWinConditionTable = "MonsterDataBase";
 
 template <base::NamedEnum E>
 E EnumText(std::string_view text, std::string_view column) {
@@ -124,14 +124,14 @@ AiGimmickSkillData ReadGimmickSkill(const Row& r) {
 namespace monster_sheets {
 
 void AddStageRuleSheets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
-    AddSheet<AiExpandRuleData>(kTable, sheets, doc, "WinCondition", ReadExpandRule);
-    AddSheet<StageGimmickData>(kTable, sheets, doc, "AI_Gimmick", ReadGimmick);
-    AddSheet<AiGimmickConversationData>(kTable, sheets, doc, "Gimmick_Conversation", ReadConversation);
-    AddSheet<AiGimmickSkillData>(kTable, sheets, doc, "Gimmick_Skill", ReadGimmickSkill);
+    AddSheet<AiExpandRuleData>(kWinConditionTable, sheets, doc, "WinCondition", ReadExpandRule);
+    AddSheet<StageGimmickData>(kWinConditionTable, sheets, doc, "AI_Gimmick", ReadGimmick);
+    AddSheet<AiGimmickConversationData>(kWinConditionTable, sheets, doc, "Gimmick_Conversation", ReadConversation);
+    AddSheet<AiGimmickSkillData>(kWinConditionTable, sheets, doc, "Gimmick_Skill", ReadGimmickSkill);
 }
 
 void AddWinConditionGroupSheet(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc) {
-    AddSheet<AiWinConditionGroup>(kTable, sheets, doc, "WinConditionGroup", ReadWinConditionGroup);
+    AddSheet<AiWinConditionGroup>(kWinConditionTable, sheets, doc, "WinConditionGroup", ReadWinConditionGroup);
 }
 
 }  // namespace monster_sheets

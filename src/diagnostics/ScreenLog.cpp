@@ -16,7 +16,7 @@
 
 namespace {
 
-engine::Ref<ScreenLog>& Live() {
+engine::Ref<ScreenLog>& LiveScreenLog() {
     static engine::Ref<ScreenLog> live;
     return live;
 }
@@ -28,11 +28,11 @@ ScreenLog::~ScreenLog() {
 }
 
 ScreenLog* ScreenLog::Instance() {
-    return Live().get();
+    return LiveScreenLog().get();
 }
 
 void ScreenLog::Awake() {
-    if (!Live()) Live() = this;
+    if (!LiveScreenLog()) LiveScreenLog() = this;
 }
 
 void ScreenLog::OnEnable() {
@@ -57,7 +57,7 @@ void ScreenLog::OnDisable() {
 
 void ScreenLog::OnDestroy() {
     life_.Cancel();
-    if (Live().get() == this) Live().reset();
+    if (LiveScreenLog().get() == this) LiveScreenLog().reset();
 }
 
 void ScreenLog::OnEngineLog(const engine::LogMessage& message) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::unique_ptr<Shell>& Slot() {
+std::unique_ptr<Shell>& ShellSlot() {
     static std::unique_ptr<Shell> shell;
     return shell;
 }
@@ -37,13 +37,13 @@ bool CultureLess(const std::string& a, const std::string& b) {
 }  // namespace
 
 Shell& Shell::Instance() {
-    std::unique_ptr<Shell>& shell = Slot();
+    std::unique_ptr<Shell>& shell = ShellSlot();
     if (!shell) shell.reset(new Shell());
     return *shell;
 }
 
 void Shell::ResetForTests() {
-    Slot().reset(new Shell());
+    ShellSlot().reset(new Shell());
 }
 
 Shell::Shell() {

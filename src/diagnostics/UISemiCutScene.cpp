@@ -19,7 +19,7 @@
 
 namespace {
 
-engine::Ref<UISemiCutScene>& Current() {
+engine::Ref<UISemiCutScene>& CurrentCutScene() {
     static engine::Ref<UISemiCutScene> current;
     return current;
 }
@@ -64,7 +64,7 @@ UISemiCutScene::Hooks& UISemiCutScene::hooks() {
 }
 
 UISemiCutScene* UISemiCutScene::Inst() {
-    if (UISemiCutScene* s = Current().get()) return s;
+    if (UISemiCutScene* s = CurrentCutScene().get()) return s;
     engine::GameObject* go = ResourceLoader::LoadInst("battle", "UISemiCutScene");
     if (!go) {
         Debug::LogError("UISemiCutScene: no template \"UISemiCutScene\" in \"battle\"");
@@ -77,7 +77,7 @@ UISemiCutScene* UISemiCutScene::Inst() {
 }
 
 bool UISemiCutScene::GetActive() {
-    UISemiCutScene* s = Current().get();
+    UISemiCutScene* s = CurrentCutScene().get();
     return s && s->gameObject()->activeInHierarchy();
 }
 
@@ -86,11 +86,11 @@ void UISemiCutScene::SetActive(bool show) {
 }
 
 void UISemiCutScene::Awake() {
-    Current() = this;
+    CurrentCutScene() = this;
 }
 
 void UISemiCutScene::OnEnable() {
-    Current() = this;
+    CurrentCutScene() = this;
 }
 
 void UISemiCutScene::OnDisable() {}

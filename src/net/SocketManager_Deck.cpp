@@ -38,7 +38,7 @@ FormationReplyHooks& FormationReplyHooks::Get() {
 
 namespace {
 
-using Hooks = FormationReplyHooks;
+using FormationHooks = FormationReplyHooks;
 
 void FormationLog(std::string_view line) {
     Debug::Log(line, DLogType::Log);
@@ -48,12 +48,12 @@ void FormationLog(std::string_view line) {
 constexpr int32_t kWaitTeamSave = 460;
 
 bool FormationOpen() {
-    const auto& h = Hooks::Get().formationOpen;
+    const auto& h = FormationHooks::Get().formationOpen;
     return h && h();
 }
 
 void OpenFormation() {
-    const auto& h = Hooks::Get().openFormation;
+    const auto& h = FormationHooks::Get().openFormation;
     if (h) {
         h();
     } else {
@@ -95,7 +95,7 @@ void LogNoScreen(EUtil::SaveDeckAfterAction action) {
 }
 
 void Saved(EUtil::SaveDeckAfterAction action, const std::shared_ptr<qoDB::UserDeckSlot>& deck) {
-    if (const auto& h = Hooks::Get().deckSaved) {
+    if (const auto& h = FormationHooks::Get().deckSaved) {
         h(action, deck);
     } else if (action != EUtil::SaveDeckAfterAction::None) {
         LogNoScreen(action);
@@ -103,7 +103,7 @@ void Saved(EUtil::SaveDeckAfterAction action, const std::shared_ptr<qoDB::UserDe
 }
 
 void Refused(EUtil::SaveDeckAfterAction action) {
-    if (const auto& h = Hooks::Get().deckSaveRefused) h(action);
+    if (const auto& h = FormationHooks::Get().deckSaveRefused) h(action);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void SocketManager::RecvDeckList(const SocketIOEvent& e) {
 
     switch (SendDeckList_AfterAction) {
         case EUtil::LoadDeckAfterAction::SlotModeBehavior:
-            if (const auto& h = Hooks::Get().slotDeckAfterAction) h(mode, SendDeckList_Slot);
+            if (const auto& h = FormationHooks::Get().slotDeckAfterAction) h(mode, SendDeckList_Slot);
             return;
         case EUtil::LoadDeckAfterAction::LoadSymbol: {
             const auto& info = t->RecentFormationInfo;
@@ -198,7 +198,7 @@ void SocketManager::RecvDeckList(const SocketIOEvent& e) {
                 Debug::LogError("RecvDeckList: the dungeon's deck is not among the received decks");
                 return;
             }
-            if (const auto& h = Hooks::Get().symbolSave) h(deck, symbol);
+            if (const auto& h = FormationHooks::Get().symbolSave) h(deck, symbol);
             return;
         }
         case EUtil::LoadDeckAfterAction::UIFormation: {
@@ -245,25 +245,25 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     if (*res != 0) {
         ReConnectErrorCheck(e.data);
         Refused(action);
-        if (FormationOpen()) Call(Hooks::Get().formationSaveError);
+        if (FormationOpen()) Call(FormationHooks::Get().formationSaveError);
         return;
     }
     std::shared_ptr<qoDB::UserDeckSlot> deck;
     try {
-        deck = qoDB::UserDeckSlot::GetUserDeckSlot(Field(Data(e), "deck"));
+        deck = qoDB::UserDeckSlot::GetUserDeckSlot(SocketRequestsDetail::Field(Data(e), "deck"));
         if (!deck) throw qoDB::RecordParseError("no \"deck\"");
     } catch (const std::exception& ex) {
         // The cache keeps the server's last deck; an open formation goes back to it too.
         BadReply(*this, ex);
         Refused(action);
-        if (FormationOpen()) Call(Hooks::Get().formationSaveError);
+        if (FormationOpen()) Call(FormationHooks::Get().formationSaveError);
         return;
     }
     qoTables* t = State(*this);
     if (!t) return;
     t->AddSlot(deck);
 
-    auto& h = Hooks::Get();
+    auto& h = FormationHooks::Get();
     switch (action) {
         case EUtil::SaveDeckAfterAction::UIFormationOn:
             if (t->RecentFormationInfo) {

@@ -35,8 +35,8 @@ using K = Kind;
 const Request kMakeRoom{"customArena:create", "SendRelationMakeRoom !!!!!", {{"lock", K::Bool}}};
 const Request kJoinRoom{"customArena:join", "SendRelationJoinRoom !!!!!", {}};
 const Request kExit{"customArena:exit", "SendRelationCancelRoom !!!!!", {}};
-const Request kSearch{"customArena:search", "SendRealtionRefreshMember !!!!!", {}};
-const Request kInvite{"customArena:invite", "SendRelationInvite !!!!!", {{"target", K::Long}}, false};
+const Request kRoomSearch{"customArena:search", "SendRealtionRefreshMember !!!!!", {}};
+const Request kRoomInvite{"customArena:invite", "SendRelationInvite !!!!!", {{"target", K::Long}}, false};
 const Request kEnter{
     "customArena:enter", "SendRelationEnter !!!!!", {{"target", K::Long}, {"ticketId", K::Text}}, false};
 const Request kInviteAccept{"customArena:inviteAccept",
@@ -120,7 +120,7 @@ void RecvRelationCancelRoom(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvRelationRefreshMember(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSearch, [&](const JsonPtr& data) {
+    Reply(m, e, kRoomSearch, [&](const JsonPtr& data) {
         std::vector<std::shared_ptr<qoDB::CustomArenaPlayerData>> list;
         for (const auto& p : List(data, "list"))
             list.push_back(std::make_shared<qoDB::CustomArenaPlayerData>(p));
@@ -136,7 +136,7 @@ void RecvRelationRefreshMember(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvRelationInvite(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInvite, [](const JsonPtr&) {});
+    Reply(m, e, kRoomInvite, [](const JsonPtr&) {});
 }
 void RecvRelationEnter(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kEnter, [](const JsonPtr&) {});
@@ -244,11 +244,11 @@ void SendRelationJoinRoom(SocketManager& m) {
 
 void SendRealationRefreshMember(SocketManager& m, bool isFirst) {
     Context(m).RelationRefresh_First = isFirst;
-    Send(m, kSearch);
+    Send(m, kRoomSearch);
 }
 
 void SendRelationInvite(SocketManager& m, int64_t userId) {
-    Send(m, kInvite, {userId});
+    Send(m, kRoomInvite, {userId});
 }
 
 void SendRelationEnter(SocketManager& m, int64_t userId, const std::string& ticketId) {

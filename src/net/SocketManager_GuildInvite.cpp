@@ -13,10 +13,10 @@ using namespace ContentRequests;
 
 namespace {
 
-const Request kInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
+const Request kGuildInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
 
 void RecvGuildInvite(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInvite, [](const JsonPtr& data) {
+    Reply(m, e, kGuildInvite, [](const JsonPtr& data) {
         Long(data, "inviteUserId");  // read, as the server sends it; nothing keeps it
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup"))
             BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InviteAfter");
@@ -34,7 +34,7 @@ TOV_SOCKET_EVENT_FN("guild:invite", RecvGuildInvite);
 namespace GuildInviteRequests {
 
 void SendGuildInvite(SocketManager& m, int64_t inviteUserId) {
-    Send(m, kInvite, {inviteUserId});
+    Send(m, kGuildInvite, {inviteUserId});
 }
 
 }  // namespace GuildInviteRequests

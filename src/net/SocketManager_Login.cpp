@@ -45,7 +45,7 @@ using qoDB::RecordParseError;
 
 // The notice of a login that cannot go on: its only button tears the socket down and returns to
 // the title screen, where the login can start again.
-constexpr std::string_view kTitleNoticeKey = "Err_Popup_Auto_TitleMove_Notice";
+constexpr std::string_view kLoginTitleNoticeKey = "Err_Popup_Auto_TitleMove_Notice";
 
 // What the reply carries beyond the snapshot record, read before anything is applied.
 struct LoginExtras {
@@ -55,7 +55,7 @@ struct LoginExtras {
     std::shared_ptr<qoDB::UserLastStageInfo> lastStage;
 };
 
-JsonPtr Field(const JsonPtr& o, std::string_view key) {
+JsonPtr MemberOf(const JsonPtr& o, std::string_view key) {
     return o ? o->GetField(key) : nullptr;
 }
 
@@ -124,15 +124,15 @@ LoginExtras ReadExtras(const JsonPtr& data) {
     if (JsonPtr quest = data->GetField("quest"); !qoDB::IsAbsent(quest))
         x.quest = std::make_shared<qoDB::UserQuestMission>(*quest);
     JsonPtr user = data->GetField("user");
-    if (JsonPtr albums = Field(user, "userAlbums")) {
+    if (JsonPtr albums = MemberOf(user, "userAlbums")) {
         for (const auto& e : albums->list())
             if (!qoDB::IsAbsent(e)) x.albums.push_back(std::make_shared<qoDB::AlbumHistoryInfo>(e));
     }
-    if (JsonPtr kingdom = Field(user, "userKingdomRewards")) {
+    if (JsonPtr kingdom = MemberOf(user, "userKingdomRewards")) {
         qoTables scratch;
         scratch.SetKingdomRewards(kingdom);
     }
-    if (JsonPtr last = Field(user, "userLastStage"); !qoDB::IsAbsent(last))
+    if (JsonPtr last = MemberOf(user, "userLastStage"); !qoDB::IsAbsent(last))
         x.lastStage = qoDB::UserLastStageInfo::Read(*last);
     return x;
 }
@@ -145,11 +145,11 @@ void ApplyExtras(qoTables& t, const JsonPtr& data, const LoginExtras& x) {
     t.ClearAlbumHistory();
     for (const auto& album : x.albums) t.AddAlbumHistoryData(album, false);
     JsonPtr user = data->GetField("user");
-    if (JsonPtr kingdom = Field(user, "userKingdomRewards")) t.SetKingdomRewards(kingdom);
+    if (JsonPtr kingdom = MemberOf(user, "userKingdomRewards")) t.SetKingdomRewards(kingdom);
     if (x.lastStage && t.Userinfo) t.Userinfo->LastStageInfo = x.lastStage;
 }
 
-void ApplyTableDeltas(const qoDB::LoginSnapshot::ActiveTargets& targets) {
+void ApplyLoginTableDeltas(const qoDB::LoginSnapshot::ActiveTargets& targets) {
     if (!Managers::IsInstance()) return;
     ReadDataManager* data = Managers::I()->ReadDataMgr();
     if (!data) return;
@@ -246,7 +246,7 @@ void SocketManager::RecvLoginCommon(const SocketIOEvent& e, bool relogin) {
         Debug::LogError("RecvLoginCommon: the login reply is unreadable (" + reason + "); back to the title");
         SocketHooks::LoadingPopup(false);
         isLogin = false;
-        SocketHooks::EnterPopup(true, qoLocalization::Get(kTitleNoticeKey));
+        SocketHooks::EnterPopup(true, qoLocalization::Get(kLoginTitleNoticeKey));
     };
     if (!res) {
         fail("no result code");
@@ -265,7 +265,7 @@ void SocketManager::RecvLoginCommon(const SocketIOEvent& e, bool relogin) {
     try {
         if (qoDB::IsAbsent(data) || !data->IsObject()) throw RecordParseError("no data object");
         // Deltas first: the records read below look up the updated table rows.
-        if (auto targets = qoDB::LoginSnapshot::ReadActiveTargets(data)) ApplyTableDeltas(*targets);
+        if (auto targets = qoDB::LoginSnapshot::ReadActiveTargets(data)) ApplyLoginTableDeltas(*targets);
         snapshot = qoDB::LoginSnapshot::Read(data, relogin);
         extras = ReadExtras(data);
     } catch (const std::exception& ex) {

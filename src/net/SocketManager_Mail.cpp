@@ -178,7 +178,7 @@ void SocketManager::RecvGetMail(const SocketIOEvent& e) {
     std::optional<Hooks::Rewards> rewards;
     try {
         if (const JsonPtr data = Data(e))
-            rewards = qoDB::InGameReward::GetInGameRewards(Field(data, "items"));
+            rewards = qoDB::InGameReward::GetInGameRewards(SocketRequestsDetail::Field(data, "items"));
     } catch (const std::exception& ex) {
         return BadReply(*this, ex);
     }
@@ -255,7 +255,7 @@ void SocketManager::RecvMailGetAd(const SocketIOEvent& e) {
     try {
         const JsonPtr data = Data(e);
         ads = ReadAds(data);
-        if (JsonPtr r = Field(data, "rewards")) rewards = qoDB::InGameReward::GetInGameRewards(r);
+        if (JsonPtr r = SocketRequestsDetail::Field(data, "rewards")) rewards = qoDB::InGameReward::GetInGameRewards(r);
     } catch (const std::exception& ex) {
         return BadReply(*this, ex);
     }
@@ -279,7 +279,7 @@ void SocketManager::NotifyMail(const SocketIOEvent& e) {
     if (!Succeeded(*this, e)) return;
     // Only read: the mail red dot comes from the alert push.
     try {
-        qoDB::Mail::GetMail(Field(Data(e), "mail"));
+        qoDB::Mail::GetMail(SocketRequestsDetail::Field(Data(e), "mail"));
     } catch (const std::exception& ex) {
         Debug::LogError(HandlerName(*this, e) + ": unreadable mail record: " + ex.what());
     }

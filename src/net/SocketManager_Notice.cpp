@@ -69,7 +69,7 @@ void SocketManager::RecvNotice(const SocketIOEvent& e) {
     if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
     // Field() also drops a JSON null; the server's "null" text means no notice too.
-    const JsonPtr list = Field(Data(e), "notice");
+    const JsonPtr list = SocketRequestsDetail::Field(Data(e), "notice");
     if (!list || list->Print() == "null" || (list->IsString() && list->str() == "null")) return;
     std::vector<std::shared_ptr<qoDB::Notice>> notices;
     try {
@@ -89,7 +89,7 @@ void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
     LogReply(*this, e);
     if (!Succeeded(*this, e)) return;
     SocketHooks::LoadingPopup(false);
-    const JsonPtr package = Field(Data(e), "package");
+    const JsonPtr package = SocketRequestsDetail::Field(Data(e), "package");
     if (!package) return;
     std::shared_ptr<qoDB::ConditionPopupInfo> info;
     try {

@@ -20,11 +20,11 @@ namespace {
 
 using K = Kind;
 
-const Request kInfo{"oru:info", "SendOruInfo !!!!!", {}};
-const Request kRanking{"oru:ranking", "SendOruRanking !!!!!", {{"page", K::Int}}};
-const Request kSearch{"oru:search", "SendOruSearch !!!!!", {{"search", K::Text}}};
+const Request kOruInfo{"oru:info", "SendOruInfo !!!!!", {}};
+const Request kOruRanking{"oru:ranking", "SendOruRanking !!!!!", {{"page", K::Int}}};
+const Request kOruSearch{"oru:search", "SendOruSearch !!!!!", {{"search", K::Text}}};
 const Request kCreate{"oru:create", "SendOruCreate !!!!!", {{"payCode", K::Text}}};
-const Request kCancel{"oru:cancel", "SendOruCancel !!!!!", {}};
+const Request kOruCancel{"oru:cancel", "SendOruCancel !!!!!", {}};
 
 // A registration: "myOru" present and not null.
 std::shared_ptr<qoDB::WithOruUserData> Registration(const JsonPtr& data) {
@@ -44,7 +44,7 @@ JsonPtr Users(const JsonPtr& data) {
 }
 
 void RecvOruInfo(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInfo, [&](const JsonPtr& data) {
+    Reply(m, e, kOruInfo, [&](const JsonPtr& data) {
         auto& mine = Context(m).SendOruInfo_MyOru;
         mine = nullptr;
         mine = Registration(data);
@@ -53,7 +53,7 @@ void RecvOruInfo(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvOruRanking(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kRanking, [&](const JsonPtr& data) {
+    Reply(m, e, kOruRanking, [&](const JsonPtr& data) {
         JsonPtr users = Users(data);
         if (BattleContentHooks::IsOpen("UIORUPopup")) {
             BattleContentHooks::Screen("UIORUPopup.RecvRefesh", users);
@@ -67,7 +67,7 @@ void RecvOruRanking(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvOruSearch(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSearch, [](const JsonPtr& data) {
+    Reply(m, e, kOruSearch, [](const JsonPtr& data) {
         JsonPtr users = Users(data);
         // A search never opens the popup.
         if (BattleContentHooks::IsOpen("UIORUPopup"))
@@ -83,7 +83,7 @@ void RecvOruCreate(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvOruCancel(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kCancel, [](const JsonPtr&) {
+    Reply(m, e, kOruCancel, [](const JsonPtr&) {
         if (BattleContentHooks::IsOpen("UIORUPopup")) BattleContentHooks::Screen("UIORUPopup.RecvOruCancel");
     });
 }
@@ -99,19 +99,19 @@ TOV_SOCKET_EVENT_FN("oru:search", RecvOruSearch);
 namespace BattleContent {
 
 void SendOruInfo(SocketManager& m) {
-    Send(m, kInfo);
+    Send(m, kOruInfo);
 }
 void SendOruRanking(SocketManager& m, int32_t page) {
-    Send(m, kRanking, {int64_t{page}});
+    Send(m, kOruRanking, {int64_t{page}});
 }
 void SendOruSearch(SocketManager& m, const std::string& search) {
-    Send(m, kSearch, {search});
+    Send(m, kOruSearch, {search});
 }
 void SendOruCreate(SocketManager& m, const std::string& payCode) {
     Send(m, kCreate, {payCode});
 }
 void SendOruCancel(SocketManager& m) {
-    Send(m, kCancel);
+    Send(m, kOruCancel);
 }
 
 }  // namespace BattleContent

@@ -28,10 +28,10 @@ namespace {
 
 using K = Kind;
 
-const Request kInfo{"worldRaid:info", "SendWorldRaidInfo !!!!!", {}};
-const Request kRanking{"worldRaid:ranking", "SendRanking !!!!!", {{"day", K::Int}, {"page", K::Int}}};
-const Request kReward{"worldRaid:reward", "SendWorldRaidReward !!!!!", {}};
-const Request kStart{"worldRaid:start", "SendWorldRaidStart !!!!!", {}};
+const Request kRaidInfo{"worldRaid:info", "SendWorldRaidInfo !!!!!", {}};
+const Request kRaidRanking{"worldRaid:ranking", "SendRanking !!!!!", {{"day", K::Int}, {"page", K::Int}}};
+const Request kRaidReward{"worldRaid:reward", "SendWorldRaidReward !!!!!", {}};
+const Request kRaidStart{"worldRaid:start", "SendWorldRaidStart !!!!!", {}};
 // No battle-end handler: a world raid result lost by a disconnect is not fetched again.
 const Request kEnd{"worldRaid:end",
                    "SendWorldRaidEnd !!!!!",
@@ -41,7 +41,7 @@ const Request kEnd{"worldRaid:end",
                    true};
 
 void RecvWorldRaidInfo(SocketManager& m, const SocketIOEvent& e) {
-    const bool ok = Reply(m, e, kInfo, [&](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kRaidInfo, [&](const JsonPtr& data) {
         if (!data) throw qoDB::RecordParseError("the reply has no data");
         auto info = std::make_shared<qoDB::WorldRaidInfo>(data);
         qoTables* t = SocketRequestsDetail::State(m);
@@ -57,7 +57,7 @@ void RecvWorldRaidInfo(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWorldRaidRanking(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kRanking, [&](const JsonPtr& data) {
+    Reply(m, e, kRaidRanking, [&](const JsonPtr& data) {
         const auto& ctx = Context(m);
         auto arg = SocketJSONObject::obj();
         arg->AddField("day", ctx.nRankDay);
@@ -71,7 +71,7 @@ void RecvWorldRaidRanking(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWorldRaidReward(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kReward, [&](const JsonPtr& data) {
+    Reply(m, e, kRaidReward, [&](const JsonPtr& data) {
         const int32_t participated = Int(data, "participated");
         const int32_t kill = Int(data, "kill");
         Req(data, "rewards");
@@ -96,7 +96,7 @@ void RecvWorldRaidReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWorldRaidStart(SocketManager& m, const SocketIOEvent& e) {
-    const bool ok = Reply(m, e, kStart, [](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kRaidStart, [](const JsonPtr& data) {
         if (!BattleContentHooks::IsOpen("UIFormation")) return;
         qoDB::WorldRaidSeason raid(*Req(data, "raid"));
         Int(data, "battleKey");
@@ -168,22 +168,22 @@ TOV_SOCKET_EVENT_FN("worldRaid:killNfy", RecvWorldRaidKillNotify);
 namespace BattleContent {
 
 void SendWorldRaidInfo(SocketManager& m) {
-    Send(m, kInfo);
+    Send(m, kRaidInfo);
 }
 
 void SendWorldRaidRanking(SocketManager& m, int32_t day, int32_t page) {
     auto& ctx = Context(m);
     ctx.nRankDay = day;
     ctx.nWorldRaidRankPage = page;
-    Send(m, kRanking, {int64_t{day}, int64_t{page}});
+    Send(m, kRaidRanking, {int64_t{day}, int64_t{page}});
 }
 
 void SendWorldRaidReward(SocketManager& m) {
-    Send(m, kReward);
+    Send(m, kRaidReward);
 }
 
 void SendWorldRaidStart(SocketManager& m) {
-    Send(m, kStart);
+    Send(m, kRaidStart);
 }
 
 void SendWorldRaidEnd(SocketManager& m, int32_t battleKey, int64_t damage, ResultPtr sCom) {

@@ -37,8 +37,8 @@ namespace {
 using K = Kind;
 
 const Request kJoin{"dual:join", "SendDualJoin !!!!!", {{"mode", K::Int}, {"force", K::Bool}}};
-const Request kCancel{"dual:cancel", "SendDualCancel !!!!!", {}};
-const Request kStart{"dual:battlestart", "SendDualStart !!!!!", {}};
+const Request kDualCancel{"dual:cancel", "SendDualCancel !!!!!", {}};
+const Request kDualStart{"dual:battlestart", "SendDualStart !!!!!", {}};
 const Request kReady{"dual:battleready", "SendDualReady !!!!!", {}};
 const Request kPause{"dual:battlepause", "SendDualPause !!!!!", {}};
 const Request kMessage{"dual:battlemessage", "SendDualMessage !!!!!", {{"battleData", K::Json}}, false};
@@ -146,7 +146,7 @@ void RecvDualMatch(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvDualCancel(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kCancel, [&](const JsonPtr&) {
+    Reply(m, e, kDualCancel, [&](const JsonPtr&) {
         const auto& ctx = Context(m);
         if (!ctx.SendDualCancel_MatchingUI) {
             BattleContentHooks::Screen("StageManager.DualCancel_GoToLobby");
@@ -159,7 +159,7 @@ void RecvDualCancel(SocketManager& m, const SocketIOEvent& e) {
 
 // Replies that carry nothing but their code.
 void RecvDualStart(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kStart, [](const JsonPtr&) {});
+    Reply(m, e, kDualStart, [](const JsonPtr&) {});
 }
 void RecvDualReady(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kReady, [](const JsonPtr&) {});
@@ -405,11 +405,11 @@ void SendDualCancel(SocketManager& m, bool isMatchingUI, bool autoCancel) {
     auto& ctx = Context(m);
     ctx.SendDualCancel_MatchingUI = isMatchingUI;
     ctx.SendDualCancel_Auto = autoCancel;
-    Send(m, kCancel);
+    Send(m, kDualCancel);
 }
 
 void SendDualStart(SocketManager& m) {
-    Send(m, kStart);
+    Send(m, kDualStart);
 }
 
 void SendDualReady(SocketManager& m) {
