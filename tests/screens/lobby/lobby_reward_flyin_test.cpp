@@ -8,7 +8,7 @@
 
 namespace {
 
-InitUserLevelData Level(int32_t level, int32_t minExp, int32_t maxExp) {
+InitUserLevelData LevelRow(int32_t level, int32_t minExp, int32_t maxExp) {
     InitUserLevelData row;
     row.Level = level;
     row.MinExp = minExp;
@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         UserDataBase::ResetInstanceForTests();
-        UserDataBase::I().ReplaceRowsForTests({}, {Level(1, 0, 99), Level(2, 100, 199), Level(3, 200, 299)});
+        UserDataBase::I().ReplaceRowsForTests(
+            {}, {LevelRow(1, 0, 99), LevelRow(2, 100, 199), LevelRow(3, 200, 299)});
         UIHud_Lobby::SetUpLobbyScene();
         Frame();
         lobby = UILobby::Get();
@@ -62,8 +63,8 @@ TEST_F(RewardFlyInTest, TheExperienceBarRollsLevelByLevel) {
     EXPECT_EQ(lobby->finishLevel, 3);
     EXPECT_EQ(lobby->finishShown, 0);
 
-    UserDataBase::I().ReplaceRowsForTests({}, {Level(1, 0, 99), Level(2, 100, 199), Level(3, 200, 299),
-                                               Level(4, 300, 399)});
+    UserDataBase::I().ReplaceRowsForTests(
+        {}, {LevelRow(1, 0, 99), LevelRow(2, 100, 199), LevelRow(3, 200, 299), LevelRow(4, 300, 399)});
     Roll(50, 200);  // across two boundaries below the top: three segments, two level-ups
     ASSERT_EQ(lobby->rolls.size(), 3u);
     EXPECT_EQ(lobby->rolls[2].level, 3);
