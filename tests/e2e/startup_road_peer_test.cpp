@@ -12,6 +12,8 @@
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
+namespace startup_road_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,3 +282,5 @@ TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
 }
 
 }  // namespace
+
+}  // namespace startup_road_peer_test

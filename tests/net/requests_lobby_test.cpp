@@ -32,6 +32,8 @@
 #include "state/qoTables.h"
 #include "core/CFunc_LoginState.h"
 
+namespace requests_lobby_test {
+
 namespace {
 
 constexpr int64_t kLobbyUser = 9007199254740993;  // above 2^53: must travel exactly
@@ -752,3 +754,5 @@ TEST_F(RequestsTest, RepliesThatDoNotReadNeverThrowAndChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace requests_lobby_test

@@ -8,6 +8,8 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace rewards_obtain_test {
+
 namespace {
 
 using IT = EUtil::ItemType;
@@ -209,3 +211,5 @@ TEST_F(AlbumTest, ClearingTheAlbumKeepsTheHistoryTriples) {
 }
 
 }  // namespace
+
+}  // namespace rewards_obtain_test

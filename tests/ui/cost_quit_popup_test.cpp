@@ -10,6 +10,8 @@
 #include "ui/framework/UIGameEndAskPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace cost_quit_popup_test {
+
 namespace {
 
 using CurrencyKind = EUtil::CurrencyType;
@@ -173,3 +175,5 @@ TEST_F(QuitQuestionTest, AVoicedLineIsSplitAndTheAnswerRunsItsCallback) {
 }
 
 }  // namespace
+
+}  // namespace cost_quit_popup_test

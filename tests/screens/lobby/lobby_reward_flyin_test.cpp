@@ -6,6 +6,8 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/CustomEvents.h"
 
+namespace lobby_reward_flyin_test {
+
 namespace {
 
 InitUserLevelData LevelRow(int32_t level, int32_t minExp, int32_t maxExp) {
@@ -102,3 +104,5 @@ TEST_F(RewardFlyInTest, TheAddResourceStepPlaysItsGainsAndEndsByTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace lobby_reward_flyin_test

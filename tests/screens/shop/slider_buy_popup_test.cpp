@@ -10,6 +10,8 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace slider_buy_popup_test {
+
 namespace {
 
 using CurrencyKind = EUtil::CurrencyType;
@@ -139,3 +141,5 @@ TEST_F(SliderBuyPopupTest, MissingArgumentsOpenNothing) {
 }
 
 }  // namespace
+
+}  // namespace slider_buy_popup_test
