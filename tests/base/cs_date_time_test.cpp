@@ -5,6 +5,8 @@
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
 
+namespace cs_date_time_test {
+
 namespace {
 
 using base::DateTime;
@@ -188,3 +190,5 @@ TEST(TimeSpan, Formats) {
 }
 
 }  // namespace
+
+}  // namespace cs_date_time_test

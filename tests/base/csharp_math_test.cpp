@@ -5,6 +5,8 @@
 
 #include "base/CSharpMath.h"
 
+namespace csharp_math_test {
+
 namespace {
 
 using base::CastToInt32;
@@ -164,3 +166,5 @@ TEST(Mathf, ClampLerpApproximately) {
 }
 
 }  // namespace
+
+}  // namespace csharp_math_test

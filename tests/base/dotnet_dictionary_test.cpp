@@ -9,6 +9,8 @@
 
 #include "base/DotNetDictionary.h"
 
+namespace dotnet_dictionary_test {
+
 namespace {
 
 using base::DotNetDictionary;
@@ -244,3 +246,5 @@ TEST(DotNetDictionary, MatchesDotNetOrderOverManyRandomOperations) {
 }
 
 }  // namespace
+
+}  // namespace dotnet_dictionary_test

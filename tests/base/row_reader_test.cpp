@@ -7,8 +7,6 @@
 
 namespace {
 
-using namespace base::rows;
-
 enum class Kind : int32_t { None = 0, Fire = 1, Water = 2 };
 
 }  // namespace
@@ -19,6 +17,10 @@ struct base::EnumTraits<Kind> {
     static constexpr EnumMember<Kind> members[] = {
         {Kind::None, "None"}, {Kind::Fire, "Fire"}, {Kind::Water, "Water"}};
 };
+
+namespace row_reader_test {
+
+using namespace base::rows;
 
 namespace {
 
@@ -180,3 +182,5 @@ TEST(RowReaderTest, SheetsReadInOrderAndFailNamingTheRow) {
 }
 
 }  // namespace
+
+}  // namespace row_reader_test

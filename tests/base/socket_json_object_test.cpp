@@ -16,6 +16,8 @@
 #include "base/BaseLog.h"
 #include "base/SocketJSONObject.h"
 
+namespace socket_json_object_test {
+
 namespace {
 
 using Ptr = SocketJSONObject::Ptr;
@@ -837,3 +839,5 @@ TEST(BaseLogSink, DefaultSinkWritesToStandardError) {
 }
 
 }  // namespace
+
+}  // namespace socket_json_object_test

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace utf16_test {
+
 namespace {
 
 using base::Utf16IndexOf;
@@ -107,3 +109,5 @@ TEST(Utf16Conversion, RoundTripsAndReplacesWhatCannotBeCarried) {
 }
 
 }  // namespace
+
+}  // namespace utf16_test

@@ -4,9 +4,18 @@
 #pragma once
 
 #include "RulesFixture.h"
+#include "base/BaseLog.h"
 #include "battle/rules/BattleAIController.h"
 
 namespace rules_test {
+
+// Silences the client log for a test's duration (whole battles write a lot of it).
+struct QuietLog {
+    QuietLog() {
+        base::SetLogSink([](int, std::string_view) {});
+    }
+    ~QuietLog() { base::SetLogSink({}); }
+};
 
 inline constexpr int32_t kPlainAi = 5003;
 

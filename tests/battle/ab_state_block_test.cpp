@@ -9,6 +9,8 @@
 #include "battle/rules/GameData.h"
 #include "battle_test_tables.h"
 
+namespace ab_state_block_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -252,3 +254,5 @@ TEST(CardSkillInfoTest, CardsFromDeltasHaveNoStateLink) {
 }
 
 }  // namespace
+
+}  // namespace ab_state_block_test

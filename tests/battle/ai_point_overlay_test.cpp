@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 
+namespace ai_point_overlay_test {
+
 namespace {
 
 using engine::Color;
@@ -69,3 +71,5 @@ TEST_F(OverlayTest, MarksTheCandidatesAndTheChoice) {
 }
 
 }  // namespace
+
+}  // namespace ai_point_overlay_test

@@ -14,13 +14,6 @@
 namespace rules_test {
 namespace {
 
-struct QuietLog {
-    QuietLog() {
-        base::SetLogSink([](int, std::string_view) {});
-    }
-    ~QuietLog() { base::SetLogSink({}); }
-};
-
 HeadlessBattleResult Play(const std::shared_ptr<GameStartInfo>& start, int32_t seed, bool checks) {
     HeadlessBattleOptions options;
     options.CheckClientCopy = checks;

@@ -4,10 +4,14 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle_test_tables.h"
 
+namespace battle_codec_test {
+
 namespace {
 
 using namespace BattleCommon;
 using namespace battle_test;
+// The client's global tables reuse these names: the battle rules' own are the ones meant here.
+using BattleCommon::SkillOptionSet;
 
 class CodecTest : public ::testing::Test {
 protected:
@@ -261,3 +265,5 @@ TEST_F(CodecTest, UpgradeOptionFloatsReadBack) {
 }
 
 }  // namespace
+
+}  // namespace battle_codec_test

@@ -7,10 +7,14 @@
 #include "battle/rules/GameStartInfo.h"
 #include "battle_test_tables.h"
 
+namespace battle_data_base_test {
+
 namespace {
 
 using namespace BattleCommon;
 using namespace battle_test;
+// The client's global tables reuse these names: the battle rules' own are the ones meant here.
+using BattleCommon::SkillOptionSet;
 
 TEST(BattleRandomTest, FollowsTheSeededDotNetSequenceAndContracts) {
     BattleRandom zero(0);
@@ -138,3 +142,5 @@ TEST(RuleCommonInfoTest, WinConditionComesFromTheAiSetsExpandRule) {
 }
 
 }  // namespace
+
+}  // namespace battle_data_base_test

@@ -4,6 +4,8 @@
 #include "battle/rules/GameData.h"
 #include "battle_test_tables.h"
 
+namespace battle_state_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -180,3 +182,5 @@ TEST(GameDataTest, ClearDeleteSweepsDeletedRecordsAndKeepsOrder) {
 }
 
 }  // namespace
+
+}  // namespace battle_state_test

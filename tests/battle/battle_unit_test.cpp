@@ -4,6 +4,8 @@
 #include "battle/rules/GameData.h"
 #include "battle_test_tables.h"
 
+namespace battle_unit_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -247,3 +249,5 @@ TEST(BattleUnitTest, CloneBelongsToTheCloneAndDropsTracking) {
 }
 
 }  // namespace
+
+}  // namespace battle_unit_test

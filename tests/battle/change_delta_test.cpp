@@ -5,6 +5,8 @@
 #include "battle/rules/ChangeGameData.h"
 #include "battle_test_tables.h"
 
+namespace change_delta_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -231,3 +233,5 @@ TEST_F(DeltaTest, DeltasNamingAbsentRecordsAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace change_delta_test

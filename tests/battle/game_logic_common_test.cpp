@@ -5,6 +5,8 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle_test_tables.h"
 
+namespace game_logic_common_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -197,3 +199,5 @@ TEST(AiDataDictionaryTest, RangeRowsAbove10ReadRow99) {
 }
 
 }  // namespace
+
+}  // namespace game_logic_common_test

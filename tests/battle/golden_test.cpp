@@ -12,6 +12,8 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle_test_tables.h"
 
+namespace golden_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -136,3 +138,5 @@ TEST(GoldenTest, DamagedFixturesNeverCrash) {
 }
 
 }  // namespace
+
+}  // namespace golden_test

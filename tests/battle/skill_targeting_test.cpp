@@ -9,9 +9,14 @@
 #include "battle/rules/GameLogic_Server.h"
 #include "battle/rules/SkillTargeting.h"
 
+namespace skill_targeting_test {
+
 namespace {
 
 using namespace skill_test;
+// The client's global tables reuse these names: the battle rules' own are the ones meant here.
+using BattleCommon::SkillAbStateGroupData;
+using BattleCommon::SkillData;
 namespace GC = BattleCommon::GameLogic_Common;
 using A = SK::TargetAI;
 
@@ -238,3 +243,5 @@ TEST(SkillTargeting, MagneticFieldLandingBlocks) {
 }
 
 }  // namespace
+
+}  // namespace skill_targeting_test

@@ -6,9 +6,13 @@
 #include "SkillTestRecords.h"
 #include "battle/rules/SkillValues.h"
 
+namespace skill_values_test {
+
 namespace {
 
 using namespace skill_test;
+// The client's global tables reuse these names: the battle rules' own are the ones meant here.
+using BattleCommon::SkillAbStateData;
 namespace GC = BattleCommon::GameLogic_Common;
 using T = SK::SkillType;
 
@@ -162,3 +166,5 @@ TEST(DamageReduction, BossImmuneUnitKeepsItsAp) {
 }
 
 }  // namespace
+
+}  // namespace skill_values_test

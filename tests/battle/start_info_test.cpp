@@ -4,6 +4,8 @@
 #include "battle/rules/GameStartInfo.h"
 #include "battle_test_tables.h"
 
+namespace start_info_test {
+
 namespace {
 
 using namespace BattleCommon;
@@ -226,3 +228,5 @@ TEST(GameStartInfoJsonTest, IdRecordsReadDecimalIntegers) {
 }
 
 }  // namespace
+
+}  // namespace start_info_test

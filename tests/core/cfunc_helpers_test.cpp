@@ -16,6 +16,8 @@
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
 
+namespace cfunc_helpers_test {
+
 namespace {
 
 using engine::GameObject;
@@ -254,3 +256,5 @@ TEST_F(CFuncHelpersTest, TheSharedGeneratorFollowsItsSeed) {
 }
 
 }  // namespace
+
+}  // namespace cfunc_helpers_test

@@ -10,6 +10,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "support/CFuncStateFixture.h"
 
+namespace cfunc_settings_test {
+
 using engine::PlayerPrefs;
 using namespace std::chrono;
 
@@ -250,3 +252,5 @@ TEST_F(CFuncSettingsTest, NewDecoItemsReadTheMembersList) {
 }
 
 }  // namespace
+
+}  // namespace cfunc_settings_test

@@ -17,6 +17,8 @@
 #include "engine/Runtime.h"
 #include "support/CFuncStateFixture.h"
 
+namespace cfunc_state_test {
+
 namespace {
 
 class CFuncStateTest : public CFuncStateFixture {};
@@ -146,3 +148,5 @@ TEST_F(CFuncStateTest, AnAnchorWhoseNodeWasDestroyedReadsAsAbsent) {
 }
 
 }  // namespace
+
+}  // namespace cfunc_state_test

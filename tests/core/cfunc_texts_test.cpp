@@ -8,6 +8,8 @@
 #include "AppRootTestSupport.h"
 #include "base/SocketJSONObject.h"
 
+namespace cfunc_texts_test {
+
 namespace {
 
 using base::DateTime;
@@ -171,3 +173,5 @@ TEST_F(CFuncTextsTest, ADamagedFormatTextIsShownUnfilled) {
 }
 
 }  // namespace
+
+}  // namespace cfunc_texts_test

@@ -3,6 +3,8 @@
 
 #include "core/ClientOptions.h"
 
+namespace client_options_test {
+
 namespace {
 
 TEST(ClientOptionsTest, WellFormedOptionsAreTaken) {
@@ -90,3 +92,5 @@ TEST(ClientOptionsTest, TheUsageErrorNamesEveryProblemThenTheUsage) {
 }
 
 }  // namespace
+
+}  // namespace client_options_test

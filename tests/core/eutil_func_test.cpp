@@ -3,6 +3,8 @@
 #include "core/EUtilFunc.h"
 #include "core/enums/UnitEnums.h"
 
+namespace eutil_func_test {
+
 namespace {
 
 TEST(EUtilFuncTest, JobSortValues) {
@@ -23,3 +25,5 @@ TEST(EUtilFuncTest, LeaderIds) {
 }
 
 }  // namespace
+
+}  // namespace eutil_func_test

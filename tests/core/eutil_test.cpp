@@ -14,6 +14,8 @@
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 
+namespace eutil_test {
+
 namespace {
 
 // One spot check, type-erased so checks across many enumerations share one table.
@@ -650,3 +652,5 @@ TEST(EUtilTest, EveryEnumerationHasItsStatedMemberCount) {
 }
 
 }  // namespace
+
+}  // namespace eutil_test

@@ -7,6 +7,8 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 
+namespace global_notice_test {
+
 namespace {
 
 class GlobalNoticeTest : public AppRootFixture {
@@ -42,3 +44,5 @@ TEST_F(GlobalNoticeTest, ShowsForItsLifetimeAndASecondInitRestartsIt) {
 }
 
 }  // namespace
+
+}  // namespace global_notice_test

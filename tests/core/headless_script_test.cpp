@@ -5,6 +5,8 @@
 #include "core/HeadlessScript.h"
 #include "engine/ui/ToolkitFixture.h"
 
+namespace headless_script_test {
+
 namespace {
 
 using engine::ui::Build;
@@ -113,3 +115,5 @@ TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {
 }
 
 }  // namespace
+
+}  // namespace headless_script_test

@@ -10,6 +10,8 @@
 #include "engine/Time.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace loading_screen_test {
+
 namespace {
 
 using ST = EUtil::SceneType;
@@ -150,3 +152,5 @@ TEST_F(LoadingScreenTest, SceneFadeRisesInRealTimeAndSettlesTheFadeInSetUp) {
 }
 
 }  // namespace
+
+}  // namespace loading_screen_test

@@ -16,6 +16,8 @@
 #include "state/EventManager.h"
 #include "core/CFunc_SceneAnchors.h"
 
+namespace managers_test {
+
 namespace {
 
 class ManagersTest : public AppRootFixture {};
@@ -207,3 +209,5 @@ TEST_F(ManagersTest, PauseAndResumeAreLoggedAndHandedOn) {
 }
 
 }  // namespace
+
+}  // namespace managers_test

@@ -10,6 +10,8 @@
 #include "core/CFunc_SettingMirrors.h"
 #include "core/CFunc_HelperState.h"
 
+namespace sound_manager_test {
+
 namespace {
 
 using engine::AudioSource;
@@ -223,3 +225,5 @@ TEST_F(SoundComponentsTest, SceneMusicReadsItsOwnDefaultAndAnEmptyListNeverPlays
 }
 
 }  // namespace
+
+}  // namespace sound_manager_test

@@ -9,6 +9,8 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace stage_manager_test {
+
 namespace {
 
 using ST = EUtil::SceneType;
@@ -158,3 +160,5 @@ TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
 }
 
 }  // namespace
+
+}  // namespace stage_manager_test

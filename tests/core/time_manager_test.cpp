@@ -6,6 +6,8 @@
 #include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
 
+namespace time_manager_test {
+
 namespace {
 
 using PauseTimerType = EUtil::PauseTimerType;
@@ -92,3 +94,5 @@ TEST_F(TimeManagerTest, DeleteStopsThePassAndInitializeStartsItAgain) {
 }
 
 }  // namespace
+
+}  // namespace time_manager_test

@@ -9,6 +9,8 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace arena_tables_test {
+
 namespace {
 
 class ArenaTablesTest : public DataWorldTest {
@@ -99,3 +101,5 @@ TEST_F(ArenaTablesTest, ArenaRecordsGetTheirBattleTables) {
 }
 
 }  // namespace
+
+}  // namespace arena_tables_test

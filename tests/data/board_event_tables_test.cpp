@@ -5,6 +5,8 @@
 #include "data/BoardEventTables.h"
 #include "data/DataTestSupport.h"
 
+namespace board_event_tables_test {
+
 namespace {
 
 class BoardEventTablesTest : public DataWorldTest {
@@ -74,3 +76,5 @@ TEST_F(BoardEventTablesTest, WalkPhasesAndPatterns) {
 }
 
 }  // namespace
+
+}  // namespace board_event_tables_test

@@ -6,6 +6,8 @@
 #include "data/ReadDataManager.h"
 #include "state/ContentTables.h"
 
+namespace box_dispatch_tables_test {
+
 namespace {
 
 class BoxDispatchTablesTest : public DataWorldTest {
@@ -94,3 +96,5 @@ TEST_F(BoxDispatchTablesTest, CraftingRecordsAndBoxNamesAskTheTables) {
 }
 
 }  // namespace
+
+}  // namespace box_dispatch_tables_test

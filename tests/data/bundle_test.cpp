@@ -23,6 +23,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "ui/framework/UINetworkPopup.h"
 
+namespace bundle_test {
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -425,3 +427,5 @@ TEST_F(BundleTest, CachedBundlesOpenByNameLoadAssetsAndUnload) {
     EXPECT_EQ(game->kind, GameAsset::Kind::Template);
     EXPECT_EQ(game->templateName, "UI/HUD_Lobby");
 }
+
+}  // namespace bundle_test

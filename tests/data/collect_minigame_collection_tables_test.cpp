@@ -10,6 +10,8 @@
 #include "data/MiniGameTables.h"
 #include "data/ReadDataManager.h"
 
+namespace collect_minigame_collection_tables_test {
+
 namespace {
 
 class EventGameTablesTest : public DataWorldTest {
@@ -183,3 +185,5 @@ TEST_F(EventGameTablesTest, CollectionLookups) {
 }
 
 }  // namespace
+
+}  // namespace collect_minigame_collection_tables_test

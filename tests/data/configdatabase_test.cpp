@@ -9,6 +9,8 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UnitEnums.h"
 
+namespace configdatabase_test {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -101,3 +103,5 @@ TEST_F(ConfigDataBaseTest, AnUnreadableCellKeepsThePreviousTable) {
 }
 
 }  // namespace
+
+}  // namespace configdatabase_test

@@ -7,6 +7,8 @@
 #include "data/ReadDataManager.h"
 #include "state/EventRecords.h"
 
+namespace event_tables_test {
+
 namespace {
 
 class EventTablesTest : public DataWorldTest {
@@ -98,3 +100,5 @@ TEST_F(EventTablesTest, StateLookupsAnswerFromTheRegisteredTable) {
 }
 
 }  // namespace
+
+}  // namespace event_tables_test

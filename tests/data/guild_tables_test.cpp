@@ -6,6 +6,8 @@
 #include "data/ReadDataManager.h"
 #include "state/RaidRankingRecords.h"
 
+namespace guild_tables_test {
+
 namespace {
 
 class GuildTablesTest : public DataWorldTest {
@@ -97,3 +99,5 @@ TEST_F(GuildTablesTest, RaidRankingReadsTheMemberCap) {
 }
 
 }  // namespace
+
+}  // namespace guild_tables_test

@@ -6,6 +6,8 @@
 #include "data/ReadDataManager.h"
 #include "state/ContentTables.h"
 
+namespace item_tables_test {
+
 namespace {
 
 using ItemType = EUtil::ItemType;
@@ -120,3 +122,5 @@ TEST_F(ItemTablesTest, StateTicketsAndItemNamesAskTheTables) {
 }
 
 }  // namespace
+
+}  // namespace item_tables_test

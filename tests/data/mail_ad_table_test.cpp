@@ -11,6 +11,8 @@
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 
+namespace mail_ad_table_test {
+
 namespace {
 
 class MailAdTableTest : public DataWorldTest {
@@ -72,3 +74,5 @@ TEST_F(MailAdTableTest, BadCellsAbsentSheetAndTheAdCounter) {
 }
 
 }  // namespace
+
+}  // namespace mail_ad_table_test

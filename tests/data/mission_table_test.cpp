@@ -9,6 +9,8 @@
 #include "data/ReadDataManager.h"
 #include "state/ContentTables.h"
 
+namespace mission_table_test {
+
 namespace {
 
 using MissionType = EUtil::MissionType;
@@ -124,3 +126,5 @@ TEST_F(MissionTableTest, StateLookupsAnswerFromTheRegisteredTable) {
 }
 
 }  // namespace
+
+}  // namespace mission_table_test

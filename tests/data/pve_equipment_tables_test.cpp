@@ -7,6 +7,8 @@
 #include "state/PveTestSupport.h"
 #include "state/StateServices.h"
 
+namespace pve_equipment_tables_test {
+
 namespace {
 
 using ET = EUtil::EquipmentType;
@@ -139,3 +141,5 @@ TEST_F(EquipmentTableTest, ABadOptionTextFailsTheLoadAndKeepsTheTable) {
 }
 
 }  // namespace
+
+}  // namespace pve_equipment_tables_test

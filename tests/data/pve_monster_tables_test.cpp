@@ -10,6 +10,8 @@
 #include "state/StateServices.h"
 #include "state/UserDeckSlot.h"
 
+namespace pve_monster_tables_test {
+
 using BattleCommon::AiUtil::AiMagicNumber;
 using BattleCommon::AiUtil::AiOption;
 
@@ -267,3 +269,5 @@ TEST_F(MonsterTableBadInputTest, EmptyAndAbsentSheetsLoadAndAnswerEmpty) {
 }
 
 }  // namespace
+
+}  // namespace pve_monster_tables_test

@@ -15,6 +15,8 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 
+namespace pve_stage_tables_test {
+
 namespace {
 
 class StoryTableTest : public PveTest {
@@ -298,3 +300,5 @@ TEST_F(SmallPveTablesTest, EmoticonsByKindAndSequence) {
 }
 
 }  // namespace
+
+}  // namespace pve_stage_tables_test

@@ -8,6 +8,8 @@
 #include "data/SSDataBase.h"
 #include "engine/device/PlayerPrefs.h"
 
+namespace qolocalization_test {
+
 namespace {
 
 using engine::SystemLanguage;
@@ -216,3 +218,5 @@ TEST(CLocalize, TrimsKeysAndTexts) {
 }
 
 }  // namespace
+
+}  // namespace qolocalization_test

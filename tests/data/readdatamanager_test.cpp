@@ -17,6 +17,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "support/LoopbackHttpServer.h"
 
+namespace readdatamanager_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -508,3 +510,5 @@ TEST_F(PipelineTest, ADestroyedManagerGetsNoLateResults) {
 }
 
 }  // namespace
+
+}  // namespace readdatamanager_test

@@ -26,6 +26,8 @@
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
 
+namespace replay_test {
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using namespace BattleCommon;
@@ -331,3 +333,5 @@ TEST_F(ReplayTest, APlayedFirstTutorialGoesToTheTitleWithoutTheIntroVideo) {
     EXPECT_TRUE(Called("videoOpen"));
     EXPECT_FALSE(Called("next:Title"));
 }
+
+}  // namespace replay_test

@@ -7,6 +7,8 @@
 #include "data/ResourceDataBase.h"
 #include "engine/Templates.h"
 
+namespace resourceloader_test {
+
 namespace {
 
 GameAsset Asset(std::string name, GameAsset::Kind kind = GameAsset::Kind::Binary,
@@ -179,3 +181,5 @@ TEST_F(CatalogueTest, TheBuiltInCatalogueLoadsAndTheTermsStepFollows) {
 }
 
 }  // namespace
+
+}  // namespace resourceloader_test

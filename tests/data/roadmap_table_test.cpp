@@ -5,6 +5,8 @@
 #include "data/RoadMapDataBase.h"
 #include "state/EventRecords.h"
 
+namespace roadmap_table_test {
+
 namespace {
 
 class RoadMapTableTest : public DataWorldTest {
@@ -58,3 +60,5 @@ TEST_F(RoadMapTableTest, RoadMapRecordAsksTheTable) {
 }
 
 }  // namespace
+
+}  // namespace roadmap_table_test

@@ -14,6 +14,8 @@
 #include "state/RPro.h"
 #include "state/User.h"
 
+namespace season_pass_progress_test {
+
 namespace {
 
 using qoDB::LevelPass;
@@ -147,3 +149,5 @@ TEST_F(SeasonPassProgressTest, UnreceivedLevelPassRewards) {
 }
 
 }  // namespace
+
+}  // namespace season_pass_progress_test

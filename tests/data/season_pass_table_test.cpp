@@ -6,6 +6,8 @@
 #include "data/SeasonPassDataBase.h"
 #include "state/ContentTables.h"
 
+namespace season_pass_table_test {
+
 namespace {
 
 class SeasonPassTableTest : public DataWorldTest {
@@ -60,3 +62,5 @@ TEST_F(SeasonPassTableTest, PassRecordReadsTheSeason) {
 }
 
 }  // namespace
+
+}  // namespace season_pass_table_test

@@ -6,6 +6,8 @@
 #include "data/DataTestSupport.h"
 #include "engine/device/Crypto.h"
 
+namespace serializemanager_test {
+
 namespace {
 
 using engine::Bytes;
@@ -104,3 +106,5 @@ TEST(GZipReader, ReadsTextAndHonoursByteOrderMarks) {
 }
 
 }  // namespace
+
+}  // namespace serializemanager_test

@@ -12,6 +12,8 @@
 #include "platform/InappRecords.h"
 #include "state/ContentTables.h"
 
+namespace shop_table_test {
+
 namespace {
 
 class ShopTableTest : public DataWorldTest {
@@ -130,3 +132,5 @@ TEST_F(ShopTableTest, PlayerRecordsAndTheStoreAskTheRegisteredTable) {
 }
 
 }  // namespace
+
+}  // namespace shop_table_test

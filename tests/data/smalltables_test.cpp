@@ -9,6 +9,8 @@
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
 
+namespace smalltables_test {
+
 namespace {
 
 using SmallTablesTest = DataWorldTest;
@@ -84,3 +86,5 @@ TEST(CData, SmallOperations) {
 }
 
 }  // namespace
+
+}  // namespace smalltables_test

@@ -10,6 +10,8 @@
 #include "data/UserDataBase.h"
 #include "state/StateServices.h"
 
+namespace user_table_test {
+
 namespace {
 
 using C = EUtil::UserContents;
@@ -218,3 +220,5 @@ TEST_F(UserTableTest, StateAndStartUpLookupsAnswerFromTheRegisteredTable) {
 }
 
 }  // namespace
+
+}  // namespace user_table_test

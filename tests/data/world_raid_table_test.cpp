@@ -3,6 +3,8 @@
 #include "data/DataTestSupport.h"
 #include "data/WorldRaidDataBase.h"
 
+namespace world_raid_table_test {
+
 namespace {
 
 class WorldRaidTableTest : public DataWorldTest {
@@ -51,3 +53,5 @@ TEST_F(WorldRaidTableTest, BadCellsAndAbsentSheets) {
 }
 
 }  // namespace
+
+}  // namespace world_raid_table_test

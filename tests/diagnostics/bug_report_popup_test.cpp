@@ -11,6 +11,8 @@
 #include "support/CFuncStateFixture.h"
 #include "ui/framework/UICommonPopup.h"
 
+namespace bug_report_popup_test {
+
 namespace {
 
 class BugReportPopupTest : public CFuncStateFixture {
@@ -134,3 +136,5 @@ TEST_F(BugReportPopupTest, AFailedSendAndACancelledReportAreAnswered) {
 }
 
 }  // namespace
+
+}  // namespace bug_report_popup_test

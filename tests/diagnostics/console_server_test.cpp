@@ -26,6 +26,8 @@
 #include "engine/Templates.h"
 #include "support/CFuncStateFixture.h"
 
+namespace console_server_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -413,3 +415,5 @@ TEST_F(ConsoleServerTest, MalformedRouteMarksAreLeftOutWithAnError) {
 }
 
 }  // namespace
+
+}  // namespace console_server_test

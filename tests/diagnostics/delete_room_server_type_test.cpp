@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"
 
+namespace delete_room_server_type_test {
+
 namespace {
 
 class DeleteRoomServerTypeTest : public CFuncStateFixture {
@@ -47,3 +49,5 @@ TEST_F(DeleteRoomServerTypeTest, OnlyDevelopmentServerTypesSendTheRoomDeletion) 
 }
 
 }  // namespace
+
+}  // namespace delete_room_server_type_test

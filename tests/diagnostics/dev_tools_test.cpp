@@ -21,6 +21,8 @@
 #include "engine/Time.h"
 #include "support/CFuncStateFixture.h"
 
+namespace dev_tools_test {
+
 namespace {
 
 class DevToolsTest : public CFuncStateFixture {
@@ -141,3 +143,5 @@ TEST(MapDataTest, RecordsStartAsTheEditorMakesThem) {
 }
 
 }  // namespace
+
+}  // namespace dev_tools_test

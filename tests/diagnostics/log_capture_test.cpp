@@ -16,6 +16,8 @@
 #include "engine/Log.h"
 #include "support/CFuncStateFixture.h"
 
+namespace log_capture_test {
+
 namespace {
 
 TEST(TovQueueTest, EnqueueDropsTheOldestBeyondTheFixedCount) {
@@ -135,3 +137,5 @@ TEST(ScreenLogFolderTest, TheLogFolderFollowsTheServerType) {
 }
 
 }  // namespace
+
+}  // namespace log_capture_test

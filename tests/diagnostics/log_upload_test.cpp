@@ -17,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"
 
+namespace log_upload_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -225,3 +227,5 @@ TEST_F(TOVFtpTest, APathWithALineBreakIsRefusedBeforeAnyCommandIsSent) {
 }
 
 }  // namespace
+
+}  // namespace log_upload_test

@@ -9,6 +9,8 @@
 #include "engine/ui/UIBuild.h"
 #include "support/CFuncStateFixture.h"
 
+namespace semi_cut_scene_test {
+
 namespace {
 
 using engine::ui::Build;
@@ -113,3 +115,5 @@ TEST_F(SemiCutSceneTest, AMissingFigureIsLoggedAndTheSameFigureStays) {
 }
 
 }  // namespace
+
+}  // namespace semi_cut_scene_test

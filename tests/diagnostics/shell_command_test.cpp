@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "support/CFuncStateFixture.h"
 
+namespace shell_command_test {
+
 namespace {
 
 using Scene = EUtil::SceneType;
@@ -319,3 +321,5 @@ TEST_F(ShellCommandTest, UtilityCommands) {
 }
 
 }  // namespace
+
+}  // namespace shell_command_test

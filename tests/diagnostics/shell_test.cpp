@@ -9,6 +9,8 @@
 #include "diagnostics/TestMode.h"
 #include "support/CFuncStateFixture.h"
 
+namespace shell_test {
+
 namespace {
 
 class ShellTest : public CFuncStateFixture {
@@ -198,3 +200,5 @@ TEST_F(ShellTest, TheAiTraceWritesOnlyWhileOnAndEndsWithTheBestCommand) {
 }
 
 }  // namespace
+
+}  // namespace shell_test

@@ -17,6 +17,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "core/CFunc_HandOver.h"
 
+namespace tov_game_option_test {
+
 using engine::PlayerPrefs;
 
 namespace {
@@ -423,3 +425,5 @@ TEST_F(TovGameOptionTest, DeleteRoomReachesTheEndpointOverHttp) {
 }
 
 }  // namespace
+
+}  // namespace tov_game_option_test

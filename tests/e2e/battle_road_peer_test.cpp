@@ -17,6 +17,8 @@
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
+namespace battle_road_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,3 +176,5 @@ TEST_F(BattleRoadTest, ARefusedEndReportShowsItsNoticeAndGoesBackToTheLobbyApply
 }
 
 }  // namespace
+
+}  // namespace battle_road_peer_test

@@ -15,6 +15,8 @@
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
+namespace daily_road_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,3 +63,5 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
 }
 
 }  // namespace
+
+}  // namespace daily_road_peer_test

@@ -8,6 +8,8 @@
 
 #include "support/ClientProcess.h"
 
+namespace launch_options_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,3 +45,5 @@ TEST(LaunchOptionsTest, ABadOptionPrintsTheUsageOnStandardErrorAndExitsWithTwo) 
 }
 
 }  // namespace
+
+}  // namespace launch_options_peer_test

@@ -12,11 +12,13 @@
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
+namespace startup_road_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RoadRun {
+struct StartupRoadRun {
     std::optional<int> exitCode;
     std::string output;
     std::vector<std::string> road;  // the servers' view: HTTP paths and socket events, in order
@@ -35,9 +37,9 @@ protected:
 
     // Starts the servers with the switches, runs the client to its goal (or its limit) and
     // collects both sides.
-    RoadRun Run(std::vector<std::string> serverSwitches, double seconds = 60,
-                std::string script = "guest-login") {
-        RoadRun run;
+    StartupRoadRun Run(std::vector<std::string> serverSwitches, double seconds = 60,
+                       std::string script = "guest-login") {
+        StartupRoadRun run;
         NodePeer::Options options;
         options.script = "local_servers.js";
         options.args = std::move(serverSwitches);
@@ -80,7 +82,7 @@ protected:
         }));
     }
 
-    static std::string RoadText(const RoadRun& run) {
+    static std::string RoadText(const StartupRoadRun& run) {
         std::string t;
         for (const auto& r : run.road) t += r + " ";
         return t;
@@ -90,7 +92,7 @@ protected:
 };
 
 TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFirstSteps) {
-    const RoadRun first = Run({});
+    const StartupRoadRun first = Run({});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("script guest-login: reached the lobby"), std::string::npos);
     EXPECT_TRUE(InOrder(first.road, {"v2/info", "/data/", "/bundle/", "v1/auth", "v2/worldList",
@@ -104,7 +106,7 @@ TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFir
     EXPECT_EQ(first.output.find("userToken"), std::string::npos);
 
     // The same device again: the terms, the language and the account type are remembered.
-    const RoadRun second = Run({});
+    const StartupRoadRun second = Run({});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("terms: agree to all"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("title: guest login"), std::string::npos) << second.output;
@@ -113,7 +115,7 @@ TEST_F(StartupRoadTest, AGuestWalksFromLaunchToTheLobbyAndComesBackWithoutTheFir
 
 // The road ends in a lobby whose HUD shows the snapshot and whose entry steps have all played.
 TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
-    const RoadRun run = Run({});
+    const StartupRoadRun run = Run({});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("script guest-login: lobby HUD: name \"FixturePlayer\" gold \"125,000\" gems "
                               "\"350\" arena points \"1,000\" mail badge on; lobby queue played out"),
@@ -139,7 +141,7 @@ TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
 // A lobby tutorial step queued before the login is taken out again by the login reply of a
 // player who has cleared the tutorials: it never plays in the lobby.
 TEST_F(StartupRoadTest, TheLoginReplyRemovesAQueuedLobbyTutorialStep) {
-    const RoadRun run = Run({}, 60, "guest-login-lobby-tutorial");
+    const StartupRoadRun run = Run({}, 60, "guest-login-lobby-tutorial");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t queued = run.output.find("[AddEvent], type : LobbyTutorial Scene : Lobby");
     const size_t reply = run.output.find("name=account:loginRe, res=0");
@@ -169,7 +171,7 @@ TEST_F(StartupRoadTest, TheRoadRecoversFromBadServerAnswers) {
         SCOPED_TRACE(c.switches.front());
         fs::remove_all(dataDir_);
         fs::create_directories(dataDir_);
-        const RoadRun run = Run(c.switches);
+        const StartupRoadRun run = Run(c.switches);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(c.shown), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("script guest-login: reached the lobby"), std::string::npos);
@@ -247,7 +249,7 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
         fs::remove_all(dataDir_);
         fs::create_directories(dataDir_);
         if (c.locale) setenv("LC_ALL", c.locale, 1);
-        const RoadRun run = Run(c.switches);
+        const StartupRoadRun run = Run(c.switches);
         if (c.locale) unsetenv("LC_ALL");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const std::string& line : c.shown) {
@@ -263,7 +265,7 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
 
 // A damaged cached bundle is not trusted: the next launch deletes it and fetches it again.
 TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
-    const RoadRun first = Run({});
+    const StartupRoadRun first = Run({});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     std::vector<fs::path> cached;
     for (const auto& e : fs::recursive_directory_iterator(dataDir_))
@@ -272,7 +274,7 @@ TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
     ASSERT_EQ(cached.size(), 1u);
     fs::resize_file(cached[0], fs::file_size(cached[0]) / 2);
 
-    const RoadRun second = Run({});
+    const StartupRoadRun second = Run({});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Cached bundle login is damaged"), std::string::npos) << second.output;
     EXPECT_EQ(Count(second.road, "/bundle/login-aos-"), 1u) << RoadText(second);
@@ -280,3 +282,5 @@ TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
 }
 
 }  // namespace
+
+}  // namespace startup_road_peer_test

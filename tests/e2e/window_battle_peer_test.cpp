@@ -16,6 +16,8 @@
 #include "support/NodePeer.h"
 #include "support/XServer.h"
 
+namespace window_battle_peer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,3 +70,5 @@ TEST(WindowRoadTest, AStoryBattlePlayedByTheMouseInTheWindowIsWonAndTheRoadEndsI
 }
 
 }  // namespace
+
+}  // namespace window_battle_peer_test

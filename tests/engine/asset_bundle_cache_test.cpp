@@ -7,6 +7,8 @@
 #include "engine/AssetBundleCache.h"
 #include "support/EngineTest.h"
 
+namespace asset_bundle_cache_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(AssetBundleCacheTest, OpeningACachedVersionMakesALoadedBundle) {
     EXPECT_EQ(engine::AssetBundleCache::OpenFromCache("ui", url_, key, &why), nullptr);
     EXPECT_FALSE(why.empty());
 }
+
+}  // namespace asset_bundle_cache_test

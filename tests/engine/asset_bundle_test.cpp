@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
+namespace asset_bundle_test {
+
 namespace {
 
 using engine::AssetBundle;
@@ -74,3 +76,5 @@ TEST_F(AssetBundleTest, UnloadingWithoutObjectsLeavesThem) {
 }
 
 }  // namespace
+
+}  // namespace asset_bundle_test

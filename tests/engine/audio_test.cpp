@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
+namespace audio_test {
+
 namespace {
 
 using engine::AudioSource;
@@ -119,3 +121,5 @@ TEST_F(AudioTest, TheSharedOneShotPlayerSkipsInaudibleSounds) {
 }
 
 }  // namespace
+
+}  // namespace audio_test

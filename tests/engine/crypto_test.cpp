@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace crypto_test {
+
 namespace {
 
 using engine::Bytes;
@@ -167,3 +169,5 @@ TEST(CryptoBase64, DecipherInOneBufferMatchesTheTwoSteps) {
 }
 
 }  // namespace
+
+}  // namespace crypto_test

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace gzip_test {
+
 namespace {
 
 using engine::Bytes;
@@ -75,3 +77,5 @@ TEST(Gzip, RefusesOutputPastTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace gzip_test

@@ -10,6 +10,8 @@
 #include "engine/Runtime.h"
 #include "support/LoopbackHttpServer.h"
 
+namespace http_test {
+
 namespace {
 
 using engine::Http;
@@ -188,3 +190,5 @@ TEST_F(HttpTest, ShutdownAbortsRunningTransfersAndRefusesNewOnes) {
 }
 
 }  // namespace
+
+}  // namespace http_test

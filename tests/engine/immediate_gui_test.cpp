@@ -7,6 +7,8 @@
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
+namespace immediate_gui_test {
+
 namespace {
 
 using engine::GuiCommand;
@@ -80,3 +82,5 @@ TEST_F(ImmediateGuiTest, AButtonAnswersAClickInsideItFromTheTopLeft) {
 }
 
 }  // namespace
+
+}  // namespace immediate_gui_test

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
+namespace material_test {
+
 namespace {
 
 using engine::Vector3;
@@ -62,3 +64,5 @@ TEST(CurvesTest, LinearAndQuadraticPassThroughTheirEndsAndAreNotClamped) {
 }
 
 }  // namespace
+
+}  // namespace material_test

@@ -9,6 +9,8 @@
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
+namespace skeleton_animation_test {
+
 namespace {
 
 using engine::SkeletonAnimation;
@@ -67,3 +69,5 @@ TEST_F(SkeletonAnimationTest, AnUnknownAnimationIsRefusedAndAHandlerMaySetTheNex
 }
 
 }  // namespace
+
+}  // namespace skeleton_animation_test

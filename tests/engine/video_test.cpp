@@ -11,6 +11,8 @@
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
+namespace video_test {
+
 namespace {
 
 using engine::VideoPlayer;
@@ -118,3 +120,5 @@ TEST_F(VideoTest, AHandlerMayStopThePlayerAtTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace video_test

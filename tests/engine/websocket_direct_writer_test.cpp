@@ -10,6 +10,8 @@
 
 #include "engine/device/WebSocketDirectWriter.h"
 
+namespace websocket_direct_writer_test {
+
 namespace {
 
 using engine::websocket_detail::DirectWriter;
@@ -106,3 +108,5 @@ TEST(WebSocketDirectWriterTest, AFrameTheSocketCannotTakeAtOnceKeepsTheOrderAndT
 }
 
 }  // namespace
+
+}  // namespace websocket_direct_writer_test

@@ -8,6 +8,8 @@
 #include "engine/Runtime.h"
 #include "engine/WorkerPool.h"
 
+namespace worker_pool_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,3 +91,5 @@ TEST_F(WorkerPoolTest, ShutdownDropsQueuedWorkAndRefusesNew) {
 }
 
 }  // namespace
+
+}  // namespace worker_pool_test

@@ -8,6 +8,8 @@
 #include "flow/UlmLightsManager.h"
 #include "support/EngineTest.h"
 
+namespace lights_test {
+
 namespace {
 
 using engine::GameObject;
@@ -100,3 +102,5 @@ TEST_F(LightsTest, MeshLookupSkipsTheBlocks) {
 }
 
 }  // namespace
+
+}  // namespace lights_test

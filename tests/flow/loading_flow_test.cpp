@@ -11,6 +11,8 @@
 #include "flow/BundleUtil.h"
 #include "flow/LoadingManager.h"
 
+namespace loading_flow_test {
+
 namespace {
 
 using ST = EUtil::SceneType;
@@ -84,3 +86,5 @@ TEST_F(LoadingFlowTest, AnEntryIsLoadedOnceForEveryNameItsTypeContains) {
 }
 
 }  // namespace
+
+}  // namespace loading_flow_test

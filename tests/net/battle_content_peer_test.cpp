@@ -30,6 +30,8 @@
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace battle_content_peer_test {
+
 namespace {
 
 using namespace BattleContent;
@@ -506,3 +508,5 @@ TEST_F(BattleContentPeerTest, ARealTimePvpRound) {
 }
 
 }  // namespace
+
+}  // namespace battle_content_peer_test

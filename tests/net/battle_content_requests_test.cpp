@@ -36,6 +36,8 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 
+namespace battle_content_requests_test {
+
 namespace {
 
 using namespace BattleContent;
@@ -502,3 +504,5 @@ TEST_F(BattleContentTest, RefusedStartsFreeTheFormationAndRefusedEndsReachTheBat
     EXPECT_TRUE(Screened("BattleScene.EndRefused"));
     EXPECT_TRUE(results.empty());
 }
+
+}  // namespace battle_content_requests_test

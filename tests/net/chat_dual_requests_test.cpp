@@ -13,6 +13,8 @@
 #include "state/LoginRecords.h"
 #include "ui/framework/UICommonPopup.h"
 
+namespace chat_dual_requests_test {
+
 namespace {
 
 constexpr int64_t kUser = 9007199254740993;  // above 2^53: must travel exactly
@@ -235,3 +237,5 @@ TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace chat_dual_requests_test

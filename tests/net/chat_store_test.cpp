@@ -14,6 +14,8 @@
 #include "state/LoginRecords.h"
 #include "support/CFuncStateFixture.h"
 
+namespace chat_store_test {
+
 namespace {
 
 using MT = EUtil::ChatMessageType;
@@ -365,3 +367,5 @@ TEST_F(ChatStoreTest, ChannelNameFilterLineAndClear) {
 }
 
 }  // namespace
+
+}  // namespace chat_store_test

@@ -17,6 +17,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 
+namespace lobby_snapshot_test {
+
 namespace {
 
 base::DateTime At(int y, int m, int d, int hour = 10) {
@@ -255,3 +257,5 @@ TEST_F(LobbySnapshotTest, TheNewDayPushAsksForTheLobbyOnlyInTheLobby) {
 }
 
 }  // namespace
+
+}  // namespace lobby_snapshot_test

@@ -16,6 +16,8 @@
 #include "state/qoTables.h"
 #include "core/CFunc_LoginState.h"
 
+namespace login_reply_test {
+
 namespace {
 
 // A reply with every key the parser must find, for the account 700001.
@@ -247,3 +249,5 @@ TEST_F(LoginReplyTest, UpdateEquipListIgnoresNullAndKeepsTheListsOnABadArray) {
 }
 
 }  // namespace
+
+}  // namespace login_reply_test

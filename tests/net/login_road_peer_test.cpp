@@ -17,6 +17,8 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_LoginState.h"
 
+namespace login_road_peer_test {
+
 namespace {
 
 std::string LoginBody() {
@@ -109,3 +111,5 @@ TEST_F(LoginRoadPeerTest, FromTheLoginToTheLobbyScene) {
 }
 
 }  // namespace
+
+}  // namespace login_road_peer_test

@@ -3,6 +3,8 @@
 #include "net/NetLog.h"
 #include "net/SocketIOEvent.h"
 
+namespace net_log_test {
+
 TEST(NetLog, SecretKeys) {
     for (const char* key : {"sessionId", "userToken", "accessToken", "token", "purchaseToken", "pushToken",
                             "registrationToken", "appSecret", "Secret"}) {
@@ -40,3 +42,5 @@ TEST(NetLog, EventTextIsRedacted) {
               R"([SocketIOEvent: name=account:loginRe, data={"res":0,"data":{"sessionId":"***"}}])");
     EXPECT_EQ(SocketIOEvent("mail:nfy").ToString(), "[SocketIOEvent: name=mail:nfy, data=]");
 }
+
+}  // namespace net_log_test

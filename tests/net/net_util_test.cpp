@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
+namespace net_util_test {
+
 namespace {
 
 class NetUtilTest : public EngineTest {
@@ -57,3 +59,5 @@ TEST_F(NetUtilTest, FixedTexts) {
 }
 
 }  // namespace
+
+}  // namespace net_util_test

@@ -32,9 +32,11 @@
 #include "state/qoTables.h"
 #include "core/CFunc_LoginState.h"
 
+namespace requests_lobby_test {
+
 namespace {
 
-constexpr int64_t kUser = 9007199254740993;  // above 2^53: must travel exactly
+constexpr int64_t kLobbyUser = 9007199254740993;  // above 2^53: must travel exactly
 
 class RequestsTest : public NetTest {
 protected:
@@ -44,8 +46,8 @@ protected:
         qoDB::mgr::ResetForTests();
         qoDB::mgr::ins().InitMyData();
         t = RPro::LT();
-        userId = kUser;
-        t->Userinfo->ObjectID = kUser;
+        userId = kLobbyUser;
+        t->Userinfo->ObjectID = kLobbyUser;
         events = managers->AddComponent<EventManager>();
         qoDB::StateLinks::hooks().eventManager = [this] { return events; };
 
@@ -116,8 +118,8 @@ protected:
 
 class ReviewTest : public RequestsTest {
 protected:
-    std::string StepKey() const { return "InAppReview_StageStep_" + std::to_string(kUser); }
-    std::string AnswerKey() const { return "InAppReview_" + std::to_string(kUser); }
+    std::string StepKey() const { return "InAppReview_StageStep_" + std::to_string(kLobbyUser); }
+    std::string AnswerKey() const { return "InAppReview_" + std::to_string(kLobbyUser); }
 };
 
 TEST_F(ReviewTest, EachReviewStagePromptsOncePerStep) {
@@ -578,7 +580,7 @@ TEST_F(RequestsTest, ProfileReplyRefreshesAnOpenScreenInsteadOfOpeningAnother) {
         open = p;
     };
     h.userInfoShowRecvChangeData = [&] { ++redrawn; };
-    manager->SendGetProfile(kUser + 2, SocketManager::SendUserType::UserInfoShow, 10, false);
+    manager->SendGetProfile(kLobbyUser + 2, SocketManager::SendUserType::UserInfoShow, 10, false);
     EXPECT_EQ(LastEmit(), R"(lobby:getProfile {"userId":9007199254740995,"mode":10})");
     const std::string reply =
         R"({"res":0,"data":{"mode":10,"user":{"userId":5,"name":"n"},"stats":[],"changePrice":%}})";
@@ -752,3 +754,5 @@ TEST_F(RequestsTest, RepliesThatDoNotReadNeverThrowAndChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace requests_lobby_test

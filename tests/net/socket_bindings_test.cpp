@@ -8,6 +8,8 @@
 #include "net/NetTestSupport.h"
 #include "net/SocketEvents.h"
 
+namespace socket_bindings_test {
+
 namespace {
 
 // The families in binding order with the number of events each binds.
@@ -152,3 +154,5 @@ TEST_F(SocketBindingTest, AHandlerOfADestroyedManagerGetsNothing) {
     s->EmitEvent(Reply("mail:list", R"({"res":0})"));
     EXPECT_FALSE(LogContains("RecvMailList"));
 }
+
+}  // namespace socket_bindings_test

@@ -7,6 +7,8 @@
 #include "net/NetTestSupport.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace socket_manager_test {
+
 // ---- Result codes ---------------------------------------------------------------------------------
 
 class SocketErrorRoutingTest : public NetTest {
@@ -317,3 +319,5 @@ TEST_F(SocketCoreTest, DestroyTearsTheClientDown) {
     EXPECT_TRUE(LoggedLine("SocketIOComponent Delete~!!"));
     EXPECT_TRUE(LoggedLine("SocketIOComponent Destroy~!!!!! : Lobby"));
 }
+
+}  // namespace socket_manager_test

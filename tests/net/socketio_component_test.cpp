@@ -7,6 +7,8 @@
 #include "engine/Device.h"
 #include "net/NetTestSupport.h"
 
+namespace socketio_component_test {
+
 using SocketIO::SocketHandler;
 using SocketIO::SocketIOComponent;
 
@@ -81,3 +83,5 @@ TEST_F(SocketIOComponentTest, DeleteIsQuietAndFinal) {
     Frame();
     EXPECT_EQ(CountLogs(engine::LogType::Log, "SocketIOComponent Delete~!!"), 1);
 }
+
+}  // namespace socketio_component_test

@@ -4,6 +4,8 @@
 
 #include "net/SocketIOPacket.h"
 
+namespace socketio_packet_test {
+
 using namespace SocketIO;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(SocketIOPacketText, MasksSecretsOfTheBody) {
               R"([Packet: enginePacketType=MESSAGE, socketPacketType=EVENT, attachments=0, nsp=/, id=-1, )"
               R"(json=["account:reConnect",{"userId":5,"sessionId":"***"}]])");
 }
+
+}  // namespace socketio_packet_test

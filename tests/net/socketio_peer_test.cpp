@@ -18,6 +18,8 @@
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace socketio_peer_test {
+
 using SocketIO::SocketHandler;
 using SocketIO::SocketIOComponent;
 
@@ -468,3 +470,5 @@ TEST_F(SocketPeerTest, RepliesInBeforeTheFrameAreHandledInThatFrame) {
     EXPECT_EQ(ackFrame, before + 1);
     EXPECT_EQ(s->QueuedForMainThread(), 0u);
 }
+
+}  // namespace socketio_peer_test

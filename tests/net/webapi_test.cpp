@@ -25,6 +25,8 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
 
+namespace webapi_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -594,3 +596,5 @@ TEST_F(WebApiTest, ALoginRefusedOnTheTitleLeadsBackToTheTitle) {
     ASSERT_EQ(Popups().size(), 1u);
     EXPECT_FALSE(Popups()[0].ok);
 }
+
+}  // namespace webapi_test

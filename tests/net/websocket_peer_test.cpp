@@ -23,6 +23,8 @@
 #include "engine/device/WebSocket.h"
 #include "support/NodePeer.h"
 
+namespace websocket_peer_test {
+
 namespace {
 
 // What one WebSocket reported, for waiting on from the test thread.
@@ -264,3 +266,5 @@ TEST_F(WebSocketPeerTest, TlsVerifiesThePeerAndItsName) {
     EXPECT_FALSE(connects("other", pki.Path("ca.pem"), &error));
     EXPECT_NE(error.find("tls"), std::string::npos) << error;
 }
+
+}  // namespace websocket_peer_test

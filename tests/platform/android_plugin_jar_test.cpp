@@ -9,6 +9,8 @@
 #include "engine/LaunchParameters.h"
 #include "platform/AndroidPluginJar.h"
 
+namespace android_plugin_jar_test {
+
 namespace {
 
 // A game activity that records its calls and answers from a small script.
@@ -171,3 +173,5 @@ TEST_F(AndroidPluginJarTest, DialogTextsByLanguage) {
 }
 
 }  // namespace
+
+}  // namespace android_plugin_jar_test

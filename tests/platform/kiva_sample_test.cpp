@@ -12,6 +12,8 @@
 #include "engine/host/PushMessaging.h"
 #include "support/LoopbackHttpServer.h"
 
+namespace kiva_sample_test {
+
 namespace {
 
 using Slot = KIVA_Sample::Slot;
@@ -419,3 +421,5 @@ TEST_F(KivaSampleUploadTest, FcmTestPostsTheTopicFormAndReportsTheOutcome) {
 }
 
 }  // namespace
+
+}  // namespace kiva_sample_test

@@ -11,6 +11,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 
+namespace local_alarm_test {
+
 using engine::PlayerPrefs;
 
 namespace {
@@ -129,3 +131,5 @@ TEST_F(LocalAlarmTest, DamagedNightListPieceIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace local_alarm_test

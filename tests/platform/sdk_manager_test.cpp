@@ -8,6 +8,8 @@
 #include "engine/host/AdsStandIn.h"
 #include "platform/SDKManager.h"
 
+namespace sdk_manager_test {
+
 namespace {
 
 class SDKManagerTest : public PlatformTest {
@@ -128,3 +130,5 @@ TEST_F(SDKManagerTest, MailAdReceivableBelowTheTableResetValue) {
 }
 
 }  // namespace
+
+}  // namespace sdk_manager_test

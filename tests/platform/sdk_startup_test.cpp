@@ -6,6 +6,8 @@
 #include "platform/PropertyBuilder.h"
 #include "state/ItemInfo.h"
 
+namespace sdk_startup_test {
+
 namespace {
 
 std::vector<std::string> Keys(const std::string& json) {
@@ -272,3 +274,5 @@ TEST_F(SdkStartupTest, DeleteDetachesTheListeners) {
     EXPECT_FALSE(bridge().OnUnfinishPurchaseCount.HasListeners());
     EXPECT_FALSE(auth_->InitRetryInapp);
 }
+
+}  // namespace sdk_startup_test

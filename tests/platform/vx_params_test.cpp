@@ -6,6 +6,8 @@
 
 #include "platform/VXParams.h"
 
+namespace vx_params_test {
+
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -99,3 +101,5 @@ TEST(ParamBuilderTest, FlagFormsProviderAndRebuild) {
 }
 
 }  // namespace
+
+}  // namespace vx_params_test

@@ -5,6 +5,8 @@
 #include "PlatformTestSupport.h"
 #include "engine/Texture.h"
 
+namespace vxplugcontroller_test {
+
 using engine::JavaValue;
 
 namespace {
@@ -332,3 +334,5 @@ TEST_F(VXBridgeTest, PropertiesAreLoggedWithoutTheirSecrets) {
     EXPECT_FALSE(AnyContains("KEY-XYZ"));
     EXPECT_FALSE(AnyContains("SECRET-XYZ"));
 }
+
+}  // namespace vxplugcontroller_test

@@ -7,6 +7,8 @@
 #include "presentation/CameraStack.h"
 #include "ui/widgets/UIRandom.h"
 
+namespace cameras_test {
+
 namespace {
 
 using engine::Vector3;
@@ -157,3 +159,5 @@ TEST_F(CamerasTest, CameraShakeJittersWhileTimedAndOtherwiseHoldsTheRestPose) {
 }
 
 }  // namespace
+
+}  // namespace cameras_test

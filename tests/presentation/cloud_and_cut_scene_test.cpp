@@ -9,6 +9,8 @@
 #include "presentation/CharAnimEvent.h"
 #include "presentation/MaterialAnimation.h"
 
+namespace cloud_and_cut_scene_test {
+
 namespace {
 
 using engine::GameObject;
@@ -86,3 +88,5 @@ TEST_F(CloudAndCutSceneTest, TheEffectSwitchesOnlyInTheCutSceneAtTheStoryBattles
 }
 
 }  // namespace
+
+}  // namespace cloud_and_cut_scene_test

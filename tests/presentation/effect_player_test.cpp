@@ -11,6 +11,8 @@
 #include "presentation/EffectComNode.h"
 #include "presentation/EffectPlayer.h"
 
+namespace effect_player_test {
+
 namespace {
 
 using engine::Vector3;
@@ -361,3 +363,5 @@ TEST_F(EffectWarmUpTest, WarmingMakesAndDropsEachTemplateAndEmptyAttachMapsNodes
 }
 
 }  // namespace
+
+}  // namespace effect_player_test

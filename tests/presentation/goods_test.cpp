@@ -5,6 +5,8 @@
 #include "engine/Camera.h"
 #include "presentation/UIGoodsObj.h"
 
+namespace goods_test {
+
 namespace {
 
 using engine::Vector3;
@@ -72,3 +74,5 @@ TEST_F(GoodsTest, WithoutCamerasTheIconStaysAndAnAuthoredStartWins) {
 }
 
 }  // namespace
+
+}  // namespace goods_test

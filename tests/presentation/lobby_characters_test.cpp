@@ -5,6 +5,8 @@
 #include "presentation/CharBody.h"
 #include "presentation/WeaponTrail.h"
 
+namespace lobby_characters_test {
+
 namespace {
 
 using engine::Vector3;
@@ -211,3 +213,5 @@ TEST_F(LobbyCharactersTest, GroundedMoversArePressedDownAndAPausedMoverIgnoresIn
 }
 
 }  // namespace
+
+}  // namespace lobby_characters_test

@@ -3,6 +3,8 @@
 #include "PresentationTest.h"
 #include "presentation/MaterialAnimation.h"
 
+namespace material_animation_test {
+
 namespace {
 
 using engine::Vector3;
@@ -70,3 +72,5 @@ TEST_F(MaterialAnimationTest, AMagneticEffectRisesThenHomesAndGoesWithAHiddenTar
 }
 
 }  // namespace
+
+}  // namespace material_animation_test

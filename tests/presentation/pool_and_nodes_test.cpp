@@ -6,6 +6,8 @@
 #include "presentation/EffectComNode.h"
 #include "presentation/EffectPool.h"
 
+namespace pool_and_nodes_test {
+
 namespace {
 
 using engine::Vector3;
@@ -120,3 +122,5 @@ TEST_F(PoolAndNodesTest, AnInstanceWithAVolumeGetsABodyAndItsTrigger) {
 }
 
 }  // namespace
+
+}  // namespace pool_and_nodes_test

@@ -3,6 +3,8 @@
 #include "PresentationTest.h"
 #include "presentation/SmallBehaviours.h"
 
+namespace small_behaviours_test {
+
 namespace {
 
 using engine::Vector3;
@@ -146,3 +148,5 @@ TEST_F(SmallBehavioursTest, MoversAndCopiersAndGrades) {
 }
 
 }  // namespace
+
+}  // namespace small_behaviours_test

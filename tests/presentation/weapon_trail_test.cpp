@@ -4,6 +4,8 @@
 #include "engine/Camera.h"
 #include "presentation/WeaponTrail.h"
 
+namespace weapon_trail_test {
+
 namespace {
 
 using engine::Vector3;
@@ -100,3 +102,5 @@ TEST(WeaponTrailCurve, ACatmullRomCurveHasOnePointPlusEachSpansSlices) {
 }
 
 }  // namespace
+
+}  // namespace weapon_trail_test

@@ -5,6 +5,8 @@
 #include "engine/Input.h"
 #include "presentation/ZoomCameras.h"
 
+namespace zoom_cameras_test {
+
 namespace {
 
 using engine::Input;
@@ -128,3 +130,5 @@ TEST_F(ZoomCamerasTest, CharacterArtZoomStopsInsideItsScaleRange) {
 }
 
 }  // namespace
+
+}  // namespace zoom_cameras_test

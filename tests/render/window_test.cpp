@@ -27,6 +27,8 @@
 #include "ui/framework/UI.h"
 #include "core/CFunc_LoginState.h"
 
+namespace window_test {
+
 namespace {
 
 using engine::render::WindowHost;
@@ -139,3 +141,5 @@ TEST_F(WindowTest, AClickInTheWindowOnTheTitleTouchAdvancesTheRoadAndClosingQuit
 }
 
 }  // namespace
+
+}  // namespace window_test

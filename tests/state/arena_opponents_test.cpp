@@ -12,6 +12,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 
+namespace arena_opponents_test {
+
 using namespace qoDB;
 
 namespace {
@@ -232,3 +234,5 @@ TEST_F(ArenaOpponentsTest, ArenaRecordReadsBothSidesWithTheBattleTables) {
 }
 
 }  // namespace
+
+}  // namespace arena_opponents_test

@@ -9,6 +9,8 @@
 #include "core/enums/ItemEnums.h"
 #include "state/ArenaRecords.h"
 
+namespace arena_records_test {
+
 using namespace qoDB;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(ArenaRecordsTest, RealTimeSettingIsFairOnlyForTheFairModes) {
 }
 
 }  // namespace
+
+}  // namespace arena_records_test

@@ -11,6 +11,8 @@
 #include "state/UserContractAttendanceInfo.h"
 #include "state/UserDeckSlot.h"
 
+namespace decks_test {
+
 using namespace qoDB;
 using Mode = EUtil::BattleSlotMode;
 
@@ -226,3 +228,5 @@ TEST_F(DecksTest, ContractStateSummarisesTheContracts) {
 }
 
 }  // namespace
+
+}  // namespace decks_test

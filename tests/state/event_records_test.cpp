@@ -13,6 +13,8 @@
 #include "state/RaidRankingRecords.h"
 #include "state/qoTables.h"
 
+namespace event_records_test {
+
 using namespace qoDB;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(EventRecordsTest, SlimeTowerRefreshesTheTicketOrFailsLeavingItAlone) {
 }
 
 }  // namespace
+
+}  // namespace event_records_test

@@ -9,6 +9,8 @@
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
 
+namespace event_state_test {
+
 using namespace qoDB;
 
 namespace {
@@ -141,3 +143,5 @@ TEST_F(EventStateTest, StartingAContractStopsTheOthersButNotFinishedOnes) {
 }
 
 }  // namespace
+
+}  // namespace event_state_test

@@ -7,6 +7,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 
+namespace guild_conversions_test {
+
 using namespace qoDB;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(GuildStateTest, OwnMembershipGuildAndFriendLookups) {
 }
 
 }  // namespace
+
+}  // namespace guild_conversions_test

@@ -8,6 +8,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 
+namespace guild_raid_ranking_test {
+
 using namespace qoDB;
 
 namespace {
@@ -202,3 +204,5 @@ TEST_F(GuildRaidDataTest, MyGuildRowTakesTheGuildAndItsLevelCap) {
 }
 
 }  // namespace
+
+}  // namespace guild_raid_ranking_test

@@ -5,6 +5,8 @@
 #include "core/enums/SocialEnums.h"
 #include "state/GuildRecords.h"
 
+namespace guild_records_test {
+
 using namespace qoDB;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(GuildRecordsTest, WarInfoNeedsItsListsAndReadsItsDeck) {
 }
 
 }  // namespace
+
+}  // namespace guild_records_test

@@ -8,6 +8,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 
+namespace guild_social_test {
+
 using namespace qoDB;
 
 namespace {
@@ -63,3 +65,5 @@ TEST_F(GuildSocialTest, RoomSidesAndMemberIds) {
 }
 
 }  // namespace
+
+}  // namespace guild_social_test

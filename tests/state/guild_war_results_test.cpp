@@ -6,6 +6,8 @@
 #include "core/enums/SocialEnums.h"
 #include "state/GuildWarRecords.h"
 
+namespace guild_war_results_test {
+
 using namespace qoDB;
 
 namespace {
@@ -88,3 +90,5 @@ TEST(GuildWarResultsTest, RankingAndHistoryOptionalParts) {
 }
 
 }  // namespace
+
+}  // namespace guild_war_results_test

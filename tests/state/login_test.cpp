@@ -14,6 +14,8 @@
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 
+namespace login_test {
+
 using namespace qoDB;
 using Mode = EUtil::BattleSlotMode;
 
@@ -281,3 +283,5 @@ TEST_F(LoginTest, TutorialsFromAnEmptyListAndTheDevelopmentStartIndex) {
 }
 
 }  // namespace
+
+}  // namespace login_test

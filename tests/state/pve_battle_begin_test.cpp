@@ -13,6 +13,8 @@
 #include "state/EquipmentItem.h"
 #include "state/PveTestSupport.h"
 
+namespace pve_battle_begin_test {
+
 namespace {
 
 using qoDB::BattleBeginInfo;
@@ -222,3 +224,5 @@ TEST_F(BattleBeginInfoTest, TheRulesSeeTheTeamTheStoryModifiersAndTheDailyBuffs)
 }
 
 }  // namespace
+
+}  // namespace pve_battle_begin_test

@@ -16,6 +16,8 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 
+namespace pve_enemy_team_test {
+
 namespace {
 
 using qoDB::EnemyTeam;
@@ -294,3 +296,5 @@ TEST_F(EnemyTeamTest, RealTimeStatsTakeAStartRatioAndTheTurnEndSummaryPrints) {
 }
 
 }  // namespace
+
+}  // namespace pve_enemy_team_test

@@ -14,6 +14,8 @@
 #include "state/PveTestSupport.h"
 #include "state/StageClearRecords.h"
 
+namespace pve_records_test {
+
 namespace {
 
 using Difficulty = EUtil::WeeklyDungeonDifficulty;
@@ -188,3 +190,5 @@ TEST_F(PveRecordsTest, PendingCharacterStories) {
 }
 
 }  // namespace
+
+}  // namespace pve_records_test

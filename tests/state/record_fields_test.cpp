@@ -4,6 +4,8 @@
 #include "core/enums/ItemEnums.h"
 #include "state/RecordFields.h"
 
+namespace record_fields_test {
+
 using namespace qoDB;
 using namespace qoDB::RecordFields;
 
@@ -92,3 +94,5 @@ TEST_F(RecordFieldsTest, FreeAmountsCapOneBelowTheLargestIntAndUnreadableTextsRe
 }
 
 }  // namespace
+
+}  // namespace record_fields_test

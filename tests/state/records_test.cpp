@@ -11,6 +11,8 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 
+namespace records_test {
+
 using namespace qoDB;
 
 namespace {
@@ -290,3 +292,5 @@ TEST_F(RecordsTest, CommunityRecords) {
 }
 
 }  // namespace
+
+}  // namespace records_test

@@ -4,6 +4,8 @@
 #include "core/enums/UnitEnums.h"
 #include "data/AltarDataBase.h"
 
+namespace rewards_altar_test {
+
 namespace {
 
 class AltarTest : public RewardsTest {
@@ -62,3 +64,5 @@ TEST_F(AltarTest, ANumberSentAsTextFailsTheLoadAndKeepsTheTable) {
 }
 
 }  // namespace
+
+}  // namespace rewards_altar_test

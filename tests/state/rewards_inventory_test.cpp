@@ -6,6 +6,8 @@
 #include "data/EquipmentDataBase.h"
 #include "state/Inventory.h"
 
+namespace rewards_inventory_test {
+
 namespace {
 
 using IT = EUtil::ItemType;
@@ -102,3 +104,5 @@ TEST_F(InventoryTest, TicketsAndEmblemsOfNoRecordAnswerEmpty) {
 }
 
 }  // namespace
+
+}  // namespace rewards_inventory_test

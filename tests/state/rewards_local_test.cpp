@@ -9,6 +9,8 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace rewards_local_test {
+
 namespace {
 
 using IT = EUtil::ItemType;
@@ -355,3 +357,5 @@ TEST_F(LocalRewardsTest, AbsoluteCountsOverwriteByKind) {
 }
 
 }  // namespace
+
+}  // namespace rewards_local_test

@@ -5,6 +5,8 @@
 #include "state/Missions.h"
 #include "state/StageClearRecords.h"
 
+namespace rewards_missions_test {
+
 namespace {
 
 using MT = EUtil::MissionType;
@@ -173,3 +175,5 @@ TEST_F(MissionsTest, LevelPassesAreFoundAndRemovedByPassType) {
 }
 
 }  // namespace
+
+}  // namespace rewards_missions_test

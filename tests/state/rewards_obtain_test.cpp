@@ -8,11 +8,13 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace rewards_obtain_test {
+
 namespace {
 
 using IT = EUtil::ItemType;
 using qoDB::AlbumHistoryInfo;
-constexpr auto kNoStart = EUtil::UIRewardStartType::None;
+constexpr auto kObtainNoStart = EUtil::UIRewardStartType::None;
 
 class ObtainTest : public RewardsTest {
 protected:
@@ -22,7 +24,7 @@ protected:
     }
     // A level-0 unit record marked complete by a reward, as the reward application leaves it.
     qoTables::Ptr<qoDB::Unitinfo> PieceUnit(int32_t unitId, int32_t pieces) {
-        LT().LocalGetRewardsNone(0, 0, {Item(IT::UnitPiece, unitId, pieces)}, kNoStart);
+        LT().LocalGetRewardsNone(0, 0, {Item(IT::UnitPiece, unitId, pieces)}, kObtainNoStart);
         return LT().GetUnit(unitId);
     }
 };
@@ -63,16 +65,16 @@ TEST_F(ObtainTest, NineteenPiecesReportNothing) {
 // A skill is tested once: too few pieces for its first step mark it checked without a report.
 TEST_F(ObtainTest, ASkillWithTooFewPiecesIsCheckedButNotReported) {
     qoTables& lt = LT();
-    lt.LocalGetRewardsNone(0, 0, {Item(IT::SkillPiece, 301, 15)}, kNoStart);
+    lt.LocalGetRewardsNone(0, 0, {Item(IT::SkillPiece, 301, 15)}, kObtainNoStart);
     const qoTables::List<qoDB::ItemInfo> twenty = {Item(IT::SkillPiece, 301, 20)};
-    lt.LocalGetRewardsNone(0, 0, twenty, kNoStart);
+    lt.LocalGetRewardsNone(0, 0, twenty, kObtainNoStart);
     EXPECT_EQ(lt.GetMySkill(301)->Piece, 35);
     lt.CheckGetUnitsAndSkills(0, twenty, nullptr, true, true);
     EXPECT_TRUE(skillReports.empty());
     EXPECT_TRUE(lt.GetMySkill(301)->IsGetCheck);
 
     const qoTables::List<qoDB::ItemInfo> more = {Item(IT::SkillPiece, 301, 20)};
-    lt.LocalGetRewardsNone(0, 0, more, kNoStart);
+    lt.LocalGetRewardsNone(0, 0, more, kObtainNoStart);
     lt.CheckGetUnitsAndSkills(0, more, nullptr, true, true);
     EXPECT_TRUE(skillReports.empty());
     EXPECT_FALSE(lt.IsGetUnitsAndSkills());
@@ -81,7 +83,7 @@ TEST_F(ObtainTest, ASkillWithTooFewPiecesIsCheckedButNotReported) {
 TEST_F(ObtainTest, ASkillWithEnoughPiecesIsReportedWithItsCost) {
     qoTables& lt = LT();
     const qoTables::List<qoDB::ItemInfo> rewards = {Item(IT::SkillPiece, 302, 45)};
-    lt.LocalGetRewardsNone(0, 0, rewards, kNoStart);
+    lt.LocalGetRewardsNone(0, 0, rewards, kObtainNoStart);
     lt.CheckGetUnitsAndSkills(0, rewards, nullptr, true, false);
     ASSERT_EQ(skillReports.size(), 1u);
     EXPECT_EQ(skillReports[0]->UsePiece, 40);
@@ -209,3 +211,5 @@ TEST_F(AlbumTest, ClearingTheAlbumKeepsTheHistoryTriples) {
 }
 
 }  // namespace
+
+}  // namespace rewards_obtain_test

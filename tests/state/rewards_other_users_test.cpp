@@ -8,6 +8,8 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace rewards_other_users_test {
+
 namespace {
 
 class OtherUsersTest : public RewardsTest {
@@ -144,3 +146,5 @@ TEST_F(OtherUsersTest, SummariesOfUsersAndContents) {
 }
 
 }  // namespace
+
+}  // namespace rewards_other_users_test

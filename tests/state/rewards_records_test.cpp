@@ -19,6 +19,8 @@
 #include "state/UserContractAttendanceInfo.h"
 #include "state/WorldListRecords.h"
 
+namespace rewards_records_test {
+
 namespace {
 
 using IT = EUtil::ItemType;
@@ -502,3 +504,5 @@ TEST_F(SummonTest, ABannerReadsItsPullsAndOptionalParts) {
 }
 
 }  // namespace
+
+}  // namespace rewards_records_test

@@ -6,6 +6,8 @@
 #include "StateTestSupport.h"
 #include "data/SkillCommonData.h"
 
+namespace skill_models_test {
+
 using namespace CommonModel;
 using BattleCommon::Skill::ActionTypeComponent;
 
@@ -151,3 +153,5 @@ TEST_F(SkillModelsTest, DtHelpers) {
 }
 
 }  // namespace
+
+}  // namespace skill_models_test

@@ -10,6 +10,8 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 
+namespace unit_skill_tables_test {
+
 using namespace qoDB;
 
 namespace {
@@ -316,3 +318,5 @@ TEST_F(UnitSkillTablesTest, RegistrationRoutesFilesAndNames) {
 }
 
 }  // namespace
+
+}  // namespace unit_skill_tables_test

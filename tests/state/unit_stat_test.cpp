@@ -8,6 +8,8 @@
 #include "state/Skill.h"
 #include "state/UnitStat.h"
 
+namespace unit_stat_test {
+
 using namespace qoDB;
 
 namespace {
@@ -227,3 +229,5 @@ TEST_F(UnitStatTest, WearerOfAnItem) {
 }
 
 }  // namespace
+
+}  // namespace unit_stat_test

@@ -6,6 +6,8 @@
 #include "core/enums/ItemEnums.h"
 #include "state/Unitinfo.h"
 
+namespace user_test {
+
 using namespace qoDB;
 using C = EUtil::CurrencyType;
 
@@ -197,3 +199,5 @@ TEST_F(UserTest, KnightsBondMarksSynchronisedUnitsAndResetsTheirPower) {
 }
 
 }  // namespace
+
+}  // namespace user_test

@@ -13,6 +13,8 @@
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UILoadingPopup.h"
 
+namespace common_popup_test {
+
 namespace {
 
 using CT = EUtil::COMMONPOPUP_TYPE;
@@ -262,3 +264,5 @@ TEST_F(CommonPopupTest, TheStartLoadingBoxClosesItsNoteWhateverItsKind) {
 }
 
 }  // namespace
+
+}  // namespace common_popup_test

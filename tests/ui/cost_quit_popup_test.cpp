@@ -10,16 +10,20 @@
 #include "ui/framework/UIGameEndAskPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace cost_quit_popup_test {
+
 namespace {
 
-using CT = EUtil::CurrencyType;
+using CurrencyKind = EUtil::CurrencyType;
 
 class CostPopupTest : public UIFrameworkTest {
 protected:
     void SetUp() override {
         UIFrameworkTest::SetUp();
         auto& n = UICommon2Popup::neighbours();
-        n.currencyTotal = [this](CT t) { return t == CT::Gem ? gems : t == CT::Gold ? gold : coins; };
+        n.currencyTotal = [this](CurrencyKind t) {
+            return t == CurrencyKind::Gem ? gems : t == CurrencyKind::Gold ? gold : coins;
+        };
         n.itemSprite = [](EUtil::ItemType type, int32_t id, int32_t) {
             return "icon_" + std::to_string(static_cast<int>(type)) + "_" + std::to_string(id);
         };
@@ -27,7 +31,7 @@ protected:
             shop.push_back({ui, v});
         };
     }
-    void Ask(CT type, int32_t price) {
+    void Ask(CurrencyKind type, int32_t price) {
         UICommon2Popup::InitUI([this] { ++confirms; }, "Buy", "Buy this?", type, price, [this] { ++closes; });
     }
     UICommon2Popup* box() const { return UICommon2Popup::GetInst(); }
@@ -40,7 +44,7 @@ protected:
 
 TEST_F(CostPopupTest, ExactlyThePriceInHandConfirms) {
     gems = 100;
-    Ask(CT::Gem, 100);
+    Ask(CurrencyKind::Gem, 100);
     EXPECT_TRUE(box()->enableConfirm);
     EXPECT_FALSE(PriceIsRed());
     EXPECT_EQ(box()->label_Currency->text(), "100");
@@ -56,20 +60,20 @@ TEST_F(CostPopupTest, ExactlyThePriceInHandConfirms) {
 // Prices are shown in the short number form of the game's texts.
 TEST_F(CostPopupTest, ALargePriceShowsInTheShortForm) {
     gems = 2000000;
-    Ask(CT::Gem, 1234567);
+    Ask(CurrencyKind::Gem, 1234567);
     EXPECT_EQ(box()->label_Currency->text(), "1,234K");
     EXPECT_TRUE(box()->enableConfirm);
 }
 
 TEST_F(CostPopupTest, OneShortLeadsToTheShopOrTheLackToast) {
     struct Case {
-        CT type;
+        CurrencyKind type;
         bool toShop;
         EUtil::ItemAcquisitionTargetValue value;
     };
-    for (const Case& c : {Case{CT::Gem, true, EUtil::ItemAcquisitionTargetValue::Gem},
-                          Case{CT::Gold, true, EUtil::ItemAcquisitionTargetValue::Gold},
-                          Case{CT::GuildCoin, false, EUtil::ItemAcquisitionTargetValue::Default}}) {
+    for (const Case& c : {Case{CurrencyKind::Gem, true, EUtil::ItemAcquisitionTargetValue::Gem},
+                          Case{CurrencyKind::Gold, true, EUtil::ItemAcquisitionTargetValue::Gold},
+                          Case{CurrencyKind::GuildCoin, false, EUtil::ItemAcquisitionTargetValue::Default}}) {
         shop.clear();
         gems = gold = coins = 99;
         Ask(c.type, 100);
@@ -105,16 +109,16 @@ TEST_F(CostPopupTest, ATicketPriceConfirmsWithNoneHeld) {
 
 TEST_F(CostPopupTest, RepricingToAnAffordablePriceTurnsThePriceWhite) {
     gems = 50;
-    Ask(CT::Gem, 80);
+    Ask(CurrencyKind::Gem, 80);
     EXPECT_TRUE(PriceIsRed());
-    box()->ChangeCost(CT::Gem, 40);
+    box()->ChangeCost(CurrencyKind::Gem, 40);
     EXPECT_TRUE(box()->enableConfirm);
     EXPECT_TRUE(box()->label_Currency->color() == engine::Color::white());
     EXPECT_EQ(box()->label_Currency->text(), "40");
 }
 
 TEST_F(CostPopupTest, TheBackKeyRunsTheCloseCallbackAndCloses) {
-    Ask(CT::None, 0);
+    Ask(CurrencyKind::None, 0);
     EXPECT_TRUE(box()->btn_Ok->activeSelf());
     EXPECT_FALSE(box()->btn_OK_Paid->activeSelf());
     PressBack();
@@ -171,3 +175,5 @@ TEST_F(QuitQuestionTest, AVoicedLineIsSplitAndTheAnswerRunsItsCallback) {
 }
 
 }  // namespace
+
+}  // namespace cost_quit_popup_test

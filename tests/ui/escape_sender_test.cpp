@@ -12,6 +12,8 @@
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace escape_sender_test {
+
 namespace {
 
 using S1 = TestScreen<1>;
@@ -227,3 +229,5 @@ TEST_F(EscapeSenderTest, ReceiversAreNotRememberedWithoutASender) {
 }
 
 }  // namespace
+
+}  // namespace escape_sender_test

@@ -14,6 +14,8 @@
 #include "ui/framework/InputBase.h"
 #include "ui/framework/UIBase.h"
 
+namespace input_base_test {
+
 namespace {
 
 using engine::Input;
@@ -216,3 +218,5 @@ TEST_F(SmallComponentTest, ThePresetsPlaceTheCharacterView) {
 }
 
 }  // namespace
+
+}  // namespace input_base_test

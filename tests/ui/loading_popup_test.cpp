@@ -9,6 +9,8 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
 
+namespace loading_popup_test {
+
 namespace {
 
 class LoadingPopupTest : public UIFrameworkTest {
@@ -126,3 +128,5 @@ TEST_F(LoadingPopupTest, StartLoadingUsesTheBuiltInTemplate) {
 }
 
 }  // namespace
+
+}  // namespace loading_popup_test

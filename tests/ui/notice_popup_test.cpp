@@ -12,6 +12,8 @@
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace notice_popup_test {
+
 namespace {
 
 using engine::ui::TweenAlpha;
@@ -198,3 +200,5 @@ TEST_F(NetworkPopupTest, TheAlarmOpensAndCloses) {
 }
 
 }  // namespace
+
+}  // namespace notice_popup_test

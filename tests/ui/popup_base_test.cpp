@@ -13,6 +13,8 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 
+namespace popup_base_test {
+
 namespace {
 
 // A screen of the start-up road: it lives before the lobby, outside the popup manager.
@@ -326,3 +328,5 @@ TEST_F(PopupQueueTest, ASubStoryReplayAsksAndItsConfirmWorksTheQueueOn) {
 }
 
 }  // namespace
+
+}  // namespace popup_base_test

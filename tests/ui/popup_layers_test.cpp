@@ -6,6 +6,8 @@
 #include "engine/ui/UIDriver.h"
 #include "ui/framework/UINetworkPopup.h"
 
+namespace popup_layers_test {
+
 namespace {
 
 class PopupLayersTest : public UIFrameworkTest {};
@@ -39,3 +41,5 @@ TEST_F(PopupLayersTest, ANetworkBoxIsReachableInEveryScene) {
 }
 
 }  // namespace
+
+}  // namespace popup_layers_test

@@ -10,6 +10,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "ui/framework/UIScrollView3.h"
 
+namespace scroll_view3_test {
+
 namespace {
 
 using engine::Vector3;
@@ -211,3 +213,5 @@ TEST_F(ScrollView3Test, WithoutAScrollViewTheListRemovesItself) {
 }
 
 }  // namespace
+
+}  // namespace scroll_view3_test

@@ -20,6 +20,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 
+namespace ui_root_test {
+
 namespace {
 
 using engine::GameObject;
@@ -328,3 +330,5 @@ TEST_F(UIAttachTest, TheHudComesFromItsTemplateUnderTheRoot) {
 }
 
 }  // namespace
+
+}  // namespace ui_root_test

@@ -18,6 +18,8 @@ namespace battle_client_test {
 
 using namespace rules_test;
 using namespace BattleClient;
+// The client's global tables reuse these names: the battle rules' own are the ones meant here.
+using BattleCommon::MessageType;
 
 struct RecordedReports : IBattleReports {
     std::vector<GameEndRequest> ends;
@@ -43,13 +45,6 @@ inline std::string StateText(const BattleInfo& info, const BattleMessageParser& 
     auto copy = info.Clone();
     return codec.ChangeGameDataToJson(*ChangeGameData::GetAllChangeGameData(*copy->Data))->ToString();
 }
-
-struct QuietLog {
-    QuietLog() {
-        base::SetLogSink([](int, std::string_view) {});
-    }
-    ~QuietLog() { base::SetLogSink({}); }
-};
 
 // A stage as the battle entry makes it: the second user is the enemy's area.
 inline std::shared_ptr<GameStartInfo> WithAreas(std::shared_ptr<GameStartInfo> start) {

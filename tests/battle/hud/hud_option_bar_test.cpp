@@ -16,6 +16,8 @@
 #include "support/EngineTest.h"
 #include "ui/widgets/UIGet.h"
 
+namespace hud_option_bar_test {
+
 namespace {
 
 using namespace BattleClient;
@@ -176,3 +178,5 @@ TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {
 }
 
 }  // namespace
+
+}  // namespace hud_option_bar_test

@@ -14,6 +14,8 @@
 #include "engine/ui/UIButton.h"
 #include "support/EngineTest.h"
 
+namespace hud_small_items_test {
+
 namespace {
 
 using namespace BattleClient;
@@ -79,3 +81,5 @@ TEST_F(HudSmallItems, ThePresenterMakesTheBattleHudAndKeepsTheStepsNoPanelTook) 
 }
 
 }  // namespace
+
+}  // namespace hud_small_items_test

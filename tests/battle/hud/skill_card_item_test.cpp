@@ -9,6 +9,8 @@
 #include "engine/Object.h"
 #include "support/EngineTest.h"
 
+namespace skill_card_item_test {
+
 namespace {
 
 using namespace BattleClient;
@@ -102,3 +104,5 @@ TEST_F(SkillCardItem, AnEnemyCardTurnedWithoutACardOnlyFlips) {
 }
 
 }  // namespace
+
+}  // namespace skill_card_item_test

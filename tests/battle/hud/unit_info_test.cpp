@@ -24,12 +24,12 @@ namespace {
 using namespace battle_client_test;
 using BattleCommon::Skill::BuffType;
 
-struct StartedBattle {
+struct BattleWithUnits {
     RecordingPresenter presenter;
     ManualBattleClock clock;
     RecordedReports reports;
     GameLogic_Total total{StorySetup(1), presenter, clock, reports, nullptr};
-    StartedBattle() { total.GameStart(WithAreas(SmallStage())); }
+    BattleWithUnits() { total.GameStart(WithAreas(SmallStage())); }
     std::vector<BattleCommon::BattleUnitInfo*> Mine() {
         return total.Client()->BattleInfoClient->GetUnits(total.Client()->MyTeamIndex());
     }
@@ -37,7 +37,7 @@ struct StartedBattle {
 
 TEST_F(HudTest, UnitInfoOpensOnlyAfterTheHoldAndKeepsItsPopupHold) {
     QuietLog quiet;
-    StartedBattle b;
+    BattleWithUnits b;
     BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
     UIUnit_Info::SetActive(true, unit, true);
     UIUnit_Info* info = UIUnit_Info::GetInst();
@@ -75,7 +75,7 @@ void LoadTooltipTable(int32_t shared1, int32_t shared2, int32_t missing, int32_t
 
 TEST_F(HudTest, UnitInfoShowsTheSkillsTooltipRowsOnceThenTheCarriedStatesOnTheUnitsSide) {
     QuietLog quiet;
-    StartedBattle b;
+    BattleWithUnits b;
     BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
     ASSERT_TRUE(unit->CurrentInfo->UnitSkill && unit->CurrentInfo->UnitSkill->Skill);
     const BattleCommon::SkillCommonData& skill = *unit->CurrentInfo->UnitSkill->Skill;
@@ -152,7 +152,7 @@ TEST_F(HudTest, SkillPicturesAreNamedByTheSkillTableAndTheFrameByTheTargetKind) 
         EXPECT_EQ(p.typeIcon, k.typeIcon) << k.id;
     }
     // The unit panels name the unit skill's icon from the same table.
-    StartedBattle b;
+    BattleWithUnits b;
     BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
     const BattleCommon::SkillCommonData* skill = unit->CurrentInfo->UnitSkill->Skill.get();
     SkillDataBase::I().InitDataTable(
@@ -181,7 +181,7 @@ TEST(UnitInfoPlacement, ByTheUnitsBlock) {
 
 TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     QuietLog quiet;
-    StartedBattle b;
+    BattleWithUnits b;
     UIUnit_Info::SetActive(true, b.Mine()[0], false,
                            {{"Icon_Buff_Atk", static_cast<int32_t>(BuffType::Debuff), 2, "-10%"},
                             {"Icon_Buff_Def", static_cast<int32_t>(BuffType::Buff), 31, "+5"},
@@ -243,7 +243,7 @@ TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {
 
 TEST_F(HudTest, BossSpellShowsItsTriggerAndItsTooltipWhilePressed) {
     QuietLog quiet;
-    StartedBattle b;
+    BattleWithUnits b;
     BattleCommon::UnitSkillInfo* skill = b.Mine()[0]->CurrentInfo->UnitSkill.get();
     ASSERT_NE(skill, nullptr);
     auto passive = std::make_shared<BattleCommon::SkillCommonData>(*skill->Skill);
@@ -268,7 +268,7 @@ TEST_F(HudTest, BossSpellShowsItsTriggerAndItsTooltipWhilePressed) {
 
 TEST_F(HudTest, SelectedUnitReloadsOnlyForANewUnitAndShowsItsJob) {
     QuietLog quiet;
-    StartedBattle b;
+    BattleWithUnits b;
     engine::GameObject* hud = engine::GameObject::Create("HUD_Sel");
     UISelectedChar* panel = UISelectedChar::BuildInto(*hud);
     Frame();

@@ -25,6 +25,8 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 
+namespace battle_entry_test {
+
 namespace {
 
 using BattleCommon::BuffBlockIndex;
@@ -263,3 +265,5 @@ TEST_F(BattleEntryTest, AWorldRaidWithoutItsSeasonRecordOrBossRowStartsNothing) 
 }
 
 }  // namespace
+
+}  // namespace battle_entry_test

@@ -27,6 +27,8 @@
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 
+namespace local_story_battle_test {
+
 namespace {
 
 using namespace BattleClient;
@@ -151,3 +153,5 @@ TEST(EngineBattleClockTest, RunsDueCallsInOrderAndLeavesNewOnesToTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace local_story_battle_test

@@ -22,6 +22,8 @@
 #include "ui/framework/UIScrollView3.h"
 #include "core/CFunc_LoginState.h"
 
+namespace account_popups_test {
+
 namespace {
 
 using engine::SdkStandIn;
@@ -218,3 +220,5 @@ TEST_F(AccountPopupsTest, TheConflictPopupListsBothAccountsAndKeepsTheCurrentDat
 }
 
 }  // namespace
+
+}  // namespace account_popups_test

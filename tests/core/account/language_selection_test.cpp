@@ -17,6 +17,8 @@
 #include "ui/framework/EscapeSender.h"
 #include "core/CFunc_SettingMirrors.h"
 
+namespace language_selection_test {
+
 namespace {
 
 using engine::SystemLanguage;
@@ -183,3 +185,5 @@ TEST_F(LanguageSelectionTest, TheOptionsPopupsApplyOnlyAConfirmedChange) {
 }
 
 }  // namespace
+
+}  // namespace language_selection_test

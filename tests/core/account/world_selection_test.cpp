@@ -12,6 +12,8 @@
 #include "ui/framework/UIScrollView3.h"
 #include "core/CFunc_LoginState.h"
 
+namespace world_selection_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -142,3 +144,5 @@ TEST_F(WorldSelectionTest, AnEmptyWorldListOpensAnEmptyPopup) {
 }
 
 }  // namespace
+
+}  // namespace world_selection_test

@@ -13,6 +13,8 @@
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace startload_popups_test {
+
 namespace {
 
 using engine::GameObject;
@@ -280,3 +282,5 @@ TEST_F(StartLoadPopupsTest, TheOlderTermsScreenNeedsBothAgreementsAndOpensItsArt
 }
 
 }  // namespace
+
+}  // namespace startload_popups_test

@@ -17,6 +17,8 @@
 #include "ui/framework/UINetworkPopup.h"
 #include "core/CFunc_SettingMirrors.h"
 
+namespace uiload_test {
+
 namespace {
 
 using engine::GameObject;
@@ -267,3 +269,5 @@ TEST_F(UILoadTest, TheOverlayHidesItselfWhenTheBundlesAreLoaded) {
 }
 
 }  // namespace
+
+}  // namespace uiload_test

@@ -32,6 +32,8 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_LoginState.h"
 
+namespace title_login_test {
+
 namespace {
 
 using LoginType = EUtil::LoginType;
@@ -458,3 +460,5 @@ TEST_F(TitleLoginTest, TheSupportMailEscapesBlanksAsPercentTwenty) {
 }
 
 }  // namespace
+
+}  // namespace title_login_test

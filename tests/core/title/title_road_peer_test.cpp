@@ -31,6 +31,8 @@
 #include "ui/framework/UICommonPopup.h"
 #include "core/CFunc_LoginState.h"
 
+namespace title_road_peer_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(TitleRoadTest, AGuestLoginFromThePanelReachesTheSessionTheWorldAndTheTouc
 }
 
 }  // namespace
+
+}  // namespace title_road_peer_test

@@ -16,6 +16,8 @@
 #include "support/NodePeer.h"
 #include "support/LocalServersFixture.h"
 
+namespace adventure_road_peer_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -95,3 +97,5 @@ TEST_F(AdventureRoadPeerTest, TheChapterRewardIsClaimedOnceFromTheServer) {
 }
 
 }  // namespace
+
+}  // namespace adventure_road_peer_test

@@ -5,6 +5,8 @@
 #include "AdventureTestSupport.h"
 #include "data/ItemTables.h"
 
+namespace chapter_reward_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -90,3 +92,5 @@ TEST_F(ChapterRewardTest, APresentationWhoseRewardNeverEndsClosesAfterTheTimeLim
 }
 
 }  // namespace
+
+}  // namespace chapter_reward_test

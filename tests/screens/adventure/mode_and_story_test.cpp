@@ -16,6 +16,8 @@
 #include "state/StateServices.h"
 #include "state/PassAttendanceRecords.h"
 
+namespace mode_and_story_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -326,3 +328,5 @@ TEST_F(StoryListTest, TheInfoReplyOpensTheScreenWithTheRequestsSelection) {
 }
 
 }  // namespace
+
+}  // namespace mode_and_story_test

@@ -11,6 +11,8 @@
 #include "screens/lobby/ContentLocks.h"
 #include "state/OtherUsers.h"
 
+namespace outside_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -170,3 +172,5 @@ TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
 }
 
 }  // namespace
+
+}  // namespace outside_test

@@ -6,6 +6,8 @@
 #include "screens/adventure/UIRaidStoryPopup.h"
 #include "screens/adventure/UIWorldMap_Story.h"
 
+namespace story_map_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -75,3 +77,5 @@ TEST_F(RaidStoryPopupTest, TheCaptionFadesInAndThePopupClosesAfterItsLifeTime) {
 }
 
 }  // namespace
+
+}  // namespace story_map_test

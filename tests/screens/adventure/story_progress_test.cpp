@@ -6,6 +6,8 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 
+namespace story_progress_test {
+
 namespace {
 
 class StoryProgressTest : public PveTest {
@@ -84,3 +86,5 @@ TEST_F(StoryProgressTest, AFrontierThatNamesNoRowAnswersFalseEverywhere) {
 }
 
 }  // namespace
+
+}  // namespace story_progress_test

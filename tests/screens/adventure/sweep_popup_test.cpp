@@ -6,6 +6,8 @@
 #include "screens/adventure/UISweepPopup.h"
 #include "state/ItemInfo.h"
 
+namespace sweep_popup_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -131,3 +133,5 @@ TEST_F(SweepPopupTest, NothingToSweepRefusesBothConfirmButtons) {
 }
 
 }  // namespace
+
+}  // namespace sweep_popup_test

@@ -11,6 +11,8 @@
 #include "screens/adventure/UISweepPopup.h"
 #include "screens/lobby/ContentLocks.h"
 
+namespace world_map_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -224,3 +226,5 @@ TEST_F(WorldMapTest, TheStageLockShowsItsFormattedTextOnce) {
 }
 
 }  // namespace
+
+}  // namespace world_map_test

@@ -17,6 +17,8 @@
 #include "state/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
+namespace world_map_view_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -173,3 +175,5 @@ TEST_F(WorldMapViewTest, TheTutorialIsToldOfTheMapAndHidesTheHandHint) {
 }
 
 }  // namespace
+
+}  // namespace world_map_view_test

@@ -6,6 +6,8 @@
 #include "data/UserDataBase.h"
 #include "screens/battle_result/BattleResultModes.h"
 
+namespace battle_result_modes_test {
+
 namespace {
 
 class ExpStepsTest : public ::testing::Test {
@@ -78,3 +80,5 @@ TEST(TierBarTest, PartialBarsCountToTheCeilingFullBarsNameTheRank) {
 }
 
 }  // namespace
+
+}  // namespace battle_result_modes_test

@@ -29,6 +29,8 @@
 #include "state/UserDeckSlot.h"
 #include "ui/framework/EscapeSender.h"
 
+namespace battle_result_test {
+
 namespace {
 
 using T = CustomEventType;
@@ -952,3 +954,5 @@ TEST_F(BattleResultTest, TheStatisticsPanelListsBothTeamsAgainstTheBestValue) {
 }
 
 }  // namespace
+
+}  // namespace battle_result_test

@@ -17,6 +17,8 @@
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
 
+namespace pvp_handshake_peer_test {
+
 namespace {
 
 class PvpHandshakePeerTest : public BattleResultTest {
@@ -143,3 +145,5 @@ TEST_F(PvpHandshakePeerTest, NoBattleMessageWithinTheLimitCancelsTheMatch) {
 }
 
 }  // namespace
+
+}  // namespace pvp_handshake_peer_test

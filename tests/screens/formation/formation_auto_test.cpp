@@ -11,6 +11,8 @@
 #include "screens/formation/FormationSort.h"
 #include "state/Unitinfo.h"
 
+namespace formation_auto_test {
+
 namespace {
 
 using UnitPtr = std::shared_ptr<qoDB::Unitinfo>;
@@ -181,3 +183,5 @@ TEST(FormationSort, ListOrdersAreStrictAndEndWithTheId) {
                      [&](const auto& l, const auto& r) { return FormationSort::MayhemListBefore(l, r, placed); });
     EXPECT_EQ(Ids(v), "2 4 1 3 ") << "placed units last";
 }
+
+}  // namespace formation_auto_test

@@ -21,6 +21,8 @@
 #include "state/RaidRankingRecords.h"
 #include "ui/widgets/UICommon.h"
 
+namespace formation_enemy_test {
+
 namespace {
 
 using EUtil::BattleSlotMode;
@@ -291,3 +293,5 @@ TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
 }
 
 }  // namespace
+
+}  // namespace formation_enemy_test

@@ -13,6 +13,8 @@
 #include "core/CFunc_LinkFlags.h"
 #include "support/LocalServersFixture.h"
 
+namespace formation_road_peer_test {
+
 namespace {
 
 class FormationRoadPeerTest : public WithLocalServers<FormationTest> {
@@ -102,3 +104,5 @@ TEST_F(FormationRoadPeerTest, ARefusedSaveLeavesTheServersDeck) {
 }
 
 }  // namespace
+
+}  // namespace formation_road_peer_test

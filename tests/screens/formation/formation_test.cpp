@@ -13,6 +13,8 @@
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
 
+namespace formation_test {
+
 namespace {
 
 using EUtil::BattleSlotMode;
@@ -535,3 +537,5 @@ TEST_F(FormationEditTest, TheUnitFilterCountsEveryOwnedUnitAndListsOnlyTheChosen
 }
 
 }  // namespace
+
+}  // namespace formation_test

@@ -13,6 +13,8 @@
 #include "core/CFunc_LinkFlags.h"
 #include "support/LocalServersFixture.h"
 
+namespace formation_tools_peer_test {
+
 namespace {
 
 using EUtil::BattleSlotMode;
@@ -73,3 +75,5 @@ TEST_F(FormationTeamsPeerTest, RenameExportAndImportGoThroughTheServer) {
 }
 
 }  // namespace
+
+}  // namespace formation_tools_peer_test

@@ -23,6 +23,8 @@
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 
+namespace formation_tools_test {
+
 namespace {
 
 using EUtil::BattleSlotMode;
@@ -721,3 +723,5 @@ TEST_F(FormationToolsTest, ATeamOfTheListIsEditedInOnlyEditModeAndTheSaveClosesT
 }
 
 }  // namespace
+
+}  // namespace formation_tools_test

@@ -8,6 +8,8 @@
 #include "state/SocialRecords.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace community_rows_test {
+
 namespace {
 
 using Tab = UIListItem_CommunityItem::CommunityToggle;
@@ -73,3 +75,5 @@ TEST_F(CommunityRowsTest, NoticeRowSelectLook) {
 }
 
 }  // namespace
+
+}  // namespace community_rows_test

@@ -18,6 +18,8 @@
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
 
+namespace idle_reward_box_test {
+
 namespace {
 
 class IdleRewardBoxTest : public LobbyTest {
@@ -301,3 +303,5 @@ TEST_F(IdleRewardBoxTest, TheTutorialBoxShowsTheStepsRewardsFullAndTellsTheTutor
 }
 
 }  // namespace
+
+}  // namespace idle_reward_box_test

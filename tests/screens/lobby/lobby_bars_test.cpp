@@ -16,6 +16,8 @@
 #include "state/StateServices.h"
 #include "ui/widgets/UIGet.h"
 
+namespace lobby_bars_test {
+
 namespace {
 
 InitUserLevelData Level(int32_t level, int32_t minExp, int32_t maxExp) {
@@ -239,3 +241,5 @@ TEST_F(LobbyBarsTest, TheBadgeModelDrawsTheHudsDotsAndForgetsThemWithTheHud) {
 }
 
 }  // namespace
+
+}  // namespace lobby_bars_test

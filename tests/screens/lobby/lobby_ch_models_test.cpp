@@ -8,6 +8,8 @@
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UILobbyCh.h"
 
+namespace lobby_ch_models_test {
+
 namespace {
 
 [[maybe_unused]] const bool kSpineModels = [] {
@@ -21,3 +23,5 @@ namespace {
 }();
 
 }  // namespace
+
+}  // namespace lobby_ch_models_test

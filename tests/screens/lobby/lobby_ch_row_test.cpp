@@ -19,6 +19,8 @@
 #include "state/ItemInfo.h"
 #include "state/UserDeckSlot.h"
 
+namespace lobby_ch_row_test {
+
 namespace {
 
 using lobby_scene_test::LobbySceneTest;
@@ -356,3 +358,5 @@ TEST_F(LobbyChRowTest, TheHudZoomButtonTogglesTheMainCharactersZoom) {
 }
 
 }  // namespace
+
+}  // namespace lobby_ch_row_test

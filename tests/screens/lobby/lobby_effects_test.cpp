@@ -8,6 +8,8 @@
 #include "screens/lobby/LobbyEffects.h"
 #include "state/OtherUsers.h"
 
+namespace lobby_effects_test {
+
 namespace {
 
 class LobbyEffectsTest : public LobbyTest {};
@@ -60,3 +62,5 @@ TEST_F(LobbyEffectsTest, PosesNoticesAndSeasonRecords) {
 }
 
 }  // namespace
+
+}  // namespace lobby_effects_test

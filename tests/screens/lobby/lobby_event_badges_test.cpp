@@ -30,6 +30,8 @@
 #include "state/StateServices.h"
 #include "state/UserContractAttendanceInfo.h"
 
+namespace lobby_event_badges_test {
+
 namespace {
 
 using UC = EUtil::UserContents;
@@ -601,3 +603,5 @@ TEST_F(LobbyEventBadgesTest, EventMissionsLightTheEventsDotWhenReachedAndUnclaim
 }
 
 }  // namespace
+
+}  // namespace lobby_event_badges_test

@@ -8,6 +8,8 @@
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
 
+namespace lobby_event_kinds_test {
+
 namespace {
 
 using T = CustomEventType;
@@ -111,3 +113,5 @@ TEST_F(EventKindsTest, GoToStepsCarryTheDropListAndEndAfterTheirJump) {
 }
 
 }  // namespace
+
+}  // namespace lobby_event_kinds_test

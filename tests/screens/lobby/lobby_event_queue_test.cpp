@@ -6,6 +6,8 @@
 #include "state/CustomEvents.h"
 #include "state/LobbyEvents.h"
 
+namespace lobby_event_queue_test {
+
 namespace {
 
 using T = CustomEventType;
@@ -188,3 +190,5 @@ TEST_F(EventQueueTest, RemovalsLookupsAndTheReturnToTheTitle) {
 }
 
 }  // namespace
+
+}  // namespace lobby_event_queue_test

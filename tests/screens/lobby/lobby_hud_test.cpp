@@ -21,6 +21,8 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace lobby_hud_test {
+
 namespace {
 
 using UC = EUtil::UserContents;
@@ -360,3 +362,5 @@ TEST_F(LobbyHudTest, TargetTexts) {
 }
 
 }  // namespace
+
+}  // namespace lobby_hud_test

@@ -6,6 +6,8 @@
 #include "data/UserDataBase.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 
+namespace lobby_level_rewards_test {
+
 namespace {
 
 class LevelRewardsTest : public LobbyTest {
@@ -75,3 +77,5 @@ TEST_F(LevelRewardsTest, WithoutRewardsTheButtonShowsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace lobby_level_rewards_test

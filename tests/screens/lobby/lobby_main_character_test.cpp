@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "screens/lobby/LobbyMainCharacter.h"
 
+namespace lobby_main_character_test {
+
 namespace {
 
 class MainCharacterTest : public LobbyTest {
@@ -53,3 +55,5 @@ TEST_F(MainCharacterTest, ResettingTheZoomRestoresTheCameraAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace lobby_main_character_test

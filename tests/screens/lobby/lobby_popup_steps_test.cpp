@@ -9,6 +9,8 @@
 #include "state/LobbyEvents.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
+namespace lobby_popup_steps_test {
+
 namespace {
 
 using T = CustomEventType;
@@ -84,3 +86,5 @@ TEST_F(PopupStepsTest, TheReviewPromptEndsWhenItsBoxCloses) {
 }
 
 }  // namespace
+
+}  // namespace lobby_popup_steps_test

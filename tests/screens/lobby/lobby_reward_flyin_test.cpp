@@ -6,9 +6,11 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/CustomEvents.h"
 
+namespace lobby_reward_flyin_test {
+
 namespace {
 
-InitUserLevelData Level(int32_t level, int32_t minExp, int32_t maxExp) {
+InitUserLevelData LevelRow(int32_t level, int32_t minExp, int32_t maxExp) {
     InitUserLevelData row;
     row.Level = level;
     row.MinExp = minExp;
@@ -21,7 +23,8 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         UserDataBase::ResetInstanceForTests();
-        UserDataBase::I().ReplaceRowsForTests({}, {Level(1, 0, 99), Level(2, 100, 199), Level(3, 200, 299)});
+        UserDataBase::I().ReplaceRowsForTests(
+            {}, {LevelRow(1, 0, 99), LevelRow(2, 100, 199), LevelRow(3, 200, 299)});
         UIHud_Lobby::SetUpLobbyScene();
         Frame();
         lobby = UILobby::Get();
@@ -62,8 +65,8 @@ TEST_F(RewardFlyInTest, TheExperienceBarRollsLevelByLevel) {
     EXPECT_EQ(lobby->finishLevel, 3);
     EXPECT_EQ(lobby->finishShown, 0);
 
-    UserDataBase::I().ReplaceRowsForTests({}, {Level(1, 0, 99), Level(2, 100, 199), Level(3, 200, 299),
-                                               Level(4, 300, 399)});
+    UserDataBase::I().ReplaceRowsForTests(
+        {}, {LevelRow(1, 0, 99), LevelRow(2, 100, 199), LevelRow(3, 200, 299), LevelRow(4, 300, 399)});
     Roll(50, 200);  // across two boundaries below the top: three segments, two level-ups
     ASSERT_EQ(lobby->rolls.size(), 3u);
     EXPECT_EQ(lobby->rolls[2].level, 3);
@@ -101,3 +104,5 @@ TEST_F(RewardFlyInTest, TheAddResourceStepPlaysItsGainsAndEndsByTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace lobby_reward_flyin_test

@@ -29,6 +29,8 @@
 #include "state/UserDeckSlot.h"
 #include "ui/widgets/UIRandom.h"
 
+namespace lobby_scene_test_cases {
+
 namespace {
 
 using namespace lobby_scene_test;
@@ -315,3 +317,5 @@ TEST_F(LobbySceneTest, PlacedCharactersIgnoreTheFloorAndTheirOwnSide) {
 }
 
 }  // namespace
+
+}  // namespace lobby_scene_test_cases

@@ -8,6 +8,8 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace nickname_change_test {
+
 namespace {
 
 class NicknameChangeTest : public LobbyTest {
@@ -115,3 +117,5 @@ TEST_F(NicknameChangeTest, TheRepliesReachTheOpenPopup) {
 }
 
 }  // namespace
+
+}  // namespace nickname_change_test

@@ -12,6 +12,8 @@
 #include "state/qoTables.h"
 #include "support/CFuncStateFixture.h"
 
+namespace notify_badges_test {
+
 namespace {
 
 using namespace Notify;
@@ -177,3 +179,5 @@ TEST_F(NotifyBadgesTest, ShowDrawsRegisteredVisualsBehindTheirLocks) {
 }
 
 }  // namespace
+
+}  // namespace notify_badges_test

@@ -18,6 +18,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace options_screen_test {
+
 namespace {
 
 class OptionsScreenTest : public LobbyTest {
@@ -258,3 +260,5 @@ TEST_F(OptionsScreenTest, BannersShowTheImagesTheirTextsName) {
 }
 
 }  // namespace
+
+}  // namespace options_screen_test

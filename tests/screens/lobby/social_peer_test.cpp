@@ -23,6 +23,8 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 
+namespace social_peer_test {
+
 namespace {
 
 using engine::ui::UILabel;
@@ -175,3 +177,5 @@ TEST_F(SocialPeerTest, TheChatProfilePanelInvitesItsPlayerToTheGuild) {
 }
 
 }  // namespace
+
+}  // namespace social_peer_test

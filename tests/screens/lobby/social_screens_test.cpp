@@ -42,6 +42,8 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace social_screens_test {
+
 namespace {
 
 using engine::ui::UILabel;
@@ -552,3 +554,5 @@ TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
 }
 
 }  // namespace
+
+}  // namespace social_screens_test

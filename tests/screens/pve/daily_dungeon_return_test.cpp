@@ -12,6 +12,8 @@
 #include "data/DungeonDataBase.h"
 #include "screens/pve/UIDailyDungeon.h"
 
+namespace daily_dungeon_return_test {
+
 namespace {
 
 using GM = ::GameMode;
@@ -66,3 +68,5 @@ TEST_F(DailyDungeonReturnTest, TheResultsExitAsksForTheRunAgainAndItsReplyReopen
 }
 
 }  // namespace
+
+}  // namespace daily_dungeon_return_test

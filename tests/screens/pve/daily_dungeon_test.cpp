@@ -11,6 +11,8 @@
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 
+namespace daily_dungeon_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -338,3 +340,5 @@ TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) 
 }
 
 }  // namespace
+
+}  // namespace daily_dungeon_test

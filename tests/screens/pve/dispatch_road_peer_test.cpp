@@ -19,6 +19,8 @@
 #include "support/NodePeer.h"
 #include "support/LocalServersFixture.h"
 
+namespace dispatch_road_peer_test {
+
 namespace {
 
 class DispatchRoadPeerTest : public WithLocalServers<DispatchPveTest> {
@@ -74,3 +76,5 @@ TEST_F(DispatchRoadPeerTest, TheButtonOpensTheListAStartIsAcceptedAndTheEndedOne
 }
 
 }  // namespace
+
+}  // namespace dispatch_road_peer_test

@@ -16,6 +16,8 @@
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 
+namespace dispatch_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -376,3 +378,5 @@ TEST_F(DispatchDetailTest, TheChanceClassReadsTheRequestPointAndAPointOfZeroIsNe
 }
 
 }  // namespace
+
+}  // namespace dispatch_test

@@ -5,6 +5,8 @@
 #include "PveTestSupport.h"
 #include "screens/pve/PveTickets.h"
 
+namespace pve_tickets_test {
+
 namespace {
 
 // A ladder of 10, 20, 30, 40, then 50 for every later purchase.
@@ -54,3 +56,5 @@ TEST_F(PveTicketsBuyTest, TheRequestAsksForTheWindowThatWasPricedAndChecked) {
 }
 
 }  // namespace
+
+}  // namespace pve_tickets_test

@@ -9,6 +9,8 @@
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "state/PassAttendanceRecords.h"
 
+namespace quest_mission_test {
+
 namespace {
 
 std::string God(int32_t id, int32_t chapter, bool end, int32_t count) {
@@ -151,3 +153,5 @@ TEST_F(QuestMissionTest, ResetIsIgnoredWhileTheStripMoves) {
 }
 
 }  // namespace
+
+}  // namespace quest_mission_test

@@ -8,6 +8,8 @@
 #include "screens/pve/UISymbolTower.h"
 #include "state/LobbyEvents.h"
 
+namespace symbol_tower_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -137,3 +139,5 @@ TEST_F(SymbolTowerTest, TheStepAfterASymbolBattleOpensTheListAndTheTowerJustPlay
 }
 
 }  // namespace
+
+}  // namespace symbol_tower_test

@@ -10,6 +10,8 @@
 #include "screens/pve/UITower.h"
 #include "state/UserDeckSlot.h"
 
+namespace tower_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -173,3 +175,5 @@ TEST_F(TowerTest, FriendsOnAFloorOpenAProfileOrTheListInServerOrder) {
 }
 
 }  // namespace
+
+}  // namespace tower_test

@@ -5,6 +5,8 @@
 #include "PveTestSupport.h"
 #include "screens/pve/UIWalkTimePopup.h"
 
+namespace walk_time_popup_test {
+
 namespace {
 
 // Phases 1-5 with `values` patterns each from patterns 1 (two rows) and 2 (one row).
@@ -82,3 +84,5 @@ TEST_F(WalkTimePopupTest, TheLayersStayContiguousAndLeftColumnsTakeTheNextRows) 
 }
 
 }  // namespace
+
+}  // namespace walk_time_popup_test

@@ -14,6 +14,8 @@
 #include "state/MailNoticeRecords.h"
 #include "ui/framework/UICommon2Popup.h"
 
+namespace weekly_dungeon_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -170,3 +172,5 @@ TEST_F(WeeklyDungeonTest, TheBattlesRowComesBackAsTodayAndIsEnteredAgainWithTheF
 }
 
 }  // namespace
+
+}  // namespace weekly_dungeon_test

@@ -22,6 +22,8 @@
 #include "support/NodePeer.h"
 #include "support/LocalServersFixture.h"
 
+namespace world_raid_peer_test {
+
 namespace {
 
 using engine::ui::UIDriver;
@@ -116,3 +118,5 @@ TEST_F(WorldRaidPeerTest, ARefusingServerIsAskedOnceAtATimeWithGrowingWaits) {
 }
 
 }  // namespace
+
+}  // namespace world_raid_peer_test

@@ -17,6 +17,8 @@
 #include "state/RaidRankingRecords.h"
 #include "ui/framework/UICommon2Popup.h"
 
+namespace world_raid_test {
+
 namespace {
 
 using engine::GameObject;
@@ -478,3 +480,5 @@ TEST_F(WorldRaidTest, TheResultShowsTheOutcomeFirstAndTheRanksOnTheFirstClose) {
 }
 
 }  // namespace
+
+}  // namespace world_raid_test

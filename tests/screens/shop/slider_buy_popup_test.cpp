@@ -10,9 +10,11 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UINotice_Popup.h"
 
+namespace slider_buy_popup_test {
+
 namespace {
 
-using CT = EUtil::CurrencyType;
+using CurrencyKind = EUtil::CurrencyType;
 
 // Ticket 8000201 costs 10, 20, 40 (limit 5); 8000202 has no limit at 10; the world raid's charge
 // ticket gives 3 charges from its own row; 8000301 is the ticket that 8000201 charges 4 of.
@@ -43,9 +45,9 @@ protected:
     }
     void SetGems(int32_t gems) {
         t->Userinfo->CurrencyDict.emplace();
-        (*t->Userinfo->CurrencyDict)[CT::Gem] = qoDB::Currency(CT::Gem, gems, 0);
+        (*t->Userinfo->CurrencyDict)[CurrencyKind::Gem] = qoDB::Currency(CurrencyKind::Gem, gems, 0);
     }
-    UISliderBuyPopup* Open(SliderBuyType kind, CT currency, int32_t max, int32_t bought,
+    UISliderBuyPopup* Open(SliderBuyType kind, CurrencyKind currency, int32_t max, int32_t bought,
                            std::vector<int32_t> args, std::string desc = "{0} gems for {1}") {
         UISliderBuyPopup::InitUI([this](int32_t n) { chosen.push_back(n); }, "Buy", desc, currency, max,
                                  bought, kind, args);
@@ -69,7 +71,7 @@ TEST_F(SliderBuyPopupTest, TicketPriceFollowsTheDaysLadderFromTodaysNextPurchase
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ticket << " bought " << c.bought << " count " << c.count);
-        UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CT::Gem, 5, c.bought, {c.ticket});
+        UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 5, c.bought, {c.ticket});
         ASSERT_NE(p, nullptr);
         Choose(p, c.count);
         EXPECT_EQ(Price(p), c.price);
@@ -78,19 +80,19 @@ TEST_F(SliderBuyPopupTest, TicketPriceFollowsTheDaysLadderFromTodaysNextPurchase
 }
 
 TEST_F(SliderBuyPopupTest, DescriptionCountsTheChargesOneTicketGives) {
-    UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CT::Gem, 5, 0, {8000201});
+    UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 5, 0, {8000201});
     Choose(p, 2);
     EXPECT_EQ(p->label_Desc->text(), "30 gems for 8");  // the row that names it as exchange id: 4 each
-    p = Open(SliderBuyType::Ticket, CT::Gem, 5, 0, {UISliderBuyPopup::kWorldRaidChargeTicket});
+    p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 5, 0, {UISliderBuyPopup::kWorldRaidChargeTicket});
     Choose(p, 2);
     EXPECT_EQ(p->label_Desc->text(), "100 gems for 6");  // its own row: 3 each
     // A damaged text is shown as it stands.
-    p = Open(SliderBuyType::Ticket, CT::Gem, 5, 0, {8000201}, "{0} gems {2}");
+    p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 5, 0, {8000201}, "{0} gems {2}");
     EXPECT_EQ(p->label_Desc->text(), "{0} gems {2}");
 }
 
 TEST_F(SliderBuyPopupTest, ConfirmPassesTheCountOrSendsThePlayerToTheShop) {
-    UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CT::Gem, 3, 0, {8000201});
+    UISliderBuyPopup* p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 3, 0, {8000201});
     Choose(p, 3);
     p->OnClick_Confirm();
     Frame();
@@ -98,7 +100,7 @@ TEST_F(SliderBuyPopupTest, ConfirmPassesTheCountOrSendsThePlayerToTheShop) {
     EXPECT_FALSE(UISliderBuyPopup::GetActive());
 
     SetGems(25);
-    p = Open(SliderBuyType::Ticket, CT::Gem, 3, 0, {8000201});
+    p = Open(SliderBuyType::Ticket, CurrencyKind::Gem, 3, 0, {8000201});
     Choose(p, 2);  // 30 gems
     EXPECT_EQ(p->label_Currency->color(), engine::Color::red());
     p->OnClick_Confirm();
@@ -112,7 +114,7 @@ TEST_F(SliderBuyPopupTest, ConfirmPassesTheCountOrSendsThePlayerToTheShop) {
 
 TEST_F(SliderBuyPopupTest, EventCurrencyComparesGemsAndGuildCoinsOnlyTurnRed) {
     SetGems(100);
-    UISliderBuyPopup* p = Open(SliderBuyType::EventCurrency, CT::Gem, 10, 0, {30});
+    UISliderBuyPopup* p = Open(SliderBuyType::EventCurrency, CurrencyKind::Gem, 10, 0, {30});
     Choose(p, 4);  // 120 gems
     EXPECT_EQ(Price(p), "120");
     EXPECT_EQ(p->label_Desc->text(), "120 gems for 4");
@@ -122,7 +124,7 @@ TEST_F(SliderBuyPopupTest, EventCurrencyComparesGemsAndGuildCoinsOnlyTurnRed) {
     t->MyGuild = std::make_shared<qoDB::Guild>();
     t->MyGuild->gBase = std::make_shared<qoDB::GuildBase>();
     t->MyGuild->gBase->donation = 10;
-    p = Open(SliderBuyType::GuildDonationCoin, CT::GuildDonationCoin, 7, 0, {5, 7}, "");
+    p = Open(SliderBuyType::GuildDonationCoin, CurrencyKind::GuildDonationCoin, 7, 0, {5, 7}, "");
     Choose(p, 3);
     EXPECT_EQ(Price(p), "15");
     EXPECT_EQ(p->label_Currency->color(), engine::Color::red());
@@ -131,7 +133,7 @@ TEST_F(SliderBuyPopupTest, EventCurrencyComparesGemsAndGuildCoinsOnlyTurnRed) {
 }
 
 TEST_F(SliderBuyPopupTest, MissingArgumentsOpenNothing) {
-    UISliderBuyPopup::InitUI([this](int32_t n) { chosen.push_back(n); }, "Buy", "", CT::Gem, 5, 0,
+    UISliderBuyPopup::InitUI([this](int32_t n) { chosen.push_back(n); }, "Buy", "", CurrencyKind::Gem, 5, 0,
                              SliderBuyType::GuildDonationCoin, {5});
     Frame();
     EXPECT_FALSE(UISliderBuyPopup::GetActive());
@@ -139,3 +141,5 @@ TEST_F(SliderBuyPopupTest, MissingArgumentsOpenNothing) {
 }
 
 }  // namespace
+
+}  // namespace slider_buy_popup_test

@@ -10,6 +10,8 @@
 #include "ui/widgets/UIScaleOnCenter.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace centring_test {
+
 namespace {
 
 using engine::GameObject;
@@ -208,3 +210,5 @@ TEST_F(ScaleOnCenterTest, RestrictedGridSharesTheLimitOnlyWhenTheCellsOverflowIt
 }
 
 }  // namespace
+
+}  // namespace centring_test

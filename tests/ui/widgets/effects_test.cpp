@@ -14,6 +14,8 @@
 #include "ui/widgets/UITweenRefresh.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace effects_test {
+
 namespace {
 
 using engine::GameObject;
@@ -203,3 +205,5 @@ TEST_F(EffectsTest, AFadeStaysUpForItsLifeTimeInGameTime) {
 }
 
 }  // namespace
+
+}  // namespace effects_test

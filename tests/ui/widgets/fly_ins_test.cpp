@@ -11,6 +11,8 @@
 #include "ui/widgets/UIRandom.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace fly_ins_test {
+
 namespace {
 
 using engine::GameObject;
@@ -190,3 +192,5 @@ TEST_F(FlyInsTest, TheUIRootsHooksSetUpItsFlyIns) {
 }
 
 }  // namespace
+
+}  // namespace fly_ins_test

@@ -11,6 +11,8 @@
 #include "ui/widgets/UIStatus.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace labels_test {
+
 namespace {
 
 using engine::Vector3;
@@ -135,3 +137,5 @@ TEST_F(LabelsTest, AStatusNeverShowsAValueAboveItsMaximum) {
 }
 
 }  // namespace
+
+}  // namespace labels_test

@@ -14,6 +14,8 @@
 #include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace number_widgets_test {
+
 namespace {
 
 using engine::ui::Build;
@@ -338,3 +340,5 @@ TEST_F(RollingComponentTest, CooldownCountsDownThenHidesItsLabel) {
 }
 
 }  // namespace
+
+}  // namespace number_widgets_test

@@ -10,6 +10,8 @@
 #include "ui/widgets/UITooltips.h"
 #include "ui/widgets/UIVideoPopup.h"
 
+namespace widgets_popups_test {
+
 namespace {
 
 using engine::GameObject;
@@ -124,3 +126,5 @@ TEST_F(PopupsTest, ATooltipFillsItsRowsAndClosesOnATapUnlessMadeWithoutCollider)
 }
 
 }  // namespace
+
+}  // namespace widgets_popups_test

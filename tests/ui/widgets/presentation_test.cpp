@@ -17,6 +17,8 @@
 #include "ui/widgets/UIRenderTargetManager.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace presentation_test {
+
 namespace {
 
 using engine::GameObject;
@@ -226,3 +228,5 @@ TEST_F(PresentationTest, ATextureLoadsByCategoryAndNameOnlyWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace presentation_test

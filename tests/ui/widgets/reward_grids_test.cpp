@@ -19,6 +19,8 @@
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace reward_grids_test {
+
 namespace {
 
 using engine::GameObject;
@@ -237,3 +239,5 @@ TEST_F(RewardGridsFromTablesTest, TheRunningHotTimeAndCompletedCollectEventsAddT
 }
 
 }  // namespace
+
+}  // namespace reward_grids_test

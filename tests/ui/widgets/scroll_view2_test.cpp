@@ -8,6 +8,8 @@
 #include "ui/widgets/UIScrollView2.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
+namespace scroll_view2_test {
+
 namespace {
 
 using engine::GameObject;
@@ -155,3 +157,5 @@ TEST_F(ScrollView2Test, ItemScaleAppliesToTaggedPartsAndTheCollider) {
 }
 
 }  // namespace
+
+}  // namespace scroll_view2_test
