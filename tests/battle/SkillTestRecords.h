@@ -14,31 +14,7 @@
 namespace skill_test {
 
 using namespace BattleCommon;
-// The client's global tables reuse these names: the battle rules' own are the ones meant here.
-using BattleCommon::AiDataSet;
-using BattleCommon::AiExpandRuleData;
-using BattleCommon::AiGimmickConversationData;
-using BattleCommon::AiGimmickSkillData;
-using BattleCommon::AIMonsterData;
-using BattleCommon::AIMonsterStatData;
-using BattleCommon::AiRangeRateData;
-using BattleCommon::AiWinConditionGroup;
-using BattleCommon::BattleDataBase;
-using BattleCommon::EquipmentData;
-using BattleCommon::EquipmentItem;
-using BattleCommon::EquipmentSetSkillData;
-using BattleCommon::GuildWarSkillGroupData;
-using BattleCommon::InitTurnApData;
-using BattleCommon::MessageType;
-using BattleCommon::PVPStatRevisionData;
-using BattleCommon::SkillAbStateData;
-using BattleCommon::SkillAbStateGroupData;
-using BattleCommon::SkillData;
-using BattleCommon::SkillOptionSet;
-using BattleCommon::SkillStatData;
-using BattleCommon::StageGimmickData;
-using BattleCommon::UnitMetaData;
-using BattleCommon::UnitStatData;
+#include "RulesTableNames.inc"
 namespace SK = BattleCommon::Skill;
 
 inline std::shared_ptr<AbStateCommonData> Record(SkillAbStateData row,
