@@ -2,6 +2,10 @@
 
 #include "engine/RuntimeInternal.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 namespace detail {
 
@@ -229,6 +233,32 @@ void Scheduler::RunTimers() {
             }
         }
     });
+}
+
+int64_t Scheduler::NextDueMicros() const {
+    const World& w = world();
+    const TimeState& t = w.time;
+    int64_t best = INT64_MAX;
+    // A scaled span is reached when the frame's clamped real delta times the scale covers it.
+    auto scaled = [&](int64_t until) {
+        if (until <= t.scaledTime || t.timeScale <= 0.0f) return;
+        const double real = std::ceil(static_cast<double>(until - t.scaledTime) / static_cast<double>(t.timeScale));
+        if (real > static_cast<double>(t.maxDelta)) return;  // beyond one frame's clamped delta
+        best = std::min(best, t.lastFrameMicros + static_cast<int64_t>(real));
+    };
+    const int64_t realNow = t.lastFrameMicros - t.startMicros;
+    tasks_.ForAllConst([&](const RoutineTask& task) {
+        if (task.running || task.dead) return;
+        if (task.kind == WaitKind::Seconds) {
+            scaled(task.until);
+        } else if (task.kind == WaitKind::Realtime && task.until > realNow) {
+            best = std::min(best, t.startMicros + task.until);
+        }
+    });
+    timers_.ForAllConst([&](const Timer& timer) {
+        if (!timer.dead) scaled(timer.next);
+    });
+    return best;
 }
 
 void Scheduler::Clear() {

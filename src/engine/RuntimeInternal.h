@@ -126,6 +126,11 @@ struct PassList {
         for (size_t i = 0; i < items.size(); ++i) f(*items[i]);
         for (size_t i = 0; i < pending.size(); ++i) f(*pending[i]);
     }
+    template <class F>
+    void ForAllConst(F&& f) const {
+        for (const auto& p : items) f(*p);
+        for (const auto& p : pending) f(*p);
+    }
     void Settle() {
         std::erase_if(items, [](const std::unique_ptr<T>& p) { return p->dead; });
         for (auto& p : pending) {
@@ -188,6 +193,10 @@ public:
     void CancelTimers(const Behaviour* owner, const std::string_view* name);
     bool HasTimer(const Behaviour* owner, const std::string_view* name);
     void RunTimers();
+    // The clock time (micros) at which the earliest timed wait (WaitForSeconds, its real-time
+    // form) or timed call falls due, counting only those not due at the current frame's time;
+    // INT64_MAX when there is none (or the time scale stops the scaled ones).
+    int64_t NextDueMicros() const;
 
     // Stops everything at once (the world is ending).
     void Clear();
@@ -298,6 +307,8 @@ struct World {
 World& world();
 // Carries out the scene loads and unloads due at the start of a frame.
 void ProcessSceneLoads();
+// A load or unload that the next frame's start will move on (carry out, or take to 0.9).
+bool SceneLoadDue();
 // nullptr when no world exists (never makes one).
 World* worldIfAny();
 

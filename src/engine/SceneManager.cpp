@@ -163,6 +163,13 @@ void ProcessSceneLoads() {
     }
 }
 
+bool SceneLoadDue() {
+    for (const LoadRequest& r : world().loads) {
+        if (!r.async || r.steps == 0 || !r.op || r.op->allowSceneActivation()) return true;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 // ---- Scene -------------------------------------------------------------------------
