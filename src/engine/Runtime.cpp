@@ -410,8 +410,9 @@ void Runtime::RunUntil(const std::function<bool()>& done) {
         int64_t now = c.NowMicros();
         int64_t elapsed = now - start;
         int64_t wait = period - elapsed;
-        // A scene load with nothing to wait for goes on at once: its next step is the next frame's.
-        if (detail::SceneLoadDue()) wait = 0;
+        // A scene load with nothing to wait for goes on at once: its next step is the next frame's,
+        // and so is the start of what the new scene and its set-up made.
+        if (detail::SceneLoadDue() || w.sceneLoadedFrame == w.time.frameCount) wait = 0;
         // A timed wait or call falling due before the paced frame gets a frame at its time (never
         // sooner than an eighth of a period after this frame began, so short waits in a loop
         // cannot spin the loop).

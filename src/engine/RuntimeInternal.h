@@ -279,6 +279,7 @@ struct World {
     SceneRecord* keepScene = nullptr;
     SceneRecord* buildScene = nullptr;  // where new roots go while a scene builds
     std::vector<LoadRequest> loads;
+    int32_t sceneLoadedFrame = -1;  // the frame that last carried out a scene load
     Listeners<std::function<void(Scene, LoadSceneMode)>> sceneLoaded;
     Listeners<std::function<void(Scene)>> sceneUnloaded;
 

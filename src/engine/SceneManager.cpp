@@ -81,6 +81,7 @@ void CarryOut(detail::LoadRequest& request) {
         }
         w.buildScene = previous;
     }
+    w.sceneLoadedFrame = w.time.frameCount;
     if (request.op) request.op->Complete();
     w.sceneLoaded.Call(Scene{scene->handle}, request.mode);
 }
