@@ -343,12 +343,14 @@ void HeadlessScript::RegisterWake() {
     if (wakeRegistered_) return;
     wakeRegistered_ = true;
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
-    // button the next look will touch (or the goal), is followed by that look at once.
+    // button the next look will touch (or the goal), is followed by that look at once; so is a
+    // frame that took one of the window mouse's posted events while more wait (one lands a frame).
     engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_), this] {
         const auto touched = weak.lock();
         if (!touched) return;
-        if (*touched || TargetReady()) engine::Runtime::WakeMainLoop();
-        *touched = false;
+        const bool mouse = engine::render::WindowHost::mousePending();
+        if (*touched || mouse || TargetReady()) engine::Runtime::WakeMainLoop();
+        *touched = mouse;  // the frame that takes the last event answers it: its look follows too
     });
 }
 

@@ -112,7 +112,7 @@ void BuildUITitle(GameObject& root) {
 
     // The touch button covers the screen below the other buttons. It shows once a login has
     // completed: shown from the start, a touch before the screen's own start (which hides it and
-    // opens the spinner) would connect to the game server before any login.
+    // opens the spinner) would ask for the world list before any login, with no member id.
     t->gTouchBtn = hidden(Build::At(Build::Button(root, "gTouchBtn", "Touch to Start", t,
                                                   &UITitle::OnTouchMyServerStart, 1920, 1080, 3),
                                     {0.0f, 0.0f, 0.0f})

@@ -124,7 +124,7 @@ TEST_F(TitleLoginTest, AFirstLoginShowsTheAccountPanelAndStartsNoSdkLogin) {
 }
 
 // A title just made (its start not run yet: no spinner, no login) offers no touch: a touch then
-// would connect to the game server before any login. The button shows once a login completes.
+// would ask for the world list before any login. The button shows once a login completes.
 TEST_F(TitleLoginTest, AJustMadeTitleOffersNoTouchBeforeItsStart) {
     UITitle::SetActive(true);
     UITitle* title = UITitle::GetInst();
