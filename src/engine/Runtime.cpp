@@ -413,11 +413,12 @@ void Runtime::RunUntil(const std::function<bool()>& done) {
         // A scene load with nothing to wait for goes on at once: its next step is the next frame's,
         // and so is the start of what the new scene and its set-up made.
         if (detail::SceneLoadDue() || w.sceneLoadedFrame == w.time.frameCount) wait = 0;
-        // A timed wait or call falling due before the paced frame gets a frame at its time (never
-        // sooner than an eighth of a period after this frame began, so short waits in a loop
-        // cannot spin the loop).
-        int64_t due = w.scheduler.NextDueMicros();
-        if (due < start + period) wait = std::min(wait, std::max(due - now, period / 8 - elapsed));
+        // A timed wait or call of a frame period or more that falls due before the paced frame
+        // gets a frame at its own time. A shorter one ends at the next paced frame, as it would
+        // at the frame rate: a routine of short waits in a loop keeps its pace (and cannot spin
+        // the loop).
+        int64_t due = w.scheduler.NextDueMicros(period);
+        if (due < start + period) wait = std::min(wait, due - now);
         if (wait > 0) detail::WaitForNextFrame(c, w.manual != nullptr, wait);
     }
 }

@@ -153,6 +153,7 @@ struct RoutineTask {
     std::shared_ptr<RoutineState> state;
     WaitKind kind = WaitKind::None;
     int64_t until = 0;       // micros, for Seconds and Realtime
+    int64_t span = 0;        // the length asked for, micros (scaled for Seconds)
     int64_t readyAfter = 0;  // frame (or fixed step) from which the wait may end
     std::function<bool()> predicate;
     bool resumeWhen = true;
@@ -168,6 +169,7 @@ struct Timer {
     std::function<void()> fire;
     int64_t next = 0;    // scaled micros
     int64_t period = 0;  // 0: once
+    int64_t span = 0;    // scaled micros from the call before (or the timer's making) to next
     bool dead = false;
 };
 
@@ -189,14 +191,15 @@ public:
     void RunEndOfFrame();
     void RunFixed();
 
-    void AddTimer(std::unique_ptr<Timer> timer) { timers_.Add(std::move(timer)); }
+    void AddTimer(std::unique_ptr<Timer> timer);
     void CancelTimers(const Behaviour* owner, const std::string_view* name);
     bool HasTimer(const Behaviour* owner, const std::string_view* name);
     void RunTimers();
     // The clock time (micros) at which the earliest timed wait (WaitForSeconds, its real-time
-    // form) or timed call falls due, counting only those not due at the current frame's time;
-    // INT64_MAX when there is none (or the time scale stops the scaled ones).
-    int64_t NextDueMicros() const;
+    // form) or timed call falls due, counting only those not due at the current frame's time
+    // and at least minSpan long in real time; INT64_MAX when there is none (or the time scale
+    // stops the scaled ones).
+    int64_t NextDueMicros(int64_t minSpan) const;
 
     // Stops everything at once (the world is ending).
     void Clear();

@@ -400,19 +400,19 @@ TEST_F(RuntimeTickTest, TimedWaitsAndCallsEndAtTheirOwnTimeNotAtThePacedFrame) {
     EXPECT_NEAR(w->ends[2], 0.05f, 1e-6f);
 }
 
-// Waits shorter than an eighth of the frame period, one after another, do not spin the loop:
-// each early frame comes an eighth of a period (2.5 ms at 50 a second) after the one before.
-// A stopped clock (time scale 0) asks for no early frame at all.
-TEST_F(RuntimeTickTest, ShortWaitsInALoopGetFramesNoCloserThanAnEighthOfThePeriod) {
+// Waits shorter than a frame period keep the frame rate's pace: in a loop each ends at the next
+// paced frame (every 20 ms at 50 a second), as at the game's frame rate, and cannot spin the
+// loop. A stopped clock (time scale 0) asks for no early frame at all.
+TEST_F(RuntimeTickTest, WaitsShorterThanAFramePeriodEndAtThePacedFrames) {
     auto* w = GameObject::Create("W")->AddComponent<TimedWaiter>();
     Application::set_targetFrameRate(50);
     w->StartCoroutine(w->ShortWaitsInALoop(4));
     Runtime::RunUntil([w] { return w->ends.size() == 4; });
     ASSERT_EQ(w->ends.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(w->ends[i], 0.0025f * static_cast<float>(i + 1), 1e-6f);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(w->ends[i], 0.02f * static_cast<float>(i + 1), 1e-6f);
 
     Time::set_timeScale(0.0f);
-    w->StartCoroutine(w->AfterSeconds(0.001));
+    w->StartCoroutine(w->AfterSeconds(0.05));
     const int32_t frame = Time::frameCount();
     const float start = Time::realtimeSinceStartup();
     Runtime::RunUntil([frame] { return Time::frameCount() == frame + 3; });
