@@ -9,9 +9,10 @@
 //   result      the battle's result (its end report answered, its closing command played)
 //   back        back in the lobby after the battle
 //   waits_ms    the waits the game prescribes on the battle part of the road: two scene changes
-//               through the loading scene (its 2 s count-down, 0.3 s before the loading screen
-//               hides) and the battle's presentation (every command's timed routine, from the
-//               opening to the closing command), which is all a headless battle spends time on
+//               through the loading scene (its 2 s count-down; the 0.3 s before the loading screen
+//               hides runs after the set-up, beside the road) and the battle's presentation (every
+//               command's timed routine, from the opening to the closing command), which is all a
+//               headless battle spends time on
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
 //   peak_mib    the client's peak resident set
 #include <benchmark/benchmark.h>
@@ -49,7 +50,7 @@ void BM_BattleRoad(benchmark::State& state) {
         for (const auto& [name, ms] : at) sums[name] += ms;
         if (at.count("formation") && at.count("battle") && at.count("result") && at.count("back")) {
             const double battlePart = at["back"] - at["formation"];
-            const double sceneWaits = 2 * (2000 + 300);
+            const double sceneWaits = 2 * 2000;
             const double presentation = at["result"] - at["battle"];
             sums["waits_ms"] += sceneWaits + presentation;
             sums["rest_ms"] += battlePart - sceneWaits - presentation;

@@ -13,6 +13,7 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
@@ -334,8 +335,47 @@ std::vector<std::string> HeadlessScript::BuiltInNames() {
 HeadlessScript::HeadlessScript(Script script)
     : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {}
 
+void HeadlessScript::WakeAfterAnswer() {
+    *touched_ = true;
+}
+
+void HeadlessScript::RegisterWake() {
+    if (wakeRegistered_) return;
+    wakeRegistered_ = true;
+    // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
+    // button the next look will touch (or the goal), is followed by that look at once; so is a
+    // frame that took one of the window mouse's posted events while more wait (one lands a frame).
+    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_), this] {
+        const auto touched = weak.lock();
+        if (!touched) return;
+        const bool mouse = engine::render::WindowHost::mousePending();
+        if (*touched || mouse || TargetReady()) engine::Runtime::WakeMainLoop();
+        *touched = mouse;  // the frame that takes the last event answers it: its look follows too
+    });
+}
+
+bool HeadlessScript::TargetReady() const {
+    if (reached_) return false;
+    if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
+    if (script_.goal && script_.goal()) return true;
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        const Rule& rule = script_.rules[i];
+        // Steps without a button are looked at by the look only (their conditions may count).
+        if (fired_[i] >= rule.maxTimes || rule.act) continue;
+        const std::vector<std::string> targets = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
+        for (const std::string& t : targets) {
+            engine::GameObject* target = engine::ui::UIDriver::FindShowing(t);
+            if (!target) continue;
+            if (seenFrames_[i] + 1 >= kSettleFrames && Touchable(target)) return true;
+            break;
+        }
+    }
+    return false;
+}
+
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    RegisterWake();
     // In a window every touch is the window's mouse: the screens answer once it has landed.
     const bool window = engine::render::WindowHost::isOpen();
     if (window && engine::render::WindowHost::mousePending()) return false;
@@ -358,6 +398,7 @@ bool HeadlessScript::Tick() {
             ++fired_[i];
             Say(script_.name + ": " + rule.name);
             rule.act();
+            WakeAfterAnswer();
             break;
         }
         engine::GameObject* target = nullptr;
@@ -389,6 +430,7 @@ bool HeadlessScript::Tick() {
         } else if (!engine::ui::UIDriver::Click(target)) {
             Say(script_.name + ": the touch of " + path + " reached something else");
         }
+        WakeAfterAnswer();
         // One click a frame: the screens answer before the next look.
         break;
     }

@@ -1,8 +1,7 @@
 // A scripted player for headless runs. A script is a set of rules, each naming buttons that
 // may show at some point of the road (the terms popup, the language choice, the title's
 // guest login, the title touch), and a goal. Every frame the runner looks at the screens and
-// clicks the first rule's button that has been showing for a few frames and that a player could
-// touch (the UI input's hit test reaches it: a button under a popup or a spinner waits); a rule
+// clicks the first rule's button that shows and that a player could touch (the UI input's hit test reaches it: a button under a popup or a spinner waits); a rule
 // fires at most its count of times. Every click is logged with the rule, the button's path and
 // the texts of the screen it belongs to. The run ends when the goal holds.
 //
@@ -12,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ public:
         // The target worked out when the rule is looked at (a row of the player's own data).
         std::function<std::string()> target;
         // A step a player takes without a button of its own on screen yet (no targets): act runs
-        // once when holds, after it has held for a few frames.
+        // once when holds.
         std::function<bool()> when;
         std::function<void()> act;
     };
@@ -43,8 +43,10 @@ public:
         std::function<void(const std::string& rule)> beforeClick;
     };
 
-    // Frames a target must show before it is clicked: screens open over a few frames.
-    static constexpr int32_t kSettleFrames = 3;
+    // Looks in which a target must show before it is clicked: one, as a quick player touches
+    // what a frame has drawn (a button that shows is ready to be touched; the hit test must
+    // reach it).
+    static constexpr int32_t kSettleFrames = 1;
 
     // "guest-login": accepts the terms, chooses the language, logs in as a guest, touches the
     // title and ends in the lobby once its HUD is up and its event queue has played out.
@@ -74,4 +76,12 @@ private:
     std::vector<int32_t> fired_;
     std::vector<int32_t> seenFrames_;
     bool reached_ = false;
+    // A touch is input: the frame that answers it is followed at once by the next look (the
+    // frame wakes the main loop from its LateUpdate) instead of after the rest of the period.
+    void WakeAfterAnswer();
+    void RegisterWake();
+    // Whether the next look would click (or find the goal), without clicking.
+    bool TargetReady() const;
+    std::shared_ptr<bool> touched_ = std::make_shared<bool>(false);  // the callback holds it weakly
+    bool wakeRegistered_ = false;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/RuntimeInternal.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 namespace detail {
 
@@ -32,6 +36,7 @@ void AwaitTime(RoutineTask* task, std::coroutine_handle<> h, WaitKind kind, doub
     int64_t base = kind == WaitKind::Seconds ? w.time.scaledTime : RealNow();
     int64_t span = SecondsToMicros(seconds);
     task->until = base + (span > 0 ? span : 0);
+    task->span = span > 0 ? span : 0;
 }
 
 void AwaitCondition(RoutineTask* task, std::coroutine_handle<> h, std::function<bool()> predicate,
@@ -208,6 +213,11 @@ bool Scheduler::HasTimer(const Behaviour* owner, const std::string_view* name) {
     return found;
 }
 
+void Scheduler::AddTimer(std::unique_ptr<Timer> timer) {
+    timer->span = timer->next - world().time.scaledTime;
+    timers_.Add(std::move(timer));
+}
+
 void Scheduler::RunTimers() {
     World& w = world();
     timers_.ForEach([&w](Timer& t) {
@@ -219,6 +229,7 @@ void Scheduler::RunTimers() {
             }
             if (t.period > 0) {
                 t.next += t.period;
+                t.span = t.period;
             } else {
                 t.dead = true;
             }
@@ -229,6 +240,33 @@ void Scheduler::RunTimers() {
             }
         }
     });
+}
+
+int64_t Scheduler::NextDueMicros(int64_t minSpan) const {
+    const World& w = world();
+    const TimeState& t = w.time;
+    int64_t best = INT64_MAX;
+    // A scaled span is reached when the frame's clamped real delta times the scale covers it.
+    auto scaled = [&](int64_t until, int64_t span) {
+        if (until <= t.scaledTime || t.timeScale <= 0.0f) return;
+        if (static_cast<double>(span) < static_cast<double>(minSpan) * static_cast<double>(t.timeScale)) return;
+        const double real = std::ceil(static_cast<double>(until - t.scaledTime) / static_cast<double>(t.timeScale));
+        if (real > static_cast<double>(t.maxDelta)) return;  // beyond one frame's clamped delta
+        best = std::min(best, t.lastFrameMicros + static_cast<int64_t>(real));
+    };
+    const int64_t realNow = t.lastFrameMicros - t.startMicros;
+    tasks_.ForAllConst([&](const RoutineTask& task) {
+        if (task.running || task.dead) return;
+        if (task.kind == WaitKind::Seconds) {
+            scaled(task.until, task.span);
+        } else if (task.kind == WaitKind::Realtime && task.until > realNow && task.span >= minSpan) {
+            best = std::min(best, t.startMicros + task.until);
+        }
+    });
+    timers_.ForAllConst([&](const Timer& timer) {
+        if (!timer.dead) scaled(timer.next, timer.span);
+    });
+    return best;
 }
 
 void Scheduler::Clear() {

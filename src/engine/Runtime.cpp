@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -406,8 +407,19 @@ void Runtime::RunUntil(const std::function<bool()>& done) {
         if (w.hasQuit) break;
         int32_t fps = w.targetFrameRate > 0 ? w.targetFrameRate : 30;
         int64_t period = 1000000 / fps;
-        int64_t elapsed = c.NowMicros() - start;
-        if (elapsed < period) detail::WaitForNextFrame(c, w.manual != nullptr, period - elapsed);
+        int64_t now = c.NowMicros();
+        int64_t elapsed = now - start;
+        int64_t wait = period - elapsed;
+        // A scene load with nothing to wait for goes on at once: its next step is the next frame's,
+        // and so is the start of what the new scene and its set-up made.
+        if (detail::SceneLoadDue() || w.sceneLoadedFrame == w.time.frameCount) wait = 0;
+        // A timed wait or call of a frame period or more that falls due before the paced frame
+        // gets a frame at its own time. A shorter one ends at the next paced frame, as it would
+        // at the frame rate: a routine of short waits in a loop keeps its pace (and cannot spin
+        // the loop).
+        int64_t due = w.scheduler.NextDueMicros(period);
+        if (due < start + period) wait = std::min(wait, due - now);
+        if (wait > 0) detail::WaitForNextFrame(c, w.manual != nullptr, wait);
     }
 }
 

@@ -58,7 +58,9 @@ public:
     static void RunFrames(int32_t n, double dt);
 
     // The program's main loop: frames paced to Application::targetFrameRate (the
-    // clock sleeps the rest of each frame, cut short by WakeMainLoop) until done answers
+    // clock sleeps the rest of each frame, cut short by WakeMainLoop, by a scene load the
+    // next frame moves on or has just carried out, and by a timed wait or call of at least
+    // a frame period falling due, which gets a frame at its own time) until done answers
     // true or a quit ends the loop. done is checked before each frame and may be empty.
     static void RunUntil(const std::function<bool()>& done);
     static void RunForFrames(int32_t frames);

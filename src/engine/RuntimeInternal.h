@@ -126,6 +126,11 @@ struct PassList {
         for (size_t i = 0; i < items.size(); ++i) f(*items[i]);
         for (size_t i = 0; i < pending.size(); ++i) f(*pending[i]);
     }
+    template <class F>
+    void ForAllConst(F&& f) const {
+        for (const auto& p : items) f(*p);
+        for (const auto& p : pending) f(*p);
+    }
     void Settle() {
         std::erase_if(items, [](const std::unique_ptr<T>& p) { return p->dead; });
         for (auto& p : pending) {
@@ -148,6 +153,7 @@ struct RoutineTask {
     std::shared_ptr<RoutineState> state;
     WaitKind kind = WaitKind::None;
     int64_t until = 0;       // micros, for Seconds and Realtime
+    int64_t span = 0;        // the length asked for, micros (scaled for Seconds)
     int64_t readyAfter = 0;  // frame (or fixed step) from which the wait may end
     std::function<bool()> predicate;
     bool resumeWhen = true;
@@ -163,6 +169,7 @@ struct Timer {
     std::function<void()> fire;
     int64_t next = 0;    // scaled micros
     int64_t period = 0;  // 0: once
+    int64_t span = 0;    // scaled micros from the call before (or the timer's making) to next
     bool dead = false;
 };
 
@@ -184,10 +191,15 @@ public:
     void RunEndOfFrame();
     void RunFixed();
 
-    void AddTimer(std::unique_ptr<Timer> timer) { timers_.Add(std::move(timer)); }
+    void AddTimer(std::unique_ptr<Timer> timer);
     void CancelTimers(const Behaviour* owner, const std::string_view* name);
     bool HasTimer(const Behaviour* owner, const std::string_view* name);
     void RunTimers();
+    // The clock time (micros) at which the earliest timed wait (WaitForSeconds, its real-time
+    // form) or timed call falls due, counting only those not due at the current frame's time
+    // and at least minSpan long in real time; INT64_MAX when there is none (or the time scale
+    // stops the scaled ones).
+    int64_t NextDueMicros(int64_t minSpan) const;
 
     // Stops everything at once (the world is ending).
     void Clear();
@@ -270,6 +282,7 @@ struct World {
     SceneRecord* keepScene = nullptr;
     SceneRecord* buildScene = nullptr;  // where new roots go while a scene builds
     std::vector<LoadRequest> loads;
+    int32_t sceneLoadedFrame = -1;  // the frame that last carried out a scene load
     Listeners<std::function<void(Scene, LoadSceneMode)>> sceneLoaded;
     Listeners<std::function<void(Scene)>> sceneUnloaded;
 
@@ -298,6 +311,8 @@ struct World {
 World& world();
 // Carries out the scene loads and unloads due at the start of a frame.
 void ProcessSceneLoads();
+// A load or unload that the next frame's start will move on (carry out, or take to 0.9).
+bool SceneLoadDue();
 // nullptr when no world exists (never makes one).
 World* worldIfAny();
 

@@ -81,6 +81,7 @@ void CarryOut(detail::LoadRequest& request) {
         }
         w.buildScene = previous;
     }
+    w.sceneLoadedFrame = w.time.frameCount;
     if (request.op) request.op->Complete();
     w.sceneLoaded.Call(Scene{scene->handle}, request.mode);
 }
@@ -161,6 +162,13 @@ void ProcessSceneLoads() {
         --due;
         CarryOut(request);
     }
+}
+
+bool SceneLoadDue() {
+    for (const LoadRequest& r : world().loads) {
+        if (!r.async || r.steps == 0 || !r.op || r.op->allowSceneActivation()) return true;
+    }
+    return false;
 }
 
 }  // namespace detail

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "core/HeadlessScript.h"
+#include "engine/Application.h"
+#include "engine/Routine.h"
+#include "engine/Runtime.h"
 #include "engine/ui/ToolkitFixture.h"
 
 namespace headless_script_test {
@@ -107,6 +112,59 @@ TEST_F(HeadlessScriptTest, ACoveredButtonWaitsUntilWhatCoversItCloses) {
         if (lines[i].condition.find("script t: start") != std::string::npos) start = std::min(start, i);
     }
     EXPECT_LT(notice, start);
+}
+
+class Shower : public engine::MonoBehaviour {
+public:
+    engine::Routine ShowAfter(engine::GameObject* go, double seconds) {
+        co_await engine::WaitForSeconds{seconds};
+        go->SetActive(true);
+    }
+};
+
+// The script looks at each drawn frame as a quick player does, in the main loop at 50 frames a
+// second: the screen a touch opens is touched in the look right after the frame that answered
+// the touch, and a button a timed step shows is touched right after the frame that showed it;
+// neither waits out a frame period.
+TEST_F(HeadlessScriptTest, EachTouchComesRightAfterTheFrameThatDrewItsButton) {
+    std::vector<int64_t> clicks;
+    auto at = [&clicks] { clicks.push_back(clock().NowMicros()); };
+    auto place = [](engine::ui::UIButton* b, float x) {
+        b->transform()->set_localPosition(engine::Vector3(x, 0.0f, 0.0f));
+        return b->gameObject();
+    };
+    engine::GameObject* later = Build::Child(rootObject_, "Later");
+    place(Build::Button(later, "Go", "Go"), 300.0f)
+        ->GetComponent<engine::ui::UIButton>()
+        ->onClick.push_back(EventDelegate(at));
+    later->SetActive(false);
+    engine::GameObject* asked = Build::Child(rootObject_, "Asked");
+    place(Build::Button(asked, "Yes", "Yes"), 0.0f)
+        ->GetComponent<engine::ui::UIButton>()
+        ->onClick.push_back(EventDelegate([&at, asked] {
+            at();
+            asked->SetActive(false);
+        }));
+    asked->SetActive(false);
+    auto* shower = Build::Child(rootObject_, "Shower")->AddComponent<Shower>();
+    engine::GameObject* first = Build::Child(rootObject_, "First");
+    place(Build::Button(first, "Start", "Start"), -300.0f)
+        ->GetComponent<engine::ui::UIButton>()
+        ->onClick.push_back(EventDelegate([&at, asked, later, shower] {
+            at();
+            asked->SetActive(true);
+            shower->StartCoroutine(shower->ShowAfter(later, 0.05));
+        }));
+
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"start", {"First/Start"}, 1}, {"yes", {"Asked/Yes"}, 1}, {"go", {"Later/Go"}, 1}};
+    s.goal = [&clicks] { return clicks.size() == 3; };
+    HeadlessScript script(std::move(s));
+    engine::Application::set_targetFrameRate(50);
+    engine::Runtime::RunUntil([&script] { return script.Tick() || clock().NowMicros() > 1'000'000; });
+    ASSERT_TRUE(script.reached());
+    EXPECT_EQ(clicks, (std::vector<int64_t>{0, 0, 50'000}));
 }
 
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {

@@ -11,6 +11,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
@@ -358,6 +359,108 @@ TEST_F(RuntimeTickTest, AWakeAfterTheDrainStartsTheNextFrameAtOnceAndOneBeforeIt
     const std::vector<float> expected{0.0f, 0.02f, 0.02f, 0.04f, 0.06f, 0.06f};
     for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1e-6f) << "frame " << i + 1;
     EXPECT_EQ(Time::frameCount(), 6);
+}
+
+// Notes the real time at which each of its timed waits and calls ended.
+class TimedWaiter : public MonoBehaviour {
+public:
+    std::vector<float> ends;
+    Routine AfterSeconds(double seconds) {
+        co_await WaitForSeconds{seconds};
+        ends.push_back(Time::realtimeSinceStartup());
+    }
+    Routine AfterRealtime(double seconds) {
+        co_await WaitForSecondsRealtime{seconds};
+        ends.push_back(Time::realtimeSinceStartup());
+    }
+    Routine ShortWaitsInALoop(int count) {
+        for (int i = 0; i < count; ++i) {
+            co_await WaitForSeconds{0.0001};
+            ends.push_back(Time::realtimeSinceStartup());
+        }
+    }
+    void Beat() { ends.push_back(Time::realtimeSinceStartup()); }
+};
+TOV_REGISTER_CALL(TimedWaiter, Beat);
+
+// The main loop gives a timed wait or call a frame at its own time instead of the next paced
+// frame: at 50 frames a second, twice the speed, a scaled 0.05 s wait ends at 0.025 s and a
+// 0.07 s call at 0.035 s, a real-time 0.05 s wait at 0.05 s.
+TEST_F(RuntimeTickTest, TimedWaitsAndCallsEndAtTheirOwnTimeNotAtThePacedFrame) {
+    auto* w = GameObject::Create("W")->AddComponent<TimedWaiter>();
+    Application::set_targetFrameRate(50);
+    Time::set_timeScale(2.0f);
+    w->StartCoroutine(w->AfterSeconds(0.05));
+    w->StartCoroutine(w->AfterRealtime(0.05));
+    w->Invoke("Beat", 0.07f);
+    Runtime::RunUntil([w] { return w->ends.size() == 3; });
+    ASSERT_EQ(w->ends.size(), 3u);
+    EXPECT_NEAR(w->ends[0], 0.025f, 1e-6f);
+    EXPECT_NEAR(w->ends[1], 0.035f, 1e-6f);
+    EXPECT_NEAR(w->ends[2], 0.05f, 1e-6f);
+}
+
+// Waits shorter than a frame period keep the frame rate's pace: in a loop each ends at the next
+// paced frame (every 20 ms at 50 a second), as at the game's frame rate, and cannot spin the
+// loop. A stopped clock (time scale 0) asks for no early frame at all.
+TEST_F(RuntimeTickTest, WaitsShorterThanAFramePeriodEndAtThePacedFrames) {
+    auto* w = GameObject::Create("W")->AddComponent<TimedWaiter>();
+    Application::set_targetFrameRate(50);
+    w->StartCoroutine(w->ShortWaitsInALoop(4));
+    Runtime::RunUntil([w] { return w->ends.size() == 4; });
+    ASSERT_EQ(w->ends.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(w->ends[i], 0.02f * static_cast<float>(i + 1), 1e-6f);
+
+    Time::set_timeScale(0.0f);
+    w->StartCoroutine(w->AfterSeconds(0.05));
+    const int32_t frame = Time::frameCount();
+    const float start = Time::realtimeSinceStartup();
+    Runtime::RunUntil([frame] { return Time::frameCount() == frame + 3; });
+    EXPECT_EQ(w->ends.size(), 4u);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - start, 0.06f, 1e-6f) << "paced frames only";
+}
+
+class StartNoter : public MonoBehaviour {
+public:
+    static inline std::vector<int32_t>* startFrames = nullptr;
+    void Start() override {
+        if (startFrames) startFrames->push_back(Time::frameCount());
+    }
+};
+
+// A scene load with nothing to wait for runs on without a frame period: the load is carried out
+// at the start of the next frame, which begins at once, and so does the frame after it, which
+// starts what the scene made. A load held back by its caller (activation not allowed) reaches
+// 0.9 at once and then waits in paced frames.
+TEST_F(RuntimeTickTest, ASceneLoadGoesOnWithoutWaitingAFramePeriod) {
+    std::vector<int32_t> startFrames;
+    StartNoter::startFrames = &startFrames;
+    SceneManager::RegisterScene("Test/Quick", [] { GameObject::Create("Made")->AddComponent<StartNoter>(); });
+    Application::set_targetFrameRate(50);
+    std::vector<float> frameStarts;
+    std::shared_ptr<AsyncOperation> load;
+    Runtime::SetInputHook([&] {
+        frameStarts.push_back(Time::realtimeSinceStartup());
+        if (Time::frameCount() == 2) load = SceneManager::LoadSceneAsync("Test/Quick");
+    });
+    Runtime::RunForFrames(5);
+    StartNoter::startFrames = nullptr;
+    ASSERT_TRUE(load && load->isDone());
+    EXPECT_EQ(startFrames, (std::vector<int32_t>{3}));
+    // Frame 2 asks (in its input step, after this frame's loads), frame 3 loads and starts.
+    const std::vector<float> expected{0.0f, 0.02f, 0.02f, 0.02f, 0.04f};
+    ASSERT_EQ(frameStarts.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(frameStarts[i], expected[i], 1e-6f) << "frame " << i + 1;
+
+    frameStarts.clear();
+    std::shared_ptr<AsyncOperation> held = SceneManager::LoadSceneAsync("Test/Quick");
+    held->set_allowSceneActivation(false);
+    Runtime::RunForFrames(3);
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_FALSE(held->isDone());
+    ASSERT_EQ(frameStarts.size(), 3u);
+    EXPECT_NEAR(frameStarts[2] - frameStarts[1], 0.02f, 1e-6f) << "a held load waits in paced frames";
 }
 
 TEST_F(RuntimeTickTest, PauseIsBroadcastOnlyWhenItChanges) {

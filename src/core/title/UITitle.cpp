@@ -102,11 +102,13 @@ void BuildUITitle(GameObject& root) {
     GameObject* sound = Build::Child(root, "tSound");
     t->tSound = sound->AddComponent<qoVoiceSound>();
 
-    // The touch button covers the screen below the other buttons.
-    t->gTouchBtn = Build::At(Build::Button(root, "gTouchBtn", "Touch to Start", t,
-                                           &UITitle::OnTouchMyServerStart, 1920, 1080, 3),
-                             {0.0f, 0.0f, 0.0f})
-                       ->gameObject();
+    // The touch button covers the screen below the other buttons. It shows once a login has
+    // completed: shown from the start, a touch before the screen's own start (which hides it and
+    // opens the spinner) would ask for the world list before any login, with no member id.
+    t->gTouchBtn = hidden(Build::At(Build::Button(root, "gTouchBtn", "Touch to Start", t,
+                                                  &UITitle::OnTouchMyServerStart, 1920, 1080, 3),
+                                    {0.0f, 0.0f, 0.0f})
+                              ->gameObject());
     UILabel* id = Build::Label(root, "gObjID", "", 22);
     id->transform()->set_localPosition(engine::Vector3(-800.0f, -500.0f, 0.0f));
     id->set_depth(6);

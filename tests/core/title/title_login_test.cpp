@@ -125,6 +125,19 @@ TEST_F(TitleLoginTest, AFirstLoginShowsTheAccountPanelAndStartsNoSdkLogin) {
     EXPECT_EQ(StartLoading::VerInfo().rfind("ver:" + StartLoading::ApplicationVersion + ".s_", 0), 0u);
 }
 
+// A title just made (its start not run yet: no spinner, no login) offers no touch: a touch then
+// would ask for the world list before any login. The button shows once a login completes.
+TEST_F(TitleLoginTest, AJustMadeTitleOffersNoTouchBeforeItsStart) {
+    UITitle::SetActive(true);
+    UITitle* title = UITitle::GetInst();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->TouchShown());
+    EXPECT_EQ(engine::ui::UIDriver::FindShowing("UITitle/gTouchBtn"), nullptr);
+    RunFrames(10, 0.1);
+    EXPECT_TRUE(title->AccountPanelShown());
+    EXPECT_FALSE(title->TouchShown()) << "a first login waits for the account panel's choice";
+}
+
 TEST_F(TitleLoginTest, AReturningDeviceLogsInAutomaticallyAndKeepsTheTokenOutOfTheLog) {
     Returning(LoginType::Google);
     UITitle* title = OpenTitle();
