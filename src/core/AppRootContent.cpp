@@ -57,9 +57,6 @@ using engine::SystemLanguage;
 
 constexpr int32_t kUILayer = 5;
 
-StageManager* RootStage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
 
 template <class W>
 W* AddWidget(GameObject& parent, const char* name) {
@@ -84,20 +81,20 @@ void WireHooks() {
     UIOutside::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
-    ui.stageManagerExists = [] { return RootStage() != nullptr; };
+    ui.stageManagerExists = [] { return Managers::CurrentStage() != nullptr; };
     ui.currentSceneType = [] {
-        return RootStage() ? RootStage()->CurrentSceneType() : EUtil::SceneType::None;
+        return Managers::CurrentStage() ? Managers::CurrentStage()->CurrentSceneType() : EUtil::SceneType::None;
     };
-    ui.isSceneLoading = [] { return RootStage() && RootStage()->IsSceneLoading(); };
+    ui.isSceneLoading = [] { return Managers::CurrentStage() && Managers::CurrentStage()->IsSceneLoading(); };
     ui.gotoTitle = [] {
-        if (StageManager* s = RootStage()) s->GotoTitle();
+        if (StageManager* s = Managers::CurrentStage()) s->GotoTitle();
     };
     ui.firstDirectLocalize = [](std::string_view key) {
         return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
     };
     ui.volumeReset = [] { CFunc::VolumeReset(); };
     ui.socketIODestroy = [] {
-        if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+        if (SocketManager* m = Managers::CurrentSocket())
             m->SocketIODestroy();
     };
 
@@ -133,11 +130,11 @@ void WireHooks() {
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();
     socket.resetBattleZone = [] {
-        if (StageManager* s = RootStage()) s->ResetBattleZone();
+        if (StageManager* s = Managers::CurrentStage()) s->ResetBattleZone();
     };
 
     TovGameOption::hooks().setLoggerServer = [] {
-        if (StageManager* s = RootStage()) s->SetLoggerServer();
+        if (StageManager* s = Managers::CurrentStage()) s->SetLoggerServer();
     };
 }
 

@@ -15,7 +15,7 @@ float CFunc::SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice) {
 
 void CFunc::VolumeSet(float rate) {
     Work.IsVolumeSet = true;
-    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    SoundManager* sound = Managers::CurrentSound();
     Work.OriginVolumeBGM = sound ? sound->MusicVolume() : SoundManager::kDefaultMusicVolume;
     IngameVolumeSet(rate);
 }

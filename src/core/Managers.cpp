@@ -99,6 +99,15 @@ NotifyManager* Managers::NotifyMgr() const {
 SoundManager* Managers::Sound() const {
     return _SoundManager.get();
 }
+StageManager* Managers::CurrentStage() {
+    return IsInstance() ? I()->StageMgr() : nullptr;
+}
+SocketManager* Managers::CurrentSocket() {
+    return IsInstance() ? I()->SocketMgr() : nullptr;
+}
+SoundManager* Managers::CurrentSound() {
+    return IsInstance() ? I()->Sound() : nullptr;
+}
 SerializeManager* Managers::Encrypt() const {
     return _SerializeManager.get();
 }

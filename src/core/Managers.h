@@ -103,6 +103,10 @@ public:
     ::AuthManager* AuthManager() const;
     SceneFade* SFade() const;
     SDKManager* SDKMgr() const;
+    // The current managers' stage, socket and sound managers; null while no managers exist.
+    static StageManager* CurrentStage();
+    static SocketManager* CurrentSocket();
+    static SoundManager* CurrentSound();
 
     // ---- Operations ------------------------------------------------------------------------------
     // Initialises the managers in their fixed order.

@@ -16,9 +16,6 @@
 namespace {
 using ST = EUtil::SceneType;
 
-StageManager* FadeStage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
 }  // namespace
 
 SceneFade::Hooks& SceneFade::hooks() {
@@ -31,7 +28,7 @@ void SceneFade::Awake() {
 }
 
 void SceneFade::Initialize() {
-    StageManager* stage = FadeStage();
+    StageManager* stage = Managers::CurrentStage();
     FadeBgTextureSetting(stage ? std::string_view(stage->BGImg()) : std::string_view("Loading_Image_000"));
     dummyTex = std::make_shared<engine::Texture>(engine::Texture{"dummyTex", 1, 1});
     fadeDirection = 1;
@@ -88,7 +85,7 @@ void SceneFade::ChooseCenterPicture() {
         ingameImageIndex = -1;
         return;
     }
-    StageManager* stage = FadeStage();
+    StageManager* stage = Managers::CurrentStage();
     const ST dest = stage ? stage->DestinationSceneType() : ST::None;
     const ST current = stage ? stage->CurrentSceneType() : ST::None;
     if (dest == ST::BattleZone || dest == ST::FreeBattleZone ||
@@ -119,7 +116,7 @@ void SceneFade::DrawFade() {
     if (screenH > static_cast<float>(nImgBgHeight)) nImgBgHeight = static_cast<int32_t>(screenH);
     engine::ImmediateGui::set_depth(guiDepth);
 
-    StageManager* stage = FadeStage();
+    StageManager* stage = Managers::CurrentStage();
     const ST dest = stage ? stage->DestinationSceneType() : ST::None;
     engine::Color tint = engine::Color::white();
     if (dest == ST::BattleZone || dest == ST::FreeBattleZone || dest == ST::Lobby) tint = alphaColor;

@@ -126,7 +126,7 @@ bool StageManager::GameStartMayhemArenaInfo(GameMode mode, const std::shared_ptr
 // The accepted mayhem battle start: the opponent, the player's point and the round's buffs go with
 // the mayhem deck (slot mode 130, slot 0).
 TOV_CONTENT_CALL("StageManager.GameStartMayhemArenaInfo", [](const SocketJSONObject::Ptr& arg) {
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     qoTables* t = RPro::LT();
     if (!stage || !t || !arg) return;
     try {

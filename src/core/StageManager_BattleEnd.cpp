@@ -164,7 +164,7 @@ void StageManager::ResetBattleInfo() {
 }
 
 void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     if (!stage) {
         Debug::LogError("CompleteBattleFromClient: no stage manager");
         return;

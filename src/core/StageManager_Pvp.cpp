@@ -233,12 +233,9 @@ void StageManager::DualCancel_GoToLobby() {
 
 namespace {
 
-StageManager* PvpStage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
 
 void OnStage(void (StageManager::*op)()) {
-    if (StageManager* s = PvpStage()) (s->*op)();
+    if (StageManager* s = Managers::CurrentStage()) (s->*op)();
 }
 
 }  // namespace
@@ -255,7 +252,7 @@ TOV_CONTENT_CALL("StageManager.DualCancel_GoToLobby", [](const SocketJSONObject:
 
 // A match: the start info from the reply's players ({mode, players, dummy}).
 TOV_CONTENT_CALL("StageManager.GameStartPvPInfo", [](const SocketJSONObject::Ptr& arg) {
-    StageManager* s = PvpStage();
+    StageManager* s = Managers::CurrentStage();
     if (!s || !arg) return;
     const auto mode = static_cast<GameMode>(ContentRequests::Int(arg, "mode", 0));
     const SocketJSONObject::Ptr players = ContentRequests::Opt(arg, "players");

@@ -366,7 +366,7 @@ void StageManager::OptionToTitle() {
     bInitDataLoadedStep = false;
     bBundleLoadedStep = false;
     bClauseStep = false;
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+    if (SoundManager* sound = Managers::CurrentSound()) {
         if (engine::AudioSource* main = sound->audio_music_main.get()) main->Stop();
     }
     ResetData();
@@ -379,7 +379,7 @@ void StageManager::OptionToStartLoading() {
     bInitDataLoadedStep = false;
     bBundleLoadedStep = false;
     bClauseStep = false;
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+    if (SoundManager* sound = Managers::CurrentSound()) {
         if (engine::AudioSource* main = sound->audio_music_main.get()) main->Stop();
     }
     ResetData();

@@ -75,7 +75,7 @@ void sFade::Setting(int32_t isTuto, int32_t LoadingID) {
         "sFade Setting isTuto : " + std::to_string(isTuto) + " LoadingID : " + std::to_string(LoadingID),
         DLogType::Log);
 
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     if (rows.empty() || (stage && stage->CurrentSceneType() == EUtil::SceneType::Loading)) return;
     if (stage && (stage->DestinationSceneType() == EUtil::SceneType::Title ||
                   stage->DestinationSceneType() == EUtil::SceneType::StartLoading)) {

@@ -53,7 +53,7 @@ int BundleUtil::Load(BundleDownload& bundles, std::span<const std::string_view> 
 
 void BundleUtil::PreLoadAssetBundle() {
     Debug::Log("PreLoadAssetBundle Start ~!!", DLogType::Log);
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     if (!stage) return;
     const auto names = NamesFor(stage->CurrentSceneType());
     if (names.empty()) return;

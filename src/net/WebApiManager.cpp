@@ -575,7 +575,7 @@ void WebApiManager::CommonFail(int32_t code) {
     std::function<void()> ok;
     if (hooks().titleActive && hooks().titleActive()) {
         ok = [] {
-            if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr)
+            if (StageManager* stage = Managers::CurrentStage())
                 stage->GotoTitle();
         };
     }

@@ -24,7 +24,7 @@ bool IsGoTo(CustomEventType type) {
 
 // The lobby group plays only while the lobby scene is set up.
 bool InLobbyScene() {
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     if (!stage) stage = engine::Object::FindObjectOfType<StageManager>();
     return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby;
 }

@@ -19,13 +19,6 @@
 #include "net/WebApiManager.h"
 #include "ui/framework/UI.h"
 
-namespace {
-
-StageManager* Stage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
-
-}  // namespace
 
 StreamVideo* StreamVideo::Get() {
     UI* ui = UI::Inst();
@@ -97,7 +90,7 @@ void StreamVideo::OnPrepared() {
 }
 
 void StreamVideo::OnClick_Skip() {
-    StageManager* stage = Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::StartLoading) {
         OnEnd();
         return;

@@ -77,13 +77,7 @@ std::string ResultName(BattleCommon::GameResult r) {
     }
 }
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 
-StageManager* Stage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
 
 // The result record of the end reply as the result screen's view of it.
 StageCompleteView ViewOf(const qoDB::StageCompleteInfo* result) {
@@ -231,7 +225,7 @@ bool BattleSceneRoot::StartBattle() {
     g_root = this;
     const qoTables* t = RPro::LT();
     const auto begin = t ? t->BattleBeginInfo : nullptr;
-    SocketManager* socket = Socket();
+    SocketManager* socket = Managers::CurrentSocket();
     if (!begin || !begin->GameStartInfo || !socket) {
         Debug::LogError("BattleScene: no battle descriptor or no socket; the battle does not start");
         return false;
@@ -283,7 +277,7 @@ engine::Routine BattleSceneRoot::LeaveAfterNotice() {
     engine::WaitWhile open{[] { return MessageOpen(); }};
     co_await open;
     ++g_finished;
-    if (StageManager* stage = Stage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+    if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
 void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
@@ -316,8 +310,8 @@ void BattleSceneRoot::OnDestroy() {
 // The battle's start interface, when the UI root sets up the battle scene: its music (held back
 // while a start cut scene is to play first), then the battle HUD shown and reset.
 void StartUISetting() {
-    StageManager* stage = Stage();
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+    StageManager* stage = Managers::CurrentStage();
+    if (SoundManager* sound = Managers::CurrentSound()) {
         if (stage && stage->IsPlayBattleCutScene(true))
             sound->Stop_Music();
         else if (stage && stage->sceneInfo)
@@ -370,7 +364,7 @@ void Register() {
 
 void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     (void)kind;
-    StageManager* stage = Stage();
+    StageManager* stage = Managers::CurrentStage();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
     engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
     engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),

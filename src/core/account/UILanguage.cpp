@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
@@ -256,7 +257,7 @@ void UILanguage::OnBtnClick() {
     SetActive(false);
     if (!lobby) {
         UIClause::SetActive(true);
-    } else if (StageManager* stage = StartLoading::Stage()) {
+    } else if (StageManager* stage = Managers::CurrentStage()) {
         stage->Next(EUtil::SceneType::Title, CFunc::StartSceneName, 0);
     }
 }

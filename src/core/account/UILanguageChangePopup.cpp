@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/UiEnums.h"
@@ -132,7 +133,7 @@ void UILanguageChangePopup::OnClick_Change() {
 void UILanguageChangePopup::ChangeLanguage() {
     Debug::Log("After Language Select : " + StartLoading::LanguageName(newlanguage), DLogType::Log);
     CFunc::ApplyUserLanguage(newlanguage, true);
-    if (StageManager* stage = StartLoading::Stage())
+    if (StageManager* stage = Managers::CurrentStage())
         stage->OptionToStartLoading();
     else
         Debug::LogError("UILanguageChangePopup: no stage manager to restart through the start-loading scene");

@@ -4,6 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
@@ -87,7 +88,7 @@ void UIVoiceChangePopup::OnClick_Ok() {
     const std::string before = DefaultVoice;
     SetActive(false);
     if (chosen == before) return;
-    if (StageManager* stage = StartLoading::Stage())
+    if (StageManager* stage = Managers::CurrentStage())
         stage->OptionToStartLoading();
     else
         Debug::LogError("UIVoiceChangePopup: no stage manager to restart through the start-loading scene");

@@ -85,12 +85,8 @@ void StartLoadingHooks::ResetForTests() {
 
 namespace StartLoading {
 
-StageManager* Stage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
-
 void ClearStepFlags() {
-    StageManager* stage = Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (!stage) return;
     stage->bServerInfoStep = false;
     stage->bInitDataLoadedStep = false;
@@ -182,7 +178,7 @@ void RegisterStartLoading() {
         if (ReadDataManager* tables = Tables()) tables->RecvInit(files);
     };
     web.gotoStartLoading = [] {
-        if (StageManager* stage = StartLoading::Stage()) stage->GotoStartLoading();
+        if (StageManager* stage = Managers::CurrentStage()) stage->GotoStartLoading();
     };
 
     ReadDataManager::Hooks& data = ReadDataManager::hooks();
@@ -190,11 +186,11 @@ void RegisterStartLoading() {
         return NetUtil::GetInitDataUrl(std::string(fileName));
     };
     data.onInitDataLoaded = [] {
-        if (StageManager* stage = StartLoading::Stage()) stage->bInitDataLoadedStep = true;
+        if (StageManager* stage = Managers::CurrentStage()) stage->bInitDataLoadedStep = true;
         if (WebApiManager* w = LoadingWeb()) w->RecvBundle();
     };
     data.onClauseStep = [] {
-        if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
+        if (StageManager* stage = Managers::CurrentStage()) stage->bClauseStep = true;
     };
     data.showNetworkPopup = ShowNetworkNotice;
     data.downloadProgress = [](float progress) {
@@ -217,10 +213,10 @@ void RegisterStartLoading() {
     };
     bundles.hideLoadingPopup = [] { UILoadingPopup::SetActive(false, 0.0f, true, 0); };
     bundles.setClauseStep = [] {
-        if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
+        if (StageManager* stage = Managers::CurrentStage()) stage->bClauseStep = true;
     };
     bundles.getLangSetting = [] {
-        if (StageManager* stage = StartLoading::Stage()) stage->bBundleLoadedStep = true;
+        if (StageManager* stage = Managers::CurrentStage()) stage->bBundleLoadedStep = true;
     };
     bundles.setTitleVideoOpen = [](bool force) {
         if (ReplayDownload* title = TitleStep()) title->SetTitleVideoOpen(force);
@@ -243,7 +239,7 @@ void RegisterStartLoading() {
         if (UIBundlePopup* overlay = UIBundlePopup::GetInst()) overlay->SetColiderEnable(false);
     };
     title.stageNext = [](EUtil::SceneType type, const std::string& sceneName, int32_t id) {
-        if (StageManager* stage = StartLoading::Stage()) stage->Next(type, sceneName, id);
+        if (StageManager* stage = Managers::CurrentStage()) stage->Next(type, sceneName, id);
     };
     StartLoadingHooks::Get().isStartTutorialReady = [] {
         ReplayDownload* step = TitleStep();

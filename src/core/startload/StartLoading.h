@@ -84,8 +84,6 @@ inline std::string ApplicationVersion = "1.0.0";
 // title screens.
 std::string VerInfo();
 
-// The stage manager of the running Managers, or null.
-StageManager* Stage();
 // Clears the four start-loading step flags of the stage manager (when there is one).
 void ClearStepFlags();
 // The user language as the start-up screens set it: "UserLanguage" (default Unknown) through

@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
@@ -94,7 +95,7 @@ void UIBundlePopup::tLoadFlagReset() {
 }
 
 void UIBundlePopup::OnClick_SkipBtn() {
-    StageManager* stage = StartLoading::Stage();
+    StageManager* stage = Managers::CurrentStage();
     const StartLoadingHooks& hooks = StartLoadingHooks::Get();
     if (hooks.cutSceneActive && hooks.cutSceneActive()) {
         if (stage) stage->CoredSceneLoadingSkip();
@@ -112,7 +113,7 @@ void UIBundlePopup::OnDisableAfter() {}
 void UIBundlePopup::OnStartAfter() {
     IsBundleCheck = false;
     StartLoading::ClearStepFlags();
-    StageManager* stage = StartLoading::Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (stage) stage->currentSceneType = EUtil::SceneType::StartLoading;
     language = StartLoading::ApplyUserLanguage();
     CFunc::GetSelectVoice();
@@ -120,7 +121,7 @@ void UIBundlePopup::OnStartAfter() {
 }
 
 void UIBundlePopup::LateUpdate() {
-    StageManager* stage = StartLoading::Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (!stage || !stage->bBundleLoadedStep || IsBundleCheck) return;
     IsBundleCheck = true;
     if (!ReadDataManager::isFirstTutorial) {

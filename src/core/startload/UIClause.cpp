@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
@@ -66,7 +67,7 @@ bool ValueOf(const engine::Ref<UIToggle>& toggle, bool current) {
 // Agreeing here lets the start-loading screen's terms step follow.
 void AgreeToTerms() {
     engine::PlayerPrefs::SetString(LocalSettingKeys::Clause, "true");
-    if (StageManager* stage = StartLoading::Stage()) stage->bClauseStep = true;
+    if (StageManager* stage = Managers::CurrentStage()) stage->bClauseStep = true;
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void UILoad::OnStartAfter() {
     IsBundleCheck = false;
     IsBundleAndSkipOn = false;
     StartLoading::ClearStepFlags();
-    StageManager* stage = StartLoading::Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (stage) stage->currentSceneType = EUtil::SceneType::StartLoading;
     language = StartLoading::ApplyUserLanguage();
     CFunc::GetSelectVoice();
@@ -146,7 +146,7 @@ void UILoad::OnStartAfter() {
 }
 
 void UILoad::LateUpdate() {
-    StageManager* stage = StartLoading::Stage();
+    StageManager* stage = Managers::CurrentStage();
     if (!stage) return;
     const StartLoadingHooks& hooks = StartLoadingHooks::Get();
     WebApiManager* web = Managers::I()->WebMgr();

@@ -101,22 +101,19 @@ void Box(std::string_view key, PopupCallback ok, PopupCallback no) {
                              qoLocalization::Get(std::string(key)), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
-StageManager* Stage() {
-    return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
-}
 
 WebApiManager* LoginWeb() {
     return Managers::IsInstance() ? Managers::I()->WebMgr() : nullptr;
 }
 
 void GotoTitle() {
-    if (StageManager* s = Stage()) s->GotoTitle();
+    if (StageManager* s = Managers::CurrentStage()) s->GotoTitle();
 }
 void OptionToTitle() {
-    if (StageManager* s = Stage()) s->OptionToTitle();
+    if (StageManager* s = Managers::CurrentStage()) s->OptionToTitle();
 }
 void OptionToStartLoading() {
-    if (StageManager* s = Stage()) s->OptionToStartLoading();
+    if (StageManager* s = Managers::CurrentStage()) s->OptionToStartLoading();
 }
 
 void LoginAnalytics(const std::string& name) {

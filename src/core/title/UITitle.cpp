@@ -280,7 +280,7 @@ void UITitle::SocketAndLogin() {
         LoginAuth();
         return;
     }
-    if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+    if (SocketManager* socket = Managers::CurrentSocket())
         socket->SendGameLoginRe(session, "");
 }
 
@@ -492,11 +492,11 @@ void RegisterTitle() {
     };
 
     UITitle::links().sendChatJoin = [](bool afterCheck) {
-        if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+        if (SocketManager* m = Managers::CurrentSocket())
             m->SendChatJoin(afterCheck);
     };
     TitleLogin::loginLinks().sendLeaveMember = [](bool isApple) {
-        if (SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+        if (SocketManager* m = Managers::CurrentSocket())
             m->SendLeaveMember(isApple);
     };
 

@@ -23,7 +23,7 @@ void OpenWorldMap() {
     const int32_t selected = t && t->Userinfo ? t->Userinfo->selectStoryPvEId : 0;
     if (selected > 0 && !StoryDataBase::GetNormalStoryPvE(selected)) {
         if (const auto hard = StoryDataBase::GetHardStoryPvE(selected)) {
-            SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+            SocketManager* socket = Managers::CurrentSocket();
             if (!socket) return Debug::LogError("OnClick_MapOpen: no socket manager; \"hard:battleInfo\" not sent");
             return BattleContent::SendHardBattleInfo(*socket, hard->kingdom, selected);
         }

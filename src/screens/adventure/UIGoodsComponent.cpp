@@ -29,9 +29,6 @@ namespace {
 
 constexpr float kChargeTimeShown = 10.0f;  // seconds the recharge time stays up after a tap
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 int32_t Owned(int32_t ticket) {
     const qoTables* t = RPro::LT();
     return t ? t->GetUserTicketAmount(ticket) : 0;
@@ -142,7 +139,7 @@ void UIGoodsComponent::SetTicketChargeTime() {
     if (seconds < 0) {
         // The refill moment has passed on an old record: ask again until the reply moves it.
         IsZeroTicket = record.amount == 0;
-        if (SocketManager* s = Socket()) BattleContent::SendTicketList(*s);
+        if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketList(*s);
         UpdateCharge();
         return;
     }
@@ -177,7 +174,7 @@ void UIGoodsComponent::OnClick_PlayCnt() {
 }
 
 void UIGoodsComponent::BuyPlayCount(int32_t count) {
-    SocketManager* s = Socket();
+    SocketManager* s = Managers::CurrentSocket();
     if (!s) return Debug::LogError("UIGoodsComponent: no socket manager; \"lobby:ticketcharge\" not sent");
     BattleContent::SendTicketCharge(*s, TicketID, 2, count, false);
 }

@@ -622,7 +622,7 @@ void UIStorymodePopup::OnClick_EnterStory() {
     const StoryInfoPtr shown = ShownStory();
     if (!shown) return;
     const auto& story = *shown;
-    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* socket = Managers::CurrentSocket();
     if (!story.isInfinityStory()) {
         if (socket)
             CharStoryRequests::SendCharStoryUnsetNew(*socket, story.Id);

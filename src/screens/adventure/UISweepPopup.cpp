@@ -213,7 +213,7 @@ void UISweepPopup::OnClick_Confirm() {
     if (contents == EUtil::UserContents::StoryPveSweep) {
         const int32_t ticket = counts.TicketsUsed(n);
         const int32_t charge = counts.ChargeUsed(n);
-        SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+        SocketManager* socket = Managers::CurrentSocket();
         if (!socket) {
             Debug::LogError("UISweepPopup: no socket manager; the sweep is not sent");
         } else if (isNormalMode) {

@@ -78,9 +78,6 @@ bool MapSweepable(int32_t id) {
     const qoDB::User* u = MapPlayer();
     return u && id <= u->autoClearStagePvEId;
 }
-SocketManager* MapSocket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 int32_t Power(int32_t aiId) {
     if (aiId == 0 || !MonsterDataBase::HasInstance()) return 0;
     const auto row = MonsterDataBase::I().GetAIUnitData(aiId);
@@ -123,7 +120,7 @@ float AmountFor(UIScrollView* sv, float x) {
 
 // The lobby's background stage follows the frontier.
 void LobbyMapLoading() {
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+    StageManager* stage = Managers::CurrentStage();
     if (stage) stage->LobbyMapLoading(MapNext());
 }
 
@@ -914,7 +911,7 @@ GameObject* UIWorldMap::ReTryButton() const {
 // ---- hard mode ----------------------------------------------------------------------------------------
 
 void UIWorldMap::SendHardInfo(int32_t kingdom, int32_t stage) {
-    SocketManager* socket = MapSocket();
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return Debug::LogError("UIWorldMap: no socket manager; \"hard:battleInfo\" not sent");
     BattleContent::SendHardBattleInfo(*socket, kingdom, stage);
 }
@@ -1094,7 +1091,7 @@ engine::Routine UIWorldMap::SetChapterChange(int32_t kingdom, bool isNextSeason)
     }
     // The chapter's finish reward is claimed without a press; the reply moves the presentation on
     // (CheckWorldMapChange), a refusal closes the map after the list is fetched again.
-    if (SocketManager* socket = MapSocket())
+    if (SocketManager* socket = Managers::CurrentSocket())
         KingdomRewardRequests::SendGetKingdomReward(*socket, kingdom, true);
     else
         Debug::LogError("UIWorldMap: no socket manager; \"kingdomReward:get\" not sent");

@@ -150,7 +150,7 @@ void WorldMap_Chapter::OnClick_StageInfo() {
 }
 
 void WorldMap_Chapter::OnClick_Reward() {
-    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return Debug::LogError("OnClick_Reward: no socket manager; \"kingdomReward:get\" not sent");
     KingdomRewardRequests::SendGetKingdomReward(*socket, chapter, false);
 }
@@ -415,7 +415,7 @@ void WorldMap_HardModeReward::OnClick_Reward(GameObject* pressed) {
 }
 
 void WorldMap_HardModeReward::ClickEnterItem(int32_t kingdom, int32_t seq) {
-    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return Debug::LogError("ClickEnterItem: no socket manager; \"hard:progressStarReward\" not sent");
     BattleContent::SendHardBattleGetReward(*socket, kingdom, seq);
 }

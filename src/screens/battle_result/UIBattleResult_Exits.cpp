@@ -43,7 +43,6 @@ qoDB::ExtraBattleInfo* ExitExtra() {
     return t && t->BattleBeginInfo ? t->BattleBeginInfo->ExtraBattleInfo.get() : nullptr;
 }
 
-StageManager* Stage() { return Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr; }
 
 // Queues the step unless a step of its type is queued already.
 template <class E, class... A>
@@ -99,7 +98,7 @@ void UIBattleResult::ExitCommon() {
     events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
     events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
     BattleClient::Board::ShowBattleBackground(false);
-    StageManager* stage = Stage();
+    StageManager* stage = Managers::CurrentStage();
     const bool win = _info && _info->GameDecisionType == EUtil::GameResult::Win;
     // The queued steps follow the end scene; a scene that does not start leaves them to the queue.
     const bool scenePlayed = win && stage && stage->IsPlayBattleCutScene(false) && stage->PlayBattleCutScene(false);

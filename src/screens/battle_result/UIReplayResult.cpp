@@ -106,7 +106,7 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
 void UIReplayResult::OnClick_Exit() {
     if (isExit) return;
     isExit = true;
-    if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr) stage->ClearGameLogic();
+    if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
     const qoTables* t = RPro::LT();
     const ::GameMode mode = t && t->BattleBeginInfo ? t->BattleBeginInfo->GameMode : ::GameMode::None;
     if (EventManager* events = qoDB::StateLinks::Events()) events->AddEvent(std::make_shared<GoToReplayEvent>(_data, mode));

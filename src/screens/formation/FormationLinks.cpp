@@ -24,7 +24,7 @@ FormationLinks& FormationLinks::Get() {
 void FormationLinks::GameStart(const Start& start) {
     if (const auto& h = Get().gameStart) return h(start);
     if (start.entry == Entry::PvE) {
-        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        StageManager* stage = Managers::CurrentStage();
         if (!stage) {
             FormationLog("UIFormation: no stage manager; the battle is not entered");
             return;
@@ -34,7 +34,7 @@ void FormationLinks::GameStart(const Start& start) {
         return;
     }
     if (start.entry == Entry::WorldRaid) {
-        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        StageManager* stage = Managers::CurrentStage();
         if (!stage) {
             FormationLog("UIFormation: no stage manager; the battle is not entered");
             return;
@@ -50,7 +50,7 @@ void FormationLinks::GameStart(const Start& start) {
 
 bool FormationLinks::SendStart(const Request& request) {
     if (const auto& h = Get().sendStart) return h(request);
-    SocketManager* m = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* m = Managers::CurrentSocket();
     if (!m) {
         FormationLog("UIFormation: no socket; the start request \"" + request.event + "\" is not sent");
         return false;

@@ -713,7 +713,7 @@ void UIFormation::SendDeckSave(EUtil::SaveDeckAfterAction afterAction,
     if (_slotChange) {
         _slotChange = false;
         if (currentSlot && !currentSlot->Units.empty()) {
-            SocketManager* s = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+            SocketManager* s = Managers::CurrentSocket();
             if (s) {
                 s->SendDeckSave(*currentSlot, afterAction);
             } else {

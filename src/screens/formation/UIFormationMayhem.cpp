@@ -62,9 +62,6 @@ bool Contains(const std::string& s, std::string_view part) {
     return s.find(part) != std::string::npos;
 }
 
-SocketManager* MayhemSocket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 
 void Notice(const std::string& text, EUtil::COMMONPOPUP_TYPE type = EUtil::COMMONPOPUP_TYPE::NOTICE) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -501,7 +498,7 @@ void UIFormationMayhem::OnClick_BattleStart() {
         }
         std::stable_sort(deck->Units.begin(), deck->Units.end(),
                          [](const auto& a, const auto& b) { return a->Pos < b->Pos; });
-        if (SocketManager* s = MayhemSocket()) s->SendDeckSave(*deck, EUtil::SaveDeckAfterAction::None);
+        if (SocketManager* s = Managers::CurrentSocket()) s->SendDeckSave(*deck, EUtil::SaveDeckAfterAction::None);
         return;
     }
     if (t->GetUserTicketAmount(chargeTicketId) >= 1) {
@@ -523,11 +520,11 @@ void UIFormationMayhem::OnClick_BattleStart() {
 }
 
 void UIFormationMayhem::UseChargeTicket() {
-    if (SocketManager* s = MayhemSocket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
 }
 
 void UIFormationMayhem::UseGemChargePlayCount() {
-    if (SocketManager* s = MayhemSocket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, 1, false);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, 1, false);
 }
 
 void UIFormationMayhem::AfterChargeTicketStart() {
@@ -536,7 +533,7 @@ void UIFormationMayhem::AfterChargeTicketStart() {
 }
 
 void UIFormationMayhem::MayhemBattleStart() {
-    SocketManager* s = MayhemSocket();
+    SocketManager* s = Managers::CurrentSocket();
     if (!s || !arenaData) {
         Debug::LogError("UIFormationMayhem: no connection or no arena record; the battle does not start");
         return;

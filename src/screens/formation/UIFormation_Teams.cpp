@@ -49,7 +49,7 @@ std::string TextOf(GameObject* go) {
 }
 
 void SaveDeck(const qoDB::UserDeckSlot& deck, SaveDeckAfterAction action) {
-    SocketManager* s = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* s = Managers::CurrentSocket();
     if (!s) {
         Debug::LogError("saved teams: no socket manager; the team is not saved");
         return;

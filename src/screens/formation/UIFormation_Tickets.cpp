@@ -29,9 +29,6 @@
 
 namespace {
 
-SocketManager* TicketsSocket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 
 void TicketsBox(EUtil::COMMONPOPUP_TYPE type, const std::string& text) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, type, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -133,20 +130,20 @@ bool UIFormation::CheckSymbolDungeonConditions() {
 }
 
 void UIFormation::UseChargeTicket() {
-    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, 1, true);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, 1, true);
 }
 
 void UIFormation::UseChargeTicketPlayCount(int32_t buyCount) {
-    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, buyCount, true);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, chargeTicketId, 1, buyCount, true);
 }
 
 void UIFormation::UseGemChargePlayCount() {
-    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, 1, false);
 }
 
 void UIFormation::BuyPlayCount(int32_t count) {
     if (count < 1) return;
-    if (SocketManager* s = TicketsSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, count, false);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, count, false);
 }
 
 void UIFormation::OnClick_PlayCnt() {
@@ -185,5 +182,5 @@ void UIFormation::OnClick_Resurrection() {
 }
 
 void UIFormation::OnClickResurrection() {
-    if (SocketManager* s = TicketsSocket()) BattleContent::SendDailyBattleResurrection(*s);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendDailyBattleResurrection(*s);
 }

@@ -73,9 +73,6 @@ bool IsOutDoorContent(UserContents c) {
     }
 }
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
 
 void BuildRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -229,7 +226,7 @@ void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
     // The record keeps the unit until the server's reply brings the deck without it.
     auto without = userDeckSlot->Copy();
     std::erase_if(without->Units, [&](const auto& u) { return u && u->UnitID == unitId; });
-    SocketManager* s = Socket();
+    SocketManager* s = Managers::CurrentSocket();
     if (!s) {
         Debug::LogError("placement info: no socket manager; the unit stays in its deck");
         return;
@@ -255,7 +252,7 @@ void UIListItem_PlaceInfo::OnClick_Move() {
     const UserContents content = userContents;
     if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
     if (IsOutDoorContent(content)) {
-        if (SocketManager* s = Socket())
+        if (SocketManager* s = Managers::CurrentSocket())
             s->SendContentsInfo(static_cast<int32_t>(content), static_cast<int32_t>(UserContents::Altar));
     } else if (content == UserContents::Guild) {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->Enter_Guild(UserContents::Altar);

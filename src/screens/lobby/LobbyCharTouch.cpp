@@ -23,12 +23,9 @@ using engine::GameObject;
 
 namespace {
 
-SoundManager* Sound() {
-    return Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
-}
 
 float Voice(int32_t unitId, qoVoiceSound* voice, bool balloon) {
-    SoundManager* sound = Sound();
+    SoundManager* sound = Managers::CurrentSound();
     return sound ? sound->PlayVoice(unitId, voice, balloon, true) : 0.0f;
 }
 

@@ -280,7 +280,7 @@ void GotoInvenEvent::Show() {
 
 void GoToLobbyBattleEvent::Show() {
     CustomEvent::Show();
-    if (StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr) stage->ResetBattleInfo();
-    if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr)
+    if (StageManager* stage = Managers::CurrentStage()) stage->ResetBattleInfo();
+    if (SocketManager* socket = Managers::CurrentSocket())
         socket->SendLobby();
 }

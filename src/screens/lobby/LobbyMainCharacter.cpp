@@ -124,7 +124,7 @@ void ScrollRotationOnClick::OnClick() {
     SoundManager::VoiceLine line;
     if (const auto& lineOf = SoundManager::hooks().unitVoiceLine)
         if (auto found = lineOf(UnitID, EUtil::DialogueType::Wait)) line = *found;
-    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    SoundManager* sound = Managers::CurrentSound();
     const float length = sound ? SoundManager::PlayVoiceClip(line.soundName, nullptr) : 0.0f;
     if (!CFunc::ScreenState.IsCameraAni)
         if (UICharBalloon* b = UICharBalloon::Inst()) b->SetBalLoonActive(UnitID, line.story, length);

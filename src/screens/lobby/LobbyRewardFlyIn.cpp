@@ -26,8 +26,6 @@ namespace {
 
 constexpr double kRollingTime = 1.0;  // CData.DefalutRollingNumberTime
 
-using LobbyUi::Player;
-
 void Spawn(G type) {
     if (UI* ui = UI::Inst()) ui->GetJ(type, CFunc::HandOver.BeforeGameMode);
 }
@@ -63,7 +61,7 @@ void UILobby::AddProc(const AddResourceEvent& add, bool isPlay) {
     if (gold > 0) StartCoroutine(AddGoldProc(static_cast<int32_t>(std::min<int64_t>(gold, INT32_MAX))));
     if (add.CurrencyCount(EUtil::CurrencyType::Gem) > 0) StartCoroutine(AddGemProc(0));
     if (add.exp > 0) {
-        qoDB::User* user = Player();
+        qoDB::User* user = LobbyUi::Player();
         const int32_t before = user ? user->BeforeExp : 0;
         StartCoroutine(AddExpProc(static_cast<int32_t>(std::min<int64_t>(add.exp, INT32_MAX)), before));
         if (user) user->BeforeExp = user->Exp();
@@ -169,7 +167,7 @@ engine::Routine UILobby::AddExpProc(int32_t addExp, int32_t beforeExp) {
     finishLevel = level;
     finishShown = shown;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-        if (qoDB::User* user = Player()) hud->UpdateLevel(user->Exp());
+        if (qoDB::User* user = LobbyUi::Player()) hud->UpdateLevel(user->Exp());
         hud->SetUserInfo();
     }
 }

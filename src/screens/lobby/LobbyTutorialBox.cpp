@@ -7,6 +7,7 @@
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int32_t kFullBoxSeconds = 43200;
-constexpr int32_t kWaitAutoBattleRewardList = 510;
 
 }  // namespace
 
@@ -35,5 +35,5 @@ void UIHud_Lobby::OnClick_TutorialBox() {
         rewards.push_back(std::move(info));
     }
     UIMessagePopup::SetActive(true, kFullBoxSeconds, std::move(rewards));
-    if (hooks.tutorialWaitAction) hooks.tutorialWaitAction(kWaitAutoBattleRewardList);
+    if (hooks.tutorialWaitAction) hooks.tutorialWaitAction(LobbyUi::kWaitAutoBattleRewardList);
 }

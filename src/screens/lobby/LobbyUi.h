@@ -16,6 +16,9 @@ class User;
 
 namespace LobbyUi {
 
+// The tutorial's wait action for the idle-reward box's list.
+inline constexpr int32_t kWaitAutoBattleRewardList = 510;
+
 // The player's record, none before the login.
 qoDB::User* Player();
 // The idle-reward box's level, 0 without a player.

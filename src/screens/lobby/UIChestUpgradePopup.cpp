@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/enums/UnitEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -35,12 +36,11 @@ using LobbyUi::Hidden;
 using LobbyUi::Show;
 using LobbyUi::SetText;
 
-constexpr int32_t kMysteryPowder = 7100003;
 constexpr int32_t kWaitAutoBattleRewardUpgrade = 511;
 
 // The whole-number gain shown: per day for the mystery powder, per minute for the others.
 int64_t ShownGain(const AutoBattleRewardData& row) {
-    const float amount = row.itemId == kMysteryPowder ? row.freeAmount * 60.0f * 24.0f : row.freeAmount;
+    const float amount = row.itemId == static_cast<int32_t>(EUtil::UpgradeItemID::MysteryPowder) ? row.freeAmount * 60.0f * 24.0f : row.freeAmount;
     return static_cast<int64_t>(std::trunc(amount));
 }
 engine::Color Rgb(int r, int g, int b) {
@@ -150,7 +150,7 @@ void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData
     if (slot < 0 || slot >= 5) return;
     AutoReward& s = autoRewardItem[slot];
     const int64_t now = ShownGain(current), then = ShownGain(next);
-    const std::string unit = next.itemId == kMysteryPowder ? "/d" : "/m";
+    const std::string unit = next.itemId == static_cast<int32_t>(EUtil::UpgradeItemID::MysteryPowder) ? "/d" : "/m";
     SetText(s.labelCurrent, "+" + std::to_string(now) + unit);
     SetText(s.labelNext, "+" + std::to_string(then) + unit);
     s.IsUp = now != then;

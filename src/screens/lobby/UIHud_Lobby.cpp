@@ -79,14 +79,10 @@ TOV_REGISTER_CALL(UIHud_Lobby, OnGuildChatTimer);
 
 namespace {
 
-using LobbyUi::Player;
-
 int32_t Alert(EUtil::ALERT_TYPE type) {
     qoTables* t = RPro::LT();
     return t && t->Alerts ? t->Alerts->GetAlertInfoValue(type) : 0;
 }
-
-
 
 using LobbyNavigation::Socket;
 
@@ -491,7 +487,7 @@ void UIHud_Lobby::ShowNotifyReddots() {
 
 void UIHud_Lobby::Start() {
     BindNotifyReddots();
-    if (qoDB::User* user = Player()) SetResetTime(user->AutoEventTime);
+    if (qoDB::User* user = LobbyUi::Player()) SetResetTime(user->AutoEventTime);
     InvokeRepeating("OnTimer", 1.0f, 1.0f);
     Locks.SetEventDelegate(this);
     Locks.SetLockAll();
@@ -510,7 +506,7 @@ void UIHud_Lobby::OnDestroy() {
 void UIHud_Lobby::SetLobby() {
     SetUserInfo();
     UpdateArenaPoint();
-    if (qoDB::User* user = Player()) UpdateLevel(user->Exp());
+    if (qoDB::User* user = LobbyUi::Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);
     SetGuide();
@@ -552,14 +548,14 @@ void UIHud_Lobby::SetLobby() {
 }
 
 void UIHud_Lobby::SetUserInfo() {
-    qoDB::User* user = Player();
+    qoDB::User* user = LobbyUi::Player();
     if (!user) return;
     const bool guest = user->NickName.find("play_") != std::string::npos;
     SetText(uName.get(), guest ? qoLocalization::Get("Txt_Name_Summoner") : user->NickName);
 }
 
 void UIHud_Lobby::UpdateArenaPoint() {
-    if (qoDB::User* user = Player()) SetText(uArenaPoint.get(), CFunc::T(user->ArenaPoint));
+    if (qoDB::User* user = LobbyUi::Player()) SetText(uArenaPoint.get(), CFunc::T(user->ArenaPoint));
 }
 
 void UIHud_Lobby::UpdateLevel(int32_t exp) {
@@ -578,7 +574,7 @@ void UIHud_Lobby::UpdateCurreny() {
 namespace {
 // The total less what a reward fly-in has still to add.
 int64_t ShownCurrency(EUtil::CurrencyType type) {
-    qoDB::User* user = Player();
+    qoDB::User* user = LobbyUi::Player();
     if (!user) return 0;
     int64_t pending = 0;
     if (EventManager* events = EventManager::Current()) pending = events->GetAddResourceEventTotalCount(type);
@@ -597,7 +593,7 @@ void UIHud_Lobby::UpdateGemCurrency(bool play) {
 }
 
 void UIHud_Lobby::SetStage() {
-    qoDB::User* user = Player();
+    qoDB::User* user = LobbyUi::Player();
     if (!user) return;
     const bool chapterStart = StoryProgress::IsNextChapterDirection();
     const bool lastChapter = StoryProgress::IsLastChapterStory();
@@ -943,7 +939,7 @@ void UIHud_Lobby::OnClick_UnLockContents(UserContents content) {
 using LobbyNavigation::NotBuilt;
 
 void UIHud_Lobby::OnClick_MyInfo() {
-    qoDB::User* user = Player();
+    qoDB::User* user = LobbyUi::Player();
     SocketManager* socket = Socket();
     if (user && socket)
         socket->SendGetProfile(user->ObjectID, SocketManager::SendUserType::UserInfo,
@@ -1163,7 +1159,7 @@ void UIHud_Lobby::onBoxClick() {
         return;
     }
     // The box needs the enemy team of the next story stage (a missing stage counts as a missing team).
-    qoDB::User* user = Player();
+    qoDB::User* user = LobbyUi::Player();
     const auto story = user ? StoryDataBase::GetNormalStoryPvE(user->nextNormalStoryPvEId) : nullptr;
     if (!story || !MonsterDataBase::I().GetAIUnitData(story->pvEAiId)) {
         Debug::LogError("onBoxClick AIMonsterData == NULL");

@@ -6,6 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/enums/UnitEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
@@ -57,8 +58,6 @@ using LobbyUi::Show;
 using LobbyUi::SetText;
 
 constexpr int32_t kSlotItems[5] = {1, 7100001, 7100002, 7400001, 7100003};
-constexpr int32_t kMysteryPowder = 7100003;
-constexpr int32_t kWaitAutoBattleRewardList = 510;
 
 std::string Format(const std::string& key, const std::string& a, const std::string& b = {}, const std::string& c = {},
                    const std::string& d = {}) {
@@ -237,7 +236,7 @@ void UIMessagePopup::SetTime(int32_t seconds) {
 }
 
 std::string UIMessagePopup::GainText(int32_t itemId, float perMinute) {
-    if (itemId == kMysteryPowder)
+    if (itemId == static_cast<int32_t>(EUtil::UpgradeItemID::MysteryPowder))
         return "+" + std::to_string(static_cast<int64_t>(std::trunc(perMinute * 60.0f * 24.0f))) + "/d";
     return "+" + std::to_string(static_cast<int64_t>(std::trunc(perMinute))) + "/m";
 }
@@ -428,7 +427,7 @@ void RecvAutoBattleRewardList(SocketManager& m, const SocketIOEvent& e) {
         UIHud_Lobby* hud = UIHud_Lobby::Get();
         UIMessagePopup::SetActive(true, hud ? hud->nTotalTime : 0, std::move(items));
     }
-    WaitAction(kWaitAutoBattleRewardList);
+    WaitAction(LobbyUi::kWaitAutoBattleRewardList);
 }
 
 void RecvAutoBattleRewardGoods(SocketManager& m, const SocketIOEvent& e) {

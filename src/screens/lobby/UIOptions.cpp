@@ -190,7 +190,7 @@ void BuildOptions(GameObject& root) {
 TOV_UI_POPUP_TEMPLATE(UIOptions, BuildOptions);
 
 void UIOptions::Initialize() {
-    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    SoundManager* sound = Managers::CurrentSound();
     SetBgmUI(sound ? sound->MusicVolume()
                    : engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound, SoundManager::kDefaultMusicVolume));
     SetEffectUI(engine::ui::UITools::soundVolume());
@@ -226,7 +226,7 @@ void Volume(const engine::Ref<engine::ui::UISlider>& s, const engine::Ref<engine
 
 void UIOptions::SetBgmUI(float value) {
     Volume(slider_BGM, label_BGMSize, obj_BGMOn, value);
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr)
+    if (SoundManager* sound = Managers::CurrentSound())
         sound->MusicVolume(value);
     else if (engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound, SoundManager::kDefaultMusicVolume) != value)
         engine::PlayerPrefs::SetFloat(LocalSettingKeys::BGMSound, value);
@@ -469,11 +469,11 @@ void UIOptions::OnClick_Intro() {
         Debug::LogError("OnClick_Intro: no video player");
         return;
     }
-    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    SoundManager* sound = Managers::CurrentSound();
     if (sound) sound->Pause_Music();
     video->replay = true;
     video->endCallBack = [] {
-        if (SoundManager* s = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) s->UnPause_Music();
+        if (SoundManager* s = Managers::CurrentSound()) s->UnPause_Music();
     };
     video->SetReady("Title.mp4");
     video->Play();

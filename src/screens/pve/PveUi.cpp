@@ -37,8 +37,4 @@ void PlaceAt(engine::GameObject* marker, engine::GameObject* target) {
     marker->transform()->set_localPosition(engine::Vector3(0, 0, 0));
 }
 
-SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
-
 }  // namespace PveUi

@@ -9,7 +9,6 @@
 #include "data/ItemTables.h"
 #include "screens/adventure/AdventureUi.h"
 
-class SocketManager;
 namespace engine {
 class GameObject;
 }
@@ -31,8 +30,6 @@ void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, b
 std::vector<ItemData> RewardGroup(int32_t rewardGroupId);
 // Parents the marker to the target at its origin.
 void PlaceAt(engine::GameObject* marker, engine::GameObject* target);
-// The socket manager of the running client, none in a bare test.
-SocketManager* Socket();
 
 }  // namespace PveUi
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/Managers.h"
 #include "data/DungeonDataBase.h"
 #include "data/UnitDataBase.h"
 #include "net/SocketManager.h"
@@ -28,7 +29,7 @@ inline DailyDungeonRewardGroupData RewardRow(const qoDB::DailyReward& reward) {
 // Sends through the game server's socket; nothing without one. Answers whether it was sent.
 template <class Request>
 bool Send(Request&& send) {
-    SocketManager* socket = PveUi::Socket();
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return false;
     std::forward<Request>(send)(*socket);
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
@@ -419,7 +420,7 @@ void UIWeeklydungeon::OnClick_Sweep() {
     if (_selectDungeonData->DayWeek != _currentWeekIndex)
         return PveUi::MessageBox("Txt_WeeklyDungeon_Sweep_Error_DayOfWeek");
     if (isSweepBtn) return;
-    SocketManager* socket = PveUi::Socket();
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return;
     BattleContent::SendWeeklyBattleSweep(*socket, _selectDungeonData->DayWeek, static_cast<int32_t>(_difficulty),
                                          _selectDungeonData->ID, _selectDungeonData->Stage);
@@ -448,7 +449,7 @@ void UIWeeklydungeon::OnClick_PlayCnt() {
 
 void UIWeeklydungeon::BuyPlayCount(int32_t buyCount) {
     const PveTickets::Window w = PveTickets::Ladder(kTicket, buyCount);
-    switch (PveTickets::Buy(PveUi::Socket(), w, PveTickets::GemsHeld())) {
+    switch (PveTickets::Buy(Managers::CurrentSocket(), w, PveTickets::GemsHeld())) {
         case PveTickets::BuyResult::LimitReached:
             return PveUi::MessageBox("Lab_Buy_Limit");
         case PveTickets::BuyResult::NotEnoughGems:
@@ -459,7 +460,7 @@ void UIWeeklydungeon::BuyPlayCount(int32_t buyCount) {
 }
 
 void UIWeeklydungeon::OnClick_GetReward(int32_t step) {
-    SocketManager* socket = PveUi::Socket();
+    SocketManager* socket = Managers::CurrentSocket();
     if (!socket || step < 0 || step > 2) return;
     BattleContent::SendWeeklyBattleStarReward(*socket, _selectDayIndex, static_cast<int32_t>(_difficulty), step);
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Weekly_GetAllDayReward, -1);

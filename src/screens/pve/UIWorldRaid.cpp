@@ -49,7 +49,6 @@ TOV_REGISTER_CALL(UIWorldRaid, OnTimer);
 
 namespace {
 
-using PveUi::Socket;
 
 const qoDB::WorldRaidInfo* Record() {
     const qoTables* t = RPro::LT();
@@ -224,11 +223,11 @@ void UIWorldRaid::SetData() {
     if (IsLevelChangeFx()) {
         SettingBeforeLevel();
         if (!pending) return SettingNextLevel();
-        if (SocketManager* s = Socket()) BattleContent::SendWorldRaidReward(*s);
+        if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendWorldRaidReward(*s);
         return;
     }
     if (pending)
-        if (SocketManager* s = Socket()) BattleContent::SendWorldRaidReward(*s);
+        if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendWorldRaidReward(*s);
 }
 
 void UIWorldRaid::DaySetting() {
@@ -359,7 +358,7 @@ void UIWorldRaid::RequestInfo() {
         --retryWait;
         return;
     }
-    SocketManager* s = Socket();
+    SocketManager* s = Managers::CurrentSocket();
     if (!s) return;
     infoPending = true;
     BattleContent::SendWorldRaidInfo(*s);
@@ -471,11 +470,11 @@ void UIWorldRaid::OnClick_WorldRaidEnter_Dis() {
 }
 
 void UIWorldRaid::UseChargeTicket() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, kChargeTicket, 1, 1, true);
 }
 
 void UIWorldRaid::UseGemChargePlayCount() {
-    if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, PhaseTicket(), 2, 1, false);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, PhaseTicket(), 2, 1, false);
 }
 
 void UIWorldRaid::AfterChargeTicketStart() {
@@ -501,7 +500,7 @@ void UIWorldRaid::BuyTicket(int32_t ticketId) {
     if (bought >= limit) return Box(qoLocalization::Get("Lab_Buy_Limit"));
     UISliderBuyPopup::InitUI(
         [ticketId](int32_t n) {
-            if (SocketManager* s = Socket()) BattleContent::SendTicketCharge(*s, ticketId, 2, n, false);
+            if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, ticketId, 2, n, false);
         },
         qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
         EUtil::CurrencyType::Gem, limit - bought, bought, SliderBuyType::Ticket, {ticketId});
@@ -524,7 +523,7 @@ void UIWorldRaid::OnClick_WorldRaidStore() {
 }
 
 void UIWorldRaid::OnClick_WorldRaidRanking() {
-    if (SocketManager* s = Socket()) BattleContent::SendWorldRaidRanking(*s, isDay ? 1 : 2, 1);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendWorldRaidRanking(*s, isDay ? 1 : 2, 1);
 }
 
 void UIWorldRaid::OnClick_WorldRaidRewardInfo() {

@@ -31,7 +31,6 @@ using engine::ui::Build;
 
 namespace {
 
-using PveUi::Socket;
 
 PopGo PopupObj(GameObject* parent, const std::string& name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
@@ -335,7 +334,7 @@ void UIWorldRaidRankingPopup::OnClick_Right() {
 }
 
 void UIWorldRaidRankingPopup::Request(int32_t page) {
-    if (SocketManager* s = Socket()) BattleContent::SendWorldRaidRanking(*s, nDay, page);
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendWorldRaidRanking(*s, nDay, page);
 }
 
 void UIWorldRaidRankingPopup::OnClick_Exit() {
