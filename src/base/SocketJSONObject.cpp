@@ -622,13 +622,16 @@ public:
         std::memcpy(p, text.data(), text.size());
         return p;
     }
-    // Only while the parse runs: an array of `count` children.
-    SocketJSONObject** NewPointers(size_t count) {
-        return static_cast<SocketJSONObject**>(Bump(count * sizeof(SocketJSONObject*), alignof(SocketJSONObject*)));
-    }
-    // Only while the parse runs: a box of a parsed container.
-    SocketJSONObject::Box* NewBox() {
-        return new (Bump(sizeof(SocketJSONObject::Box), alignof(SocketJSONObject::Box))) SocketJSONObject::Box();
+    // Only while the parse runs: the box of a parsed container with its array of `count`
+    // children just after it.
+    SocketJSONObject::Box* NewBox(size_t count) {
+        using Box = SocketJSONObject::Box;
+        static_assert(sizeof(Box) % alignof(SocketJSONObject*) == 0);
+        void* memory = Bump(sizeof(Box) + count * sizeof(SocketJSONObject*), alignof(Box));
+        auto* box = new (memory) Box();
+        box->home = this;
+        if (count > 0) box->kids.parsed = reinterpret_cast<SocketJSONObject* const*>(box + 1);
+        return box;
     }
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
@@ -850,17 +853,14 @@ struct SocketJSONParser {
             list.reserve(count);
             for (size_t k = valMark; k < vals.size(); ++k) list.push_back(arena->Share(vals[k]));
         } else if (count <= UINT32_MAX) {
-            if (!(into.flags_ & SocketJSONObject::kBoxed)) {
-                SocketJSONObject::Box* box = arena->NewBox();
-                box->home = arena;
-                into.box_ = box;
-                into.flags_ |= SocketJSONObject::kBoxed | SocketJSONObject::kBoxInArena;
-            }
+            // A value of the parse being read is fresh: it has no box yet.
+            SocketJSONObject::Box* box = arena->NewBox(count);
             if (count > 0) {
-                SocketJSONObject** kids = arena->NewPointers(count);
-                std::memcpy(kids, vals.data() + valMark, count * sizeof(SocketJSONObject*));
-                into.box_->kids.parsed = kids;
+                std::memcpy(const_cast<SocketJSONObject**>(box->kids.parsed), vals.data() + valMark,
+                            count * sizeof(SocketJSONObject*));
             }
+            into.box_ = box;
+            into.flags_ |= SocketJSONObject::kBoxed | SocketJSONObject::kBoxInArena;
             into.len_ = static_cast<uint32_t>(count);
         } else {
             SocketJSONObject::ChildList& list = into.MutableKids();
@@ -919,14 +919,19 @@ struct SocketJSONParser {
     // Values being read are fresh: nothing in them yet.
     static void StoreNumber(const PlainNumberRead& number, SocketJSONObject& into) {
         if (number.integral) {
-            into.SetExactInteger(number.integer);
+            StoreInteger(into, number.integer);
         } else {
             StoreDouble(into, number.decimal);
         }
     }
+    static void StoreInteger(SocketJSONObject& into, int64_t v) {
+        into.type_ = Type::NUMBER;
+        into.num_.i = v;
+        into.flags_ |= SocketJSONObject::kInt;
+    }
     static void StoreDouble(SocketJSONObject& into, double d) {
         into.type_ = Type::NUMBER;
-        into.SetNumber(SocketJSONObject::Number{d}, false);
+        into.num_.d = d;
     }
 
     // A number at i the way most cells are written, ending where an element can end; kNpos for
@@ -1180,8 +1185,15 @@ struct SocketJSONParser {
     // A text read by the parse: copied into the parse's memory, or the value's own copy when it
     // is not of the parse (the value a text is parsed into).
     static void ParsedText(SocketJSONObject& into, std::string_view text) {
+        if (text.empty()) return;
         if (socket_json_detail::Arena* home = into.HomeArena()) {
-            into.PutText(home->NewText(text), text.size(), false);
+            if (text.size() <= UINT32_MAX) [[likely]] {
+                into.text_ = home->NewText(text);  // a fresh value: nothing to release
+                into.len_ = static_cast<uint32_t>(text.size());
+                into.flags_ |= SocketJSONObject::kTextInline;
+            } else {
+                into.PutText(home->NewText(text), text.size(), false);
+            }
         } else {
             into.SetOwnedText(text);
         }
@@ -1237,7 +1249,7 @@ struct SocketJSONParser {
             return false;
         }
         if (number.exact) {
-            into.SetExactInteger(number.i);
+            StoreInteger(into, number.i);
             return true;
         }
         StoreDouble(into, number.d);

@@ -72,21 +72,11 @@ public:
 
     std::string_view view() const { return {data_, size_ & kSizeMask}; }
     bool owned() const { return (size_ & kOwnedBit) != 0; }
-    // Copies the text.
-    void Own(std::string_view text);
     // Views memory that outlives this value.
     void View(const char* data, size_t size) {
         Release();
         data_ = data;
         size_ = size;
-    }
-    // Takes other's own copy (other becomes empty).
-    void Take(Text& other) {
-        Release();
-        data_ = other.data_;
-        size_ = other.size_;
-        other.data_ = "";
-        other.size_ = 0;
     }
     void clear() { View("", 0); }
     // Takes this text: a copy of the caller's to delete[] when owned, else memory outliving it.
@@ -342,7 +332,7 @@ public:
     std::string_view str() const {
         if (flags_ & kTextInline) return {text_, len_};
         if ((flags_ & kBoxed) && box_->text) return box_->text->view();
-        return {};
+        return std::string_view("", 0);  // never a null pointer: callers copy from it
     }
     double n() const {
         if (flags_ & kTextInline) return 0;
