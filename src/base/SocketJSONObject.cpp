@@ -559,8 +559,9 @@ private:
 };
 #endif
 
-// Memory and lifetime of the values of one parse. Values, their child lists and key lists come
-// out of big blocks instead of one heap allocation each, and the values share the arena's one
+// Memory and lifetime of the values of one parse. Values, their boxes, child arrays, texts and
+// key lists come out of big blocks instead of one heap allocation each (only while the parse
+// runs: whatever the program adds later lives on the heap), and the values share the arena's one
 // count: handles given out alias it, and children of the same parse are held without a count.
 // When the last handle goes, every value is destroyed and the blocks go back at once (values may
 // be handed out and dropped in any order, on any thread).
@@ -594,21 +595,11 @@ public:
         return arena;
     }
 
-    // During the parse only the parsing thread allocates; afterwards a parsed value may grow its
-    // child list on whichever thread holds it, so allocation then takes the lock.
-    void* Allocate(size_t bytes) {
-        if (!sealed_.load(std::memory_order_relaxed)) return Bump(bytes);
-        std::lock_guard<std::mutex> lock(mutex_);
-        return Bump(bytes);
-    }
     // Only while the parse runs.
     [[gnu::always_inline]] inline SocketJSONObject* NewValue(Type t) {
         if (nextValue_ == valuesEnd_) [[unlikely]]
             NewChunk();
         return new (nextValue_++) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
-    }
-    void Seal() {
-        sealed_.store(true, std::memory_order_relaxed);
     }
     // Only while the parse runs: a copy of the text in this memory.
     const char* NewText(std::string_view text) {
@@ -698,7 +689,6 @@ private:
     }
 
     std::weak_ptr<Arena> self_;
-    std::atomic<bool> sealed_{false};
     std::mutex mutex_;
     // Memory aligned for any value; large blocks are mapped on their own where the system can.
     void* NewBlock(size_t size) {
@@ -750,10 +740,6 @@ private:
     size_t nextBlock_;
     size_t blockBytes_ = 0;
 };
-
-void* ArenaAllocate(Arena* arena, size_t bytes) {
-    return arena->Allocate(bytes);
-}
 
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
@@ -814,9 +800,7 @@ struct SocketJSONParser {
     // text: already trimmed.
     SocketJSONParser(std::string_view text, bool storeExcessLevels)
         : s(text.data()), len(text.size()), storeExcess(storeExcessLevels) {}
-    ~SocketJSONParser() {
-        if (arena) arena->Seal();
-    }
+    ~SocketJSONParser() = default;
     SocketJSONParser(const SocketJSONParser&) = delete;
     SocketJSONParser& operator=(const SocketJSONParser&) = delete;
 

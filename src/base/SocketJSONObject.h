@@ -49,7 +49,6 @@ class SocketJSONObject;
 namespace socket_json_detail {
 
 class Arena;
-void* ArenaAllocate(Arena* arena, size_t bytes);
 // An owning handle to a value of this arena (the arena stays while the handle lives).
 std::shared_ptr<SocketJSONObject> ArenaShare(Arena* arena, SocketJSONObject* value);
 
@@ -61,8 +60,8 @@ inline std::shared_ptr<SocketJSONObject> OwnedChild(const std::shared_ptr<Socket
     return ArenaShare(arena, child.get());
 }
 
-// The text of a STRING or BAKED value: its own copy on the heap, or a view of memory of the parse
-// that holds the value.
+// A text kept in a value's box (beside a number or a list, or too long for the value's 32-bit
+// length): its own copy on the heap, or a view of memory of the parse that holds the value.
 class Text {
 public:
     Text() = default;
