@@ -559,8 +559,9 @@ private:
 };
 #endif
 
-// Memory and lifetime of the values of one parse. Values, their child lists and key lists come
-// out of big blocks instead of one heap allocation each, and the values share the arena's one
+// Memory and lifetime of the values of one parse. Values, their boxes, child arrays, texts and
+// key lists come out of big blocks instead of one heap allocation each (only while the parse
+// runs: whatever the program adds later lives on the heap), and the values share the arena's one
 // count: handles given out alias it, and children of the same parse are held without a count.
 // When the last handle goes, every value is destroyed and the blocks go back at once (values may
 // be handed out and dropped in any order, on any thread).
@@ -594,21 +595,11 @@ public:
         return arena;
     }
 
-    // During the parse only the parsing thread allocates; afterwards a parsed value may grow its
-    // child list on whichever thread holds it, so allocation then takes the lock.
-    void* Allocate(size_t bytes) {
-        if (!sealed_.load(std::memory_order_relaxed)) return Bump(bytes);
-        std::lock_guard<std::mutex> lock(mutex_);
-        return Bump(bytes);
-    }
     // Only while the parse runs.
     [[gnu::always_inline]] inline SocketJSONObject* NewValue(Type t) {
         if (nextValue_ == valuesEnd_) [[unlikely]]
             NewChunk();
         return new (nextValue_++) SocketJSONObject(SocketJSONObject::ArenaTag(), this, t);
-    }
-    void Seal() {
-        sealed_.store(true, std::memory_order_relaxed);
     }
     // Only while the parse runs: a copy of the text in this memory.
     const char* NewText(std::string_view text) {
@@ -621,6 +612,17 @@ public:
         }
         std::memcpy(p, text.data(), text.size());
         return p;
+    }
+    // Only while the parse runs: the box of a parsed container with its array of `count`
+    // children just after it.
+    SocketJSONObject::Box* NewBox(size_t count) {
+        using Box = SocketJSONObject::Box;
+        static_assert(sizeof(Box) % alignof(SocketJSONObject*) == 0);
+        void* memory = Bump(sizeof(Box) + count * sizeof(SocketJSONObject*), alignof(Box));
+        auto* box = new (memory) Box();
+        box->home = this;
+        if (count > 0) box->kids.parsed = reinterpret_cast<SocketJSONObject* const*>(box + 1);
+        return box;
     }
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
@@ -640,7 +642,8 @@ public:
     // Bytes of the blocks the parse of this value took (what its values, lists and texts hold);
     // 0 for a value made by the program.
     static size_t BytesOf(const SocketJSONObject& value) {
-        return value.home_ ? value.home_->blockBytes_ : 0;
+        Arena* home = value.HomeArena();
+        return home ? home->blockBytes_ : 0;
     }
     // Whether the handle counts this arena.
     bool Owns(const Ptr& p) const {
@@ -666,12 +669,12 @@ private:
         valuesEnd_ = nextValue_ + chunk_;
     }
 
-    // Memory aligned for any value, list or key list.
-    void* Bump(size_t bytes) {
-        bytes = (bytes + 15) & ~size_t{15};
+    // Memory aligned for any value, list or key list (or only to `align`).
+    void* Bump(size_t bytes, size_t align = 16) {
+        bytes = (bytes + align - 1) & ~(align - 1);
         // Big requests (long lists) get blocks of their own rather than end the current one.
         if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
-        const size_t pad = (16 - reinterpret_cast<uintptr_t>(cur_) % 16) % 16;
+        const size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
             const size_t size = std::max(bytes, nextBlock_);
             nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
@@ -686,7 +689,6 @@ private:
     }
 
     std::weak_ptr<Arena> self_;
-    std::atomic<bool> sealed_{false};
     std::mutex mutex_;
     // Memory aligned for any value; large blocks are mapped on their own where the system can.
     void* NewBlock(size_t size) {
@@ -739,10 +741,6 @@ private:
     size_t blockBytes_ = 0;
 };
 
-void* ArenaAllocate(Arena* arena, size_t bytes) {
-    return arena->Allocate(bytes);
-}
-
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
 }
@@ -759,26 +757,6 @@ Ptr Borrowed(SocketJSONObject* v) {
     return Ptr(Ptr(), v);
 }
 
-// Values as borrowed children, so that a list is filled in one step.
-struct BorrowingIterator {
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Ptr;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = Ptr;
-    SocketJSONObject* const* at;
-    Ptr operator*() const { return Borrowed(*at); }
-    BorrowingIterator& operator++() {
-        ++at;
-        return *this;
-    }
-    BorrowingIterator operator++(int) {
-        BorrowingIterator before = *this;
-        ++at;
-        return before;
-    }
-    friend bool operator==(const BorrowingIterator& a, const BorrowingIterator& b) { return a.at == b.at; }
-};
 }  // namespace
 
 // One parse over one text. The container scan is the tolerant one of the wire format: an element
@@ -822,9 +800,7 @@ struct SocketJSONParser {
     // text: already trimmed.
     SocketJSONParser(std::string_view text, bool storeExcessLevels)
         : s(text.data()), len(text.size()), storeExcess(storeExcessLevels) {}
-    ~SocketJSONParser() {
-        if (arena) arena->Seal();
-    }
+    ~SocketJSONParser() = default;
     SocketJSONParser(const SocketJSONParser&) = delete;
     SocketJSONParser& operator=(const SocketJSONParser&) = delete;
 
@@ -853,23 +829,34 @@ struct SocketJSONParser {
 
     // known: a key list of the parse already holding exactly these keys.
     void Finish(SocketJSONObject& into, size_t valMark, size_t keyMark, KeyList* known = nullptr) {
-        const auto first = vals.begin() + static_cast<std::ptrdiff_t>(valMark);
-        SocketJSONObject::ChildList& list = into.MutableKids();
+        const size_t count = vals.size() - valMark;
         // A value outside the parse's memory (the one a text is parsed into) counts its children.
         const bool own = !arena || into.HomeArena() != arena;
         if (own) {
-            list.reserve(static_cast<size_t>(vals.end() - first));
-            for (auto it = first; it != vals.end(); ++it) list.push_back(arena->Share(*it));
+            SocketJSONObject::ChildList& list = into.MutableKids();
+            list.reserve(count);
+            for (size_t k = valMark; k < vals.size(); ++k) list.push_back(arena->Share(vals[k]));
+        } else if (count <= UINT32_MAX) {
+            // A value of the parse being read is fresh: it has no box yet.
+            SocketJSONObject::Box* box = arena->NewBox(count);
+            if (count > 0) {
+                std::memcpy(const_cast<SocketJSONObject**>(box->kids.parsed), vals.data() + valMark,
+                            count * sizeof(SocketJSONObject*));
+            }
+            into.box_ = box;
+            into.flags_ |= SocketJSONObject::kBoxed | SocketJSONObject::kBoxInArena;
+            into.len_ = static_cast<uint32_t>(count);
         } else {
-            list.assign(BorrowingIterator{vals.data() + valMark},
-                        BorrowingIterator{vals.data() + vals.size()});
+            SocketJSONObject::ChildList& list = into.MutableKids();
+            list.reserve(count);
+            for (size_t k = valMark; k < vals.size(); ++k) list.push_back(Borrowed(vals[k]));
         }
         vals.resize(valMark);
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
-                into.box_->keys =
-                    new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
-                into.box_->keysOwned = true;
+                into.MakeBox();
+                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
+                into.boxFlags_ |= SocketJSONObject::kKeysOwned;
             } else {
                 into.box_->keys = known ? known : SharedKeys(keyMark);
             }
@@ -913,13 +900,22 @@ struct SocketJSONParser {
         return j;
     }
 
+    // Values being read are fresh: nothing in them yet.
     static void StoreNumber(const PlainNumberRead& number, SocketJSONObject& into) {
         if (number.integral) {
-            into.SetExactInteger(number.integer);
+            StoreInteger(into, number.integer);
         } else {
-            into.type_ = Type::NUMBER;
-            into.num_.d = number.decimal;
+            StoreDouble(into, number.decimal);
         }
+    }
+    static void StoreInteger(SocketJSONObject& into, int64_t v) {
+        into.type_ = Type::NUMBER;
+        into.num_.i = v;
+        into.flags_ |= SocketJSONObject::kInt;
+    }
+    static void StoreDouble(SocketJSONObject& into, double d) {
+        into.type_ = Type::NUMBER;
+        into.num_.d = d;
     }
 
     // A number at i the way most cells are written, ending where an element can end; kNpos for
@@ -1023,7 +1019,7 @@ struct SocketJSONParser {
             const size_t count = keys.size() - keyMark;
             const bool same = expected && repeated == count && count == expected->size();
             Finish(into, valMark, keyMark, same ? expected : nullptr);
-            if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.box_->keys;
+            if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.Keys();
             return i + 1;
         }
     }
@@ -1173,10 +1169,17 @@ struct SocketJSONParser {
     // A text read by the parse: copied into the parse's memory, or the value's own copy when it
     // is not of the parse (the value a text is parsed into).
     static void ParsedText(SocketJSONObject& into, std::string_view text) {
+        if (text.empty()) return;
         if (socket_json_detail::Arena* home = into.HomeArena()) {
-            into.str_.View(home->NewText(text), text.size());
+            if (text.size() <= UINT32_MAX) [[likely]] {
+                into.text_ = home->NewText(text);  // a fresh value: nothing to release
+                into.len_ = static_cast<uint32_t>(text.size());
+                into.flags_ |= SocketJSONObject::kTextInline;
+            } else {
+                into.PutText(home->NewText(text), text.size(), false);
+            }
         } else {
-            into.str_.Own(text);
+            into.SetOwnedText(text);
         }
     }
 
@@ -1198,11 +1201,10 @@ struct SocketJSONParser {
             // A string spelled like one of the quoted words is the number it stands for.
             if (text == SocketJSONObject::INFINITY_ || text == SocketJSONObject::NEGINFINITY ||
                 text == SocketJSONObject::NaN) {
-                into.type_ = Type::NUMBER;
-                into.num_.d = text == SocketJSONObject::NaN ? std::numeric_limits<double>::quiet_NaN()
-                              : text == SocketJSONObject::INFINITY_
-                                  ? std::numeric_limits<double>::infinity()
-                                  : -std::numeric_limits<double>::infinity();
+                StoreDouble(into, text == SocketJSONObject::NaN ? std::numeric_limits<double>::quiet_NaN()
+                                  : text == SocketJSONObject::INFINITY_
+                                      ? std::numeric_limits<double>::infinity()
+                                      : -std::numeric_limits<double>::infinity());
                 return true;
             }
             // Only a whole quoted run is a string: anything else would hold a bare quote or a
@@ -1217,7 +1219,7 @@ struct SocketJSONParser {
         }
         if (EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false")) {
             into.type_ = Type::BOOL;
-            into.b_ = text.size() == 4;
+            if (text.size() == 4) into.flags_ |= SocketJSONObject::kBool;
             return true;
         }
         if (EqualsIgnoreCase(text, "null")) return true;
@@ -1231,11 +1233,10 @@ struct SocketJSONParser {
             return false;
         }
         if (number.exact) {
-            into.SetExactInteger(number.i);
+            StoreInteger(into, number.i);
             return true;
         }
-        into.type_ = Type::NUMBER;
-        into.num_.d = number.d;
+        StoreDouble(into, number.d);
         if (number.outOfRange) {
             if (!quiet) {
                 Warn(Quoted(number.d == 0 ? "JSON number too small, read as 0:"
@@ -1257,7 +1258,7 @@ struct SocketJSONParser {
         }
         if (t[0] == '[' || t[0] == '{') {
             into.type_ = t[0] == '{' ? Type::OBJECT : Type::ARRAY;
-            into.hasList_ = true;
+            into.flags_ |= SocketJSONObject::kList;
             Read(into, 1, maxDepth, 0);
             return;
         }
@@ -1273,102 +1274,202 @@ struct SocketJSONParser {
 
 // ---- creation -------------------------------------------------------------------------------
 
+static_assert(sizeof(SocketJSONObject) == 24, "a value is three words");
+
 SocketJSONObject::SocketJSONObject(Type t) {
     type_ = t;
-    hasList_ = t == Type::OBJECT || t == Type::ARRAY;
+    if (t == Type::OBJECT || t == Type::ARRAY) flags_ |= kList;
     if (t == Type::OBJECT) MutableKeys();
 }
 
 SocketJSONObject::~SocketJSONObject() {
-    if (!box_) return;
-    if (home_) {
-        std::destroy_at(box_);  // its memory is the parse's
-    } else {
-        delete box_;
+    ReleaseInlineText();
+    if (flags_ & kBoxed) DestroyBox();
+}
+
+void SocketJSONObject::DestroyBox() {
+    Box* box = box_;
+    delete box->text;
+    if (boxFlags_ & kKeysOwned) delete box->keys;
+    if (boxFlags_ & kKidsHeld) delete box->kids.held;
+    if (!(flags_ & kBoxInArena)) delete box;  // else its memory is the parse's
+}
+
+SocketJSONObject::Box& SocketJSONObject::MakeBox() {
+    if (flags_ & kBoxed) return *box_;
+    auto* box = new Box();
+    box->home = home_;
+    if (flags_ & kTextInline) {
+        box->text = new socket_json_detail::Text();
+        box->text->Adopt(text_, len_, (flags_ & kTextOwned) != 0);
+        flags_ &= static_cast<uint8_t>(~(kTextInline | kTextOwned));
+        num_.i = 0;
+        len_ = 0;
     }
-}
-
-SocketJSONObject::Box::~Box() {
-    if (keysOwned) delete keys;
-}
-
-const SocketJSONObject::ChildList& SocketJSONObject::Kids() const {
-    static const ChildList kNone;
-    return box_ ? box_->list : kNone;
+    box_ = box;
+    flags_ |= kBoxed;
+    HoldsMemory();
+    return *box;
 }
 
 SocketJSONObject::ChildList& SocketJSONObject::MutableKids() {
-    if (!box_) {
-        box_ =
-            home_ ? new (socket_json_detail::ArenaAllocate(home_, sizeof(Box))) Box(home_) : new Box(nullptr);
-    }
-    return box_->list;
+    Box& box = MakeBox();
+    if (boxFlags_ & kKidsHeld) return *box.kids.held;
+    auto list = std::make_unique<ChildList>();
+    list->reserve(len_);
+    // Children of a parsed array are of this value's parse.
+    for (uint32_t k = 0; k < len_; ++k) list->push_back(Borrowed(box.kids.parsed[k]));
+    box.kids.held = list.release();
+    len_ = 0;
+    boxFlags_ |= kKidsHeld;
+    HoldsMemory();
+    return *box.kids.held;
 }
 
-void socket_json_detail::Text::Own(std::string_view text) {
-    if (text.empty()) {
-        clear();
-        return;
+void SocketJSONObject::ClearKids() {
+    if (!(flags_ & kBoxed)) return;
+    if (boxFlags_ & kKidsHeld) {
+        box_->kids.held->clear();
+    } else {
+        box_->kids.parsed = nullptr;
+        len_ = 0;
     }
-    char* copy = new char[text.size()];
-    std::memcpy(copy, text.data(), text.size());
-    Release();  // text may be this one
-    data_ = copy;
-    size_ = text.size() | kOwnedBit;
+}
+
+Ptr SocketJSONObject::KidOut(size_t k) const {
+    if (boxFlags_ & kKidsHeld) return Out((*box_->kids.held)[k]);
+    return box_->home->Share(box_->kids.parsed[k]);
 }
 
 void SocketJSONObject::HoldsMemory() {
     socket_json_detail::Arena* arena = HomeArena();
-    if (!arena || holdsMemory_) return;
-    holdsMemory_ = true;
+    if (!arena || (flags_ & kHolds)) return;
+    flags_ |= kHolds;
     arena->Destroys(this);
 }
 
+void SocketJSONObject::PutText(const char* data, size_t size, bool owned) {
+    if (size == 0) {
+        if (owned) delete[] data;
+        ClearText();
+        return;
+    }
+    // Inline only while no number is set and the length fits.
+    if (!(flags_ & kBoxed) && ((flags_ & kInt) || (!(flags_ & kTextInline) && num_.i != 0) || size > UINT32_MAX))
+        MakeBox();
+    if (flags_ & kBoxed) {
+        if (!box_->text) box_->text = new socket_json_detail::Text();
+        box_->text->Adopt(data, size, owned);
+        HoldsMemory();
+        return;
+    }
+    ReleaseInlineText();
+    text_ = data;
+    len_ = static_cast<uint32_t>(size);
+    flags_ |= kTextInline;
+    if (owned) {
+        flags_ |= kTextOwned;
+        HoldsMemory();
+    } else {
+        flags_ &= static_cast<uint8_t>(~kTextOwned);
+    }
+}
+
+void SocketJSONObject::ClearText() {
+    if (flags_ & kTextInline) {
+        ReleaseInlineText();
+        flags_ &= static_cast<uint8_t>(~(kTextInline | kTextOwned));
+        num_.i = 0;
+        len_ = 0;
+    } else if ((flags_ & kBoxed) && box_->text) {
+        box_->text->clear();
+    }
+}
+
+void SocketJSONObject::SetNumber(Number number, bool exact) {
+    if ((flags_ & kTextInline) && (exact || number.i != 0)) MakeBox();
+    if (!(flags_ & kTextInline)) num_ = number;
+    if (exact) {
+        flags_ |= kInt;
+    } else {
+        flags_ &= static_cast<uint8_t>(~kInt);
+    }
+}
+
+void SocketJSONObject::ClearNumber() {
+    if (!(flags_ & kTextInline)) num_.i = 0;
+    flags_ &= static_cast<uint8_t>(~kInt);
+}
+
 void SocketJSONObject::SetOwnedText(std::string_view text) {
-    str_.Own(text);
-    if (str_.owned()) HoldsMemory();
+    if (text.empty()) {
+        ClearText();
+        return;
+    }
+    char* copy = new char[text.size()];
+    std::memcpy(copy, text.data(), text.size());
+    PutText(copy, text.size(), true);  // text may be this value's own
 }
 
 void SocketJSONObject::TakeText(SocketJSONObject& other) {
-    if (other.str_.owned() || (HomeArena() && other.HomeArena() == HomeArena())) {
-        str_.Take(other.str_);
-        if (str_.owned()) HoldsMemory();
+    if (&other == this) return;
+    const std::string_view theirs = other.str();
+    if (theirs.empty()) {
+        ClearText();
+        other.ClearText();
+        return;
+    }
+    if (other.flags_ & kTextOwned) {
+        other.flags_ &= static_cast<uint8_t>(~kTextOwned);
+        other.ClearText();
+        PutText(theirs.data(), theirs.size(), true);
+    } else if ((other.flags_ & kBoxed) && other.box_->text->owned()) {
+        const char* data = other.box_->text->Detach();
+        PutText(data, theirs.size(), true);
+    } else if (HomeArena() && other.HomeArena() == HomeArena()) {
+        PutText(theirs.data(), theirs.size(), false);
+        other.ClearText();
     } else {
-        SetOwnedText(other.str_.view());
-        other.str_.clear();
+        SetOwnedText(theirs);
+        other.ClearText();
     }
 }
 
 void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
     if (&other == this) return;
     KeyList* const theirs = other.Keys();
-    const bool theirsOwned = other.box_ && other.box_->keysOwned;
-    if (!theirs && !box_) return;
-    MutableKids();
-    KeyList* const old = box_->keysOwned ? box_->keys : nullptr;
-    if (theirsOwned || !theirs || (home_ && other.home_ == home_)) {
-        box_->keys = theirs;
-        box_->keysOwned = theirsOwned;
+    const bool theirsOwned = theirs && (other.boxFlags_ & kKeysOwned);
+    if (!theirs && !(flags_ & kBoxed)) return;
+    Box& box = MakeBox();
+    KeyList* const old = (boxFlags_ & kKeysOwned) ? box.keys : nullptr;
+    socket_json_detail::Arena* home = HomeArena();
+    if (theirsOwned || !theirs || (home && other.HomeArena() == home)) {
+        box.keys = theirs;
+        if (theirsOwned) {
+            boxFlags_ |= kKeysOwned;
+        } else {
+            boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
+        }
     } else {
-        box_->keys = new KeyList(*theirs);
-        box_->keysOwned = true;
+        box.keys = new KeyList(*theirs);
+        boxFlags_ |= kKeysOwned;
     }
-    if (other.box_) {
+    if (other.flags_ & kBoxed) {
         other.box_->keys = nullptr;
-        other.box_->keysOwned = false;
+        other.boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
     }
     delete old;
-    if (box_->keysOwned) HoldsMemory();
+    if (boxFlags_ & kKeysOwned) HoldsMemory();
 }
 
 SocketJSONObject::SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t) : home_(arena) {
     type_ = t;
-    hasList_ = t == Type::OBJECT || t == Type::ARRAY;
+    if (t == Type::OBJECT || t == Type::ARRAY) flags_ |= kList;
 }
 
 SocketJSONObject::SocketJSONObject(bool b) {
     type_ = Type::BOOL;
-    b_ = b;
+    if (b) flags_ |= kBool;
 }
 
 SocketJSONObject::SocketJSONObject(double d) {
@@ -1382,30 +1483,30 @@ SocketJSONObject::SocketJSONObject(std::string_view text, int maxDepth, bool sto
 
 SocketJSONObject::SocketJSONObject(const std::vector<Ptr>& objs) {
     type_ = Type::ARRAY;
-    hasList_ = true;
+    flags_ |= kList;
     MutableKids().assign(objs.begin(), objs.end());
 }
 
-SocketJSONObject::SocketJSONObject(const SocketJSONObject& other)
-    : type_(other.type_),
-      b_(other.b_),
-      hasInt_(other.hasInt_),
-      hasList_(other.hasList_),
-      num_(other.num_),
-      str_(other.str_) {
-    if (!other.box_) return;
-    ChildList& list = MutableKids();
-    if (other.Keys()) {
-        box_->keys = new KeyList(*other.Keys());
-        box_->keysOwned = true;
+SocketJSONObject::SocketJSONObject(const SocketJSONObject& other) : type_(other.type_) {
+    flags_ = other.flags_ & (kBool | kInt | kList);
+    num_ = other.NumberBits();
+    SetOwnedText(other.str());
+    if (const KeyList* theirs = other.Keys()) {
+        MakeBox();
+        box_->keys = new KeyList(*theirs);
+        boxFlags_ |= kKeysOwned;
     }
-    list.reserve(other.Kids().size());
-    for (const Ptr& child : other.Kids()) list.push_back(other.Out(child));
+    const size_t count = other.KidCount();
+    if (count == 0) return;
+    ChildList& list = MutableKids();
+    list.reserve(count);
+    for (size_t k = 0; k < count; ++k) list.push_back(other.KidOut(k));
 }
 
 // Moving never takes over a list held in a parse's memory: this value might not keep it alive.
-SocketJSONObject::SocketJSONObject(SocketJSONObject&& other)
-    : type_(other.type_), b_(other.b_), hasInt_(other.hasInt_), hasList_(other.hasList_), num_(other.num_) {
+SocketJSONObject::SocketJSONObject(SocketJSONObject&& other) : type_(other.type_) {
+    flags_ = other.flags_ & (kBool | kInt | kList);
+    num_ = other.NumberBits();
     TakeText(other);
     TakeKeys(other);
     TakeChildren(other);
@@ -1419,10 +1520,11 @@ SocketJSONObject& SocketJSONObject::operator=(const SocketJSONObject& other) {
 SocketJSONObject& SocketJSONObject::operator=(SocketJSONObject&& other) {
     if (this == &other) return *this;
     type_ = other.type_;
-    b_ = other.b_;
-    hasInt_ = other.hasInt_;
-    hasList_ = other.hasList_;
-    num_ = other.num_;
+    const auto kept = static_cast<uint8_t>(kBool | kList);
+    flags_ = static_cast<uint8_t>((flags_ & ~kept) | (other.flags_ & kept));
+    ClearText();
+    const bool exact = (other.flags_ & kInt) != 0;
+    SetNumber(other.NumberBits(), exact);
     TakeText(other);
     TakeKeys(other);
     TakeChildren(other);
@@ -1430,15 +1532,28 @@ SocketJSONObject& SocketJSONObject::operator=(SocketJSONObject&& other) {
 }
 
 void SocketJSONObject::TakeChildren(SocketJSONObject& other) {
-    if (!other.box_ && !box_) return;
-    ChildList taken{socket_json_detail::ListAllocator<Ptr>(home_)};
-    if (other.box_) {
-        taken.reserve(other.box_->list.size());
-        for (Ptr& child : other.box_->list) taken.push_back(In(other.Out(std::move(child))));
-        other.box_->list.clear();
+    if (!(other.flags_ & kBoxed) && !(flags_ & kBoxed)) return;
+    const size_t count = other.KidCount();
+    if (count == 0 && !(flags_ & kBoxed)) return;
+    // A list of counted handles moves whole between values outside any parse.
+    if (!HomeArena() && !other.HomeArena() && (other.boxFlags_ & kKidsHeld) && !(flags_ & kBoxed)) {
+        MakeBox();
+        box_->kids.held = other.box_->kids.held;
+        other.box_->kids.held = nullptr;
+        other.boxFlags_ &= static_cast<uint8_t>(~kKidsHeld);
+        other.len_ = 0;
+        boxFlags_ |= kKidsHeld;
+        return;
     }
-    // Same memory on both sides, so this takes the buffer; the old children go after the new
-    // ones are held (other may have been one of them).
+    ChildList taken;
+    taken.reserve(count);
+    for (size_t k = 0; k < count; ++k) taken.push_back(In(other.KidOut(k)));
+    other.ClearKids();
+    if (taken.empty() && !(boxFlags_ & kKidsHeld)) {
+        ClearKids();
+        return;
+    }
+    // The old children go after the new ones are held (other may have been one of them).
     MutableKids().swap(taken);
 }
 
@@ -1460,14 +1575,14 @@ Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExce
 Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
     auto v = std::make_shared<SocketJSONObject>();
     v->type_ = Type::STRING;
-    v->str_.Own(Escape(text));
+    v->SetOwnedText(Escape(text));
     return v;
 }
 
 Ptr SocketJSONObject::CreateBakedObject(std::string_view text) {
     auto v = std::make_shared<SocketJSONObject>();
     v->type_ = Type::BAKED;
-    v->str_.Own(text);
+    v->SetOwnedText(text);
     return v;
 }
 
@@ -1482,19 +1597,20 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 }
 
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
-    MutableKids();
-    if (!box_->keysOwned) {
-        box_->keys = box_->keys ? new KeyList(*box_->keys) : new KeyList();
-        box_->keysOwned = true;
+    Box& box = MakeBox();
+    if (!(boxFlags_ & kKeysOwned)) {
+        box.keys = box.keys ? new KeyList(*box.keys) : new KeyList();
+        boxFlags_ |= kKeysOwned;
         HoldsMemory();
     }
-    return *box_->keys;
+    return *box.keys;
 }
 
 void SocketJSONObject::SetExactInteger(int64_t v) {
     type_ = Type::NUMBER;
-    hasInt_ = true;
-    num_.i = v;
+    Number number;
+    number.i = v;
+    SetNumber(number, true);
 }
 
 // ---- reading --------------------------------------------------------------------------------
@@ -1502,7 +1618,7 @@ void SocketJSONObject::SetExactInteger(int64_t v) {
 int SocketJSONObject::FindKey(std::string_view escapedName) const {
     if (type_ != Type::OBJECT || !Keys()) return -1;
     const KeyList& keys = *Keys();
-    const size_t count = std::min(keys.size(), Kids().size());
+    const size_t count = std::min(keys.size(), KidCount());
     for (size_t k = 0; k < count; ++k) {
         if (keys[k] == escapedName) return static_cast<int>(k);
     }
@@ -1517,17 +1633,17 @@ int SocketJSONObject::FindName(std::string_view name) const {
 
 Ptr SocketJSONObject::GetField(std::string_view name) const {
     const int k = FindName(name);
-    return k < 0 ? nullptr : Out(Kids()[static_cast<size_t>(k)]);
+    return k < 0 ? nullptr : KidOut(static_cast<size_t>(k));
 }
 
 const SocketJSONObject* SocketJSONObject::FieldValue(std::string_view name) const {
     const int k = FindName(name);
-    return k < 0 ? nullptr : Kids()[static_cast<size_t>(k)].get();
+    return k < 0 ? nullptr : KidAt(static_cast<size_t>(k));
 }
 
 Ptr SocketJSONObject::operator[](int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= Kids().size()) return nullptr;
-    return Out(Kids()[static_cast<size_t>(index)]);
+    if (index < 0 || static_cast<size_t>(index) >= KidCount()) return nullptr;
+    return KidOut(static_cast<size_t>(index));
 }
 
 bool SocketJSONObject::HasField(std::string_view name) const {
@@ -1552,8 +1668,8 @@ int32_t SocketJSONObject::GetFieldInt(std::string_view name, int32_t defaultValu
     const SocketJSONObject* child = FieldValue(name);
     if (!child || child->type_ != Type::NUMBER) return defaultValue;
     // The value's printed text read as int, else long (low 32 bits), else float, else double.
-    if (child->hasInt_) return Low32(child->num_.i);
-    const double d = child->num_.d;
+    if (child->flags_ & kInt) return Low32(child->num_.i);
+    const double d = child->n();
     // Printed as a quoted word, which no number reading accepts.
     if (!std::isfinite(d)) return 0;
     if (std::fabs(d) < 1e15 && d == std::trunc(d)) return Low32(static_cast<int64_t>(d));
@@ -1654,7 +1770,7 @@ std::optional<base::DateTime> SocketJSONObject::GetFieldDateTime(std::string_vie
 }
 
 void SocketJSONObject::GetField(bool& field, std::string_view name, const FieldNotFound& fail) const {
-    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.b_; });
+    GetFieldInto(*this, name, fail, [&](const SocketJSONObject& c) { field = c.b(); });
 }
 
 void SocketJSONObject::GetField(double& field, std::string_view name, const FieldNotFound& fail) const {
@@ -1691,7 +1807,7 @@ void SocketJSONObject::Add(Ptr value) {
     if (!value) return;
     if (type_ != Type::ARRAY) {
         type_ = Type::ARRAY;
-        hasList_ = true;
+        flags_ |= kList;
     }
     Ptr stored = In(std::move(value));
     MutableKids().push_back(std::move(stored));
@@ -1700,7 +1816,7 @@ void SocketJSONObject::Add(Ptr value) {
 void SocketJSONObject::SyncKeys() {
     // An OBJECT always has one key per child; children that had none get their positions.
     KeyList& keys = MutableKeys();
-    const size_t count = Kids().size();
+    const size_t count = KidCount();
     if (keys.size() > count) keys.resize(count);
     keys.reserve(count + 1);
     while (keys.size() < count) keys.push_back(std::to_string(keys.size()));
@@ -1709,7 +1825,7 @@ void SocketJSONObject::SyncKeys() {
 void SocketJSONObject::EnsureList() {
     if (type_ == Type::ARRAY) MutableKeys().clear();
     SyncKeys();
-    hasList_ = true;
+    flags_ |= kList;
 }
 
 void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
@@ -1747,7 +1863,7 @@ void SocketJSONObject::SetField(std::string_view name, Ptr value) {
 }
 
 void SocketJSONObject::SetItem(int index, Ptr value) {
-    if (index < 0 || static_cast<size_t>(index) >= Kids().size()) return;
+    if (index < 0 || static_cast<size_t>(index) >= KidCount()) return;
     Ptr stored = In(std::move(value));
     MutableKids()[static_cast<size_t>(index)] = std::move(stored);
 }
@@ -1763,13 +1879,23 @@ void SocketJSONObject::RemoveField(std::string_view name) {
 void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     // Copies first: other may be this value.
     std::vector<Ptr> otherList;
-    for (const Ptr& child : other.Kids()) otherList.push_back(other.Out(child));
+    const size_t count = other.KidCount();
+    otherList.reserve(count);
+    for (size_t k = 0; k < count; ++k) otherList.push_back(other.KidOut(k));
     const KeyList otherKeys = other.Keys() ? *other.Keys() : KeyList();
     const Type otherType = other.type_;
-    SetOwnedText(other.str());
-    num_ = other.num_;
-    hasInt_ = other.hasInt_;
-    b_ = other.b_;
+    const std::string otherText(other.str());
+    const Number otherNumber = other.NumberBits();
+    const bool otherExact = (other.flags_ & kInt) != 0;
+    const bool otherBool = other.b();
+    ClearNumber();
+    SetOwnedText(otherText);
+    SetNumber(otherNumber, otherExact);
+    if (otherBool) {
+        flags_ |= kBool;
+    } else {
+        flags_ &= static_cast<uint8_t>(~kBool);
+    }
     if (otherType == Type::OBJECT) EnsureList();  // this value's own children need keys too
     for (Ptr& child : otherList) {
         Ptr stored = In(std::move(child));
@@ -1777,7 +1903,7 @@ void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     }
     KeyList& keys = MutableKeys();
     keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
-    hasList_ = true;
+    flags_ |= kList;
     type_ = otherType;
     if (type_ == Type::OBJECT) SyncKeys();
 }
@@ -1791,7 +1917,7 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
     if (depth > MAX_DEPTH) return;
     if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
         std::vector<Ptr> rightList;
-        for (const Ptr& child : right.Kids()) rightList.push_back(right.Out(child));
+        for (size_t k = 0; k < right.KidCount(); ++k) rightList.push_back(right.KidOut(k));
         const KeyList rightKeys = right.Keys() ? *right.Keys() : KeyList();
         const size_t count = std::min(rightList.size(), rightKeys.size());
         for (size_t k = 0; k < count; ++k) {
@@ -1805,23 +1931,23 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
                 } else {
                     left.AddFieldEscaped(key, child);
                 }
-            } else if (at >= 0 && left.Kids()[static_cast<size_t>(at)]) {
-                const Ptr target = left.Out(left.Kids()[static_cast<size_t>(at)]);
+            } else if (at >= 0 && left.KidAt(static_cast<size_t>(at))) {
+                const Ptr target = left.KidOut(static_cast<size_t>(at));
                 MergeRecur(*target, *child, depth + 1);
             } else {
                 left.AddFieldEscaped(key, child);
             }
         }
     } else if (left.type_ == Type::ARRAY && right.type_ == Type::ARRAY) {
-        if (right.Kids().size() > left.Kids().size()) {
+        if (right.KidCount() > left.KidCount()) {
             base::WriteLog(base::LogLevel::Error, "Cannot merge arrays when right object has more elements");
             return;
         }
         std::vector<Ptr> rightList;
-        for (const Ptr& child : right.Kids()) rightList.push_back(right.Out(child));
-        for (size_t k = 0; k < rightList.size() && k < left.Kids().size(); ++k) {
+        for (size_t k = 0; k < right.KidCount(); ++k) rightList.push_back(right.KidOut(k));
+        for (size_t k = 0; k < rightList.size() && k < left.KidCount(); ++k) {
             const Ptr& r = rightList[k];
-            const Ptr target = left.Out(left.Kids()[k]);
+            const Ptr target = left.KidOut(k);
             if (!r || !target || r->type_ != target->type_) continue;
             if (r->isContainer()) {
                 MergeRecur(*target, *r, depth + 1);
@@ -1837,12 +1963,11 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
 
 void SocketJSONObject::Clear() {
     type_ = Type::NULL_;
-    if (box_) box_->list.clear();
+    ClearKids();
     if (Keys()) MutableKeys().clear();
-    b_ = false;
-    str_.clear();
-    num_.d = 0;
-    hasInt_ = false;
+    flags_ &= static_cast<uint8_t>(~kBool);
+    ClearText();
+    ClearNumber();
 }
 
 // ---- printing -------------------------------------------------------------------------------
@@ -1881,14 +2006,15 @@ struct SocketJSONPrinter {
 
     void Number(const SocketJSONObject& v) {
         char* o = Room(kNumberBuffer);
-        if (v.hasInt_) {
+        const double d = v.n();
+        if (v.flags_ & SocketJSONObject::kInt) {
             pos += FormatInt(o, v.num_.i);
-        } else if (std::isnan(v.num_.d)) {
+        } else if (std::isnan(d)) {
             Put(SocketJSONObject::NaN);
-        } else if (std::isinf(v.num_.d)) {
-            Put(v.num_.d > 0 ? SocketJSONObject::INFINITY_ : SocketJSONObject::NEGINFINITY);
+        } else if (std::isinf(d)) {
+            Put(d > 0 ? SocketJSONObject::INFINITY_ : SocketJSONObject::NEGINFINITY);
         } else {
-            pos += FormatDouble(o, v.num_.d);
+            pos += FormatDouble(o, d);
         }
     }
 
@@ -1902,7 +2028,7 @@ struct SocketJSONPrinter {
                 Put("null");
                 return;
             case Type::BOOL:
-                Put(v.b_ ? std::string_view("true") : std::string_view("false"));
+                Put(v.b() ? std::string_view("true") : std::string_view("false"));
                 return;
             case Type::BAKED:
                 Put(v.str());
@@ -1934,8 +2060,8 @@ struct SocketJSONPrinter {
         const char close = isObject ? '}' : ']';
         // Children too deep to print are left out whole, keys and commas included, so the text
         // stays valid JSON.
-        const SocketJSONObject::ChildList& list = v.Kids();
-        if (depth + 1 > SocketJSONObject::MAX_DEPTH && !list.empty()) {
+        const size_t count = v.KidCount();
+        if (depth + 1 > SocketJSONObject::MAX_DEPTH && count > 0) {
             base::WriteLog(base::LogLevel::Log, "reached max depth!");
             Put(open);
             Put(close);
@@ -1946,8 +2072,8 @@ struct SocketJSONPrinter {
         if (pretty) Put('\n');
         bool any = false;
         const SocketJSONObject::KeyList* keys = isObject ? v.Keys() : nullptr;
-        for (size_t k = 0; k < list.size(); ++k) {
-            const Ptr& child = list[k];
+        for (size_t k = 0; k < count; ++k) {
+            const SocketJSONObject* child = v.KidAt(k);
             if (!child) continue;
             any = true;
             if (pretty) Tabs(depth + 1);
@@ -2001,14 +2127,14 @@ size_t SocketJSONObject::PrintedSizeHint(int depth, bool pretty) const {
         case Type::ARRAY: {
             // Large lists are sized from a few of their members: a table's rows look alike.
             constexpr size_t kSample = 4;
-            const ChildList& list = Kids();
             const KeyList* keys = Keys();
-            const size_t count = list.size();
+            const size_t count = KidCount();
             const size_t sampled = count > 2 * kSample ? kSample : count;
             size_t size = 0;
             for (size_t k = 0; k < sampled; ++k) {
-                if (!list[k]) continue;
-                size += 1 + list[k]->PrintedSizeHint(depth + 1, pretty);
+                const SocketJSONObject* child = KidAt(k);
+                if (!child) continue;
+                size += 1 + child->PrintedSizeHint(depth + 1, pretty);
                 if (pretty) size += static_cast<size_t>(depth) + 2;
                 if (type_ == Type::OBJECT && keys && k < keys->size()) size += (*keys)[k].size() + 3;
             }
@@ -2050,20 +2176,21 @@ std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() con
     }
     Dictionary result;
     const std::span<const std::string> keyList = keys();
-    for (size_t k = 0; k < Kids().size() && k < keyList.size(); ++k) {
-        const Ptr& child = Kids()[k];
+    for (size_t k = 0; k < KidCount() && k < keyList.size(); ++k) {
+        const SocketJSONObject* child = KidAt(k);
         const std::string& key = keyList[k];
         std::string text;
         const Type t = child ? child->type_ : Type::NULL_;
         if (t == Type::BOOL) {
-            text = child->b_ ? "True" : "False";
+            text = child->b() ? "True" : "False";
         } else if (t == Type::STRING) {
             text = child->str();
         } else if (t == Type::NUMBER) {
             const double d = child->n();
-            if (!child->hasInt_ && std::isnan(d)) {
+            const bool exact = (child->flags_ & kInt) != 0;
+            if (!exact && std::isnan(d)) {
                 text = "NaN";
-            } else if (!child->hasInt_ && std::isinf(d)) {
+            } else if (!exact && std::isinf(d)) {
                 text = d > 0 ? "Infinity" : "-Infinity";
             } else {
                 AppendNumber(text, *child);

@@ -49,7 +49,6 @@ class SocketJSONObject;
 namespace socket_json_detail {
 
 class Arena;
-void* ArenaAllocate(Arena* arena, size_t bytes);
 // An owning handle to a value of this arena (the arena stays while the handle lives).
 std::shared_ptr<SocketJSONObject> ArenaShare(Arena* arena, SocketJSONObject* value);
 
@@ -61,64 +60,37 @@ inline std::shared_ptr<SocketJSONObject> OwnedChild(const std::shared_ptr<Socket
     return ArenaShare(arena, child.get());
 }
 
-// The child lists of parsed values live in their parse's memory (see SocketJSONObject.cpp);
-// lists of values made by the program, and every copy, use the heap.
-template <class T>
-struct ListAllocator {
-    using value_type = T;
-    using propagate_on_container_copy_assignment = std::false_type;
-    using propagate_on_container_move_assignment = std::false_type;
-    using propagate_on_container_swap = std::false_type;
-    using is_always_equal = std::false_type;
-
-    ListAllocator() noexcept = default;
-    explicit ListAllocator(Arena* a) noexcept : arena(a) {}
-    template <class U>
-    ListAllocator(const ListAllocator<U>& other) noexcept : arena(other.arena) {}
-
-    T* allocate(size_t n) {
-        if (arena) return static_cast<T*>(ArenaAllocate(arena, n * sizeof(T)));
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, size_t n) noexcept {
-        if (!arena) std::allocator<T>().deallocate(p, n);
-    }
-    ListAllocator select_on_container_copy_construction() const noexcept { return ListAllocator(); }
-    friend bool operator==(const ListAllocator& a, const ListAllocator& b) noexcept {
-        return a.arena == b.arena;
-    }
-
-    Arena* arena = nullptr;
-};
-
-// The text of a STRING or BAKED value: its own copy on the heap, or a view of memory of the parse
-// that holds the value.
+// A text kept in a value's box (beside a number or a list, or too long for the value's 32-bit
+// length): its own copy on the heap, or a view of memory of the parse that holds the value.
 class Text {
 public:
     Text() = default;
-    Text(const Text& other) { Own(other.view()); }
+    Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
     ~Text() { Release(); }
 
     std::string_view view() const { return {data_, size_ & kSizeMask}; }
     bool owned() const { return (size_ & kOwnedBit) != 0; }
-    // Copies the text.
-    void Own(std::string_view text);
     // Views memory that outlives this value.
     void View(const char* data, size_t size) {
         Release();
         data_ = data;
         size_ = size;
     }
-    // Takes other's own copy (other becomes empty).
-    void Take(Text& other) {
-        Release();
-        data_ = other.data_;
-        size_ = other.size_;
-        other.data_ = "";
-        other.size_ = 0;
-    }
     void clear() { View("", 0); }
+    // Takes this text: a copy of the caller's to delete[] when owned, else memory outliving it.
+    void Adopt(const char* data, size_t size, bool owned) {
+        Release();
+        data_ = size ? data : "";
+        size_ = size ? (size | (owned ? kOwnedBit : 0)) : 0;
+    }
+    // Hands its own copy to the caller (to delete[]) and becomes empty.
+    const char* Detach() {
+        const char* data = data_;
+        data_ = "";
+        size_ = 0;
+        return data;
+    }
 
 private:
     static constexpr size_t kOwnedBit = size_t{1} << (sizeof(size_t) * 8 - 1);
@@ -255,6 +227,13 @@ public:
     Type type() const { return type_; }
     // The children of a value, each read as its own handle.
     class Children {
+        // A parsed list is an array of plain pointers in the parse's memory; any other list holds
+        // handles. Both are read the same way.
+        union At {
+            const Ptr* held;
+            SocketJSONObject* const* parsed;
+        };
+
     public:
         class iterator {
         public:
@@ -266,79 +245,102 @@ public:
             using pointer = void;
 
             iterator() = default;
-            iterator(const Ptr* at, socket_json_detail::Arena* arena) : at_(at), arena_(arena) {}
-            Ptr operator*() const { return socket_json_detail::OwnedChild(*at_, arena_); }
-            Ptr operator[](difference_type n) const { return *(*this + n); }
-            iterator& operator++() {
-                ++at_;
-                return *this;
+            iterator(At at, bool parsed, socket_json_detail::Arena* arena)
+                : at_(at), parsed_(parsed), arena_(arena) {}
+            Ptr operator*() const {
+                if (parsed_) return socket_json_detail::ArenaShare(arena_, *at_.parsed);
+                return socket_json_detail::OwnedChild(*at_.held, arena_);
             }
+            Ptr operator[](difference_type n) const { return *(*this + n); }
+            iterator& operator++() { return *this += 1; }
             iterator operator++(int) {
                 iterator before = *this;
-                ++at_;
+                *this += 1;
                 return before;
             }
-            iterator& operator--() {
-                --at_;
-                return *this;
-            }
+            iterator& operator--() { return *this -= 1; }
             iterator operator--(int) {
                 iterator before = *this;
-                --at_;
+                *this -= 1;
                 return before;
             }
             iterator& operator+=(difference_type n) {
-                at_ += n;
+                if (parsed_) {
+                    at_.parsed += n;
+                } else {
+                    at_.held += n;
+                }
                 return *this;
             }
-            iterator& operator-=(difference_type n) {
-                at_ -= n;
-                return *this;
-            }
+            iterator& operator-=(difference_type n) { return *this += -n; }
             friend iterator operator+(iterator it, difference_type n) { return it += n; }
             friend iterator operator+(difference_type n, iterator it) { return it += n; }
             friend iterator operator-(iterator it, difference_type n) { return it -= n; }
-            friend difference_type operator-(const iterator& a, const iterator& b) { return a.at_ - b.at_; }
-            friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
-            friend auto operator<=>(const iterator& a, const iterator& b) { return a.at_ <=> b.at_; }
+            friend difference_type operator-(const iterator& a, const iterator& b) {
+                return a.parsed_ ? a.at_.parsed - b.at_.parsed : a.at_.held - b.at_.held;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.Address() == b.Address(); }
+            friend auto operator<=>(const iterator& a, const iterator& b) { return a.Address() <=> b.Address(); }
 
         private:
-            const Ptr* at_ = nullptr;
+            const void* Address() const {
+                return parsed_ ? static_cast<const void*>(at_.parsed) : static_cast<const void*>(at_.held);
+            }
+            At at_{nullptr};
+            bool parsed_ = false;
             socket_json_detail::Arena* arena_ = nullptr;
         };
 
         Children() = default;
         Children(const Ptr* first, size_t count, socket_json_detail::Arena* arena)
-            : first_(first), count_(count), arena_(arena) {}
-        iterator begin() const { return {first_, arena_}; }
-        iterator end() const { return {first_ + count_, arena_}; }
+            : count_(count), arena_(arena) {
+            first_.held = first;
+        }
+        Children(SocketJSONObject* const* first, size_t count, socket_json_detail::Arena* arena)
+            : count_(count), parsed_(true), arena_(arena) {
+            first_.parsed = first;
+        }
+        iterator begin() const { return {first_, parsed_, arena_}; }
+        iterator end() const { return begin() + static_cast<std::ptrdiff_t>(count_); }
         size_t size() const { return count_; }
         bool empty() const { return count_ == 0; }
         // Like the list's own index: the position must be before the end.
-        Ptr operator[](size_t index) const { return socket_json_detail::OwnedChild(first_[index], arena_); }
+        Ptr operator[](size_t index) const { return begin()[static_cast<std::ptrdiff_t>(index)]; }
         Ptr front() const { return (*this)[0]; }
         Ptr back() const { return (*this)[count_ - 1]; }
 
     private:
-        const Ptr* first_ = nullptr;
+        At first_{nullptr};
         size_t count_ = 0;
+        bool parsed_ = false;
         socket_json_detail::Arena* arena_ = nullptr;
     };
 
     // The children of an OBJECT or ARRAY (empty when the value has no child list). The view is
     // valid while this value and its list are unchanged; the handles it gives stay valid.
-    Children list() const { return {Kids().data(), Kids().size(), HomeArena()}; }
+    Children list() const {
+        if (!(flags_ & kBoxed)) return {};
+        if (boxFlags_ & kKidsHeld) return {box_->kids.held->data(), box_->kids.held->size(), box_->home};
+        return {box_->kids.parsed, len_, box_->home};
+    }
     // The keys of an OBJECT, parallel to list(), in escaped form.
     std::span<const std::string> keys() const {
         return Keys() ? std::span<const std::string>(*Keys()) : std::span<const std::string>();
     }
     // The text of a STRING (escaped form) or BAKED value; empty for other kinds.
-    std::string_view str() const { return str_.view(); }
-    double n() const { return hasInt_ ? static_cast<double>(num_.i) : num_.d; }
-    bool b() const { return b_; }
+    std::string_view str() const {
+        if (flags_ & kTextInline) return {text_, len_};
+        if ((flags_ & kBoxed) && box_->text) return box_->text->view();
+        return std::string_view("", 0);  // never a null pointer: callers copy from it
+    }
+    double n() const {
+        if (flags_ & kTextInline) return 0;
+        return (flags_ & kInt) ? static_cast<double>(num_.i) : num_.d;
+    }
+    bool b() const { return (flags_ & kBool) != 0; }
     // The exact integer of a NUMBER read from integral text or added as an integer.
     std::optional<int64_t> ExactInteger() const {
-        return hasInt_ ? std::optional<int64_t>(num_.i) : std::nullopt;
+        return (flags_ & kInt) ? std::optional<int64_t>(num_.i) : std::nullopt;
     }
 
     bool IsNull() const { return type_ == Type::NULL_; }
@@ -349,7 +351,7 @@ public:
     bool IsBool() const { return type_ == Type::BOOL; }
     bool isContainer() const { return type_ == Type::OBJECT || type_ == Type::ARRAY; }
     // Number of children; -1 when the value has no child list.
-    int Count() const { return hasList_ ? static_cast<int>(Kids().size()) : -1; }
+    int Count() const { return (flags_ & kList) ? static_cast<int>(KidCount()) : -1; }
     double f() const { return n(); }
 
     // ---- reading members (keys compared exactly, as the program writes them) --------------
@@ -461,16 +463,41 @@ private:
         explicit ArenaTag() = default;
     };
     using KeyList = std::vector<std::string>;
-    using ChildList = std::vector<Ptr, socket_json_detail::ListAllocator<Ptr>>;
+    using ChildList = std::vector<Ptr>;
+
+    // A value is three words: a header (kind, flags and a 32-bit length), a number or a text,
+    // and the home parse or a box. Most values of a table are scalars and need no more.
+    enum : uint8_t {
+        kBool = 1,
+        kInt = 2,    // num_ holds the exact integer
+        kList = 4,   // the value has a child list (Count is not -1)
+        // A value of a parse that holds memory of its own, so the parse must destroy it (the
+        // others hold nothing and are not destroyed one by one).
+        kHolds = 8,
+        kTextInline = 16,  // text_/len_ hold the text (the number is then 0)
+        kTextOwned = 32,   // ... and text_ is this value's own copy
+        kBoxed = 64,       // box_ holds the home, the lists and the text
+        kBoxInArena = 128  // ... and the box is in the parse's memory
+    };
+    enum : uint8_t {
+        kKeysOwned = 1,  // the key list belongs to this value
+        kKidsHeld = 2    // the children are a list of handles (else an array of the parse)
+    };
+
+    union Number {
+        double d;
+        int64_t i;
+    };
+
 
 public:
-    // For the parser: a value whose child list lives in the parse's memory.
+    // For the parser: a value in the parse's memory.
     SocketJSONObject(ArenaTag, socket_json_detail::Arena* arena, Type t);
 
 private:
     KeyList& MutableKeys();
     // The parse whose memory holds this value (null for values made by the program).
-    socket_json_detail::Arena* HomeArena() const { return home_; }
+    socket_json_detail::Arena* HomeArena() const { return (flags_ & kBoxed) ? box_->home : home_; }
     // A stored child as an owning handle.
     Ptr Out(const Ptr& stored) const { return socket_json_detail::OwnedChild(stored, HomeArena()); }
     // A handle as this value stores it: a value of its own parse is held without a count, which
@@ -481,7 +508,7 @@ private:
     template <class Store>
     static void GetFieldInto(const SocketJSONObject& self, std::string_view name, const FieldNotFound& fail,
                              Store store);
-    // Marks a value of a parse that now holds memory of its own (see holdsMemory_).
+    // Marks a value of a parse that now holds memory of its own (see kHolds).
     void HoldsMemory();
     // Take over other's text or key list: its own copy, or a view when both values are of the
     // same parse; otherwise a copy of their own.
@@ -490,6 +517,20 @@ private:
     void SetOwnedText(std::string_view text);
     // Takes over other's children (as owning handles first, then as this value stores them).
     void TakeChildren(SocketJSONObject& other);
+    // Text: owned ones are the caller's copy to delete[]; others outlive this value.
+    void PutText(const char* data, size_t size, bool owned);
+    void ClearText();
+    // Drops the inline text's memory (not the flags).
+    void ReleaseInlineText() {
+        if (flags_ & kTextOwned) delete[] text_;
+    }
+    void SetNumber(Number number, bool exact);
+    void ClearNumber();
+    // The number's bits, 0 when it is 0.0 (or the value holds its text inline).
+    Number NumberBits() const {
+        if (flags_ & kTextInline) return Number{0.0};
+        return num_;
+    }
 
     void SetExactInteger(int64_t v);
     int FindKey(std::string_view escapedName) const;
@@ -502,38 +543,51 @@ private:
     size_t PrintedSizeHint(int depth, bool pretty) const;
     static void MergeRecur(SocketJSONObject& left, const SocketJSONObject& right, int depth);
 
-    Type type_ = Type::NULL_;
-    bool b_ = false;
-    bool hasInt_ = false;
-    bool hasList_ = false;
-    // A value of a parse that holds memory of its own, so the parse must destroy it (the others
-    // hold nothing and are not destroyed one by one).
-    bool holdsMemory_ = false;
-    // The exact integer when hasInt_, else the double.
-    union Number {
-        double d;
-        int64_t i;
-    };
-    Number num_{0.0};
-    socket_json_detail::Text str_;
-    socket_json_detail::Arena* home_ = nullptr;  // see HomeArena
-
-    // The key and child lists, made when first needed: most values of a table are scalars.
+    // The key list, children, home and text of a container (or of a value whose text and number
+    // are both set, or whose text is longer than a length holds). A parsed container's box lies
+    // in its parse's memory, its children an array of plain pointers there (len_ of them): the
+    // program's first change to that list makes it a list of handles, with values of the same
+    // parse held without a count (see In).
     struct Box {
-        explicit Box(socket_json_detail::Arena* arena)
-            : list(socket_json_detail::ListAllocator<Ptr>(arena)) {}
-        Box(const Box&) = delete;
-        Box& operator=(const Box&) = delete;
-        ~Box();
-        // Null when the value has no key list. It belongs to this value, or to its parse and is
-        // shared with other objects of it (table rows repeat their keys): MutableKeys copies it
-        // before any change.
+        socket_json_detail::Arena* home = nullptr;
+        // Null when the value has no key list. It belongs to this value (kKeysOwned), or to its
+        // parse and is shared with other objects of it (table rows repeat their keys):
+        // MutableKeys copies it before any change.
         KeyList* keys = nullptr;
-        bool keysOwned = false;
-        ChildList list;
+        union {
+            SocketJSONObject* const* parsed;
+            ChildList* held;
+        } kids{nullptr};
+        socket_json_detail::Text* text = nullptr;
     };
-    Box* box_ = nullptr;
-    const ChildList& Kids() const;
+
+    Box& MakeBox();
+    void DestroyBox();
+    size_t KidCount() const {
+        if (!(flags_ & kBoxed)) return 0;
+        return (boxFlags_ & kKidsHeld) ? box_->kids.held->size() : len_;
+    }
+    // Null for a null handle in a list.
+    const SocketJSONObject* KidAt(size_t k) const {
+        return (boxFlags_ & kKidsHeld) ? (*box_->kids.held)[k].get() : box_->kids.parsed[k];
+    }
+    Ptr KidOut(size_t k) const;
+    // The children as a list of handles (made from a parsed array on the first change).
     ChildList& MutableKids();
-    KeyList* Keys() const { return box_ ? box_->keys : nullptr; }
+    void ClearKids();
+    KeyList* Keys() const { return (flags_ & kBoxed) ? box_->keys : nullptr; }
+
+    Type type_ = Type::NULL_;
+    uint8_t flags_ = 0;
+    uint8_t boxFlags_ = 0;
+    // The inline text's length, or the number of a parsed array's children.
+    uint32_t len_ = 0;
+    union {
+        Number num_{0.0};
+        const char* text_;
+    };
+    union {
+        socket_json_detail::Arena* home_ = nullptr;
+        Box* box_;
+    };
 };

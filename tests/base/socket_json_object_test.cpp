@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -527,11 +528,101 @@ TEST_F(SocketJSONObjectTest, PartsMovedBetweenTreesKeepOrFreeTheirParse) {
 
 TEST_F(SocketJSONObjectTest, RowsSharingKeysChangeAlone) {
     const Ptr rows = SocketJSONObject::Create(R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"b":6},{"a":7,"b":8}])");
+    EXPECT_EQ((*rows)[0]->keys().data(), (*rows)[3]->keys().data());  // one key list for all rows
     (*rows)[0]->AddField("c", 7);
     (*rows)[1]->RemoveField("a");
     (*rows)[2]->SetField("a", 9);
     (*rows)[3]->Clear();
     EXPECT_EQ(rows->Print(), R"([{"a":1,"b":2,"c":7},{"b":4},{"b":6,"a":9},null])");
+}
+
+// The first change to a parsed list gives it a list of its own; handles taken before, the values
+// of the parse and the parse's lifetime stay as they were.
+TEST_F(SocketJSONObjectTest, ParsedListChangedByTheProgramKeepsEarlierHandles) {
+    std::weak_ptr<SocketJSONObject> rootGone;
+    Ptr list;
+    Ptr first;
+    {
+        const Ptr root = SocketJSONObject::Create(R"({"l":[{"a":1},{"a":2},"t"],"m":[true]})");
+        rootGone = root;
+        list = root->GetField("l");
+        first = list->list()[0];
+        list->SetItem(0, SocketJSONObject::Create(7));
+        list->Add(list->list()[1]);                // its own child again
+        list->Add(root->GetField("m"));            // a part of the same parse
+        list->Add(SocketJSONObject::Create("[0]"));  // a part of another parse
+    }
+    EXPECT_FALSE(rootGone.expired());
+    EXPECT_EQ(first->Print(), R"({"a":1})");
+    EXPECT_EQ(list->Print(), R"([7,{"a":2},"t",{"a":2},[true],[0]])");
+    (*list)[3]->AddField("b", 3);  // one value under two positions
+    EXPECT_EQ((*list)[1]->Print(), R"({"a":2,"b":3})");
+    list->RemoveField("1");
+    EXPECT_EQ(list->Count(), 6);  // an array has no keys to remove by
+    list.reset();
+    EXPECT_FALSE(rootGone.expired());  // the earlier handle still holds the parse
+    first.reset();
+    EXPECT_TRUE(rootGone.expired());
+}
+
+// After kind changes one value can hold a text, a number and children at once; copies, moves,
+// Absorb and Clear keep or drop all of them.
+TEST_F(SocketJSONObjectTest, KindChangesKeepTextNumberAndChildren) {
+    const Ptr root = SocketJSONObject::Create(R"({"s":"text","d":-0.0,"i":12345678901234,"z":0})");
+    const Ptr s = root->GetField("s");
+    s->Add(1);  // an ARRAY that keeps its text
+    const Ptr d = root->GetField("d");
+    d->Bake();  // BAKED text beside the number
+    const Ptr i = root->GetField("i");
+    i->Bake();
+    const Ptr z = root->GetField("z");
+    z->Add("x");
+    z->Bake();  // all three
+    struct Expected {
+        const Ptr& value;
+        std::string str;
+        double n;
+        std::optional<int64_t> exact;
+        int count;
+        std::string printed;
+    };
+    const std::string negativeZero = SocketJSONObject::Create(-0.0)->Print();
+    const Expected cases[] = {
+        {s, "text", 0, std::nullopt, 1, "[1]"},
+        {d, negativeZero, -0.0, std::nullopt, -1, negativeZero},
+        {i, "12345678901234", 12345678901234.0, 12345678901234, -1, "12345678901234"},
+        {z, R"(["x"])", 0, 0, 1, R"(["x"])"},
+    };
+    for (const Expected& e : cases) {
+        SCOPED_TRACE(e.printed);
+        const auto check = [&](const SocketJSONObject& v) {
+            EXPECT_EQ(v.str(), e.str);
+            EXPECT_EQ(v.n(), e.n);
+            EXPECT_EQ(std::signbit(v.n()), std::signbit(e.n));
+            EXPECT_EQ(v.ExactInteger(), e.exact);
+            EXPECT_EQ(v.Count(), e.count);
+            EXPECT_EQ(v.Print(), e.printed);
+        };
+        check(*e.value);
+        SocketJSONObject copy(*e.value);
+        check(copy);
+        SocketJSONObject moved(std::move(copy));
+        check(moved);
+        SocketJSONObject assigned(Type::OBJECT);
+        assigned = std::move(moved);
+        check(assigned);
+        auto absorbed = SocketJSONObject::Create();
+        absorbed->Absorb(*e.value);
+        EXPECT_EQ(absorbed->str(), e.str);
+        EXPECT_EQ(absorbed->n(), e.n);
+        EXPECT_EQ(absorbed->ExactInteger(), e.exact);
+        assigned.Clear();
+        EXPECT_EQ(assigned.Print(), "null");
+        EXPECT_EQ(assigned.str(), "");
+        EXPECT_EQ(assigned.n(), 0);
+        EXPECT_FALSE(assigned.ExactInteger());
+    }
+    EXPECT_EQ(root->Print(), R"({"s":[1],"d":)" + negativeZero + R"(,"i":12345678901234,"z":["x"]})");
 }
 
 TEST_F(SocketJSONObjectTest, ParsesOnSeveralThreadsAtOnce) {
