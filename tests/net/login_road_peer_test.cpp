@@ -89,6 +89,12 @@ TEST_F(LoginRoadPeerTest, FromTheLoginToTheLobbyScene) {
 
     manager->SendGameLoginRe("session-secret-1", "");
     ASSERT_TRUE(PumpUntil([&] { return inLobby; })) << "the road did not reach the lobby";
+    // The peer reports the frames it got on its own pipe, which can trail the replies.
+    EXPECT_TRUE(peer->WaitFor([&] {
+        for (const auto& e : peer->EventsLocked())
+            if (e.ev == "frame" && e.Text("data").rfind(R"(42["lobby:setlobby")", 0) == 0) return true;
+        return false;
+    }));
 
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"account:loginRe", "chat:join", "lobby:saveOptionPush",
                                                       "dual:check", "lobby:setlobby"}));
