@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ std::vector<std::string> Unset();
 size_t StructCount();
 // One log line naming every unset hook; nothing when all are set.
 void LogUnset();
+// A yes-or-no hook's answer: no while it is unset.
+inline bool Ask(const std::function<bool()>& hook) {
+    return hook ? hook() : false;
+}
 
 }  // namespace HookRegistry
 

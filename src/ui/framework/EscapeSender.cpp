@@ -31,10 +31,6 @@ std::vector<engine::Ref<EscapeSender>>& Senders() {
     return senders;
 }
 
-bool AskEscapeHook(const std::function<bool()>& hook) {
-    return hook ? hook() : false;
-}
-
 // The device's back key arrives as the escape key.
 bool ToolkitBackKeyDown() {
     return engine::Input::GetKeyDown(engine::KeyCode::Escape);
@@ -141,7 +137,7 @@ void EscapeSender::CheckUpGradeSkill_Direction() {
 }
 
 bool EscapeSender::IsCheckDrag() {
-    return AskEscapeHook(checks().resetDraggedSlot);
+    return HookRegistry::Ask(checks().resetDraggedSlot);
 }
 
 void EscapeSender::Update() {
@@ -165,7 +161,7 @@ void EscapeSender::AskQuit() {
 
 void EscapeSender::CutSceneKey() {
     if (PressCommonPopupExit()) return;
-    (void)AskEscapeHook(neighbours().storyLogExit);
+    (void)HookRegistry::Ask(neighbours().storyLogExit);
 }
 
 EscapeReceiver* EscapeSender::ChooseReceiver() const {
@@ -198,93 +194,93 @@ void EscapeSender::HandleBackKey() {
             if (const auto& hook = UIFrameworkHooks::Get().firstDirectLocalize) text = hook(key);
             UICommonMassagePopup::SetActive(true, text);
         };
-        if (AskEscapeHook(n.clausePopupOpen)) {
+        if (HookRegistry::Ask(n.clausePopupOpen)) {
             remind("Txt_GamePlay_Clause_Agree");
             return;
         }
-        if (AskEscapeHook(n.languagePopupOpen)) {
+        if (HookRegistry::Ask(n.languagePopupOpen)) {
             remind("Txt_GamePlay_Language_Choice");
             return;
         }
     }
 
-    if (AskEscapeHook(n.tutorialGuideExit)) return;
+    if (HookRegistry::Ask(n.tutorialGuideExit)) return;
 
     if (UIFrameworkHooks::IsSceneLoading()) {
-        if (!AskEscapeHook(n.isPlayingCutScene)) return;
+        if (!HookRegistry::Ask(n.isPlayingCutScene)) return;
         if (PressCommonPopupExit()) return;
-        if (AskEscapeHook(n.cutSceneActive) && AskEscapeHook(n.storyLogExit)) return;
+        if (HookRegistry::Ask(n.cutSceneActive) && HookRegistry::Ask(n.storyLogExit)) return;
     }
 
-    if (AskEscapeHook(n.slimeTowerOpen)) return;
-    if (CFunc::ScreenState.IsSlotPlay && AskEscapeHook(n.eventOrSlotMachineOpen)) return;
+    if (HookRegistry::Ask(n.slimeTowerOpen)) return;
+    if (CFunc::ScreenState.IsSlotPlay && HookRegistry::Ask(n.eventOrSlotMachineOpen)) return;
 
     if (UIGameEndAskPopup::GetActive()) {
         if (UIGameEndAskPopup* ask = UIGameEndAskPopup::GetInst()) ask->OnClick_Exit();
         return;
     }
 
-    if (AskEscapeHook(n.pvpMatchingPanel)) return;
+    if (HookRegistry::Ask(n.pvpMatchingPanel)) return;
 
     if (UINetworkPopup::GetActive()) {
         UINetworkPopup* net = UINetworkPopup::GetInst();
         if (net && net->popupType == EUtil::COMMONPOPUP_TYPE::NOTI) return;
     }
 
-    if (AskEscapeHook(n.assetPopupButton)) return;
-    if (AskEscapeHook(n.languageScreenButton)) return;
+    if (HookRegistry::Ask(n.assetPopupButton)) return;
+    if (HookRegistry::Ask(n.languageScreenButton)) return;
 
-    if (startLoading && AskEscapeHook(n.clauseSkip)) return;
+    if (startLoading && HookRegistry::Ask(n.clauseSkip)) return;
 
     if (title) {
         if (!PressCommonPopupExit()) {
-            if (AskEscapeHook(n.titleAccountPanel)) return;
+            if (HookRegistry::Ask(n.titleAccountPanel)) return;
         }
     }
     if (!self) return;
 
     if (UIFrameworkHooks::IsTutorial()) {
-        if (AskEscapeHook(n.cutSceneActive)) {
+        if (HookRegistry::Ask(n.cutSceneActive)) {
             CutSceneKey();
             return;
         }
-        if (AskEscapeHook(n.skipNoticeCancel)) return;
+        if (HookRegistry::Ask(n.skipNoticeCancel)) return;
         if (PressCommonPopupExit()) return;
-        if (AskEscapeHook(n.tutorialGuides)) return;
+        if (HookRegistry::Ask(n.tutorialGuides)) return;
         if (n.tutorialGacha) n.tutorialGacha();
         return;
     }
 
     // Presentations still due keep the key.
     if (CFunc::HandOver.DirectionBoxId != 0) return;
-    if (!CFunc::HandOver.UnitNewIds.empty() && AskEscapeHook(n.unitUpgradePresentationExists)) return;
-    if (!CFunc::HandOver.SkillNewIds.empty() && AskEscapeHook(n.skillUpgradePresentationExists)) return;
-    if (AskEscapeHook(n.unitUpgradePresentationActive)) return;
-    if (AskEscapeHook(n.inventorySellModeExit)) return;
+    if (!CFunc::HandOver.UnitNewIds.empty() && HookRegistry::Ask(n.unitUpgradePresentationExists)) return;
+    if (!CFunc::HandOver.SkillNewIds.empty() && HookRegistry::Ask(n.skillUpgradePresentationExists)) return;
+    if (HookRegistry::Ask(n.unitUpgradePresentationActive)) return;
+    if (HookRegistry::Ask(n.inventorySellModeExit)) return;
 
-    if (AskEscapeHook(n.battleResultExit)) return;
+    if (HookRegistry::Ask(n.battleResultExit)) return;
 
-    if (AskEscapeHook(n.isBattleMode)) {
-        if (AskEscapeHook(n.battleKeepsKey)) return;
-        if (AskEscapeHook(n.cutSceneActive)) {
+    if (HookRegistry::Ask(n.isBattleMode)) {
+        if (HookRegistry::Ask(n.battleKeepsKey)) return;
+        if (HookRegistry::Ask(n.cutSceneActive)) {
             CutSceneKey();
             return;
         }
-        if (AskEscapeHook(n.skipNoticeCancel)) return;
+        if (HookRegistry::Ask(n.skipNoticeCancel)) return;
         PressCommonPopupExit();
         if (n.battlePause) n.battlePause();
         return;
     }
 
-    if (AskEscapeHook(n.battleLogHide)) return;
-    if (AskEscapeHook(n.cutSceneActive)) {
-        if (!AskEscapeHook(n.storyLogExit)) (void)AskEscapeHook(n.storySkip);
+    if (HookRegistry::Ask(n.battleLogHide)) return;
+    if (HookRegistry::Ask(n.cutSceneActive)) {
+        if (!HookRegistry::Ask(n.storyLogExit)) (void)HookRegistry::Ask(n.storySkip);
         return;
     }
     if (!self) return;
 
     if (_listReceiver.empty()) {
-        if (AskEscapeHook(n.tutorialOverlayActive)) return;
+        if (HookRegistry::Ask(n.tutorialOverlayActive)) return;
         if (title) {
             AskQuit();
             return;
@@ -301,8 +297,8 @@ void EscapeSender::HandleBackKey() {
             return;
         }
         if (InScene(CFunc::LobbySceneName)) {
-            if (AskEscapeHook(n.lobbyGoodsInfoClose)) return;
-            if (AskEscapeHook(n.lobbyBottomBarExists)) {
+            if (HookRegistry::Ask(n.lobbyGoodsInfoClose)) return;
+            if (HookRegistry::Ask(n.lobbyBottomBarExists)) {
                 AskQuit();
                 return;
             }

@@ -14,30 +14,24 @@ void UIFrameworkHooks::ResetForTests() {
     Get() = UIFrameworkHooks{};
 }
 
-namespace {
-bool AskHook(const std::function<bool()>& hook) {
-    return hook ? hook() : false;
-}
-}  // namespace
-
 bool UIFrameworkHooks::ManagersExists() {
-    return AskHook(Get().managersExists);
+    return HookRegistry::Ask(Get().managersExists);
 }
 bool UIFrameworkHooks::StageManagerExists() {
-    return AskHook(Get().stageManagerExists);
+    return HookRegistry::Ask(Get().stageManagerExists);
 }
 EUtil::SceneType UIFrameworkHooks::CurrentSceneType() {
     const auto& hook = Get().currentSceneType;
     return hook ? hook() : EUtil::SceneType::None;
 }
 bool UIFrameworkHooks::IsSceneLoading() {
-    return AskHook(Get().isSceneLoading);
+    return HookRegistry::Ask(Get().isSceneLoading);
 }
 bool UIFrameworkHooks::IsTutorial() {
-    return AskHook(Get().isTutorial);
+    return HookRegistry::Ask(Get().isTutorial);
 }
 bool UIFrameworkHooks::IsActTutorial() {
-    return AskHook(Get().isActTutorial);
+    return HookRegistry::Ask(Get().isActTutorial);
 }
 
 std::string UIFrameworkHooks::ResolveTemplate(std::string_view category, std::string_view name) {
