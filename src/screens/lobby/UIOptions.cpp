@@ -304,7 +304,6 @@ void UIOptions::ConsentNotice(bool day, bool night) {
     auto answer = [](bool on) {
         return qoLocalization::Get(on ? "Txt_Option_GamePush_Agree" : "Txt_Option_GamePush_Disagree");
     };
-    if (VXPlugController* sdk = VXPlugController::Instance()) sdk->SetAdvertisePolicy(day, night);
     std::string text = qoLocalization::Get("Txt_Option_GamePush_Pop");
     try {
         text = base::CsFormat::Format(text, TodayUtc(), answer(day), answer(night));
@@ -325,7 +324,10 @@ void UIOptions::OnClick_Toggle_Daypush(GameObject* pressed) {
     SetPair(Day, isOn, false);
     Store(Day, isOn);
     SetAllPush(isOn);
-    ConsentNotice(isOn, TovGameOption::GetNightPush());
+    const bool night = TovGameOption::GetNightPush();
+    // The consent notice below is the only dialog: the SDK must not show one of its own.
+    if (VXPlugController* sdk = VXPlugController::Instance()) sdk->SetAdvertisePolicy(isOn, night, false);
+    ConsentNotice(isOn, night);
 }
 
 void UIOptions::SetAllPush(bool isOn) {
@@ -357,7 +359,9 @@ void UIOptions::OnClick_Toggle_Nightpush(GameObject* pressed) {
     if (!isOn && !isOff) return;
     p.select = pressed;
     Store(Night, isOn);
-    ConsentNotice(TovGameOption::GetDayPush(), isOn);
+    const bool day = TovGameOption::GetDayPush();
+    if (VXPlugController* sdk = VXPlugController::Instance()) sdk->SetAdvertisePolicy(day, isOn);
+    ConsentNotice(day, isOn);
 }
 
 void UIOptions::OtherSwitch(Kind kind, GameObject* pressed) {

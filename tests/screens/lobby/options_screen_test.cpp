@@ -5,6 +5,9 @@
 #include "LobbyTestSupport.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/SdkStandIn.h"
+#include "platform/VXPlugController.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIOptions.h"
@@ -144,6 +147,29 @@ TEST_F(OptionsScreenTest, PushSwitchesFollowTheDaySwitchAndReachTheServer) {
         EXPECT_EQ(S(key), "false") << key;
     EXPECT_EQ(S("StoryTicketPush"), "false");  // left as it was
     EXPECT_EQ(PushRequests(), (std::vector<std::string>{"0,0,0,0"}));
+}
+
+// The advertising consent reaches the SDK with the switches; the day answer asks the SDK to show
+// no dialog of its own, since the screen shows its consent notice.
+TEST_F(OptionsScreenTest, PushAnswersTellTheSdkTheAdvertisingConsent) {
+    engine::HostBridge::ResetForTests();
+    engine::SdkStandIn::Shared().Reset();
+    engine::SdkStandIn::Install();
+    VXPlugController::ResetForTests();
+    auto policyCalls = [] {
+        std::vector<std::vector<engine::JavaValue>> out;
+        for (const auto& c : engine::SdkStandIn::Shared().CallsOf("setAdvertisePolicy")) out.push_back(c.args);
+        return out;
+    };
+    using Args = std::vector<engine::JavaValue>;
+    UIOptions* o = Open();
+    auto& p = o->push;
+    o->OnClick_Toggle_Daypush(Go(p[UIOptions::Day].on));
+    o->OnClick_Toggle_Nightpush(Go(p[UIOptions::Night].on));
+    o->OnClick_Toggle_Daypush(Go(p[UIOptions::Day].off));
+    EXPECT_EQ(policyCalls(), (std::vector<Args>{{true, false, false}, {true, true}, {false, false, false}}));
+    VXPlugController::ResetForTests();
+    engine::HostBridge::ResetForTests();
 }
 
 TEST_F(OptionsScreenTest, TicketSwitchesDefaultToTheCommonTicketKey) {
