@@ -22,16 +22,20 @@ void UIBalloon::SetBalLoonActive(int32_t unitId, const std::string& text, float 
 void UIBalloon::StartLifeTime(int32_t seconds) {
     CancelInvoke("LifeTick");
     remainTime = seconds;
-    InvokeRepeating("LifeTick", 1.0f, 1.0f);
-}
-
-void UIBalloon::LifeTick() {
     if (remainTime < 1) {
-        CancelInvoke("LifeTick");
         gameObject()->SetActive(false);
         return;
     }
+    InvokeRepeating("LifeTick", 1.0f, 1.0f);
+}
+
+// Counts down before looking, so the balloon hides showTime seconds after its last line.
+void UIBalloon::LifeTick() {
     --remainTime;
+    if (remainTime < 1) {
+        CancelInvoke("LifeTick");
+        gameObject()->SetActive(false);
+    }
 }
 
 std::string_view LobbyPoseFor(std::string_view name) {

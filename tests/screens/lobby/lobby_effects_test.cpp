@@ -30,9 +30,14 @@ TEST_F(LobbyEffectsTest, TheBalloonStaysForItsLongestLine) {
         EXPECT_EQ(balloon->showTime, c.showTime) << c.length;
     }
     EXPECT_EQ(balloon->remainTime, 8);
-    for (int i = 0; i < 8; ++i) balloon->LifeTick();
+    // It hides showTime seconds after the last line, counted in game time.
+    RunFrames(31, 0.25);
     EXPECT_TRUE(go->activeSelf());
-    balloon->LifeTick();
+    RunFrames(2, 0.25);
+    EXPECT_FALSE(go->activeSelf());
+
+    go->SetActive(true);
+    balloon->StartLifeTime(0);  // no time: at once
     EXPECT_FALSE(go->activeSelf());
 }
 
