@@ -63,8 +63,8 @@ void UserDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
         const auto values = map->list();
         for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
             const UserConditionProductType type = GetUserConditionProductType(keys[i]);
-            // An unknown key's rows are left out: they have no type to be asked by.
-            if (type == UserConditionProductType::None) continue;
+            // An unknown key's rows are kept under None after the error line. Two unknown keys
+            // share that one list in file order, so neither fails the load nor loses rows.
             const std::string sheetName = "userConditionProductMap." + keys[i];
             auto& list = (*products)[type];
             rows::ForEachRow(values[i], sheetName,

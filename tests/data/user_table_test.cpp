@@ -85,15 +85,20 @@ TEST_F(UserTableTest, LevelsTurnsAndConditionProducts) {
     }
 }
 
-TEST_F(UserTableTest, UnknownProductKeysAreLoggedAndSkipped) {
-    // Before: two keys the client does not know both mapped to None and failed the whole load.
+TEST_F(UserTableTest, UnknownProductKeysAreLoggedAndKeptUnderNone) {
+    // Two keys the client does not know share the None list in file order; the load goes on.
     db.InitDataTable(
         WithProducts(R"({"NICKNAME_CHANGE": [{"id": 1, "type": 9, "reBuy": true, "actionValue": 1,
-        "price": 5, "userLevel": 1, "currency": 1}], "NEW_KIND": [], "TODAY_SHOP_RESET": [{"id": 2, "type": 3,
-        "reBuy": false, "actionValue": 4, "price": 5, "userLevel": 1, "currency": 1}]})"));
+        "price": 5, "userLevel": 1, "currency": 1}], "TODAY_SHOP_RESET": [{"id": 2, "type": 3,
+        "reBuy": false, "actionValue": 4, "price": 5, "userLevel": 1, "currency": 1}], "NEW_KIND": [{"id": 3,
+        "type": 0, "reBuy": false, "actionValue": 1, "price": 6, "userLevel": 1, "currency": 1}]})"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "[GetProductType] str : NICKNAME_CHANGE"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "[GetProductType] str : NEW_KIND"));
-    EXPECT_TRUE(UserDataBase::GetUserConditionDatas(T::None).empty());
+    const auto unknown = UserDataBase::GetUserConditionDatas(T::None);
+    ASSERT_EQ(unknown.size(), 2u);
+    EXPECT_EQ(unknown[0].Id, 1);
+    EXPECT_EQ(unknown[0].UserConditionProductType, T::NICKNAME_CHANGE);  // the row's own "type" cell
+    EXPECT_EQ(unknown[1].Id, 3);
     EXPECT_TRUE(UserDataBase::GetUserConditionDatas(T::NICKNAME_CHANGE).empty());
     EXPECT_EQ(UserDataBase::GetUserConditionDatas(T::TODAY_SHOP_RESET)[0].ActionValue, 4);
     EXPECT_EQ(UserDataBase::GetInitUserLevelData(0)->Level, 1);  // the rest of the file loaded
