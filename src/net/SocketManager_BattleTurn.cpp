@@ -9,6 +9,7 @@
 
 #include "battle/client/GameLogic_Total.h"
 #include "diagnostics/Debug.h"
+#include "net/BattleContentRequests.h"
 #include "net/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
@@ -68,6 +69,12 @@ void SocketBattleReports::BattleEndCommon(const BattleCommon::Action_GameEnd& en
         return;
     }
     PvpResult(end);
+}
+
+void SocketBattleReports::DualBattleEnd(const BattleCommon::Action_GameEnd& end,
+                                        const qoDB::DualUserResult& result) {
+    (void)end;  // the client holds it as its GameEnd, which the result screen's road reads
+    BattleContent::BattleEndCommon(manager_, result, true);
 }
 
 }  // namespace BattleClient

@@ -26,6 +26,8 @@ public:
     void SendBattleUnitDie(const UnitDieReport& report) override;
     void SendGameEnd(const GameEndRequest& request) override;
     void BattleEndCommon(const BattleCommon::Action_GameEnd& end) override;
+    // The rewards of the player's entry, then the result screen (BattleContent::BattleEndCommon).
+    void DualBattleEnd(const BattleCommon::Action_GameEnd& end, const qoDB::DualUserResult& result) override;
 
     // The end requests of the game modes and the server-run battle's result road belong to the
     // battle-end reporting, which fills them when it is wired.

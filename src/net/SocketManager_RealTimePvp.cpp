@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/CsFormat.h"
+#include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
 #include "core/enums/BattleClientEnums.h"
@@ -222,16 +223,33 @@ void RecvDualFinish(SocketManager& m, const SocketIOEvent& e) {
 
 // The entry of the user among the parsed results (the last such one).
 std::shared_ptr<qoDB::DualUserResult> EntryOf(const std::vector<std::shared_ptr<qoDB::DualUserResult>>& list,
-                                              int64_t userId, JsonPtr* raw,
-                                              const std::vector<JsonPtr>& elements) {
+                                              int64_t userId) {
     std::shared_ptr<qoDB::DualUserResult> found;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] && list[i]->UserID == userId) {
-            found = list[i];
-            if (raw) *raw = elements[i];
-        }
-    }
+    for (const auto& r : list)
+        if (r && r->UserID == userId) found = r;
     return found;
+}
+
+// The end of a battle the server decided first (surrender, disconnection): an abort whose
+// winner fields name the player's side for a win and the enemy's otherwise (a tie included).
+// Team and users are those of the battle being played: the client took the player's team from
+// the server's start message.
+std::shared_ptr<BattleCommon::Action_GameEnd> ServerEndedGame(EUtil::MultiPlayWinType winType,
+                                                              BattleClient::GameLogic_Total& total) {
+    using BattleCommon::TeamIndex;
+    auto end = std::make_shared<BattleCommon::Action_GameEnd>();
+    end->GameResult = winType == EUtil::MultiPlayWinType::Draw  ? BattleCommon::GameResult::Tie
+                      : winType == EUtil::MultiPlayWinType::Win ? BattleCommon::GameResult::Win
+                                                                : BattleCommon::GameResult::Lose;
+    const bool won = end->GameResult == BattleCommon::GameResult::Win;
+    const TeamIndex mine = total.Client()->MyTeamIndex();
+    end->WinTeam = won ? mine : (mine == TeamIndex::First ? TeamIndex::Second : TeamIndex::First);
+    const BattleCommon::GameStartInfo* start = total.StartInfo().get();
+    const BattleCommon::BattleUserStartInfo* side = start ? (won ? start->My() : start->Enemy()) : nullptr;
+    end->WinUser = side ? side->UserID : 0;
+    end->GameEndType = BattleCommon::GameEndType::Abort;
+    end->MedalCount = 0;
+    return end;
 }
 
 void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
@@ -260,7 +278,7 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
     if (!SocketHooks::BattleClientExists())
         state = BattleContentHooks::IsOpen("UICommonPopup.RECONNECT_PVP") ? 2 : 1;
     if (state != 0) {
-        const auto mine = EntryOf(results, MyUserId(), nullptr, elements);
+        const auto mine = EntryOf(results, MyUserId());
         BattleContentHooks::Screen("UICommonPopup.Close");
         if (mine) {
             BattleContent::BattleEndCommon(m, *mine, false);
@@ -277,8 +295,7 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         return;
     }
 
-    JsonPtr raw;
-    const auto mine = EntryOf(results, BattleMyUserId(), &raw, elements);
+    const auto mine = EntryOf(results, BattleMyUserId());
     if (!mine) {
         // Without the player's entry there is nothing to show: back to the lobby with a notice.
         Debug::LogError("RecvDualResult: no result for the player's side; back to the lobby");
@@ -290,18 +307,14 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::BattleEndCommon(m, *mine, true);
         return;
     }
-    // The server ended the battle first (surrender, disconnection): an abort with its winner.
-    const EUtil::GameResult result = mine->WinType == EUtil::MultiPlayWinType::Draw ? EUtil::GameResult::Tie
-                                     : mine->WinType == EUtil::MultiPlayWinType::Win
-                                         ? EUtil::GameResult::Win
-                                         : EUtil::GameResult::Lose;
-    auto arg = SocketJSONObject::obj();
-    arg->AddField("gameResult", static_cast<int32_t>(result));
-    arg->AddField("win", result == EUtil::GameResult::Win);
-    arg->AddField("gameEndType", static_cast<int32_t>(EUtil::GameEndType::Abort));
-    arg->AddField("medalCount", 0);
-    arg->AddField("entry", raw);
-    BattleContentHooks::Screen("GameLogic_Client.PVPGameEndDataSetting", arg);
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    if (!total || !total->Client()) {
+        Debug::LogError("RecvDualResult: no battle client to end; the rewards are applied without a result");
+        BattleContent::BattleEndCommon(m, *mine, false);
+        return;
+    }
+    // Played as the battle's last command, which shows the result with this entry.
+    total->Client()->PVPGameEndDataSetting(ServerEndedGame(mine->WinType, *total), mine);
 }
 
 void RecvDualBattleSync(SocketManager& m, const SocketIOEvent& e) {

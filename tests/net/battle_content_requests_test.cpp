@@ -16,6 +16,8 @@
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
+#include "net/SocketManager_BattleTurn.h"
+#include "battle/rules/BattleMessage.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
@@ -242,7 +244,8 @@ TEST_F(BattleContentTest, ArenaResultsOfRealTimeBattles) {
         R"("info":{"point":1530,"win":1,"lose":0,"dailyWin":0,"dailyScore":0,"dailyReward":0,"ranking":4,)"
         R"("rankRate":2,"tier":3,"updateTime":"2026-01-01 00:00:00","winStack":1},"rewards":[],"tierRewards":[]}})"));
     ASSERT_TRUE(premium);
-    BattleEndCommon(*manager, *premium, true);
+    // As the battle's last command reports a server-decided end with the player's entry.
+    BattleClient::SocketBattleReports(*manager).DualBattleEnd(BattleCommon::Action_GameEnd{}, *premium);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(t->Userinfo->ArenaPoint, 1530);
     EXPECT_EQ(results[0]->AddArenaPoint, 30);

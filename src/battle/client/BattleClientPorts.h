@@ -15,6 +15,9 @@
 namespace BattleCommon {
 struct Action_GameEnd;
 }
+namespace qoDB {
+class DualUserResult;
+}
 
 namespace BattleClient {
 
@@ -98,6 +101,12 @@ public:
     virtual void SendGameEnd(const GameEndRequest& request) = 0;
     // A server-run battle's result: the battle-end processing shows the result.
     virtual void BattleEndCommon(const BattleCommon::Action_GameEnd& end) = 0;
+    // The same with the player's entry of the server's result push, which carries the rewards
+    // and the result record; a form without its own use of the entry reports the end alone.
+    virtual void DualBattleEnd(const BattleCommon::Action_GameEnd& end, const qoDB::DualUserResult& result) {
+        (void)result;
+        BattleEndCommon(end);
+    }
 };
 
 // The kill report's object, as the game server reads it.

@@ -140,8 +140,11 @@ public:
     // The closing presentation; then runs.
     void AfterGameEndProc(const StageCompleteView& result, BattleCommon::TeamIndex winTeam,
                           std::function<void(std::function<void()>)> wait, std::function<void()> then);
-    void PVPGameEndDataSetting(std::shared_ptr<BattleCommon::Action_GameEnd> end);
-    void PVPGameEnd(std::shared_ptr<BattleCommon::Action_GameEnd> end);
+    // Queues the end of a battle the game server decided, with the player's entry of its result.
+    void PVPGameEndDataSetting(std::shared_ptr<BattleCommon::Action_GameEnd> end,
+                               std::shared_ptr<qoDB::DualUserResult> result = nullptr);
+    void PVPGameEnd(std::shared_ptr<BattleCommon::Action_GameEnd> end,
+                    const std::shared_ptr<qoDB::DualUserResult>& result = nullptr);
 
     // ---- IBattleAIClient (block ids in the rules' frame) ----
     BattleCommon::TeamIndex AnimatedTeamIndex() const override;

@@ -1,5 +1,6 @@
 // The battle's end on the client: what is reported in each game mode, the star count, the daily
 // dungeon's unit records, surrender, and the closing presentation.
+#include <any>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -305,14 +306,21 @@ void GameLogic_Client::AfterGameEndProc(const StageCompleteView& result, TeamInd
         finish();
 }
 
-void GameLogic_Client::PVPGameEndDataSetting(std::shared_ptr<Action_GameEnd> end) {
-    actionController->AddCommand(std::make_shared<Action_PVPGameEnd>(std::move(end)));
+void GameLogic_Client::PVPGameEndDataSetting(std::shared_ptr<Action_GameEnd> end,
+                                             std::shared_ptr<qoDB::DualUserResult> result) {
+    std::any entry;
+    if (result) entry = std::move(result);
+    actionController->AddCommand(std::make_shared<Action_PVPGameEnd>(std::move(end), std::move(entry)));
 }
 
-void GameLogic_Client::PVPGameEnd(std::shared_ptr<Action_GameEnd> end) {
+void GameLogic_Client::PVPGameEnd(std::shared_ptr<Action_GameEnd> end,
+                                  const std::shared_ptr<qoDB::DualUserResult>& result) {
     if (!end) return;
     GameEnd = end;
-    total_.Reports().BattleEndCommon(*end);
+    if (result)
+        total_.Reports().DualBattleEnd(*end, *result);
+    else
+        total_.Reports().BattleEndCommon(*end);
 }
 
 }  // namespace BattleClient

@@ -13,6 +13,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "state/ArenaRecords.h"
 
 namespace battle_client_test {
 
@@ -37,6 +38,12 @@ struct RecordedReports : IBattleReports {
     void BattleEndCommon(const BattleCommon::Action_GameEnd& end) override {
         pvpEnds.push_back(end);
         if (answer && answer->Client()) answer->OnAfterGameEnd({answer->Client()->GameEnd, {}});
+    }
+    // The player's entries of the server's result pushes, one per end reported with one.
+    std::vector<int64_t> dualResultUsers;
+    void DualBattleEnd(const BattleCommon::Action_GameEnd& end, const qoDB::DualUserResult& result) override {
+        dualResultUsers.push_back(result.UserID);
+        BattleEndCommon(end);
     }
 };
 

@@ -81,6 +81,16 @@ protected:
     // The opponent's move, pushed.
     void Opponent(std::shared_ptr<ToServerBattleMessage> m) { Push(OpponentMessage(std::move(m))); }
 
+    // The server ends the battle with a result push: the player's "winType", the opponent's the reverse.
+    void ServerResult(int winType) {
+        const int enemy = winType == -1 ? -1 : (winType == 1 ? 0 : 1);
+        peer->Command(R"({"cmd":"push","event":"dual:battleresult","body":{"res":0,"data":{"reason":0,)"
+                      R"("playersResult":[{"userId":)" +
+                      std::to_string(kSecondUser) + R"(,"userType":0,"winType":)" + std::to_string(enemy) +
+                      R"(},{"userId":)" + std::to_string(kFirstUser) + R"(,"userType":0,"winType":)" +
+                      std::to_string(winType) + "}]}}}");
+    }
+
     std::unique_ptr<NodePeer> peer;
     size_t requests = 0;
 };
@@ -138,6 +148,54 @@ TEST_F(ServerBattlePeerTest, TheServerAnswersOverTheWireAndTheBattlePlaysToItsRe
     EXPECT_EQ(presenter.Completed->Result, GameResult::Lose);
     EXPECT_EQ(presenter.Completed->EndType, GameEndType::Abort);
     EXPECT_EQ(total->FaultCount, 0);
+}
+
+// The server ends the battle during play (the opponent surrendered or left, or a draw): the
+// result push queues the battle's last command with the server's outcome, whose winner fields
+// name the player's side for a win and the enemy's otherwise, and the result screen follows.
+TEST_F(ServerBattlePeerTest, AResultPushDuringPlayEndsTheBattleWithTheServersOutcome) {
+    struct Case {
+        int winType;
+        GameResult result;
+        TeamIndex winTeam;
+        int64_t winUser;
+    };
+    const Case cases[] = {{1, GameResult::Win, TeamIndex::First, kFirstUser},
+                          {-1, GameResult::Tie, TeamIndex::Second, kSecondUser},
+                          {0, GameResult::Lose, TeamIndex::Second, kSecondUser}};
+    userId = kFirstUser;
+    battleClient = true;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.winType);
+        if (&k != &cases[0]) {
+            // A fresh battle for each outcome.
+            reports = RecordedReports{};
+            presenter.Completed.reset();
+            total.reset();
+            StartBattle(*manager);
+            client().ActionController().SkipWaits = true;
+            client().AfterStageSetting();
+            Push(StartMessage());
+            ASSERT_TRUE(PumpUntil([&] { return client().IsGameStart && client().IsInputAccepted(); }));
+        }
+        ASSERT_EQ(client().MyTeamIndex(), TeamIndex::First);
+        ASSERT_FALSE(client().GameEnd);
+        ServerResult(k.winType);
+        ASSERT_TRUE(PumpUntil([&] { return !reports.pvpEnds.empty(); })) << "the battle did not end";
+        ASSERT_EQ(reports.pvpEnds.size(), 1u);
+        const BattleCommon::Action_GameEnd& end = reports.pvpEnds[0];
+        EXPECT_EQ(end.GameEndType, GameEndType::Abort);
+        EXPECT_EQ(end.GameResult, k.result);
+        EXPECT_EQ(end.WinTeam, k.winTeam);
+        EXPECT_EQ(end.WinUser, k.winUser);
+        EXPECT_EQ(end.MedalCount, 0);
+        EXPECT_EQ(reports.dualResultUsers, std::vector<int64_t>{kFirstUser});
+        ASSERT_TRUE(client().GameEnd);
+        EXPECT_EQ(client().GameEnd->GameResult, k.result);
+        ASSERT_TRUE(PumpUntil([&] { return presenter.Completed.has_value(); })) << "no result screen";
+        EXPECT_EQ(presenter.Completed->Result, k.result);
+        EXPECT_EQ(presenter.Completed->EndType, GameEndType::Abort);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The end of a turn battle on the client: the report of the rules' end, the server-run battle's
 // result, and the closing presentation that leads to the result screen.
+#include <any>
+#include <memory>
+
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/client/commands/Commands.h"
@@ -19,8 +22,10 @@ void Command_SendGameEnd::StartAction() {
 void Command_PVPGameEnd::StartAction() {
     BattleActionCommand::StartAction();
     Wait(2.0, [this] {
-        if (auto end = std::dynamic_pointer_cast<Action_PVPGameEnd>(Action))
-            Client().PVPGameEnd(end->gameEndInfo);
+        if (auto end = std::dynamic_pointer_cast<Action_PVPGameEnd>(Action)) {
+            const auto* entry = std::any_cast<std::shared_ptr<qoDB::DualUserResult>>(&end->dualUserResult);
+            Client().PVPGameEnd(end->gameEndInfo, entry ? *entry : nullptr);
+        }
         NextAction();
     });
 }
