@@ -1,8 +1,10 @@
 #include "battle/hud/UIBattleLog.h"
 
-#include <string>
-
+#include <algorithm>
+#include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
@@ -13,10 +15,15 @@
 #include "battle/rules/SkillModels.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
+#include "data/DT.h"
+#include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -63,6 +70,173 @@ GameObject* MakeSidedRow(GameObject* table, const std::string& name, const LogIn
         half->SetActive(mine == info.MyTeam);
     }
     return row;
+}
+
+// A skill row: each half ("gMy", "gEnemy") with its text, its picture, its background and
+// selection background and its table of detail lines; the record's side shown.
+GameObject* MakeSkillRow(GameObject* table, const std::string& name, const LogInfo& info, const std::string& text,
+                         const std::string& picture) {
+    GameObject* row = Build::Child(table, name);
+    auto* parts = row->AddComponent<UIListItem_Log_Type02>();
+    for (const bool mine : {true, false}) {
+        const std::string side = mine ? "My" : "Enemy";
+        GameObject* half = Build::Child(row, mine ? "gMy" : "gEnemy");
+        engine::ui::UILabel* label = Build::Label(half, "label_Text", mine == info.MyTeam ? text : std::string(), 22);
+        Build::Sprite(half, "Icon", mine == info.MyTeam ? picture : std::string(), 80, 80, 1);
+        engine::ui::UISprite* bg = Build::Sprite(half, side + "bg", {}, 600, 170, 0);
+        engine::ui::UISprite* selected = Build::Sprite(half, side + "selectbg", {}, 600, 170, 0);
+        engine::ui::UITable* lines = Build::Table(half, side + "Table", 1);
+        half->SetActive(mine == info.MyTeam);
+        (mine ? parts->gMy : parts->gEnemy) = half;
+        (mine ? parts->uMyText : parts->uEnemyText) = label;
+        (mine ? parts->Mybg : parts->Enemybg) = bg;
+        (mine ? parts->Myselectbg : parts->Enemyselectbg) = selected;
+        (mine ? parts->MyTable : parts->EnemyTable) = lines;
+    }
+    parts->LogInfo = dynamic_cast<const LogSkillActionInfo*>(&info);
+    parts->LogBuffBlock = dynamic_cast<const LogBuffBlockActionInfo*>(&info);
+    return row;
+}
+
+// A trap row: a table of detail lines over one background.
+GameObject* MakeTrapRow(GameObject* table, const std::string& name) {
+    GameObject* row = Build::Child(table, name);
+    auto* parts = row->AddComponent<UIListItem_Log_Type03>();
+    parts->uBG = Build::Sprite(row, "uBG", {}, 600, 170, 0);
+    parts->uTable = Build::Table(row, "uTable", 1);
+    return row;
+}
+
+void DestroyChildren(engine::Transform* t) {
+    while (t && t->childCount() > 0) engine::Object::DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
+}
+
+// The add-options whose details are told by their stat type and drawn with an amount.
+bool IsStatOption(int32_t option) {
+    using O = BattleCommon::Skill::AddOption;
+    return option == static_cast<int32_t>(O::None) || option == static_cast<int32_t>(O::StatPermanent) ||
+           option == static_cast<int32_t>(O::StatTemporary) || option == static_cast<int32_t>(O::LeaderSpDebuff);
+}
+
+bool Is(int32_t option, BattleCommon::Skill::AddOption which) { return option == static_cast<int32_t>(which); }
+
+// A skill row shows every detail but the group hand-overs and the empty plain ones.
+bool ShownInSkillRow(const AddLogGroupActionInfo& d) {
+    using O = BattleCommon::Skill::AddOption;
+    return !Is(d.AddOption, O::TargetUseAbStateGroup) && !(Is(d.AddOption, O::None) && d.Amount == 0);
+}
+
+std::vector<const AddLogGroupActionInfo*> GroupDetails(const LogInfo& info) {
+    std::vector<const AddLogGroupActionInfo*> out;
+    for (const auto& entry : info.AddLogs)
+        if (const auto* d = dynamic_cast<const AddLogGroupActionInfo*>(entry.get())) out.push_back(d);
+    return out;
+}
+
+std::string StatTypeText(const AddLogGroupActionInfo& d) {
+    return qoLocalization::Get("SkillStatType_" + std::to_string(d.SkillType));
+}
+
+// The text of a skill row's detail line.
+std::string SkillLineText(const LogInfo& info, const AddLogGroupActionInfo& d) {
+    using O = BattleCommon::Skill::AddOption;
+    if (info.mType == MessageType::MagneticField || info.mType == MessageType::BuffBlock) return {};
+    if (IsStatOption(d.AddOption)) {
+        if (d.Immune && Is(d.AddOption, O::StatTemporary))
+            return Formatted(StatTypeText(d), qoLocalization::Get("Txt_SkillApplyDesc_AP_Down_Immune"));
+        return Formatted(StatTypeText(d), std::to_string(d.Amount));
+    }
+    const std::string text = qoLocalization::Get("SkillAddOption_" + std::to_string(d.AddOption));
+    if (Is(d.AddOption, O::CureDecrease) || Is(d.AddOption, O::AddUnitSkillCount))
+        return Formatted(text, d.Immune ? qoLocalization::Get("Txt_SkillApplyDesc_Immune") : std::to_string(d.Amount));
+    return d.Immune ? text + " " + qoLocalization::Get("Txt_SkillApplyDesc_Immune") : text;
+}
+
+// The portrait of a unit a detail names: its unit or monster row's icon with "_S"; empty without.
+std::string PortraitOf(const LogUnitInfo& unit) {
+    try {
+        if (unit.IsMonster) {
+            const auto monster = MonsterDataBase::I().GetAIUnitStatData(unit.UnitID);
+            return monster && !monster->UnitData.Icon.empty() ? monster->UnitData.Icon + "_S" : std::string();
+        }
+        const auto row = UnitDataBase::GetUnitMetaData(unit.UnitID);
+        return row && !row->Icon.empty() ? row->Icon + "_S" : std::string();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[UIBattleLog] no portrait: ") + e.what());
+        return {};
+    }
+}
+
+void SetIcon(const Ref<engine::ui::UITexture>& texture, const std::string& name) {
+    if (auto* t = texture.get()) t->mainTexture = name.empty() ? nullptr : UI::LoadTexture("icon", name);
+}
+
+// A detail line under a table.
+UIListItem_LogCh_Type02* MakeDetailLine(engine::ui::UITable& table, const std::string& name, int32_t originID,
+                                        const std::string& text) {
+    GameObject* go = Build::Child(table.gameObject(), name);
+    auto* line = go->AddComponent<UIListItem_LogCh_Type02>();
+    line->uText = Build::Label(go, "uText", text, 20, 560);
+    line->uGrid3 = Build::Grid(go, "uGrid3", 100, 100, 5);
+    line->uGrid1 = Build::Grid(go, "uGrid1", 100, 114, 3);
+    line->OriginID = originID;
+    return line;
+}
+
+UIListItem_LogCh_Type01* MakeAmountIcon(engine::ui::UIGrid& grid) {
+    GameObject* go = Build::Child(grid.gameObject(), "ListItem_LogCh_Type01_" + std::to_string(grid.transform()->childCount()));
+    auto* icon = go->AddComponent<UIListItem_LogCh_Type01>();
+    icon->Chtex = Build::Texture(go, "Chtex", 80, 80, 1);
+    icon->Icon_log = Build::Texture(go, "Icon_log", 40, 40, 2);
+    GameObject* stat = Build::Child(go, "Stat");
+    icon->Stat = stat;
+    icon->Icon_stat = Build::Sprite(stat, "Icon_stat", {}, 30, 30, 2);
+    GameObject* number = Build::Child(stat, "Label_stat");
+    auto* font = number->AddComponent<UIImageNumberFont>();
+    for (int32_t i = 0; i < 8; ++i) font->spr_Number.emplace_back(Build::Sprite(number, "num_" + std::to_string(i), {}, 16, 20, 3));
+    font->MaxNumber = 9999999;
+    font->SpriteKey = "Log_Num_";
+    icon->Label_stat = font;
+    return icon;
+}
+
+UIListItem_LogCh_Type03* MakePlainIcon(engine::ui::UIGrid& grid) {
+    GameObject* go = Build::Child(grid.gameObject(), "ListItem_LogCh_Type03_" + std::to_string(grid.transform()->childCount()));
+    auto* icon = go->AddComponent<UIListItem_LogCh_Type03>();
+    icon->uTex = Build::Texture(go, "uTex", 80, 80, 1);
+    icon->uLogIcon = Build::Texture(go, "uLogIcon", 40, 40, 2);
+    return icon;
+}
+
+// The amount with its sign: a heal plus, a hit minus, a stat change by its sign, others none.
+void SetLabelDetailAmount(UIListItem_LogCh_Type01& icon, const AddLogGroupActionInfo& d, AttackAddEffect effect) {
+    bool plus = false, minus = false;
+    if (effect == AttackAddEffect::Absorb) {
+        plus = true;
+    } else if (effect == AttackAddEffect::Damage) {
+        minus = true;
+    } else if (IsStatOption(d.AddOption)) {
+        minus = d.Amount < 1;
+        plus = !minus;
+    }
+    if (UIImageNumberFont* font = icon.Label_stat.get())
+        font->SetNumber(d.Amount, plus, minus, true, UIImageNumberFont::Sort::Center);
+}
+
+void DetailSkillInfo(UIListItem_LogCh_Type01& icon, const AddLogGroupActionInfo& d) {
+    SetIcon(icon.Chtex, PortraitOf(d.Target));
+    const char* what = d.Target.IsDIe                            ? "Icon_Death_Log"
+                       : d.AddEffect == AttackAddEffect::Default ? "Icon_Damage_Log"
+                                                                 : "Icon_Skill_Log";
+    SetLabelDetailAmount(icon, d, d.AddEffect);
+    if (auto* stat = icon.Icon_stat.get())
+        stat->set_spriteName(StatIconOf(static_cast<int32_t>(DT::Skill::GetSkillTypeStat(d.SkillType))));
+    SetIcon(icon.Icon_log, what);
+}
+
+void DetailSkillInfo2(UIListItem_LogCh_Type03& icon, const AddLogGroupActionInfo& d) {
+    SetIcon(icon.uTex, PortraitOf(d.Target));
+    SetIcon(icon.uLogIcon, "Icon_Skill_Log");
 }
 
 // The turn row: "Group" with the player's half "Type02" and the enemy's "Type01".
@@ -224,7 +398,8 @@ UIPressTrigger* PressableBackground(GameObject* row, const LogInfo& info) {
 }  // namespace
 
 void UIBattleLog::BindRowPress(GameObject* row, const LogInfo& info) {
-    // Once per row; an attack row takes presses from its first detail on.
+    // Once per row; an attack row takes presses from its first detail on (a skill row's
+    // background takes them as its details are built).
     engine::Transform* half = row->transform()->Find(info.MyTeam ? "gMy" : "gEnemy");
     if (!half || half->Find("BG")) return;
     if (const auto* attack = dynamic_cast<const LogAttackActionInfo*>(&info); attack && !info.AddLogs.empty()) {
@@ -232,19 +407,6 @@ void UIBattleLog::BindRowPress(GameObject* row, const LogInfo& info) {
             const int32_t who = attack->Attack.originID;
             t->onPress.push_back({this, [this, who] { OnUnitInfo(true, who); }});
             t->onRelease.push_back({this, [this, who] { OnUnitInfo(false, who); }});
-        }
-    } else if (const auto* skill = dynamic_cast<const LogSkillActionInfo*>(&info)) {
-        if (UIPressTrigger* t = PressableBackground(row, info)) {
-            const std::shared_ptr<const BattleCommon::SkillCommonData> used = skill->UseSkill.Skill;
-            const int32_t who = skill->UseSkill.Select ? skill->UseSkill.Select->originID : 0;
-            t->onPress.push_back({this, [this, used, who] { OnSkillInfo(true, used, who); }});
-            t->onRelease.push_back({this, [this, used, who] { OnSkillInfo(false, used, who); }});
-        }
-    } else if (const auto* buff = dynamic_cast<const LogBuffBlockActionInfo*>(&info)) {
-        if (UIPressTrigger* t = PressableBackground(row, info)) {
-            const int32_t who = buff->Select.originID;
-            t->onPress.push_back({this, [this, who] { OnSkillInfo(true, nullptr, who); }});
-            t->onRelease.push_back({this, [this, who] { OnSkillInfo(false, nullptr, who); }});
         }
     }
 }
@@ -270,23 +432,23 @@ void UIBattleLog::AddData(const LogInfo& info) {
             const bool leader = info.mType == MessageType::LeaderSkill;
             const std::string text = Formatted(
                 qoLocalization::Get(leader ? "Dat_Battle_Log_Leader_Skill" : "Dat_Battle_Log_Unit_Skill"), SkillName(used));
-            row = MakeSidedRow(table, "ListItem_Log_Type02_" + index, info, text,
+            row = MakeSkillRow(table, "ListItem_Log_Type02_" + index, info, text,
                                SkillIcon(used && used->skillData ? used->skillData->ID : 0));
             break;
         }
         case MessageType::BuffBlock:
-            row = MakeSidedRow(table, "ListItem_Log_Type02_" + index, info,
+            row = MakeSkillRow(table, "ListItem_Log_Type02_" + index, info,
                                qoLocalization::Get("Dat_Battle_Log_Buff_Block_Get"), {});
             break;
         case MessageType::MagneticField: {
             const std::optional<::SkillData> field = SkillDataBase::I().GetSkillData(BattleCommon::GameLogic_Common::MagneticFieldSkillID);
-            row = MakeSidedRow(table, "ListItem_Log_Type02_" + index, info,
+            row = MakeSkillRow(table, "ListItem_Log_Type02_" + index, info,
                                field ? qoLocalization::Get(field->DescID) : std::string(),
                                field ? field->IconName : std::string());
             break;
         }
         case MessageType::Trap:
-            row = MakeSidedRow(table, "ListItem_Log_Type03_" + index, info, {}, {});
+            row = MakeTrapRow(table, "ListItem_Log_Type03_" + index);
             break;
         case MessageType::TurnChange:
             if (const auto* turn = dynamic_cast<const LogTurnEndInfo*>(&info)) row = MakeTurnRow(table, *turn, LogListItemObjects.size());
@@ -337,19 +499,119 @@ void UIBattleLog::OnSkillInfo(bool pressed, std::shared_ptr<const BattleCommon::
 }
 
 void UIBattleLog::FillDetails(GameObject* row, const LogInfo& info) {
+    if (auto* skillRow = row->GetComponent<UIListItem_Log_Type02>()) {
+        SetShootDetailInfo(*skillRow, info);
+        return;
+    }
+    if (auto* trapRow = row->GetComponent<UIListItem_Log_Type03>()) {
+        SetTrapDetailInfo(*trapRow, info);
+        return;
+    }
     engine::Transform* grid = row->transform()->Find(info.MyTeam ? "gMy/grid" : "gEnemy/grid");
     GameObject* half = grid ? grid->gameObject() : nullptr;
     if (!half) return;
-    engine::Transform* t = half->transform();
-    while (t->childCount() > 0) engine::Object::DestroyImmediate(t->GetChild(t->childCount() - 1)->gameObject());
+    DestroyChildren(half->transform());
     int32_t n = 0;
-    for (const auto& detail : info.AddLogs) {
-        const auto* d = dynamic_cast<const AddLogGroupActionInfo*>(detail.get());
-        if (!d) continue;
+    for (const AddLogGroupActionInfo* d : GroupDetails(info)) {
         GameObject* line = Build::Child(half, "ListItem_LogCh_Type01_" + std::to_string(n++));
         Build::Label(line, "label_Name", UnitName(d->Target), 18);
         Build::Label(line, "label_Value", d->Immune ? std::string() : std::to_string(d->Amount), 18);
     }
+}
+
+void UIBattleLog::SetShootDetailInfo(UIListItem_Log_Type02& row, const LogInfo& info) {
+    engine::ui::UITable* table = (info.MyTeam ? row.MyTable : row.EnemyTable).get();
+    if (!table) return;
+    DestroyChildren(table->transform());
+    std::vector<const AddLogGroupActionInfo*> shown;
+    for (const AddLogGroupActionInfo* d : GroupDetails(info))
+        if (ShownInSkillRow(*d)) shown.push_back(d);
+    std::vector<UIListItem_LogCh_Type02*> lines;
+    for (const AddLogGroupActionInfo* d : shown)
+        lines.push_back(MakeDetailLine(*table, "ListItem_LogCh_Type02_" + std::to_string(lines.size()), d->ID,
+                                       SkillLineText(info, *d)));
+    // Each entry's icon goes under the first line of its id.
+    int32_t withAmount = 0, withoutAmount = 0;
+    for (const AddLogGroupActionInfo* d : shown) {
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [d](const UIListItem_LogCh_Type02* l) { return l->OriginID == d->ID; });
+        if (line == lines.end()) continue;
+        if (IsStatOption(d->AddOption)) {
+            DetailSkillInfo(*MakeAmountIcon(*(*line)->uGrid1), *d);
+            ++withAmount;
+        } else {
+            DetailSkillInfo2(*MakePlainIcon(*(*line)->uGrid3), *d);
+            ++withoutAmount;
+        }
+    }
+    const int32_t height = SkillRowHeight(static_cast<int32_t>(lines.size()), withAmount, withoutAmount);
+    engine::ui::UISprite* bg = (info.MyTeam ? row.Mybg : row.Enemybg).get();
+    if (engine::ui::UISprite* selected = (info.MyTeam ? row.Myselectbg : row.Enemyselectbg).get())
+        selected->set_height(height);
+    if (bg) {
+        bg->set_height(height);
+        // Holding the background opens the skill (or its unit); a magnetic field has neither.
+        if ((row.LogInfo || row.LogBuffBlock) && !bg->gameObject()->GetComponent<UIPressTrigger>()) {
+            Build::Collider(bg->gameObject());
+            auto* press = bg->gameObject()->AddComponent<UIPressTrigger>();
+            std::shared_ptr<const BattleCommon::SkillCommonData> used;
+            int32_t who = 0;
+            if (row.LogInfo) {
+                used = row.LogInfo->UseSkill.Skill;
+                who = row.LogInfo->UseSkill.Select ? row.LogInfo->UseSkill.Select->originID : 0;
+            } else {
+                who = row.LogBuffBlock->Select.originID;
+            }
+            press->onPress.push_back({this, [this, used, who] { OnSkillInfo(true, used, who); }});
+            press->onRelease.push_back({this, [this, used, who] { OnSkillInfo(false, used, who); }});
+        }
+    }
+    for (UIListItem_LogCh_Type02* line : lines) {
+        if (auto* g = line->uGrid1.get()) g->Reposition();
+        if (auto* g = line->uGrid3.get()) g->Reposition();
+    }
+    table->Reposition();
+}
+
+void UIBattleLog::SetTrapDetailInfo(UIListItem_Log_Type03& row, const LogInfo& info) {
+    engine::ui::UITable* table = row.uTable.get();
+    if (!table) return;
+    DestroyChildren(table->transform());
+    const std::vector<const AddLogGroupActionInfo*> details = GroupDetails(info);
+    if (details.empty()) return;
+    // One line per trap: a run of entries with the same id is one trap going off.
+    std::vector<UIListItem_LogCh_Type02*> lines;
+    int32_t previous = 9999;
+    for (const AddLogGroupActionInfo* d : details) {
+        if (d->ID != previous)
+            lines.push_back(MakeDetailLine(*table, std::to_string(d->ID), d->ID,
+                                           qoLocalization::Get("Dat_Battle_Log_Active_Trap") + " " +
+                                               Formatted(StatTypeText(*d), std::to_string(d->Amount))));
+        previous = d->ID;
+    }
+    int32_t withAmount = 0, withoutAmount = 0;
+    for (const AddLogGroupActionInfo* d : details) {
+        const auto option = static_cast<BattleCommon::Skill::AddOption>(d->AddOption);
+        // The trap's own state is told by its line; the units it struck get icons.
+        if (BattleCommon::GameLogic_Common::IsTrapState(option)) continue;
+        const auto line = std::find_if(lines.rbegin(), lines.rend(),
+                                       [d](const UIListItem_LogCh_Type02* l) { return l->OriginID == d->ID; });
+        if (line == lines.rend()) continue;
+        if (IsStatOption(d->AddOption) || BattleCommon::GameLogic_Common::IsContinueDamageState(option)) {
+            DetailSkillInfo(*MakeAmountIcon(*(*line)->uGrid1), *d);
+            ++withAmount;
+        } else {
+            DetailSkillInfo2(*MakePlainIcon(*(*line)->uGrid3), *d);
+            ++withoutAmount;
+        }
+    }
+    if (auto* bg = row.uBG.get())
+        bg->set_height(TrapRowHeight(static_cast<int32_t>(lines.size()), withAmount, withoutAmount));
+    for (UIListItem_LogCh_Type02* line : lines) {
+        if (auto* g = line->uGrid1.get()) g->Reposition();
+        if (auto* g = line->uGrid3.get()) g->Reposition();
+    }
+    table->Reposition();
 }
 
 void UIBattleLog::SetAddAdditionalLog(const LogInfo& info) {

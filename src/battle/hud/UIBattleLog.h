@@ -17,7 +17,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/widgets/UIImageNumberFont.h"
 
 namespace BattleClient {
 
@@ -30,6 +33,48 @@ int32_t TrapRowHeight(int32_t lines, int32_t withAmount, int32_t withoutAmount);
 std::string StatIconOf(int32_t statClass);
 // A skill name on one line: every two-character "\n" sequence removed.
 std::string OneLineName(std::string_view name);
+
+// The parts of a skill row (leader skill, unit skill, buff block, magnetic field): each half has
+// its text, its background and selection background, and a table of detail lines.
+class UIListItem_Log_Type02 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> gEnemy, gMy;
+    engine::Ref<engine::ui::UILabel> uEnemyText, uMyText;
+    engine::Ref<engine::ui::UISprite> Enemybg, Enemyselectbg, Mybg, Myselectbg;
+    engine::Ref<engine::ui::UITable> EnemyTable, MyTable;
+    const LogSkillActionInfo* LogInfo = nullptr;
+    const LogBuffBlockActionInfo* LogBuffBlock = nullptr;
+};
+
+// A trap row: one detail line per trap that went off, over one background.
+class UIListItem_Log_Type03 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UITable> uTable;
+    engine::Ref<engine::ui::UISprite> uBG;
+};
+
+// A unit icon with an amount under a detail line.
+class UIListItem_LogCh_Type01 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UITexture> Chtex, Icon_log;
+    engine::Ref<engine::GameObject> Stat;
+    engine::Ref<engine::ui::UISprite> Icon_stat;
+    engine::Ref<UIImageNumberFont> Label_stat;
+};
+
+// A detail line: its text and its unit icons, without amount (uGrid3) and with one (uGrid1).
+class UIListItem_LogCh_Type02 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> uText;
+    engine::Ref<engine::ui::UIGrid> uGrid3, uGrid1;
+    int32_t OriginID = 0;  // the id of the detail entry the line belongs to
+};
+
+// A unit icon without an amount under a detail line.
+class UIListItem_LogCh_Type03 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UITexture> uTex, uLogIcon;
+};
 
 class UIBattleLog : public BattlePanel<UIBattleLog>, public IBattleLogPanel {
 public:
@@ -77,6 +122,10 @@ private:
     void Attach();
     // The row's detail lines under its shown half.
     void FillDetails(engine::GameObject* row, const LogInfo& info);
+    // A skill row's lines, one per detail entry shown, with their unit icons and the half's heights.
+    void SetShootDetailInfo(UIListItem_Log_Type02& row, const LogInfo& info);
+    // A trap row's lines, one per trap, with their unit icons and the background's height.
+    void SetTrapDetailInfo(UIListItem_Log_Type03& row, const LogInfo& info);
     // Holding a row opens what it tells of (the unit or the skill).
     void BindRowPress(engine::GameObject* row, const LogInfo& info);
     void AfterRowsChanged();
