@@ -25,6 +25,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
 #include "net/EconomyRequests.h"
 #include "state/Unitinfo.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -338,6 +339,8 @@ HeadlessScript::Script EconomyRoad() {
     dispatch.act = [] {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Dispatch();
     };
+    // The finished dispatch's row opens its detail panel, whose receive button checks that the
+    // inventory has room before it asks for the reward.
     HeadlessScript::Rule claim{"dispatch: receive the finished dispatch", {}, 1};
     claim.when = [] {
         UIDispatch* p = UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr;
@@ -347,8 +350,17 @@ HeadlessScript::Script EconomyRoad() {
         return false;
     };
     claim.act = [] {
+        UIDispatch* p = UIDispatch::GetInst();
+        if (!p) return;
+        for (const auto& row : p->dispatchListItems) {
+            if (!row || !row->IsReceivePossible()) continue;
+            p->ClickListItem(row.get());
+            break;
+        }
+        UIDispatchDetail* d = p->DispatchDetailPopup();
+        if (!d) return;
         Economy().claimed = true;
-        if (UIDispatch* p = UIDispatch::GetInst()) p->OnClick_AllReceive();
+        d->OnClick_GetReward();
     };
     HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
     back.when = [] { return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen(); };

@@ -2,6 +2,7 @@
 // level-ups, elevations, engraving, piece changes and the almighty piece exchange. Each reply
 // reads all of its data before it changes the player state, so a reply that does not read
 // applies nothing (the lobby's wait step is still released).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,7 +121,7 @@ struct ObtainElement {
     int32_t res = 0;
     JsonPtr element;
     int32_t id = 0;  // unit or skill table id
-    int32_t objectId = 0;
+    int64_t objectId = 0;
 };
 
 // The reply's elements, read whole before anything is applied.
@@ -134,7 +135,7 @@ std::vector<ObtainElement> ReadObtainElements(const JsonPtr& data, std::string_v
         if (o.res == 0) {
             JsonPtr d = Req(el, "data");
             o.id = Int(d, idKey);
-            o.objectId = Int(d, "id");
+            o.objectId = Long(d, "id");
         }
         out.push_back(std::move(o));
     }
@@ -243,6 +244,11 @@ void RecvUnitUpgrade(SocketManager& m, const SocketIOEvent& e) {
     }
     MarkUnitsChecked(ctx);
     if (TutorialRunning()) SocketRequestsDetail::WaitAction(kWaitChLevelUp);
+    // Records the player state collected for a later send are answered now.
+    if (qoTables* t = RPro::LT())
+        std::erase_if(t->sendUnitInfos, [&](const auto& r) {
+            return std::find(c.units.begin(), c.units.end(), r) != c.units.end();
+        });
 }
 
 void UpdateSkillItem(ObtainSkills& ctx, const ObtainElement& el) {
@@ -299,6 +305,10 @@ void RecvSkillUpGrade(SocketManager& m, const SocketIOEvent& e) {
         Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize");
     }
     MarkSkillsChecked(ctx);
+    if (qoTables* t = RPro::LT())
+        std::erase_if(t->sendSkillInfos, [&](const auto& r) {
+            return std::find(c.skills.begin(), c.skills.end(), r) != c.skills.end();
+        });
 }
 
 // The new totals of what a request spent.

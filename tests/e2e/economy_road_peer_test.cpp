@@ -44,6 +44,8 @@ TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAr
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
     EXPECT_TRUE(has("script economy-road: dispatch: receive the finished dispatch")) << out;
+    // The receive button's inventory check passes: the login set the inventory's size.
+    EXPECT_TRUE(has("Inven Slot Cnt | 30 : ")) << out;
     EXPECT_TRUE(has("script economy-road: unit 1003 is owned, level 1")) << out;
     EXPECT_TRUE(has("[Show], type : CheckGetUnitAndSkill Scene : Lobby")) << out;
     EXPECT_TRUE(has("script economy-road: back in the lobby with the new unit, the shop and summon lists answered"))
@@ -57,7 +59,7 @@ TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAr
         if (e.ev == "refused") ++refused;
     }
     EXPECT_EQ(refused, 0);
-    for (const char* ev : {"dispatch:finishAll", "lobby:unitupgrade", "shop:list", "gacha:gachaproduct"})
+    for (const char* ev : {"dispatch:finish", "lobby:unitupgrade", "shop:list", "gacha:gachaproduct"})
         EXPECT_EQ(std::count(road.begin(), road.end(), ev), 1) << ev;
 }
 
