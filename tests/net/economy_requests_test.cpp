@@ -19,6 +19,8 @@
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
 #include "state/CustomEvents.h"
+#include "state/EquipmentItem.h"
+#include "data/qoLocalization.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -157,6 +159,49 @@ TEST_F(EconomyRequestsTest, PurchaseSecretsStayOutOfTheNetworkLog) {
     const std::string text = NetLog::Redacted(*reply);
     EXPECT_EQ(text.find("pay-secret"), std::string::npos) << text;
     EXPECT_NE(text.find("gem_1"), std::string::npos) << text;
+}
+
+// Putting an item on, taking one off and swapping unequal numbers: the notice of each, and the
+// items moved between the inventory and the worn list by the reply.
+TEST_F(EconomyRequestsTest, SetEquipMovesTheItemsAndNamesTheChange) {
+    auto item = [](int64_t id) {
+        auto e = std::make_shared<qoDB::EquipmentItem>();
+        e->ID = id;
+        e->EquipmentID = 1001;
+        return e;
+    };
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&](const std::string& text) { toasts.push_back(text); };
+    struct Case {
+        const char* name;
+        std::vector<int64_t> inventory, worn;
+        EquipInfos infos;
+        std::string notice;
+        size_t inventoryAfter, wornAfter;
+    };
+    const Case cases[] = {
+        {"put on", {1}, {}, {SendEquipInfo(1, 1001, 1001, true, 0, false)}, "Txt_Equipment_equip", 0, 1},
+        {"take off", {}, {2}, {SendEquipInfo(2, 1001, 1001, false, 0, false)}, "Txt_Equipment_statDown", 1, 0},
+        {"one off, two on", {3, 4}, {5},
+         {SendEquipInfo(5, 1001, 1001, false, 0, false), SendEquipInfo(3, 1001, 1001, true, 0, false),
+          SendEquipInfo(4, 1001, 1001, true, 0, false)},
+         "Txt_Equipment_equip", 1, 2},
+        {"an empty entry is skipped", {6}, {}, {std::nullopt, SendEquipInfo(6, 1001, 1001, true, 0, false)},
+         "Txt_Equipment_equip", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->InventoryItems->clear();
+        t->EquipItems->clear();
+        toasts.clear();
+        for (int64_t id : c.inventory) t->InventoryItems->push_back(item(id));
+        for (int64_t id : c.worn) t->EquipItems->push_back(item(id));
+        SendSetEquip(*manager, c.infos);
+        Recv("unit:setequip", R"({"res":0,"data":{"units":[]}})");
+        EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get(c.notice)});
+        EXPECT_EQ(t->InventoryItems->size(), c.inventoryAfter);
+        EXPECT_EQ(t->EquipItems->size(), c.wornAfter);
+    }
 }
 
 }  // namespace
