@@ -81,6 +81,12 @@ void Refresh(std::string_view screen, std::string_view call, const JsonPtr& arg 
     if (BattleContentHooks::IsOpen(screen)) BattleContentHooks::Screen(call, arg);
 }
 
+JsonPtr ChangeArg(bool change) {
+    auto o = SocketJSONObject::obj();
+    o->AddField("change", change);
+    return o;
+}
+
 JsonPtr IdArg(std::string_view key, int64_t id) {
     auto o = SocketJSONObject::obj();
     o->AddField(key, id);
@@ -95,6 +101,7 @@ void RefreshUnitScreens(int32_t unitId, bool effect, int32_t reinforceType) {
     Refresh("UIChInfoShowPopup", "UIChInfoShowPopup.ReInitialize", arg);
     Refresh("UIUnitListPopup", "UIUnitListPopup.ReInitialize", arg);
     Refresh("UIFormation", "UIFormation.SetCurrentDeck");
+    Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill", ChangeArg(false));
     Refresh("UIFormation", "UIFormation.SetBattlePower");
     Refresh("UIFormationMayhem", "UIFormationMayhem.RefreshUnitSlot");
     Refresh("UIFormationMayhem", "UIFormationMayhem.SetFormationSlot");
@@ -299,7 +306,7 @@ void RecvSkillUpGrade(SocketManager& m, const SocketIOEvent& e) {
             if (record->AddEventSort != 0) step->SetSortValue(record->AddEventSort);
             RaiseStep(*record, step);
         }
-        Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill");
+        Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill", ChangeArg(true));
         Refresh("UISpellImprintingPopup", "UISpellImprintingPopup.ReInitialize_Spell",
                 IdArg("skillId", record ? record->SkillID : el.id));
         Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize");
@@ -383,7 +390,7 @@ void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
         SetCounts(spent);
         Refresh("UISpellImprintingPopup", "UISpellImprintingPopup.ReInitialize", IdArg("skillId", skillId));
         Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize");
-        Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill");
+        Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill", ChangeArg(true));
         Refresh("UIFormation", "UIFormation.SetSkillList");
         Refresh("UIFormation", "UIFormation.SetBattlePower");
         HudCurrency();
