@@ -107,7 +107,7 @@ void FirstPaymentCheck(BuyContext& buy) {
             if (qoTables* t = RPro::LT()) t->firstPaymentComplete = 1;
     }
     buy.buyGid = -1;
-    IfOpen("UIHud_Lobby", "UIHud_Lobby.SetFirstGemBtnCheck");
+    BattleContentHooks::Screen("UIHud_Lobby.SetFirstGemBtnCheck");
 }
 
 void ShowResult(const Items& items) {
@@ -326,7 +326,7 @@ void RecvShopBuyFunc(SocketManager& m, const JsonPtr& data, BuyContext& buy) {
                     if (p && p->passType == tier) p->buy = 1;
         }
         IfOpen("UILevelPassPopup", "UILevelPassPopup.ReFreshItem");
-        IfOpen("UIHud_Lobby", "UIHud_Lobby.UpdateHUDSeasonPass");
+        BattleContentHooks::Screen("UIHud_Lobby.UpdateHUDSeasonPass");
     } else if (buy.nType == kSeasonPass) {
         if (hasItems && firstItemId != 0) {
             const bool battle = firstItemId == kBattlePassItem;
@@ -334,7 +334,7 @@ void RecvShopBuyFunc(SocketManager& m, const JsonPtr& data, BuyContext& buy) {
             if (t && t->seasonPass) (battle ? t->seasonPass->battlePaid : t->seasonPass->royalPaid) = 1;
         }
         IfOpen("UISeasonPassPopup", "UISeasonPassPopup.ReFreshItem");
-        IfOpen("UIHud_Lobby", "UIHud_Lobby.UpdateHUDSeasonPass");
+        BattleContentHooks::Screen("UIHud_Lobby.UpdateHUDSeasonPass");
         FirstPaymentCheck(buy);
     } else if (pack) {
         if (t && t->Userinfo) t->Userinfo->SetCurrency(static_cast<EUtil::CurrencyType>(pType), free, paid);

@@ -239,11 +239,9 @@ void RecvConfrimedGachaGet(SocketManager& m, const SocketIOEvent& e) {
         }
         Debug::Log("RecvConfrimedGachaGet: first legend unit " + std::to_string(legend), DLogType::Log);
         SocketRequestsDetail::WaitAction(kWaitConfirmedGachaGet);
-        if (BattleContentHooks::IsOpen("UIHud_Lobby")) {
-            auto arg = SocketJSONObject::obj();
-            arg->AddField("active", false);
-            BattleContentHooks::Screen("UIHud_Lobby.SetActiveBack", arg);
-        }
+        auto back = SocketJSONObject::obj();
+        back->AddField("active", false);
+        BattleContentHooks::Screen("UIHud_Lobby.SetActiveBack", back);
         if (const auto& analytics = SocketRequestHooks::Get().analytics) {
             const auto& param = SocketRequestHooks::Get().eventParam;
             analytics("af_Tutorial Summon_Finish", {{"af_param_1", param ? param() : CFunc::GetEventParam()}});
