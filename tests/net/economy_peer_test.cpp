@@ -377,6 +377,24 @@ TEST_F(EconomyPeerTest, BreakingAZeroPriceItemRemovesIt) {
     EXPECT_EQ(t->GetItemCount(IT::UpgradeItem, 7400001), 2);
 }
 
+// The first-payment flag follows the product group of the in-app purchase being applied (a
+// priced group sets it; a purchase without a known group leaves it).
+TEST_F(EconomyPeerTest, TheFirstPaymentFlagFollowsThePurchaseBeingApplied) {
+    BattleContentHooks::Get().isOpen = [](std::string_view screen) { return screen == "UIStore_Cash"; };
+    qoDB::InappProduct p;
+    p.pay_id = 1;
+    p.transaction_id = "t";
+    for (auto [group, flag] : {std::pair{999, 0}, std::pair{7, 1}}) {
+        SCOPED_TRACE(group);
+        t->firstPaymentComplete = 0;
+        SendInappEffectuate(*manager, p, 0, group);
+        manager->Deliver(Reply("shop:effectuate", R"({"res":0,"data":{"payId":1,"transasctionId":"t","groupId":)" +
+                                                      std::to_string(group) + R"(,"items":[]}})"));
+        EXPECT_EQ(t->firstPaymentComplete, flag);
+        EXPECT_EQ(Screened("UIStore_Cash.BuyAfter"), group == 7 ? 2 : 1);
+    }
+}
+
 }  // namespace
 
 }  // namespace economy_peer_test
