@@ -32,6 +32,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "flow/LoadingManager.h"
+#include "net/EconomyRequests.h"
 #include "net/ChatManager.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -126,6 +127,7 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    EconomyRequests::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

@@ -58,6 +58,8 @@ class KivaAccessLoginInfo;
 class BeforeLoginInfo;
 class WorldInfoUserData;
 class UserArenaConfirm;
+class ItemInfo;
+class User;
 }  // namespace qoDB
 
 // The battle mode; its members are in battle/rules/BattleEnums.h. The global state only
@@ -476,4 +478,15 @@ int64_t AssetGroupSize(std::string_view group);
 // "({0}MB)" of bytes / 1024 / 1024 rounded half to even to two decimals; "" for 0 or less.
 std::string AssetSizeLabel(int64_t bytes);
 // ---- end LanguageSelect ----
+
+// ---- Growth and economy (defined with their requests in src/net) ---------------------------------
+// The items that are boxes (type 4) whose box row opens at once (open type 1), in order; boxes
+// without a row are left out.
+std::vector<std::shared_ptr<qoDB::ItemInfo>> ImmediatelyBoxOpenCheck(
+    const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items);
+// InventoryCount = "INIT_INVENTORY_EXTEND" + InventoryExtend x "ADD_SLOT_INVENTORY_EXTEND".
+void SettingInvenSlot(qoDB::User& user);
+// A refused reply element: the lobby background off, the spinner hidden; answers the text
+// "{0} ({1})" of the code's localized text (or the element's "message") and the code.
+std::string ApiErrorMsg(const std::shared_ptr<SocketJSONObject>& element, int32_t packetType);
 }  // namespace CFunc

@@ -24,6 +24,10 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "net/EconomyRequests.h"
+#include "state/Unitinfo.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -295,6 +299,108 @@ HeadlessScript::Script BattleRoadByMouse() {
     return s;
 }
 
+// ---- the economy road ----
+
+// The unit the finished dispatch's reward brings 20 pieces of; the player does not own it.
+constexpr int32_t kEconomyRoadUnit = 1003;
+
+struct EconomyRoadState {
+    bool claimed = false;
+    bool shopAsked = false;
+    bool summonAsked = false;
+};
+EconomyRoadState& Economy() {
+    static EconomyRoadState e;
+    return e;
+}
+
+std::shared_ptr<qoDB::Unitinfo> EconomyUnit() {
+    const qoTables* t = Tables();
+    if (!t) return nullptr;
+    for (const auto& u : t->Units)
+        if (u && u->UnitID == kEconomyRoadUnit) return u;
+    return nullptr;
+}
+
+bool EconomyUnitOwned() {
+    const auto u = EconomyUnit();
+    return u && u->IsHave && u->Level >= 1;
+}
+
+// From the lobby into the dispatch screen, the finished dispatch claimed (its reward's pieces
+// obtain a new unit through the automatic obtain request), back to the lobby, and the shop and
+// summon buttons' list requests answered.
+HeadlessScript::Script EconomyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "economy-road";
+    Economy() = {};
+    HeadlessScript::Rule dispatch{"lobby: dispatch", {}, 1};
+    dispatch.when = [] { return InLobby() && !UIDispatch::GetActive() && !Economy().claimed; };
+    dispatch.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Dispatch();
+    };
+    // The finished dispatch's row opens its detail panel, whose receive button checks that the
+    // inventory has room before it asks for the reward.
+    HeadlessScript::Rule claim{"dispatch: receive the finished dispatch", {}, 1};
+    claim.when = [] {
+        UIDispatch* p = UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr;
+        if (!p || MessageOpen()) return false;
+        for (const auto& row : p->dispatchListItems)
+            if (row && row->IsReceivePossible()) return true;
+        return false;
+    };
+    claim.act = [] {
+        UIDispatch* p = UIDispatch::GetInst();
+        if (!p) return;
+        for (const auto& row : p->dispatchListItems) {
+            if (!row || !row->IsReceivePossible()) continue;
+            p->ClickListItem(row.get());
+            break;
+        }
+        UIDispatchDetail* d = p->DispatchDetailPopup();
+        if (!d) return;
+        Economy().claimed = true;
+        d->OnClick_GetReward();
+    };
+    HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
+    back.when = [] { return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen(); };
+    back.act = [] {
+        Say("economy-road: unit " + std::to_string(kEconomyRoadUnit) + " is owned, level " +
+            std::to_string(EconomyUnit()->Level));
+        UIDispatch::SetActive(false);
+        // The claim's steps wait in the lobby group (the gains, the wait for the obtain reply,
+        // the new unit); the reward popup that starts the group when it closes is not built,
+        // so the road starts it as that popup would.
+        if (EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr)
+            events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    };
+    HeadlessScript::Rule shop{"lobby: shop", {}, 1};
+    shop.when = [] { return InLobby() && EconomyUnitOwned() && !UIDispatch::GetActive(); };
+    shop.act = [] {
+        Economy().shopAsked = true;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
+    };
+    HeadlessScript::Rule summon{"lobby: summon", {}, 1};
+    summon.when = [] { return InLobby() && Economy().shopAsked && EconomyRequests::State().shopList.empty(); };
+    summon.act = [] {
+        Economy().summonAsked = true;
+        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
+    };
+    s.rules.insert(s.rules.end(), {dispatch, claim, back, shop, summon});
+    s.goal = [] {
+        const auto& st = EconomyRequests::State();
+        return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&
+               st.summonList.empty() && st.unitUpgrade.empty();
+    };
+    s.goalText = "back in the lobby with the new unit, the shop and summon lists answered";
+    s.goalReport = [] {
+        const auto u = EconomyUnit();
+        return LobbyReport() + "; unit " + std::to_string(kEconomyRoadUnit) + ": " +
+               (u ? "level " + std::to_string(u->Level) + ", pieces " + std::to_string(u->Piece()) : std::string("none"));
+    };
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -325,11 +431,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "battle-road") return BattleRoad();
     if (name == "daily-road") return DailyRoad();
     if (name == "battle-road-mouse") return BattleRoadByMouse();
+    if (name == "economy-road") return EconomyRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "economy-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -38,8 +38,10 @@ void MaskSecrets(SocketJSONObject& v, int depth) {
 }  // namespace
 
 bool NetLog::IsSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 5> exact = {"sessionId", "userToken", "accessToken",
-                                                              "token", "purchaseToken"};
+    // The purchase records of the store and the server's purchase payload identify a payment.
+    static constexpr std::array<std::string_view, 9> exact = {
+        "sessionId",   "userToken",      "accessToken", "token",  "purchaseToken",
+        "userPayload", "transasctionId", "payload",     "purchase_token"};
     for (auto k : exact) {
         if (key == k) return true;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -186,4 +187,51 @@ public:
         ActiveSceneType = CustomEventActiveSceneType::EndBattle;
     }
     void Show() override;
+};
+
+// ---- growth, summon and purchase kinds -------------------------------------------------------------
+
+// The obtained-spell presentation (type 30).
+class GetSkillEvent : public CustomEvent {
+public:
+    explicit GetSkillEvent(int32_t id) : skillId(id) { Type = CustomEventType::GetSkill; }
+    void Show() override;
+    int32_t skillId = 0;
+};
+
+// The summon presentation of drawn cards (type 5): kind Unit 0 or Spell 1; a confirmed draw
+// can be drawn again (resettable) and carries the product's comment lines.
+class GachaPlayEvent : public CustomEvent {
+public:
+    GachaPlayEvent(int32_t product, bool reset, int32_t eventKind, SocketJSONObject::Ptr drawn,
+                   SocketJSONObject::Ptr commentLines)
+        : productId(product), isReset(reset), kind(eventKind), cards(std::move(drawn)), comments(std::move(commentLines)) {
+        Type = CustomEventType::GachaPlay;
+    }
+    void Show() override;
+    int32_t productId = 0;
+    bool isReset = false;
+    int32_t kind = 0;
+    SocketJSONObject::Ptr cards;
+    SocketJSONObject::Ptr comments;
+};
+
+// Runs its action when it plays (a screen that closes calls it through its step), then ends.
+class CallBackEvent : public CustomEvent {
+public:
+    explicit CallBackEvent(std::function<void()> a) : action(std::move(a)) { Type = CustomEventType::Custom; }
+    void Show() override;
+    std::function<void()> action;
+};
+
+// A growth milestone (a spell's or an item's level or grade) handed to the condition offer; it
+// is not queued, and played it has nothing to open.
+class UnitSkillLevelUpEvent : public CustomEvent {
+public:
+    UnitSkillLevelUpEvent(CustomEventType type, int32_t targetId, int32_t newValue) : id(targetId), value(newValue) {
+        Type = type;
+    }
+    void Show() override;
+    int32_t id = 0;
+    int32_t value = 0;
 };

@@ -35,6 +35,9 @@ public:
           UsePiece(usePiece),
           MaterialID(materialId) {}
 
+    bool DirectShowEvent = false;  // the got-unit step shows at once (Custom group)
+    int64_t UserID = 0;
+    int32_t Grade = 0;  // the reply gives the unit the level Grade + 1
     int32_t UnitID = 0;
     int32_t Level = 0;
     int32_t UseGold = 0;

@@ -312,7 +312,7 @@ void UIDown::FormationOnClick() {
     NotBuilt("UIDown.FormationOnClick", "the roster screen UIWaitingRoom_Popup");
 }
 void UIDown::Shop_OnClick() {
-    NotBuilt("UIDown.Shop_OnClick", "the shop list request");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
 }
 void UIDown::ShopOnClick() {
     InitDown();
@@ -323,7 +323,7 @@ void UIDown::Gacha_OnClick() {
     GachaOnClick();
 }
 void UIDown::GachaOnClick() {
-    NotBuilt("UIDown.GachaOnClick", "the summon list request");
+    LobbyNavigation::GoContents(EUtil::UserContents::Gacha);
 }
 void UIDown::Friend_OnClick() {
     ComingSoon();

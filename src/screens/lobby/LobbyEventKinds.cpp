@@ -175,6 +175,27 @@ void GetUnitEvent::Show() {
     EndNotBuilt(*this, "the summon presentation UIGacha");
 }
 
+void GetSkillEvent::Show() {
+    CustomEvent::Show();
+    EndNotBuilt(*this, "the spell presentation UIGacha");
+}
+
+void GachaPlayEvent::Show() {
+    CustomEvent::Show();
+    EndNotBuilt(*this, "the summon presentation UIGacha");
+}
+
+void CallBackEvent::Show() {
+    CustomEvent::Show();
+    if (action) action();
+    End();
+}
+
+void UnitSkillLevelUpEvent::Show() {
+    CustomEvent::Show();
+    End();
+}
+
 // ---- the lobby tutorial -----------------------------------------------------------------------------------
 
 void LobbyTutorialEvent::Show() {

@@ -10,6 +10,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/EconomyRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
@@ -75,10 +76,17 @@ void NotBuilt(std::string_view who, std::string_view what) {
     Debug::LogWarning(std::string(who) + ": " + std::string(what) + " is not built yet");
 }
 
+void OpenShop(ShopCall call, TV value, UserContents before) {
+    if (SocketManager* socket = Socket())
+        EconomyRequests::SendShopList(*socket, static_cast<int32_t>(call), static_cast<int32_t>(value),
+                                      static_cast<int32_t>(before));
+}
+
 void GoContents(UserContents contents) {
     switch (contents) {
         case UC::Gacha:
-            return NotBuilt("GoContents(Gacha)", "the summon list request");
+            if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
+            return;
         case UC::SpellCount:
             return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
         case UC::ChStory:
@@ -108,7 +116,8 @@ void GoContents(UserContents contents) {
         case UC::ChLvUp:
             return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
         case UC::Inven:
-            return NotBuilt("GoContents(Inven)", "the equipment list request");
+            if (SocketManager* socket = Socket()) EconomyRequests::SendEquipList(*socket, false, 0);
+            return;
         case UC::SymbolTower:
             UISymbolTowerEnter::SetActive(true);
             return;
@@ -167,7 +176,11 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 GoContents(UC::Gacha);
             return;
         case TUI::Shop:
-            return NotBuilt("GoToItemAcquisition(Shop)", "the shop list request");
+            // The gem, recommended, package and limited tabs are the cash shop's.
+            if (targetValue == TV::Gem || targetValue == TV::Recommend || targetValue == TV::Package ||
+                targetValue == TV::LimitShop)
+                return OpenShop(ShopCall::Cash, targetValue);
+            return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
         case TUI::Formation:
             return NotBuilt("GoToItemAcquisition(Formation)", "the unit management hub");
         case TUI::Dungeon:

@@ -27,6 +27,11 @@ SocketManager* Socket();
 // The log line of a button whose target is not built yet.
 void NotBuilt(std::string_view who, std::string_view what);
 
+// Asks for a shop's list ("shop:list"): the cash shop (Cash) or a coin shop (Normal) on the tab
+// of the target value; the shop returns to the content it was opened from.
+enum class ShopCall : int32_t { Cash = 1, Normal = 2 };
+void OpenShop(ShopCall call, EUtil::ItemAcquisitionTargetValue value,
+              EUtil::UserContents before = static_cast<EUtil::UserContents>(1000));
 // Opens a content without a lock check (callers check first).
 void GoContents(EUtil::UserContents contents);
 // A place where an item is obtained (target UI and value of a table row): closes every popup,

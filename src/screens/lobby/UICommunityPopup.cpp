@@ -375,11 +375,11 @@ void UICommunityPopup::AfterPointAll() {
 }
 
 void UICommunityPopup::OnClick_StoreGold() {
-    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreGold", "the shop list request (gold)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Gold);
     OnClick_Exit();
 }
 void UICommunityPopup::OnClick_StoreGem() {
-    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreGem", "the shop list request (gems)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem);
     OnClick_Exit();
 }
 void UICommunityPopup::OnClick_StoreFriend() {
@@ -388,7 +388,7 @@ void UICommunityPopup::OnClick_StoreFriend() {
         return;
     }
     Debug::Log("OnClick_Friend_Store", DLogType::Log);
-    LobbyNavigation::NotBuilt("UICommunityPopup.OnClick_StoreFriend", "the shop list request (friend shop)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::FriendShop);
 }
 
 void UICommunityPopup::OnClick_Exit() {

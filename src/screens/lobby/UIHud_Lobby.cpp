@@ -988,13 +988,13 @@ void UIHud_Lobby::OnClick_Manager() {
     NotBuilt("OnClick_Manager", "the unit management hub UIUnitList");
 }
 void UIHud_Lobby::OnClick_Shop() {
-    NotBuilt("OnClick_Shop", "the shop list request");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
 }
 void UIHud_Lobby::OnClick_Shop_Cash() {
-    NotBuilt("OnClick_Shop_Cash", "the shop list request");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem);
 }
 void UIHud_Lobby::OnClick_LimitShop() {
-    NotBuilt("OnClick_LimitShop", "the shop list request");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::LimitShop);
 }
 void UIHud_Lobby::OnClick_Event() {
     NotBuilt("OnClick_Event", "the event info request");
@@ -1124,7 +1124,7 @@ void UIHud_Lobby::StoreGold() {
         ContentLocks::ShowContentsLock(UC::Shop);
         return;
     }
-    NotBuilt("StoreGold", "the shop list request");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Gold);
 }
 void UIHud_Lobby::OnClick_EventStory() {
     if (!ContentLocks::IsContentOpen(UC::ChStory)) {

@@ -809,8 +809,8 @@ void UIDailyDungeon::RecvSweep(std::shared_ptr<qoDB::DailyDungeonInfo> info) {
 void UIDailyDungeon::OnClick_Shop() {
     Close();
     if (UIOutside::GetActive()) UIOutside::SetActive(false);
-    // The shop list request belongs to the shop screens, which are not built yet.
-    LobbyNavigation::NotBuilt("UIDailyDungeon.OnClick_Shop", "the shop list request (dungeon coins)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Dcoin,
+                              EUtil::UserContents::DailyDungeon);
 }
 
 void UIDailyDungeon::OnClick_Exit() {

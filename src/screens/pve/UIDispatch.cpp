@@ -518,7 +518,9 @@ void UIDispatch::OnClick_DispatchRefresh() {
                                type, cost, nullptr);
         return;
     }
-    if (gold) return LobbyNavigation::NotBuilt("UIDispatch.OnClick_DispatchRefresh", "the shop redirect to the gold tab");
+    if (gold)
+        return LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Gold,
+                                         EUtil::UserContents::Dispatch);
     engine::Ref<UIDispatch> self(this);
     SocketHooks::CommonPopup(true, [self] { if (UIDispatch* p = self.get()) p->Yes_After(); }, nullptr,
                              EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Gem_Insufficient_CashShop_Move"),
@@ -531,7 +533,8 @@ void UIDispatch::SendRefresh() {
 
 void UIDispatch::Yes_After() {
     SetActive(false);
-    LobbyNavigation::NotBuilt("UIDispatch.Yes_After", "the cash shop request \"shop:list\" (gem tab, return to dispatch)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem,
+                              EUtil::UserContents::Dispatch);
 }
 
 void UIDispatch::OnClick_AllReceive() {

@@ -478,8 +478,8 @@ void UIWeeklydungeon::OnClick_After() {
 void UIWeeklydungeon::OnClick_Shop() {
     Close();
     if (UIOutside::GetActive()) UIOutside::SetActive(false);
-    // The shop list request belongs to the shop screens, which are not built yet.
-    LobbyNavigation::NotBuilt("UIWeeklydungeon.OnClick_Shop", "the shop list request (weekly coins)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Wcoin,
+                              EUtil::UserContents::WeeklyDungeon);
 }
 
 void UIWeeklydungeon::OnClick_Exit() {

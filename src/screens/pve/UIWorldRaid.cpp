@@ -519,7 +519,8 @@ void UIWorldRaid::OnClick_Info_ChargeTicket() {
     LobbyNavigation::NotBuilt("UIWorldRaid.OnClick_Info_ChargeTicket", "the item-source popup UIGetPlaceInfoPopup");
 }
 void UIWorldRaid::OnClick_WorldRaidStore() {
-    LobbyNavigation::NotBuilt("UIWorldRaid.OnClick_WorldRaidStore", "the shop list request (WorldRaidShop)");
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::WorldRaidShop,
+                              EUtil::UserContents::WorldRaid);
 }
 
 void UIWorldRaid::OnClick_WorldRaidRanking() {

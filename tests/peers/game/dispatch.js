@@ -74,7 +74,9 @@ function status(d) {
 function rewards() {
     return {
         common: [{id: 0, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 7001, isHotevent: false}],
-        special: [{id: 0, itemId: 2, itemType: 1, freeAmount: 10, paidAmount: 0, groupId: 7002, isHotevent: false}],
+        // 20 pieces of unit 1003, which the player does not own: the claim obtains it.
+        special: [{id: 0, itemId: 2, itemType: 1, freeAmount: 10, paidAmount: 0, groupId: 7002, isHotevent: false},
+            {id: 0, itemId: 1003, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 7003, isHotevent: false}],
     };
 }
 

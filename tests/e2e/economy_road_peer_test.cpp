@@ -1,0 +1,68 @@
+// The economy road end to end: the client executable, headless, against the local servers,
+// driven by its built-in economy-road script: the start-up road, the dispatch screen opened from
+// the lobby, the finished dispatch claimed (its reward brings 20 pieces of an unowned unit, which
+// the automatic obtain request turns into an owned unit), back in the lobby, and the shop and
+// summon buttons' list requests answered.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ClientProcess.h"
+#include "support/NodePeer.h"
+
+namespace economy_road_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAreAskedFor) {
+    const fs::path dataDir = fs::temp_directory_path() / ("tov-economy-road-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    constexpr int kSeconds = 200;
+    NodePeer::Options options;
+    options.script = "local_servers.js";
+    options.args = {"--max-seconds", std::to_string(kSeconds + 60)};
+    NodePeer servers(TOV_PEERS_DIR, options);
+    ASSERT_TRUE(servers.started()) << servers.failure();
+    std::string meta;
+    for (const auto& e : servers.Events())
+        if (e.ev == "listening") meta = e.Text("meta");
+    ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "economy-road",
+                                           "--seconds", std::to_string(kSeconds), "--data-dir", dataDir.string(),
+                                           "--debug-log"});
+    ASSERT_TRUE(client.started());
+    const auto exitCode = client.Wait(std::chrono::milliseconds(kSeconds * 1000 + 30000));
+    const std::string out = client.Output();
+    fs::remove_all(dataDir);
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(exitCode, 0) << out;
+    EXPECT_TRUE(has("script economy-road: dispatch: receive the finished dispatch")) << out;
+    // The receive button's inventory check passes: the login set the inventory's size.
+    EXPECT_TRUE(has("Inven Slot Cnt | 30 : ")) << out;
+    EXPECT_TRUE(has("script economy-road: unit 1003 is owned, level 1")) << out;
+    EXPECT_TRUE(has("[Show], type : CheckGetUnitAndSkill Scene : Lobby")) << out;
+    EXPECT_TRUE(has("script economy-road: back in the lobby with the new unit, the shop and summon lists answered"))
+        << out;
+    EXPECT_TRUE(has("lobby queue played out; unit 1003: level 1, pieces 10")) << out;
+
+    std::vector<std::string> road;
+    int refused = 0;
+    for (const auto& e : servers.Events()) {
+        if (e.ev == "event") road.push_back(e.Text("name"));
+        if (e.ev == "refused") ++refused;
+    }
+    EXPECT_EQ(refused, 0);
+    for (const char* ev : {"dispatch:finish", "lobby:unitupgrade", "shop:list", "gacha:gachaproduct"})
+        EXPECT_EQ(std::count(road.begin(), road.end(), ev), 1) << ev;
+}
+
+}  // namespace
+
+}  // namespace economy_road_peer_test

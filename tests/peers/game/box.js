@@ -1,0 +1,54 @@
+// The attendance and box answers. "lobby:boxOpen" knows the boxes 9100001 (two held) and
+// 9100002 (one held) of item 400002; the time and choose-one boxes answer their new amounts
+// and rewards. Every request is checked key by key.
+'use strict';
+
+function isObject(p) {
+    return p && typeof p === 'object' && !Array.isArray(p);
+}
+
+function keysAre(p, keys) {
+    return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => k in p);
+}
+
+function refuse(ctx, name, why) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: 1};
+}
+
+const held = new Map([[9100001, 2], [9100002, 1]]);
+const reward = (itemId, n) => ({id: 0, itemId, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+
+module.exports = {
+    replies: {
+        'lobby:setAttendance': (payload, ctx) => {
+            if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
+                return refuse(ctx, 'lobby:setAttendance', 'an integer userId alone is needed');
+            return {res: 0, data: [{attendance: 'null'}]};
+        },
+        'lobby:boxOpen': (payload, ctx) => {
+            if (!keysAre(payload, ['id', 'count']) || !Number.isInteger(payload.id) || !Number.isInteger(payload.count) || payload.count < 1)
+                return refuse(ctx, 'lobby:boxOpen', 'an integer id and a count of 1 or more are needed');
+            const have = held.get(payload.id);
+            if (have === undefined || payload.count > have) return refuse(ctx, 'lobby:boxOpen', 'not so many of that box are held');
+            held.set(payload.id, have - payload.count);
+            ctx.report({ev: 'lobby:boxOpen', id: payload.id, count: payload.count});
+            return {res: 0, data: {
+                item: {itemType: 4, itemId: 400002, id: payload.id, freeAmount: have - payload.count, paidAmount: 0},
+                reward: [reward(1, 50 * payload.count)],
+            }};
+        },
+        'lobby:timeBoxOpen': (payload, ctx) => {
+            if (!keysAre(payload, ['id', 'count']) || !Number.isInteger(payload.id) || !Number.isInteger(payload.count) || payload.count < 1)
+                return refuse(ctx, 'lobby:timeBoxOpen', 'an integer id and a count of 1 or more are needed');
+            return {res: 0, data: {updateInfos: {items: [{itemType: 14, itemId: 1400001, id: payload.id, freeAmount: 0, paidAmount: 0}]},
+                rewards: []}};
+        },
+        'lobby:confirmBoxOpen': (payload, ctx) => {
+            if (!keysAre(payload, ['id', 'itemId', 'count']) || !Object.values(payload).every(Number.isInteger) || payload.count < 1)
+                return refuse(ctx, 'lobby:confirmBoxOpen', 'integer id and itemId and a count of 1 or more are needed');
+            return {res: 0, data: {updateInfos: {items: [{itemType: 18, itemId: 1800001, id: payload.id, freeAmount: 0, paidAmount: 0}]},
+                rewards: [reward(1, 20)]}};
+        },
+    },
+};

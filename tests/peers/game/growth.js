@@ -1,0 +1,82 @@
+// The unit and spell growth answers: obtaining from pieces (one element per unit or spell, in
+// the request's order), level-ups, elevations, engraving and the almighty piece exchange.
+// Every request is checked key by key; a malformed one is refused with a non-zero "res".
+// Switches: TOV_GROWTH_UNIT_FAIL=1 refuses every "lobby:unitupgrade"; TOV_GROWTH_REFUSE_UNITS
+// (comma-separated unit ids) refuses those elements alone (code 5001).
+'use strict';
+
+const owned = new Set([1001, 1002]);
+const ownedSkills = new Set();
+
+function isObject(p) {
+    return p && typeof p === 'object' && !Array.isArray(p);
+}
+
+function keysAre(p, keys) {
+    return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => k in p);
+}
+
+function refuse(ctx, name, why) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: 1};
+}
+
+function refusedUnits() {
+    return new Set((process.env.TOV_GROWTH_REFUSE_UNITS || '').split(',').filter((s) => s).map(Number));
+}
+
+// The obtain requests: {"userId", <list>: [{"userId", <idKey>, "grade"}]}.
+function obtain(name, listKey, idKey, have, refused) {
+    return (payload, ctx) => {
+        if (!keysAre(payload, ['userId', listKey]) || !Number.isInteger(payload.userId) || !Array.isArray(payload[listKey]) ||
+            payload[listKey].length === 0)
+            return refuse(ctx, name, `userId and a non-empty ${listKey} list are needed`);
+        for (const e of payload[listKey]) {
+            if (!keysAre(e, ['userId', idKey, 'grade']) || e.userId !== payload.userId || !Number.isInteger(e[idKey]) ||
+                !Number.isInteger(e.grade))
+                return refuse(ctx, name, `each entry needs the player's userId, an integer ${idKey} and grade`);
+        }
+        if (name === 'lobby:unitupgrade' && process.env.TOV_GROWTH_UNIT_FAIL === '1') return refuse(ctx, name, 'refused by the switch');
+        const data = payload[listKey].map((e) => {
+            const id = e[idKey];
+            if (refused.has(id) || have.has(id) || e.grade !== 0) return {res: 5001};
+            have.add(id);
+            return {res: 0, data: {[idKey]: id, id: 5000000 + id}};
+        });
+        ctx.report({ev: name, ids: payload[listKey].map((e) => e[idKey]), res: data.map((d) => d.res)});
+        return {res: 0, data};
+    };
+}
+
+module.exports = {
+    replies: {
+        'lobby:unitupgrade': (payload, ctx) => obtain('lobby:unitupgrade', 'units', 'unitId', owned, refusedUnits())(payload, ctx),
+        'lobby:skillupgrade': (payload, ctx) => obtain('lobby:skillupgrade', 'skills', 'skillId', ownedSkills, new Set())(payload, ctx),
+        'lobby:unitreinforce': (payload, ctx) => {
+            if (!keysAre(payload, ['unitId', 'type', 'count']) || !owned.has(payload.unitId) || ![1, 2].includes(payload.type) ||
+                !Number.isInteger(payload.count) || payload.count < 1)
+                return refuse(ctx, 'lobby:unitreinforce', 'an owned unitId, type 1 or 2 and a count of 1 or more are needed');
+            return {res: 0, data: {
+                unit: {unitId: payload.unitId, level: payload.type === 1 ? 12 + payload.count : 12, grade: payload.type === 2 ? 2 : 1},
+                updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 900, paidAmount: 0}], costumes: []},
+            }};
+        },
+        'lobby:skillreinforce': (payload, ctx) => {
+            if (!keysAre(payload, ['skillId', 'type', 'count']) || !Number.isInteger(payload.skillId) || ![1, 2, 3].includes(payload.type) ||
+                !Number.isInteger(payload.count) || payload.count < 1)
+                return refuse(ctx, 'lobby:skillreinforce', 'a skillId, type 1, 2 or 3 and a count of 1 or more are needed');
+            return {res: 0, data: {
+                skill: {skillId: payload.skillId, grade: 1, level: 2, engrave: payload.type === 2 ? 1 : 0},
+                updateInfos: {items: [], costumes: []},
+            }};
+        },
+        'lobby:globalPieceExchange': (payload, ctx) => {
+            if (!keysAre(payload, ['targetId', 'materialId', 'count']) || !Object.values(payload).every(Number.isInteger) || payload.count < 1)
+                return refuse(ctx, 'lobby:globalPieceExchange', 'integer targetId, materialId and a count of 1 or more are needed');
+            return {res: 0, data: {updateInfos: {items: [
+                {itemType: 17, itemId: payload.materialId, freeAmount: 0, paidAmount: 0},
+                {itemType: 2, itemId: payload.targetId, freeAmount: payload.count, paidAmount: 0},
+            ], costumes: []}}};
+        },
+    },
+};

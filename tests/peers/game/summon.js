@@ -1,0 +1,63 @@
+// The summon answers: the product list, summons (product 1 is priced in gold, 2 in gems, 3 in
+// tickets of item 1000001; cost kinds 3 and 4 always pay with tickets), the premium-point
+// exchange and the confirmed summon's draw and take. Every request is checked key by key.
+// Switch: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods".
+'use strict';
+
+function isObject(p) {
+    return p && typeof p === 'object' && !Array.isArray(p);
+}
+
+function keysAre(p, keys) {
+    return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => k in p);
+}
+
+function refuse(ctx, name, why) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: 1};
+}
+
+const TICKET = 1000001;
+const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}};
+const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+
+module.exports = {
+    replies: {
+        'gacha:gachaproduct': (payload, ctx) => {
+            if (!keysAre(payload, [])) return refuse(ctx, 'gacha:gachaproduct', 'the request is not an empty object');
+            ctx.report({ev: 'gacha:gachaproduct'});
+            return {res: 0, data: {products: Object.keys(PRODUCTS).map(Number)}};
+        },
+        'gacha:getsummon': (payload, ctx) => {
+            if (!keysAre(payload, ['productId', 'costType']) || !(payload.productId in PRODUCTS) || ![1, 2, 3, 4].includes(payload.costType))
+                return refuse(ctx, 'gacha:getsummon', 'a listed productId and costType 1 to 4 are needed');
+            const p = PRODUCTS[payload.productId];
+            const count = payload.costType === 2 || payload.costType === 4 ? 10 : 1;
+            const tickets = payload.costType >= 3 || p.currency === 0;
+            if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
+            ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
+            return {res: 0, data: {
+                reward: [card(2, 1002, 5 * count)],
+                premiums: {point: count},
+                mileage: [],
+                currenttype: tickets ? TICKET : p.currency,
+                price: tickets ? count : p.price * count,
+            }};
+        },
+        'gacha:exchangeSummonPoint': (payload, ctx) => {
+            if (!keysAre(payload, ['productId', 'count']) || !Number.isInteger(payload.productId) || payload.count !== 1)
+                return refuse(ctx, 'gacha:exchangeSummonPoint', 'an integer productId and count 1 are needed');
+            return {res: 0, data: {reward: [card(1, 1, 100)], premium: {point: 0}}};
+        },
+        'gacha:confirmedGacha': (payload, ctx) => {
+            if (!keysAre(payload, ['productId']) || !Number.isInteger(payload.productId))
+                return refuse(ctx, 'gacha:confirmedGacha', 'an integer productId alone is needed');
+            return {res: 0, data: [card(2, 1001, 10)]};
+        },
+        'gacha:confirmedGachaGet': (payload, ctx) => {
+            if (!keysAre(payload, ['productId']) || !Number.isInteger(payload.productId))
+                return refuse(ctx, 'gacha:confirmedGachaGet', 'an integer productId alone is needed');
+            return {res: 0, data: {reward: {items: [{itemType: 2, itemId: 1001, freeAmount: 10, paidAmount: 0}]}}};
+        },
+    },
+};
