@@ -14,6 +14,7 @@
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
 #include "data/AltarDataBase.h"
+#include "data/BundleDownload.h"
 #include "data/ContentTableList.h"
 #include "data/PveTables.h"
 #include "data/ResourceLoader.h"
@@ -25,6 +26,7 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -66,6 +68,16 @@ void ClientApp::RegisterContent() {
             return std::make_shared<const GameAsset>(
                 GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
         return nullptr;
+    });
+    // Every other asset comes from the downloaded bundles, opened by the data pipeline's bundle
+    // side (a component of the managers root, found once it exists).
+    ResourceLoader::SetBundleSource([](std::string_view bundle, std::string_view asset) -> GameAssetPtr {
+        static engine::Ref<BundleDownload> bundles;
+        if (!bundles) bundles = engine::Object::FindObjectOfType<BundleDownload>();
+        BundleDownload* b = bundles.get();
+        if (!b) return nullptr;
+        auto found = b->Load(std::string(bundle), std::string(asset));
+        return found ? BundleDownload::ToGameAsset(*found) : nullptr;
     });
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
