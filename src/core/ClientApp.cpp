@@ -1,5 +1,7 @@
 #include "core/ClientApp.h"
 
+#include <atomic>
+#include <iostream>
 #include <memory>
 
 #include "base/BaseLog.h"
@@ -103,6 +105,15 @@ void ClientApp::RegisterContent() {
 int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>& problems) {
     engine::Runtime::Init(std::make_unique<engine::RealClock>());
     RouteBaseLog();
+    // The run's summary counts what it logged (lines come from any thread).
+    auto errors = std::make_shared<std::atomic<int64_t>>(0);
+    auto warnings = std::make_shared<std::atomic<int64_t>>(0);
+    const int counter = engine::EngineLog::AddListener([errors, warnings](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Warning)
+            ++*warnings;
+        else if (m.type != engine::LogType::Log)
+            ++*errors;
+    });
     for (const auto& p : problems) engine::EngineLog::Write(engine::LogType::Warning, "command line: " + p);
 
     if (!options.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options.dataDir);
@@ -170,7 +181,16 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     Debug::Log("client stopping", DLogType::Log);
     engine::render::Screenshots::Stop();
     engine::render::WindowHost::Close();
+    engine::EngineLog::RemoveListener(counter);
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();
+    // The last line: what the run did and what it logged; with --strict an error fails the run.
+    std::string summary = "run summary: ";
+    if (script) summary += std::to_string(script->steps()) + " road steps, ";
+    summary += std::to_string(errors->load()) + " errors, " + std::to_string(warnings->load()) + " warnings";
+    if (script)
+        if (std::string outcome = script->Outcome(); !outcome.empty()) summary += "; " + outcome;
+    std::cout << summary << std::endl;
+    if (options.strict && errors->load() > 0 && exitCode == 0) exitCode = 1;
     return exitCode;
 }
