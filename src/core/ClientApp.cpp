@@ -9,6 +9,7 @@
 #include "core/AppRootContent.h"
 #include "core/HeadlessScript.h"
 #include "core/HookRegistry.h"
+#include "core/WaitingJoins.h"
 #include "core/SceneFade.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
@@ -140,7 +141,12 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
 
     RegisterContent();
     // A debug run names the hooks that start-up left unset.
-    if (options.launch.present && options.launch.debugLog == 1) HookRegistry::LogUnset();
+    if (options.launch.present && options.launch.debugLog == 1) {
+        HookRegistry::LogUnset();
+        Debug::Log("joins waiting for screens not built yet: " + std::to_string(WaitingJoins().size()) +
+                       " (core/WaitingJoins.cpp)",
+                   DLogType::Log);
+    }
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
     if (options.window) {
