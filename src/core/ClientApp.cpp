@@ -1,5 +1,7 @@
 #include "core/ClientApp.h"
 
+#include <atomic>
+#include <iostream>
 #include <memory>
 
 #include "base/BaseLog.h"
@@ -7,6 +9,7 @@
 #include "core/AppRootContent.h"
 #include "core/HeadlessScript.h"
 #include "core/HookRegistry.h"
+#include "core/WaitingJoins.h"
 #include "core/SceneFade.h"
 #include "core/account/AccountScreens.h"
 #include "core/enums/SystemEnums.h"
@@ -14,6 +17,7 @@
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"
 #include "data/AltarDataBase.h"
+#include "data/BundleDownload.h"
 #include "data/ContentTableList.h"
 #include "data/PveTables.h"
 #include "data/ResourceLoader.h"
@@ -25,6 +29,7 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -67,6 +72,16 @@ void ClientApp::RegisterContent() {
                 GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
         return nullptr;
     });
+    // Every other asset comes from the downloaded bundles, opened by the data pipeline's bundle
+    // side (a component of the managers root, found once it exists).
+    ResourceLoader::SetBundleSource([](std::string_view bundle, std::string_view asset) -> GameAssetPtr {
+        static engine::Ref<BundleDownload> bundles;
+        if (!bundles) bundles = engine::Object::FindObjectOfType<BundleDownload>();
+        BundleDownload* b = bundles.get();
+        if (!b) return nullptr;
+        auto found = b->Load(std::string(bundle), std::string(asset));
+        return found ? BundleDownload::ToGameAsset(*found) : nullptr;
+    });
     // Table files find their databases by name when the pipeline dispatches them.
     RegisterUnitSkillTables();
     RegisterPveTables();
@@ -91,6 +106,15 @@ void ClientApp::RegisterContent() {
 int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>& problems) {
     engine::Runtime::Init(std::make_unique<engine::RealClock>());
     RouteBaseLog();
+    // The run's summary counts what it logged (lines come from any thread).
+    auto errors = std::make_shared<std::atomic<int64_t>>(0);
+    auto warnings = std::make_shared<std::atomic<int64_t>>(0);
+    const int counter = engine::EngineLog::AddListener([errors, warnings](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Warning)
+            ++*warnings;
+        else if (m.type != engine::LogType::Log)
+            ++*errors;
+    });
     for (const auto& p : problems) engine::EngineLog::Write(engine::LogType::Warning, "command line: " + p);
 
     if (!options.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options.dataDir);
@@ -117,7 +141,12 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
 
     RegisterContent();
     // A debug run names the hooks that start-up left unset.
-    if (options.launch.present && options.launch.debugLog == 1) HookRegistry::LogUnset();
+    if (options.launch.present && options.launch.debugLog == 1) {
+        HookRegistry::LogUnset();
+        engine::EngineLog::Write(engine::LogType::Log, "joins waiting for screens not built yet: " +
+                                                           std::to_string(WaitingJoins().size()) +
+                                                           " (core/WaitingJoins.cpp)");
+    }
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
     if (options.window) {
@@ -158,7 +187,16 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     Debug::Log("client stopping", DLogType::Log);
     engine::render::Screenshots::Stop();
     engine::render::WindowHost::Close();
+    engine::EngineLog::RemoveListener(counter);
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();
+    // The last line: what the run did and what it logged; with --strict an error fails the run.
+    std::string summary = "run summary: ";
+    if (script) summary += std::to_string(script->steps()) + " road steps, ";
+    summary += std::to_string(errors->load()) + " errors, " + std::to_string(warnings->load()) + " warnings";
+    if (script)
+        if (std::string outcome = script->Outcome(); !outcome.empty()) summary += "; " + outcome;
+    std::cout << summary << std::endl;
+    if (options.strict && errors->load() > 0 && exitCode == 0) exitCode = 1;
     return exitCode;
 }

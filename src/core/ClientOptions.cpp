@@ -95,6 +95,8 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
                     problems.push_back("--script takes a built-in script (" + names + "), not '" + *v + "'");
                 }
             }
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--server-type") {
             if (auto v = takeValue(i, a)) {
                 auto n = ParseNumber<int32_t>(*v);
@@ -147,6 +149,8 @@ std::string ClientOptions::HelpText() {
            "                      battle-road-mouse with --window: the battle by the mouse);\n"
            "                      the run ends at its goal, and fails when --seconds/--frames\n"
            "                      end first; with --window its touches are the window's mouse\n"
+           "  --strict            exit non-zero when the run logged an error (the last line,\n"
+           "                      the run's summary, counts them)\n"
            "development launch parameters (as a device's launch link gives them):\n"
            "  --server-type N     server family: 0 the QA family, any other the live family\n"
            "  --debug-log         turn the debug log on\n"

@@ -21,6 +21,7 @@ struct ClientOptions {
     // empty: the build's own server type and addresses.
     std::string localServers;
     std::string script;  // a built-in input script (HeadlessScript); the run ends at its goal
+    bool strict = false;  // an error logged during the run makes it exit non-zero
     engine::LaunchParameters launch;
 
     // Parses argv. Each malformed or unknown option adds one line to `problems` (and keeps its

@@ -184,6 +184,18 @@ std::string RoadReport() {
            std::to_string(Road().goldBefore) + ")";
 }
 
+// The story road's outcome: the stage the battle cleared and the gold its rewards brought.
+std::string RoadOutcome() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo || Road().clearedBefore < 0) return "no stage fought";
+    const auto& u = *t->Userinfo;
+    const int64_t gold = u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold) - Road().goldBefore;
+    const std::string stage = u.clearNormalStoryPvEId > Road().clearedBefore
+                                  ? "stage " + std::to_string(u.clearNormalStoryPvEId) + " cleared"
+                                  : "no stage cleared";
+    return stage + ", rewards applied: " + (gold == 0 ? std::string("none") : "gold " + std::string(gold > 0 ? "+" : "") + std::to_string(gold));
+}
+
 // The rules that put a running battle on auto: the option bar's auto button (shown "off" until
 // pressed) and, where the bar offers no auto button to press, the player's choice made directly.
 std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
@@ -248,6 +260,7 @@ HeadlessScript::Script BattleRoad() {
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;
+    s.outcome = RoadOutcome;
     return s;
 }
 
@@ -478,6 +491,12 @@ bool HeadlessScript::TargetReady() const {
         }
     }
     return false;
+}
+
+int32_t HeadlessScript::steps() const {
+    int32_t n = 0;
+    for (int32_t fired : fired_) n += fired;
+    return n;
 }
 
 bool HeadlessScript::Tick() {

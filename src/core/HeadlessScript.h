@@ -39,6 +39,8 @@ public:
         std::function<bool()> goal;
         std::string goalText;                     // what the log says when the goal holds
         std::function<std::string()> goalReport;  // a line added once the goal holds, when set
+        // The road's outcome in a few words for the run's summary (the stage, the rewards), when set.
+        std::function<std::string()> outcome;
         // Runs just before a rule's click, with the rule's name, when set.
         std::function<void(const std::string& rule)> beforeClick;
     };
@@ -70,6 +72,10 @@ public:
     const std::string& name() const { return script_.name; }
     // How often each rule has fired, in rule order.
     const std::vector<int32_t>& firedCounts() const { return fired_; }
+    // The road's steps taken so far (every firing of a rule).
+    int32_t steps() const;
+    // The script's outcome line (empty without one).
+    std::string Outcome() const { return script_.outcome ? script_.outcome() : std::string(); }
 
 private:
     Script script_;

@@ -419,6 +419,10 @@ const AssetDataInfo* BundleDownload::GetAssetDataInfo(const std::string& szTy) c
     return nullptr;
 }
 
+bool BundleDownload::InCache(const AssetDataInfo& info) {
+    return engine::AssetBundleCache::IsVersionCached(info.urlPath, VersionOf(info.urlPath));
+}
+
 engine::AssetBundle* BundleDownload::LoadBundle(const std::string& szT) {
     if (engine::AssetBundle* loaded = engine::AssetBundle::Find(szT)) return loaded;
     const AssetDataInfo* info = GetAssetDataInfo(szT);

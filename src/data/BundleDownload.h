@@ -166,6 +166,8 @@ public:
     const AssetDataInfo* GetAssetDataInfo(const std::string& szTy) const;
     engine::AssetBundle* LoadBundle(const std::string& szT);
     engine::AssetBundle* GetBundleData(const std::string& a) { return LoadBundle(a); }
+    // Whether the cache holds a file for the entry's version (its contents are not checked).
+    static bool InCache(const AssetDataInfo& info);
     std::shared_ptr<const engine::BundleAsset> Load(const std::string& a, const std::string& Path);
     void UnLoadBundle(const std::string& szName);
     void UnLoadUnitBundle(const std::string&) {}

@@ -29,6 +29,11 @@ bool NamedCalls::Add(Entry entry) {
     return true;
 }
 
+bool NamedCalls::Has(std::string_view method) {
+    auto it = Table().find(method);
+    return it != Table().end() && !it->second.empty();
+}
+
 const NamedCalls::Entry* NamedCalls::Find(const Behaviour& target, std::string_view method) {
     auto it = Table().find(method);
     if (it == Table().end()) return nullptr;

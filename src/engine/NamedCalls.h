@@ -55,6 +55,8 @@ public:
 
     // The entry for method on target's class (or a base class of it), or nullptr.
     static const Entry* Find(const Behaviour& target, std::string_view method);
+    // Whether some class registered the method.
+    static bool Has(std::string_view method);
 
     // The class name of a behaviour as logs show it.
     static std::string TypeName(const Behaviour& target);

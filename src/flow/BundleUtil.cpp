@@ -44,6 +44,9 @@ int BundleUtil::Load(BundleDownload& bundles, std::span<const std::string_view> 
     for (const AssetDataInfo& entry : entries) {
         for (std::string_view name : names) {
             if (entry.szType.find(name) == std::string::npos) continue;
+            // During the first download the title's scene change comes while bundles are still
+            // arriving: one not fetched yet is opened when it is used, not reported missing now.
+            if (bundles.IsBundleDownloadFirst() && !BundleDownload::InCache(entry)) continue;
             bundles.GetBundleData(entry.szType);
             ++asked;
         }

@@ -28,6 +28,7 @@ public:
     static std::span<const std::string_view> NamesFor(EUtil::SceneType current);
     // Loads every catalogue entry whose type text contains one of the names, entry by entry and
     // name by name (an entry that contains two names is asked for twice; the loader hands back
-    // the bundle it has). Returns the number of loads asked for.
+    // the bundle it has). While the first download runs, an entry the cache does not hold yet
+    // is skipped. Returns the number of loads asked for.
     static int Load(BundleDownload& bundles, std::span<const std::string_view> names);
 };

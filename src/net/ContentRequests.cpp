@@ -267,6 +267,10 @@ bool BattleContentHooks::RegisterScreen(std::string_view screen, std::function<b
     return true;
 }
 
+bool BattleContentHooks::HasScreen(std::string_view screen) {
+    return Screens().find(screen) != Screens().end();
+}
+
 bool BattleContentHooks::HasCall(std::string_view call) {
     return Calls().find(call) != Calls().end();
 }

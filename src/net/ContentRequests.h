@@ -137,6 +137,7 @@ struct BattleContentHooks {
     static bool RegisterCall(std::string_view call, Call fn);
     static bool RegisterScreen(std::string_view screen, std::function<bool()> isOpen);
     static bool HasCall(std::string_view call);
+    static bool HasScreen(std::string_view screen);
 
     // A screen call by name ("UIDailyDungeon.Initialize", "UIFormation.RecvColosseumStart",
     // "StageManager.GameStartPvPInfo", ...) with its argument: the reply's data or a small object

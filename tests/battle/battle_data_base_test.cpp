@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/BaseLog.h"
 #include "battle/rules/BattleDataBase.h"
 #include "battle/rules/BattleRandom.h"
 #include "battle/rules/GameStartInfo.h"
@@ -87,6 +88,28 @@ TEST(BattleDataBaseTest, BuildsTheGroupAndItsStatesWithLevelGrowth) {
     // An unknown ab-state gives an empty record, an empty group id an empty group.
     EXPECT_FALSE(db.GetCommonSkillAbStateData(4242, 1, 1, other)->data);
     EXPECT_EQ(db.GetCommonSkillGroupData(0, 1, 1, 0)->groupID, 0);
+}
+
+// A damage-only step (no added ab-state, id 0) keeps its index with an empty record: nothing is
+// looked up for it and no missing row is reported.
+TEST(BattleDataBaseTest, AStepThatAddsNoAbStateKeepsItsPlaceWithoutALookup) {
+    auto tables = StandardTables();
+    SkillAbStateGroupData plain = tables->groups[501].front();
+    plain.Seq = 2;
+    plain.AddAbState = 0;
+    tables->groups[501].push_back(plain);
+    std::vector<std::string> errors;
+    base::SetLogSink([&errors](int level, std::string_view text) {
+        if (level == static_cast<int>(base::LogLevel::Error)) errors.emplace_back(text);
+    });
+    BattleDataBase db(tables);
+    const auto group = db.GetCommonSkillGroupData(501, 1, 1, 0);
+    base::SetLogSink({});
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->abStateData.size(), 2u);
+    EXPECT_EQ(group->abStateData[0]->ID(), 3001);
+    EXPECT_FALSE(group->abStateData[1]->data);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(BattleDataBaseTest, GroupsThatReferToThemselvesDoNotRecurseForever) {

@@ -85,6 +85,24 @@ TEST_F(LoadingFlowTest, AnEntryIsLoadedOnceForEveryNameItsTypeContains) {
     EXPECT_EQ(BundleUtil::Load(*bundles, {}), 0);
 }
 
+// The title's scene change comes while the first download is still fetching: a bundle on its way
+// is not opened (nor reported missing); once the run is over a missing one is reported.
+TEST_F(LoadingFlowTest, ABundleStillOnItsWayInTheFirstDownloadIsNotPreloaded) {
+    engine::GameObject* go = engine::GameObject::Create("bundles");
+    auto* bundles = go->AddComponent<BundleDownload>();
+    AssetDataInfo entry;
+    entry.szType = "icon";
+    entry.urlPath = "http://127.0.0.1:9/bundle/icon-aos-1";
+    bundles->LoadMainDateList.push_back(entry);
+    const auto names = BundleUtil::NamesFor(ST::Lobby);
+    bundles->IsBundleDownloadFirst(true);
+    EXPECT_EQ(BundleUtil::Load(*bundles, names), 0);
+    EXPECT_FALSE(Logged(engine::LogType::Error, "LoadFromFile failed")) << "reported missing while on its way";
+    bundles->IsBundleDownloadFirst(false);
+    EXPECT_EQ(BundleUtil::Load(*bundles, names), 1);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "LoadFromFile failed : icon"));
+}
+
 }  // namespace
 
 }  // namespace loading_flow_test

@@ -367,4 +367,10 @@ void HudPresenter::BattleComplete(const StageCompleteView& result) {
         Debug::LogError("BattleComplete: the scene has no result screen");
 }
 
+std::vector<std::string_view> HudPresenter::StepNames() {
+    std::vector<std::string_view> names;
+    for (const Step& s : kSteps) names.push_back(s.name);
+    return names;
+}
+
 }  // namespace BattleClient

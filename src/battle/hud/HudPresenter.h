@@ -39,6 +39,8 @@ public:
     engine::GameObject* HudObject() const { return hud_.get(); }
     // The HUD steps that reached no panel (kept for the debug log and the tests).
     const std::vector<std::string>& Unhandled() const { return unhandled_; }
+    // Every step name Hud has a receiver for.
+    static std::vector<std::string_view> StepNames();
 
     void Toast(std::string_view text) override;
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;

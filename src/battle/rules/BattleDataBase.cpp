@@ -185,6 +185,12 @@ std::shared_ptr<AbStateCommonData> BattleDataBase::GetCommonSkillAbStateData(
                          std::bit_cast<uint32_t>(optionSet.opValue2)};
     if (auto it = commonAbStates_.find(key); it != commonAbStates_.end()) return it->second;
     auto ab = std::make_shared<AbStateCommonData>();
+    // A group step that adds no ab-state (id 0) keeps its place with an empty record; there is no
+    // row to look up.
+    if (abStateId == 0) {
+        commonAbStates_.emplace(key, ab);
+        return ab;
+    }
     if (abStatesInProgress_.contains(key)) {
         base::WriteLog(base::LogLevel::Error, "[BattleDataBase] ab-state refers to itself, abStateID : " +
                                                   std::to_string(abStateId));

@@ -123,7 +123,7 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     objCurrentUnit.reset();
     showUnitId = unitId;
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
-    GameObject* model = row ? LobbyManager::LoadModel("spine", LobbyManager::MeshNameOf(row->MeshName)) : nullptr;
+    GameObject* model = row ? LobbyManager::LoadSkeletalModel(row->MeshName) : nullptr;
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
     objCurrentUnit = model;
     UIHud_Lobby* hud = UIHud_Lobby::Get();

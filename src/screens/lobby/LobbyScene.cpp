@@ -15,7 +15,9 @@
 #include "engine/Camera.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
 #include "presentation/UIGoodsObj.h"
@@ -130,7 +132,26 @@ void BuildLobby3D(GameObject& root) {
     GameObject::Create("Bg_Effect", root.transform());
 }
 
+// What a unit's model prefab builds in this engine (there are no model files): the 3D model of the
+// skirmish (its animation and a mesh) and the skeletal model of the lobby character (its skeleton,
+// the touch handler, a mesh). A bundle's model asset names one of these templates.
+void BuildUnitModel(GameObject& root) {
+    root.AddComponent<engine::Animation>();
+    GameObject* mesh = GameObject::Create("mesh", root.transform());
+    mesh->AddComponent<engine::Renderer>()->sharedMaterial = engine::MakeMaterial("toon");
+}
+
+void BuildUnitSkeleton(GameObject& root) {
+    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+    skeleton->set_skeletonData(engine::MakeSkeletonData(
+        "unit", {{"idle", 1.0f}, {"Pose_idle", 1.0f}, {"Pose_Touch", 1.0f}, {"play", 1.0f}}));
+    root.AddComponent<engine::Renderer>()->sharedMaterial = engine::MakeMaterial("spine");
+    root.AddComponent<ScrollRotationOnClick>();
+}
+
 [[maybe_unused]] const bool kTemplates = [] {
+    engine::Templates::Register(std::string(LobbyManager::kUnitModelTemplate), BuildUnitModel);
+    engine::Templates::Register(std::string(LobbyManager::kUnitSkeletonTemplate), BuildUnitSkeleton);
     engine::Templates::Register("gameprefab/Char_Asset", BuildCharAsset);
     engine::Templates::Register(std::string(LobbyManager::kSceneTemplate), BuildLobby3D);
     return true;
@@ -208,6 +229,10 @@ GameObject* LobbyManager::LoadModel(std::string_view category, std::string_view 
     const std::string builtIn = std::string(category) + "/" + std::string(name);
     if (engine::Templates::Has(builtIn)) return engine::Object::Instantiate(builtIn);
     return ResourceLoader::LoadInst(category, name);
+}
+
+GameObject* LobbyManager::LoadSkeletalModel(std::string_view name) {
+    return LoadModel(CFunc::IsCharacterBundle(name) ? "charsp" : "mob", name);
 }
 
 std::string LobbyManager::MeshNameOf(std::string name) {

@@ -88,6 +88,13 @@ public:
     static engine::GameObject* LoadModel(std::string_view category, std::string_view name);
     // The model name without every "Sp_".
     static std::string MeshNameOf(std::string name);
+    // The engine's builds of a unit's model prefabs, named by the bundles' model assets.
+    static constexpr std::string_view kUnitModelTemplate = "model/Unit";
+    static constexpr std::string_view kUnitSkeletonTemplate = "model/UnitSkeleton";
+    // A unit's skeletal model by its mesh name ("Sp_" kept: the skeletal assets carry it, the 3D
+    // ones do not): the catalogue's "charsp" category, "mob" for a name that is no playable
+    // character.
+    static engine::GameObject* LoadSkeletalModel(std::string_view name);
 
     void Start() override;
     void OnDisable() override;

@@ -62,12 +62,12 @@ bool SceneChanging() {
     return stage && stage->isSceneLoading;
 }
 
-// The unit's model with its worn costume, without "Sp_".
+// The unit's skeletal model with its worn costume.
 std::string ModelName(const qoDB::Unitinfo& unit, const UnitMetaData& row) {
     std::string mesh = row.MeshName;
     if (unit.costumeID >= 1)
         if (const auto costume = CostumeDataBase::I().GetCostumeData(unit.costumeID)) mesh = costume->MeshName;
-    return LobbyManager::MeshNameOf(mesh);
+    return mesh;
 }
 
 // The portrait: the worn costume's icon, else the unit's.
@@ -156,18 +156,26 @@ void UILobbyCh::SetDeckInfo() {
     leaderID = leader ? leader->UnitID : 0;
     mainUnit.reset();
     units.clear();
-    if (t)
-        if (const auto deck = t->GetDeckSlot(EUtil::BattleSlotMode::MainStory, 0))
-            for (const auto& slot : deck->Units) {
-                if (!slot) continue;
-                auto unit = t->GetUnit(slot->UnitID);
-                if (!unit) continue;
-                if (unit->IsLeader)
-                    units.insert(units.begin(), unit);
-                else
-                    units.push_back(unit);
-                if (saved == 0 ? unit->UnitID == leaderID : unit->UnitID == saved) mainUnit = unit;
+    const auto deck = t ? t->GetDeckSlot(EUtil::BattleSlotMode::MainStory, 0) : nullptr;
+    // Leader slots are written by the tutorial only: after a login the story deck's first owned
+    // unit leads, so a player past the tutorial still has a lobby character.
+    if (leaderID == 0 && deck)
+        for (const auto& slot : deck->Units)
+            if (slot && t->GetUnit(slot->UnitID)) {
+                leaderID = slot->UnitID;
+                break;
             }
+    if (deck)
+        for (const auto& slot : deck->Units) {
+            if (!slot) continue;
+            auto unit = t->GetUnit(slot->UnitID);
+            if (!unit) continue;
+            if (unit->IsLeader)
+                units.insert(units.begin(), unit);
+            else
+                units.push_back(unit);
+            if (saved == 0 ? unit->UnitID == leaderID : unit->UnitID == saved) mainUnit = unit;
+        }
     if (leaderID == 0) {
         Debug::Log("LobbyCh leaderID = 0 ", DLogType::Log);
         return;
@@ -176,6 +184,9 @@ void UILobbyCh::SetDeckInfo() {
     if (!mainUnit)
         for (const auto& unit : units)
             if (unit->IsLeader) mainUnit = unit;
+    if (!mainUnit)
+        for (const auto& unit : units)
+            if (unit->UnitID == leaderID) mainUnit = unit;
     ClearChildren(MainHolder());
     if (mainUnit)
         SetCh();
@@ -212,7 +223,7 @@ void UILobbyCh::SetMainUnit(bool isSetDeckInfo) {
     CFunc::SetLocalMemoryInt(StoreKey(), id);
     GameObject* holder = MainHolder();
     ClearChildren(holder);
-    GameObject* model = LobbyManager::LoadModel("spine", ModelName(*mainUnit, *row));
+    GameObject* model = LobbyManager::LoadSkeletalModel(ModelName(*mainUnit, *row));
     if (!model) {
         Debug::Log("SetDeckInfo mainUnit null !!!!!", DLogType::Log);
         return;

@@ -51,8 +51,9 @@ GameObject* LoadUnitModel(int32_t unitID, int32_t costumeId) {
         if (const auto costume = CostumeDataBase::I().GetCostumeData(costumeId)) mesh = costume->MeshName;
     for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_", at)) mesh.erase(at, 3);
     if (mesh.empty()) return nullptr;
-    if (engine::Templates::Has("spine/" + mesh)) return engine::Object::Instantiate("spine/" + mesh);
-    return ResourceLoader::LoadInst("spine", mesh);
+    const std::string category = CFunc::IsCharacterBundle(mesh) ? "charsp" : "mob";
+    if (engine::Templates::Has(category + "/" + mesh)) return engine::Object::Instantiate(category + "/" + mesh);
+    return ResourceLoader::LoadInst(category, mesh);
 }
 
 }  // namespace

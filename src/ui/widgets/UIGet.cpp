@@ -7,6 +7,7 @@
 #include "data/ResourceLoader.h"
 #include "engine/Curves.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
 #include "ui/framework/UI.h"
@@ -48,6 +49,13 @@ engine::GameObject* LobbyEnd(EUtil::GetUIType type) {
 engine::Camera* CameraForLayer(int32_t layer) {
     return engine::ui::UITools::FindCameraForLayer(layer);
 }
+
+// What a reward fly-in prefab ("fx_GetCoin", "fx_GetExp", ...) builds in this engine: the flying
+// object with its mover; a bundle's fly-in asset names this template.
+[[maybe_unused]] const bool kFlyInTemplate = [] {
+    engine::Templates::Register("fx/UIGet2", [](engine::GameObject& root) { root.AddComponent<UIGet2>(); });
+    return true;
+}();
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace lobby_ch_models_test {
 namespace {
 
 [[maybe_unused]] const bool kSpineModels = [] {
-    for (const char* name : {"spine/Ch_1001", "spine/Ch_1002", "spine/Ch_1003"})
+    for (const char* name : {"charsp/Ch_1001", "charsp/Ch_1002", "charsp/Ch_1003"})
         engine::Templates::Register(name, [](engine::GameObject& root) {
             auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
             skeleton->set_skeletonData(engine::MakeSkeletonData("ch", {{"idle", 1.0f}, {"happy", 0.5f}}));

@@ -121,16 +121,31 @@ TEST_F(LobbyChRowTest, TheRowOffersOwnedDeckUnitsLeaderFirstAndKeepsAChoicePerAc
     EXPECT_EQ(row->mainUnit->UnitID, 1002);
 }
 
-TEST_F(LobbyChRowTest, WithoutALeaderNothingIsChosen) {
+// After a login no leader slot exists (the tutorial writes them): the story deck's first owned
+// unit leads and stands in the lobby; only an empty deck leaves the lobby without a character.
+TEST_F(LobbyChRowTest, WithoutALeaderSlotTheStoryDecksFirstOwnedUnitLeads) {
+    Own(1002);
     Own(1001);
-    StoryDeck({1001});
+    StoryDeck({5555, 1001, 1002});  // 5555 is not owned
     UILobbyCh* row = Row();
     ASSERT_TRUE(row);
+    EXPECT_EQ(row->leaderID, 1001);
+    ASSERT_TRUE(row->mainUnit);
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+    row->SetMainUnit(false);
+    EXPECT_EQ(Shown(), 1001);
+    EXPECT_FALSE(Logged(engine::LogType::Log, "LobbyCh leaderID = 0 "));
+    EXPECT_FALSE(Logged(engine::LogType::Log, "UnitMetaData == null"));
+    // A stored unit that left the deck falls back to that leader.
+    CFunc::SetLocalMemoryInt(UILobbyCh::StoreKey(), 4444);
+    row->SetDeckInfo();
+    ASSERT_TRUE(row->mainUnit);
+    EXPECT_EQ(row->mainUnit->UnitID, 1001);
+
+    StoryDeck({5555});
+    row->SetDeckInfo();
     EXPECT_FALSE(row->mainUnit);
     EXPECT_TRUE(Logged(engine::LogType::Log, "LobbyCh leaderID = 0 "));
-    row->SetMainUnit(false);
-    EXPECT_TRUE(Logged(engine::LogType::Log, "SetMainUnit  UnitMetaData == null UnitID : 0"));
-    EXPECT_EQ(Shown(), 0);
 }
 
 TEST_F(LobbyChRowTest, AWaitingLineOfTwoFieldsGivesTheBalloonItsTextAndThePosePlaysThenIdles) {
@@ -282,7 +297,7 @@ TEST_F(LobbyChRowTest, TheMessageButtonShowsItsBubbleAndTheUnitRowHolderMakesEig
 namespace {
 
 TEST_F(LobbyChRowTest, TheMainCharacterChangesItsIdlePoseWithoutVoiceAndTakesANewMaterial) {
-    engine::GameObject* model = engine::Object::Instantiate("spine/Ch_1001");
+    engine::GameObject* model = engine::Object::Instantiate("charsp/Ch_1001");
     ASSERT_TRUE(model);
     auto* click = model->GetComponent<ScrollRotationOnClick>();
     ASSERT_TRUE(click);

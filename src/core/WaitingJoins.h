@@ -1,0 +1,17 @@
+// The joins of the client that wait for a screen or feature not built yet: a name called by string
+// with no receiver (a content call, a screen asked whether it is open, a HUD step, a call by name,
+// a lobby step's stand-in) or a hook nothing sets. Every one is listed in one table
+// (core/WaitingJoins.cpp), each with what it waits for; the name check (tests/core/
+// name_check_test.cpp) fails on any other. An entry leaves the table when its receiver is built
+// and registered: the check then fails until the line is removed.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct WaitingJoin {
+    std::string_view name;      // as the check names it: "UIWorldMap.Open", "SocketHooks.enterPopup"
+    std::string_view waitsFor;  // the screen or feature it waits for
+};
+
+std::span<const WaitingJoin> WaitingJoins();

@@ -1,0 +1,396 @@
+// The name check: every name the client calls by string reaches a registered receiver, and every
+// hook is set somewhere outside the tests, unless the join waits for a screen or feature not
+// built yet and says so in the one table of waiting joins (core/WaitingJoins.cpp).
+//
+// The receivers are read from the registries the program fills at start (content calls and
+// screens, calls by name, the battle HUD's steps, the hook registry). The calls are read from the
+// sources under src/, by their call forms:
+//   content calls   BattleContentHooks::Screen("Screen.Method", ...), BattleContentHooks::IsOpen("Screen")
+//   HUD steps       Hud("Step", ...) of the battle presenter
+//   calls by name   Invoke, InvokeRepeating, SendMessage, SendMessageUpwards, BroadcastMessage and
+//                   StartCoroutine with the method's name
+//   lobby steps     the not-built stand-ins of the lobby step kinds (screens/lobby/LobbyEventKinds.cpp),
+//                   which name the screen they wait for: the screen must not exist (have a template)
+//   hooks           a hook counts as set where a source under src/ that names its struct's owner
+//                   assigns the member (".member = ..." or "->member = ...", an empty value aside)
+// Every literal of the call's name argument counts (both arms of a choice); a name put together
+// at run time (a concatenation) is not read, so such calls keep a whole literal name where they
+// can. Comments are skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/hud/HudPresenter.h"
+#include "core/HookRegistry.h"
+#include "core/WaitingJoins.h"
+#include "engine/NamedCalls.h"
+#include "net/ContentRequests.h"
+
+namespace name_check_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceRoot() {
+    return fs::path(__FILE__).parent_path() / ".." / ".." / "src";
+}
+
+// The text of a source with its comments blanked (string literals kept).
+std::string WithoutComments(const std::string& text) {
+    std::string out = text;
+    enum { Code, Line, Block, Str, Chr } state = Code;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        const char next = i + 1 < out.size() ? out[i + 1] : '\0';
+        switch (state) {
+            case Code:
+                if (c == '/' && next == '/') {
+                    state = Line;
+                    out[i] = ' ';
+                } else if (c == '/' && next == '*') {
+                    state = Block;
+                    out[i] = ' ';
+                } else if (c == '"') {
+                    // A raw string holds no call of ours; it is skipped whole.
+                    if (i > 0 && out[i - 1] == 'R') {
+                        const size_t open = out.find('(', i);
+                        const std::string delim = ")" + out.substr(i + 1, open - i - 1) + "\"";
+                        const size_t close = out.find(delim, open);
+                        const size_t end = close == std::string::npos ? out.size() : close + delim.size();
+                        for (size_t k = i + 1; k + 1 < end; ++k)
+                            if (out[k] != '\n') out[k] = ' ';
+                        i = end - 1;
+                    } else {
+                        state = Str;
+                    }
+                } else if (c == '\'') {
+                    state = Chr;
+                }
+                break;
+            case Line:
+                if (c == '\n') state = Code;
+                else out[i] = ' ';
+                break;
+            case Block:
+                if (c == '*' && next == '/') {
+                    out[i] = out[i + 1] = ' ';
+                    ++i;
+                    state = Code;
+                } else if (c != '\n') {
+                    out[i] = ' ';
+                }
+                break;
+            case Str:
+                if (c == '\\') ++i;
+                else if (c == '"') state = Code;
+                break;
+            case Chr:
+                if (c == '\\') ++i;
+                else if (c == '\'') state = Code;
+                break;
+        }
+    }
+    return out;
+}
+
+struct Source {
+    std::string path;  // relative to src/
+    std::string code;  // comments blanked
+};
+
+const std::vector<Source>& Sources() {
+    static const std::vector<Source> sources = [] {
+        std::vector<Source> out;
+        for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
+            if (!entry.is_regular_file()) continue;
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            out.push_back({fs::relative(entry.path(), SourceRoot()).generic_string(), WithoutComments(text.str())});
+        }
+        return out;
+    }();
+    return sources;
+}
+
+// The first argument of the call whose "(" is at open: the text up to the top-level "," or ")".
+std::string FirstArgument(const std::string& code, size_t open) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = open + 1; i < code.size(); ++i) {
+        const char c = code[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') {
+            if (depth == 0) return code.substr(open + 1, i - open - 1);
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return code.substr(open + 1, i - open - 1);
+        }
+    }
+    return {};
+}
+
+// The whole string literals of an argument that can be a name (not a piece like ".Close").
+std::vector<std::string> NameLiterals(const std::string& argument) {
+    std::vector<std::string> out;
+    for (size_t i = argument.find('"'); i != std::string::npos; i = argument.find('"', i + 1)) {
+        size_t end = i + 1;
+        while (end < argument.size() && argument[end] != '"') end += argument[end] == '\\' ? 2 : 1;
+        const std::string text = argument.substr(i + 1, end - i - 1);
+        if (!text.empty() && text.front() != '.' && text.back() != '.' && text.find('\\') == std::string::npos)
+            out.push_back(text);
+        i = end;
+    }
+    return out;
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The positions of the "(" of every call of one of the callees: the callee's name as a whole word
+// (a qualified name may carry its qualifier, as "BattleContentHooks::Screen"), then "(".
+std::vector<size_t> CallOpenings(const std::string& code, const std::vector<std::string>& callees,
+                                 bool allowQualified) {
+    std::vector<size_t> out;
+    for (const std::string& callee : callees) {
+        for (size_t at = code.find(callee); at != std::string::npos; at = code.find(callee, at + 1)) {
+            if (at > 0 && IsWordChar(code[at - 1])) continue;
+            if (!allowQualified && at > 0 && code[at - 1] == ':') continue;
+            size_t open = at + callee.size();
+            while (open < code.size() && (code[open] == ' ' || code[open] == '\n')) ++open;
+            if (open < code.size() && code[open] == '(') out.push_back(open);
+        }
+    }
+    return out;
+}
+
+// name -> where it is called ("file" once per file)
+using Calls = std::map<std::string, std::set<std::string>>;
+
+Calls CallsOf(const std::vector<std::string>& callees, bool allowQualified = true) {
+    Calls calls;
+    for (const Source& s : Sources())
+        for (size_t open : CallOpenings(s.code, callees, allowQualified))
+            for (const std::string& name : NameLiterals(FirstArgument(s.code, open))) calls[name].insert(s.path);
+    return calls;
+}
+
+const std::vector<std::string> kScreenCall = {"BattleContentHooks::Screen"};
+const std::vector<std::string> kOpenCall = {"BattleContentHooks::IsOpen"};
+const std::vector<std::string> kHudCall = {"Hud"};
+const std::vector<std::string> kNamedCall = {"Invoke",           "InvokeRepeating", "SendMessage",
+                                             "SendMessageUpwards", "BroadcastMessage", "StartCoroutine"};
+
+std::map<std::string, std::string> Table() {
+    std::map<std::string, std::string> table;
+    for (const WaitingJoin& j : WaitingJoins()) table.emplace(std::string(j.name), std::string(j.waitsFor));
+    return table;
+}
+
+// The joins without a receiver, with where they are called.
+struct Open {
+    std::string name;
+    std::string where;
+};
+
+std::vector<Open> OpenContentCalls() {
+    std::vector<Open> open;
+    for (const auto& [name, files] : CallsOf(kScreenCall))
+        if (!BattleContentHooks::HasCall(name)) open.push_back({name, *files.begin()});
+    for (const auto& [name, files] : CallsOf(kOpenCall))
+        if (!BattleContentHooks::HasScreen(name)) open.push_back({name, *files.begin()});
+    return open;
+}
+
+std::vector<Open> OpenHudSteps() {
+    std::set<std::string> steps;
+    for (std::string_view s : BattleClient::HudPresenter::StepNames()) steps.emplace(s);
+    std::vector<Open> open;
+    for (const auto& [name, files] : CallsOf(kHudCall, false))
+        if (!steps.contains(name)) open.push_back({name, *files.begin()});
+    return open;
+}
+
+std::vector<Open> OpenNamedCalls() {
+    std::vector<Open> open;
+    for (const auto& [name, files] : CallsOf(kNamedCall, false))
+        if (!engine::NamedCalls::Has(name)) open.push_back({name, *files.begin()});
+    return open;
+}
+
+// The lobby steps' not-built stand-ins whose screen exists (a template is registered for it).
+std::vector<Open> OpenLobbyStandIns() {
+    std::set<std::string> screens;
+    for (const Source& s : Sources())
+        for (size_t open : CallOpenings(s.code, {"TOV_UI_POPUP_TEMPLATE", "TOV_BATTLE_PANEL_TEMPLATE"}, false)) {
+            size_t from = open + 1;
+            while (from < s.code.size() && s.code[from] == ' ') ++from;
+            size_t to = from;
+            while (to < s.code.size() && IsWordChar(s.code[to])) ++to;
+            screens.insert(s.code.substr(from, to - from));
+        }
+    std::vector<Open> open;
+    const std::string kinds = "screens/lobby/LobbyEventKinds.cpp";
+    for (const Source& s : Sources()) {
+        if (s.path != kinds) continue;
+        for (size_t paren : CallOpenings(s.code, {"EndNotBuilt", "NotBuilt"}, false)) {
+            // The whole call: the screen is named in its last literal, as its "UI..." class.
+            const size_t close = s.code.find(';', paren);
+            const auto literals = NameLiterals(s.code.substr(paren, close - paren));
+            if (literals.empty()) continue;
+            const std::string& text = literals.back();
+            for (size_t at = text.find("UI"); at != std::string::npos; at = text.find("UI", at + 1)) {
+                if (at > 0 && IsWordChar(text[at - 1])) continue;
+                size_t end = at;
+                while (end < text.size() && IsWordChar(text[end])) ++end;
+                const std::string screen = text.substr(at, end - at);
+                if (screens.contains(screen)) open.push_back({screen, kinds});
+                break;
+            }
+        }
+    }
+    return open;
+}
+
+// Whether the code assigns the member a value (".member = x" or "->member = x"; not a comparison,
+// not an empty value).
+bool Assigns(const std::string& code, const std::string& member) {
+    for (size_t at = code.find(member); at != std::string::npos; at = code.find(member, at + 1)) {
+        const bool dot = at >= 1 && code[at - 1] == '.';
+        const bool arrow = at >= 2 && code[at - 1] == '>' && code[at - 2] == '-';
+        if (!dot && !arrow) continue;
+        size_t i = at + member.size();
+        if (i < code.size() && IsWordChar(code[i])) continue;
+        while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
+        if (i >= code.size() || code[i] != '=' || (i + 1 < code.size() && code[i + 1] == '=')) continue;
+        ++i;
+        while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
+        if (code.compare(i, 7, "nullptr") == 0) continue;
+        if (code[i] == '{') {
+            size_t j = i + 1;
+            while (j < code.size() && std::isspace(static_cast<unsigned char>(code[j]))) ++j;
+            if (j < code.size() && code[j] == '}') continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The hooks no source under src/ sets.
+std::vector<Open> UnsetHooks() {
+    // The client's own structs (a test may register one of its own).
+    std::set<std::string> structs;
+    for (const Source& s : Sources())
+        for (size_t open : CallOpenings(s.code, {"TOV_HOOK_STRUCT"}, false))
+            for (const std::string& name : NameLiterals(FirstArgument(s.code, open))) structs.insert(name);
+    HookRegistry::ResetAll();
+    std::vector<Open> open;
+    for (const std::string& hook : HookRegistry::Unset()) {
+        const size_t dot = hook.rfind('.');
+        if (!structs.contains(hook.substr(0, dot))) continue;
+        const std::string owner = hook.substr(0, std::min(hook.find("::"), dot));
+        const std::string member = hook.substr(dot + 1);
+        bool found = false;
+        for (const Source& s : Sources()) {
+            if (s.code.find(owner) == std::string::npos) continue;
+            if (Assigns(s.code, member)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) open.push_back({hook, "no source sets it"});
+    }
+    return open;
+}
+
+// Each open join must be in the table; the table holds only open joins.
+void Check(const std::string& kind, const std::vector<Open>& open, std::set<std::string>& listed) {
+    const auto table = Table();
+    std::string missing;
+    for (const Open& o : open) {
+        if (table.contains(o.name))
+            listed.insert(o.name);
+        else
+            missing += "  " + o.name + "  (" + o.where + ")\n";
+    }
+    EXPECT_TRUE(missing.empty()) << kind << " with no receiver and no line in core/WaitingJoins.cpp:\n" << missing;
+}
+
+TEST(NameCheckTest, TheSourcesAreReadAndTheRegistriesFilled) {
+    // A scan that finds nothing would let every join pass.
+    EXPECT_GT(Sources().size(), 500u);
+    EXPECT_FALSE(CallsOf(kScreenCall).empty());
+    EXPECT_FALSE(CallsOf(kHudCall, false).empty());
+    EXPECT_FALSE(BattleClient::HudPresenter::StepNames().empty());
+    EXPECT_GT(HookRegistry::StructCount(), 10u);
+}
+
+// The scan reads what a call names and nothing else: both arms of a choice, not a piece of a
+// concatenation, not a comment; a hook counts as set by a value, not by a comparison or an empty one.
+TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
+    const std::string code = WithoutComments(R"code(
+        BattleContentHooks::Screen(full ? "UIA.Open" : "UIB.Open", arg);
+        BattleContentHooks::Screen(std::string(screen) + ".Close");
+        // BattleContentHooks::Screen("UIC.Commented");
+        /* Invoke("Hidden", 1); */ Invoke("Tick", 1.0f); InvokeRepeating("Beat", 0, 1);
+        p.Hud("Step", ""); UIHud_Lobby* Hud() { return nullptr; }
+        h.set = [] {}; h.cleared = nullptr; h.empty = {}; if (h.compared == x) {} n->arrow = Make();
+    )code");
+    auto names = [&](const std::vector<std::string>& callees, bool qualified) {
+        std::vector<std::string> out;
+        for (size_t open : CallOpenings(code, callees, qualified))
+            for (const std::string& n : NameLiterals(FirstArgument(code, open))) out.push_back(n);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(kScreenCall, true), (std::vector<std::string>{"UIA.Open", "UIB.Open"}));
+    EXPECT_EQ(names(kNamedCall, false), (std::vector<std::string>{"Beat", "Tick"}));
+    EXPECT_EQ(names(kHudCall, false), (std::vector<std::string>{"Step"}));
+    const struct {
+        const char* member;
+        bool set;
+    } cases[] = {{"set", true}, {"arrow", true}, {"cleared", false}, {"empty", false}, {"compared", false}};
+    for (const auto& c : cases) EXPECT_EQ(Assigns(code, c.member), c.set) << c.member;
+}
+
+TEST(NameCheckTest, EveryNameCalledByStringHasAReceiverOrWaitsForItsScreen) {
+    std::set<std::string> listed;
+    Check("content calls and screens", OpenContentCalls(), listed);
+    Check("HUD steps", OpenHudSteps(), listed);
+    Check("calls by name", OpenNamedCalls(), listed);
+    Check("lobby step stand-ins whose screen exists", OpenLobbyStandIns(), listed);
+    Check("hooks nothing sets", UnsetHooks(), listed);
+    // A line whose join is made (or whose name is gone) leaves the table.
+    std::string stale;
+    for (const WaitingJoin& j : WaitingJoins())
+        if (!listed.contains(std::string(j.name))) stale += "  " + std::string(j.name) + "\n";
+    EXPECT_TRUE(stale.empty()) << "lines of core/WaitingJoins.cpp whose join is made or gone:\n" << stale;
+    // One line a name, each saying what it waits for.
+    std::set<std::string> names;
+    for (const WaitingJoin& j : WaitingJoins()) {
+        EXPECT_TRUE(names.insert(std::string(j.name)).second) << j.name << " is listed twice";
+        EXPECT_FALSE(j.waitsFor.empty()) << j.name;
+    }
+}
+
+}  // namespace
+
+}  // namespace name_check_test
