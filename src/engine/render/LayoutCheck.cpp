@@ -125,7 +125,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         if (!backdrop && (clipped.x0 < -kSlack || clipped.y0 < -kSlack || clipped.x1 > width + kSlack ||
                           clipped.y1 > height + kSlack))
             out.push_back({LayoutFinding::Kind::OffScreen, Where(d, clipped) + " reaches outside the screen"});
-        if (d.kind != DrawnItem::Kind::Label || covered(&d, shown)) continue;
+        // A text fading in or out (a toast's) is not read yet or any more.
+        if (d.kind != DrawnItem::Kind::Label || d.alpha < kShownAlpha || covered(&d, shown)) continue;
         if (!debugDraw && assets.count(d.text))
             out.push_back({LayoutFinding::Kind::AssetName, Where(d, shown) + " shows an asset's name"});
         else if (IsMissingTextKey(d.text))

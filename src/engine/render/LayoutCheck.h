@@ -29,6 +29,8 @@ public:
     // Overlaps and overhangs smaller than this many frame pixels are ignored (the shaped
     // line's box is taller than its letters).
     static constexpr double kSlack = 3.0;
+    // A label fainter than this is fading and not checked.
+    static constexpr float kShownAlpha = 0.5f;
 
     // Whether the text tables hold a key. Unset, every key-shaped text counts as missing.
     static void SetTextKnown(std::function<bool(std::string_view key)> known);

@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -34,6 +35,8 @@ public:
         engine::GameObject* go;
         Item(engine::GameObject* g) : go(g) {}                                      // NOLINT: implicit on purpose
         Item(const engine::Component* c) : go(c ? c->gameObject() : nullptr) {}     // NOLINT
+        template <class T>
+        Item(const engine::Ref<T>& r) : Item(r.get()) {}  // NOLINT
     };
 
     // The point of an area: its centre plus the fractions of its size given by the pivot
