@@ -562,7 +562,8 @@ GameObject* Mark(GameObject* parent, const std::string& name, bool on = false) {
 
 void BuildLobbyBars(GameObject* parent) {
     GameObject* topGo = Build::Child(parent, "UITop");
-    topGo->transform()->set_localPosition({0, 300, 0});
+    // The one top bar: the player on the left, the currencies and options on the right.
+    topGo->transform()->set_localPosition({0, 330, 0});
     auto* top = topGo->AddComponent<UITop>();
     top->label_NickName = Build::At(Build::Label(topGo, "label_NickName", "", 22), {-520, 0, 0});
     top->label_UserLevel = Build::At(Build::Label(topGo, "label_UserLevel", "", 20), {-420, 0, 0});
@@ -621,7 +622,7 @@ void BuildLobbyBars(GameObject* parent) {
     down->lock_Box->SetActive(false);
 
     GameObject* leftGo = Build::Child(parent, "UILeft");
-    leftGo->transform()->set_localPosition({-700, 0, 0});
+    leftGo->transform()->set_localPosition({-575, 30, 0});
     auto* left = leftGo->AddComponent<UILeft>();
     left->Menu_Group = Build::Child(leftGo, "Menu_Group");
     GameObject* menu = left->Menu_Group.get();

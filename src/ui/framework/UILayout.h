@@ -54,6 +54,12 @@ public:
     static void Anchor(Item item, engine::ui::Pivot where, engine::Vector2 offset = {},
                        engine::Vector2 areaCenter = {}, engine::Vector2 areaSize = {kWidth, kHeight});
 
+    template <class T>
+    static void Anchor(const engine::Ref<T>& ref, engine::ui::Pivot where, engine::Vector2 offset = {},
+                       engine::Vector2 areaCenter = {}, engine::Vector2 areaSize = {kWidth, kHeight}) {
+        Anchor(ref.get(), where, offset, areaCenter, areaSize);
+    }
+
     // Centres along a line through `center`, `spacing` apart, the row centred on it.
     static void Row(std::initializer_list<Item> items, engine::Vector3 center, float spacing);
     // From `top` downwards, `spacing` apart (the first centre at `top`).
