@@ -51,8 +51,9 @@ void LayoutCheck::SetTextKnown(std::function<bool(std::string_view key)> known) 
     TextKnown() = std::move(known);
 }
 
-bool LayoutCheck::IsTextKey(std::string_view raw) {
-    const std::string text = JoinedLines(raw);
+namespace {
+
+bool KeyShaped(std::string_view text) {
     if (text.size() < 3 || text.front() == '_' || text.back() == '_') return false;
     bool underscore = false, letter = false;
     for (char c : text) {
@@ -67,10 +68,36 @@ bool LayoutCheck::IsTextKey(std::string_view raw) {
     return underscore && letter;
 }
 
+// The words of a text: a key may stand with a count or a number after it ("Lab_Exp x20",
+// "Txt_All(2)").
+std::vector<std::string> Words(std::string_view raw) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : JoinedLines(raw)) {
+        if (c == ' ' || c == '(' || c == ')' || c == ':' || c == ',' || c == '/') {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+}  // namespace
+
+bool LayoutCheck::IsTextKey(std::string_view raw) {
+    for (const std::string& w : Words(raw))
+        if (KeyShaped(w)) return true;
+    return false;
+}
+
 bool LayoutCheck::IsMissingTextKey(std::string_view text) {
-    if (!IsTextKey(text)) return false;
     const auto& known = TextKnown();
-    return !known || !known(JoinedLines(text));
+    for (const std::string& w : Words(text))
+        if (KeyShaped(w) && (!known || !known(w))) return true;
+    return false;
 }
 
 const char* LayoutCheck::KindName(LayoutFinding::Kind kind) {

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "screens/formation/UIFormation.h"
@@ -649,6 +650,9 @@ void BuildLobbyBars(GameObject* parent) {
     for (const LeftButton& b : lefts) {
         auto* button = Build::At(Build::Button(menu, b.name, std::string(b.name).substr(4), left, b.handler, 110, 50),
                                  {0, y, 0});
+        // A long caption shrinks into its button rather than run off the screen's edge.
+        if (engine::Transform* caption = button->transform()->Find("Label"))
+            UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
         if (b.mark) left->*b.mark = Mark(button->gameObject(), "New");
         if (b.lock) {
             auto* lock = Build::At(Build::Button(menu, b.lockName, "Lock", left, &UILeft::Lock_OnClick, 110, 50), {0, y, 0});
