@@ -42,7 +42,8 @@ void BuildBundlePopup(GameObject& root) {
     UILayout::Anchor(popup->progressCount, engine::ui::Pivot::BottomLeft, {-500.0f, 14.0f}, {}, {});
     UILayout::Anchor(popup->progressPercent, engine::ui::Pivot::BottomRight, {500.0f, 14.0f}, {}, {});
     engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
-    skip->transform()->set_localPosition({540.0f, 300.0f, 0.0f});
+    // At the right end above the bar, clear of the title's corner buttons.
+    UILayout::Place(skip, {540.0f, -230.0f, 0.0f});
     skip->onClick.push_back({popup, &UIBundlePopup::OnClick_SkipBtn});
     popup->skipBtn = skip->gameObject();
 }

@@ -138,6 +138,9 @@ void BuildFormation(GameObject& root) {
             UILayout::FitLabel(Build::Label(offPart, "label", name, 16), static_cast<int32_t>(kStep) - 6);
             objects->activate = {onPart};
             objects->deactivate = {offPart};
+            // One of the two captions from the first frame, before the toggle applies its state.
+            onPart->SetActive(on);
+            offPart->SetActive(!on);
             return engine::Ref<engine::ui::UIToggle>(t);
         };
         UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
