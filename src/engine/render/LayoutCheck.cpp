@@ -53,8 +53,10 @@ void LayoutCheck::SetTextKnown(std::function<bool(std::string_view key)> known) 
 
 namespace {
 
+// The tables' keys start with a capital ("Txt_", "Dat_", "Lab_", "Title_"); a login id
+// ("play_6393...") does not.
 bool KeyShaped(std::string_view text) {
-    if (text.size() < 3 || text.front() == '_' || text.back() == '_') return false;
+    if (text.size() < 3 || text.back() == '_' || !(text.front() >= 'A' && text.front() <= 'Z')) return false;
     bool underscore = false, letter = false;
     for (char c : text) {
         const bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
