@@ -415,7 +415,8 @@ void Renderer::Impl::DrawBoard() {
                     cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
                     cairo_set_line_width(cr, 2.0);
                     cairo_stroke(cr);
-                    if (!shape.label.empty()) {
+                    // The unit's id and HP: a development aid (the HUD shows each unit's HP and AP).
+                    if (!shape.label.empty() && DebugDrawSwitch()) {
                         cairo_save(cr);
                         cairo_translate(cr, p.x - shape.radius * 2, p.y + shape.radius + 2);
                         DrawName(shape.label, shape.radius * 4, kNameFontSize + 4, 1.2, 1.0f, true);
