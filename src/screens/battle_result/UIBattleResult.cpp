@@ -84,6 +84,10 @@ void BuildBattleResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIBattleResult>();
+    // The result's own backdrop over the board, under everything of the screen.
+    Build::Sprite(root, "BG", "result_bg", static_cast<int32_t>(UILayout::kWidth), static_cast<int32_t>(UILayout::kHeight),
+                  -10)
+        ->set_color(engine::Color{0.25f, 0.27f, 0.35f, 1.0f});
     for (const char* name : kResultObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
