@@ -35,6 +35,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/host/SdkStandIn.h"
+#include "data/qoLocalization.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
 #include "net/NetUtil.h"
@@ -158,6 +161,9 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
             return 1;
         }
     }
+    if (options.debugDraw) engine::render::Renderer::SetDebugDraw(true);
+    // The screenshots' layout check asks the game's text tables which keys they hold.
+    engine::render::LayoutCheck::SetTextKnown([](std::string_view key) { return TextStore::Has(key); });
     if (!options.screenshotDir.empty()) {
         std::string error;
         if (!engine::render::Screenshots::Start(options.screenshotDir, &error))

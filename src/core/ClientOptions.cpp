@@ -54,6 +54,8 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
                 else
                     problems.push_back("--screenshot takes a folder, not an empty text");
             }
+        } else if (a == "--debug-draw") {
+            o.debugDraw = true;
         } else if (a == "--seconds") {
             if (auto v = takeValue(i, a)) {
                 auto n = ParseNumber<double>(*v);
@@ -141,6 +143,7 @@ std::string ClientOptions::HelpText() {
            "  --headless          run without a window (the default)\n"
            "  --window            play in a 1280x720 window with the mouse (Escape: back)\n"
            "  --screenshot DIR    write a PNG of each screen as it opens to DIR\n"
+           "  --debug-draw        write sprite and texture names on their boxes\n"
            "  --seconds S         stop after S seconds\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default ~/.local/share/tov-client)\n"

@@ -13,6 +13,7 @@ struct ClientOptions {
     bool headless = true;  // the default; --window turns it off
     bool window = false;    // an SDL2 window played with the mouse
     std::string screenshotDir;  // a PNG of every screen goes here (empty: none)
+    bool debugDraw = false;     // sprite and texture names written on their boxes
     bool help = false;
     std::optional<double> seconds;  // stop after this much real time
     std::optional<int64_t> frames;  // stop after this many frames

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <unordered_set>
 
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
@@ -174,6 +175,7 @@ struct TextStoreState {
     int32_t index = -1;
     std::vector<std::pair<int32_t, std::function<void()>>> listeners;
     int32_t nextListener = 1;
+    std::unordered_set<std::string> missingLogged;  // keys a screen asked for that the tables lack
 };
 
 TextStoreState& Store() {
@@ -293,6 +295,18 @@ std::optional<std::string> TextStore::Lookup(std::string_view keyIn) {
     return key;
 }
 
+bool TextStore::Has(std::string_view keyIn) {
+    if (keyIn.empty()) return false;
+    std::string key(keyIn);
+    CLocalize::TrimBeforeLocalize(key);
+    TextStoreState& s = Store();
+    if (!s.dictionarySet) {
+        CurrentLanguage(s);
+        LoadBuiltIn(s);
+    }
+    return s.dictionary.count(key) > 0;
+}
+
 int32_t TextStore::AddLanguageListener(std::function<void()> listener) {
     TextStoreState& s = Store();
     s.listeners.emplace_back(s.nextListener, std::move(listener));
@@ -325,6 +339,9 @@ std::string qoLocalization::Get(std::string_view key) {
     std::optional<std::string> result = TextStore::Lookup(key);
     if (result) CLocalize::TrimAfterLocalize(*result);
     if (!result || result->empty()) Debug::LogWarning("can't find " + std::string(key));
+    // Shown as its key: said once, so a table that lacks it is found without flooding the log.
+    if (!key.empty() && !TextStore::Has(key) && Store().missingLogged.insert(std::string(key)).second)
+        Debug::LogWarning("missing text: " + std::string(key));
     return result.value_or(std::string());
 }
 

@@ -87,7 +87,10 @@ public:
 
     // The lookup of a key: absent for an empty key; the cleaned key when the dictionary has no
     // entry; the current language's text, or the Korean (first) text when that is empty.
+    // A key missing from the dictionary is logged once ("missing text: KEY").
     static std::optional<std::string> Lookup(std::string_view key);
+    // The dictionary holds the (cleaned) key.
+    static bool Has(std::string_view key);
 
     // Told after a known language was selected: shown localized widgets refresh their text.
     static int32_t AddLanguageListener(std::function<void()> listener);

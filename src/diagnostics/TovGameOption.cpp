@@ -1,5 +1,7 @@
 #include "diagnostics/TovGameOption.h"
 
+#include "engine/render/Renderer.h"
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/device/Http.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
 #include "net/NetUtil.h"
 #include "platform/AndroidPluginJar.h"
 #include "core/CFunc_HandOver.h"
@@ -114,6 +117,9 @@ void TovGameOption::ApplyBuildValues(const BuildValues& values) {
     TutorialStartIndex = values.TutorialStartIndex;
     PlayBattleCutScene = values.PlayBattleCutScene;
     IsTextKeyMode = values.IsTextKeyMode;
+    IsDebugDraw = values.IsDebugDraw;
+    // Only turns it on: --debug-draw stays on whatever the build's switch says.
+    if (IsDebugDraw) engine::render::Renderer::SetDebugDraw(true);
     endpoints = values.endpoints;
 }
 

@@ -57,6 +57,8 @@ public:
         int32_t TutorialStartIndex = -1;
         bool PlayBattleCutScene = true;
         bool IsTextKeyMode = false;
+        // The development drawing: asset names written on their boxes (as --debug-draw).
+        bool IsDebugDraw = false;
         DevelopmentEndpoints endpoints;
     };
 
@@ -122,6 +124,7 @@ public:
     int32_t TutorialStartIndex;
     bool PlayBattleCutScene;
     bool IsTextKeyMode;
+    bool IsDebugDraw = false;
     bool IsWebOpen = false;                      // opened through a development launch link
     std::map<std::string, std::string> pHeader;  // headers of the room-deletion request
     DevelopmentEndpoints endpoints;

@@ -703,7 +703,8 @@ void UIBattleOption::ChangePhase(int32_t phase) {
 }
 
 void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
-    SetText(label_PVECondition, std::string(detail));
+    // The rule's billboard is a text key of the win-condition table.
+    SetText(label_PVECondition, qoLocalization::Get(detail));
     if (phase != checkRefreshBeforePhase) {
         Restart(PVECondition_FxGet);
         Restart(PVECondition_Point);

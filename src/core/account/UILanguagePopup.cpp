@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/SceneUI.h"
@@ -39,11 +40,10 @@ bool ToggleOn(const Ref<UIToggle>& toggle) {
 
 // A toggle whose button (run after the toggle has flipped) calls handler.
 UIToggle* BindToggle(GameObject& root, UILanguagePopup* popup, const char* name, int32_t group,
-                     engine::Vector3 pos, void (UILanguagePopup::*handler)()) {
+                     const char* caption, void (UILanguagePopup::*handler)()) {
     UIToggle* toggle = Build::Toggle(root, name, group, false, 200, 70, 2);
-    toggle->transform()->set_localPosition(pos);
     if (group != 0) toggle->optionCanBeNone = false;
-    Build::Label(toggle, "Label", name, 20)->set_depth(4);
+    UILayout::FitLabel(Build::Label(toggle, "Label", caption, 20), 190)->set_depth(4);
     if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
         button->onClick.push_back({popup, handler});
     return toggle;
@@ -55,23 +55,26 @@ void BuildLanguagePopup(GameObject& root) {
     auto* popup = root.AddComponent<UILanguagePopup>();
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 1000, 700, 0));
     using P = UILanguagePopup;
-    popup->tLangKr =
-        BindToggle(root, popup, "tLangKr", kLanguagePopupGroup, {-330.0f, 200.0f, 0.0f}, &P::OnClick_LangKr);
-    popup->tLangJp =
-        BindToggle(root, popup, "tLangJp", kLanguagePopupGroup, {-110.0f, 200.0f, 0.0f}, &P::OnClick_LangJp);
-    popup->tLangEn =
-        BindToggle(root, popup, "tLangEn", kLanguagePopupGroup, {110.0f, 200.0f, 0.0f}, &P::OnClick_LangEn);
-    popup->tLangCh = BindToggle(root, popup, "tLangCh", kLanguagePopupGroup, {330.0f, 200.0f, 0.0f},
-                                &P::OnClick_LangChTraditional);
-    popup->ToggleKr = BindToggle(root, popup, "ToggleKr", 0, {-250.0f, 0.0f, 0.0f}, &P::OnClick_Kr);
-    popup->ToggleJp = BindToggle(root, popup, "ToggleJp", 0, {0.0f, 0.0f, 0.0f}, &P::OnClick_Jp);
-    popup->ToggleNot = BindToggle(root, popup, "ToggleNot", 0, {250.0f, 0.0f, 0.0f}, &P::OnClick_Not);
+    const UILayout::Frame frame = UILayout::FrameAreas(1000, 700);
+    // Each language named in itself, so whoever reads it finds their own.
+    UILayout::Place(Build::Label(root, "Title", "Language / 언어", 28), frame.title);
+    popup->tLangKr = BindToggle(root, popup, "tLangKr", kLanguagePopupGroup, "한국어", &P::OnClick_LangKr);
+    popup->tLangJp = BindToggle(root, popup, "tLangJp", kLanguagePopupGroup, "日本語", &P::OnClick_LangJp);
+    popup->tLangEn = BindToggle(root, popup, "tLangEn", kLanguagePopupGroup, "English", &P::OnClick_LangEn);
+    popup->tLangCh =
+        BindToggle(root, popup, "tLangCh", kLanguagePopupGroup, "中文(繁體)", &P::OnClick_LangChTraditional);
+    UILayout::Row({popup->tLangKr, popup->tLangJp, popup->tLangEn, popup->tLangCh}, {0.0f, 170.0f, 0.0f}, 220.0f);
+    UILayout::Place(Build::Label(root, "VoiceTitle", "Voice / 음성", 24), {0.0f, 70.0f, 0.0f});
+    popup->ToggleKr = BindToggle(root, popup, "ToggleKr", 0, "한국어", &P::OnClick_Kr);
+    popup->ToggleJp = BindToggle(root, popup, "ToggleJp", 0, "日本語", &P::OnClick_Jp);
+    popup->ToggleNot = BindToggle(root, popup, "ToggleNot", 0, "None / 없음", &P::OnClick_Not);
+    UILayout::Row({popup->ToggleKr, popup->ToggleJp, popup->ToggleNot}, {0.0f, 0.0f, 0.0f}, 250.0f);
     popup->uKrMem = Build::Label(root, "uKrMem", "", 20);
-    popup->uKrMem->transform()->set_localPosition(engine::Vector3(-250.0f, -60.0f, 0.0f));
     popup->uJpMem = Build::Label(root, "uJpMem", "", 20);
-    popup->uJpMem->transform()->set_localPosition(engine::Vector3(0.0f, -60.0f, 0.0f));
+    UILayout::Row({popup->uKrMem, popup->uJpMem}, {-125.0f, -60.0f, 0.0f}, 250.0f);
     engine::ui::UIButton* ok = Build::Button(root, "OkBtn", "OK", 240, 80, 3);
-    ok->transform()->set_localPosition(engine::Vector3(0.0f, -270.0f, 0.0f));
+    // Above the loading screen's message line, which is drawn over this popup.
+    UILayout::Place(ok, {0.0f, -190.0f, 0.0f});
     ok->onClick.push_back({popup, &UILanguagePopup::OnClick_Ok});
 }
 

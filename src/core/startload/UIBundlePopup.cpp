@@ -12,6 +12,7 @@
 #include "data/ReadDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "ui/framework/SceneUI.h"
@@ -35,10 +36,14 @@ void BuildBundlePopup(GameObject& root) {
     popup->downLoad = download;
     popup->progressFore_Total = Build::Slider(download, "progressFore_Total", 1000, 20, 2);
     popup->progressFore_Total->set_value(0.0f);
+    // "2/6" above the bar's left end, the percentage above its right end.
     popup->progressCount = Build::Label(download, "progressCount", "", 22);
     popup->progressPercent = Build::Label(download, "progressPercent", "", 22);
+    UILayout::Anchor(popup->progressCount, engine::ui::Pivot::BottomLeft, {-500.0f, 14.0f}, {}, {});
+    UILayout::Anchor(popup->progressPercent, engine::ui::Pivot::BottomRight, {500.0f, 14.0f}, {}, {});
     engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
-    skip->transform()->set_localPosition({540.0f, 300.0f, 0.0f});
+    // At the right end above the bar, clear of the title's corner buttons.
+    UILayout::Place(skip, {540.0f, -230.0f, 0.0f});
     skip->onClick.push_back({popup, &UIBundlePopup::OnClick_SkipBtn});
     popup->skipBtn = skip->gameObject();
 }

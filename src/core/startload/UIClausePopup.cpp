@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -26,33 +27,43 @@ void BuildClausePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
     auto* popup = root.AddComponent<UIClausePopup>();
-    Build::Sprite(root, "BG", "popup_bg", 1000, 620, 0);
-    Build::Label(root, "Title", "Terms of service", 30);
-    popup->Clause1 = Build::At(Build::Toggle(root, "Clause1", popup, &UIClausePopup::OnClick_Clause1),
-                               {-300.0f, 180.0f, 0.0f});
-    Build::Label(root, "Clause1Label", "I agree to the terms of service. (required)", 22);
-    Build::At(Build::Button(root, "btn_Clause1", "View", popup, &UIClausePopup::OnClick_Clause1Btn),
-              {300.0f, 180.0f, 0.0f});
-    popup->Clause2 = Build::At(Build::Toggle(root, "Clause2", popup, &UIClausePopup::OnClick_Clause2),
-                               {-300.0f, 100.0f, 0.0f});
-    Build::Label(root, "Clause2Label", "I agree to the privacy policy. (required)", 22);
-    Build::At(Build::Button(root, "btn_Clause2", "View", popup, &UIClausePopup::OnClick_Clause2Btn),
-              {300.0f, 100.0f, 0.0f});
-    popup->DayPush = Build::At(Build::Toggle(root, "DayPush", popup, &UIClausePopup::OnClick_DayPush),
-                               {-300.0f, 20.0f, 0.0f});
-    Build::Label(root, "DayPushLabel", "Receive game notifications. (optional)", 22);
-    popup->NightPush = Build::At(Build::Toggle(root, "NightPush", popup, &UIClausePopup::OnClick_NightPush),
-                                 {-300.0f, -60.0f, 0.0f});
-    Build::Label(root, "NightPushLabel", "Receive notifications at night (21:00-08:00). (optional)", 22);
-    popup->gOk_Btn = Build::At(Build::Button(root, "gOk_Btn", "OK", popup, &UIClausePopup::OnClick_Ok),
-                               {160.0f, -220.0f, 0.0f})
-                         ->gameObject();
-    engine::ui::UIButton* disabled =
-        Build::At(Build::Button(root, "gOkDis_Btn", "OK"), {160.0f, -220.0f, 0.0f});
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1000, 620, 0);
+    UILayout::Place(Build::Label(root, "Title", "Terms of service", 30), frame.title);
+    // One row a consent: its box at the left, its sentence beside it, its "View" at the right.
+    constexpr float kRowSpacing = 90.0f;
+    const float boxX = -frame.bodySize.x / 2.0f + 40.0f;
+    const float textX = boxX + 50.0f;
+    const float viewX = frame.bodySize.x / 2.0f - 90.0f;
+    const float firstRow = frame.bodyTop.y - 60.0f;
+    auto row = [&](int32_t index, const char* name, const char* text) {
+        const float y = firstRow - kRowSpacing * static_cast<float>(index);
+        auto* label = Build::Label(root, std::string(name) + "Label", text, 22);
+        UILayout::Anchor(label, engine::ui::Pivot::Left, {textX, y}, {}, {0.0f, 0.0f});
+        return y;
+    };
+    const float y1 = row(0, "Clause1", "I agree to the terms of service. (required)");
+    popup->Clause1 = Build::At(Build::Toggle(root, "Clause1", popup, &UIClausePopup::OnClick_Clause1), {boxX, y1, 0.0f});
+    Build::At(Build::Button(root, "btn_Clause1", "View", popup, &UIClausePopup::OnClick_Clause1Btn, 120, 50),
+              {viewX, y1, 0.0f});
+    const float y2 = row(1, "Clause2", "I agree to the privacy policy. (required)");
+    popup->Clause2 = Build::At(Build::Toggle(root, "Clause2", popup, &UIClausePopup::OnClick_Clause2), {boxX, y2, 0.0f});
+    Build::At(Build::Button(root, "btn_Clause2", "View", popup, &UIClausePopup::OnClick_Clause2Btn, 120, 50),
+              {viewX, y2, 0.0f});
+    const float y3 = row(2, "DayPush", "Receive game notifications. (optional)");
+    popup->DayPush = Build::At(Build::Toggle(root, "DayPush", popup, &UIClausePopup::OnClick_DayPush), {boxX, y3, 0.0f});
+    const float y4 = row(3, "NightPush", "Receive notifications at night (21:00-08:00). (optional)");
+    popup->NightPush =
+        Build::At(Build::Toggle(root, "NightPush", popup, &UIClausePopup::OnClick_NightPush), {boxX, y4, 0.0f});
+    // "OK" waits, greyed, until both required terms are agreed to.
+    auto* ok = Build::Button(root, "gOk_Btn", "OK", popup, &UIClausePopup::OnClick_Ok, 240, 70);
+    popup->gOk_Btn = ok->gameObject();
+    engine::ui::UIButton* disabled = Build::Button(root, "gOkDis_Btn", "OK", 240, 70);
     disabled->set_isEnabled(false);
     popup->gOkDis_Btn = disabled->gameObject();
-    Build::At(Build::Button(root, "btn_AllOk", "Agree to all", popup, &UIClausePopup::OnClick_ALL_Ok),
-              {-160.0f, -220.0f, 0.0f});
+    ok->gameObject()->SetActive(false);
+    auto* all = Build::Button(root, "btn_AllOk", "Agree to all", popup, &UIClausePopup::OnClick_ALL_Ok, 240, 70);
+    UILayout::Row({all, ok}, frame.buttons, 320.0f);
+    UILayout::Place(disabled, ok->transform()->localPosition());
     popup->u1 = BuiltInText::Of("{0} 푸시 알림 수신 동의 결과\n주간: {1} / 야간: {2}",
                                 "{0} プッシュ通知の受信設定\n昼間: {1} / 夜間: {2}",
                                 "{0} Push notification consent\nDaytime: {1} / Night-time: {2}",

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/NetUtil.h"
@@ -44,7 +45,7 @@ void BuildUILoad(GameObject& root) {
     load->progressCount->transform()->set_localPosition({0.0f, -270.0f, 0.0f});
     load->progressCountDetail = Build::Label(root, "progressCountDetail", "", 20, 1000);
     load->label_Ver = Build::Label(root, "label_Ver", "", 18);
-    load->label_Ver->transform()->set_localPosition({-560.0f, 340.0f, 0.0f});
+    UILayout::Anchor(load->label_Ver, engine::ui::Pivot::TopLeft, {16.0f, -10.0f});
     load->uVer = Build::Label(root, "uVer", "", 18);
     load->randomMsgs = {
         BuiltInText::Of("서버에 연결하고 있습니다.", "サーバーに接続しています。",

@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "net/NetUtil.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -89,13 +90,13 @@ void BuildUITitle(GameObject& root) {
         go->SetActive(false);
         return go;
     };
-    t->gTitle = Build::Sprite(root, "gTitle", "title_bg", 1920, 1080, 0)->gameObject();
+    t->gTitle = Build::Sprite(root, "gTitle", "title_bg", 1280, 720, 0)->gameObject();
     GameObject* logo = Build::Child(root, "gLogo");
-    logo->transform()->set_localPosition(engine::Vector3(0.0f, 250.0f, 0.0f));
+    UILayout::Anchor(logo, engine::ui::Pivot::Top, {0.0f, -160.0f});
     t->gLogo = logo;
     t->LogoKorea = hidden(Build::Sprite(logo, "LogoKorea", "title_logo_kr", 600, 250, 2)->gameObject());
     t->LogoEng = hidden(Build::Sprite(logo, "LogoEng", "title_logo_en", 600, 250, 2)->gameObject());
-    t->gCutScene = hidden(Build::Sprite(root, "gCutScene", "title_cutscene", 1920, 1080, 1)->gameObject());
+    t->gCutScene = hidden(Build::Sprite(root, "gCutScene", "title_cutscene", 1280, 720, 1)->gameObject());
     t->gVFX = hidden(Build::Child(root, "gVFX"));
     t->aCameraAnim = hidden(Build::Child(root, "aCameraAnim"));
 
@@ -106,21 +107,22 @@ void BuildUITitle(GameObject& root) {
     // completed: shown from the start, a touch before the screen's own start (which hides it and
     // opens the spinner) would ask for the world list before any login, with no member id.
     t->gTouchBtn = hidden(Build::At(Build::Button(root, "gTouchBtn", "Touch to Start", t,
-                                                  &UITitle::OnTouchMyServerStart, 1920, 1080, 3),
+                                                  &UITitle::OnTouchMyServerStart, 1280, 720, 3),
                                     {0.0f, 0.0f, 0.0f})
                               ->gameObject());
     UILabel* id = Build::Label(root, "gObjID", "", 22);
-    id->transform()->set_localPosition(engine::Vector3(-800.0f, -500.0f, 0.0f));
+    UILayout::Anchor(id, engine::ui::Pivot::BottomLeft, {16.0f, 12.0f});
     id->set_depth(6);
     t->gObjID = id;
     UILabel* version = Build::Label(root, "gVersion", "", 22);
-    version->transform()->set_localPosition(engine::Vector3(800.0f, -500.0f, 0.0f));
+    UILayout::Anchor(version, engine::ui::Pivot::BottomRight, {-16.0f, 12.0f});
     version->set_depth(6);
     t->gVersion = version;
 
     UIButton* server =
-        Build::At(Build::Button(root, "obj_BtnServer", "", t, &UITitle::OnClick_Server, 360, 70, 6),
-                  {0.0f, -330.0f, 0.0f});
+        Build::Button(root, "obj_BtnServer", "", t, &UITitle::OnClick_Server, 360, 70, 6);
+    // Centred above the bottom edge, clear of the id and version lines.
+    UILayout::Anchor(server, engine::ui::Pivot::Bottom, {0.0f, 95.0f});
     t->obj_BtnServer = server->gameObject();
     engine::ui::UISprite* check = Build::Sprite(server, "serverCheck", "title_server", 360, 70, 7);
     t->serverCheck = check;
@@ -128,12 +130,13 @@ void BuildUITitle(GameObject& root) {
     name->set_depth(8);
     t->serverName = name;
 
-    t->obj_BtnAccount =
-        Build::At(Build::Button(root, "obj_BtnAccount", "Account", t, &UITitle::AccountBtn, 160, 70, 6),
-                  {840.0f, 480.0f, 0.0f})
-            ->gameObject();
-    Build::At(Build::Button(root, "EmailBtn", "Support", t, &UITitle::EmailClick, 160, 70, 6),
-              {660.0f, 480.0f, 0.0f});
+    // The account and support buttons in the top-right corner.
+    UIButton* account = Build::Button(root, "obj_BtnAccount", "Account", t, &UITitle::AccountBtn, 160, 70, 6);
+    UIButton* support = Build::Button(root, "EmailBtn", "Support", t, &UITitle::EmailClick, 160, 70, 6);
+    t->obj_BtnAccount = account->gameObject();
+    UILayout::Row({support, account}, UILayout::PointOf(engine::ui::Pivot::TopRight, {}, {UILayout::kWidth, UILayout::kHeight}) +
+                                          engine::Vector3(-190.0f, -55.0f, 0.0f),
+                  180.0f);
 
     // The account-type panel above everything else of the screen; its owner fills it.
     GameObject* panel = Build::Child(root, "UIPopup_Account");

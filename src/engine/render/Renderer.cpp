@@ -150,6 +150,10 @@ struct Renderer::Impl {
     int32_t width = 0, height = 0;
     int64_t frame = 0;
     int32_t drawn = 0;
+    std::vector<DrawnItem> items;
+    // The clip of the panel being drawn, in frame pixels.
+    double clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+    const UIWidget* current = nullptr;
 
     Impl() : text(NewTextContext()) {}
     ~Impl() {
@@ -183,7 +187,9 @@ struct Renderer::Impl {
     void DrawSprite(UISprite* s, double w, double h, float alpha);
     void DrawTexture(UITexture* t, double w, double h, float alpha);
     void DrawLabel(UILabel* l, const std::array<Pt, 4>& corners, float alpha);
-    void DrawName(std::string_view name, double w, double h, double scale, float alpha);
+    void DrawName(std::string_view name, double w, double h, double scale, float alpha, bool always = false);
+    void Record(DrawnItem::Kind kind, const UIWidget* w, std::string text, std::string sprite, double x, double y,
+                double bw, double bh);
     PangoLayout* Layout(const std::string& key, const std::function<void(PangoLayout*)>& fill);
     cairo_surface_t* Image(const std::string& name);
     void Sweep();
@@ -262,9 +268,42 @@ void Renderer::ClearFullScreen(GameObject* root) {
     std::erase_if(list, [root](const FullScreen& f) { return !f.root || f.root.get() == root; });
 }
 
+namespace {
+
+bool& DebugDrawSwitch() {
+    static bool on = false;
+    return on;
+}
+
+std::string ObjectPath(const GameObject* go) {
+    std::string path;
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        const std::string& n = t->gameObject()->name();
+        path = path.empty() ? n : n + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+void Renderer::Impl::Record(DrawnItem::Kind kind, const UIWidget* w, std::string text, std::string sprite, double x,
+                            double y, double bw, double bh) {
+    DrawnItem item;
+    item.kind = kind;
+    item.path = w ? ObjectPath(w->gameObject()) : std::string();
+    item.text = std::move(text);
+    item.sprite = std::move(sprite);
+    item.x = x, item.y = y, item.w = bw, item.h = bh;
+    item.alpha = w ? w->finalAlpha() : 1.0f;
+    item.clipX = clipX0, item.clipY = clipY0;
+    item.clipW = std::max(0.0, clipX1 - clipX0), item.clipH = std::max(0.0, clipY1 - clipY0);
+    items.push_back(std::move(item));
+}
+
 void Renderer::Impl::Draw() {
     ++frame;
     drawn = 0;
+    items.clear();
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
@@ -307,6 +346,7 @@ void Renderer::Impl::Draw() {
             cairo_reset_clip(cr);
             cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
             cairo_paint(cr);
+            items.clear();
             covering.erase(it);
             break;
         }
@@ -375,10 +415,11 @@ void Renderer::Impl::DrawBoard() {
                     cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
                     cairo_set_line_width(cr, 2.0);
                     cairo_stroke(cr);
-                    if (!shape.label.empty()) {
+                    // The unit's id and HP: a development aid (the HUD shows each unit's HP and AP).
+                    if (!shape.label.empty() && DebugDrawSwitch()) {
                         cairo_save(cr);
                         cairo_translate(cr, p.x - shape.radius * 2, p.y + shape.radius + 2);
-                        DrawName(shape.label, shape.radius * 4, kNameFontSize + 4, 1.2, 1.0f);
+                        DrawName(shape.label, shape.radius * 4, kNameFontSize + 4, 1.2, 1.0f, true);
                         cairo_restore(cr);
                     }
                     break;
@@ -411,13 +452,16 @@ void Renderer::Impl::DrawBoard() {
 }
 
 void Renderer::Impl::ClipToPanels(UIPanel* panel, Camera* cam) {
+    clipX0 = clipY0 = -1e9, clipX1 = clipY1 = 1e9;
     for (UIPanel* p = panel; p;
          p = p->transform()->parent() ? UIPanel::Find(p->transform()->parent()) : nullptr) {
         if (!p->hasClipping()) continue;
         auto corners = p->worldCorners();
         cairo_new_path(cr);
+        double bx0 = 1e18, by0 = 1e18, bx1 = -1e18, by1 = -1e18;
         for (int i = 0; i < 4; ++i) {
             Pt q = ToFrame(cam->WorldToScreenPoint(corners[i]));
+            bx0 = std::min(bx0, q.x), bx1 = std::max(bx1, q.x), by0 = std::min(by0, q.y), by1 = std::max(by1, q.y);
             if (i == 0)
                 cairo_move_to(cr, q.x, q.y);
             else
@@ -425,6 +469,8 @@ void Renderer::Impl::ClipToPanels(UIPanel* panel, Camera* cam) {
         }
         cairo_close_path(cr);
         cairo_clip(cr);
+        clipX0 = std::max(clipX0, bx0), clipY0 = std::max(clipY0, by0);
+        clipX1 = std::min(clipX1, bx1), clipY1 = std::min(clipY1, by1);
     }
 }
 
@@ -468,6 +514,18 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
     if (!std::isfinite(m.xx) || !std::isfinite(m.yy) || (m.xx == 0 && m.yx == 0) || (m.xy == 0 && m.yy == 0))
         return;
     ++drawn;
+    current = widget;
+    if (!dynamic_cast<UILabel*>(widget)) {
+        double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Pt& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
+            if (!sprite->spriteName().empty())
+                Record(DrawnItem::Kind::Sprite, widget, {}, sprite->spriteName(), x0, y0, x1 - x0, y1 - y0);
+        } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
+            if (texture->mainTexture)
+                Record(DrawnItem::Kind::Texture, widget, {}, texture->mainTexture->name, x0, y0, x1 - x0, y1 - y0);
+        }
+    }
     cairo_save(cr);
     if (auto* label = dynamic_cast<UILabel*>(widget)) {
         DrawLabel(label, c, alpha);
@@ -579,7 +637,8 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
 }
 
 // A sprite's or texture's name in small text at its top-left, when the box has room.
-void Renderer::Impl::DrawName(std::string_view name, double w, double h, double scale, float alpha) {
+void Renderer::Impl::DrawName(std::string_view name, double w, double h, double scale, float alpha, bool always) {
+    if (!always && !DebugDrawSwitch()) return;
     if (name.empty() || w * scale < 24.0 || h * scale < 12.0) return;
     const double px = std::round(kNameFontSize * 4.0) / 4.0;
     const int32_t widthPx = static_cast<int32_t>(std::lround(w * scale)) - 4;
@@ -599,6 +658,11 @@ void Renderer::Impl::DrawName(std::string_view name, double w, double h, double 
     cairo_move_to(cr, m.x0 + 2, m.y0 + 1);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * alpha);
     pango_cairo_show_layout(cr, layout);
+    if (!always) {
+        int nw = 0, nh = 0;
+        pango_layout_get_pixel_size(layout, &nw, &nh);
+        Record(DrawnItem::Kind::Name, current, std::string(name), std::string(name), m.x0 + 2, m.y0 + 1, nw, nh);
+    }
     cairo_set_matrix(cr, &m);
 }
 
@@ -692,6 +756,7 @@ void Renderer::Impl::DrawLabel(UILabel* label, const std::array<Pt, 4>& c, float
     else if (align == UILabel::Alignment::Right)
         x += widthPx - tw * fit;
     if (fit < 1.0) y += (th - th * fit) / 2.0;
+    Record(DrawnItem::Kind::Label, label, pango_layout_get_text(layout), {}, x, y, tw * fit, th * fit);
     cairo_identity_matrix(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, fit, fit);
@@ -746,6 +811,18 @@ int32_t Renderer::height() const {
 }
 int32_t Renderer::drawnWidgets() const {
     return impl_->drawn;
+}
+
+const std::vector<DrawnItem>& Renderer::frameList() const {
+    return impl_->items;
+}
+
+void Renderer::SetDebugDraw(bool on) {
+    DebugDrawSwitch() = on;
+}
+
+bool Renderer::debugDraw() {
+    return DebugDrawSwitch();
 }
 
 const uint8_t* Renderer::data() const {

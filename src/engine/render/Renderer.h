@@ -19,6 +19,7 @@
 #include <string>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,20 @@ struct Pixel {
 
 // What shaping a text gave: the glyphs laid out, how many of them no font had, and the
 // number of runs (a run is one font and one script).
+// One thing the last frame drew, in frame pixels (top-left origin, y down): what the layout
+// check reads instead of the pixels.
+struct DrawnItem {
+    enum class Kind { Sprite, Texture, Label, Name };
+    Kind kind = Kind::Sprite;
+    std::string path;    // the widget's object path from its root ("UI Root/UIChild/UITitle/Label")
+    std::string text;    // a label's printed text (mark-up removed), or the name drawn
+    std::string sprite;  // a sprite's or texture's name
+    double x = 0, y = 0, w = 0, h = 0;  // the drawn box: a label's text as shaped, else the widget
+    float alpha = 1.0f;                 // the widget's final alpha
+    // The part of the plane the box may show in: the clipping panels above it (not the frame).
+    double clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+};
+
 struct GlyphRuns {
     int32_t runs = 0;
     int32_t glyphs = 0;
@@ -62,6 +77,14 @@ public:
 
     // Widgets and labels drawn by the last Draw.
     int32_t drawnWidgets() const;
+    // What the last Draw drew, in drawing order; a full-screen screen's clearing drops what it
+    // covered.
+    const std::vector<DrawnItem>& frameList() const;
+
+    // The development switch: sprite and texture names are written on their boxes only while
+    // it is on (off by default, so a player never reads an asset's name).
+    static void SetDebugDraw(bool on);
+    static bool debugDraw();
 
     // Folders searched for texture files by name (with .png or .jpg added when the name has
     // no extension).

@@ -1,6 +1,7 @@
 #include "engine/render/Screenshots.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include "engine/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::render {
@@ -24,6 +26,8 @@ struct State {
     std::unique_ptr<Renderer> renderer;
     std::vector<Pending> pending;
     std::vector<std::filesystem::path> written;
+    std::string report;  // the layout check of every picture, in order
+    int32_t findings = 0;
     int32_t counter = 0;
     int32_t sceneListener = 0;
     int64_t frameCallback = 0;
@@ -89,6 +93,13 @@ void Screenshots::Stop() {
     std::vector<Pending> pending = std::move(s->pending);
     s->pending.clear();
     for (const Pending& p : pending) CaptureNow(p.label);
+    {
+        std::ofstream report(s->folder / "layout-check.txt", std::ios::trunc);
+        report << s->report << "total: " << s->findings << " findings on " << s->written.size() << " screens\n";
+    }
+    std::string error;
+    if (!s->written.empty() && !LayoutCheck::WriteContactSheet(s->written, s->folder / "contact-sheet.png", &error))
+        EngineLog::Write(LogType::Error, "contact sheet: " + error);
     SceneManager::RemoveSceneLoadedListener(s->sceneListener);
     Runtime::RemoveFrameCallback(s->frameCallback);
     s.reset();
@@ -119,6 +130,16 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
     }
     s->written.push_back(file);
     EngineLog::Write(LogType::Log, "screenshot " + file.string());
+    // What a player could not read on this screen, beside its picture.
+    const auto findings = LayoutCheck::Check(s->renderer->frameList(), s->renderer->width(), s->renderer->height(),
+                                             Renderer::debugDraw());
+    s->findings += static_cast<int32_t>(findings.size());
+    s->report += name + ": " + (findings.empty() ? "ok" : std::to_string(findings.size()) + " findings") + "\n";
+    for (const LayoutFinding& f : findings) {
+        const std::string line = std::string("  ") + LayoutCheck::KindName(f.kind) + ": " + f.what;
+        s->report += line + "\n";
+        EngineLog::Write(LogType::Warning, "layout " + name + line);
+    }
     return file;
 }
 

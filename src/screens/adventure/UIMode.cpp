@@ -71,9 +71,11 @@ void BuildMode(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* m = root.AddComponent<UIMode>();
     m->tr_Mode = Obj(&root, "tr_Mode");
+    m->tr_Mode->transform()->set_localPosition(Vector3(20, -200, 0));
     // The books' own places are their parents': StoryModeSet moves the buttons inside them.
     GameObject* books = Build::Child(root, "StoryBooks");
-    books->transform()->set_localPosition(Vector3(-300, -200, 0));
+    // The mode buttons in a row above the bottom bar: story, side stories, arena.
+    books->transform()->set_localPosition(Vector3(-380, -200, 0));
     m->storyMode =
         ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     m->storyModeEffect = Obj(m->storyMode.get(), "storyModeEffect");
@@ -81,13 +83,14 @@ void BuildMode(GameObject& root) {
         Build::Button(books, "storyModeDis", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     m->btn_SubStoryMode = ModeGo(Build::At(Build::Button(root, "btn_SubStoryMode", "Stories", m,
                                                          &UIMode::SubStoryMode_OnClick, 180, 120, 3),
-                                           {-100, -200, 0})
+                                           {-180, -200, 0})
                                      ->gameObject());
     m->btn_SubStoryModeDis = ModeGo(Build::At(Build::Button(root, "btn_SubStoryModeDis", "Stories", m,
                                                             &UIMode::SubStoryMode_OnClick, 180, 120, 3),
-                                              {-100, -200, 0})
+                                              {-180, -200, 0})
                                         ->gameObject());
     m->subStoryTicket = Obj(&root, "subStoryTicket");
+    m->subStoryTicket->transform()->set_localPosition(Vector3(-180, -272, 0));
     m->label_SubStoryTicket = ModeGo(Build::Label(m->subStoryTicket.get(), "label_SubStoryTicket", "", 18)->gameObject());
     m->subStoryModeFxs.push_back(Obj(&root, "subStoryModeFx"));
     m->storyNew = Obj(&root, "storyNew", false);

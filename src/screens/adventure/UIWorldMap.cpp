@@ -225,7 +225,7 @@ void BuildWorldMap(GameObject& root) {
             std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);  // the story texts' key form
             ch->titleTextKey = name;
             ch->obj_Select = MapObj(go, "obj_Select", {}, false);
-            ch->tex_Active = ChapterText(go, "tex_Active", {0, 40, 0});
+            ch->tex_Active = GoRef(Build::At(Build::Sprite(go, "tex_Active", "", 140, 40, 2), {0, 40, 0})->gameObject());
             ch->obj_Disable = MapObj(go, "obj_Disable", {}, false);
             ch->obj_Title = MapObj(go, "obj_Title");
             ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});

@@ -85,7 +85,9 @@ void WorldMap_Chapter::SetOpenObject(bool isNormal) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", chapter);
     activeImage = std::string("Title_Chapter_") + number + "_" + (isNormal ? "Normal" : "Hard");
-    SetText(tex_Active.get(), activeImage);
+    // The chapter's title art (its name is the art's, never a text to read).
+    if (engine::GameObject* art = tex_Active.get())
+        if (auto* sprite = art->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(activeImage);
     Show(tex_Active.get(), true);
     Show(obj_Disable.get(), !isOpen);
     Show(btn_StageInfo.get(), isOpen);

@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/ContentRequestContext.h"
+#include "ui/framework/UILayout.h"
 #include "net/ContentRequests.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
@@ -66,10 +67,27 @@ GameObject* Find(const UIBattleResult& s, std::string_view name) {
     return t ? t->gameObject() : nullptr;
 }
 
+// Where the result's parts sit (design pixels from the screen's centre): the outcome on top,
+// the stars under it, the rewards in the middle, level and experience below, the exits at the
+// bottom.
+constexpr float kOutcomeY = 250.0f;
+constexpr float kStarsY = 160.0f;
+constexpr float kRewardsY = 60.0f;
+constexpr float kLevelY = -130.0f;
+constexpr float kShortcutsY = -210.0f;
+constexpr float kExitsY = -300.0f;
+constexpr float kStarCell = 90.0f;
+constexpr float kRewardCell = 170.0f;
+
 void BuildBattleResult(GameObject& root) {
+    using engine::ui::Pivot;
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIBattleResult>();
+    // The result's own backdrop over the board, under everything of the screen.
+    Build::Sprite(root, "BG", "result_bg", static_cast<int32_t>(UILayout::kWidth), static_cast<int32_t>(UILayout::kHeight),
+                  -10)
+        ->set_color(engine::Color{0.25f, 0.27f, 0.35f, 1.0f});
     for (const char* name : kResultObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
@@ -86,6 +104,51 @@ void BuildBattleResult(GameObject& root) {
         for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
         for (const char* name : {"label_Score", "myData_Name", "enemyData_Name"}) Build::Label(panel, name, "", 20);
     }
+    auto child = [&root](const char* name) {
+        engine::Transform* t = root.transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    auto label = [&child](const char* name) {
+        GameObject* go = child(name);
+        return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    };
+    // The outcome, in large letters over the rest.
+    const std::pair<const char*, const char*> outcomes[] = {
+        {"obj_Win", "Victory"}, {"obj_Lose", "Defeat"}, {"obj_LosePvp", "Defeat"}};
+    for (const auto& [name, text] : outcomes) {
+        GameObject* go = child(name);
+        UILayout::Place(go, {0.0f, kOutcomeY, 0.0f});
+        Build::Label(go, "Label", text, 56)->set_depth(2);
+    }
+    // The stars earned, in a row centred under the outcome, the count beside them.
+    if (GameObject* stars = child("grid_ResultStar")) {
+        auto* grid = stars->AddComponent<engine::ui::UIGrid>();
+        grid->cellWidth = kStarCell;
+        grid->cellHeight = kStarCell;
+        grid->pivot = Pivot::Center;
+        UILayout::Place(stars, {0.0f, kStarsY, 0.0f});
+    }
+    UILayout::Place(label("label_Score"), {2.0f * kStarCell, kStarsY, 0.0f});
+    // The rewards of each kind of battle in a grid of four a line, centred.
+    for (const char* name : {"grid_RewardPve", "grid_RewardDungeon", "grid_RewardFreeBattle", "sv_RewardInventory",
+                             "sv_LosePvpReward", "grid_GuildRaidRward", "grid_WorldRaidRward"}) {
+        GameObject* go = child(name);
+        if (!go) continue;
+        auto* grid = go->AddComponent<engine::ui::UIGrid>();
+        grid->cellWidth = kRewardCell;
+        grid->cellHeight = 40.0f;
+        grid->maxPerLine = 4;
+        grid->pivot = Pivot::Top;
+        UILayout::Place(go, {0.0f, kRewardsY, 0.0f});
+    }
+    // Level and experience, each after its caption.
+    // (A dungeon's pair takes the same places: one pair is filled, the captions serve both.)
+    for (const auto& [level, exp] : {std::pair{"label_Level", "label_exp"}, std::pair{"label_LevelDungeon", "label_expDungeon"}}) {
+        UILayout::Anchor(label(level), Pivot::Left, {-120.0f, kLevelY}, {}, {});
+        UILayout::Anchor(label(exp), Pivot::Left, {60.0f, kLevelY}, {}, {});
+    }
+    UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
+    UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // Each button in its own place, so a touch reaches the one it is aimed at.
     struct Btn {
         const char* name;
@@ -106,11 +169,19 @@ void BuildBattleResult(GameObject& root) {
         {"obj_LoseEquipLock", "", &UIBattleResult::OnClick_EquipLock},
         {"btn_BattleStatics", "Statistics", &UIBattleResult::OnClick_BattleStatics},
     };
-    float x = -550;
-    for (const Btn& b : buttons) {
-        Build::At(Build::Button(root, b.name, b.caption, s, b.onClick, 90, 50), {x, -300, 0})->gameObject()->SetActive(false);
-        x += 100;
-    }
+    for (const Btn& b : buttons) Build::Button(root, b.name, b.caption, s, b.onClick, 160, 60)->gameObject()->SetActive(false);
+    // The exits in a row at the bottom (a retry's locked twin in its place), the way back also in
+    // the top-left corner; after a defeat, the shortcuts to grow stronger above them (each lock on
+    // its button).
+    UILayout::Row({child("obj_GoLobby_Screen"), child("btn_BattleStatics"), child("btn_Retry"), child("obj_NextStage")},
+                  {0.0f, kExitsY, 0.0f}, 200.0f);
+    UILayout::Place(child("btn_Retry_Lock"), child("btn_Retry")->transform()->localPosition());
+    UILayout::Anchor(child("obj_GoLobby_LeftTopBtn"), Pivot::TopLeft, {100.0f, -50.0f});
+    UILayout::Row({child("btn_ChLvUp"), child("btn_SpellLvUp"), child("btn_Reinforce")}, {0.0f, kShortcutsY, 0.0f},
+                  200.0f);
+    for (const auto& [lock, button] : {std::pair{"obj_LoseUnitLock", "btn_ChLvUp"}, std::pair{"obj_LoseSpellLock", "btn_SpellLvUp"},
+                                       std::pair{"obj_LoseEquipLock", "btn_Reinforce"}})
+        UILayout::Place(child(lock), child(button)->transform()->localPosition());
 }
 
 qoTables* ResultTables() { return RPro::LT(); }
@@ -179,11 +250,15 @@ void UIBattleResult::MakeIcon(std::string_view grid, const qoDB::ItemInfo& item,
     GameObject* parent = Obj(grid);
     if (!parent) return;
     const std::string name = index >= 0 ? "Reward  " + std::to_string(index + 1) : "Item_" + std::to_string(item.ItemID);
-    auto* label = Build::Label(parent, name,
-                               std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) +
-                                   " x" + std::to_string(item.Count()) + (item.IsSpecial ? " special" : ""),
+    // The item's name and its count ("Gold x200"); an item the tables do not name shows its kind and id.
+    std::string itemName = qoLocalization::GetItemName(item.ItemType, item.ItemID);
+    if (itemName.empty())
+        itemName = std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID);
+    auto* label = Build::Label(parent, name, itemName + " x" + std::to_string(item.Count()) + (item.IsSpecial ? " special" : ""),
                                18);
     label->gameObject()->SetActive(true);
+    UILayout::FitLabel(label, 160);
+    if (auto* grid = parent->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
     iconItemIds.push_back(item.ItemID);
     RewardItems.emplace_back(label->gameObject());
 }
@@ -311,10 +386,11 @@ engine::Routine UIBattleResult::SetScore(int32_t score, Result result, EUtil::Ga
         GameObject* grid = Obj("grid_ResultStar");
         std::vector<GameObject*> made;
         for (int32_t i = 0; i < score && grid; ++i) {
-            GameObject* star = Build::Child(grid, "fx_UI_Result_Star");
+            GameObject* star = Build::Sprite(grid, "fx_UI_Result_Star", "result_star", 70, 70, 3)->gameObject();
             star->SetActive(false);
             made.push_back(star);
         }
+        if (auto* layout = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) layout->Reposition();
         for (GameObject* star : made) {
             star->SetActive(true);
             co_await engine::WaitForSeconds{kStarWait};

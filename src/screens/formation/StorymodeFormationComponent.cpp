@@ -8,6 +8,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketHooks.h"
@@ -31,17 +32,22 @@ using AdventureUi::SetText;  // a label found on an object
 StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& go) {
     auto* c = go.AddComponent<StorymodeFormationComponent>();
     c->obj_Group = Build::Child(go, "obj_Group");
-    c->label_StoryDesc = Build::Label(c->obj_Group.get(), "label_StoryDesc", "", 20, 400)->gameObject();
-    c->label_EnemySymbolName = Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20)->gameObject();
+    // The story line on top, the enemy's emblem (its portrait at the left) under it, then the
+    // rewards: their caption at the left, their icons in a row after it.
+    c->label_StoryDesc = Build::At(Build::Label(c->obj_Group.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0})->gameObject();
+    c->label_EnemySymbolName =
+        Build::At(Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20), {0, 15, 0})->gameObject();
     c->obj_LockSymbol = Build::Child(c->obj_Group.get(), "obj_LockSymbol");
     c->obj_LockSymbol->SetActive(false);
     c->obj_EnemySymbolInfoPos = Build::Child(c->obj_Group.get(), "obj_EnemySymbolInfoPos");
-    c->uTex = Build::Label(c->obj_Group.get(), "uTex", "", 16)->gameObject();
+    c->uTex = Build::At(Build::Sprite(c->obj_Group.get(), "uTex", "", 56, 56, 2), {-250, 30, 0})->gameObject();
     c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
     c->obj_GroupGuildWar->SetActive(false);
-    c->obj_Reward = Build::Child(go, "obj_Reward");
-    c->label_GetRewardText = Build::Label(c->obj_Reward.get(), "label_GetRewardText", "", 20)->gameObject();
-    c->gird_Reward = Build::Grid(c->obj_Reward.get(), "gird_Reward", 90, 0)->gameObject();
+    c->obj_Reward = Build::At(Build::Child(go, "obj_Reward"), {0, -25, 0});
+    auto* rewardText = Build::Label(c->obj_Reward.get(), "label_GetRewardText", "", 20);
+    UILayout::Anchor(rewardText, engine::ui::Pivot::Left, {-270, 0}, {}, {});
+    c->label_GetRewardText = rewardText->gameObject();
+    c->gird_Reward = Build::At(Build::Grid(c->obj_Reward.get(), "gird_Reward", 90, 0), {-100, 0, 0})->gameObject();
     c->obj_NormalReward = Build::Child(c->obj_Reward.get(), "obj_NormalReward");
     c->obj_LimitReward = Build::Child(c->obj_Reward.get(), "obj_LimitReward");
     c->label_Limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 20)->gameObject();
@@ -86,11 +92,12 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     } else if (rewardGroup > 0 && grid) {
         UICommon::SetReward(grid, rewardGroup, false, false, false);
     }
-    // The portrait stand-in: the label shows the texture's name.
+    // The portrait: the sprite of that name (never written out as a text).
     std::string name = portrait;
     for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_")) name.erase(at, 3);
     portraitTexture = "Icon_" + name + "_L";
-    SetText(uTex.get(), portraitTexture);
+    if (engine::GameObject* art = uTex.get())
+        if (auto* sprite = art->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(portraitTexture);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -114,33 +115,40 @@ void BuildFormation(GameObject& root) {
     f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
     f->obj_ChargeTicketUse->SetActive(false);
     Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));
+    // The top line: own power, the stage's title in the middle, the enemy's power, then the
+    // currencies before the exit in the corner.
     f->label_MyBattlePower = Labelled(root, "label_MyBattlePower", Vector3(-400, 340, 0));
-    f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(400, 340, 0));
-    f->uGold = Labelled(root, "uGold", Vector3(300, 370, 0));
-    f->uGem = Labelled(root, "uGem", Vector3(500, 370, 0));
+    f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(200, 340, 0));
+    f->uGold = Labelled(root, "uGold", Vector3(360, 340, 0));
+    f->uGem = Labelled(root, "uGem", Vector3(480, 340, 0));
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
     {
         // The unit filter: one choice at a time among All, the five jobs and the four rarities.
         using Key = UIOneTotalToggle::TotalToggleKey;
-        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-200, 300, 0));
+        // One row of ten choices, each caption held within its step.
+        constexpr float kStep = 85.0f;
+        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 230, 0));
         const auto toggle = [barObject](const std::string& name, bool on, float x) {
             auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
             t->transform()->set_localPosition(Vector3(x, 0, 0));
             auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
             GameObject* onPart = Build::Child(t, "On");
-            Build::Label(onPart, "label", name, 16);
+            UILayout::FitLabel(Build::Label(onPart, "label", name, 16), static_cast<int32_t>(kStep) - 6);
             GameObject* offPart = Build::Child(t, "Off");
-            Build::Label(offPart, "label", name, 16);
+            UILayout::FitLabel(Build::Label(offPart, "label", name, 16), static_cast<int32_t>(kStep) - 6);
             objects->activate = {onPart};
             objects->deactivate = {offPart};
+            // One of the two captions from the first frame, before the toggle applies its state.
+            onPart->SetActive(on);
+            offPart->SetActive(!on);
             return engine::Ref<engine::ui::UIToggle>(t);
         };
         UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
         UITotalToggle::TotalToggle jobs{Key::Job, {}};
-        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 1)));
+        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 1)));
         UITotalToggle::TotalToggle rarities{Key::Rarity, {}};
         for (int i = 0; i < 4; ++i)
-            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, 50.0f * static_cast<float>(i + 6)));
+            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 6)));
         barObject->SetActive(false);
         auto* bar = barObject->AddComponent<UIOneTotalToggle>();
         bar->toggles = {all, jobs, rarities};

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "screens/formation/UIFormation.h"
@@ -562,7 +563,8 @@ GameObject* Mark(GameObject* parent, const std::string& name, bool on = false) {
 
 void BuildLobbyBars(GameObject* parent) {
     GameObject* topGo = Build::Child(parent, "UITop");
-    topGo->transform()->set_localPosition({0, 300, 0});
+    // The one top bar: the player on the left, the currencies and options on the right.
+    topGo->transform()->set_localPosition({0, 330, 0});
     auto* top = topGo->AddComponent<UITop>();
     top->label_NickName = Build::At(Build::Label(topGo, "label_NickName", "", 22), {-520, 0, 0});
     top->label_UserLevel = Build::At(Build::Label(topGo, "label_UserLevel", "", 20), {-420, 0, 0});
@@ -621,7 +623,7 @@ void BuildLobbyBars(GameObject* parent) {
     down->lock_Box->SetActive(false);
 
     GameObject* leftGo = Build::Child(parent, "UILeft");
-    leftGo->transform()->set_localPosition({-700, 0, 0});
+    leftGo->transform()->set_localPosition({-575, 30, 0});
     auto* left = leftGo->AddComponent<UILeft>();
     left->Menu_Group = Build::Child(leftGo, "Menu_Group");
     GameObject* menu = left->Menu_Group.get();
@@ -648,6 +650,9 @@ void BuildLobbyBars(GameObject* parent) {
     for (const LeftButton& b : lefts) {
         auto* button = Build::At(Build::Button(menu, b.name, std::string(b.name).substr(4), left, b.handler, 110, 50),
                                  {0, y, 0});
+        // A long caption shrinks into its button rather than run off the screen's edge.
+        if (engine::Transform* caption = button->transform()->Find("Label"))
+            UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
         if (b.mark) left->*b.mark = Mark(button->gameObject(), "New");
         if (b.lock) {
             auto* lock = Build::At(Build::Button(menu, b.lockName, "Lock", left, &UILeft::Lock_OnClick, 110, 50), {0, y, 0});

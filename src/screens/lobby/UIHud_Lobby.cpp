@@ -22,6 +22,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
 #include "net/QuestRequests.h"
@@ -196,28 +197,29 @@ bool InMoreMenu(UserContents content) {
 
 // The dungeon and arena hot-time buttons, each with its last-hour countdown.
 void BuildHotTime(UIHud_Lobby& hud, GameObject* lobby) {
-    auto one = [&](const char* name, float x, engine::Ref<GameObject>& button, engine::Ref<GameObject>& remain,
+    // In the right-hand column under the adventure button.
+    auto one = [&](const char* name, float y, engine::Ref<GameObject>& button, engine::Ref<GameObject>& remain,
                    engine::Ref<engine::ui::UILabel>& label) {
         auto* b = Build::At(Build::Button(lobby, name, "Hot Time", &hud, &UIHud_Lobby::OnClick_HotTime, 120, 50),
-                            {x, 150, 0});
+                            {560, y, 0});
         button = b->gameObject();
         remain = Build::Child(b->gameObject(), "obj_RemainHotTime");
         label = Build::At(Build::Label(remain.get(), "label_RemainHotTime", "", 14), {0, -30, 0});
         remain->SetActive(false);
         button->SetActive(false);
     };
-    one("Btn_HotTime", 420, hud.obj_HotTime, hud.obj_RemainHotTime, hud.label_RemainHotTime);
-    one("Btn_HotTimeArena", 560, hud.obj_HotTimeArena, hud.obj_RemainHotTimeArena, hud.label_RemainHotTimeArena);
+    one("Btn_HotTime", 170, hud.obj_HotTime, hud.obj_RemainHotTime, hud.label_RemainHotTime);
+    one("Btn_HotTimeArena", 90, hud.obj_HotTimeArena, hud.obj_RemainHotTimeArena, hud.label_RemainHotTimeArena);
 }
 
 // The guide-mission and chaptered-quest banners on the left, each with its message and arrows.
 void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     GameObject* guide = Build::Child(lobby, "obj_GuildeMission");
-    guide->transform()->set_localPosition({-520, 100, 0});
+    guide->transform()->set_localPosition({560, 10, 0});
     hud.obj_GuildeMission = guide;
     Build::Button(guide, "Btn_GuideQuest", "Guide", &hud, &UIHud_Lobby::OnClick_GuideQuest, 120, 50);
     hud.GuideMissionReddot = Dot(guide, "GuideMissionReddot");
-    hud.obj_GuideQuestMessage = Build::At(Build::Child(guide, "obj_GuideQuestMessage"), {130, 0, 0});
+    hud.obj_GuideQuestMessage = Build::At(Build::Child(guide, "obj_GuideQuestMessage"), {0, -35, 0});
     hud.label_GuideQuestMessage = Build::Label(hud.obj_GuideQuestMessage.get(), "label_GuideQuestMessage", "", 14);
     hud.obj_GuideReceiveable = Build::Child(hud.obj_GuideQuestMessage.get(), "obj_GuideReceiveable");
     hud.obj_GuideReceiveable->SetActive(false);
@@ -235,11 +237,12 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     guide->SetActive(false);
 
     GameObject* god = Build::Child(lobby, "MissionOfGodBanner");
-    god->transform()->set_localPosition({-520, 30, 0});
+    god->transform()->set_localPosition({560, -80, 0});
     hud.MIssionOfGodReddot = Dot(god, "MIssionOfGodReddot");
     hud.obj_MissionOfGodReceiveable = Build::Child(god, "obj_MissionOfGodReceiveable");
     hud.obj_MissionOfGodReceiveable->SetActive(false);
-    hud.label_MissionOfGodMessage = Build::At(Build::Label(god, "label_MissionOfGodMessage", "", 14), {130, 0, 0});
+    hud.label_MissionOfGodMessage =
+        UILayout::FitLabel(Build::At(Build::Label(god, "label_MissionOfGodMessage", "", 14), {0, -35, 0}), 150);
     hud.toggle_MissionOfGodArrow = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_On"), {60, 30, 0});
     hud.toggle_MissionOfGodArrowOff = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_Off"), {60, 30, 0});
     for (auto* t : {hud.toggle_MissionOfGodArrow.get(), hud.toggle_MissionOfGodArrowOff.get()}) {
@@ -263,7 +266,13 @@ void BuildHudLobby(GameObject& root) {
     hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
-    hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {-520, 290, 0});
+    // The player's own line is the top bar's (UITop): these stay hidden so no second bar lies over it.
+    for (auto* label : {hud->uName.get(), hud->uLevel.get(), hud->uExp.get(), hud->uArenaPoint.get(), hud->uGold.get(),
+                        hud->uGem.get()})
+        label->gameObject()->SetActive(false);
+    // The screen's right-hand column: the adventure button, the stage reached under it, hot
+    // times and banners below.
+    hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {560, 245, 0});
     hud->GuildWarBeforeWeek = Build::Child(lobby, "GuildWarBeforeWeek");
     hud->GuildWarActive = Build::Child(lobby, "GuildWarActive");
     hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, 0, 0});
@@ -283,7 +292,7 @@ void BuildHudLobby(GameObject& root) {
                   {560, 290, 0})
             ->gameObject();
     hud->obj_NextChapter->SetActive(false);
-    hud->obj_NextChapterOpen = Build::At(Build::Label(lobby, "obj_NextChapterOpen", "The End", 18), {560, 250, 0})
+    hud->obj_NextChapterOpen = Build::At(Build::Label(lobby, "obj_NextChapterOpen", "The End", 18), {560, 215, 0})
                                    ->gameObject();
     hud->obj_NextChapterOpen->SetActive(false);
     hud->obj_AdventureComplete = Build::Child(lobby, "obj_AdventureComplete");
@@ -304,10 +313,11 @@ void BuildHudLobby(GameObject& root) {
         const bool inMore = InMoreMenu(b.content);
         GameObject* slot = Build::Child(inMore ? more : buttons, std::string("Btn_") + b.name);
         if (!inMore) {
-            const float x = -560.0f + 160.0f * static_cast<float>(index % 8);
-            const float y = 220.0f - 70.0f * static_cast<float>(index / 8);
+            // The content buttons: a grid between the left menu and the right-hand column.
+            constexpr int32_t kPerRow = 6;
+            UILayout::Place(slot, {-400.0f + 160.0f * static_cast<float>(index % kPerRow),
+                                   235.0f - 65.0f * static_cast<float>(index / kPerRow), 0.0f});
             ++index;
-            slot->transform()->set_localPosition({x, y, 0});
         }
         auto* lock = slot->AddComponent<LockComponent>();
         lock->Contents = b.content;
@@ -370,7 +380,7 @@ void BuildHudLobby(GameObject& root) {
     UILobbyCh::Create(lobby);
     Build::At(Build::Button(lobby, "Btn_ZoomCharacter", "Zoom", hud->uiLobby.get(), &UILobby::OnClick_ZoomCharacter, 80,
                             50),
-              {-330, -310, 0});
+              {560, -230, 0});
     hud->Chat_VFX = Build::Child(lobby, "Chat_VFX");
     hud->Chat_VFX->SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
@@ -182,7 +183,12 @@ void BuildDailyDungeon(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
     auto* s = root.AddComponent<UIDailyDungeon>();
+    // It covers the lobby from its first frame, not only once it has started.
+    s->IsFullScreenPopup = true;
+    // The chain of stages across the middle, the run's progress above it, the buffs and the
+    // rewards below it, the time and coins on the top line, the buttons along the bottom.
     GameObject* chain = Build::Child(&root, "Chain");
+    UILayout::Place(chain, {-540.0f, 40.0f, 0.0f});
     for (int i = 0; i < kStages; ++i) {
         GameObject* stage = Build::Child(chain, "Stage_" + std::to_string(i + 1));
         stage->transform()->set_localPosition(Vector3(120.0f * static_cast<float>(i), 0, 0));
@@ -211,24 +217,31 @@ void BuildDailyDungeon(GameObject& root) {
         s->com_DungeonReward.emplace_back(m);
     }
     GameObject* buffs = Build::Child(&root, "com_BuffList");
+    UILayout::Place(buffs, {-560.0f, -110.0f, 0.0f});
     for (int i = 0; i < kBuffRows; ++i) {
         UIDailyDungeon::BuffList row;
         row.gBuff = Obj(buffs, ("Buff_" + std::to_string(i)).c_str());
-        row.uTitle = Build::Label(row.gBuff.get(), "uTitle", "", 16);
+        UILayout::Place(row.gBuff.get(), {0.0f, -24.0f * static_cast<float>(i), 0.0f});
+        auto* title = Build::Label(row.gBuff.get(), "uTitle", "", 16);
+        UILayout::Anchor(title, engine::ui::Pivot::Left, {}, {}, {});
+        row.uTitle = title;
         s->com_BuffList.push_back(std::move(row));
     }
     GameObject* gauge = Build::Child(&root, "com_DungeonProgress");
+    UILayout::Place(gauge, {0.0f, 200.0f, 0.0f});
     auto* g = gauge->AddComponent<DungeonProgressComponent>();
-    g->label_Progress = Build::Label(gauge, "label_Progress", "", 18);
+    g->label_Progress = Build::At(Build::Label(gauge, "label_Progress", "", 18), {-250, 0, 0});
     for (int i = 0; i < 3; ++i) {
-        g->labels_ProgressCount.emplace_back(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16));
-        g->items_Point.push_back(PveGo(Build::Child(gauge, "items_Point_" + std::to_string(i))));
+        const Vector3 at(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
+        g->labels_ProgressCount.emplace_back(
+            Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16), at - Vector3(0, 28, 0)));
+        g->items_Point.push_back(PveGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), at)));
     }
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
-    s->grid_Rewards = PveGo(Build::Grid(&root, "grid_Rewards", 160, 40, 1)->gameObject());
+    s->grid_Rewards = PveGo(Build::At(Build::Grid(&root, "grid_Rewards", 160, 40, 1), {300, -110, 0})->gameObject());
     s->trReward = s->grid_Rewards;
-    s->label_LeftTime = Build::Label(&root, "label_LeftTime", "", 18);
-    s->label_Coin = Build::Label(&root, "label_Coin", "", 18);
+    s->label_LeftTime = Build::At(Build::Label(&root, "label_LeftTime", "", 18), {-400, 320, 0});
+    s->label_Coin = Build::At(Build::Label(&root, "label_Coin", "", 18), {450, 320, 0});
     for (const char* name : {"obj_CurrentDungeon", "obj_SelectDungeon", "obj_DungeonStart", "obj_DungeonComplete",
                              "obj_DungeonEnd", "obj_EnemyDie", "obj_EnemySpawn", "obj_Buff", "obj_HotTime"}) {
         PveGo o = Obj(&root, name);
@@ -246,6 +259,7 @@ void BuildDailyDungeon(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         PveGo line = Obj(&root, ("obj_BuffTypes_" + std::to_string(i)).c_str());
         s->obj_BuffTypes.push_back(line);
+        UILayout::Place(line.get(), {0.0f, -120.0f - 30.0f * static_cast<float>(i), 0.0f});
         s->label_BuffTypes.emplace_back(Build::Label(line.get(), "label_BuffTypes", "", 16));
     }
     s->tr_CharRT = Obj(chain, "tr_CharRT", true);
@@ -255,21 +269,21 @@ void BuildDailyDungeon(GameObject& root) {
     s->tr_TutoStage = PveGo(chain);
     s->btn_BattleStart = PveGo(Build::At(Build::Button(&root, "btn_BattleStart", "Start", s,
                                                        &UIDailyDungeon::OnClick_BattleStart, 200, 70, 3),
-                                         {450, -300, 0})
+                                         {450, -250, 0})
                                    ->gameObject());
     s->btn_BattleStartDis = PveGo(Build::At(Build::Button(&root, "btn_BattleStartDis", "Start", s,
                                                           &UIDailyDungeon::OnClick_BattleStartDis, 200, 70, 3),
-                                            {450, -300, 0})
+                                            {450, -250, 0})
                                       ->gameObject());
     s->btn_Sweep = PveGo(
         Build::At(Build::Button(&root, "btn_Sweep", "Sweep", s, &UIDailyDungeon::OnClick_Sweep, 160, 60, 3),
-                  {200, -300, 0})
+                  {200, -250, 0})
             ->gameObject());
     s->btn_SweepDis = PveGo(
         Build::At(Build::Button(&root, "btn_SweepDis", "Sweep", s, &UIDailyDungeon::OnClick_SweepDis, 160, 60, 3),
-                  {200, -300, 0})
+                  {200, -250, 0})
             ->gameObject());
-    Build::At(Build::Button(&root, "btn_Shop", "Shop", s, &UIDailyDungeon::OnClick_Shop, 120, 50, 3), {-450, -300, 0});
+    Build::At(Build::Button(&root, "btn_Shop", "Shop", s, &UIDailyDungeon::OnClick_Shop, 120, 50, 3), {-450, -250, 0});
     Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIDailyDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 

@@ -28,6 +28,7 @@
 #include "engine/ui/UITweener.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -110,7 +111,10 @@ void BuildUIRoot(engine::GameObject& root) {
     video->AddComponent<ui::UIPanel>()->set_depth(7000);
     ui::Build::Texture(video, "Texture", 1280, 720);
     // The skip button shows only when the road offers it.
-    ui::Build::Button(video, "SkipBtn", "Skip")->gameObject()->SetActive(false);
+    auto* skip = ui::Build::Button(video, "SkipBtn", "Skip");
+    // In the bottom-right corner, clear of the picture's middle and of any toast over it.
+    UILayout::Anchor(skip->gameObject(), ui::Pivot::BottomRight, {-110.0f, 60.0f});
+    skip->gameObject()->SetActive(false);
     video->SetActive(false);
     ui->VideoObj = video;
 

@@ -1,0 +1,157 @@
+// The layout check over real frames: each kind of fault drawn in a small screen is found (two
+// texts over each other, a text cut by the screen's edge, a text key, an asset's name), and what
+// a player can read is not (a caption on its button, a text under an opaque window, a scroll
+// row clipped away, a backdrop wider than the screen). Asset names are written only with the
+// development switch. The contact sheet is a PNG of the thumbnails.
+#include "engine/render/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "../ui/ToolkitFixture.h"
+#include "engine/render/Renderer.h"
+#include "support/DrawingLeakSuppressions.h"
+
+namespace engine::render {
+namespace {
+
+using ui::Build;
+using K = LayoutFinding::Kind;
+
+constexpr int32_t kW = 1280, kH = 720;
+
+class LayoutCheckTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        LayoutCheck::SetTextKnown([](std::string_view key) { return key == "Txt_Known"; });
+    }
+    void TearDown() override {
+        LayoutCheck::SetTextKnown(nullptr);
+        Renderer::SetDebugDraw(false);
+        ToolkitTest::TearDown();
+    }
+    std::vector<LayoutFinding> Check() {
+        Frame();
+        renderer_.Draw(kW, kH);
+        return LayoutCheck::Check(renderer_.frameList(), kW, kH, Renderer::debugDraw());
+    }
+    static std::string Text(const std::vector<LayoutFinding>& found) {
+        std::string s;
+        for (const auto& f : found) s += std::string(LayoutCheck::KindName(f.kind)) + ": " + f.what + "\n";
+        return s;
+    }
+    Renderer renderer_;
+};
+
+TEST_F(LayoutCheckTest, EachFaultIsFoundWithTheWidgetsItConcerns) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> build;
+        K kind;
+        const char* names;  // a part of the finding's line
+    };
+    const std::vector<Case> cases = {
+        {"two texts at one point",
+         [](GameObject* r) {
+             Build::Label(r, "First", "I agree to the terms", 22);
+             Build::Label(r, "Second", "I agree to the privacy policy", 22);
+         },
+         K::Overlap, "First"},
+        {"a text past the left edge",
+         [](GameObject* r) { Build::At(Build::Label(r, "Version", "ver:1.0.0", 18), {-660.0f, 300.0f, 0.0f}); },
+         K::OffScreen, "Version"},
+        {"a key the tables lack", [](GameObject* r) { Build::Label(r, "Turn", "Txt_Ingame_Turn_End", 20); }, K::TextKey,
+         "Txt_Ingame_Turn_End"},
+        {"a key with a count after it", [](GameObject* r) { Build::Label(r, "Reward", "Lab_Exp x20", 20); },
+         K::TextKey, "Lab_Exp"},
+        {"a wrapped key", [](GameObject* r) { Build::Label(r, "Chapter", "Title_Chapter_01_Nor\nmal", 20); },
+         K::TextKey, "Chapter"},
+        {"a key the tables hold, shown untranslated", [](GameObject* r) { Build::Label(r, "Raw", "Txt_Known", 20); },
+         K::TextKey, "instead of its text"},
+        {"a sprite's name as a label",
+         [](GameObject* r) {
+             Build::At(Build::Sprite(r, "Server", "title_server", 200, 60), {0.0f, -200.0f, 0.0f});
+             Build::Label(r, "ServerName", "title_server", 20);
+         },
+         K::AssetName, "ServerName"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* screen = Build::Child(rootObject_, "Screen");
+        c.build(screen);
+        const auto found = Check();
+        ASSERT_EQ(found.size(), 1u) << Text(found);
+        EXPECT_EQ(found[0].kind, c.kind) << Text(found);
+        EXPECT_NE(found[0].what.find(c.names), std::string::npos) << Text(found);
+        Object::DestroyImmediate(screen);
+    }
+}
+
+TEST_F(LayoutCheckTest, WhatAPlayerCanReadIsNotAFault) {
+    // A caption on its button, a count on its icon.
+    Build::At(Build::Button(rootObject_, "Ok", "OK", 200, 60), {0.0f, -250.0f, 0.0f});
+    auto* icon = Build::At(Build::Sprite(rootObject_, "Icon", "icon_gold", 80, 80), {-300.0f, 0.0f, 0.0f});
+    Build::Label(icon, "Count", "x200", 18)->set_depth(2);
+    // Labels in a row apart from each other, a login id and a player name with no key shape.
+    Build::At(Build::Label(rootObject_, "Id", "ID:play_639341090243070000", 18), {0.0f, 300.0f, 0.0f});
+    Build::At(Build::Label(rootObject_, "Name", "FixturePlayer", 18), {0.0f, 250.0f, 0.0f});
+    // A backdrop wider than the screen, under everything.
+    Build::Sprite(rootObject_, "Backdrop", "title_bg", 1920, 1080, -5);
+    // A text under an opaque window drawn over it (a popup over the screen below).
+    Build::At(Build::Label(rootObject_, "Below", "Touch to Start", 22), {300.0f, 0.0f, 0.0f});
+    auto* popup = Build::Panel(rootObject_, "Popup", 10);
+    Build::At(Build::Sprite(popup, "Window", "popup_bg", 300, 200), {300.0f, 0.0f, 0.0f});
+    Build::At(Build::Label(popup, "Body", "Guest login", 22), {300.0f, 40.0f, 0.0f})->set_depth(2);
+    // A list row clipped away below its view, at the same height as a label beside the view.
+    auto* view = Build::At(Build::ScrollView(rootObject_, "List", 200, 100), {0.0f, -100.0f, 0.0f});
+    Build::At(Build::Label(view, "RowOut", "Hidden row", 20), {0.0f, -200.0f, 0.0f});
+    Build::At(Build::Label(rootObject_, "Beside", "Hidden row too", 20), {0.0f, -300.0f, 0.0f});
+    const auto found = Check();
+    EXPECT_TRUE(found.empty()) << Text(found);
+}
+
+TEST_F(LayoutCheckTest, AssetNamesAreWrittenOnlyWithTheDevelopmentSwitch) {
+    Build::Sprite(rootObject_, "Spinner", "loading_circle", 96, 96);
+    auto names = [this] {
+        int n = 0;
+        for (const DrawnItem& d : renderer_.frameList()) n += d.kind == DrawnItem::Kind::Name ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(Check().empty());
+    EXPECT_EQ(names(), 0) << "no name by default";
+
+    Renderer::SetDebugDraw(true);
+    const auto found = Check();
+    EXPECT_EQ(names(), 1);
+    EXPECT_TRUE(found.empty()) << "written on purpose: " << Text(found);
+    // The same frame read as if the switch were off is a fault.
+    const auto strict = LayoutCheck::Check(renderer_.frameList(), kW, kH, false);
+    ASSERT_EQ(strict.size(), 1u);
+    EXPECT_EQ(strict[0].kind, K::AssetName);
+}
+
+TEST_F(LayoutCheckTest, TheContactSheetHoldsEveryPictureAsAThumbnail) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tov-sheet-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Build::Sprite(rootObject_, "Box", "btn_common", 400, 300);
+    Check();
+    std::vector<std::filesystem::path> pictures;
+    for (const char* name : {"001-Title.png", "002-Lobby.png", "003-Lobby-UIWorldMap.png"}) {
+        ASSERT_TRUE(renderer_.WritePng(dir / name));
+        pictures.push_back(dir / name);
+    }
+    pictures.push_back(dir / "missing.png");  // skipped
+    std::string error;
+    ASSERT_TRUE(LayoutCheck::WriteContactSheet(pictures, dir / "contact-sheet.png", &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(dir / "contact-sheet.png"), 1000u);
+    EXPECT_FALSE(LayoutCheck::WriteContactSheet({dir / "missing.png"}, dir / "none.png", &error));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::render
