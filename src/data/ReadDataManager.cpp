@@ -278,9 +278,57 @@ private:
     std::string error_;
 };
 
+// The offset of the first byte that is not part of well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or npos. A garbled block of a cached copy often still
+// reads as JSON, its stray bytes inside a string; this is what finds it.
+size_t FirstInvalidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        // Tables are mostly ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;   // overlong
+            if (c == 0xED) high = 0x9F;  // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;   // overlong
+            if (c == 0xF4) high = 0x8F;  // above U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > n) return i;
+        if (p[i + 1] < low || p[i + 1] > high) return i;
+        for (size_t k = 2; k < length; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 SocketJSONObject::Ptr ParseTable(std::string text) {
     std::string_view view(text);
     if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+    if (const size_t bad = FirstInvalidUtf8(view); bad != std::string_view::npos)
+        throw std::runtime_error("the text is not valid UTF-8 at byte " + std::to_string(bad));
     std::string why;
     if (!JsonCheck(view).Run(&why)) throw std::runtime_error(why);
     auto document = SocketJSONObject::Create(view);

@@ -277,6 +277,14 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         SerializeManager::E128(R"({"configClient":[{"config":"A long name \q","value":1}]})"),
         SerializeManager::E128(R"({"configClient":[{"config":"A long name that never ends)"),
         "plain text, never enciphered",
+        // Well-formed JSON whose text is not UTF-8 (a garbled block whose stray bytes fell
+        // inside a string): a bad lead byte, a lone continuation byte, an overlong form, a
+        // surrogate, a sequence cut short by the closing quote.
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xC3\x28\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \x80\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xC0\xAF\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xED\xA0\x80\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xF0\x9F\x98\",\"value\":1}]}"),
     };
     int hits = 1;
     for (const std::string& bytes : damaged) {
@@ -303,7 +311,8 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
 TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
     LoadStandard();
     WriteCopy("configClient",
-              SerializeManager::E128(R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7}]})"));
+              SerializeManager::E128(R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7},)"
+                                     R"({"config":"한글 ข 😀 􏿿","value":8}]})"));
     ConfigDataBase::ResetInstanceForTests();
     NewManager();
     manager_->RecvInit(StandardList());
@@ -311,6 +320,7 @@ TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
     EXPECT_TRUE(manager_->failedFiles().empty());
     // Cells keep their escapes as written, as the JSON value does.
     EXPECT_EQ(ConfigDataBase::I().GetConfigData(R"(Ünïcödé \"q\" \\ \u00e9 name)"), 7.0f);
+    EXPECT_EQ(ConfigDataBase::I().GetConfigData("한글 ข 😀 \U0010FFFF"), 8.0f);
 }
 
 TEST_F(PipelineTest, SomethingElseInPlaceOfACopyTakesTheDropAndDownloadRoad) {
