@@ -86,31 +86,6 @@ bool DropCopy(const std::filesystem::path& path, std::string* error) {
     return false;
 }
 
-// Writes beside the target and renames over it, so a copy is never half written.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "the file cannot be written";
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 // ---- a strict check of the JSON text ------------------------------------------------------------
 // The JSON value's own parser reads any text it is given, so a truncated or damaged table would
 // load as a smaller table without a word. The table files are plain JSON; anything else fails.
@@ -528,20 +503,27 @@ void ReadDataManager::StoreDownloaded(const InitDataInfo& info, const std::strin
             engine::PlayerPrefs::SetString(key, info.ETag);
             return;
         }
-        std::string why;
-        if (!DropCopy(path, &why)) Debug::LogError(info.fileName + "  InitData Save Error :" + why);
     }
-    std::string why;
-    if (WriteWholeFile(path, enciphered, &why)) {
+    // Written beside the copy and renamed over it once written whole: a failed write leaves
+    // whatever was stored.
+    const engine::StorageWriteResult written = engine::WriteFileReplacing(path, enciphered);
+    if (written.ok()) {
         IniserInitDataTable(info.fileName, text);
         engine::PlayerPrefs::SetString(key, info.ETag);
-    } else {
-        // Without a current copy the stored tag must not claim one, or the next start would
-        // trust a stale or missing file.
-        Debug::LogError(info.fileName + "  InitData Save Error :" + why);
-        engine::PlayerPrefs::DeleteKey(key);
-        IniserInitDataTable(info.fileName, text);
+        return;
     }
+    // Without a current copy the stored tag must not claim one, or the next start would trust a
+    // stale or missing file.
+    Debug::LogError(info.fileName + "  InitData Save Error :" + written.message);
+    engine::PlayerPrefs::DeleteKey(key);
+    if (written.fault == engine::StorageFault::Full || written.fault == engine::StorageFault::NotWritable) {
+        // A storage that takes no files fails every copy: the player is told so, not that the
+        // network failed, and the retry downloads the file again once there is room.
+        failed_.insert(info.fileName);
+        OfferStorageRetry(written.fault);
+        return;
+    }
+    IniserInitDataTable(info.fileName, text);
 }
 
 // ---- parsing and dispatch ---------------------------------------------------------------------------
@@ -639,6 +621,14 @@ void ReadDataManager::OfferRetry() {
     });
 }
 
+void ReadDataManager::OfferStorageRetry(engine::StorageFault fault) {
+    if (!hooks().showStoragePopup) return;
+    engine::Ref<ReadDataManager> self(this);
+    hooks().showStoragePopup(fault == engine::StorageFault::Full, [self] {
+        if (ReadDataManager* manager = self.get()) manager->OnReloadInitData();
+    });
+}
+
 void ReadDataManager::OnReloadInitData() {
     std::set<std::string> retry;
     retry.swap(failed_);
@@ -693,4 +683,5 @@ void ReadDataManager::GetLocalText() {
 }
 
 TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(),
-                initDataUrl, onInitDataLoaded, showNetworkPopup, onClauseStep, downloadProgress);
+                initDataUrl, onInitDataLoaded, showNetworkPopup, showStoragePopup, onClauseStep,
+                downloadProgress);
