@@ -16,6 +16,7 @@
 #include "data/SerializeManager.h"
 #include "engine/device/PlayerPrefs.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StorageFaults.h"
 
 namespace readdatamanager_test {
 
@@ -40,6 +41,10 @@ protected:
         h.showNetworkPopup = [this](const std::string& desc, std::function<void()> ok) {
             popups_.push_back(desc);
             retry_ = std::move(ok);
+        };
+        h.showStoragePopup = [this](bool full, std::function<void()> retry) {
+            storagePopups_.push_back(full);
+            retry_ = std::move(retry);
         };
         h.downloadProgress = [this](float p) {
             EXPECT_GE(p, 0.0f);
@@ -147,6 +152,7 @@ protected:
     int progressCalls_ = 0;
     std::vector<std::string> popups_;
     std::function<void()> retry_;
+    std::vector<bool> storagePopups_;
 };
 
 TEST_F(PipelineTest, AFirstStartDownloadsStoresAndDispatchesEveryFile) {
@@ -306,6 +312,31 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         EXPECT_EQ(Tag("configClient"), "c1");
         ClearLogs();
     }
+}
+
+// Copies that cannot be stored for want of room (a file-size limit stands in for the full disk,
+// binding root too) tell the player the storage is full, not that the network failed; nothing
+// short is kept, and the retry with room stores and loads them.
+TEST_F(PipelineTest, CopiesThatCannotBeStoredTellTheStorageIsFullAndTheRetryStoresThem) {
+    {
+        test_storage::ScopedFileSizeLimit limit(8);
+        manager_->RecvInit(StandardList());
+        RunUntil([&] { return manager_->failedFiles().size() == 5; });
+    }
+    EXPECT_TRUE(popups_.empty());
+    ASSERT_FALSE(storagePopups_.empty());
+    EXPECT_TRUE(std::all_of(storagePopups_.begin(), storagePopups_.end(), [](bool full) { return full; }));
+    EXPECT_EQ(bundleSteps_, 0);
+    for (const char* name : {"configClient", "info", "TextCommon", "TextStory", "unit"}) {
+        EXPECT_FALSE(fs::exists(ReadDataManager::DeviceCopyPath(name))) << name;
+        EXPECT_FALSE(fs::exists(ReadDataManager::DeviceCopyPath(name).string() + ".part")) << name;
+        EXPECT_EQ(Tag(name), "<none>") << name;
+    }
+
+    retry_();
+    RunUntil([&] { return bundleSteps_ == 1 && AllLoaded(); });
+    EXPECT_EQ(SerializeManager::D128(ReadCopy("configClient")), kConfig);
+    EXPECT_EQ(Tag("configClient"), "c1");
 }
 
 TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
