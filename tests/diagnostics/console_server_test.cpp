@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <random>
 #include <string>
@@ -441,6 +442,66 @@ TEST_F(ConsoleServerTest, ForeignPagesNeitherReadTheLogNorRunCommands) {
     EXPECT_EQ(Shell::Instance().Output(), "");
     EXPECT_EQ(Bare(server, "/shell/run?command=help", "POST", {token}).status, 200);
     EXPECT_EQ(Shell::Instance().Output().rfind("> help\n", 0), 0u);
+}
+
+// Clients that trickle a request in, a header line at a time, each hold a listener thread only
+// until the whole-request deadline, and one address gets only a few threads: the console goes on
+// answering while they trickle, and cuts every one of them off.
+TEST_F(ConsoleServerTest, SlowClientsAreCutOffAndTheConsoleGoesOnAnswering) {
+    Option();
+    LogServer* server = StartConsole();
+    // More than the library's pool has threads, whatever the machine.
+    const int count = std::max(14, static_cast<int>(std::thread::hardware_concurrency()) + 2);
+    std::vector<int> slow;
+    for (int i = 0; i < count; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(server->Port()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        slow.push_back(fd);
+    }
+    std::atomic<bool> trickling{true};
+    std::atomic<int> cutOff{0};
+    std::thread trickle([&] {
+        std::vector<bool> open(slow.size(), true);
+        const std::string start = "GET /console/fetch HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->Port()) +
+                                  "\r\nX-Console-Token: " + LogServer::Token() + "\r\n";
+        for (int fd : slow) send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+        // A header line every 400 ms for at most 8 s: far past the deadline, never the blank line.
+        for (int round = 0; round < 20 && cutOff < count; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            for (size_t i = 0; i < slow.size(); ++i) {
+                if (!open[i]) continue;
+                const std::string line = "X-Slow: " + std::to_string(round) + "\r\n";
+                char reply[256];
+                const bool sent = send(slow[i], line.data(), line.size(), MSG_NOSIGNAL) > 0;
+                const ssize_t n = recv(slow[i], reply, sizeof reply, MSG_DONTWAIT);
+                if (!sent || n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    open[i] = false;
+                    ++cutOff;
+                }
+            }
+        }
+        trickling = false;
+    });
+
+    // The developer's page polls the log meanwhile; it is answered while the slow ones trickle.
+    bool answeredWhileTrickling = false;
+    while (trickling) {
+        const ConsoleReply r = Get(server, "/console/fetch");
+        if (r.status == 200) {
+            answeredWhileTrickling = trickling;
+            break;
+        }
+        EXPECT_EQ(r.status, 503);  // the address's connections are all in use for now
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    trickle.join();
+    for (int fd : slow) close(fd);
+    EXPECT_TRUE(answeredWhileTrickling);
+    EXPECT_EQ(cutOff, count);
 }
 
 TEST_F(ConsoleServerTest, TheConsoleTemplateMakesAListeningConsoleAndConnectsTheShell) {
