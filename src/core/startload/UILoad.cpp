@@ -144,13 +144,10 @@ void UILoad::OnStartAfter() {
     if (stage) stage->bServerInfoStep = true;
     if (hooks.analytics) hooks.analytics("af_AppStart", {});
     IsStartTutoCheck = CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey, false);
-    // A settings store that keeps nothing (read-only, or not to be opened or made) is told once a
-    // run: the game goes on, but every setting is lost when it ends.
-    static bool toldSettingsNotSaved = false;
-    if (!toldSettingsNotSaved && engine::PlayerPrefs::SaveRefused() && Managers::IsInstance()) {
-        toldSettingsNotSaved = true;
+    // A settings store that keeps nothing (read-only, or not to be opened or made) is told at
+    // the start: the game goes on, but every setting is lost when it ends.
+    if (engine::PlayerPrefs::SaveRefused() && Managers::IsInstance())
         UICommonMassagePopup::SetActive(true, Managers::I()->GetFirstDirectLocalizeList(kSettingsNotSavedKey));
-    }
 }
 
 void UILoad::LateUpdate() {
