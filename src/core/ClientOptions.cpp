@@ -1,8 +1,12 @@
 #include "core/ClientOptions.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -57,25 +61,32 @@ bool Within(const std::filesystem::path& path, const std::filesystem::path& fold
     return folderEnd == folder.end();
 }
 
-// Why text cannot be a folder the client writes its files into; empty when it can. A missing
-// folder is made here, as the client would make it on its first write, so a path the system
-// refuses is found before anything starts.
+// Why text cannot be a folder the client writes its files into; empty when it can. Nothing is
+// made here (a refused command line leaves no trace): a missing folder is judged by the nearest
+// part of its path that exists, which the client makes it below on its first write.
 std::string FolderProblem(const std::string& text) {
     namespace fs = std::filesystem;
     const fs::path path(text);
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status)) {
-        if (!fs::is_directory(status)) return "names a file, not a folder";
-    } else {
-        fs::create_directories(path, ec);
-        if (ec) return "cannot be made (" + ec.message() + ")";
+    fs::path existing = path;
+    while (!fs::exists(fs::status(existing, ec))) {
+        const fs::path parent = existing.parent_path();
+        if (parent.empty() || parent == existing) {
+            existing = fs::current_path(ec);
+            break;
+        }
+        existing = parent;
     }
-    const fs::path real = fs::canonical(path, ec);
+    const bool missing = existing != path;
+    if (!fs::is_directory(fs::status(existing, ec)))
+        return missing ? "lies below a file (" + existing.string() + ")" : "names a file, not a folder";
+    const fs::path real = fs::canonical(existing, ec);
     if (ec) return "cannot be reached (" + ec.message() + ")";
     // The system's own folders (processes, kernel state, devices) hold no game files.
     for (const char* system : {"/proc", "/sys", "/dev"})
-        if (Within(real, system)) return "is a system folder (" + real.string() + ")";
+        if (Within(real, system)) return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
+    if (missing && ::access(existing.c_str(), W_OK | X_OK) != 0)
+        return "cannot be made in " + existing.string() + " (" + std::strerror(errno) + ")";
     return {};
 }
 

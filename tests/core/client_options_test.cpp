@@ -35,8 +35,8 @@ TEST(ClientOptionsTest, WellFormedOptionsAreTaken) {
     EXPECT_EQ(o.localServers, "http://127.0.0.1:4000/");
     EXPECT_EQ(o.script, "guest-login");
     EXPECT_EQ(o.dataDir, data);
-    // A missing data folder is made before anything starts.
-    EXPECT_TRUE(std::filesystem::is_directory(data));
+    // A missing data folder is left for the client to make: the command line makes nothing.
+    EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_EQ(o.launch.userId, "u1");
     EXPECT_EQ(o.launch.dataVersion, "7");
     EXPECT_EQ(o.launch.serverType, -3);
@@ -126,8 +126,8 @@ TEST(ClientOptionsTest, FoldersThatCannotHoldFilesAreUsageErrors) {
         {"--screenshot", file, "names a file, not a folder"},
         {"--data-dir", "/proc/self", "is a system folder (/proc/"},
         {"--data-dir", "/dev", "is a system folder (/dev)"},
-        {"--data-dir", file + "/below", "cannot be made (Not a directory)"},
-        {"--screenshot", "/proc/self/shots", "cannot be made ("},
+        {"--data-dir", file + "/below/deeper", "lies below a file (" + file + ")"},
+        {"--screenshot", "/proc/self/shots", "lies in a system folder (/proc/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option + " " + c.value);
