@@ -55,7 +55,7 @@ bool IsHttpAddress(const std::string& text) {
     return false;
 }
 
-bool Within(const std::filesystem::path& path, const std::filesystem::path& folder) {
+bool PathWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
     auto [folderEnd, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     (void)at;
     return folderEnd == folder.end();
@@ -84,7 +84,7 @@ std::string FolderProblem(const std::string& text) {
     if (ec) return "cannot be reached (" + ec.message() + ")";
     // The system's own folders (processes, kernel state, devices) hold no game files.
     for (const char* system : {"/proc", "/sys", "/dev"})
-        if (Within(real, system)) return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
+        if (PathWithin(real, system)) return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
     if (missing && ::access(existing.c_str(), W_OK | X_OK) != 0)
         return "cannot be made in " + existing.string() + " (" + std::strerror(errno) + ")";
     return {};

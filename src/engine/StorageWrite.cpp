@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-StorageWriteResult Failed(int error, std::string_view step, const std::filesystem::path& path) {
+StorageWriteResult WriteFailure(int error, std::string_view step, const std::filesystem::path& path) {
     StorageWriteResult r;
     r.error = error != 0 ? error : EIO;
     r.fault = StorageFaultOf(r.error);
@@ -42,10 +42,10 @@ StorageWriteResult WriteFileReplacing(const std::filesystem::path& path, std::st
     std::filesystem::path temp = path;
     temp += ".part";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failed(errno, "cannot create", temp);
+    if (fd < 0) return WriteFailure(errno, "cannot create", temp);
     auto drop = [&](int error, std::string_view step) {
         ::unlink(temp.c_str());
-        return Failed(error, step, path);
+        return WriteFailure(error, step, path);
     };
     size_t done = 0;
     while (done < bytes.size()) {
