@@ -31,7 +31,8 @@ bool IsHttpAddress(const std::string& text) {
         if (rest.empty() || rest.front() == '/' || rest.find_first_of(" \t\r\n") != std::string_view::npos)
             return false;
         std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-        if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+        if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
+            authority.remove_prefix(at + 1);
         // A bracketed IPv6 host holds colons of its own.
         size_t hostEnd = 0;
         if (authority.starts_with("[")) {
@@ -84,7 +85,8 @@ std::string FolderProblem(const std::string& text) {
     if (ec) return "cannot be reached (" + ec.message() + ")";
     // The system's own folders (processes, kernel state, devices) hold no game files.
     for (const char* system : {"/proc", "/sys", "/dev"})
-        if (PathWithin(real, system)) return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
+        if (PathWithin(real, system))
+            return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
     if (missing && ::access(existing.c_str(), W_OK | X_OK) != 0)
         return "cannot be made in " + existing.string() + " (" + std::strerror(errno) + ")";
     return {};

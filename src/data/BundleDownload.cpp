@@ -355,7 +355,8 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
         if (!fetch->error.empty()) {
             Debug::LogError("urlPath : " + info.urlPath);
             Debug::LogError("oP.webRequest Error !!! : " + fetch->error);
-            if (fetch->fault == engine::StorageFault::Full || fetch->fault == engine::StorageFault::NotWritable)
+            if (fetch->fault == engine::StorageFault::Full ||
+                fetch->fault == engine::StorageFault::NotWritable)
                 OfferStorageRestart(fetch->fault == engine::StorageFault::Full);
             else
                 OfferRestart();

@@ -682,6 +682,5 @@ void ReadDataManager::GetLocalText() {
     if (hooks().onClauseStep) hooks().onClauseStep();
 }
 
-TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(),
-                initDataUrl, onInitDataLoaded, showNetworkPopup, showStoragePopup, onClauseStep,
-                downloadProgress);
+TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(), initDataUrl, onInitDataLoaded,
+                showNetworkPopup, showStoragePopup, onClauseStep, downloadProgress);

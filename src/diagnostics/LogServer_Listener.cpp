@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -74,7 +74,8 @@ bool IsConsoleRoute(std::string_view path) {
 // the request line and headers a byte at a time.
 class DeadlineStream : public httplib::Stream {
 public:
-    DeadlineStream(int sock, std::chrono::steady_clock::time_point deadline) : sock_(sock), deadline_(deadline) {}
+    DeadlineStream(int sock, std::chrono::steady_clock::time_point deadline)
+        : sock_(sock), deadline_(deadline) {}
 
     bool is_readable() const override { return begin_ < end_ || Wait(POLLIN, Remaining()); }
     bool is_writable() const override { return Wait(POLLOUT, kWriteTimeout); }
@@ -108,7 +109,8 @@ public:
 
 private:
     std::chrono::milliseconds Remaining() const {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline_ - std::chrono::steady_clock::now());
         return std::max(left, std::chrono::milliseconds(0));
     }
     bool Wait(short events, std::chrono::milliseconds timeout) const {
@@ -181,7 +183,8 @@ private:
     }
     void Release(const std::string& peer) {
         std::lock_guard lock(mutex_);
-        if (auto it = connections_.find(peer); it != connections_.end() && --it->second <= 0) connections_.erase(it);
+        if (auto it = connections_.find(peer); it != connections_.end() && --it->second <= 0)
+            connections_.erase(it);
     }
 
     std::mutex mutex_;
@@ -307,7 +310,8 @@ void Serve(const httplib::Request& req, httplib::Response& res, const std::share
     // Another site's page in the developer's browser may reach the console: by a name of its own
     // (refused by the Host check), or by the address itself, where the console's own routes
     // still need the run's token. On every address the web files need it too.
-    const bool hostOk = req.has_header("Host") && HostAccepted(req.get_header_value("Host"), port, everyAddress);
+    const bool hostOk =
+        req.has_header("Host") && HostAccepted(req.get_header_value("Host"), port, everyAddress);
     if (!hostOk || ((everyAddress || IsConsoleRoute(req.path)) && !TokenAccepted(req))) {
         res.status = 403;
         res.set_content("Forbidden", "text/plain");

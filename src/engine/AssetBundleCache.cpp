@@ -8,10 +8,10 @@
 
 #include "base/SocketJSONObject.h"
 #include "engine/AssetBundle.h"
-#include "engine/device/Crypto.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "engine/StorageWrite.h"
+#include "engine/device/Crypto.h"
 #include "engine/host/JsonText.h"
 
 namespace engine {

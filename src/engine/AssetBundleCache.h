@@ -28,9 +28,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/device/Http.h"
 #include "engine/StorageWrite.h"
 #include "engine/WorkerPool.h"
+#include "engine/device/Http.h"
 
 namespace engine {
 

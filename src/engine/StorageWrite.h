@@ -3,9 +3,9 @@
 //
 // The bytes go to a temporary file beside the target; every step is checked (each write, the
 // close, and when asked a sync, after which the system has reported any full disk it deferred),
-// and only then is the temporary renamed over the target. A failure at any step removes the temporary and leaves the
-// stored file as it was: a write that failed never replaces a good file, not even with a short
-// or empty one. Never throws; any thread.
+// and only then is the temporary renamed over the target. A failure at any step removes the temporary and
+// leaves the stored file as it was: a write that failed never replaces a good file, not even with a short or
+// empty one. Never throws; any thread.
 #pragma once
 
 #include <filesystem>

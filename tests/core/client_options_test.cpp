@@ -1,10 +1,9 @@
 // The client's command line: what it takes, and what makes it refuse to run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "core/ClientOptions.h"
 
@@ -14,8 +13,8 @@ namespace {
 
 // A fresh folder of the test's own below the system's temporary folder.
 std::filesystem::path Scratch() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("client_options_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("client_options_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -81,8 +80,10 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--local-servers", "http://"}, "--local-servers takes an http(s) address, not 'http://'"},
         {{"--local-servers", "http://127.0.0.1:99999/"},
          "--local-servers takes an http(s) address, not 'http://127.0.0.1:99999/'"},
-        {{"--local-servers", "http://127.0.0.1:0/"}, "--local-servers takes an http(s) address, not 'http://127.0.0.1:0/'"},
-        {{"--local-servers", "http://127.0.0.1:/"}, "--local-servers takes an http(s) address, not 'http://127.0.0.1:/'"},
+        {{"--local-servers", "http://127.0.0.1:0/"},
+         "--local-servers takes an http(s) address, not 'http://127.0.0.1:0/'"},
+        {{"--local-servers", "http://127.0.0.1:/"},
+         "--local-servers takes an http(s) address, not 'http://127.0.0.1:/'"},
         {{"--local-servers", "http://:80/"}, "--local-servers takes an http(s) address, not 'http://:80/'"},
         {{"--user-id", ""}, "--user-id takes a user id, not an empty text"},
         {{"--data-version", ""}, "--data-version takes a data version, not an empty text"},
@@ -93,7 +94,9 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
         {{"--screenshot", ""}, "--screenshot takes a folder, not an empty text"},
         {{"--screenshot"}, "--screenshot needs a value"},
-        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road), not 'walk-away'"},
+        {{"--script", "walk-away"},
+         "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, "
+         "battle-road-mouse, daily-road), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},

@@ -341,9 +341,9 @@ TEST_F(PipelineTest, CopiesThatCannotBeStoredTellTheStorageIsFullAndTheRetryStor
 
 TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
     LoadStandard();
-    WriteCopy("configClient",
-              SerializeManager::E128(R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7},)"
-                                     R"({"config":"한글 ข 😀 􏿿","value":8}]})"));
+    WriteCopy("configClient", SerializeManager::E128(
+                                  R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7},)"
+                                  R"({"config":"한글 ข 😀 􏿿","value":8}]})"));
     ConfigDataBase::ResetInstanceForTests();
     NewManager();
     manager_->RecvInit(StandardList());

@@ -370,7 +370,9 @@ TEST_F(ConsoleServerTest, PausingStopsListeningAndResumingListensOnTheSamePort) 
     const int port = server->Port();
     engine::Runtime::SetPaused(true);
     EXPECT_FALSE(server->IsListening());
-    EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch"), "GET", {"X-Console-Token: " + LogServer::Token()}).status, 0);
+    EXPECT_EQ(
+        ConsoleGet(Url(server, "/console/fetch"), "GET", {"X-Console-Token: " + LogServer::Token()}).status,
+        0);
     engine::Runtime::SetPaused(false);
     EXPECT_EQ(server->Port(), port);
     EXPECT_TRUE(server->IsListening());
@@ -390,11 +392,13 @@ TEST_F(ConsoleServerTest, ListeningOnEveryAddressNeedsTheRunsToken) {
     EXPECT_EQ(Bare(server, "/").status, 403);
     EXPECT_EQ(Get(server, "/").status, 200);
     // The developer reaches it by the device's address.
-    EXPECT_EQ(Get(server, "/console/fetch", "GET", {"Host: 10.1.2.3:" + std::to_string(server->Port())}).status,
-              200);
-    EXPECT_EQ(Get(server, "/console/fetch", "GET", {"Host: rebound.example:" + std::to_string(server->Port())})
-                  .status,
-              403);
+    EXPECT_EQ(
+        Get(server, "/console/fetch", "GET", {"Host: 10.1.2.3:" + std::to_string(server->Port())}).status,
+        200);
+    EXPECT_EQ(
+        Get(server, "/console/fetch", "GET", {"Host: rebound.example:" + std::to_string(server->Port())})
+            .status,
+        403);
     // The token is printed for the developer, never written to the log.
     for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
 }
@@ -409,7 +413,8 @@ TEST_F(ConsoleServerTest, ForeignPagesNeitherReadTheLogNorRunCommands) {
     const std::string printed = testing::internal::GetCapturedStdout();
     const std::string port = std::to_string(server->Port());
     // The address line with the token, printed once on standard output, never in the log.
-    EXPECT_EQ(printed, "Development console: http://127.0.0.1:" + port + "/?token=" + LogServer::Token() + "\n");
+    EXPECT_EQ(printed,
+              "Development console: http://127.0.0.1:" + port + "/?token=" + LogServer::Token() + "\n");
     for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
 
     const std::string token = "X-Console-Token: " + LogServer::Token();
@@ -466,8 +471,9 @@ TEST_F(ConsoleServerTest, SlowClientsAreCutOffAndTheConsoleGoesOnAnswering) {
     std::atomic<int> cutOff{0};
     std::thread trickle([&] {
         std::vector<bool> open(slow.size(), true);
-        const std::string start = "GET /console/fetch HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->Port()) +
-                                  "\r\nX-Console-Token: " + LogServer::Token() + "\r\n";
+        const std::string start =
+            "GET /console/fetch HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->Port()) +
+            "\r\nX-Console-Token: " + LogServer::Token() + "\r\n";
         for (int fd : slow) send(fd, start.data(), start.size(), MSG_NOSIGNAL);
         // A header line every 400 ms for at most 8 s: far past the deadline, never the blank line.
         for (int round = 0; round < 20 && cutOff < count; ++round) {

@@ -137,7 +137,8 @@ TEST_F(AssetBundleCacheTest, AStoreIntoAFolderThatRefusesFilesIsNotWritable) {
     const fs::path cache = dataFolder() / "cache";
     fs::create_directories(cache);
     // Root is held back by the thread's file identity; anyone else by the folder's bits alone.
-    fs::permissions(cache, ::geteuid() == 0 ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(cache,
+                    ::geteuid() == 0 ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
     std::string why;
     bool stored = true;
     engine::StorageFault fault = engine::StorageFault::None;

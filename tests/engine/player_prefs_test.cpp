@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include <random>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -281,8 +280,9 @@ TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
         const char* name;
         fs::path path;
     };
-    for (const Case& c : {Case{"a folder", dir_ / "folder"}, Case{"missing folder", dir_ / "missing" / "prefs.db"},
-                          Case{"below a file", dir_ / "notes.txt" / "prefs.db"}}) {
+    for (const Case& c :
+         {Case{"a folder", dir_ / "folder"}, Case{"missing folder", dir_ / "missing" / "prefs.db"},
+          Case{"below a file", dir_ / "notes.txt" / "prefs.db"}}) {
         SCOPED_TRACE(c.name);
         ClearLines();
         std::string before = ReadBytes(c.path);
@@ -304,8 +304,9 @@ fs::path AsideOf(const fs::path& file) {
     fs::path found;
     for (const auto& e : fs::directory_iterator(file.parent_path())) {
         const std::string name = e.path().filename().string();
-        if (name.rfind(file.filename().string() + ".damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos && name.find("-pending") == std::string::npos) {
+        if (name.rfind(file.filename().string() + ".damaged-", 0) == 0 &&
+            name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos &&
+            name.find("-pending") == std::string::npos) {
             EXPECT_TRUE(found.empty()) << "two stores aside: " << found << ", " << e.path();
             found = e.path();
         }

@@ -147,7 +147,8 @@ void UILoad::OnStartAfter() {
     // A settings store that keeps nothing (read-only, or not to be opened or made) is told at
     // the start: the game goes on, but every setting is lost when it ends.
     if (engine::PlayerPrefs::SaveRefused() && Managers::IsInstance())
-        UICommonMassagePopup::SetActive(true, Managers::I()->GetFirstDirectLocalizeList(kSettingsNotSavedKey));
+        UICommonMassagePopup::SetActive(true,
+                                        Managers::I()->GetFirstDirectLocalizeList(kSettingsNotSavedKey));
 }
 
 void UILoad::LateUpdate() {

@@ -1,7 +1,5 @@
 #include "ui/framework/UINetworkPopup.h"
 
-#include "ui/framework/UI.h"
-
 #include <string>
 #include <utility>
 
@@ -16,6 +14,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -159,10 +158,12 @@ void UINetworkPopup::SetStorageFault(bool full, PopupCallback retry) {
     const std::string_view key = full ? kStorageFullKey : kStorageNotWritableKey;
     std::string text(key);
     if (const auto& hook = UIFrameworkHooks::Get().firstDirectLocalize) text = hook(key);
-    SetActive(true, std::move(retry), [] { engine::Application::Quit(); }, EUtil::COMMONPOPUP_TYPE::YESNO, text);
+    SetActive(
+        true, std::move(retry), [] { engine::Application::Quit(); }, EUtil::COMMONPOPUP_TYPE::YESNO, text);
     UINetworkPopup* box = GetInst();
     if (!box) return;
-    for (auto [path, caption] : {std::pair{"twoConfirm/btn_Ok/Label", "Retry"}, {"twoConfirm/btn_No/Label", "Quit"}})
+    for (auto [path, caption] :
+         {std::pair{"twoConfirm/btn_Ok/Label", "Retry"}, {"twoConfirm/btn_No/Label", "Quit"}})
         if (engine::Transform* t = box->transform()->Find(path))
             if (auto* label = t->GetComponent<engine::ui::UILabel>()) label->set_text(caption);
 }

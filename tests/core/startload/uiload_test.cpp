@@ -4,19 +4,19 @@
 #include <string>
 
 #include "StartLoadTestSupport.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILanguagePopup.h"
 #include "core/enums/SystemEnums.h"
 #include "engine/AssetBundleCache.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
-#include "core/CFunc_SettingMirrors.h"
 
 namespace uiload_test {
 
