@@ -265,11 +265,9 @@ void LogServer::Awake() {
             Debug::Log("Starting Logger Server on 127.0.0.1:" + std::to_string(port) + " (this device only)",
                        DLogType::Log);
         }
-        // The address with the run's token, once, on standard output only: the token is a
-        // secret, so it never goes into the log, which is captured and uploaded.
-        static bool addressPrinted = false;
-        if (!addressPrinted) {
-            addressPrinted = true;
+        // The address with the run's token, once as the console starts, on standard output only:
+        // the token is a secret, so it never goes into the log, which is captured and uploaded.
+        {
             const std::string host = listenAll ? Host() : std::string("127.0.0.1");
             std::fprintf(stdout, "Development console: http://%s:%d/?token=%s\n",
                          host.empty() ? "127.0.0.1" : host.c_str(), port, Token().c_str());
