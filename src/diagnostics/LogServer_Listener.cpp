@@ -44,7 +44,7 @@ constexpr std::chrono::seconds kRequestDeadline{3};
 constexpr std::chrono::seconds kWriteTimeout{5};
 // Connections one client address may have at once; more are answered 503 at once, so one
 // client cannot take every listener thread.
-constexpr int kConnectionsPerClient = 4;
+constexpr int kConnectionsPerClient = 6;
 
 // The console's address for the Host header: the loopback address or "localhost", or when
 // listening on every address also any IPv4 address, each with the console's port. A page of
