@@ -1,7 +1,14 @@
 #include "core/ClientOptions.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/HeadlessScript.h"
 
@@ -15,27 +22,110 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
-// An http(s) address with something after the scheme that can be a host.
+// An http(s) address with something after the scheme that can be a host, and a port, when one
+// is given, of 1 to 65535.
 bool IsHttpAddress(const std::string& text) {
     for (std::string_view scheme : {"http://", "https://"}) {
         if (text.rfind(scheme, 0) != 0) continue;
         const std::string_view rest = std::string_view(text).substr(scheme.size());
-        return !rest.empty() && rest.front() != '/' &&
-               rest.find_first_of(" \t\r\n") == std::string_view::npos;
+        if (rest.empty() || rest.front() == '/' || rest.find_first_of(" \t\r\n") != std::string_view::npos)
+            return false;
+        std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
+            authority.remove_prefix(at + 1);
+        // A bracketed IPv6 host holds colons of its own.
+        size_t hostEnd = 0;
+        if (authority.starts_with("[")) {
+            hostEnd = authority.find(']');
+            if (hostEnd == std::string_view::npos) return false;
+            ++hostEnd;
+        } else {
+            hostEnd = authority.find(':');
+            if (hostEnd == std::string_view::npos) hostEnd = authority.size();
+        }
+        if (hostEnd == 0) return false;
+        const std::string_view tail = authority.substr(hostEnd);
+        if (tail.empty()) return true;
+        if (tail.front() != ':') return false;
+        const std::string_view port = tail.substr(1);
+        unsigned value = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+        return !port.empty() && ec == std::errc() && end == port.data() + port.size() && value >= 1 &&
+               value <= 65535;
     }
     return false;
+}
+
+bool PathWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto [folderEnd, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    (void)at;
+    return folderEnd == folder.end();
+}
+
+// Why text cannot be a folder the client writes its files into; empty when it can. Nothing is
+// made here (a refused command line leaves no trace): a missing folder is judged by the nearest
+// part of its path that exists, which the client makes it below on its first write.
+std::string FolderProblem(const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path path(text);
+    std::error_code ec;
+    fs::path existing = path;
+    while (!fs::exists(fs::status(existing, ec))) {
+        const fs::path parent = existing.parent_path();
+        if (parent.empty() || parent == existing) {
+            existing = fs::current_path(ec);
+            break;
+        }
+        existing = parent;
+    }
+    const bool missing = existing != path;
+    if (!fs::is_directory(fs::status(existing, ec)))
+        return missing ? "lies below a file (" + existing.string() + ")" : "names a file, not a folder";
+    const fs::path real = fs::canonical(existing, ec);
+    if (ec) return "cannot be reached (" + ec.message() + ")";
+    // The system's own folders (processes, kernel state, devices) hold no game files.
+    for (const char* system : {"/proc", "/sys", "/dev"})
+        if (PathWithin(real, system))
+            return (missing ? "lies in a system folder (" : "is a system folder (") + real.string() + ")";
+    if (missing && ::access(existing.c_str(), W_OK | X_OK) != 0)
+        return "cannot be made in " + existing.string() + " (" + std::strerror(errno) + ")";
+    return {};
 }
 
 }  // namespace
 
 ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::vector<std::string>& problems) {
     ClientOptions o;
+    // An option's value never starts with "--": that is the next option, and the value is missing.
     auto takeValue = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
             problems.push_back(name + " needs a value");
             return std::nullopt;
         }
         return args[++i];
+    };
+    auto takeFolder = [&](size_t& i, const std::string& name, std::string& into) {
+        auto v = takeValue(i, name);
+        if (!v) return;
+        if (v->empty()) {
+            problems.push_back(name + " takes a folder, not an empty text");
+            return;
+        }
+        if (std::string why = FolderProblem(*v); !why.empty()) {
+            problems.push_back(name + " '" + *v + "' " + why);
+            return;
+        }
+        into = *v;
+    };
+    auto takeText = [&](size_t& i, const std::string& name, const char* what, std::string& into) {
+        auto v = takeValue(i, name);
+        if (!v) return false;
+        if (v->empty()) {
+            problems.push_back(name + " takes " + what + ", not an empty text");
+            return false;
+        }
+        into = *v;
+        return true;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -48,12 +138,7 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
             o.window = true;
             o.headless = false;
         } else if (a == "--screenshot") {
-            if (auto v = takeValue(i, a)) {
-                if (!v->empty())
-                    o.screenshotDir = *v;
-                else
-                    problems.push_back("--screenshot takes a folder, not an empty text");
-            }
+            takeFolder(i, a, o.screenshotDir);
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
         } else if (a == "--seconds") {
@@ -73,12 +158,7 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
                     problems.push_back("--frames takes a whole number, not '" + *v + "'");
             }
         } else if (a == "--data-dir") {
-            if (auto v = takeValue(i, a)) {
-                if (!v->empty())
-                    o.dataDir = *v;
-                else
-                    problems.push_back("--data-dir takes a folder, not an empty text");
-            }
+            takeFolder(i, a, o.dataDir);
         } else if (a == "--local-servers") {
             if (auto v = takeValue(i, a)) {
                 if (IsHttpAddress(*v))
@@ -116,15 +196,9 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
             o.launch.shell = 1;
             o.launch.present = true;
         } else if (a == "--user-id") {
-            if (auto v = takeValue(i, a)) {
-                o.launch.userId = *v;
-                o.launch.present = true;
-            }
+            if (takeText(i, a, "a user id", o.launch.userId)) o.launch.present = true;
         } else if (a == "--data-version") {
-            if (auto v = takeValue(i, a)) {
-                o.launch.dataVersion = *v;
-                o.launch.present = true;
-            }
+            if (takeText(i, a, "a data version", o.launch.dataVersion)) o.launch.present = true;
         } else {
             problems.push_back("unknown option '" + a + "'");
         }

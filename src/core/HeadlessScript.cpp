@@ -107,6 +107,8 @@ HeadlessScript::Script GuestLogin() {
     // Screens of the road, in the order they may show; a screen that does not show is skipped.
     s.rules = {
         {"network popup: retry", {"UINetworkPopup/oneConfirm/btn_Ok"}, 10},
+        // A storage that takes no files does not mend itself: the script gives up.
+        {"storage: quit", {"UINetworkPopup/twoConfirm/btn_No"}, 1},
         {"terms: agree to all", {"UIClausePopup/btn_AllOk"}, 1},
         {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},

@@ -47,6 +47,7 @@ struct TransferResult {
 struct FetchResult {
     bool done = false;
     std::string error;
+    engine::StorageFault fault = engine::StorageFault::None;  // the download could not be stored
 };
 
 engine::Hash128 VersionOf(const std::string& url) {
@@ -339,6 +340,7 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
             info.urlPath, version,
             [fetch](const std::string& error) {
                 fetch->error = error;
+                if (!error.empty()) fetch->fault = engine::AssetBundleCache::LastStoreFault();
                 fetch->done = true;
             },
             life_.token());
@@ -353,7 +355,11 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
         if (!fetch->error.empty()) {
             Debug::LogError("urlPath : " + info.urlPath);
             Debug::LogError("oP.webRequest Error !!! : " + fetch->error);
-            OfferRestart();
+            if (fetch->fault == engine::StorageFault::Full ||
+                fetch->fault == engine::StorageFault::NotWritable)
+                OfferStorageRestart(fetch->fault == engine::StorageFault::Full);
+            else
+                OfferRestart();
             co_return;
         }
         ++nDown;
@@ -377,6 +383,21 @@ void BundleDownload::OfferRestart() {
             if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
         },
         nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "");
+    RaiseRestartPopup();
+}
+
+void BundleDownload::OfferStorageRestart(bool full) {
+    if (UINetworkPopup::GetActive()) return;
+    engine::Ref<BundleDownload> self(this);
+    // A storage that takes no bundle is not a network problem: the player is told which, and
+    // may retry once there is room, or quit.
+    UINetworkPopup::SetStorageFault(full, [self] {
+        if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
+    });
+    RaiseRestartPopup();
+}
+
+void BundleDownload::RaiseRestartPopup() {
     // The download goes on under the intro video and the title, behind the loading overlay: the
     // restart must stay above the overlay and survive the change to the title scene, so it joins
     // the overlay's node, on top of it. It takes that node's render layer too: opened during the

@@ -198,6 +198,9 @@ private:
     void DeletePreviousVersion(const std::string& name);
     // The network popup of a failed bundle (none when one is open already); OK restarts the run.
     void OfferRestart();
+    void OfferStorageRestart(bool full);
+    // The restart's popup above the loading overlay (see OfferRestart).
+    void RaiseRestartPopup();
     // Above the loading overlay (UIBundlePopup, 950) in the tutorial layer.
     static constexpr int32_t kRestartPopupDepth = 955;
     std::string Localize(const std::string& key) const;

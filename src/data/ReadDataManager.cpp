@@ -86,31 +86,6 @@ bool DropCopy(const std::filesystem::path& path, std::string* error) {
     return false;
 }
 
-// Writes beside the target and renames over it, so a copy is never half written.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "the file cannot be written";
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 // ---- a strict check of the JSON text ------------------------------------------------------------
 // The JSON value's own parser reads any text it is given, so a truncated or damaged table would
 // load as a smaller table without a word. The table files are plain JSON; anything else fails.
@@ -278,9 +253,57 @@ private:
     std::string error_;
 };
 
+// The offset of the first byte that is not part of well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or npos. A garbled block of a cached copy often still
+// reads as JSON, its stray bytes inside a string; this is what finds it.
+size_t FirstInvalidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        // Tables are mostly ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;   // overlong
+            if (c == 0xED) high = 0x9F;  // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;   // overlong
+            if (c == 0xF4) high = 0x8F;  // above U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > n) return i;
+        if (p[i + 1] < low || p[i + 1] > high) return i;
+        for (size_t k = 2; k < length; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 SocketJSONObject::Ptr ParseTable(std::string text) {
     std::string_view view(text);
     if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+    if (const size_t bad = FirstInvalidUtf8(view); bad != std::string_view::npos)
+        throw std::runtime_error("the text is not valid UTF-8 at byte " + std::to_string(bad));
     std::string why;
     if (!JsonCheck(view).Run(&why)) throw std::runtime_error(why);
     auto document = SocketJSONObject::Create(view);
@@ -480,20 +503,27 @@ void ReadDataManager::StoreDownloaded(const InitDataInfo& info, const std::strin
             engine::PlayerPrefs::SetString(key, info.ETag);
             return;
         }
-        std::string why;
-        if (!DropCopy(path, &why)) Debug::LogError(info.fileName + "  InitData Save Error :" + why);
     }
-    std::string why;
-    if (WriteWholeFile(path, enciphered, &why)) {
+    // Written beside the copy and renamed over it once written whole: a failed write leaves
+    // whatever was stored.
+    const engine::StorageWriteResult written = engine::WriteFileReplacing(path, enciphered);
+    if (written.ok()) {
         IniserInitDataTable(info.fileName, text);
         engine::PlayerPrefs::SetString(key, info.ETag);
-    } else {
-        // Without a current copy the stored tag must not claim one, or the next start would
-        // trust a stale or missing file.
-        Debug::LogError(info.fileName + "  InitData Save Error :" + why);
-        engine::PlayerPrefs::DeleteKey(key);
-        IniserInitDataTable(info.fileName, text);
+        return;
     }
+    // Without a current copy the stored tag must not claim one, or the next start would trust a
+    // stale or missing file.
+    Debug::LogError(info.fileName + "  InitData Save Error :" + written.message);
+    engine::PlayerPrefs::DeleteKey(key);
+    if (written.fault == engine::StorageFault::Full || written.fault == engine::StorageFault::NotWritable) {
+        // A storage that takes no files fails every copy: the player is told so, not that the
+        // network failed, and the retry downloads the file again once there is room.
+        failed_.insert(info.fileName);
+        OfferStorageRetry(written.fault);
+        return;
+    }
+    IniserInitDataTable(info.fileName, text);
 }
 
 // ---- parsing and dispatch ---------------------------------------------------------------------------
@@ -591,6 +621,14 @@ void ReadDataManager::OfferRetry() {
     });
 }
 
+void ReadDataManager::OfferStorageRetry(engine::StorageFault fault) {
+    if (!hooks().showStoragePopup) return;
+    engine::Ref<ReadDataManager> self(this);
+    hooks().showStoragePopup(fault == engine::StorageFault::Full, [self] {
+        if (ReadDataManager* manager = self.get()) manager->OnReloadInitData();
+    });
+}
+
 void ReadDataManager::OnReloadInitData() {
     std::set<std::string> retry;
     retry.swap(failed_);
@@ -644,5 +682,5 @@ void ReadDataManager::GetLocalText() {
     if (hooks().onClauseStep) hooks().onClauseStep();
 }
 
-TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(),
-                initDataUrl, onInitDataLoaded, showNetworkPopup, onClauseStep, downloadProgress);
+TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(), initDataUrl, onInitDataLoaded,
+                showNetworkPopup, showStoragePopup, onClauseStep, downloadProgress);

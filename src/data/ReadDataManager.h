@@ -33,6 +33,7 @@
 #include "base/SocketJSONObject.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/StorageWrite.h"
 #include "engine/WorkerPool.h"
 
 namespace qoDB {
@@ -64,6 +65,9 @@ public:
         std::function<void()> onInitDataLoaded;
         // The network popup as a notice with this text and OK callback.
         std::function<void(const std::string& desc, std::function<void()> ok)> showNetworkPopup;
+        // The storage message box (full: no space left; otherwise not writable) with its retry;
+        // shown instead of the network popup when a copy cannot be stored.
+        std::function<void(bool full, std::function<void()> retry)> showStoragePopup;
         // The built-in asset catalogue is loaded: the stage manager's terms step follows.
         std::function<void()> onClauseStep;
         // Once per frame while a table downloads: its progress, 0 to 1 (the loading popup's
@@ -137,6 +141,7 @@ private:
     // A file that could not be read: logged, copy and ETag dropped, retry offered.
     void FailFile(const std::string& fileName, const std::string& reason, bool dropCopy);
     void OfferRetry();
+    void OfferStorageRetry(engine::StorageFault fault);
     std::string UrlOf(std::string_view fileName) const;
 
     uint64_t generation_ = 0;

@@ -23,8 +23,9 @@
 #include "diagnostics/Debug.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/AssetBundleCache.h"
-#include "engine/device/Crypto.h"
 #include "engine/DataPaths.h"
+#include "engine/StorageWrite.h"
+#include "engine/device/Crypto.h"
 #include "engine/device/Http.h"
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
@@ -97,14 +98,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return buffer.str();
 }
 
+// Written whole or not at all: a full disk leaves the file stored before, not a short one.
 bool WriteFile(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        if (error) *error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    const engine::StorageWriteResult written = engine::WriteFileReplacing(file, bytes);
+    if (!written.ok() && error) *error = written.message;
+    return written.ok();
 }
 
 }  // namespace

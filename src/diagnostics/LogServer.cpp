@@ -177,7 +177,9 @@ const std::vector<ConsoleRoute>& LogServer::Routes() {
     static const std::vector<ConsoleRoute> routes = MakeRouteTable({
         {"Console", "FetchLog", "^/console/fetch$", "(GET|HEAD)", true, &Console::FetchLog},
         {"Shell", "Output", "^/shell/out$", "(GET|HEAD)", true, &Shell::OutRoute},
-        {"Shell", "Run", "^/shell/run$", "(GET|HEAD)", true, &Shell::RunRoute},
+        // A command changes the game: only on POST, which a page of another site cannot send
+        // by an image or a link.
+        {"Shell", "Run", "^/shell/run$", "^POST$", true, &Shell::RunRoute},
         {"Shell", "CommandHistory", "^/shell/commandHistory$", "(GET|HEAD)", true,
          &Shell::CommandHistoryRoute},
         {"Shell", "Complete", "^/shell/complete$", "(GET|HEAD)", true, &Shell::CompleteRoute},
@@ -263,7 +265,14 @@ void LogServer::Awake() {
             Debug::Log("Starting Logger Server on 127.0.0.1:" + std::to_string(port) + " (this device only)",
                        DLogType::Log);
         }
-        if (listenAll) std::fprintf(stderr, "Development console token: %s\n", Token().c_str());
+        // The address with the run's token, once as the console starts, on standard output only:
+        // the token is a secret, so it never goes into the log, which is captured and uploaded.
+        {
+            const std::string host = listenAll ? Host() : std::string("127.0.0.1");
+            std::fprintf(stdout, "Development console: http://%s:%d/?token=%s\n",
+                         host.empty() ? "127.0.0.1" : host.c_str(), port, Token().c_str());
+            std::fflush(stdout);
+        }
         _port = port;
         StartCoroutine(HandleRequests());
         return;

@@ -3,9 +3,19 @@
 // read-only content), the newest log entries as JSON (Console), and the shell's routes.
 //
 // It listens on the loopback address unless the development setting consoleListenAll widens it
-// to every address; then every request must carry the per-run token (header "X-Console-Token"
-// or query parameter "token") that the console prints on standard error when it starts (never
-// into the log, which is captured and uploaded).
+// to every address. A page of another site in the developer's browser can reach either, so:
+// - a request whose Host header is not the console's address (127.0.0.1 or localhost with the
+//   console's port; on every address also any IPv4 address) is refused (403), which stops a
+//   page that reaches the console by a name of its own (DNS rebinding);
+// - the log and shell routes need the per-run token (header "X-Console-Token" or query
+//   parameter "token"), on every address the web files too; the console prints its address with
+//   the token once on standard output when it starts ("Development console: http://…/?token=…"),
+//   never into the log, which is captured and uploaded; the web page takes the token from its
+//   own address and sends it with each call;
+// - a shell command runs only on POST ("/shell/run?command=…").
+// Each connection carries one request, which must arrive whole within a deadline of its
+// acceptance, and one client address may hold only a few connections at once, so slow clients
+// cannot hold the listener's threads.
 //
 // The first free port from portCandidate is used, ten tried. Requests arrive on the listener's
 // threads; a route that needs the main thread is handed over through a locked queue that the
@@ -98,7 +108,7 @@ private:
     using ListenerPtr = std::unique_ptr<Listener, ListenerDeleter>;
     // Null when the port cannot be bound.
     static ListenerPtr OpenListener(const std::string& address, int32_t port, std::filesystem::path fileRoot,
-                                    bool needsToken);
+                                    bool everyAddress);
     // Answers what is still handed over, stops listening and joins the listener's thread.
     static void StopListener(Listener& listener);
     static bool ListenerRunning(const Listener& listener);

@@ -7,13 +7,21 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -28,6 +36,160 @@ namespace {
 
 // How long a listener thread waits for the main thread to answer a handed-over request.
 constexpr std::chrono::seconds kMainThreadWait{30};
+// A whole request (its line, headers and body) must arrive within this time of the connection's
+// acceptance, however it trickles in: a client that sends a header line a second cannot hold a
+// listener thread for longer. Each connection carries one request.
+constexpr std::chrono::seconds kRequestDeadline{3};
+// How long one write of the reply may wait for a client that does not read.
+constexpr std::chrono::seconds kWriteTimeout{5};
+// Connections one client address may have at once; more are answered 503 at once, so one
+// client cannot take every listener thread.
+constexpr int kConnectionsPerClient = 6;
+
+// The console's address for the Host header: the loopback address or "localhost", or when
+// listening on every address also any IPv4 address, each with the console's port. A page of
+// another site that reaches the console by a name of its own (DNS rebinding) sends that name.
+bool HostAccepted(std::string_view host, int32_t port, bool everyAddress) {
+    const std::string suffix = ":" + std::to_string(port);
+    if (host.size() <= suffix.size() || host.substr(host.size() - suffix.size()) != suffix) return false;
+    const std::string name(host.substr(0, host.size() - suffix.size()));
+    if (name == "127.0.0.1" || name == "localhost") return true;
+    in_addr address{};
+    return everyAddress && inet_pton(AF_INET, name.c_str(), &address) == 1;
+}
+
+// The console's own routes (the log and the shell) as opposed to its web files. Routes match
+// the path without regard to case, so neither does this.
+bool IsConsoleRoute(std::string_view path) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (path.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(path[i])) != prefix[i]) return false;
+        return true;
+    };
+    return startsWith("/console/") || startsWith("/shell/");
+}
+
+// A connection's stream whose reads end at the request deadline. Buffered: the library reads
+// the request line and headers a byte at a time.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(int sock, std::chrono::steady_clock::time_point deadline)
+        : sock_(sock), deadline_(deadline) {}
+
+    bool is_readable() const override { return begin_ < end_ || Wait(POLLIN, Remaining()); }
+    bool is_writable() const override { return Wait(POLLOUT, kWriteTimeout); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (begin_ == end_) {
+            if (!Wait(POLLIN, Remaining())) return -1;
+            ssize_t n;
+            do {
+                n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            } while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            begin_ = 0;
+            end_ = static_cast<size_t>(n);
+        }
+        const size_t take = std::min(size, end_ - begin_);
+        std::memcpy(ptr, buffer_ + begin_, take);
+        begin_ += take;
+        return static_cast<ssize_t>(take);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!Wait(POLLOUT, kWriteTimeout)) return -1;
+        ssize_t n;
+        do {
+            n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+    socket_t socket() const override { return sock_; }
+
+private:
+    std::chrono::milliseconds Remaining() const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline_ - std::chrono::steady_clock::now());
+        return std::max(left, std::chrono::milliseconds(0));
+    }
+    bool Wait(short events, std::chrono::milliseconds timeout) const {
+        pollfd p{sock_, events, 0};
+        int rc;
+        do {
+            rc = ::poll(&p, 1, static_cast<int>(timeout.count()));
+        } while (rc < 0 && errno == EINTR);
+        return rc > 0 && (p.revents & (events | POLLHUP | POLLERR)) != 0;
+    }
+    void Address(bool remote, std::string& ip, int& port) const {
+        sockaddr_storage a{};
+        socklen_t length = sizeof a;
+        const int rc = remote ? ::getpeername(sock_, reinterpret_cast<sockaddr*>(&a), &length)
+                              : ::getsockname(sock_, reinterpret_cast<sockaddr*>(&a), &length);
+        ip.clear();
+        port = 0;
+        if (rc != 0) return;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (a.ss_family == AF_INET) {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(&a);
+            inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+            port = ntohs(in->sin_port);
+        } else if (a.ss_family == AF_INET6) {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(&a);
+            inet_ntop(AF_INET6, &in->sin6_addr, text, sizeof text);
+            port = ntohs(in->sin6_port);
+        }
+        ip = text;
+    }
+
+    int sock_;
+    std::chrono::steady_clock::time_point deadline_;
+    char buffer_[4096];
+    size_t begin_ = 0;
+    size_t end_ = 0;
+};
+
+// The library's server with the console's connection handling: one request per connection under
+// the whole-request deadline, and at most kConnectionsPerClient connections per client address.
+class ConsoleHttpServer : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        const auto accepted = std::chrono::steady_clock::now();
+        DeadlineStream stream(sock, accepted + kRequestDeadline);
+        std::string peer;
+        int peerPort = 0;
+        stream.get_remote_ip_and_port(peer, peerPort);
+        bool served = false;
+        if (Admit(peer)) {
+            bool closed = false;
+            served = process_request(stream, true, closed, [](httplib::Request&) {});
+            Release(peer);
+        } else {
+            static constexpr std::string_view kBusy =
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 19\r\n"
+                "Connection: close\r\n\r\nService Unavailable";
+            ::send(sock, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return served;
+    }
+    bool Admit(const std::string& peer) {
+        std::lock_guard lock(mutex_);
+        int& count = connections_[peer];
+        if (count >= kConnectionsPerClient) return false;
+        ++count;
+        return true;
+    }
+    void Release(const std::string& peer) {
+        std::lock_guard lock(mutex_);
+        if (auto it = connections_.find(peer); it != connections_.end() && --it->second <= 0)
+            connections_.erase(it);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, int> connections_;
+};
 
 bool SameText(std::string_view a, std::string_view b) {
     // Compared in full whatever the contents, so the time taken tells nothing of the token.
@@ -144,8 +306,13 @@ void Answer(const ConsoleResponse& from, httplib::Response& res) {
 
 // Serves one request on a listener thread.
 void Serve(const httplib::Request& req, httplib::Response& res, const std::shared_ptr<MainQueue>& queue,
-           const std::filesystem::path& fileRoot, bool needsToken) {
-    if (needsToken && !TokenAccepted(req)) {
+           const std::filesystem::path& fileRoot, int32_t port, bool everyAddress) {
+    // Another site's page in the developer's browser may reach the console: by a name of its own
+    // (refused by the Host check), or by the address itself, where the console's own routes
+    // still need the run's token. On every address the web files need it too.
+    const bool hostOk =
+        req.has_header("Host") && HostAccepted(req.get_header_value("Host"), port, everyAddress);
+    if (!hostOk || ((everyAddress || IsConsoleRoute(req.path)) && !TokenAccepted(req))) {
         res.status = 403;
         res.set_content("Forbidden", "text/plain");
         return;
@@ -179,7 +346,7 @@ void Serve(const httplib::Request& req, httplib::Response& res, const std::share
 }  // namespace
 
 struct LogServer::Listener {
-    httplib::Server server;
+    ConsoleHttpServer server;
     std::thread thread;
     std::shared_ptr<MainQueue> queue = std::make_shared<MainQueue>();
 
@@ -196,7 +363,7 @@ void LogServer::ListenerDeleter::operator()(Listener* listener) const {
 }
 
 LogServer::ListenerPtr LogServer::OpenListener(const std::string& address, int32_t port,
-                                               std::filesystem::path fileRoot, bool needsToken) {
+                                               std::filesystem::path fileRoot, bool everyAddress) {
     ListenerPtr listener(new Listener());
     httplib::Server& server = listener->server;
     // Only SO_REUSEADDR: the library's default SO_REUSEPORT would let two consoles share a port.
@@ -204,14 +371,12 @@ LogServer::ListenerPtr LogServer::OpenListener(const std::string& address, int32
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // Short idle times bound how long closing the console waits for open connections.
-    server.set_keep_alive_timeout(1);
-    server.set_read_timeout(2, 0);
-    server.set_write_timeout(5, 0);
+    // Connections are read under the console's own deadline (ConsoleHttpServer), which also
+    // bounds how long closing the console waits for open connections.
     std::shared_ptr<MainQueue> queue = listener->queue;
-    server.set_pre_routing_handler([queue, fileRoot = std::move(fileRoot), needsToken](
+    server.set_pre_routing_handler([queue, fileRoot = std::move(fileRoot), port, everyAddress](
                                        const httplib::Request& req, httplib::Response& res) {
-        Serve(req, res, queue, fileRoot, needsToken);
+        Serve(req, res, queue, fileRoot, port, everyAddress);
         return httplib::Server::HandlerResponse::Handled;
     });
     if (!server.bind_to_port(address, port)) return nullptr;

@@ -8,9 +8,10 @@
 
 #include "base/SocketJSONObject.h"
 #include "engine/AssetBundle.h"
-#include "engine/device/Crypto.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
+#include "engine/StorageWrite.h"
+#include "engine/device/Crypto.h"
 #include "engine/host/JsonText.h"
 
 namespace engine {
@@ -46,6 +47,15 @@ std::optional<int64_t> Int(const SocketJSONObject& o, std::string_view key) {
 bool SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
+}
+
+StorageFault& LastFault() {
+    static StorageFault fault = StorageFault::None;
+    return fault;
+}
+
+void NoteFault(StorageFault fault) {
+    LastFault() = fault;
 }
 
 }  // namespace
@@ -219,24 +229,23 @@ std::vector<std::filesystem::path> AssetBundleCache::GetAllCachePaths() {
 
 bool AssetBundleCache::Store(std::string_view url, const Hash128& version, std::string_view bytes,
                              std::string* error) {
+    NoteFault(StorageFault::None);
     auto file = BundleFile(url, version);
     if (file.empty()) return SetError(error, "the bundle address names no valid cache folder");
     std::string why;
     if (!BundleContainer::Read(bytes, &why)) return SetError(error, "the download is not a bundle: " + why);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return SetError(error, "cannot create the cache folder: " + ec.message());
-    auto temp = file;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return SetError(error, "cannot write the cache file");
-    }
-    std::filesystem::rename(temp, file, ec);
     if (ec) {
-        std::filesystem::remove(temp, ec);
-        return SetError(error, "cannot store the cache file");
+        NoteFault(StorageFaultOf(ec.value()));
+        return SetError(error, "cannot create the cache folder: " + ec.message());
+    }
+    // Checked to the close (and synced: a full disk may be reported only then), so a write that
+    // failed is never renamed into place as a short or empty bundle.
+    const StorageWriteResult written = WriteFileReplacing(file, bytes, true);
+    if (!written.ok()) {
+        NoteFault(written.fault);
+        return SetError(error, "cannot store the cache file: " + written.message);
     }
     return true;
 }
@@ -250,6 +259,7 @@ std::shared_ptr<HttpOperation> AssetBundleCache::Fetch(std::string url, Hash128 
     return Http::Send(
         std::move(request),
         [url, version, done = std::move(done)](const HttpResponse& r) {
+            NoteFault(StorageFault::None);
             std::string error;
             if (!r.ok())
                 error = r.error;
@@ -297,8 +307,13 @@ AssetBundle* AssetBundleCache::OpenFromCache(std::string bundleName, std::string
     return OpenFromFile(std::move(bundleName), file, error);
 }
 
+StorageFault AssetBundleCache::LastStoreFault() {
+    return LastFault();
+}
+
 void AssetBundleCache::ResetForTests() {
     rootOverride().reset();
+    LastFault() = StorageFault::None;
 }
 
 }  // namespace engine

@@ -28,8 +28,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/device/Http.h"
+#include "engine/StorageWrite.h"
 #include "engine/WorkerPool.h"
+#include "engine/device/Http.h"
 
 namespace engine {
 
@@ -85,9 +86,14 @@ public:
     static std::shared_ptr<HttpOperation> Fetch(std::string url, Hash128 version,
                                                 std::function<void(const std::string& error)> done,
                                                 CancellationToken token = {});
-    // Stores bytes as the cached version (checked as a container first).
+    // Stores bytes as the cached version (checked as a container first). A write that fails
+    // leaves the cache as it was; LastStoreFault then tells a storage that is full or not
+    // writable from other failures.
     static bool Store(std::string_view url, const Hash128& version, std::string_view bytes,
                       std::string* error);
+    // The storage fault of the last Store (None when it succeeded or failed for another reason).
+    // Main thread, read in the fetch's done callback.
+    static StorageFault LastStoreFault();
 
     // Opens the cached version as a loaded bundle named bundleName; nullptr with the reason.
     static AssetBundle* OpenFromCache(std::string bundleName, std::string_view url, const Hash128& version,

@@ -1,5 +1,9 @@
 // The client's command line: what it takes, and what makes it refuse to run.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/ClientOptions.h"
 
@@ -7,19 +11,33 @@ namespace client_options_test {
 
 namespace {
 
+// A fresh folder of the test's own below the system's temporary folder.
+std::filesystem::path Scratch() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("client_options_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 TEST(ClientOptionsTest, WellFormedOptionsAreTaken) {
+    const std::string data = (Scratch() / "data" / "deeper").string();
     std::vector<std::string> problems;
     const ClientOptions o =
         ClientOptions::Parse({"--headless", "--seconds", "2.5", "--frames", "0", "--local-servers",
-                              "http://127.0.0.1:4000/", "--script", "guest-login", "--data-dir", "/tmp/x",
-                              "--server-type", "-3", "--debug-log", "--user-id", ""},
+                              "http://127.0.0.1:4000/", "--script", "guest-login", "--data-dir", data,
+                              "--server-type", "-3", "--debug-log", "--user-id", "u1", "--data-version", "7"},
                              problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.localServers, "http://127.0.0.1:4000/");
     EXPECT_EQ(o.script, "guest-login");
-    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.dataDir, data);
+    // A missing data folder is left for the client to make: the command line makes nothing.
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(o.launch.userId, "u1");
+    EXPECT_EQ(o.launch.dataVersion, "7");
     EXPECT_EQ(o.launch.serverType, -3);
     EXPECT_EQ(o.launch.debugLog, 1);
     EXPECT_TRUE(o.launch.present);
@@ -29,12 +47,13 @@ TEST(ClientOptionsTest, WellFormedOptionsAreTaken) {
 }
 
 TEST(ClientOptionsTest, TheWindowAndScreenshotsAreChosenOnTheCommandLine) {
+    const std::string shots = (Scratch() / "shots").string();
     std::vector<std::string> problems;
-    ClientOptions o = ClientOptions::Parse({"--window", "--screenshot", "/tmp/shots"}, problems);
+    ClientOptions o = ClientOptions::Parse({"--window", "--screenshot", shots}, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(o.window);
     EXPECT_FALSE(o.headless);
-    EXPECT_EQ(o.screenshotDir, "/tmp/shots");
+    EXPECT_EQ(o.screenshotDir, shots);
     // The later of the two modes holds.
     o = ClientOptions::Parse({"--window", "--headless"}, problems);
     EXPECT_FALSE(o.window);
@@ -59,10 +78,25 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--local-servers", "ftp://x"}, "--local-servers takes an http(s) address, not 'ftp://x'"},
         {{"--local-servers", ""}, "--local-servers takes an http(s) address, not ''"},
         {{"--local-servers", "http://"}, "--local-servers takes an http(s) address, not 'http://'"},
+        {{"--local-servers", "http://127.0.0.1:99999/"},
+         "--local-servers takes an http(s) address, not 'http://127.0.0.1:99999/'"},
+        {{"--local-servers", "http://127.0.0.1:0/"},
+         "--local-servers takes an http(s) address, not 'http://127.0.0.1:0/'"},
+        {{"--local-servers", "http://127.0.0.1:/"},
+         "--local-servers takes an http(s) address, not 'http://127.0.0.1:/'"},
+        {{"--local-servers", "http://:80/"}, "--local-servers takes an http(s) address, not 'http://:80/'"},
+        {{"--user-id", ""}, "--user-id takes a user id, not an empty text"},
+        {{"--data-version", ""}, "--data-version takes a data version, not an empty text"},
+        // A value never starts with "--": the next option is not taken as a value.
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--user-id", "--debug-log"}, "--user-id needs a value"},
+        {{"--data-dir", "/dev/null"}, "--data-dir '/dev/null' names a file, not a folder"},
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
         {{"--screenshot", ""}, "--screenshot takes a folder, not an empty text"},
         {{"--screenshot"}, "--screenshot needs a value"},
-        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road, economy-road), not 'walk-away'"},
+        {{"--script", "walk-away"},
+         "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, "
+         "battle-road-mouse, daily-road, economy-road), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},
@@ -77,6 +111,38 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         EXPECT_FALSE(o.frames);
         EXPECT_TRUE(o.localServers.empty());
     }
+}
+
+// Folders the client cannot write into are refused before anything starts. A path below a file
+// and the system's own folders bind every user, root too (the tests run as root in CI, where a
+// folder's permission bits would not stop anything).
+TEST(ClientOptionsTest, FoldersThatCannotHoldFilesAreUsageErrors) {
+    const std::filesystem::path dir = Scratch();
+    const std::string file = (dir / "plain").string();
+    std::ofstream(file) << "x";
+    const struct {
+        std::string option;
+        std::string value;
+        std::string problem;
+    } cases[] = {
+        {"--data-dir", file, "names a file, not a folder"},
+        {"--screenshot", file, "names a file, not a folder"},
+        {"--data-dir", "/proc/self", "is a system folder (/proc/"},
+        {"--data-dir", "/dev", "is a system folder (/dev)"},
+        {"--data-dir", file + "/below/deeper", "lies below a file (" + file + ")"},
+        {"--screenshot", "/proc/self/shots", "lies in a system folder (/proc/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.value);
+        std::vector<std::string> problems;
+        const ClientOptions o = ClientOptions::Parse({c.option, c.value, "--frames", "1"}, problems);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind(c.option + " '" + c.value + "' " + c.problem, 0), 0u) << problems[0];
+        EXPECT_TRUE(o.dataDir.empty());
+        EXPECT_TRUE(o.screenshotDir.empty());
+        EXPECT_EQ(o.frames, 1);  // the rest of the line is still read
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + "/below"));
 }
 
 TEST(ClientOptionsTest, TheUsageErrorNamesEveryProblemThenTheUsage) {

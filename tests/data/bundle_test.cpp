@@ -21,6 +21,7 @@
 #include "net/WebApiManager.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StorageFaults.h"
 #include "ui/framework/UINetworkPopup.h"
 
 namespace bundle_test {
@@ -276,6 +277,41 @@ TEST_F(BundleTest, AnErrorOffersOneRestartThatFetchesOnlyWhatIsMissing) {
     RunUntil([&] { return bundleLoadedSteps_ == 1; });
     EXPECT_EQ(server_.Hits("/bundle/a-aos-1"), 1);
     EXPECT_EQ(progress_, (std::vector<std::string>{"2/3", "3/3"}));  // goes on from what was fetched
+}
+
+// A bundle that cannot be stored for want of room (a file-size limit stands in for the full
+// disk, binding root too) is no network problem: the player is told the storage is full, with
+// Retry and Quit; nothing short is left in the cache, and a retry with room finishes the step.
+TEST_F(BundleTest, AFullStorageIsToldAsSuchAndARetryWithRoomFinishes) {
+    List({{"a", "1", Size("a", "1")}, {"b", "1", Size("b", "1")}});
+    Serve("a-aos-1", Bundle("a", "1"));
+    Serve("b-aos-1", Bundle("b", "1"));
+    bundles_->CheckAsset();
+    {
+        test_storage::ScopedFileSizeLimit limit(16);
+        bundles_->TotalAssetBundleLoad();
+        RunUntil([&] { return UINetworkPopup::GetActive(); });
+    }
+    UINetworkPopup* box = UINetworkPopup::GetInst();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->popupDesc, UINetworkPopup::kStorageFullKey);  // no start-up texts in this world
+    EXPECT_EQ(box->popupType, EUtil::COMMONPOPUP_TYPE::YESNO);
+    auto caption = [&](const char* button) {
+        engine::GameObject* b = engine::ui::UIDriver::Find(box->gameObject(), button);
+        auto* label = b ? b->GetComponentInChildren<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : std::string("<none>");
+    };
+    EXPECT_EQ(caption("twoConfirm/btn_Ok"), "Retry");
+    EXPECT_EQ(caption("twoConfirm/btn_No"), "Quit");
+    EXPECT_FALSE(Cached("a-aos-1"));
+    for (const auto& e : fs::recursive_directory_iterator(dataFolder() / "bundles"))
+        EXPECT_FALSE(e.is_regular_file()) << e.path();
+    EXPECT_EQ(bundleLoadedSteps_, 0);
+
+    box->OnBtnClick(engine::ui::UIDriver::Find(box->gameObject(), "twoConfirm/btn_Ok"));
+    RunUntil([&] { return bundleLoadedSteps_ == 1; });
+    EXPECT_TRUE(Cached("a-aos-1"));
+    EXPECT_TRUE(Cached("b-aos-1"));
 }
 
 // A cached copy is trusted only when it is sound: the listed size and a readable container.

@@ -16,6 +16,7 @@
 #include "data/SerializeManager.h"
 #include "engine/device/PlayerPrefs.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StorageFaults.h"
 
 namespace readdatamanager_test {
 
@@ -40,6 +41,10 @@ protected:
         h.showNetworkPopup = [this](const std::string& desc, std::function<void()> ok) {
             popups_.push_back(desc);
             retry_ = std::move(ok);
+        };
+        h.showStoragePopup = [this](bool full, std::function<void()> retry) {
+            storagePopups_.push_back(full);
+            retry_ = std::move(retry);
         };
         h.downloadProgress = [this](float p) {
             EXPECT_GE(p, 0.0f);
@@ -147,6 +152,7 @@ protected:
     int progressCalls_ = 0;
     std::vector<std::string> popups_;
     std::function<void()> retry_;
+    std::vector<bool> storagePopups_;
 };
 
 TEST_F(PipelineTest, AFirstStartDownloadsStoresAndDispatchesEveryFile) {
@@ -277,6 +283,14 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
         SerializeManager::E128(R"({"configClient":[{"config":"A long name \q","value":1}]})"),
         SerializeManager::E128(R"({"configClient":[{"config":"A long name that never ends)"),
         "plain text, never enciphered",
+        // Well-formed JSON whose text is not UTF-8 (a garbled block whose stray bytes fell
+        // inside a string): a bad lead byte, a lone continuation byte, an overlong form, a
+        // surrogate, a sequence cut short by the closing quote.
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xC3\x28\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \x80\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xC0\xAF\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xED\xA0\x80\",\"value\":1}]}"),
+        SerializeManager::E128("{\"configClient\":[{\"config\":\"A long name \xF0\x9F\x98\",\"value\":1}]}"),
     };
     int hits = 1;
     for (const std::string& bytes : damaged) {
@@ -300,10 +314,36 @@ TEST_F(PipelineTest, ACorruptedCopyIsDroppedAndDownloadedAgain) {
     }
 }
 
+// Copies that cannot be stored for want of room (a file-size limit stands in for the full disk,
+// binding root too) tell the player the storage is full, not that the network failed; nothing
+// short is kept, and the retry with room stores and loads them.
+TEST_F(PipelineTest, CopiesThatCannotBeStoredTellTheStorageIsFullAndTheRetryStoresThem) {
+    {
+        test_storage::ScopedFileSizeLimit limit(8);
+        manager_->RecvInit(StandardList());
+        RunUntil([&] { return manager_->failedFiles().size() == 5; });
+    }
+    EXPECT_TRUE(popups_.empty());
+    ASSERT_FALSE(storagePopups_.empty());
+    EXPECT_TRUE(std::all_of(storagePopups_.begin(), storagePopups_.end(), [](bool full) { return full; }));
+    EXPECT_EQ(bundleSteps_, 0);
+    for (const char* name : {"configClient", "info", "TextCommon", "TextStory", "unit"}) {
+        EXPECT_FALSE(fs::exists(ReadDataManager::DeviceCopyPath(name))) << name;
+        EXPECT_FALSE(fs::exists(ReadDataManager::DeviceCopyPath(name).string() + ".part")) << name;
+        EXPECT_EQ(Tag(name), "<none>") << name;
+    }
+
+    retry_();
+    RunUntil([&] { return bundleSteps_ == 1 && AllLoaded(); });
+    EXPECT_EQ(SerializeManager::D128(ReadCopy("configClient")), kConfig);
+    EXPECT_EQ(Tag("configClient"), "c1");
+}
+
 TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
     LoadStandard();
-    WriteCopy("configClient",
-              SerializeManager::E128(R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7}]})"));
+    WriteCopy("configClient", SerializeManager::E128(
+                                  R"({"configClient":[{"config":"Ünïcödé \"q\" \\ \u00e9 name","value":7},)"
+                                  R"({"config":"한글 ข 😀 􏿿","value":8}]})"));
     ConfigDataBase::ResetInstanceForTests();
     NewManager();
     manager_->RecvInit(StandardList());
@@ -311,6 +351,7 @@ TEST_F(PipelineTest, ACopyWithEscapesAndNonAsciiTextLoads) {
     EXPECT_TRUE(manager_->failedFiles().empty());
     // Cells keep their escapes as written, as the JSON value does.
     EXPECT_EQ(ConfigDataBase::I().GetConfigData(R"(Ünïcödé \"q\" \\ \u00e9 name)"), 7.0f);
+    EXPECT_EQ(ConfigDataBase::I().GetConfigData("한글 ข 😀 \U0010FFFF"), 8.0f);
 }
 
 TEST_F(PipelineTest, SomethingElseInPlaceOfACopyTakesTheDropAndDownloadRoad) {

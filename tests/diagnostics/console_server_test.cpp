@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <random>
 #include <string>
@@ -112,8 +113,15 @@ protected:
         return "http://127.0.0.1:" + std::to_string(server->Port()) + std::string(path);
     }
 
+    // A request with the run's token, as the console's page sends it.
     ConsoleReply Get(const LogServer* server, std::string_view path, std::string method = "GET",
                      std::vector<std::string> headers = {}) {
+        headers.push_back("X-Console-Token: " + LogServer::Token());
+        return Bare(server, path, std::move(method), std::move(headers));
+    }
+    // The same without the token.
+    ConsoleReply Bare(const LogServer* server, std::string_view path, std::string method = "GET",
+                      std::vector<std::string> headers = {}) {
         return ConsoleRequestWhileFraming([] { Frame(); }, Url(server, path), std::move(method),
                                           std::move(headers));
     }
@@ -264,9 +272,9 @@ TEST_F(ConsoleServerTest, WebFilesAreServedAndNothingOutsideTheirFolder) {
         EXPECT_EQ(r.status, 404) << path;
         EXPECT_EQ(r.body.find("outside"), std::string::npos) << path;
     }
-    ConsoleReply posted = Get(server, "/shell/run?command=help", "POST");
-    EXPECT_EQ(posted.status, 404);
-    EXPECT_EQ(posted.body, "Not Found");
+    ConsoleReply got = Get(server, "/shell/run?command=help");
+    EXPECT_EQ(got.status, 404);
+    EXPECT_EQ(got.body, "Not Found");
     EXPECT_EQ(Shell::Instance().Output(), "");
 }
 
@@ -318,7 +326,7 @@ TEST_F(ConsoleServerTest, TheStartLineSaysWhereTheConsoleListens) {
 TEST_F(ConsoleServerTest, ShellRoutesRunOnTheMainThreadAndAFailingHandlerAnswers500) {
     Option();
     LogServer* server = StartConsole();
-    EXPECT_EQ(Get(server, "/shell/run?command=" + UrlEncode("help")).status, 200);
+    EXPECT_EQ(Get(server, "/shell/run?command=" + UrlEncode("help"), "POST").status, 200);
     ConsoleReply out = Get(server, "/shell/out");
     EXPECT_TRUE(out.HasHeader("Content-Type: text/plain"));
     EXPECT_EQ(out.body.rfind("> help\nCommands:\n", 0), 0u);
@@ -336,7 +344,7 @@ TEST_F(ConsoleServerTest, ShellRoutesRunOnTheMainThreadAndAFailingHandlerAnswers
 
     // A huge command line is just a long line.
     const std::string huge(6000, 'x');
-    EXPECT_EQ(Get(server, "/shell/run?command=" + huge).status, 200);
+    EXPECT_EQ(Get(server, "/shell/run?command=" + huge, "POST").status, 200);
     EXPECT_NE(Shell::Instance().Output().find("> " + huge), std::string::npos);
     EXPECT_EQ(ConsoleGet(Url(server, "/shell/run?command=" + std::string(9000, 'y'))).status, 414);
 }
@@ -345,7 +353,9 @@ TEST_F(ConsoleServerTest, AMainThreadRouteWaitsForTheNextFrame) {
     Option();
     LogServer* server = StartConsole();
     Shell::Log("hello");
-    auto reply = std::async(std::launch::async, [&] { return ConsoleGet(Url(server, "/shell/out")); });
+    auto reply = std::async(std::launch::async, [&] {
+        return ConsoleGet(Url(server, "/shell/out"), "GET", {"X-Console-Token: " + LogServer::Token()});
+    });
     EXPECT_NE(reply.wait_for(std::chrono::milliseconds(300)), std::future_status::ready);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (reply.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready &&
@@ -360,7 +370,9 @@ TEST_F(ConsoleServerTest, PausingStopsListeningAndResumingListensOnTheSamePort) 
     const int port = server->Port();
     engine::Runtime::SetPaused(true);
     EXPECT_FALSE(server->IsListening());
-    EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch")).status, 0);
+    EXPECT_EQ(
+        ConsoleGet(Url(server, "/console/fetch"), "GET", {"X-Console-Token: " + LogServer::Token()}).status,
+        0);
     engine::Runtime::SetPaused(false);
     EXPECT_EQ(server->Port(), port);
     EXPECT_TRUE(server->IsListening());
@@ -374,10 +386,128 @@ TEST_F(ConsoleServerTest, ListeningOnEveryAddressNeedsTheRunsToken) {
     ASSERT_GT(server->Port(), 0);
     EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch")).status, 403);
     EXPECT_EQ(ConsoleGet(Url(server, "/console/fetch?token=wrong")).status, 403);
-    EXPECT_EQ(Get(server, "/console/fetch?token=" + LogServer::Token()).status, 200);
-    EXPECT_EQ(Get(server, "/console/fetch", "GET", {"X-Console-Token: " + LogServer::Token()}).status, 200);
+    EXPECT_EQ(Bare(server, "/console/fetch?token=" + LogServer::Token()).status, 200);
+    EXPECT_EQ(Get(server, "/console/fetch").status, 200);
+    // On every address the web files need the token too.
+    EXPECT_EQ(Bare(server, "/").status, 403);
+    EXPECT_EQ(Get(server, "/").status, 200);
+    // The developer reaches it by the device's address.
+    EXPECT_EQ(
+        Get(server, "/console/fetch", "GET", {"Host: 10.1.2.3:" + std::to_string(server->Port())}).status,
+        200);
+    EXPECT_EQ(
+        Get(server, "/console/fetch", "GET", {"Host: rebound.example:" + std::to_string(server->Port())})
+            .status,
+        403);
     // The token is printed for the developer, never written to the log.
     for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
+}
+
+// A page of another site in the developer's browser reaches the loopback console by a name of
+// its own (DNS rebinding) or asks it by an image or a link: neither reads the log nor runs a
+// command.
+TEST_F(ConsoleServerTest, ForeignPagesNeitherReadTheLogNorRunCommands) {
+    Option();
+    testing::internal::CaptureStdout();
+    LogServer* server = StartConsole();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string port = std::to_string(server->Port());
+    // The address line with the token, printed once on standard output, never in the log.
+    EXPECT_EQ(printed,
+              "Development console: http://127.0.0.1:" + port + "/?token=" + LogServer::Token() + "\n");
+    for (const auto& m : logs()) EXPECT_EQ(m.condition.find(LogServer::Token()), std::string::npos);
+
+    const std::string token = "X-Console-Token: " + LogServer::Token();
+    const struct {
+        const char* what;
+        std::string path;
+        std::string method;
+        std::vector<std::string> headers;
+        long status;
+    } cases[] = {
+        {"a foreign host name", "/console/fetch", "GET", {token, "Host: rebound.example:" + port}, 403},
+        {"the loopback address on another port", "/console/fetch", "GET", {token, "Host: 127.0.0.1:1"}, 403},
+        {"a foreign name for the page", "/", "GET", {"Host: rebound.example:" + port}, 403},
+        {"any address but loopback", "/console/fetch", "GET", {token, "Host: 10.1.2.3:" + port}, 403},
+        {"the log without the token", "/console/fetch", "GET", {}, 403},
+        {"the log with a wrong token", "/console/fetch?token=0123", "GET", {}, 403},
+        {"the shell output without the token", "/shell/out", "GET", {}, 403},
+        {"a command by an image request", "/shell/run?command=help", "GET", {token}, 404},
+        {"a command posted without the token", "/shell/run?command=help", "POST", {}, 403},
+        {"a command in another case without the token", "/SHELL/Run?command=help", "POST", {}, 403},
+        // What the developer's page does.
+        {"the page", "/", "GET", {}, 200},
+        {"the page by name", "/", "GET", {"Host: localhost:" + port}, 200},
+        {"the log with the token", "/console/fetch?token=" + LogServer::Token(), "GET", {}, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Bare(server, c.path, c.method, c.headers).status, c.status);
+    }
+    EXPECT_EQ(Shell::Instance().Output(), "");
+    EXPECT_EQ(Bare(server, "/shell/run?command=help", "POST", {token}).status, 200);
+    EXPECT_EQ(Shell::Instance().Output().rfind("> help\n", 0), 0u);
+}
+
+// Clients that trickle a request in, a header line at a time, each hold a listener thread only
+// until the whole-request deadline, and one address gets only a few threads: the console goes on
+// answering while they trickle, and cuts every one of them off.
+TEST_F(ConsoleServerTest, SlowClientsAreCutOffAndTheConsoleGoesOnAnswering) {
+    Option();
+    LogServer* server = StartConsole();
+    // More than the library's pool has threads, whatever the machine.
+    const int count = std::max(14, static_cast<int>(std::thread::hardware_concurrency()) + 2);
+    std::vector<int> slow;
+    for (int i = 0; i < count; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(server->Port()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        slow.push_back(fd);
+    }
+    std::atomic<bool> trickling{true};
+    std::atomic<int> cutOff{0};
+    std::thread trickle([&] {
+        std::vector<bool> open(slow.size(), true);
+        const std::string start =
+            "GET /console/fetch HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->Port()) +
+            "\r\nX-Console-Token: " + LogServer::Token() + "\r\n";
+        for (int fd : slow) send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+        // A header line every 400 ms for at most 8 s: far past the deadline, never the blank line.
+        for (int round = 0; round < 20 && cutOff < count; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            for (size_t i = 0; i < slow.size(); ++i) {
+                if (!open[i]) continue;
+                const std::string line = "X-Slow: " + std::to_string(round) + "\r\n";
+                char reply[256];
+                const bool sent = send(slow[i], line.data(), line.size(), MSG_NOSIGNAL) > 0;
+                const ssize_t n = recv(slow[i], reply, sizeof reply, MSG_DONTWAIT);
+                if (!sent || n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    open[i] = false;
+                    ++cutOff;
+                }
+            }
+        }
+        trickling = false;
+    });
+
+    // The developer's page polls the log meanwhile; it is answered while the slow ones trickle.
+    bool answeredWhileTrickling = false;
+    while (trickling) {
+        const ConsoleReply r = Get(server, "/console/fetch");
+        if (r.status == 200) {
+            answeredWhileTrickling = trickling;
+            break;
+        }
+        EXPECT_EQ(r.status, 503);  // the address's connections are all in use for now
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    trickle.join();
+    for (int fd : slow) close(fd);
+    EXPECT_TRUE(answeredWhileTrickling);
+    EXPECT_EQ(cutOff, count);
 }
 
 TEST_F(ConsoleServerTest, TheConsoleTemplateMakesAListeningConsoleAndConnectsTheShell) {

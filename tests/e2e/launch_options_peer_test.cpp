@@ -24,9 +24,17 @@ TEST(LaunchOptionsTest, ABadOptionPrintsTheUsageOnStandardErrorAndExitsWithTwo) 
     const fs::path dataDir = fs::temp_directory_path() / ("tov-options-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     const std::vector<std::vector<std::string>> cases = {
-        {"--seconds", "-1"},           {"--seconds", "abc"},           {"--frames", "abc"},
-        {"--server-type", "overflow"}, {"--local-servers", "ftp://x"}, {"--local-servers", ""},
-        {"--no-such-option"},          {"--help", "--frames"},
+        {"--seconds", "-1"},
+        {"--seconds", "abc"},
+        {"--frames", "abc"},
+        {"--server-type", "overflow"},
+        {"--local-servers", "ftp://x"},
+        {"--local-servers", ""},
+        {"--no-such-option"},
+        {"--help", "--frames"},
+        {"--screenshot", "/dev/null"},
+        {"--user-id", ""},
+        {"--local-servers", "http://127.0.0.1:99999/"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));

@@ -52,9 +52,19 @@ protected:
         std::string meta;
         for (const auto& e : servers.Events())
             if (e.ev == "listening") meta = e.Text("meta");
-        ClientProcess client(TOV_CLIENT_PATH,
-                             {"--headless", "--local-servers", meta, "--script", script, "--seconds",
-                              std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"});
+        std::vector<std::string> args = {"--headless", "--local-servers", meta, "--script", script, "--seconds",
+                                          std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"};
+        std::string executable = TOV_CLIENT_PATH;
+        if (fileSizeLimitKb_ > 0) {
+            // A file-size limit stands in for a full disk (it binds root too); SIGXFSZ ignored, a
+            // write past it fails with EFBIG as one on a full disk fails with ENOSPC.
+            std::string line = "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimitKb_) + "; exec";
+            line += " '" + executable + "'";
+            for (const std::string& a : args) line += " '" + a + "'";
+            args = {"-c", line};
+            executable = "/bin/sh";
+        }
+        ClientProcess client(executable, std::move(args));
         if (!client.started()) {
             ADD_FAILURE() << "the client did not start";
             return run;
@@ -67,6 +77,8 @@ protected:
         }
         return run;
     }
+
+    int fileSizeLimitKb_ = 0;
 
     static bool InOrder(const std::vector<std::string>& road, const std::vector<std::string>& steps) {
         size_t at = 0;
@@ -264,6 +276,26 @@ TEST_F(StartupRoadTest, EveryFailureAnswerShowsItsMessageAndLeavesAWayOn) {
 }
 
 // A damaged cached bundle is not trusted: the next launch deletes it and fetches it again.
+// A data folder that takes no more files is no network problem: the player is told the storage is
+// full, with Retry and Quit, and nothing short is left in the folder.
+TEST_F(StartupRoadTest, AFullStorageIsToldAsSuchNotAsANetworkProblem) {
+    fileSizeLimitKb_ = 4;
+    const StartupRoadRun run = Run({}, 30);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(R"(storage: quit (UINetworkPopup/twoConfirm/btn_No) )"
+                              R"("The device storage is full. Free some space, then try again.")"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("network popup: retry"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("InitData Save Error"), std::string::npos);
+    for (const auto& e : fs::recursive_directory_iterator(dataDir_)) {
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+        if (e.is_regular_file() && e.path().filename() != "settings.db") {
+            EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+        }
+    }
+}
+
 TEST_F(StartupRoadTest, ADamagedCachedBundleIsFetchedAgain) {
     const StartupRoadRun first = Run({});
     ASSERT_EQ(first.exitCode, 0) << first.output;

@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleCache.h"
 #include "support/EngineTest.h"
+#include "support/StorageFaults.h"
 
 namespace asset_bundle_cache_test {
 
@@ -93,6 +94,63 @@ TEST_F(AssetBundleCacheTest, TheCacheLayoutIsSegmentKeyData) {
     ASSERT_TRUE(engine::AssetBundleCache::Store(url_, key, Sample().Write(), &why)) << why;
     EXPECT_TRUE(engine::AssetBundleCache::IsVersionCached(url_, key));
     EXPECT_EQ(engine::AssetBundleCache::GetAllCachePaths(), std::vector<fs::path>{dataFolder() / "cache"});
+}
+
+std::string ReadFileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A storage that takes no more bytes (a full disk; here a file-size limit, which binds root too)
+// fails the store however small the bundle, and the copy stored before stays whole: a failed
+// write is never renamed into place as a short or empty file.
+TEST_F(AssetBundleCacheTest, AStoreOnAFullStorageFailsAndKeepsTheStoredCopy) {
+    const auto key = engine::Hash128::Parse("ui-aos-12");
+    const std::string first = Sample().Write();
+    std::string why;
+    ASSERT_TRUE(engine::AssetBundleCache::Store(url_, key, first, &why)) << why;
+    engine::BundleContainer bigger = Sample();
+    bigger.assets.push_back({engine::BundleAsset::Kind::Text, "more.txt", "", std::string(300, 'm')});
+    const fs::path file = engine::AssetBundleCache::BundleFile(url_, key);
+    const auto other = engine::Hash128::Parse("ui-aos-13");
+    const std::string otherUrl = "https://cdn.invalid/bundle/ui-aos-13";
+    {
+        test_storage::ScopedFileSizeLimit limit(64);
+        EXPECT_FALSE(engine::AssetBundleCache::Store(url_, key, bigger.Write(), &why));
+        EXPECT_EQ(engine::AssetBundleCache::LastStoreFault(), engine::StorageFault::Full);
+        EXPECT_NE(why.find("File too large"), std::string::npos) << why;
+        EXPECT_FALSE(engine::AssetBundleCache::Store(otherUrl, other, bigger.Write(), &why));
+    }
+    EXPECT_EQ(ReadFileBytes(file), first);
+    EXPECT_FALSE(engine::AssetBundleCache::IsVersionCached(otherUrl, other));
+    for (const auto& e : fs::recursive_directory_iterator(dataFolder() / "cache"))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+    // Room again: the same store goes through.
+    EXPECT_TRUE(engine::AssetBundleCache::Store(otherUrl, other, bigger.Write(), &why)) << why;
+    EXPECT_EQ(engine::AssetBundleCache::LastStoreFault(), engine::StorageFault::None);
+}
+
+// A cache folder that refuses new files (here to a thread whose file access is that of an
+// ordinary user) is told apart from a full one.
+TEST_F(AssetBundleCacheTest, AStoreIntoAFolderThatRefusesFilesIsNotWritable) {
+    const auto key = engine::Hash128::Parse("ui-aos-12");
+    const fs::path cache = dataFolder() / "cache";
+    fs::create_directories(cache);
+    // Root is held back by the thread's file identity; anyone else by the folder's bits alone.
+    fs::permissions(cache,
+                    ::geteuid() == 0 ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+    std::string why;
+    bool stored = true;
+    engine::StorageFault fault = engine::StorageFault::None;
+    {
+        test_storage::ScopedUnprivilegedFiles nobody;
+        stored = engine::AssetBundleCache::Store(url_, key, Sample().Write(), &why);
+        fault = engine::AssetBundleCache::LastStoreFault();
+    }
+    fs::permissions(cache, fs::perms::owner_all);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(fault, engine::StorageFault::NotWritable) << why;
+    EXPECT_FALSE(engine::AssetBundleCache::IsVersionCached(url_, key));
 }
 
 TEST_F(AssetBundleCacheTest, OpeningACachedVersionMakesALoadedBundle) {

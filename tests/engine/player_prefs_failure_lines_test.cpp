@@ -19,6 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadAll(const fs::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr) return {};
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    std::fclose(f);
+    return out;
+}
+
 class PlayerPrefsFailureLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +64,9 @@ protected:
     std::vector<std::string> errors_;
 };
 
-TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyFileIsCalledReadOnlyAndNothingMore) {
+// A store the process may read but not write is read: the settings serve, changes last for the
+// run, the file is not touched, and the store says it saves nothing.
+TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyStoreIsReadAndSavesNothing) {
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     PlayerPrefs::SetInt("kept", 7);
     PlayerPrefs::Close();
@@ -62,7 +75,9 @@ TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyFileIsCalledReadOnlyAndNothingMore)
                               fs::perms::others_read | fs::perms::others_exec);
     // The store is opened by a thread whose file access is that of an ordinary user, so the
     // permissions hold even for the administrator; only that thread's credentials change.
-    bool opened = true, readable = false;
+    const std::string before = ReadAll(file_);
+    bool opened = false, readable = false, refused = false;
+    int32_t kept = 0;
     std::thread user([&] {
         if (::geteuid() == 0) ::syscall(SYS_setfsuid, 65534);
         // open() checks with the thread's file-system identity (access() would use the real one).
@@ -71,30 +86,28 @@ TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyFileIsCalledReadOnlyAndNothingMore)
         readable = reading >= 0 && writing < 0;
         if (reading >= 0) ::close(reading);
         if (writing >= 0) ::close(writing);
-        if (readable) opened = PlayerPrefs::Open(file_);
+        if (!readable) return;
+        opened = PlayerPrefs::Open(file_);
+        kept = PlayerPrefs::GetInt("kept");
+        refused = PlayerPrefs::SaveRefused();
+        PlayerPrefs::SetInt("kept", 8);
+        PlayerPrefs::SetString("new", "only in memory");
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
     });
     user.join();
     if (!readable) GTEST_SKIP() << "the file cannot be made read-only for this process";
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(kept, 7);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(PlayerPrefs::SaveRefused());  // after Close
+    EXPECT_EQ(ReadAll(file_), before);
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(": it is read-only; the file is left as it is"), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[0].find("not an error"), std::string::npos) << errors[0];
-}
-
-TEST_F(PlayerPrefsFailureLinesTest, AFileThatIsNoDatabaseIsCalledSo) {
-    {
-        std::FILE* f = std::fopen(file_.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string text(8192, 'n');
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-    EXPECT_FALSE(PlayerPrefs::Open(file_));
-    const auto errors = Errors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(": it is not a settings database (file is not a database)"), std::string::npos)
+    EXPECT_NE(errors[0].find(" is read-only; its settings are read, and changes last for this run only"),
+              std::string::npos)
         << errors[0];
+    EXPECT_EQ(errors[0].find("not an error"), std::string::npos) << errors[0];
 }
 
 }  // namespace

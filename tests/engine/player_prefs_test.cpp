@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -279,12 +280,14 @@ TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
         const char* name;
         fs::path path;
     };
-    for (const Case& c : {Case{"a folder", dir_ / "folder"}, Case{"not a database", dir_ / "notes.txt"},
-                          Case{"missing folder", dir_ / "missing" / "prefs.db"}}) {
+    for (const Case& c :
+         {Case{"a folder", dir_ / "folder"}, Case{"missing folder", dir_ / "missing" / "prefs.db"},
+          Case{"below a file", dir_ / "notes.txt" / "prefs.db"}}) {
         SCOPED_TRACE(c.name);
         ClearLines();
         std::string before = ReadBytes(c.path);
         EXPECT_FALSE(PlayerPrefs::Open(c.path));
+        EXPECT_TRUE(PlayerPrefs::SaveRefused());
         auto errors = Lines(LogType::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].condition.find(c.path.string()), std::string::npos) << errors[0].condition;
@@ -296,26 +299,64 @@ TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileIsLeftUntouched) {
+// The one file of the folder whose name starts with the store's and holds ".damaged-".
+fs::path AsideOf(const fs::path& file) {
+    fs::path found;
+    for (const auto& e : fs::directory_iterator(file.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(file.filename().string() + ".damaged-", 0) == 0 &&
+            name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos &&
+            name.find("-pending") == std::string::npos) {
+            EXPECT_TRUE(found.empty()) << "two stores aside: " << found << ", " << e.path();
+            found = e.path();
+        }
+    }
+    return found;
+}
+
+// A damaged store, or a file of random bytes in its place, is kept aside for a bug report under a
+// dated name, and a fresh store is made that keeps the settings from then on.
+TEST_F(PlayerPrefsTest, ADamagedStoreIsKeptAsideAndAFreshOneMade) {
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
     PlayerPrefs::Close();
     ASSERT_FALSE(fs::exists(dir_ / "prefs.db-wal"));  // checkpointed on close: all in the main file
-
     // Scribble over the second page (the table's root) keeping the header readable.
-    std::string bytes = ReadBytes(file_);
-    ASSERT_GT(bytes.size(), 3u * 4096);
-    for (size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
-    WriteBytes(file_, bytes);
+    std::string scribbled = ReadBytes(file_);
+    ASSERT_GT(scribbled.size(), 3u * 4096);
+    for (size_t i = 4096; i < 2 * 4096; ++i) scribbled[i] = static_cast<char>(0xA5);
+    std::string random(8192, '\0');
+    std::mt19937 bits(78);
+    for (char& c : random) c = static_cast<char>(bits());
 
-    EXPECT_FALSE(PlayerPrefs::Open(file_));
-    auto errors = Lines(LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].condition.find("damaged"), std::string::npos) << errors[0].condition;
-    PlayerPrefs::SetInt("memory", 2);
-    EXPECT_EQ(PlayerPrefs::GetInt("memory"), 2);
-    PlayerPrefs::Close();
-    EXPECT_EQ(ReadBytes(file_), bytes);
+    for (const std::string& bytes : {scribbled, random}) {
+        SCOPED_TRACE(bytes == random ? "random bytes" : "a scribbled page");
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        WriteBytes(file_, bytes);
+        WriteBytes(dir_ / "prefs.db-pending", "old pending changes");
+        ClearLines();
+
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+        EXPECT_FALSE(PlayerPrefs::SaveRefused());
+        const fs::path aside = AsideOf(file_);
+        ASSERT_FALSE(aside.empty());
+        // prefs.db.damaged-yyyyMMdd-HHmmss
+        EXPECT_EQ(aside.filename().string().size(), std::string("prefs.db.damaged-20260101-000000").size());
+        EXPECT_EQ(ReadBytes(aside), bytes);
+        EXPECT_EQ(ReadBytes(aside.string() + "-pending"), "old pending changes");
+        auto errors = Lines(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].condition.find("is damaged; it is kept as " + aside.string()), std::string::npos)
+            << errors[0].condition;
+
+        // The fresh store starts empty and keeps what is set.
+        EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+        PlayerPrefs::SetInt("Clause", 1);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
+        PlayerPrefs::Close();
+        EXPECT_EQ(ReadBytes(aside), bytes);
+    }
 }
 
 TEST_F(PlayerPrefsTest, UnreadableRowIsIgnoredAndKept) {

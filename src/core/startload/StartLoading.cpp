@@ -193,6 +193,9 @@ void RegisterStartLoading() {
         if (StageManager* stage = Managers::CurrentStage()) stage->bClauseStep = true;
     };
     data.showNetworkPopup = ShowNetworkNotice;
+    data.showStoragePopup = [](bool full, std::function<void()> retry) {
+        UINetworkPopup::SetStorageFault(full, std::move(retry));
+    };
     data.downloadProgress = [](float progress) {
         if (UIBundlePopup::GetActive()) UIBundlePopup::SetProgressValue_Total(progress);
     };

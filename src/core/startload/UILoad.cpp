@@ -22,6 +22,7 @@
 #include "net/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "state/RPro.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -144,6 +145,11 @@ void UILoad::OnStartAfter() {
     if (stage) stage->bServerInfoStep = true;
     if (hooks.analytics) hooks.analytics("af_AppStart", {});
     IsStartTutoCheck = CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey, false);
+    // A settings store that keeps nothing (read-only, or not to be opened or made) is told at
+    // the start: the game goes on, but every setting is lost when it ends.
+    if (engine::PlayerPrefs::SaveRefused() && Managers::IsInstance())
+        UICommonMassagePopup::SetActive(true,
+                                        Managers::I()->GetFirstDirectLocalizeList(kSettingsNotSavedKey));
 }
 
 void UILoad::LateUpdate() {

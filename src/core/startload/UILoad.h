@@ -30,6 +30,8 @@ class UISlider;
 
 class UILoad : public UIPopupBase<UILoad> {
 public:
+    // The built-in text told when the settings store cannot keep changes.
+    static constexpr std::string_view kSettingsNotSavedKey = "Txt_Settings_NotSaved";
     static constexpr bool kStartUpScreen = true;
     static constexpr std::string_view kBuiltInPath = "Resource/UI/UILoad";
 

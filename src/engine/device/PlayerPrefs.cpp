@@ -6,7 +6,9 @@
 
 #include <bit>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -211,15 +213,22 @@ public:
     std::mutex mutex;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
 
-    bool OpenLocked(const std::filesystem::path& file, PendingLog& log);
+    bool OpenLocked(const std::filesystem::path& file, PendingLog& log, bool retried = false);
     void CloseLocked(std::unique_lock<std::mutex>& lock);
     void Put(std::string_view key, Value value, PendingLog& log);
     void Remove(std::string_view key, PendingLog& log);
     void RemoveAll(PendingLog& log);
     // Returns once every change made so far is committed.
     void WaitCommitted(std::unique_lock<std::mutex>& lock);
+    // The last Open gave no store that keeps changes.
+    bool saveRefused = false;
 
 private:
+    // Reads a store that cannot be written: its values (and the changes its pending file holds)
+    // serve from memory, and nothing is written.
+    bool OpenReadOnly(const std::filesystem::path& file, PendingLog& log);
+    // Moves a damaged store and its side files aside under a dated name; false when it stays.
+    bool MoveAside(const std::filesystem::path& file, PendingLog& log);
     bool Fail(const std::filesystem::path& file, std::string_view why, PendingLog& log);
     bool Exec(const char* sql);
     bool LoadAll(const std::filesystem::path& file, PendingLog& log);
@@ -265,23 +274,105 @@ bool Store::Fail(const std::filesystem::path& file, std::string_view why, Pendin
     log.Add(LogType::Error, std::move(text));
     CloseDatabase();
     values.clear();
+    saveRefused = true;
     return false;
+}
+
+bool Store::MoveAside(const std::filesystem::path& file, PendingLog& log) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string aside = file.string() + ".damaged-" + stamp;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 100; ++n)
+        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    if (std::rename(file.c_str(), aside.c_str()) != 0) return false;
+    // The journal and pending changes belong to the damaged file: they go with it.
+    for (const char* side : {"-wal", "-shm", "-pending"}) {
+        const std::string from = file.string() + side;
+        if (std::filesystem::exists(from, ec)) std::rename(from.c_str(), (aside + side).c_str());
+    }
+    log.Add(LogType::Error, "PlayerPrefs: " + file.string() + " is damaged; it is kept as " + aside +
+                                " and a new settings store is made");
+    return true;
+}
+
+bool Store::OpenReadOnly(const std::filesystem::path& file, PendingLog& log) {
+    CloseDatabase();
+    values.clear();
+    // As an unchanging file: a store in write-ahead mode cannot otherwise be read where its
+    // shared-memory file cannot be made. Everything committed is in the main file once closed;
+    // what a killed run left uncommitted is in the pending file, read below.
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return Fail(file, "it is read-only and cannot be read", log);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    if (!LoadAll(file, log)) return Fail(file, "it is read-only and its settings cannot be read", log);
+    CloseDatabase();
+    // Changes a killed process left pending still count, for this run.
+    if (int fd = ::open((file.string() + "-pending").c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        std::string bytes;
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        for (const Change& c : pending::Decode(bytes)) {
+            if (c.type == Change::Type::Put)
+                values.insert_or_assign(c.key, c.value);
+            else if (c.type == Change::Type::Remove)
+                values.erase(c.key);
+            else
+                values.clear();
+        }
+    }
+    log.Add(LogType::Error, "PlayerPrefs: " + file.string() +
+                                " is read-only; its settings are read, and changes last for this run only");
+    saveRefused = true;
+    return true;
 }
 
 bool Store::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
+bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool retried) {
     values.clear();
+    saveRefused = false;
 
-    if (std::error_code ec; std::filesystem::is_directory(file, ec)) return Fail(file, "it is a folder", log);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return Fail(file, "it is a folder", log);
+    const bool existed = std::filesystem::exists(file, ec);
     int rc = sqlite3_open_v2(file.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return Fail(file, "it cannot be opened", log);
+    if (rc != SQLITE_OK) {
+        // A store that can be read but not written is read: the player keeps the settings.
+        if (existed && ::access(file.c_str(), R_OK) == 0) return OpenReadOnly(file, log);
+        return Fail(file, "it cannot be opened", log);
+    }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_db_readonly(db_, "main") == 1) return Fail(file, "it is read-only", log);
+    if (sqlite3_db_readonly(db_, "main") == 1) return OpenReadOnly(file, log);
+    // A damaged store is kept aside for a bug report and a fresh one made, once.
+    auto damaged = [&](std::string_view why) {
+        CloseDatabase();
+        if (!retried && MoveAside(file, log)) return OpenLocked(file, log, true);
+        return Fail(file, std::string(why) + " and cannot be moved aside", log);
+    };
 
     // Check the file before anything writes to it, so a damaged store is never touched.
     {
@@ -292,7 +383,7 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
         sqlite3_finalize(check);
         if (step != SQLITE_ROW) {
             int code = sqlite3_errcode(db_) & 0xff;
-            if (code == SQLITE_CORRUPT) return Fail(file, "it is damaged", log);
+            if (code == SQLITE_CORRUPT) return damaged("it is damaged");
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 return Fail(file, "another process holds it", log);
             if (code == SQLITE_IOERR || code == SQLITE_FULL) {
@@ -303,10 +394,11 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log) {
                     !ec && space.available == 0 ? "the disk is full" : "the disk cannot be read or written",
                     log);
             }
-            if (code == SQLITE_NOTADB) return Fail(file, "it is not a settings database", log);
+            if (code == SQLITE_NOTADB) return damaged("it is not a settings database");
+            if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN) return OpenReadOnly(file, log);
             return Fail(file, "it cannot be read", log);
         }
-        if (verdict != "ok") return Fail(file, "it is damaged", log);
+        if (verdict != "ok") return damaged("it is damaged");
     }
 
     // WAL with full sync: a set returns only once its commit is on disk.
@@ -684,6 +776,13 @@ void PlayerPrefs::Close() {
     std::unique_lock lock(store.mutex);
     store.CloseLocked(lock);
     store.values.clear();
+    store.saveRefused = false;
+}
+
+bool PlayerPrefs::SaveRefused() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.saveRefused;
 }
 
 }  // namespace engine

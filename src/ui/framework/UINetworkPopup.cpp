@@ -1,7 +1,5 @@
 #include "ui/framework/UINetworkPopup.h"
 
-#include "ui/framework/UI.h"
-
 #include <string>
 #include <utility>
 
@@ -10,11 +8,13 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -152,6 +152,20 @@ void UINetworkPopup::SetActive(bool bActive, PopupCallback callback_Ok, PopupCal
     box->popupType = popupType;
     box->popupDesc = std::string(desc);
     box->SetCommonPopup();
+}
+
+void UINetworkPopup::SetStorageFault(bool full, PopupCallback retry) {
+    const std::string_view key = full ? kStorageFullKey : kStorageNotWritableKey;
+    std::string text(key);
+    if (const auto& hook = UIFrameworkHooks::Get().firstDirectLocalize) text = hook(key);
+    SetActive(
+        true, std::move(retry), [] { engine::Application::Quit(); }, EUtil::COMMONPOPUP_TYPE::YESNO, text);
+    UINetworkPopup* box = GetInst();
+    if (!box) return;
+    for (auto [path, caption] :
+         {std::pair{"twoConfirm/btn_Ok/Label", "Retry"}, {"twoConfirm/btn_No/Label", "Quit"}})
+        if (engine::Transform* t = box->transform()->Find(path))
+            if (auto* label = t->GetComponent<engine::ui::UILabel>()) label->set_text(caption);
 }
 
 void UINetworkPopup::SetCommonPopup() {

@@ -40,6 +40,14 @@ public:
                           EUtil::COMMONPOPUP_TYPE popupType, std::string_view desc);
     static void Create();
 
+    // The storage message box: the data folder is full (full) or cannot be written. Its two
+    // buttons read "Retry", which runs retry, and "Quit", which ends the application. The text is
+    // the built-in start-up text of kStorageFullKey or kStorageNotWritableKey: it opens before
+    // any text table is loaded, and when none can be stored.
+    static constexpr std::string_view kStorageFullKey = "Txt_Storage_Full";
+    static constexpr std::string_view kStorageNotWritableKey = "Txt_Storage_NotWritable";
+    static void SetStorageFault(bool full, PopupCallback retry);
+
     void SetCommonPopup();
     void OnBtnClick(engine::GameObject* button);
     engine::Routine ClosePopup();

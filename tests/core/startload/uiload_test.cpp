@@ -4,18 +4,19 @@
 #include <string>
 
 #include "StartLoadTestSupport.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILanguagePopup.h"
 #include "core/enums/SystemEnums.h"
 #include "engine/AssetBundleCache.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/UINetworkPopup.h"
-#include "core/CFunc_SettingMirrors.h"
+#include "ui/framework/UINotice_Popup.h"
 
 namespace uiload_test {
 
@@ -109,6 +110,20 @@ TEST_F(UILoadTest, AFirstStartAsksForTheTermsAndTheAgreementLeadsToTheLoadedBund
     Frame();
     EXPECT_EQ(Count("videoSkipBtnOn"), 1);  // once, however many frames follow
     EXPECT_EQ(engine::Object::FindObjectsOfType<UIClausePopup>().size(), 0u);
+}
+
+// A settings store that keeps nothing (here one whose folder is missing) is told at the start in
+// the start-loading toast, and the road goes on.
+TEST_F(UILoadTest, ASettingsStoreThatSavesNothingIsToldAtTheStart) {
+    EXPECT_FALSE(PlayerPrefs::Open(dataFolder() / "missing" / "settings.db"));
+    ASSERT_TRUE(PlayerPrefs::SaveRefused());
+    StartClient();
+    ASSERT_TRUE(UILoad::GetActive());
+    ASSERT_TRUE(UICommonMassagePopup::GetActive());
+    auto* label = UICommonMassagePopup::S_inst()->gameObject()->GetComponentInChildren<engine::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Settings cannot be saved on this device; they last for this run only.");
+    PlayerPrefs::Close();
 }
 
 TEST_F(UILoadTest, TheTermsWaitForTheTableFiles) {
