@@ -1,0 +1,218 @@
+#include "battle/realtime/frame/FreeBattleScene.h"
+
+#include <random>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/CFunc.h"
+#include "data/ConfigDataBase.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "net/BattleContentRequests.h"
+#include "net/SocketHooks.h"
+#include "state/ArenaOpponents.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
+
+namespace FreeBattle {
+
+namespace {
+
+FreeBattleSceneRoot*& CurrentRoot() {
+    static FreeBattleSceneRoot* root = nullptr;
+    return root;
+}
+
+int32_t& SentCount() {
+    static int32_t n = 0;
+    return n;
+}
+
+// The end requests through the game socket.
+class SocketEndRequests : public RtEndRequests {
+public:
+    void TowerBattleEnd(bool isWin, Result sCom, int32_t floor) override {
+        if (SocketManager* m = Socket()) BattleContent::SendTowerBattleEnd(*m, isWin, std::move(sCom), floor);
+    }
+    void AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) override {
+        if (SocketManager* m = Socket()) BattleContent::SendAsyncpvpBattleEndRe(*m, isWin, userId, std::move(sCom), enemyType);
+    }
+    void MayhemBattleEnd(bool isWin, Result sCom) override {
+        if (SocketManager* m = Socket()) BattleContent::SendMayhemBattleEnd(*m, isWin, std::move(sCom));
+    }
+    void WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) override {
+        if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
+    }
+    void GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) override {
+        // The guild-raid requests are not in the client yet.
+        Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
+    }
+
+private:
+    static SocketManager* Socket() {
+        SocketManager* m = Managers::CurrentSocket();
+        if (!m) Debug::LogError("FreeBattle : no game socket for the end request");
+        return m;
+    }
+};
+
+float Config(std::string_view key) {
+    return ConfigDataBase::I().GetConfigData(key);
+}
+
+// A configuration list ("5|8|10"): its numbers in order; a single number is a list of one.
+std::vector<float> ConfigList(std::string_view key) {
+    std::vector<float> out;
+    const auto parts = ConfigDataBase::I().GetConfigDataList(key);
+    if (!parts) {
+        const float v = Config(key);
+        if (v >= 0) out.push_back(v);
+        return out;
+    }
+    for (const std::string& part : *parts) {
+        try {
+            out.push_back(std::stof(part));
+        } catch (...) {
+            Debug::LogError("FreeBattle : " + std::string(key) + " holds \"" + part + "\", not a number");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::string& key) const {
+    if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};
+    if (key == "attack2") return RtClip{1.0f, 0.5f, 0.9f};
+    if (key == "attack3") return RtClip{1.2f, 0.6f, 1.1f};
+    return RtClip{1.0f, -1, -1};
+}
+
+std::optional<float> RtStandInContent::AttackEffect(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    return 0.2f;
+}
+
+RtNavMesh StandardArena() {
+    RtNavMesh mesh;
+    mesh.AddRect({-12, -6, 12, 6});
+    return mesh;
+}
+
+std::vector<Vec3> StandardSlots(bool myTeam) {
+    const float x = myTeam ? -8.0f : 8.0f;
+    const float back = myTeam ? -10.0f : 10.0f;
+    return {{x, 0, -3}, {x, 0, 0}, {x, 0, 3}, {back, 0, -1.5f}, {back, 0, 1.5f}};
+}
+
+std::optional<uint64_t>& FreeBattleSceneRoot::NextSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+FreeBattleSceneRoot* FreeBattleSceneRoot::Current() {
+    return CurrentRoot();
+}
+
+int32_t FreeBattleSceneRoot::SentBattles() {
+    return SentCount();
+}
+
+bool FreeBattleSceneRoot::StartBattle() {
+    CurrentRoot() = this;
+    qoTables* t = RPro::LT();
+    const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+    if (!begin || !begin->GameStartInfo) {
+        Debug::LogError("FreeBattle : no battle descriptor; no battle");
+        return false;
+    }
+    RtDescriptor d;
+    d.mode = begin->GameMode;
+    d.mesh = StandardArena();
+    d.myPos = StandardSlots(true);
+    d.enemyPos = StandardSlots(false);
+    if (NextSeed()) {
+        d.seed = *NextSeed();
+        NextSeed().reset();
+    } else {
+        d.seed = std::random_device{}();
+    }
+    const auto& info = *begin->GameStartInfo;
+    int32_t origin = 1;
+    for (const auto& side : info.UserInfo) {
+        if (!side) continue;
+        const bool my = side->BattleArea == BattleCommon::BattleArea::My;
+        for (const auto& unit : side->UnitDeck) {
+            if (!unit) continue;
+            const int32_t id = origin++;
+            auto made = qoDB::FreeBattle_UnitInfo::Create(id, *unit, my, my ? 1 : 2,
+                                                          !my && d.mode == ::GameMode::GuildRaid,
+                                                          !my && d.mode == ::GameMode::WorldRaid, info.AiID);
+            if (made) d.units.push_back(std::move(made));
+        }
+    }
+    if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
+        if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
+        d.battleKey = x->battleKey;
+        if (x->AsyncEnemyUserSimpleData) {
+            d.enemyUserId = x->AsyncEnemyUserSimpleData->id;
+            d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
+        }
+    }
+    if (d.units.empty()) {
+        Debug::LogError("FreeBattle : no unit of the descriptor could be made; no battle");
+        return false;
+    }
+    RtConfig c;
+    c.battleTime = Config("RTBattle_battleTime");
+    c.particleSpeed = Config("REALTIME_SKILL_RUNNING_SPEED");
+    if (c.particleSpeed <= 0) c.particleSpeed = 1;
+    c.pauseTimeScale = Config("Pause_TimeScale_RT");
+    c.attackDelay = Config("RTBATTLE_ATTACK_DELAY");
+    c.spawnTime = ConfigList("MAYHEM_SPWAN_TIME");
+    for (float v : ConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
+    c.spawnTimeAnnihilation = Config("MAYHEM_SPWAN_TIME_ANNIHILATION");
+
+    ends_ = std::make_unique<SocketEndRequests>();
+    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);
+    battle_->getTimeScale = [] { return engine::Time::timeScale(); };
+    battle_->setTimeScale = [](float v) { engine::Time::set_timeScale(v); };
+    Debug::Log("FreeBattle : battle of " + std::to_string(battle_->descriptor.units.size()) + " units",
+               DLogType::Log);
+    return true;
+}
+
+void FreeBattleSceneRoot::Update() {
+    if (!battle_) return;
+    const bool sentBefore = battle_->FCharMgr.IsSendGameEnd();
+    battle_->Update(engine::Time::deltaTime());
+    if (!sentBefore && battle_->FCharMgr.IsSendGameEnd()) ++SentCount();
+}
+
+void FreeBattleSceneRoot::OnDestroy() {
+    if (CurrentRoot() == this) CurrentRoot() = nullptr;
+}
+
+void SetUpFreeBattle(StageManager& stage) {
+    engine::GameObject* go = engine::GameObject::Create(std::string(FreeBattleSceneRoot::kObjectName));
+    auto* root = go->AddComponent<FreeBattleSceneRoot>();
+    if (!root->StartBattle()) {
+        stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+        return;
+    }
+}
+
+void RegisterFreeBattleScene() {
+    // The reconnection asks whether the running battle's end went out (its reply may be lost).
+    SocketHooks::Get().freeBattleSendEnd = []() -> std::optional<bool> {
+        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+        if (!root || !root->Battle()) return std::nullopt;
+        return root->Battle()->FCharMgr.IsSendGameEnd();
+    };
+}
+
+}  // namespace FreeBattle
