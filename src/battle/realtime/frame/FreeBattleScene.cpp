@@ -152,7 +152,12 @@ bool FreeBattleSceneRoot::StartBattle() {
             auto made = qoDB::FreeBattle_UnitInfo::Create(id, *unit, my, my ? 1 : 2,
                                                           !my && d.mode == ::GameMode::GuildRaid,
                                                           !my && d.mode == ::GameMode::WorldRaid, info.AiID);
-            if (made) d.units.push_back(std::move(made));
+            if (!made) continue;
+            Debug::Log("FreeBattle : unit " + std::to_string(id) + " " + std::to_string(made->UnitID) + " hp " +
+                           std::to_string(made->Stat.HP) + " ap " + std::to_string(made->Stat.AP) + " range " +
+                           std::to_string(made->Stat.attackRange),
+                       DLogType::Log);
+            d.units.push_back(std::move(made));
         }
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
