@@ -8,6 +8,12 @@
 #include "data/ConfigDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "net/ContentRequests.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 #include "engine/Time.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketHooks.h"
@@ -30,6 +36,15 @@ FreeBattleSceneRoot*& CurrentRoot() {
 int32_t& SentCount() {
     static int32_t n = 0;
     return n;
+}
+
+bool FreeBattleMessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive();
+}
+
+// The road's record of the battle, written whatever the debug-log setting.
+void SayFreeBattle(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "real-time battle " + line);
 }
 
 // The end requests through the game socket.
@@ -195,7 +210,29 @@ void FreeBattleSceneRoot::Update() {
     if (!battle_) return;
     const bool sentBefore = battle_->FCharMgr.IsSendGameEnd();
     battle_->Update(engine::Time::deltaTime());
-    if (!sentBefore && battle_->FCharMgr.IsSendGameEnd()) ++SentCount();
+    if (!sentBefore && battle_->FCharMgr.IsSendGameEnd()) {
+        ++SentCount();
+        const auto& end = battle_->FCharMgr.gameEndData;
+        SayFreeBattle("end request sent: result " +
+                      std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"
+                                              : end->GameResult == BattleResult::Tie ? "tie" : "lose") +
+                      " after " + std::to_string(static_cast<int>(battle_->PlayTotalTime)) + " s");
+    }
+}
+
+void FreeBattleSceneRoot::OnEndRefused() {
+    if (endRefused_) return;
+    endRefused_ = true;
+    SayFreeBattle("end request refused: nothing applied; back to the lobby after the notice");
+    StartCoroutine(LeaveAfterNotice());
+}
+
+engine::Routine FreeBattleSceneRoot::LeaveAfterNotice() {
+    // The notice opens with the reply; give it a frame, then wait until it is answered.
+    co_await engine::WaitForSeconds{0.1};
+    engine::WaitWhile open{[] { return FreeBattleMessageOpen(); }};
+    co_await open;
+    if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
 void FreeBattleSceneRoot::OnDestroy() {
@@ -221,3 +258,9 @@ void RegisterFreeBattleScene() {
 }
 
 }  // namespace FreeBattle
+
+// A refused or unreadable end reply applies nothing: the scene leaves for the lobby once the
+// notice is answered (it would otherwise wait for a result that never comes).
+TOV_CONTENT_CALL("FreeBattle.EndRefused", [](const SocketJSONObject::Ptr&) {
+    if (FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current()) root->OnEndRefused();
+});

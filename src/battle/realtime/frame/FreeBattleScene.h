@@ -13,6 +13,7 @@
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class StageManager;
 
@@ -46,6 +47,9 @@ public:
     // Battles that reached their end request since start-up.
     static int32_t SentBattles();
 
+    // The end reply was refused: once no message box is open, back to the lobby.
+    void OnEndRefused();
+
     // The seed of the next battle (the scene draws one from the clock when unset).
     static std::optional<uint64_t>& NextSeed();
 
@@ -53,6 +57,8 @@ private:
     RtStandInContent content_;
     std::unique_ptr<RtEndRequests> ends_;
     std::unique_ptr<FreeBattleManager> battle_;
+    bool endRefused_ = false;
+    engine::Routine LeaveAfterNotice();
 };
 
 // ---- the stage manager's scene step ----
