@@ -38,9 +38,3 @@ TEST(RealTimeBattle, TowerFiveAgainstFivePlaysToItsEndRequestTheSameForTheSameSe
     ASSERT_TRUE(c.RunToEnd(1.0f / 30));
     EXPECT_NE(a.Hash(), c.Hash());
 }
-
-TEST(RealTimeBattle, DISABLED_Dump) {
-    RtHeadlessRunner a(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
-    a.RunToEnd(1.0f / 30);
-    for (auto& l : a.transcript.Lines()) printf("%s\n", l.c_str());
-}
