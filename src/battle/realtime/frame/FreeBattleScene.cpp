@@ -47,34 +47,6 @@ void SayFreeBattle(const std::string& line) {
     engine::EngineLog::Write(engine::LogType::Log, "real-time battle " + line);
 }
 
-// The end requests through the game socket.
-class SocketEndRequests : public RtEndRequests {
-public:
-    void TowerBattleEnd(bool isWin, Result sCom, int32_t floor) override {
-        if (SocketManager* m = Socket()) BattleContent::SendTowerBattleEnd(*m, isWin, std::move(sCom), floor);
-    }
-    void AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) override {
-        if (SocketManager* m = Socket()) BattleContent::SendAsyncpvpBattleEndRe(*m, isWin, userId, std::move(sCom), enemyType);
-    }
-    void MayhemBattleEnd(bool isWin, Result sCom) override {
-        if (SocketManager* m = Socket()) BattleContent::SendMayhemBattleEnd(*m, isWin, std::move(sCom));
-    }
-    void WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) override {
-        if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
-    }
-    void GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) override {
-        // The guild-raid requests are not in the client yet.
-        Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
-    }
-
-private:
-    static SocketManager* Socket() {
-        SocketManager* m = Managers::CurrentSocket();
-        if (!m) Debug::LogError("FreeBattle : no game socket for the end request");
-        return m;
-    }
-};
-
 float Config(std::string_view key) {
     return ConfigDataBase::I().GetConfigData(key);
 }
@@ -99,6 +71,28 @@ std::vector<float> ConfigList(std::string_view key) {
 }
 
 }  // namespace
+
+void SocketEndRequests::TowerBattleEnd(bool isWin, Result sCom, int32_t floor) {
+    if (SocketManager* m = Socket()) BattleContent::SendTowerBattleEnd(*m, isWin, std::move(sCom), floor);
+}
+void SocketEndRequests::AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) {
+    if (SocketManager* m = Socket()) BattleContent::SendAsyncpvpBattleEndRe(*m, isWin, userId, std::move(sCom), enemyType);
+}
+void SocketEndRequests::MayhemBattleEnd(bool isWin, Result sCom) {
+    if (SocketManager* m = Socket()) BattleContent::SendMayhemBattleEnd(*m, isWin, std::move(sCom));
+}
+void SocketEndRequests::WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) {
+    if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
+}
+void SocketEndRequests::GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) {
+    // The guild-raid requests are not in the client yet.
+    Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
+}
+SocketManager* SocketEndRequests::Socket() {
+    SocketManager* m = Managers::CurrentSocket();
+    if (!m) Debug::LogError("FreeBattle : no game socket for the end request");
+    return m;
+}
 
 std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::string& key) const {
     if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};

@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+class SocketManager;
 class StageManager;
 
 namespace FreeBattle {
@@ -26,6 +27,19 @@ public:
     bool HasModel(const std::string& modelPath) const override { return !modelPath.empty(); }
     std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const override;
     std::optional<float> AttackEffect(const std::string& name) const override;
+};
+
+// The end requests through the game socket.
+class SocketEndRequests : public RtEndRequests {
+public:
+    void TowerBattleEnd(bool isWin, Result sCom, int32_t floor) override;
+    void AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) override;
+    void MayhemBattleEnd(bool isWin, Result sCom) override;
+    void WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) override;
+    void GuildRaidEnd(int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds, int32_t battleKey) override;
+
+private:
+    static SocketManager* Socket();
 };
 
 // The arena every real-time battle map is played on in the client: a walkable 24 × 12 field and
