@@ -2,6 +2,7 @@
 // and the frame, roster and end rules on small set-ups.
 #include <gtest/gtest.h>
 
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
 
@@ -37,4 +38,26 @@ TEST(RealTimeBattle, TowerFiveAgainstFivePlaysToItsEndRequestTheSameForTheSameSe
     RtHeadlessRunner c(FixtureTower5v5(43), FixtureConfig(), FixtureContent());
     ASSERT_TRUE(c.RunToEnd(1.0f / 30));
     EXPECT_NE(a.Hash(), c.Hash());
+}
+
+TEST(RealTimeBattle, TheStatisticsListsCarryEachUnitsTotals) {
+    RtHeadlessRunner run(FixtureMayhem(11), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    const auto waiting = StaticsListsOf(*run.battle);
+    EXPECT_EQ(waiting.myTeam.size(), 2u);
+    EXPECT_EQ(waiting.myCandidates.size(), 2u);
+    EXPECT_EQ(waiting.otherCandidates.size(), 2u);
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    const auto lists = StaticsListsOf(*run.battle);
+    ASSERT_EQ(lists.myTeam.size() + lists.myCandidates.size(), 4u);
+    int64_t dealt = 0, taken = 0;
+    for (const auto* side : {&lists.myTeam, &lists.otherTeam})
+        for (const StaticsUnit& u : *side) {
+            dealt += u.AttackDamage;
+            taken += u.TakenDamage;
+        }
+    // Every normal hit is dealt by one unit and taken by another.
+    EXPECT_GT(dealt, 0);
+    EXPECT_EQ(dealt, taken);
+    EXPECT_EQ(lists.myTeam[0].UnitID, 1001);
 }

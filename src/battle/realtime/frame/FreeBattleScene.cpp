@@ -233,6 +233,33 @@ void FreeBattleSceneRoot::OnDestroy() {
     if (CurrentRoot() == this) CurrentRoot() = nullptr;
 }
 
+namespace {
+StaticsUnit StaticsOf(const CBody& b) {
+    StaticsUnit u;
+    u.UnitID = b.info->UnitID;
+    u.Level = b.info->Level;
+    u.Grade = b.info->Grade;
+    u.CostumeID = b.info->CostumeID;
+    u.IsMonster = b.info->IsMonster;
+    u.IsWorldBoss = b.info->IsWorldBoss;
+    u.AttackDamage = b.Total.AttackDamage;
+    u.TakenDamage = b.Total.TakenDamage();
+    u.TakenHeal = b.Total.TakenHeal();
+    u.SkillNum = b.Total.SkillNum;
+    return u;
+}
+}  // namespace
+
+BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle) {
+    BattleStaticsSource::Lists lists;
+    const FreeBattleCharManager& r = battle.FCharMgr;
+    for (const CBody* b : r.MyTeamCharacterList) lists.myTeam.push_back(StaticsOf(*b));
+    for (const CBody* b : r.OtherTeamCharacterList) lists.otherTeam.push_back(StaticsOf(*b));
+    for (const CBody* b : r.CandidateCharacterList)
+        (b->IsMyTeam ? lists.myCandidates : lists.otherCandidates).push_back(StaticsOf(*b));
+    return lists;
+}
+
 void SetUpFreeBattle(StageManager& stage) {
     engine::GameObject* go = engine::GameObject::Create(std::string(FreeBattleSceneRoot::kObjectName));
     auto* root = go->AddComponent<FreeBattleSceneRoot>();
@@ -243,6 +270,11 @@ void SetUpFreeBattle(StageManager& stage) {
 }
 
 void RegisterFreeBattleScene() {
+    // The result screen's statistics panel reads the battle that just ended (its scene is still up).
+    BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
+        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+        return root && root->Battle() ? StaticsListsOf(*root->Battle()) : BattleStaticsSource::Lists{};
+    };
     // The reconnection asks whether the running battle's end went out (its reply may be lost).
     SocketHooks::Get().freeBattleSendEnd = []() -> std::optional<bool> {
         FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();

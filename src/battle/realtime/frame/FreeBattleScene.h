@@ -14,6 +14,7 @@
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "screens/battle_result/BattleStatics.h"
 
 class SocketManager;
 class StageManager;
@@ -74,6 +75,10 @@ private:
     bool endRefused_ = false;
     engine::Routine LeaveAfterNotice();
 };
+
+// The statistics panel's unit lists of a battle, from each unit's totals: the teams in list
+// order, then the waiting mayhem units of each side.
+BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle);
 
 // ---- the stage manager's scene step ----
 // Sets up the loaded real-time battle scene; without a battle the player goes back to the lobby.
