@@ -270,6 +270,7 @@ void SetUpFreeBattle(StageManager& stage) {
 }
 
 void RegisterFreeBattleScene() {
+    RegisterFreeBattleShell();
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
         FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();

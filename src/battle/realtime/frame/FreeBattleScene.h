@@ -85,5 +85,7 @@ BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle);
 void SetUpFreeBattle(StageManager& stage);
 // Registers the scene flow's and the reconnection's questions about the running battle.
 void RegisterFreeBattleScene();
+// The development console's hook on the running battle (FreeBattleShell.cpp).
+void RegisterFreeBattleShell();
 
 }  // namespace FreeBattle

@@ -228,6 +228,7 @@ public:
     CBody* AttackTarget = nullptr;
     int32_t NextAttackClipIndex = 0;
     bool IsForceMove = false;
+    bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
     float postDelay = 0;
