@@ -1,5 +1,7 @@
 // The frame of a real-time battle: set-up on the first frame, the start after the mode's delay,
 // the per-frame loop with the battle clock, the pause and the unit-skill highlight window.
+#include <algorithm>
+
 #include "battle/realtime/frame/RtBattle.h"
 #include "diagnostics/Debug.h"
 
@@ -39,9 +41,11 @@ int32_t FreeBattleManager::GetOriginID(OriginIDType type) {
 
 Vec3 FreeBattleManager::GetUnitPosition(bool myTeam, int32_t pos) const {
     const std::vector<Vec3>& list = myTeam ? descriptor.myPos : descriptor.enemyPos;
-    // A slot without a start position stands at the first one (or the map's centre).
+    if (list.empty()) return Vec3{};
     if (pos >= 1 && static_cast<size_t>(pos) <= list.size()) return list[static_cast<size_t>(pos - 1)];
-    return list.empty() ? Vec3{} : list.front();
+    // A slot past the map's start positions takes them round again (the map's centre for none).
+    const size_t n = list.size();
+    return list[static_cast<size_t>(std::max(pos - 1, 0)) % n];
 }
 
 void FreeBattleManager::InitFreeBattle() {

@@ -1,5 +1,6 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include <algorithm>
 #include <random>
 
 #include "core/Managers.h"
@@ -177,8 +178,13 @@ bool FreeBattleSceneRoot::StartBattle() {
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
         }
     }
-    if (d.units.empty()) {
-        Debug::LogError("FreeBattle : no unit of the descriptor could be made; no battle");
+    // A side without a unit would be reported as won or lost without a fight (a world raid whose
+    // boss could not be made, say): no battle, and nothing is reported.
+    const auto sideCount = [&](bool my) {
+        return std::count_if(d.units.begin(), d.units.end(), [my](const auto& u) { return u->MyTeam == my; });
+    };
+    if (sideCount(true) == 0 || sideCount(false) == 0) {
+        Debug::LogError("FreeBattle : a side of the descriptor has no unit that could be made; no battle");
         return false;
     }
     RtConfig c;
