@@ -48,16 +48,16 @@ void SayFreeBattle(const std::string& line) {
     engine::EngineLog::Write(engine::LogType::Log, "real-time battle " + line);
 }
 
-float Config(std::string_view key) {
+float FreeBattleConfig(std::string_view key) {
     return ConfigDataBase::I().GetConfigData(key);
 }
 
 // A configuration list ("5|8|10"): its numbers in order; a single number is a list of one.
-std::vector<float> ConfigList(std::string_view key) {
+std::vector<float> FreeBattleConfigList(std::string_view key) {
     std::vector<float> out;
     const auto parts = ConfigDataBase::I().GetConfigDataList(key);
     if (!parts) {
-        const float v = Config(key);
+        const float v = FreeBattleConfig(key);
         if (v >= 0) out.push_back(v);
         return out;
     }
@@ -188,14 +188,14 @@ bool FreeBattleSceneRoot::StartBattle() {
         return false;
     }
     RtConfig c;
-    c.battleTime = Config("RTBattle_battleTime");
-    c.particleSpeed = Config("REALTIME_SKILL_RUNNING_SPEED");
+    c.battleTime = FreeBattleConfig("RTBattle_battleTime");
+    c.particleSpeed = FreeBattleConfig("REALTIME_SKILL_RUNNING_SPEED");
     if (c.particleSpeed <= 0) c.particleSpeed = 1;
-    c.pauseTimeScale = Config("Pause_TimeScale_RT");
-    c.attackDelay = Config("RTBATTLE_ATTACK_DELAY");
-    c.spawnTime = ConfigList("MAYHEM_SPWAN_TIME");
-    for (float v : ConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
-    c.spawnTimeAnnihilation = Config("MAYHEM_SPWAN_TIME_ANNIHILATION");
+    c.pauseTimeScale = FreeBattleConfig("Pause_TimeScale_RT");
+    c.attackDelay = FreeBattleConfig("RTBATTLE_ATTACK_DELAY");
+    c.spawnTime = FreeBattleConfigList("MAYHEM_SPWAN_TIME");
+    for (float v : FreeBattleConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
+    c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
 
     ends_ = std::make_unique<SocketEndRequests>();
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);

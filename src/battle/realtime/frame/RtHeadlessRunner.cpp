@@ -113,7 +113,7 @@ RtConfig FixtureConfig() {
 }
 
 namespace {
-RtDescriptor Arena(::GameMode mode, uint64_t seed) {
+RtDescriptor FixtureArenaOf(::GameMode mode, uint64_t seed) {
     RtDescriptor d;
     d.mode = mode;
     d.mesh = FixtureArena();
@@ -125,7 +125,7 @@ RtDescriptor Arena(::GameMode mode, uint64_t seed) {
 }  // namespace
 
 RtDescriptor FixtureTower5v5(uint64_t seed) {
-    RtDescriptor d = Arena(::GameMode::InfinityTower, seed);
+    RtDescriptor d = FixtureArenaOf(::GameMode::InfinityTower, seed);
     d.towerRowId = 12;
     int32_t origin = 1;
     for (int32_t i = 1; i <= 5; ++i) d.units.push_back(FixtureUnit(origin++, true, i, i > 3, 2400, 160));
@@ -134,7 +134,7 @@ RtDescriptor FixtureTower5v5(uint64_t seed) {
 }
 
 RtDescriptor FixtureMayhem(uint64_t seed) {
-    RtDescriptor d = Arena(::GameMode::MayHemArena, seed);
+    RtDescriptor d = FixtureArenaOf(::GameMode::MayHemArena, seed);
     int32_t origin = 1;
     for (int32_t i = 1; i <= 4; ++i) d.units.push_back(FixtureUnit(origin++, true, i, i == 4, 1800, 150));
     for (int32_t i = 1; i <= 4; ++i) d.units.push_back(FixtureUnit(origin++, false, i, i == 4, 1800, 150));
@@ -142,7 +142,7 @@ RtDescriptor FixtureMayhem(uint64_t seed) {
 }
 
 RtDescriptor FixtureWorldRaid(uint64_t seed) {
-    RtDescriptor d = Arena(::GameMode::WorldRaid, seed);
+    RtDescriptor d = FixtureArenaOf(::GameMode::WorldRaid, seed);
     d.battleKey = 77;
     int32_t origin = 1;
     for (int32_t i = 1; i <= 5; ++i) d.units.push_back(FixtureUnit(origin++, true, i, i > 3, 2400, 160));
