@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/BaseLog.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/AppRootContent.h"
 #include "core/HeadlessScript.h"
@@ -101,6 +102,7 @@ void ClientApp::RegisterContent() {
     RegisterIntroVideo();
     // The battle scenes and the end reply's way back into the battle.
     BattleScene::Register();
+    FreeBattle::RegisterFreeBattleScene();
     // The first scene: the development option set, the scene-loading object that brings the
     // managers into being, and the splash logo.
     engine::SceneManager::RegisterScene(kFirstScene, &AppRootContent::BuildFirstScene);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/client/GameLogic_Client.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -28,6 +29,7 @@
 #include "screens/pve/UIDispatchDetail.h"
 #include "net/EconomyRequests.h"
 #include "state/Unitinfo.h"
+#include "screens/pve/UITower.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -297,6 +299,29 @@ HeadlessScript::Script DailyRoad() {
     return s;
 }
 
+// ---- the infinity tower road ----
+
+// From the lobby into the infinity tower, the player's floor, its formation and start, the
+// real-time battle to its end request, the result screen and back to the lobby.
+HeadlessScript::Script TowerRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "tower-road";
+    HeadlessScript::Rule enter{"lobby: infinity tower", {}, 1};
+    enter.when = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::Tower); };
+    HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
+    HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {enter, battle, start, exit});
+    s.goal = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
+    s.goalText = "back in the lobby after the tower battle";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0);
+    };
+    return s;
+}
+
 // The battle road with the battle played by the window's mouse instead of on auto.
 HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
@@ -445,13 +470,14 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
     if (name == "battle-road") return BattleRoad();
     if (name == "daily-road") return DailyRoad();
+    if (name == "tower-road") return TowerRoad();
     if (name == "battle-road-mouse") return BattleRoadByMouse();
     if (name == "economy-road") return EconomyRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "economy-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "economy-road", "tower-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -4,6 +4,7 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
@@ -325,6 +326,9 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
                 h.setUpBattle();
             else
                 BattleScene::SetUpBattle(*this);
+            break;
+        case ST::FreeBattleZone:
+            FreeBattle::SetUpFreeBattle(*this);
             break;
         case ST::Lobby: {
             bool checkNext = h.setUpLobby ? h.setUpLobby() : UIHud_Lobby::SetUpLobbyScene();

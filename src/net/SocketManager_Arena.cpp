@@ -199,7 +199,8 @@ void RecvAsyncpvpBattleStart(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvAsyncpvpBattleEndRe(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kColosseumEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); });
+    if (!Reply(m, e, kColosseumEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); }))
+        BattleContentHooks::Screen("FreeBattle.EndRefused");
 }
 
 // ---- event arena replies ----
@@ -360,7 +361,8 @@ void RecvMayhemBattleStart(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvMayhemBattleEnd(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kMayhemEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); });
+    if (!Reply(m, e, kMayhemEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); }))
+        BattleContentHooks::Screen("FreeBattle.EndRefused");
 }
 
 // ---- premium replies ----

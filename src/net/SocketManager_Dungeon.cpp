@@ -290,7 +290,8 @@ void RecvTowerBattleInfo(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvTowerBattleEnd(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kTowerEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); });
+    if (!Reply(m, e, kTowerEnd, [&](const JsonPtr& data) { BattleContent::BattleEndCommon_RT(m, data); }))
+        BattleContentHooks::Screen("FreeBattle.EndRefused");
 }
 
 void RecvTestReward(SocketManager& m, const SocketIOEvent& e) {

@@ -106,7 +106,7 @@ void RecvWorldRaidStart(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvWorldRaidEnd(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kEnd, [&](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kEnd, [&](const JsonPtr& data) {
         JsonPtr tickets = Req(data, "tickets");
         const int64_t damage = Long(data, "damage");
         const int64_t best = Long(data, "bestDamage");
@@ -132,6 +132,8 @@ void RecvWorldRaidEnd(SocketManager& m, const SocketIOEvent& e) {
         arg->AddField("bestHpStep", bestHpStep);
         BattleContentHooks::Screen("UIBattleResult.SetBattleEnd_WorldRaid", arg);
     });
+    // A refused or unreadable reply: the battle scene goes back to the lobby after the notice.
+    if (!ok) BattleContentHooks::Screen("FreeBattle.EndRefused");
 }
 
 void RecvWorldRaidKillNotify(SocketManager& m, const SocketIOEvent& e) {

@@ -35,7 +35,7 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     }
     p->gUnitSKillGrade = UITools::AddChild(p->Obj, "gUnitSKillGrade");
     p->tex_Job = Build::Texture(*p->Obj, "tex_Job", 50, 50, 2);
-    p->tex_Job->transform()->set_localPosition({-120.0f, -70.0f, 0.0f});
+    p->tex_Job->transform()->set_localPosition({-100.0f, -70.0f, 0.0f});
     p->tex_SkillIcon = Build::Texture(*p->Obj, "tex_SkillIcon", 60, 60, 2);
     p->tex_SkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
     p->Class_Info = UITools::AddChild(root, "Class_Info");

@@ -1,0 +1,143 @@
+// The frame of a real-time battle: set-up on the first frame, the start after the mode's delay,
+// the per-frame loop with the battle clock, the pause and the unit-skill highlight window.
+#include <algorithm>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "diagnostics/Debug.h"
+
+namespace FreeBattle {
+
+namespace {
+RtHud& NullHudOfBattle() {
+    static RtHud none;
+    return none;
+}
+}  // namespace
+
+FreeBattleManager::FreeBattleManager(RtDescriptor d, RtConfig c, const RtContent& ct, RtEndRequests& e, RtHud* h,
+                                     RtTranscript* transcript)
+    : descriptor(std::move(d)),
+      config(std::move(c)),
+      content(ct),
+      ends(e),
+      hud(h ? *h : NullHudOfBattle()),
+      rng(descriptor.seed),
+      FCharMgr(*this),
+      transcript_(transcript) {
+    getTimeScale = [this] { return ownTimeScale_; };
+    setTimeScale = [this](float v) { ownTimeScale_ = v; };
+}
+
+FreeBattleManager::~FreeBattleManager() = default;
+
+void FreeBattleManager::Log(const std::string& line) {
+    if (keepLog) logLines.push_back(line);
+    Debug::Log(line, DLogType::Log);
+}
+
+int32_t FreeBattleManager::GetOriginID(OriginIDType type) {
+    return OriginID[type]++;
+}
+
+Vec3 FreeBattleManager::GetUnitPosition(bool myTeam, int32_t pos) const {
+    const std::vector<Vec3>& list = myTeam ? descriptor.myPos : descriptor.enemyPos;
+    if (list.empty()) return Vec3{};
+    if (pos >= 1 && static_cast<size_t>(pos) <= list.size()) return list[static_cast<size_t>(pos - 1)];
+    // A slot past the map's start positions takes them round again (the map's centre for none).
+    const size_t n = list.size();
+    return list[static_cast<size_t>(std::max(pos - 1, 0)) % n];
+}
+
+void FreeBattleManager::InitFreeBattle() {
+    initialised = true;
+    IsGameStart = false;
+    RaidTotalDamage = 0;
+    OriginID.clear();
+    for (OriginIDType t : {OriginIDType::Unit, OriginIDType::AbState, OriginIDType::AbStateGroup, OriginIDType::Skill})
+        OriginID[t] = 0;
+    ParticleSpeed = config.particleSpeed;
+    // Without the battle time the battle would time out on its first frame: 100 s instead.
+    if (config.battleTime <= 0) {
+        Log("FreeBattle : no RTBattle_battleTime, the battle clock starts at 100 s");
+        LeftTotalTime = 100;
+    } else {
+        LeftTotalTime = config.battleTime;
+    }
+    FCharMgr.CreateTempInit();
+
+    float delay = 2.5f;
+    switch (descriptor.mode) {
+        case ::GameMode::GuildRaid:
+            delay = 7.0f;
+            break;
+        case ::GameMode::WorldRaid:
+            hud.SetVisible(true);
+            delay = 3.0f;  // the raid cut scene is the world-raid stage's; the battle starts after the skip delay
+            break;
+        default: {
+            std::vector<int32_t> mine, theirs;
+            for (CBody* b : FCharMgr.MyTeamCharacterList) mine.push_back(b->OriginID());
+            for (CBody* b : FCharMgr.OtherTeamCharacterList) theirs.push_back(b->OriginID());
+            hud.ShowStartBanner(mine, theirs);
+            break;
+        }
+    }
+    Record("init mode=" + std::to_string(static_cast<int>(descriptor.mode)) + " time=" + std::to_string(LeftTotalTime) +
+           " delay=" + std::to_string(delay));
+    scheduler.Invoke("BattleStart", delay, [this] { BattleStart(); }, this);
+}
+
+void FreeBattleManager::BattleStart() {
+    hud.SetVisible(true);
+    Pause = false;
+    IsGameStart = true;
+    Record("start t=" + std::to_string(scheduler.Now()));
+}
+
+void FreeBattleManager::Update(float dt) {
+    if (!initialised) InitFreeBattle();
+    if (!Pause) {
+        if (IsSlowMode) {
+            slowcheckTime += dt;
+            if (slowcheckTime >= slowTotalTime) SetSlow(false);
+        }
+        if (FCharMgr.IsGameEnd()) {
+            Pause = true;
+            FCharMgr.cUpdate(dt);
+            hud.UpdateState(dt);
+            hud.UnitSkillEffectOff();
+        } else {
+            FCharMgr.cUpdate(dt);
+            hud.UpdateState(dt);
+            LeftTotalTime -= dt;
+            PlayTotalTime += dt;
+            if (LeftTotalTime <= 0) FCharMgr.TimeOverGameEnd();
+        }
+    }
+    scheduler.Advance(dt);
+}
+
+void FreeBattleManager::SetPause(bool isPause) {
+    const bool wasPaused = Pause;
+    Pause = !IsGameStart || isPause;
+    if (isPause) {
+        // Only a change to paused saves the scale: a second pause would save the reduced one and
+        // leave the battle frozen after the resume.
+        if (!wasPaused) pauseTime = getTimeScale();
+        setTimeScale(config.pauseTimeScale < 0 ? 0.001f : config.pauseTimeScale);
+    } else {
+        setTimeScale(pauseTime);
+    }
+}
+
+void FreeBattleManager::SetSlow(bool isSlow) {
+    if (isSlow) {
+        IsSlowMode = true;
+        slowcheckTime = 0;
+    } else {
+        IsSlowMode = false;
+        hud.UnitSkillEffectOff();
+    }
+}
+
+}  // namespace FreeBattle

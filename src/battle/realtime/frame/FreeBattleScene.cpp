@@ -1,0 +1,299 @@
+#include "battle/realtime/frame/FreeBattleScene.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/CFunc.h"
+#include "data/ConfigDataBase.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "net/ContentRequests.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINetworkPopup.h"
+#include "engine/Time.h"
+#include "net/BattleContentRequests.h"
+#include "net/SocketHooks.h"
+#include "state/ArenaOpponents.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
+
+namespace FreeBattle {
+
+namespace {
+
+FreeBattleSceneRoot*& CurrentRoot() {
+    static FreeBattleSceneRoot* root = nullptr;
+    return root;
+}
+
+int32_t& SentCount() {
+    static int32_t n = 0;
+    return n;
+}
+
+bool FreeBattleMessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive();
+}
+
+// The road's record of the battle, written whatever the debug-log setting.
+void SayFreeBattle(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "real-time battle " + line);
+}
+
+float FreeBattleConfig(std::string_view key) {
+    return ConfigDataBase::I().GetConfigData(key);
+}
+
+// A configuration list ("5|8|10"): its numbers in order; a single number is a list of one.
+std::vector<float> FreeBattleConfigList(std::string_view key) {
+    std::vector<float> out;
+    const auto parts = ConfigDataBase::I().GetConfigDataList(key);
+    if (!parts) {
+        const float v = FreeBattleConfig(key);
+        if (v >= 0) out.push_back(v);
+        return out;
+    }
+    for (const std::string& part : *parts) {
+        try {
+            out.push_back(std::stof(part));
+        } catch (...) {
+            Debug::LogError("FreeBattle : " + std::string(key) + " holds \"" + part + "\", not a number");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void SocketEndRequests::TowerBattleEnd(bool isWin, Result sCom, int32_t floor) {
+    if (SocketManager* m = Socket()) BattleContent::SendTowerBattleEnd(*m, isWin, std::move(sCom), floor);
+}
+void SocketEndRequests::AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) {
+    if (SocketManager* m = Socket()) BattleContent::SendAsyncpvpBattleEndRe(*m, isWin, userId, std::move(sCom), enemyType);
+}
+void SocketEndRequests::MayhemBattleEnd(bool isWin, Result sCom) {
+    if (SocketManager* m = Socket()) BattleContent::SendMayhemBattleEnd(*m, isWin, std::move(sCom));
+}
+void SocketEndRequests::WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) {
+    if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
+}
+void SocketEndRequests::GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) {
+    // The guild-raid requests are not in the client yet.
+    Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
+}
+SocketManager* SocketEndRequests::Socket() {
+    SocketManager* m = Managers::CurrentSocket();
+    if (!m) Debug::LogError("FreeBattle : no game socket for the end request");
+    return m;
+}
+
+std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::string& key) const {
+    if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};
+    if (key == "attack2") return RtClip{1.0f, 0.5f, 0.9f};
+    if (key == "attack3") return RtClip{1.2f, 0.6f, 1.1f};
+    return RtClip{1.0f, -1, -1};
+}
+
+std::optional<float> RtStandInContent::AttackEffect(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    return 0.2f;
+}
+
+RtNavMesh StandardArena() {
+    RtNavMesh mesh;
+    mesh.AddRect({-12, -6, 12, 6});
+    return mesh;
+}
+
+std::vector<Vec3> StandardSlots(bool myTeam) {
+    const float x = myTeam ? -8.0f : 8.0f;
+    const float back = myTeam ? -10.0f : 10.0f;
+    return {{x, 0, -3}, {x, 0, 0}, {x, 0, 3}, {back, 0, -1.5f}, {back, 0, 1.5f}};
+}
+
+std::optional<uint64_t>& FreeBattleSceneRoot::NextSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+FreeBattleSceneRoot* FreeBattleSceneRoot::Current() {
+    return CurrentRoot();
+}
+
+int32_t FreeBattleSceneRoot::SentBattles() {
+    return SentCount();
+}
+
+bool FreeBattleSceneRoot::StartBattle() {
+    CurrentRoot() = this;
+    qoTables* t = RPro::LT();
+    const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+    if (!begin || !begin->GameStartInfo) {
+        Debug::LogError("FreeBattle : no battle descriptor; no battle");
+        return false;
+    }
+    RtDescriptor d;
+    d.mode = begin->GameMode;
+    d.mesh = StandardArena();
+    d.myPos = StandardSlots(true);
+    d.enemyPos = StandardSlots(false);
+    if (NextSeed()) {
+        d.seed = *NextSeed();
+        NextSeed().reset();
+    } else {
+        d.seed = std::random_device{}();
+    }
+    const auto& info = *begin->GameStartInfo;
+    int32_t origin = 1;
+    for (const auto& side : info.UserInfo) {
+        if (!side) continue;
+        const bool my = side->BattleArea == BattleCommon::BattleArea::My;
+        for (const auto& unit : side->UnitDeck) {
+            if (!unit) continue;
+            const int32_t id = origin++;
+            auto made = qoDB::FreeBattle_UnitInfo::Create(id, *unit, my, my ? 1 : 2,
+                                                          !my && d.mode == ::GameMode::GuildRaid,
+                                                          !my && d.mode == ::GameMode::WorldRaid, info.AiID);
+            if (!made) continue;
+            Debug::Log("FreeBattle : unit " + std::to_string(id) + " " + std::to_string(made->UnitID) + " hp " +
+                           std::to_string(made->Stat.HP) + " ap " + std::to_string(made->Stat.AP) + " range " +
+                           std::to_string(made->Stat.attackRange),
+                       DLogType::Log);
+            d.units.push_back(std::move(made));
+        }
+    }
+    if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
+        if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
+        d.battleKey = x->battleKey;
+        if (x->AsyncEnemyUserSimpleData) {
+            d.enemyUserId = x->AsyncEnemyUserSimpleData->id;
+            d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
+        }
+    }
+    // A side without a unit would be reported as won or lost without a fight (a world raid whose
+    // boss could not be made, say): no battle, and nothing is reported.
+    const auto sideCount = [&](bool my) {
+        return std::count_if(d.units.begin(), d.units.end(), [my](const auto& u) { return u->MyTeam == my; });
+    };
+    if (sideCount(true) == 0 || sideCount(false) == 0) {
+        Debug::LogError("FreeBattle : a side of the descriptor has no unit that could be made; no battle");
+        return false;
+    }
+    RtConfig c;
+    c.battleTime = FreeBattleConfig("RTBattle_battleTime");
+    c.particleSpeed = FreeBattleConfig("REALTIME_SKILL_RUNNING_SPEED");
+    if (c.particleSpeed <= 0) c.particleSpeed = 1;
+    c.pauseTimeScale = FreeBattleConfig("Pause_TimeScale_RT");
+    c.attackDelay = FreeBattleConfig("RTBATTLE_ATTACK_DELAY");
+    c.spawnTime = FreeBattleConfigList("MAYHEM_SPWAN_TIME");
+    for (float v : FreeBattleConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
+    c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
+
+    ends_ = std::make_unique<SocketEndRequests>();
+    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);
+    battle_->getTimeScale = [] { return engine::Time::timeScale(); };
+    battle_->setTimeScale = [](float v) { engine::Time::set_timeScale(v); };
+    Debug::Log("FreeBattle : battle of " + std::to_string(battle_->descriptor.units.size()) + " units",
+               DLogType::Log);
+    return true;
+}
+
+void FreeBattleSceneRoot::Update() {
+    if (!battle_) return;
+    const bool sentBefore = battle_->FCharMgr.IsSendGameEnd();
+    battle_->Update(engine::Time::deltaTime());
+    if (!sentBefore && battle_->FCharMgr.IsSendGameEnd()) {
+        ++SentCount();
+        const auto& end = battle_->FCharMgr.gameEndData;
+        SayFreeBattle("end request sent: result " +
+                      std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"
+                                              : end->GameResult == BattleResult::Tie ? "tie" : "lose") +
+                      " after " + std::to_string(static_cast<int>(battle_->PlayTotalTime)) + " s");
+    }
+}
+
+void FreeBattleSceneRoot::OnEndRefused() {
+    if (endRefused_) return;
+    endRefused_ = true;
+    SayFreeBattle("end request refused: nothing applied; back to the lobby after the notice");
+    StartCoroutine(LeaveAfterNotice());
+}
+
+engine::Routine FreeBattleSceneRoot::LeaveAfterNotice() {
+    // The notice opens with the reply; give it a frame, then wait until it is answered.
+    co_await engine::WaitForSeconds{0.1};
+    engine::WaitWhile open{[] { return FreeBattleMessageOpen(); }};
+    co_await open;
+    if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+}
+
+void FreeBattleSceneRoot::OnDestroy() {
+    if (CurrentRoot() == this) CurrentRoot() = nullptr;
+}
+
+namespace {
+StaticsUnit StaticsOf(const CBody& b) {
+    StaticsUnit u;
+    u.UnitID = b.info->UnitID;
+    u.Level = b.info->Level;
+    u.Grade = b.info->Grade;
+    u.CostumeID = b.info->CostumeID;
+    u.IsMonster = b.info->IsMonster;
+    u.IsWorldBoss = b.info->IsWorldBoss;
+    u.AttackDamage = b.Total.AttackDamage;
+    u.TakenDamage = b.Total.TakenDamage();
+    u.TakenHeal = b.Total.TakenHeal();
+    u.SkillNum = b.Total.SkillNum;
+    return u;
+}
+}  // namespace
+
+BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle) {
+    BattleStaticsSource::Lists lists;
+    const FreeBattleCharManager& r = battle.FCharMgr;
+    for (const CBody* b : r.MyTeamCharacterList) lists.myTeam.push_back(StaticsOf(*b));
+    for (const CBody* b : r.OtherTeamCharacterList) lists.otherTeam.push_back(StaticsOf(*b));
+    for (const CBody* b : r.CandidateCharacterList)
+        (b->IsMyTeam ? lists.myCandidates : lists.otherCandidates).push_back(StaticsOf(*b));
+    return lists;
+}
+
+void SetUpFreeBattle(StageManager& stage) {
+    engine::GameObject* go = engine::GameObject::Create(std::string(FreeBattleSceneRoot::kObjectName));
+    auto* root = go->AddComponent<FreeBattleSceneRoot>();
+    if (!root->StartBattle()) {
+        stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+        return;
+    }
+}
+
+void RegisterFreeBattleScene() {
+    RegisterFreeBattleShell();
+    // The result screen's statistics panel reads the battle that just ended (its scene is still up).
+    BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
+        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+        return root && root->Battle() ? StaticsListsOf(*root->Battle()) : BattleStaticsSource::Lists{};
+    };
+    // The reconnection asks whether the running battle's end went out (its reply may be lost).
+    SocketHooks::Get().freeBattleSendEnd = []() -> std::optional<bool> {
+        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+        if (!root || !root->Battle()) return std::nullopt;
+        return root->Battle()->FCharMgr.IsSendGameEnd();
+    };
+}
+
+}  // namespace FreeBattle
+
+// A refused or unreadable end reply applies nothing: the scene leaves for the lobby once the
+// notice is answered (it would otherwise wait for a result that never comes).
+TOV_CONTENT_CALL("FreeBattle.EndRefused", [](const SocketJSONObject::Ptr&) {
+    if (FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current()) root->OnEndRefused();
+});

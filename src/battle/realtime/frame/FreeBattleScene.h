@@ -1,0 +1,91 @@
+// The real-time battle's scene (the scene type FreeBattleZone: colosseum attack 10, infinity
+// tower 11, guild raid 23, mayhem arena 84, world raid 96). The stage manager sets it up once the
+// scene is loaded: the object "FreeBattleManager" carrying FreeBattleSceneRoot, which builds the
+// battle from the stored battle descriptor on the arena map (start slots and walkable mesh),
+// drives it every frame on the engine's scaled time, and sends the mode's end request through
+// the game socket. The HUD is an interface; without one the battle runs headless.
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "screens/battle_result/BattleStatics.h"
+
+class SocketManager;
+class StageManager;
+
+namespace FreeBattle {
+
+// The stand-in content of the client's battle scenes: every unit model exists, its attack clips
+// fire their hit and end events at set shares of their length, and every attack effect exists.
+class RtStandInContent : public RtContent {
+public:
+    bool HasModel(const std::string& modelPath) const override { return !modelPath.empty(); }
+    std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const override;
+    std::optional<float> AttackEffect(const std::string& name) const override;
+};
+
+// The end requests through the game socket.
+class SocketEndRequests : public RtEndRequests {
+public:
+    void TowerBattleEnd(bool isWin, Result sCom, int32_t floor) override;
+    void AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) override;
+    void MayhemBattleEnd(bool isWin, Result sCom) override;
+    void WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) override;
+    void GuildRaidEnd(int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds, int32_t battleKey) override;
+
+private:
+    static SocketManager* Socket();
+};
+
+// The arena every real-time battle map is played on in the client: a walkable 24 × 12 field and
+// five start slots a side.
+RtNavMesh StandardArena();
+std::vector<Vec3> StandardSlots(bool myTeam);
+
+class FreeBattleSceneRoot : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kObjectName = "FreeBattleManager";
+    static FreeBattleSceneRoot* Current();
+
+    // Builds the battle from the stored descriptor; false (logged) when there is none or no
+    // unit of it could be made.
+    bool StartBattle();
+    void Update() override;
+    void OnDestroy() override;
+    FreeBattleManager* Battle() { return battle_.get(); }
+    // Battles that reached their end request since start-up.
+    static int32_t SentBattles();
+
+    // The end reply was refused: once no message box is open, back to the lobby.
+    void OnEndRefused();
+
+    // The seed of the next battle (the scene draws one from the clock when unset).
+    static std::optional<uint64_t>& NextSeed();
+
+private:
+    RtStandInContent content_;
+    std::unique_ptr<RtEndRequests> ends_;
+    std::unique_ptr<FreeBattleManager> battle_;
+    bool endRefused_ = false;
+    engine::Routine LeaveAfterNotice();
+};
+
+// The statistics panel's unit lists of a battle, from each unit's totals: the teams in list
+// order, then the waiting mayhem units of each side.
+BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle);
+
+// ---- the stage manager's scene step ----
+// Sets up the loaded real-time battle scene; without a battle the player goes back to the lobby.
+void SetUpFreeBattle(StageManager& stage);
+// Registers the scene flow's and the reconnection's questions about the running battle.
+void RegisterFreeBattleScene();
+// The development console's hook on the running battle (FreeBattleShell.cpp).
+void RegisterFreeBattleShell();
+
+}  // namespace FreeBattle

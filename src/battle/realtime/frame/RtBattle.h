@@ -1,0 +1,371 @@
+// The real-time battle (the auto battles of the infinity tower, guild raid, mayhem arena, world
+// raid and colosseum attack) as plain objects: the frame FreeBattleManager with its clock, pause
+// and origin ids; the roster FreeBattleCharManager with the spawning, the mayhem waves and the
+// end of the battle; and the units (CBody with its stat, order and move parts).
+//
+// The battle touches the outside only through the interfaces at the top: the content (unit
+// models, clip event times, attack effects), the HUD (does nothing headless) and the end
+// requests of the modes. The scene component (FreeBattleScene) binds them to the engine, the
+// tables and the server; the headless runner binds them to fixtures. All randomness comes from
+// the battle's own seeded generator and all waits from its scheduler on the battle's scaled
+// time, so a battle plays the same for the same seed and descriptor.
+//
+// Update order of one frame (FreeBattleManager::Update with the scaled frame time):
+//   1. the frame loop (when not paused): the highlight window, then every unit of the player's
+//      list then of the enemy's in list order (target, orders, walk, clip events, watchdogs),
+//      the mayhem waves, the HUD, the battle clock and the time-out rule;
+//   2. the named calls that have come due (start, attack damage fallbacks, death ends, the end
+//      request), in due-time order.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/realtime/frame/RtCommon.h"
+#include "battle/realtime/unit/RtNavMesh.h"
+#include "battle/rules/BattleEnums.h"
+#include "state/RealTimeBattleRecords.h"
+
+namespace qoDB {
+class StageCompleteInfo;
+}
+
+namespace FreeBattle {
+
+enum class CharState : int32_t {
+    None = 0, Stand = 1, Move = 2, Hit = 3, HitBack = 4, HitBackEnd = 5, Stun = 6, StunEnd = 7,
+    Attack = 8, Skill = 9, Group = 10, Die = 11, Victory = 12, CustomGo = 13, CantMoveStand = 14,
+};
+const char* CharStateName(CharState s);
+
+enum class RTAttackType : int32_t { Miss = 0, Normal = 1, High = 2, Critical = 3 };
+enum class OriginIDType : int32_t { Unit = 0, AbState = 1, AbStateGroup = 2, Skill = 3, Total = 4 };
+enum class BattleResult : int32_t { None = 0, Win = 1, Lose = 2, Tie = 3 };
+enum class AttackCheck : int32_t { NoCheck = 0, NotYetHit = 1, NotYetAttackEnd = 2 };
+
+// One clip of a unit model: its length and the times of its hit and end events (negative: the
+// clip has no such event), all at speed 1.
+struct RtClip {
+    float length = 1;
+    float hitTime = -1;
+    float endTime = -1;
+};
+
+// What the authored content gives the battle.
+class RtContent {
+public:
+    virtual ~RtContent() = default;
+    virtual bool HasModel(const std::string& modelPath) const = 0;
+    virtual std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const = 0;
+    // The attack effect of that name: seconds until its last part; none when it does not exist.
+    virtual std::optional<float> AttackEffect(const std::string& name) const = 0;
+};
+
+// The battle's HUD; the base does nothing (a headless battle).
+class RtHud {
+public:
+    virtual ~RtHud() = default;
+    virtual void SetVisible(bool) {}
+    virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
+    virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
+    virtual void UpdateState(float /*dt*/) {}
+    virtual void UnitSkillEffectOff() {}
+    virtual void SetMayhemSpawnProgress(bool /*myTeam*/, float /*ratio*/, float /*secondsLeft*/) {}
+};
+
+// The end requests of the modes (the server requests of the game's socket).
+class RtEndRequests {
+public:
+    using Result = std::shared_ptr<qoDB::StageCompleteInfo>;
+    virtual ~RtEndRequests() = default;
+    virtual void TowerBattleEnd(bool isWin, Result sCom, int32_t floor) = 0;
+    virtual void AsyncpvpBattleEnd(bool isWin, int64_t userId, Result sCom, int32_t enemyType) = 0;
+    virtual void MayhemBattleEnd(bool isWin, Result sCom) = 0;
+    virtual void WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) = 0;
+    virtual void GuildRaidEnd(int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds,
+                              int32_t battleKey) = 0;
+};
+
+// The configuration values the battle reads (a missing key is −1, as the table gives it).
+struct RtConfig {
+    float battleTime = -1;        // "RTBattle_battleTime"
+    float particleSpeed = 1;      // "REALTIME_SKILL_RUNNING_SPEED"
+    float pauseTimeScale = -1;    // "Pause_TimeScale_RT"
+    float attackDelay = -1;       // "RTBATTLE_ATTACK_DELAY"
+    std::vector<float> spawnTime;  // "MAYHEM_SPWAN_TIME"
+    std::vector<int32_t> spawnUnit;  // "MAYHEM_SPWAN_UNIT"
+    float spawnTimeAnnihilation = -1;  // "MAYHEM_SPWAN_TIME_ANNIHILATION"
+};
+
+// What a battle is played from: the mode, the unit records of both sides (in the order of the
+// descriptor's sides, each in deck order, origin ids from 1), the mode's extras, the map.
+struct RtDescriptor {
+    ::GameMode mode = ::GameMode::InfinityTower;
+    std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
+    int32_t towerRowId = 0;     // the descriptor's tower row ID (the floor the end request names)
+    int32_t battleKey = 0;
+    int32_t guildRaidStageId = 0;
+    int64_t enemyUserId = 0;
+    int32_t enemyType = 0;
+    std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1
+    RtNavMesh mesh;
+    uint64_t seed = 1;
+};
+
+class FreeBattleManager;
+class FreeBattleCharManager;
+class CBody;
+
+// Per-unit battle totals, read by the statistics panel and the raid parts.
+struct TotalData {
+    int64_t AttackDamage = 0;
+    std::vector<int32_t> takenDamages;
+    std::vector<int32_t> takenHeals;
+    int32_t SkillNum = 0;
+    void SetTakenDam(int32_t v) {
+        if (v >= 1) takenDamages.push_back(v);
+    }
+    void SetTakenHeal(int32_t v) { takenHeals.push_back(v); }
+    int64_t TakenDamage() const;
+    int32_t TakenHeal() const;
+};
+
+class CBodyStat {
+public:
+    void Initialize(CBody* body, qoDB::FreeBattle_UnitStat* stat);
+    int64_t HP() const { return current_ ? current_->HP : 0; }
+    int64_t MaxHP() const { return current_ ? current_->MaxHP : 0; }
+    int64_t StartHP() const { return startStat.HP; }
+    int32_t AP() const { return current_ ? current_->AP : 0; }
+    int32_t StartAP() const { return startStat.AP; }
+    float MoveSpeed() const { return current_ ? current_->MoveSpeed + current_->MoveSpeedUp : 0; }
+    float Penetration() const { return current_ ? current_->Penetration + current_->PenetrationUp : 0; }
+    float Evasion() const { return current_ ? current_->Evasion + current_->EvasionUp : 0; }
+    float AttackRange() const { return current_ ? current_->attackRange : 0; }
+    float AttackSpeed() const;
+    float AttackDelaySpeed() const;
+    bool IsDie() const { return current_ && current_->HP < 1; }
+    float addAttackSpeed = 0;
+    // The damage (negative) or heal after the unit's stats; never a heal from a damage.
+    int32_t GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) const;
+    // Applies an HP change; the change that was applied.
+    int64_t SetHP(int64_t change);
+
+    qoDB::FreeBattle_UnitStat startStat;
+    qoDB::FreeBattle_UnitStat* current_ = nullptr;
+
+private:
+    CBody* body_ = nullptr;
+};
+
+enum class OrderType : int32_t { Stand, Move, Attack, CantMoveStand };
+
+struct RtOrder {
+    OrderType type = OrderType::Stand;
+    float delay = 0;
+    int32_t clipIndex = 0;
+};
+
+class CBody {
+public:
+    CBody(FreeBattleManager& mgr, std::shared_ptr<qoDB::FreeBattle_UnitInfo> info);
+
+    // Builds the parts; false when the model is missing (the unit is then not added).
+    bool Initialize();
+    void UpdateAsset(float dt);
+
+    // ---- targets ----
+    void FindNewTarget(bool autoMove);
+    void TargetReset();
+    void SetCharTarget(float dt);
+    void UpdateAutoMoveAttack();
+    bool IsPlaneSqrDistance(const Vec3& p, float distance) const;
+    float Distance(const CBody& other) const { return Length(pos - other.pos); }
+    float GetPathRemainingDistance() const;
+
+    // ---- attack cycle ----
+    void Attack(CBody* target);
+    void AttackOn();
+    void SetHitCount(CBody* attacker);
+    void OnHit();
+    void OnAttackEnd();
+    void MoveFinishOrder();
+
+    // ---- orders ----
+    void AttackOrder(float delay);
+    void MoveOrder();
+    void StandOrder(bool cantMove);
+    void DieOrder();
+    void WinOrder();
+    void LoseOrder();
+    void ResetMove();
+
+    void CheckAndDoDieProc();
+    bool IsDie() const { return stat.IsDie(); }
+    int32_t OriginID() const { return info->OriginID; }
+    bool IsBoss() const { return info->IsGuildBoss || info->IsWorldBoss; }
+    const std::string& Name() const { return name; }
+    void Animate(const std::string& key, float customSpeed = -1);
+
+    FreeBattleManager& mgr;
+    std::shared_ptr<qoDB::FreeBattle_UnitInfo> info;
+    CBodyStat stat;
+    TotalData Total;
+    bool IsMyTeam = false;
+    bool active = true;  // shown; a dead unit is hidden 2 s after its death
+    std::string name;
+    Vec3 pos;
+    Vec3 look{0, 0, 1};
+    float agentRadius = 0.25f;
+    float stoppingDistance = 0;
+    CharState state = CharState::Stand;
+    CBody* AttackTarget = nullptr;
+    int32_t NextAttackClipIndex = 0;
+    bool IsForceMove = false;
+    bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
+    AttackCheck attackCheckType = AttackCheck::NoCheck;
+    float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
+    float postDelay = 0;
+    bool attackOn = false;
+    std::vector<RtOrder> orders;
+    // The walk: the agent is enabled while moving towards its target.
+    bool moving = false;
+    std::vector<Vec3> path;
+    // The clip playing: its key, timing, speed and the time into it.
+    std::string clipKey;
+    std::optional<RtClip> clip;
+    float clipSpeed = 1, clipTime = 0;
+    bool hitRaised = false, endRaised = false;
+    uint64_t attackSerial = 0;
+    bool dying = false;
+
+private:
+    void RunOrder(const RtOrder& o);
+    void StepMove(float dt);
+    void StepClip(float dt);
+    void CheckAttackState(float dt);
+    void CheckStandState(float dt);
+    std::string AttackEffectName() const;
+};
+
+struct GameEndData {
+    BattleResult GameResult = BattleResult::None;
+    int32_t GameEndType = 2;  // UnitCount
+    int32_t MedalCount = 0;
+    bool IsAlreadyGameEnd = false;
+};
+
+// The zoom camera as the battle sees it: the unit it follows.
+struct ZoomCameraTarget {
+    CBody* target = nullptr;
+};
+
+class FreeBattleCharManager {
+public:
+    explicit FreeBattleCharManager(FreeBattleManager& mgr) : mgr_(mgr) {}
+    void CreateTempInit();
+    void cUpdate(float dt);
+    void SpwanMyUnits() { SpawnWave(true); }
+    void SpwanEnemyUnits() { SpawnWave(false); }
+    void DieCharacter(CBody* dead);
+    CBody* FindUnit(bool isMyTeam, const CBody* unit) const;
+    std::vector<CBody*> GetTotalActiveUnit() const;
+    std::vector<CBody*> GetTotalDieUnit(bool isMy) const;
+    CBody* GetCBody(int32_t originID, bool myTeam) const;
+
+    // ---- end of battle ----
+    void CheckGameEnd();
+    void TimeOverGameEnd();
+    void DoGameEnd(std::optional<GameEndData> endData);
+    void SetUnitEndAni();
+    void GameEndProc();
+    void GameAbort();
+    bool IsGameEnd() const { return gameEndData.has_value(); }
+    bool IsSendGameEnd() const { return sendEnd; }
+
+    std::vector<std::unique_ptr<CBody>> bodies;  // every body made, owner
+    std::vector<CBody*> MyTeamCharacterList, OtherTeamCharacterList;
+    std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> MyCandidateList, OtherCandidateList;
+    std::vector<CBody*> CandidateCharacterList;
+    std::optional<GameEndData> gameEndData;
+    bool sendEnd = false;
+
+    float SPAWN_TIME_ANNIHILATION_UNIT = 1;
+    float SPAWN_TIME_MAYHEM_UNIT = 10, SPAWN_TIME_MAYHEM_UNIT_ENEMY = 10;
+    int32_t SPAWN_AMOUNT_MAYHEM_UNIT = 1, SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = 1;
+    int32_t spwanMyTimeIndex = 0, spwanEnemyTimeIndex = 0, spwanMyCountIndex = 0, spwanEnemyCountIndex = 0;
+    float nowMySpwanTime = 0, nowOtherSpwanTime = 0;
+
+private:
+    CBody* CreateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);
+    void SetCharTeam(CBody* body);
+    void SpawnWave(bool my);
+    std::shared_ptr<qoDB::StageCompleteInfo> CompletionRecord() const;
+    void SendEndRequest(bool isWin, const std::shared_ptr<qoDB::StageCompleteInfo>& sCom);
+    FreeBattleManager& mgr_;
+};
+
+class FreeBattleManager {
+public:
+    FreeBattleManager(RtDescriptor descriptor, RtConfig config, const RtContent& content, RtEndRequests& ends,
+                      RtHud* hud = nullptr, RtTranscript* transcript = nullptr);
+    ~FreeBattleManager();
+    FreeBattleManager(const FreeBattleManager&) = delete;
+    FreeBattleManager& operator=(const FreeBattleManager&) = delete;
+
+    void InitFreeBattle();
+    void BattleStart();
+    // One frame on the scaled frame time (see the update order above).
+    void Update(float dt);
+    void SetPause(bool isPause);
+    void SetSlow(bool isSlow);
+    void SetLeftTime(float t) { LeftTotalTime = t; }
+    void SetRaidTotalDamage(int64_t damage) { RaidTotalDamage += damage; }
+    int32_t GetOriginID(OriginIDType type);
+    Vec3 GetUnitPosition(bool myTeam, int32_t pos) const;
+
+    // The engine's time scale (the scene binds it; headless keeps its own).
+    std::function<float()> getTimeScale;
+    std::function<void(float)> setTimeScale;
+
+    void Log(const std::string& line);
+    void Record(const std::string& line) {
+        if (transcript_) transcript_->Add(line);
+    }
+    bool Recording() const { return transcript_ != nullptr; }
+
+    RtDescriptor descriptor;
+    RtConfig config;
+    const RtContent& content;
+    RtEndRequests& ends;
+    RtHud& hud;
+    RtRandom rng;
+    RtScheduler scheduler;
+    FreeBattleCharManager FCharMgr;
+    ZoomCameraTarget zoomCamera;
+
+    bool Pause = true;
+    bool IsSlowMode = false;
+    bool IsGameStart = false;
+    bool initialised = false;
+    float slowTotalTime = 0.8f, slowcheckTime = 0;
+    int64_t RaidTotalDamage = 0;
+    float LeftTotalTime = 100, PlayTotalTime = 0;
+    float pauseTime = 1;
+    float ParticleSpeed = 1;
+    std::map<OriginIDType, int32_t> OriginID;
+    bool keepLog = false;  // tests read the battle's log lines
+    std::vector<std::string> logLines;
+
+private:
+    float ownTimeScale_ = 1;
+    RtTranscript* transcript_ = nullptr;
+};
+
+}  // namespace FreeBattle

@@ -1,0 +1,466 @@
+// One fighter of the real-time battle: target choice, the stand / walk / attack decision, the
+// attack cycle between its clip's hit and end events (with the 1.5 s watchdogs for clips that
+// have none), the order queue, the walk over the map's mesh, hit resolution and death.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "data/SkillCommonData.h"
+
+namespace FreeBattle {
+
+namespace {
+constexpr float kAttackHitCheck = 1.5f;
+constexpr float kAttackEndCheck = 1.5f;
+constexpr float kUnitCheck = 1.5f;
+constexpr float kKeepTargetDistance = 20.0f;
+
+int32_t TruncToInt(double v) {
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int32_t>(v);
+}
+}  // namespace
+
+const char* CharStateName(CharState s) {
+    static const char* const names[] = {"None",   "Stand", "Move",  "Hit",     "HitBack",  "HitBackEnd",
+                                        "Stun",   "StunEnd", "Attack", "Skill", "Group",    "Die",
+                                        "Victory", "CustomGo", "CantMoveStand"};
+    const auto i = static_cast<size_t>(s);
+    return i < sizeof(names) / sizeof(names[0]) ? names[i] : "Max";
+}
+
+int64_t TotalData::TakenDamage() const {
+    int64_t sum = 0;
+    for (int32_t v : takenDamages) sum += v;
+    return sum;
+}
+
+int32_t TotalData::TakenHeal() const {
+    int64_t sum = 0;
+    for (int32_t v : takenHeals) sum += v;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+// ---- stats --------------------------------------------------------------------------------------
+
+void CBodyStat::Initialize(CBody* body, qoDB::FreeBattle_UnitStat* stat) {
+    body_ = body;
+    current_ = stat;
+    if (stat) startStat = *stat;
+}
+
+float CBodyStat::AttackSpeed() const {
+    if (!current_) return 0;
+    return std::clamp((current_->AttackSpeed + current_->AttackSpeedUp) * (1 + addAttackSpeed), 0.5f, 2.0f);
+}
+
+float CBodyStat::AttackDelaySpeed() const {
+    if (!current_) return 0;
+    const float k = 1 + addAttackSpeed;
+    return std::max(0.0f, k > 0 ? current_->AttackDelaySpeed / k : current_->AttackDelaySpeed);
+}
+
+int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) const {
+    (void)sampleGroupActive;  // only the damage-reducing states read it
+    if (isHeal) {
+        const float up = current_ ? current_->RecoveryUp : 0;
+        return std::max(0, TruncToInt((1.0 + up) * damage));
+    }
+    const float down = current_ ? current_->HitDamageDown : 0;
+    damage = TruncToInt((1.0 - down) * damage);
+    return std::min(damage, 0);
+}
+
+int64_t CBodyStat::SetHP(int64_t change) {
+    if (!current_ || !body_) return 0;
+    FreeBattleManager& m = body_->mgr;
+    const int64_t before = current_->HP;
+    int64_t applied = change;
+    const bool raidBoss = (m.descriptor.mode == ::GameMode::GuildRaid && body_->info->IsGuildBoss) ||
+                          (m.descriptor.mode == ::GameMode::WorldRaid && body_->info->IsWorldBoss);
+    if (raidBoss && change < 0) m.SetRaidTotalDamage(-change);
+    if (m.descriptor.mode == ::GameMode::GuildRaid && body_->info->IsGuildBoss) {
+        // The guild boss's HP never changes: its damage counts in the raid total only.
+    } else {
+        const int64_t start = startStat.HP;
+        int64_t hp = before + change;
+        if (hp > start) applied = start - before;
+        current_->HP = std::clamp<int64_t>(hp, 0, std::max<int64_t>(start, 0));
+        m.hud.SetHp(body_->OriginID(), body_->IsMyTeam, before, current_->HP, start);
+    }
+    body_->CheckAndDoDieProc();
+    return applied;
+}
+
+// ---- the unit -----------------------------------------------------------------------------------
+
+CBody::CBody(FreeBattleManager& m, std::shared_ptr<qoDB::FreeBattle_UnitInfo> i) : mgr(m), info(std::move(i)) {}
+
+bool CBody::Initialize() {
+    if (!mgr.content.HasModel(info->ModelPath)) {
+        mgr.Log("CBody Initialize : no model " + info->ModelPath);
+        return false;
+    }
+    name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
+    IsMyTeam = info->MyTeam;
+    stat.Initialize(this, &info->Stat);
+    postDelay = mgr.config.attackDelay >= 0 ? mgr.config.attackDelay : 0.3f;
+    if (mgr.descriptor.mode == ::GameMode::WorldRaid) agentRadius = info->IsWorldBoss ? 2.5f : 0.15f;
+    look = IsMyTeam ? Vec3{0, 0, 1} : Vec3{0, 0, -1};
+    Animate("idle");
+    return true;
+}
+
+void CBody::UpdateAsset(float dt) {
+    if (IsDie() || !active) return;
+    if (!IsBoss() && !IsForceMove) SetCharTarget(dt);
+    // The order queue: every order whose delay has passed runs, in queue order.
+    for (RtOrder& o : orders) o.delay -= dt;
+    std::vector<RtOrder> due;
+    for (auto it = orders.begin(); it != orders.end();) {
+        if (it->delay <= 0) {
+            due.push_back(*it);
+            it = orders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const RtOrder& o : due) {
+        if (IsDie() || state == CharState::Victory) break;
+        RunOrder(o);
+    }
+    if (IsDie() || state == CharState::Victory) return;
+    StepMove(dt);
+    CheckAttackState(dt);
+    CheckStandState(dt);
+    StepClip(dt);
+}
+
+void CBody::FindNewTarget(bool autoMove) {
+    CBody* found = mgr.FCharMgr.FindUnit(!IsMyTeam, this);
+    if (!found) {
+        mgr.Log("Not Found NewTarget");
+        return;
+    }
+    NextAttackClipIndex = 0;
+    AttackTarget = found;
+    if (autoMove) MoveOrder();
+}
+
+void CBody::TargetReset() {
+    AttackTarget = nullptr;
+    NextAttackClipIndex = 0;
+}
+
+void CBody::SetCharTarget(float dt) {
+    if (AttackTarget) {
+        const Vec3 d = AttackTarget->pos - pos;
+        if (d.x != 0 || d.z != 0) {
+            const float len = std::sqrt(d.x * d.x + d.z * d.z);
+            look = {d.x / len, 0, d.z / len};
+        }
+        if (IsPlaneSqrDistance(AttackTarget->pos, kKeepTargetDistance)) {
+            if (state == CharState::Move) {
+                deltaAttackTargetTime += dt;
+                if (deltaAttackTargetTime > 1.0f) {
+                    deltaAttackTargetTime = 0;
+                    FindNewTarget(true);
+                }
+            } else {
+                deltaAttackTargetTime = 0;
+            }
+        } else if (state == CharState::Attack) {
+            TargetReset();
+        }
+    } else if (state != CharState::HitBack && state != CharState::Stun) {
+        FindNewTarget(true);
+    }
+}
+
+bool CBody::IsPlaneSqrDistance(const Vec3& p, float distance) const {
+    return PlaneSqr(pos, p) <= distance * distance;
+}
+
+float CBody::GetPathRemainingDistance() const {
+    if (!moving || path.size() < 2) return -1;
+    float sum = 0;
+    for (size_t i = 1; i < path.size(); ++i) sum += Length(path[i] - path[i - 1]);
+    return sum;
+}
+
+void CBody::UpdateAutoMoveAttack() {
+    if (IsDie() || IsBoss() || IsForceMove) return;
+    if (!AttackTarget || AttackTarget->IsDie()) {
+        StandOrder(false);
+        return;
+    }
+    const float d = GetPathRemainingDistance();
+    if (d <= stoppingDistance && IsPlaneSqrDistance(AttackTarget->pos, stat.AttackRange() + AttackTarget->agentRadius)) {
+        AttackOrder(stat.AttackDelaySpeed());
+        return;
+    }
+    MoveOrder();
+}
+
+// ---- orders -------------------------------------------------------------------------------------
+
+void CBody::AttackOrder(float delay) {
+    if (IsForceMove || state == CharState::HitBack || state == CharState::Stun) {
+        mgr.Log("AttackOrder Fail!!! " + name + "@@" + CharStateName(state));
+        return;
+    }
+    orders.push_back(RtOrder{OrderType::Attack, delay, NextAttackClipIndex});
+    NextAttackClipIndex = (NextAttackClipIndex + 1) % 3;
+}
+
+void CBody::MoveOrder() {
+    if (state == CharState::HitBack || state == CharState::Stun) {
+        mgr.Log("MoveOrder Fail!!! " + name + "@@" + CharStateName(state));
+        return;
+    }
+    orders.push_back(RtOrder{OrderType::Move, 0, 0});
+}
+
+void CBody::StandOrder(bool cantMove) {
+    orders.push_back(RtOrder{cantMove ? OrderType::CantMoveStand : OrderType::Stand, 0, 0});
+}
+
+void CBody::RunOrder(const RtOrder& o) {
+    switch (o.type) {
+        case OrderType::Stand:
+        case OrderType::CantMoveStand:
+            ResetMove();
+            if (clipKey != "idle") Animate("idle");
+            state = o.type == OrderType::Stand ? CharState::Stand : CharState::CantMoveStand;
+            break;
+        case OrderType::Move:
+            if (!AttackTarget || AttackTarget->IsDie()) {
+                if (state != CharState::Stand) StandOrder(false);
+                break;
+            }
+            moving = true;
+            path = mgr.descriptor.mesh.Path(pos, AttackTarget->pos);
+            if (state != CharState::Move) Animate("go");
+            state = CharState::Move;
+            break;
+        case OrderType::Attack: {
+            if (!AttackTarget || AttackTarget->IsDie()) {
+                if (state != CharState::Stand) StandOrder(false);
+                break;
+            }
+            ResetMove();
+            static const char* const keys[] = {"attack", "attack2", "attack3"};
+            Animate(keys[std::clamp(o.clipIndex, 0, 2)]);
+            state = CharState::Attack;
+            attackCheckType = AttackCheck::NotYetHit;
+            attackCheckStartTime = 0;
+            break;
+        }
+    }
+}
+
+void CBody::ResetMove() {
+    moving = false;
+    path.clear();
+}
+
+void CBody::StepMove(float dt) {
+    if (!moving || state != CharState::Move) return;
+    if (!AttackTarget || AttackTarget->IsDie()) {
+        ResetMove();
+        return;
+    }
+    // The agent re-paths towards its target as the target moves.
+    path = mgr.descriptor.mesh.Path(pos, AttackTarget->pos);
+    if (path.size() < 2) {
+        ResetMove();
+        return;
+    }
+    const Vec3 to = path.back() - pos;
+    const float remaining = Length(to);
+    if (remaining > stoppingDistance) {
+        const float step = std::min(stat.MoveSpeed() * dt, remaining - stoppingDistance);
+        if (remaining > 0) pos = pos + to * (step / remaining);
+        path.front() = pos;
+    }
+    if (Length(path.back() - pos) <= stoppingDistance + 1e-4f) {
+        ResetMove();
+        MoveFinishOrder();
+    }
+}
+
+void CBody::MoveFinishOrder() {
+    if (AttackTarget && !AttackTarget->IsDie())
+        AttackOrder(0);
+    else
+        StandOrder(false);
+}
+
+void CBody::DieOrder() {
+    orders.clear();
+    Animate("dead");
+    state = CharState::Die;
+    TargetReset();
+    ResetMove();
+    mgr.Record("die " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
+    mgr.FCharMgr.DieCharacter(this);
+}
+
+void CBody::WinOrder() {
+    orders.clear();
+    TargetReset();
+    ResetMove();
+    state = CharState::Victory;
+    Animate("victory");
+}
+
+void CBody::LoseOrder() {
+    orders.clear();
+    TargetReset();
+    ResetMove();
+    state = CharState::Victory;
+    Animate("forceidle");
+}
+
+void CBody::CheckAndDoDieProc() {
+    if (!IsDie() || dying) return;
+    dying = true;
+    DieOrder();
+    mgr.FCharMgr.CheckGameEnd();
+}
+
+// ---- the attack cycle ---------------------------------------------------------------------------
+
+void CBody::Animate(const std::string& key, float customSpeed) {
+    const std::string k = key == "forceidle" ? "idle" : key;
+    clipKey = k;
+    clip = mgr.content.Clip(info->ModelPath, k);
+    clipSpeed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
+    if (customSpeed > 0) clipSpeed = customSpeed;
+    clipTime = 0;
+    hitRaised = endRaised = false;
+}
+
+void CBody::StepClip(float dt) {
+    if (!clip) return;
+    clipTime += dt * clipSpeed;
+    if (!hitRaised && clip->hitTime >= 0 && clipTime >= clip->hitTime) {
+        hitRaised = true;
+        OnHit();
+    }
+    if (!endRaised && clip->endTime >= 0 && clipTime >= clip->endTime) {
+        endRaised = true;
+        OnAttackEnd();
+    }
+}
+
+void CBody::CheckAttackState(float dt) {
+    const bool attacking = state == CharState::Attack ||
+                           (state == CharState::Group && clipKey.find("attack") != std::string::npos);
+    if (!attacking || attackCheckType == AttackCheck::NoCheck) return;
+    attackCheckStartTime += dt;
+    if (attackCheckType == AttackCheck::NotYetHit && attackCheckStartTime >= kAttackHitCheck) {
+        mgr.Log("Custom Attack Hit");
+        OnHit();
+    } else if (attackCheckType == AttackCheck::NotYetAttackEnd && attackCheckStartTime >= kAttackEndCheck) {
+        mgr.Log("Custom Attack OnEnd");
+        OnAttackEnd();
+    }
+}
+
+void CBody::CheckStandState(float dt) {
+    float* timer = nullptr;
+    if (state == CharState::Group) {
+        timer = &groupCheckStartTime;
+    } else if (state == CharState::Stand) {
+        timer = &standCheckStartTime;
+    } else {
+        groupCheckStartTime = standCheckStartTime = 0;
+        return;
+    }
+    *timer += dt;
+    if (*timer >= kUnitCheck) {
+        *timer = 0;
+        UpdateAutoMoveAttack();
+    }
+}
+
+void CBody::OnHit() {
+    if (IsBoss() || attackCheckType != AttackCheck::NotYetHit) return;
+    attackCheckType = AttackCheck::NotYetAttackEnd;
+    attackCheckStartTime = 0;
+    if (AttackTarget) Attack(AttackTarget);
+}
+
+void CBody::OnAttackEnd() {
+    if (IsBoss() || attackCheckType != AttackCheck::NotYetAttackEnd) return;
+    attackCheckType = AttackCheck::NoCheck;
+    UpdateAutoMoveAttack();
+}
+
+std::string CBody::AttackEffectName() const {
+    if (!info->Attack || !info->Attack->GroupData()) return {};
+    const auto& rows = info->Attack->GroupData()->Data();
+    if (!rows || rows->empty()) return {};
+    return rows->front().UseActionName + "_1";
+}
+
+void CBody::Attack(CBody* target) {
+    (void)target;
+    attackOn = false;
+    const std::string effectName = AttackEffectName();
+    if (effectName.empty()) {
+        mgr.Log("Attack : " + name + " has no attack group; the attack deals no damage");
+        return;
+    }
+    const std::optional<float> effect = mgr.content.AttackEffect(effectName);
+    if (!effect) return;
+    const uint64_t serial = ++attackSerial;
+    const auto land = [this, serial] {
+        if (serial == attackSerial && !IsDie()) AttackOn();
+    };
+    const float speed = mgr.ParticleSpeed > 0 ? mgr.ParticleSpeed : 1.0f;
+    mgr.scheduler.Invoke("AttackEffectEnd", *effect / speed, land, this);
+    mgr.scheduler.Invoke("AttackOn", postDelay, land, this);
+}
+
+void CBody::AttackOn() {
+    if (attackOn) return;
+    attackOn = true;
+    if (AttackTarget) AttackTarget->SetHitCount(this);
+}
+
+void CBody::SetHitCount(CBody* attacker) {
+    if (mgr.FCharMgr.IsSendGameEnd() || mgr.FCharMgr.IsGameEnd()) return;
+    if (!attacker || !attacker->AttackTarget || IsDie()) return;
+    const int32_t ap = attacker->stat.AP();
+    const float pen = attacker->stat.Penetration();
+    const float evasion = stat.Evasion();
+    int32_t damage = 0;
+    RTAttackType type = RTAttackType::Normal;
+    if (evasion != 0 && evasion > pen && mgr.rng.Range(0.0f, 1.0f) <= evasion - pen) {
+        type = RTAttackType::Miss;
+    } else if (attacker->stat.current_ && attacker->stat.current_->CritialRate != 0 &&
+               mgr.rng.Range(0.0f, 1.0f) <=
+                   attacker->stat.current_->CritialRate + attacker->stat.current_->CriticalRateUp) {
+        const auto& a = *attacker->stat.current_;
+        const float down = stat.current_ ? stat.current_->CriticalDamageDown : 0;
+        const float raw = std::max((a.CriticalDamage + a.CriticalDamageUp) * static_cast<float>(ap), 0.0f) * (1 - down);
+        damage = std::abs(stat.GetDamage(-TruncToInt(raw), false, false));
+        type = RTAttackType::Critical;
+    } else {
+        damage = std::abs(stat.GetDamage(-ap, false, false));
+        type = static_cast<float>(attacker->stat.StartAP()) * 1.5f <= static_cast<float>(damage) ? RTAttackType::High
+                                                                                                 : RTAttackType::Normal;
+    }
+    if (mgr.Recording())
+        mgr.Record("hit " + std::to_string(attacker->OriginID()) + ">" + std::to_string(OriginID()) + " " +
+                   std::to_string(damage) + " " + std::to_string(static_cast<int>(type)) +
+                   " t=" + std::to_string(mgr.PlayTotalTime));
+    Total.SetTakenDam(damage);
+    attacker->Total.AttackDamage += damage;
+    stat.SetHP(-static_cast<int64_t>(damage));
+}
+
+}  // namespace FreeBattle

@@ -1,0 +1,80 @@
+// End reports of the real-time battles other than the tower's: "colosseum:endRe" (colosseum
+// attack), "mayhemArena:battleEnd" (mayhem arena) and "worldRaid:end" (world raid).
+//
+// Strict as the server is: a request whose members are missing, out of order or of the wrong
+// type is refused with res 1. The colosseum's won report adds 20 arena points, a lost one takes
+// 10 off; the mayhem's likewise; the world raid keeps the best damage of the run.
+//
+// Switches (environment): TOV_RT_END_REFUSE=CODE answers every one of these reports {"res": CODE}.
+// Reports: {"ev":"rtEnd","name":N,"win":W} (world raid: "damage":D instead of "win"),
+// {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const fixtures = path.join(__dirname, '..', 'fixtures');
+const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
+
+const state = {arenaPoint: login.arenaPoint || 1000, mayhemPoint: 1000, bestDamage: 0};
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+const refusedBySwitch = (ctx, name) => {
+    const code = Number(process.env.TOV_RT_END_REFUSE || 0);
+    return code ? refuse(ctx, name, 'refused by TOV_RT_END_REFUSE', code) : null;
+};
+
+function colosseumEnd(payload, ctx) {
+    const name = 'colosseum:endRe';
+    if (!keysAre(payload, ['iswin', 'id', 'type']) || ![0, 1].includes(payload.iswin) || !isInt(payload.id) ||
+        !isInt(payload.type))
+        return refuse(ctx, name, 'the request is not {iswin, id, type}', 1);
+    const refused = refusedBySwitch(ctx, name);
+    if (refused) return refused;
+    const before = state.arenaPoint;
+    state.arenaPoint += payload.iswin ? 20 : -10;
+    ctx.report({ev: 'rtEnd', name, win: payload.iswin === 1});
+    return {res: 0, data: {exp: login.exp, items: [], point: [before, state.arenaPoint], info: {ranking: 10, rankRate: 5, tier: 1}}};
+}
+
+function mayhemEnd(payload, ctx) {
+    const name = 'mayhemArena:battleEnd';
+    if (!keysAre(payload, ['iswin']) || ![0, 1].includes(payload.iswin))
+        return refuse(ctx, name, 'the request is not {iswin}', 1);
+    const refused = refusedBySwitch(ctx, name);
+    if (refused) return refused;
+    const before = state.mayhemPoint;
+    state.mayhemPoint += payload.iswin ? 20 : -10;
+    ctx.report({ev: 'rtEnd', name, win: payload.iswin === 1});
+    return {res: 0, data: {exp: login.exp, items: [], point: [before, state.mayhemPoint]}};
+}
+
+function worldRaidEnd(payload, ctx) {
+    const name = 'worldRaid:end';
+    if (!keysAre(payload, ['battleKey', 'damage']) || !isInt(payload.battleKey) || !isInt(payload.damage) ||
+        payload.damage < 0)
+        return refuse(ctx, name, 'the request is not {battleKey, damage}', 1);
+    const refused = refusedBySwitch(ctx, name);
+    if (refused) return refused;
+    state.bestDamage = Math.max(state.bestDamage, payload.damage);
+    ctx.report({ev: 'rtEnd', name, damage: payload.damage});
+    return {res: 0, data: {tickets: [], damage: payload.damage, bestDamage: state.bestDamage, hpStep: 0,
+                           bestHpStep: 0, rewards: []}};
+}
+
+module.exports = {
+    replies: {
+        'colosseum:endRe': (payload, ctx) => colosseumEnd(payload, ctx),
+        'mayhemArena:battleEnd': (payload, ctx) => mayhemEnd(payload, ctx),
+        'worldRaid:end': (payload, ctx) => worldRaidEnd(payload, ctx),
+    },
+};
