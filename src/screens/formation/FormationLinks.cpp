@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -10,7 +11,10 @@
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
+#include "ui/framework/PopupManager.h"
 
 void FormationLog(std::string_view line) {
     Debug::Log(line, DLogType::Log);
@@ -42,10 +46,32 @@ void FormationLinks::GameStart(const Start& start) {
         stage->GameStartWorldRaidBattleInfo(start.enemyAiId, start.deck, start.extra);
         return;
     }
-    FormationLog("UIFormation: the battle entry is not built yet (entry " +
-                 std::to_string(static_cast<int32_t>(start.entry)) + ", mode " +
-                 std::to_string(static_cast<int32_t>(start.mode)) + ", enemy AI " +
-                 std::to_string(start.enemyAiId) + ")");
+    if (start.entry == Entry::Colosseum) {
+        StageManager* stage = Managers::CurrentStage();
+        if (!stage) {
+            FormationLog("UIFormation: no stage manager; the battle is not entered");
+            return;
+        }
+        stage->GameStartCollosseumInfo(start.mode, start.teamIndex, start.deck, start.extra);
+        return;
+    }
+    // The real-time matching: the open popups step aside (the matching's close shows them again)
+    // and the matching screen runs the match and the battle entry.
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->MySlot = start.deck;
+    setting->Mode = start.mode;
+    setting->ExtraInfo = start.extra;
+    setting->ForceUserMatching = start.forceUserMatching;
+    if (PopupManager* popups = PopupManager::Live()) popups->HideAllPopup();
+    if (engine::GameObject* pvp = CFunc::Scene.LobbyPVP.get()) pvp->SetActive(true);
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* matching = UIPVPMathing::GetInst();
+    if (!matching) {
+        FormationLog("UIFormation: the matching screen did not open");
+        return;
+    }
+    CFunc::Scene.LobbyPVPMathing = engine::Ref<UIPVPMathing>(matching);
+    matching->Initialize(std::move(setting));
 }
 
 bool FormationLinks::SendStart(const Request& request) {

@@ -9,6 +9,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
@@ -17,10 +18,12 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/UIWorldMap.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationPower.h"
@@ -470,14 +473,26 @@ bool UIFormation::EscapeCloseEvent() {
         OnClick_CancelSaveTeam();
         return false;
     }
-    if (Mode() == ::GameMode::StoryPvE && isOpenWorldMap && info && info->Extra) {
-        // The world map belongs to the lobby; it is reopened there once it exists.
-        FormationLog("UIFormation: back to the world map on stage " +
-                     std::to_string(info->Extra->StroyPvEId));
-    }
     // The daily dungeon hid its models behind the formation.
     if (Mode() == ::GameMode::DailyDungeon && BattleContentHooks::IsOpen("UIDailyDungeon"))
         BattleContentHooks::Screen("UIDailyDungeon.SetEnableDailyComObj");
+    if (Mode() == ::GameMode::StoryPvE && isOpenWorldMap && info && info->Extra) {
+        const int32_t stage = info->Extra->StroyPvEId;
+        if (!info->Extra->IsStoryPvENormalMode) {
+            // The hard map needs the kingdom's record: its reply closes this screen and opens it.
+            isOpenWorldMap = false;
+            const auto hard = StoryDataBase::GetHardStoryPvE(stage);
+            SocketManager* socket = Managers::CurrentSocket();
+            if (hard && socket) {
+                BattleContent::SendHardBattleInfo(*socket, hard->kingdom, stage);
+                return false;
+            }
+            FormationLog("UIFormation: no hard stage " + std::to_string(stage) + " or no socket; closed");
+            return true;
+        }
+        UIWorldMap::SetActive(true);
+        if (UIWorldMap* map = UIWorldMap::GetInst()) map->Initialize(false, stage);
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
@@ -46,7 +47,38 @@ std::string WithCount(const char* key, int32_t n) {
     return text;
 }
 
+// The formation's instance while it is open.
+UIFormation* OpenFormation() {
+    return UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+}
+
 }  // namespace
+
+// The start replies of the request modes reach the open screen here; a reply that comes after
+// the screen closed starts nothing.
+TOV_CONTENT_CALL("UIFormation.OnRecvBattleStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->OnRecvBattleStart();
+});
+TOV_CONTENT_CALL("UIFormation.RecvSymbolDungeonStart", [](const SocketJSONObject::Ptr& key) {
+    UIFormation* f = OpenFormation();
+    if (!f) return;
+    if (!key || !key->IsNumber()) {
+        Debug::LogError("UIFormation.RecvSymbolDungeonStart: the reply's battle key is no number");
+        f->RecvStartRefused();
+        return;
+    }
+    f->RecvSymbolDungeonStart(static_cast<int32_t>(key->n()));
+});
+TOV_CONTENT_CALL("UIFormation.RecvColosseumStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->RecvColosseumStart();
+});
+TOV_CONTENT_CALL("UIFormation.RecvEventArenaStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->RecvEventArenaStart();
+});
+// "hard:battleInfo" answers the hard story's close: the map opens on hard mode after the screen.
+TOV_CONTENT_CALL("UIFormation.Close", [](const SocketJSONObject::Ptr&) {
+    if (OpenFormation()) UIFormation::SetActive(false);
+});
 
 int32_t UIFormation::TicketNeed() const {
     if (Mode() == ::GameMode::StoryPvE && info && info->Extra && !info->Extra->IsStoryPvENormalMode)
@@ -106,6 +138,8 @@ bool UIFormation::SendStartRequest(const std::string& event, int32_t a, int32_t 
 }
 
 void UIFormation::DirectStart(const FormationLinks::Start& start) {
+    // One battle per screen: a start reply that comes twice enters it once.
+    if (isBattleStart) return;
     isBattleStart = true;
     if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
     FormationLinks::GameStart(start);
@@ -281,6 +315,7 @@ void UIFormation::RecvEventArenaStart() {
 }
 
 void UIFormation::PvpMathingStart() {
+    if (isBattleStart) return;
     if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
     FormationLinks::Start form = StartOf(FormationLinks::Entry::Matching, *info, 0);
     form.forceUserMatching = false;  // the fair arena's "users only" switch is a template toggle

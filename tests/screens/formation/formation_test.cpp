@@ -463,21 +463,25 @@ TEST_F(FormationTest, WithoutTicketsTheStartOffersTheSliderAndBuysTheChosenCount
     ItemListDatabase::ResetInstanceForTests();
 }
 
-// The request modes send their start once until a reply refuses it.
-TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
+// The request modes send their start once until a reply refuses it; the accepted reply, through
+// the connection's own handler, enters the battle once.
+TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefusedAndItsReplyEntersTheBattle) {
     struct Case {
         BattleSlotMode mode;
         int32_t slot;
         const char* event;
+        const char* reply;  // the accepted reply's data; none: answered by another screen
+        FormationLinks::Entry entry;
     };
+    using E = FormationLinks::Entry;
     const Case cases[] = {
-        {BattleSlotMode::SymbolDungeon, 1, "symbolDungeon:start"},
-        {BattleSlotMode::WeeklyDungeon, 0, "weeklyBattle:start"},
-        {BattleSlotMode::Colloseum, 1, "colosseum:start"},
-        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start"},
-        {BattleSlotMode::WorldRaid, 7, "worldRaid:start"},
-        {BattleSlotMode::FairArena, 0, "fairArena:start"},
-        {BattleSlotMode::NoSpellArena, 0, "nospellArena:start"},
+        {BattleSlotMode::SymbolDungeon, 1, "symbolDungeon:start", R"({"battleKey":77})", E::PvE},
+        {BattleSlotMode::WeeklyDungeon, 0, "weeklyBattle:start", "{}", E::PvE},
+        {BattleSlotMode::Colloseum, 1, "colosseum:start", "{}", E::Colosseum},
+        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start", nullptr, E::PvE},
+        {BattleSlotMode::WorldRaid, 7, "worldRaid:start", nullptr, E::WorldRaid},
+        {BattleSlotMode::FairArena, 0, "fairArena:start", "{}", E::Matching},
+        {BattleSlotMode::NoSpellArena, 0, "nospellArena:start", "{}", E::Matching},
     };
     for (int32_t id : {8000101, 8000102}) GiveTickets(id, 5);
     for (const auto& c : cases) {
@@ -500,9 +504,24 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
         Screen()->OnBattleStart();
         EXPECT_EQ(requests.size(), 2u);
         EXPECT_TRUE(starts.empty());
+        if (c.reply) {
+            Recv(c.event, std::string(R"({"res":0,"data":)") + c.reply + "}");
+            Recv(c.event, std::string(R"({"res":0,"data":)") + c.reply + "}");
+            ASSERT_EQ(starts.size(), 1u) << "the accepted reply enters the battle once";
+            EXPECT_EQ(starts[0].entry, c.entry);
+            EXPECT_EQ(starts[0].mode, Screen()->info->Mode);
+            EXPECT_EQ(starts[0].deck, Screen()->info->Slot);
+            if (c.mode == BattleSlotMode::SymbolDungeon) {
+                EXPECT_EQ(starts[0].extra->battleKey, 77);
+            }
+            starts.clear();
+        }
         UIFormation::SetActive(false);
         Frame();
     }
+    // A reply after the screen closed starts nothing.
+    Recv("weeklyBattle:start", R"({"res":0,"data":{}})");
+    EXPECT_TRUE(starts.empty());
 }
 
 }  // namespace

@@ -324,6 +324,11 @@ TEST_F(LobbyHudTest, LinksOpenOnlyHttps) {
         {"ftp://example.com", ""},
         {"javascript://alert(1)", ""},
         {"file:///etc/passwd", ""},
+        {"example.com:8080/x", "https://example.com:8080/x"},
+        {"mailto:x@example.com", ""},
+        {"intent:#Intent;scheme=market;end", ""},
+        {"tel:123", ""},
+        {"https:example.com", ""},
     };
     for (const Case& c : cases) {
         engine::Device::ClearRecordedCalls();
