@@ -6,6 +6,7 @@
 // clears it (FormationReplyHooks::formationStartRefused), so a double press sends one start and a
 // refused start can be pressed again. isBattleStart blocks every road once a battle is entered.
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,11 +20,13 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
+#include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
@@ -102,8 +105,7 @@ void UIFormation::BattleStart() {
         const bool has = std::any_of(currentSlot->Units.begin(), currentSlot->Units.end(),
                                      [&](const auto& u) { return u && u->UnitID == _needUnitCondition; });
         if (!has) {
-            FormationLog("UIFormation: the stage needs unit " + std::to_string(_needUnitCondition));
-            StartBox(EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Txt_FormationPopup_Need_Unit"));
+            UICharacterNeededpopup::Init(_needUnitCondition);
             return;
         }
     }
@@ -118,6 +120,7 @@ void UIFormation::BattleStart() {
             });
         return;
     }
+    if (!CheckSymbolDungeonConditions()) return;
     OnBattleStartAfter();
 }
 
@@ -195,8 +198,17 @@ void UIFormation::OnBattleStartAfter() {
     if (m == ::GameMode::StoryPvE) {
         isOpenWorldMap = false;
         const qoTables* t = RPro::LT();
-        if (x.IsStoryPvENormalMode && t && t->Userinfo && t->Userinfo->clearNormalStoryPvEId == 0)
-            Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
+        if (x.IsStoryPvENormalMode && t && t->Userinfo) {
+            // A stage left open for long is fought with the relief of its open time.
+            const auto& last = t->Userinfo->LastStageInfo;
+            if (last && last->StageID == x.StroyPvEId && !last->IsClear) {
+                const double open = (CFunc::UtcNow() - last->OpenedTime).TotalSeconds();
+                const int32_t seconds = open <= 0 ? 0 : open >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(open);
+                if (auto relief = StoryDataBase::GetReduceLevelStoryPvETime(seconds)) x.StoryPveReduceLevelData = relief;
+            }
+            if (t->Userinfo->clearNormalStoryPvEId == 0)
+                Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
+        }
         DirectStart(form);
         return;
     }
