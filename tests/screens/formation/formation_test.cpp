@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
 #include "core/SoundManager.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
@@ -424,6 +425,24 @@ TEST_F(FormationTest, AStoryStartEntersTheBattleOnceWithTheSavedDeck) {
     EXPECT_EQ(starts[0].deck, f->info->Slot);
     EXPECT_EQ(starts[0].teamIndex, 1);
     EXPECT_FALSE(f->isOpenWorldMap);
+}
+
+// A stage that requires a unit the deck lacks opens the required-unit popup and starts nothing.
+TEST_F(FormationTest, AMissingRequiredUnitOpensItsPopupAndStartsNothing) {
+    GiveTickets(8000105, 2);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    f->_needUnitCondition = 1003;
+    f->OnBattleStart();
+    Frame();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(UICharacterNeededpopup::GetActive());
+    UICharacterNeededpopup::SetActive(false);
+    f->_needUnitCondition = 1001;
+    f->OnBattleStart();
+    EXPECT_EQ(starts.size(), 1u);
 }
 
 TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
