@@ -12,6 +12,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "screens/lobby/ContentLocks.h"
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/PopupManager.h"
@@ -111,21 +112,32 @@ bool FormationLinks::SendStart(const Request& request) {
 }
 
 void FormationLinks::ArenaInfoRequest(EUtil::BattleSlotMode mode) {
-    if (const auto& h = Get().arenaInfoRequest) return h(mode);
-    FormationLog("OnSlotDeck_AfterAction: the information request of slot mode " +
-                 std::to_string(static_cast<int32_t>(mode)) + " is not built yet");
+    SocketManager* m = Managers::CurrentSocket();
+    if (!m) {
+        FormationLog("OnSlotDeck_AfterAction: no socket; the arena's information is not asked for");
+        return;
+    }
+    using M = EUtil::BattleSlotMode;
+    switch (mode) {
+        case M::Colloseum:
+            return BattleContent::SendColosseumInfoRe(*m);
+        case M::FairArena:
+            return BattleContent::SendFairArenaInfo(*m);
+        case M::AdvanceArena:
+            return BattleContent::SendPremiumArenaInfo(*m, nullptr);
+        case M::MayhemArena:
+            return BattleContent::SendMayhemArenaInfo(*m);
+        case M::NoSpellArena:
+            return BattleContent::SendNoSpellArenaInfo(*m);
+        default:
+            return;
+    }
 }
 
 std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents content) {
-    if (const auto& h = Get().lastContentOpenParam) return h(content);
-    switch (content) {
-        case EUtil::UserContents::SpellCount:
-            return 8;
-        case EUtil::UserContents::Symbol:
-            return static_cast<int32_t>(EUtil::SkillDeckType::Wild);
-        default:
-            return std::nullopt;
-    }
+    const auto row = ContentLocks::GetLastUserContentsOpenData(content);
+    if (!row) return std::nullopt;
+    return row->Param;
 }
 
 std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check) {
@@ -139,4 +151,4 @@ void FormationLinks::ShowUnitDetail(const UnitDetail& detail) {
 }
 
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam, unitDetail);
+                gameStart, sendStart, tutorialSubCustomParam, unitDetail);

@@ -360,9 +360,9 @@ TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
 }
 
 TEST_F(FormationTest, SlotsAboveTheUnlockedCountAreLockedAndRefuseASpell) {
-    FormationLinks::Get().lastContentOpenParam = [](EUtil::UserContents c) -> std::optional<int32_t> {
-        return c == EUtil::UserContents::SpellCount ? 3 : 1000005;
-    };
+    OpenContents({{EUtil::UserContents::SpellCount, 8}, {EUtil::UserContents::SpellCount, 3},
+                  {EUtil::UserContents::Symbol, 1000005}, {EUtil::UserContents::SpellCount, 8}},
+                 {-1, -1, -1, 1010005});  // the last spell row is not reached yet
     CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
     FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
     Settle();
@@ -443,6 +443,33 @@ TEST_F(FormationTest, AMissingRequiredUnitOpensItsPopupAndStartsNothing) {
     f->_needUnitCondition = 1001;
     f->OnBattleStart();
     EXPECT_EQ(starts.size(), 1u);
+}
+
+// A deck-based arena asks for its information once its deck is known; the colosseum only for its
+// attack deck.
+TEST_F(FormationTest, AnArenasDeckListAsksForTheArenasInformation) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        const char* event;  // none: nothing is asked
+    };
+    const Case cases[] = {
+        {BattleSlotMode::Colloseum, 1, "colosseum:infoRe"}, {BattleSlotMode::Colloseum, 0, nullptr},
+        {BattleSlotMode::FairArena, 0, "fairArena:info"},   {BattleSlotMode::AdvanceArena, 0, "premiumArena:info"},
+        {BattleSlotMode::MayhemArena, 0, "mayhemArena:info"}, {BattleSlotMode::NoSpellArena, 0, "nospellArena:info"},
+        {BattleSlotMode::MainStory, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        manager->savedEmits.clear();
+        FormationEntry::OnSlotDeck_AfterAction(c.mode, c.slot);
+        const auto sent = Emits();
+        if (!c.event) {
+            EXPECT_TRUE(sent.empty()) << static_cast<int32_t>(c.mode);
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.event;
+        EXPECT_EQ(sent[0].rfind(std::string(c.event) + " ", 0), 0u) << sent[0];
+    }
 }
 
 TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
