@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SocketJSONObject.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/Ref.h"
@@ -165,6 +166,9 @@ public:
     void AfterChargeTicketStart();
     void OnClick_Resurrection();
     void OnClickResurrection();
+    // The revival reply: the run's own unit states are replaced by the reply's; the board's fallen
+    // units get the revival effect, and the power is shown again.
+    void SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units);
 
     // ---- side panels (UIFormation_Panels.cpp) ----
     void OnClick_EnemySkillShow();
