@@ -40,10 +40,34 @@ void UIFormation::ClearEnemy() {
     mobUnitInfos.clear();
 }
 
+namespace {
+// The daily run's own enemy deck, when it carries one: the battle fights it.
+const qoDB::DailyEnemyInfo* DailyEnemyDeck(const qoDB::FormationInfo* info) {
+    if (!info || info->Mode != ::GameMode::DailyDungeon || !info->Extra || !info->Extra->DailyDungeonInfo) return nullptr;
+    const auto& deck = info->Extra->DailyDungeonInfo->EnemyDeck;
+    return deck && !deck->Units.empty() ? deck.get() : nullptr;
+}
+}  // namespace
+
 void UIFormation::SetEnemy() {
     GameObject* points = EnemyPoints.get();
     const ::GameMode m = Mode();
     if (m == ::GameMode::WorldRaid) MaxUnitCount = 8;
+    if (const qoDB::DailyEnemyInfo* deck = DailyEnemyDeck(info.get())) {
+        if (obj_Pvp.get()) obj_Pvp->SetActive(false);
+        if (!points) return;
+        for (const auto& u : deck->Units) {
+            if (!u || u->Pos < 1 || u->Pos > points->transform()->childCount()) continue;
+            GameObject* anchor = points->transform()->GetChild(u->Pos - 1)->gameObject();
+            anchor->SetActive(true);
+            UIFormationCard* card = MakeUnitCard(anchor, u->UnitID, true);
+            card->dragEnabled = false;
+            card->equipSlot = 0;
+            card->SetUnitLock(false);
+            enemyFieldDeck.emplace_back(card->gameObject());
+        }
+        return;
+    }
     const int32_t aiId = info ? info->EnemyAiId : 0;
     const bool aiTeam = aiId != 0 && m != ::GameMode::GuildRaid && m != ::GameMode::WorldRaid;
     if (obj_Pvp.get()) obj_Pvp->SetActive(aiId == 0);
@@ -110,7 +134,7 @@ void UIFormation::InitStageLabel(int32_t aiID) {
 
 int32_t UIFormation::GetEnemyBattlePower() const {
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    if (aiId == 0) return EnemyDeckPower();
+    if (aiId == 0 || DailyEnemyDeck(info.get())) return EnemyDeckPower();
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (!row) return 0;
     if (row->Power > 0) return row->Power;
