@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "data/CollectionDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
 #include "core/SoundManager.h"
@@ -64,6 +65,22 @@ TEST(FormationEntryTest, ReplayAddressesEncodeTheirSegmentsAndRefuseWalkingAway)
         EXPECT_FALSE(FormationEntry::ReplayAddress("https://cdn/", "c", bad, false)) << bad;
     }
     EXPECT_EQ(FormationEntry::PercentEncode("\xED\x95\x9C"), "%ED%95%9C");
+}
+
+// A collection step's row gives the battle its enemy and its cut scenes.
+TEST_F(FormationTest, ACollectionStepsRowGivesTheEnemyAndTheCutScenes) {
+    qoDB::FormationInfo info;
+    info.Mode = ::GameMode::CollectionPvE;
+    info.Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    CollectionGroupData row;
+    row.AiMonsterID = 1010002;
+    row.StartCutScene = "Collection_Start";
+    row.EndCutScene = "Collection_End";
+    info.Extra->CollectionInfo = row;
+    FormationEntry::SetExtraInfo(info);
+    EXPECT_EQ(info.EnemyAiId, 1010002);
+    EXPECT_EQ(info.Extra->StartCutScene.value_or(""), "Collection_Start");
+    EXPECT_EQ(info.Extra->EndCutScene.value_or(""), "Collection_End");
 }
 
 TEST_F(FormationTest, DefaultSpellsOfASymbolAreTheOwnedOnesInTheAutomaticOrder) {
