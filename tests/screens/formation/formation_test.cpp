@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "state/ArenaRecords.h"
+#include "screens/battle_result/UIPVPMathing.h"
 #include "data/CollectionDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
@@ -487,6 +489,29 @@ TEST_F(FormationTest, AnArenasDeckListAsksForTheArenasInformation) {
         ASSERT_EQ(sent.size(), 1u) << c.event;
         EXPECT_EQ(sent[0].rfind(std::string(c.event) + " ", 0), 0u) << sent[0];
     }
+}
+
+// The matching entry opens the matching screen with the deck, the mode and the extras; the open
+// popups step aside until it closes.
+TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
+    FormationLinks::Get().gameStart = nullptr;
+    FormationLinks::Start start;
+    start.entry = FormationLinks::Entry::Matching;
+    start.mode = ::GameMode::FairArena;
+    start.deck = CacheDeck(BattleSlotMode::FairArena, 0, {{1, 1001}});
+    start.extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    start.forceUserMatching = true;
+    FormationLinks::GameStart(start);
+    Frame();
+    ASSERT_TRUE(UIPVPMathing::GetActive());
+    const auto& setting = UIPVPMathing::GetInst()->setting;
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->Mode, ::GameMode::FairArena);
+    EXPECT_EQ(setting->MySlot, start.deck);
+    EXPECT_EQ(setting->ExtraInfo, start.extra);
+    EXPECT_TRUE(setting->ForceUserMatching);
+    UIPVPMathing::SetActive(false);
+    Frame();
 }
 
 TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
