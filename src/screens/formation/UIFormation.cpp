@@ -1,6 +1,7 @@
 #include "screens/formation/UIFormation.h"
 
 #include <string>
+#include <tuple>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -82,6 +83,20 @@ void BuildFormation(GameObject& root) {
         p->SetActive(false);
     }
     f->obj_Pvp = Group(root, "obj_Pvp", Vector3(400, 300, 0));
+    f->obj_GuildRaidMonster = Group(root, "obj_GuildRaidMonster", Vector3(400, 300, 0));
+    f->tex_GuildRaidIcon = Build::Texture(f->obj_GuildRaidMonster.get(), "tex_GuildRaidIcon", 80, 80);
+    f->label_GuildRaidName = Build::At(Build::Label(f->obj_GuildRaidMonster.get(), "label_GuildRaidName", "", 18),
+                                       Vector3(0, -50, 0));
+    float line = -75;
+    for (auto [obj, label, name] : {std::tuple{&f->obj_GuildRaidLevel, &f->label_GuildRaidLevel, "Level"},
+                                    std::tuple{&f->obj_GuildRaidHp, &f->label_GuildRaidHp, "Hp"},
+                                    std::tuple{&f->obj_GuildRaidAp, &f->label_GuildRaidAp, "Ap"}}) {
+        *obj = Build::Child(f->obj_GuildRaidMonster.get(), std::string("obj_GuildRaid") + name);
+        (*obj)->transform()->set_localPosition(Vector3(0, line, 0));
+        line -= 22;
+        *label = Build::Label(obj->get(), std::string("label_GuildRaid") + name, "", 16);
+    }
+    f->obj_GuildRaidMonster->SetActive(false);
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
     f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));

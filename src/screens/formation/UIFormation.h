@@ -33,6 +33,12 @@ class Unitinfo;
 class Skill;
 }  // namespace qoDB
 
+struct AIMonsterData;
+namespace engine::ui {
+class UILabel;
+class UITexture;
+}  // namespace engine::ui
+
 class UIFormation : public UIPopupBase<UIFormation>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFormation"};
@@ -197,6 +203,9 @@ public:
     int32_t GetEnemyBattlePower() const;
     // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
     int32_t EnemyDeckPower() const;
+    // The boss panel of a boss stage of the story or the tower: the boss's icon, name, level,
+    // health and attack, instead of the enemy cards.
+    void BossSetting(const AIMonsterData& boss, ::GameMode mode);
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();
@@ -281,6 +290,9 @@ public:
     // ---- scene references (built by the template) ----
     engine::Ref<engine::GameObject> grid_ChSlot, grid_Ch, grid_SkillSlot, grid_Skill;
     engine::Ref<engine::GameObject> EnemyPoints, obj_Pvp, obj_Chapter, uTitle;
+    engine::Ref<engine::GameObject> obj_GuildRaidMonster, obj_GuildRaidLevel, obj_GuildRaidHp, obj_GuildRaidAp;
+    engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;
+    engine::Ref<engine::ui::UILabel> label_GuildRaidName, label_GuildRaidLevel, label_GuildRaidHp, label_GuildRaidAp;
     engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CFunc.h"
+#include "ui/framework/UI.h"
+#include "engine/ui/UIWidget.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -34,6 +37,7 @@
 using engine::GameObject;
 
 void UIFormation::ClearEnemy() {
+    if (obj_GuildRaidMonster.get()) obj_GuildRaidMonster->SetActive(false);
     for (auto& ref : enemyFieldDeck)
         if (GameObject* go = ref.get()) engine::Object::DestroyImmediate(go);
     enemyFieldDeck.clear();
@@ -73,7 +77,8 @@ void UIFormation::SetEnemy() {
     if (obj_Pvp.get()) obj_Pvp->SetActive(aiId == 0);
     if (!aiTeam || !points || !MonsterDataBase::HasInstance()) return;
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
-    if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower)) return;
+    if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower))
+        return BossSetting(*row, m);
     auto members = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(aiId);
     if (!members) return;
     for (const auto& member : *members) {
@@ -96,6 +101,22 @@ void UIFormation::SetEnemy() {
         mobUnitInfos.push_back(unit);
         enemyFieldDeck.emplace_back(card->gameObject());
     }
+}
+
+void UIFormation::BossSetting(const AIMonsterData& boss, ::GameMode mode) {
+    if (!obj_GuildRaidMonster.get()) return;
+    obj_GuildRaidMonster->SetActive(true);
+    const auto model = UnitDataBase::GetUnitMetaData(boss.Monster1);
+    if (tex_GuildRaidIcon.get() && model)
+        if (engine::TexturePtr icon = UI::LoadTexture("icon", model->Icon + "_S")) tex_GuildRaidIcon->mainTexture = icon;
+    if (label_GuildRaidName.get()) label_GuildRaidName->set_text(model ? qoLocalization::Get(model->NameID) : "");
+    const auto stat = mode == ::GameMode::InfinityTower
+                          ? UnitStat::GetStatValueRT(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID)
+                          : UnitStat::GetStatValue(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID, boss.modAp,
+                                                   boss.modHp);
+    if (label_GuildRaidLevel.get()) label_GuildRaidLevel->set_text("Lv." + CFunc::T(boss.AILevel, true));
+    if (label_GuildRaidHp.get()) label_GuildRaidHp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->HP()), true) : "");
+    if (label_GuildRaidAp.get()) label_GuildRaidAp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->AP()), true) : "");
 }
 
 void UIFormation::InitStageLabel(int32_t aiID) {

@@ -113,6 +113,30 @@ TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
     Frame();
 }
 
+// A boss stage of the story shows the boss panel with its level and no enemy cards; a plain team
+// shows its cards and no panel.
+TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
+    RegisterPveTables();
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" /
+                     "monster.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto table = SocketJSONObject::Create(text.str());
+    MonsterDataBase::I().InitDataTable(table);
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    ASSERT_TRUE(f->obj_GuildRaidMonster);
+    EXPECT_FALSE(f->obj_GuildRaidMonster->activeSelf());
+    EXPECT_FALSE(f->enemyFieldDeck.empty());
+    UIFormation::SetActive(false);
+    Frame();
+    table->GetField("AI_Monster")->list()[0]->SetField("uiBoss", 1);  // 10101
+    MonsterDataBase::I().InitDataTable(table);
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    EXPECT_TRUE(f->obj_GuildRaidMonster->activeSelf());
+    EXPECT_TRUE(f->enemyFieldDeck.empty());
+    EXPECT_EQ(f->label_GuildRaidLevel->text(), "Lv.1");
+}
+
 TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) {
     RegisterPveTables();
     MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
