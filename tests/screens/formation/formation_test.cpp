@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "state/StageClearRecords.h"
+#include "data/StoryDataBase.h"
 #include "state/ArenaRecords.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "data/CollectionDataBase.h"
@@ -512,6 +514,50 @@ TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
     EXPECT_TRUE(setting->ForceUserMatching);
     UIPVPMathing::SetActive(false);
     Frame();
+}
+
+// A normal stage left open for long is fought with the relief of the last row its open time has
+// reached; a cleared or another stage gets none.
+TEST_F(FormationTest, AStageLeftOpenLongIsFoughtWithItsRelief) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                     "storyPve.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto table = SocketJSONObject::Create(text.str());
+    table->SetField("reduceLevel", SocketJSONObject::Create(
+                                       R"([{"id":1,"level":1,"applyTime":3600,"apDecrease":500,"hpDecrease":600},)"
+                                       R"({"id":2,"level":2,"applyTime":7200,"apDecrease":1000,"hpDecrease":1200},)"
+                                       R"({"id":3,"level":3,"applyTime":86400,"apDecrease":2000,"hpDecrease":2400}])"));
+    StoryDataBase::I().InitDataTable(table);
+    GiveTickets(8000105, 5);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    struct Case {
+        int32_t openStage;
+        bool cleared;
+        double hoursOpen;
+        int32_t relief;  // the row's id; 0: none
+    };
+    for (const Case& c : {Case{1010002, false, 3.0, 2}, Case{1010002, false, 0.5, 0}, Case{1010002, true, 3.0, 0},
+                          Case{1010001, false, 30.0, 0}}) {
+        auto last = std::make_shared<qoDB::UserLastStageInfo>();
+        last->StageID = c.openStage;
+        last->IsClear = c.cleared;
+        last->OpenedTime = CFunc::UtcNow().AddHours(-c.hoursOpen);
+        t->Userinfo->LastStageInfo = last;
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = 1010002;
+        extra->IsStoryPvENormalMode = true;
+        starts.clear();
+        FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, extra, 0);
+        Settle();
+        Screen()->OnBattleStart();
+        ASSERT_EQ(starts.size(), 1u) << c.hoursOpen;
+        const auto& relief = starts[0].extra->StoryPveReduceLevelData;
+        EXPECT_EQ(relief ? relief->id : 0, c.relief) << c.openStage << " open " << c.hoursOpen << " h";
+        UIFormation::SetActive(false);
+        Frame();
+    }
+    StoryDataBase::ResetInstanceForTests();
 }
 
 TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
