@@ -213,6 +213,18 @@ std::string ClientOptions::UsageError(const std::vector<std::string>& problems) 
 }
 
 std::string ClientOptions::HelpText() {
+    // The built-in scripts, listed from the scripts themselves so that a new road shows here.
+    std::string scripts = "                      built-in scripts:";
+    size_t width = scripts.size();
+    for (const std::string& n : HeadlessScript::BuiltInNames()) {
+        if (width + 1 + n.size() > 96) {
+            scripts += "\n                     ";
+            width = 21;
+        }
+        scripts += " " + n;
+        width += 1 + n.size();
+    }
+    scripts += "\n";
     return "usage: client [options]\n"
            "  --headless          run without a window (the default)\n"
            "  --window            play in a 1280x720 window with the mouse (Escape: back)\n"
@@ -222,10 +234,11 @@ std::string ClientOptions::HelpText() {
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default ~/.local/share/tov-client)\n"
            "  --local-servers URL the Local server type, its meta server at URL (test servers)\n"
-           "  --script NAME       play a built-in input script (guest-login, battle-road;\n"
-           "                      battle-road-mouse with --window: the battle by the mouse);\n"
+           "  --script NAME       play a built-in input script (below; battle-road-mouse with\n"
+           "                      --window: the battle by the mouse);\n"
            "                      the run ends at its goal, and fails when --seconds/--frames\n"
-           "                      end first; with --window its touches are the window's mouse\n"
+           "                      end first; with --window its touches are the window's mouse\n" +
+           scripts +
            "  --strict            exit non-zero when the run logged an error (the last line,\n"
            "                      the run's summary, counts them)\n"
            "development launch parameters (as a device's launch link gives them):\n"

@@ -30,6 +30,8 @@
 #include "net/EconomyRequests.h"
 #include "state/Unitinfo.h"
 #include "screens/pve/UITower.h"
+#include "screens/pve/UISymbolTower.h"
+#include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -322,6 +324,93 @@ HeadlessScript::Script TowerRoad() {
     return s;
 }
 
+// ---- the dungeon roads ----
+
+// The rules every dungeon road shares after its screen: the formation's start, the battle on auto
+// and the result screen's exit.
+std::vector<HeadlessScript::Rule> FormationBattleResultRules() {
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    auto [autoButton, autoOn] = AutoBattleRules();
+    // A mode whose battles offer no auto play (the weekly dungeon, the character story) is
+    // played for the player by the same AI: the script's stand-in for the player's own moves.
+    autoOn.act = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        if (!c) return;
+        const bool offered = c->EnableFullAutonButtonOn();
+        if (!offered) Say("road: the mode offers no auto play; the AI plays the player's side");
+        c->SetFullAuto(!offered, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    return {formation, autoButton, autoOn, exit};
+}
+
+// A dungeon screen is back after the battle, with nothing over it.
+bool BackAfterBattle(bool screenOpen) {
+    return screenOpen && !UIFormation::GetActive() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 &&
+           !MessageOpen() && Managers::I() && Managers::I()->StageMgr() &&
+           Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::Lobby &&
+           !Managers::I()->StageMgr()->IsSceneLoading();
+}
+
+// From the lobby's outdoor button through the content list into the weekly dungeon, today's next
+// stage through its formation, the battle on auto, and back through the result screen to the
+// weekly dungeon, which shows the stage cleared.
+HeadlessScript::Script WeeklyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "weekly-road";
+    HeadlessScript::Rule outdoor{"lobby: outdoor", {"Btn_OutDoor/UnLock"}, 1};
+    HeadlessScript::Rule row{"contents: weekly dungeon", {"UIOutside/sv/Row_WeeklyDungeon/obj_Active/btn_Enter"}, 1};
+    HeadlessScript::Rule start{"weekly dungeon: start", {"UIWeeklydungeon/btn_BattleStart"}, 1};
+    s.rules.insert(s.rules.end(), {outdoor, row, start});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [] {
+        UIWeeklydungeon* w = UIWeeklydungeon::GetActive() ? UIWeeklydungeon::GetInst() : nullptr;
+        return BackAfterBattle(w && w->_info);
+    };
+    s.goalText = "back in the weekly dungeon after the battle";
+    s.goalReport = [] {
+        UIWeeklydungeon* w = UIWeeklydungeon::GetInst();
+        if (!w || !w->_info) return std::string("weekly dungeon: no record");
+        std::string stages;
+        if (w->_info->WeekDayInfos)
+            if (const auto* day = w->_info->WeekDayInfos->Find(w->_info->WeekDay))
+                for (const auto& st : *day) stages += " " + std::to_string(st.ID) + ":" + std::to_string(st.Star);
+        return "weekly dungeon: day " + std::to_string(w->_info->WeekDay) + " cleared" +
+               (stages.empty() ? std::string(" none") : stages) + "; selected stage " +
+               std::to_string(w->_selectDungeonData ? w->_selectDungeonData->ID : 0);
+    };
+    return s;
+}
+
+// Into the symbol tower list, the second tower's next floor through its formation, the battle on
+// auto, and back through the result screen to that tower, one floor higher.
+HeadlessScript::Script SymbolRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "symbol-road";
+    HeadlessScript::Rule enter{"lobby: symbol tower", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !UISymbolTowerEnter::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::SymbolTower); };
+    HeadlessScript::Rule tower{"symbol tower: tower", {"UISymbolTowerEnter/Symbol_1"}, 1};
+    HeadlessScript::Rule battle{"symbol tower: battle", {"UISymbolTower/btnOK"}, 1};
+    s.rules.insert(s.rules.end(), {enter, tower, battle});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [] {
+        UISymbolTower* t = UISymbolTower::GetActive() ? UISymbolTower::GetInst() : nullptr;
+        return BackAfterBattle(t != nullptr);
+    };
+    s.goalText = "back in the symbol tower after the battle";
+    s.goalReport = [] {
+        UISymbolTower* t = UISymbolTower::GetInst();
+        if (!t) return std::string("symbol tower: none");
+        return "symbol tower " + std::to_string(static_cast<int32_t>(t->symbol)) + ": last cleared floor " +
+               std::to_string(SymbolTowerProgress::LastFloor(t->symbol)) + ", current floor " +
+               std::to_string(t->currentFloor);
+    };
+    return s;
+}
+
 // The battle road with the battle played by the window's mouse instead of on auto.
 HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
@@ -473,11 +562,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tower-road") return TowerRoad();
     if (name == "battle-road-mouse") return BattleRoadByMouse();
     if (name == "economy-road") return EconomyRoad();
+    if (name == "weekly-road") return WeeklyRoad();
+    if (name == "symbol-road") return SymbolRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "economy-road", "tower-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -57,6 +57,10 @@ public:
     // "battle-road": the guest login, then the player's next story stage from the formation:
     // start, auto on, the battle to its end and its result, back in the lobby with the stage
     // cleared and its rewards applied.
+    // "daily-road", "weekly-road", "symbol-road": the guest login, then the mode's screen (the
+    // weekly dungeon from the lobby's outdoor button and the content list), its next stage through
+    // the formation's start, the battle with the player's side on auto (played by the same AI
+    // where the mode offers no auto play), the result and back on the mode's screen.
     // "battle-road-mouse": the battle road in the window (client --window), the battle played by
     // the window's mouse (taps and drags on the board where it is drawn) instead of on auto.
     // With a window open every click of a script is the window's mouse: a press and a release

@@ -513,7 +513,25 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     foe->BattleArea = BattleCommon::BattleArea::Enemy;
     foe->CommonInfo = enemy;
     if (aiRow) foe->IsBoss = aiRow->IsBoss;
-    if (enemyPveAiId >= 1) {
+    // A daily run that carries its enemy deck fights that deck, at its multipliers and under the
+    // stage's title: the team whose power the formation showed.
+    const auto& dailyRun = mode == GameMode::DailyDungeon && extraBattleInfo ? extraBattleInfo->DailyDungeonInfo : nullptr;
+    const auto dailyDeck = dailyRun && dailyRun->EnemyDeck && !dailyRun->EnemyDeck->Units.empty() ? dailyRun->EnemyDeck
+                                                                                                    : nullptr;
+    if (dailyDeck) {
+        qoDB::BattleUnitList units;
+        for (const auto& u : dailyDeck->Units) {
+            if (!u) continue;
+            auto unit = std::make_shared<qoDB::BattleUserUnit>();
+            unit->SetUnitInfo(*u);
+            units.push_back(std::move(unit));
+        }
+        SetEnemyBattleUserUnits(units, foe->UnitDeck, mode, 0, true, dailyDeck->ModAp, dailyDeck->ModHp);
+        std::vector<BattleCommon::BattleUserSkill> skills;
+        for (const auto& sk : dailyDeck->Skills) skills.push_back({sk.skillId, sk.pos, sk.grade, sk.level, sk.engrave});
+        BattleCommon::SetAiSkillSet(skills, foe->SkillDeck);
+        foe->CommonInfo.NickName = qoLocalization::Format("Txt_Daily_Dungeon_Stage_Title", dailyRun->GetCurrentSeq());
+    } else if (enemyPveAiId >= 1) {
         qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
     } else if (mode == GameMode::DailyDungeon && aiRow) {
         // The daily stage's row names its enemy team; the run's carried-over states apply below.

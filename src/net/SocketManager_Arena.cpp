@@ -30,6 +30,7 @@
 #include "state/StageClearRecords.h"
 #include "state/StateServices.h"
 #include "state/qoTables.h"
+#include "ui/framework/PopupManager.h"
 
 TOV_SOCKET_EVENTS_FILE(Arena);
 
@@ -355,7 +356,7 @@ void RecvMayhemBattleStart(SocketManager& m, const SocketIOEvent& e) {
         auto arg = Pair("battleData", battle, "", nullptr);
         arg->AddField("point", ctx.MayhemArenaPvpPoint);
         arg->AddField("buffGroupId", ctx.BuffGroupID);
-        BattleContentHooks::Screen("PopupManager.AllPopupDeleteBeforeContents");
+        if (PopupManager* popups = PopupManager::Live()) popups->AllPopupDeleteBeforeContents();
         BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
     });
 }

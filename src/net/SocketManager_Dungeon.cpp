@@ -23,6 +23,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/User.h"
@@ -424,7 +425,7 @@ void SendDailyBattleEnd(SocketManager& m, bool isWin, const std::vector<DailyUni
         if (const auto ru = RunUnit(run.get(), u.isEnemy, u.unitId)) o->AddField("buff", BuffOf(*ru));
         (u.isEnemy ? enemy : own)->Add(o);
     }
-    if (isWin) BattleContentHooks::Screen("NotifyManager.OnDeleteNotiEvent.Daily_1StageClear");
+    if (isWin) NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Daily_1StageClear, -1);
     Send(m, kDailyBattleEnd, {int64_t{isWin ? 1 : 0}, int64_t{run ? run->GetCurrentSeq() : 0}, own, enemy});
 }
 

@@ -17,9 +17,9 @@
 #include "state/RecordFields.h"
 #include "state/UserDeckSlot.h"
 
-class ExtraBattleInfo;
-
 namespace qoDB {
+
+class ExtraBattleInfo;
 
 using RewardList = std::vector<std::shared_ptr<InGameReward>>;
 
@@ -223,7 +223,7 @@ class RealTimePvpSetting {
 public:
     std::shared_ptr<UserDeckSlot> MySlot;
     ::GameMode Mode = ::GameMode::RealTimePvP;
-    std::shared_ptr<::ExtraBattleInfo> ExtraInfo;
+    std::shared_ptr<ExtraBattleInfo> ExtraInfo;
     bool ForceUserMatching = false;
     bool IsFair() const;
 };

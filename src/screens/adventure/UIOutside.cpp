@@ -1,4 +1,5 @@
 #include "screens/adventure/UIOutside.h"
+#include "screens/formation/FormationTeams.h"
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
@@ -464,7 +465,7 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::KnightsBond:
             return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(KnightsBond)", "the knights bond info request");
         case UC::MakeTeamSave:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(MakeTeamSave)", "the saved-team popup");
+            return UISelectTeamPopup::InitUI();
         default:
             return;
     }

@@ -1,11 +1,13 @@
 #include "screens/formation/FormationEntry.h"
 
 #include <algorithm>
+#include <any>
 #include <cstdio>
 
 #include "core/Managers.h"
 #include "core/enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
+#include "data/CollectionDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -174,6 +176,14 @@ void FormationEntry::SetExtraInfo(qoDB::FormationInfo& info) {
             break;
         case ::GameMode::SymbolDungeon:
             if (x.SymbolDungeonData) info.EnemyAiId = x.SymbolDungeonData->MonsterId;
+            break;
+        case ::GameMode::CollectionPvE:
+            // The collection screen hands its step row over as it has it.
+            if (const auto* row = std::any_cast<CollectionGroupData>(&x.CollectionInfo)) {
+                info.EnemyAiId = row->AiMonsterID;
+                x.StartCutScene = row->StartCutScene;
+                x.EndCutScene = row->EndCutScene;
+            }
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -10,7 +11,11 @@
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
+#include "ui/framework/PopupManager.h"
 
 void FormationLog(std::string_view line) {
     Debug::Log(line, DLogType::Log);
@@ -42,10 +47,32 @@ void FormationLinks::GameStart(const Start& start) {
         stage->GameStartWorldRaidBattleInfo(start.enemyAiId, start.deck, start.extra);
         return;
     }
-    FormationLog("UIFormation: the battle entry is not built yet (entry " +
-                 std::to_string(static_cast<int32_t>(start.entry)) + ", mode " +
-                 std::to_string(static_cast<int32_t>(start.mode)) + ", enemy AI " +
-                 std::to_string(start.enemyAiId) + ")");
+    if (start.entry == Entry::Colosseum) {
+        StageManager* stage = Managers::CurrentStage();
+        if (!stage) {
+            FormationLog("UIFormation: no stage manager; the battle is not entered");
+            return;
+        }
+        stage->GameStartCollosseumInfo(start.mode, start.teamIndex, start.deck, start.extra);
+        return;
+    }
+    // The real-time matching: the open popups step aside (the matching's close shows them again)
+    // and the matching screen runs the match and the battle entry.
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->MySlot = start.deck;
+    setting->Mode = start.mode;
+    setting->ExtraInfo = start.extra;
+    setting->ForceUserMatching = start.forceUserMatching;
+    if (PopupManager* popups = PopupManager::Live()) popups->HideAllPopup();
+    if (engine::GameObject* pvp = CFunc::Scene.LobbyPVP.get()) pvp->SetActive(true);
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* matching = UIPVPMathing::GetInst();
+    if (!matching) {
+        FormationLog("UIFormation: the matching screen did not open");
+        return;
+    }
+    CFunc::Scene.LobbyPVPMathing = engine::Ref<UIPVPMathing>(matching);
+    matching->Initialize(std::move(setting));
 }
 
 bool FormationLinks::SendStart(const Request& request) {
@@ -85,21 +112,32 @@ bool FormationLinks::SendStart(const Request& request) {
 }
 
 void FormationLinks::ArenaInfoRequest(EUtil::BattleSlotMode mode) {
-    if (const auto& h = Get().arenaInfoRequest) return h(mode);
-    FormationLog("OnSlotDeck_AfterAction: the information request of slot mode " +
-                 std::to_string(static_cast<int32_t>(mode)) + " is not built yet");
+    SocketManager* m = Managers::CurrentSocket();
+    if (!m) {
+        FormationLog("OnSlotDeck_AfterAction: no socket; the arena's information is not asked for");
+        return;
+    }
+    using M = EUtil::BattleSlotMode;
+    switch (mode) {
+        case M::Colloseum:
+            return BattleContent::SendColosseumInfoRe(*m);
+        case M::FairArena:
+            return BattleContent::SendFairArenaInfo(*m);
+        case M::AdvanceArena:
+            return BattleContent::SendPremiumArenaInfo(*m, nullptr);
+        case M::MayhemArena:
+            return BattleContent::SendMayhemArenaInfo(*m);
+        case M::NoSpellArena:
+            return BattleContent::SendNoSpellArenaInfo(*m);
+        default:
+            return;
+    }
 }
 
 std::optional<int32_t> FormationLinks::LastContentOpenParam(EUtil::UserContents content) {
-    if (const auto& h = Get().lastContentOpenParam) return h(content);
-    switch (content) {
-        case EUtil::UserContents::SpellCount:
-            return 8;
-        case EUtil::UserContents::Symbol:
-            return static_cast<int32_t>(EUtil::SkillDeckType::Wild);
-        default:
-            return std::nullopt;
-    }
+    const auto row = ContentLocks::GetLastUserContentsOpenData(content);
+    if (!row) return std::nullopt;
+    return row->Param;
 }
 
 std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check) {
@@ -113,4 +151,4 @@ void FormationLinks::ShowUnitDetail(const UnitDetail& detail) {
 }
 
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, arenaInfoRequest, lastContentOpenParam, tutorialSubCustomParam, unitDetail);
+                gameStart, sendStart, tutorialSubCustomParam, unitDetail);

@@ -1,9 +1,9 @@
-// Where the formation's start goes: the battle entries of the stage manager and the start
-// requests of the battle modes (called directly; gameStart and sendStart are test seams that take
-// the call when set), and what is not built yet: the arenas' world-raid, colosseum and matching
-// entries, the arenas' information requests, the content unlock rows, the running tutorial and the unit detail
-// popup, each a hook set by its
-// owner once it exists (unset: one log line, and that road goes no further). Main thread only.
+// Where the formation's start goes: the battle entries of the stage manager (story and dungeons,
+// world raid, colosseum) and the real-time matching screen, the start requests of the battle
+// modes, the arenas' information requests and the content unlock rows (called directly; gameStart
+// and sendStart are test seams that take the call when set), and what is not built yet: the
+// running tutorial and the unit detail popup, each a hook set by its owner once it exists (unset:
+// one log line, and that road goes no further). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -67,10 +67,6 @@ struct FormationLinks {
     std::function<void(const Start&)> gameStart;
     // Answers whether the request went out.
     std::function<bool(const Request&)> sendStart;
-    std::function<void(EUtil::BattleSlotMode mode)> arenaInfoRequest;
-    // The parameter of the content's last unlock row (GetLastUserContentsOpenData); none when the
-    // content has no unlock row.
-    std::function<std::optional<int32_t>(EUtil::UserContents content)> lastContentOpenParam;
     // The tutorial controller: the running tutorial group's SubCustomCheckParam while its
     // sub-custom check is the given one (TutorialController.IsSubCustomCheck); none otherwise.
     std::function<std::optional<int32_t>(EUtil::TutorialSubCustomCheck check)> tutorialSubCustomParam;
@@ -82,8 +78,8 @@ struct FormationLinks {
     static void GameStart(const Start& start);
     static bool SendStart(const Request& request);
     static void ArenaInfoRequest(EUtil::BattleSlotMode mode);
-    // Unset: every spell slot and symbol counts as open (the unlock rows are not read yet), so
-    // the formation never strips a deck for want of a table.
+    // The parameter of the content's last unlock row the player has reached
+    // (ContentLocks::GetLastUserContentsOpenData); none before the first one.
     static std::optional<int32_t> LastContentOpenParam(EUtil::UserContents content);
     // Unset: no tutorial runs (the tutorial controller is not in this client yet).
     static std::optional<int32_t> TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check);

@@ -1,6 +1,7 @@
 #include "screens/formation/UIFormation.h"
 
 #include <string>
+#include <tuple>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -9,6 +10,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
 #include "diagnostics/Debug.h"
@@ -18,10 +20,12 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "net/BattleContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_Deck.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/UIWorldMap.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationPower.h"
@@ -80,6 +84,20 @@ void BuildFormation(GameObject& root) {
         p->SetActive(false);
     }
     f->obj_Pvp = Group(root, "obj_Pvp", Vector3(400, 300, 0));
+    f->obj_GuildRaidMonster = Group(root, "obj_GuildRaidMonster", Vector3(400, 300, 0));
+    f->tex_GuildRaidIcon = Build::Texture(f->obj_GuildRaidMonster.get(), "tex_GuildRaidIcon", 80, 80);
+    f->label_GuildRaidName = Build::At(Build::Label(f->obj_GuildRaidMonster.get(), "label_GuildRaidName", "", 18),
+                                       Vector3(0, -50, 0));
+    float line = -75;
+    for (auto [obj, label, name] : {std::tuple{&f->obj_GuildRaidLevel, &f->label_GuildRaidLevel, "Level"},
+                                    std::tuple{&f->obj_GuildRaidHp, &f->label_GuildRaidHp, "Hp"},
+                                    std::tuple{&f->obj_GuildRaidAp, &f->label_GuildRaidAp, "Ap"}}) {
+        *obj = Build::Child(f->obj_GuildRaidMonster.get(), std::string("obj_GuildRaid") + name);
+        (*obj)->transform()->set_localPosition(Vector3(0, line, 0));
+        line -= 22;
+        *label = Build::Label(obj->get(), std::string("label_GuildRaid") + name, "", 16);
+    }
+    f->obj_GuildRaidMonster->SetActive(false);
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
     f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));
@@ -478,14 +496,26 @@ bool UIFormation::EscapeCloseEvent() {
         OnClick_CancelSaveTeam();
         return false;
     }
-    if (Mode() == ::GameMode::StoryPvE && isOpenWorldMap && info && info->Extra) {
-        // The world map belongs to the lobby; it is reopened there once it exists.
-        FormationLog("UIFormation: back to the world map on stage " +
-                     std::to_string(info->Extra->StroyPvEId));
-    }
     // The daily dungeon hid its models behind the formation.
     if (Mode() == ::GameMode::DailyDungeon && BattleContentHooks::IsOpen("UIDailyDungeon"))
         BattleContentHooks::Screen("UIDailyDungeon.SetEnableDailyComObj");
+    if (Mode() == ::GameMode::StoryPvE && isOpenWorldMap && info && info->Extra) {
+        const int32_t stage = info->Extra->StroyPvEId;
+        if (!info->Extra->IsStoryPvENormalMode) {
+            // The hard map needs the kingdom's record: its reply closes this screen and opens it.
+            isOpenWorldMap = false;
+            const auto hard = StoryDataBase::GetHardStoryPvE(stage);
+            SocketManager* socket = Managers::CurrentSocket();
+            if (hard && socket) {
+                BattleContent::SendHardBattleInfo(*socket, hard->kingdom, stage);
+                return false;
+            }
+            FormationLog("UIFormation: no hard stage " + std::to_string(stage) + " or no socket; closed");
+            return true;
+        }
+        UIWorldMap::SetActive(true);
+        if (UIWorldMap* map = UIWorldMap::GetInst()) map->Initialize(false, stage);
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SocketJSONObject.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/Ref.h"
@@ -31,6 +32,12 @@ namespace qoDB {
 class Unitinfo;
 class Skill;
 }  // namespace qoDB
+
+struct AIMonsterData;
+namespace engine::ui {
+class UILabel;
+class UITexture;
+}  // namespace engine::ui
 
 class UIFormation : public UIPopupBase<UIFormation>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
@@ -165,6 +172,9 @@ public:
     void AfterChargeTicketStart();
     void OnClick_Resurrection();
     void OnClickResurrection();
+    // The revival reply: the run's own unit states are replaced by the reply's; the board's fallen
+    // units get the revival effect, and the power is shown again.
+    void SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units);
 
     // ---- side panels (UIFormation_Panels.cpp) ----
     void OnClick_EnemySkillShow();
@@ -193,6 +203,9 @@ public:
     int32_t GetEnemyBattlePower() const;
     // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
     int32_t EnemyDeckPower() const;
+    // The boss panel of a boss stage of the story or the tower: the boss's icon, name, level,
+    // health and attack, instead of the enemy cards.
+    void BossSetting(const AIMonsterData& boss, ::GameMode mode);
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();
@@ -277,6 +290,9 @@ public:
     // ---- scene references (built by the template) ----
     engine::Ref<engine::GameObject> grid_ChSlot, grid_Ch, grid_SkillSlot, grid_Skill;
     engine::Ref<engine::GameObject> EnemyPoints, obj_Pvp, obj_Chapter, uTitle;
+    engine::Ref<engine::GameObject> obj_GuildRaidMonster, obj_GuildRaidLevel, obj_GuildRaidHp, obj_GuildRaidAp;
+    engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;
+    engine::Ref<engine::ui::UILabel> label_GuildRaidName, label_GuildRaidLevel, label_GuildRaidHp, label_GuildRaidAp;
     engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;

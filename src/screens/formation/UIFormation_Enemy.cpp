@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CFunc.h"
+#include "ui/framework/UI.h"
+#include "engine/ui/UIWidget.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -34,22 +37,48 @@
 using engine::GameObject;
 
 void UIFormation::ClearEnemy() {
+    if (obj_GuildRaidMonster.get()) obj_GuildRaidMonster->SetActive(false);
     for (auto& ref : enemyFieldDeck)
         if (GameObject* go = ref.get()) engine::Object::DestroyImmediate(go);
     enemyFieldDeck.clear();
     mobUnitInfos.clear();
 }
 
+namespace {
+// The daily run's own enemy deck, when it carries one: the battle fights it.
+const qoDB::DailyEnemyInfo* DailyEnemyDeck(const qoDB::FormationInfo* info) {
+    if (!info || info->Mode != ::GameMode::DailyDungeon || !info->Extra || !info->Extra->DailyDungeonInfo) return nullptr;
+    const auto& deck = info->Extra->DailyDungeonInfo->EnemyDeck;
+    return deck && !deck->Units.empty() ? deck.get() : nullptr;
+}
+}  // namespace
+
 void UIFormation::SetEnemy() {
     GameObject* points = EnemyPoints.get();
     const ::GameMode m = Mode();
     if (m == ::GameMode::WorldRaid) MaxUnitCount = 8;
+    if (const qoDB::DailyEnemyInfo* deck = DailyEnemyDeck(info.get())) {
+        if (obj_Pvp.get()) obj_Pvp->SetActive(false);
+        if (!points) return;
+        for (const auto& u : deck->Units) {
+            if (!u || u->Pos < 1 || u->Pos > points->transform()->childCount()) continue;
+            GameObject* anchor = points->transform()->GetChild(u->Pos - 1)->gameObject();
+            anchor->SetActive(true);
+            UIFormationCard* card = MakeUnitCard(anchor, u->UnitID, true);
+            card->dragEnabled = false;
+            card->equipSlot = 0;
+            card->SetUnitLock(false);
+            enemyFieldDeck.emplace_back(card->gameObject());
+        }
+        return;
+    }
     const int32_t aiId = info ? info->EnemyAiId : 0;
     const bool aiTeam = aiId != 0 && m != ::GameMode::GuildRaid && m != ::GameMode::WorldRaid;
     if (obj_Pvp.get()) obj_Pvp->SetActive(aiId == 0);
     if (!aiTeam || !points || !MonsterDataBase::HasInstance()) return;
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
-    if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower)) return;
+    if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower))
+        return BossSetting(*row, m);
     auto members = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(aiId);
     if (!members) return;
     for (const auto& member : *members) {
@@ -72,6 +101,22 @@ void UIFormation::SetEnemy() {
         mobUnitInfos.push_back(unit);
         enemyFieldDeck.emplace_back(card->gameObject());
     }
+}
+
+void UIFormation::BossSetting(const AIMonsterData& boss, ::GameMode mode) {
+    if (!obj_GuildRaidMonster.get()) return;
+    obj_GuildRaidMonster->SetActive(true);
+    const auto model = UnitDataBase::GetUnitMetaData(boss.Monster1);
+    if (tex_GuildRaidIcon.get() && model)
+        if (engine::TexturePtr icon = UI::LoadTexture("icon", model->Icon + "_S")) tex_GuildRaidIcon->mainTexture = icon;
+    if (label_GuildRaidName.get()) label_GuildRaidName->set_text(model ? qoLocalization::Get(model->NameID) : "");
+    const auto stat = mode == ::GameMode::InfinityTower
+                          ? UnitStat::GetStatValueRT(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID)
+                          : UnitStat::GetStatValue(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID, boss.modAp,
+                                                   boss.modHp);
+    if (label_GuildRaidLevel.get()) label_GuildRaidLevel->set_text("Lv." + CFunc::T(boss.AILevel, true));
+    if (label_GuildRaidHp.get()) label_GuildRaidHp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->HP()), true) : "");
+    if (label_GuildRaidAp.get()) label_GuildRaidAp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->AP()), true) : "");
 }
 
 void UIFormation::InitStageLabel(int32_t aiID) {
@@ -110,7 +155,7 @@ void UIFormation::InitStageLabel(int32_t aiID) {
 
 int32_t UIFormation::GetEnemyBattlePower() const {
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    if (aiId == 0) return EnemyDeckPower();
+    if (aiId == 0 || DailyEnemyDeck(info.get())) return EnemyDeckPower();
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (!row) return 0;
     if (row->Power > 0) return row->Power;

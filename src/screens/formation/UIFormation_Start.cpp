@@ -6,6 +6,7 @@
 // clears it (FormationReplyHooks::formationStartRefused), so a double press sends one start and a
 // refused start can be pressed again. isBattleStart blocks every road once a battle is entered.
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,13 +17,16 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
+#include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
@@ -46,7 +50,38 @@ std::string WithCount(const char* key, int32_t n) {
     return text;
 }
 
+// The formation's instance while it is open.
+UIFormation* OpenFormation() {
+    return UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+}
+
 }  // namespace
+
+// The start replies of the request modes reach the open screen here; a reply that comes after
+// the screen closed starts nothing.
+TOV_CONTENT_CALL("UIFormation.OnRecvBattleStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->OnRecvBattleStart();
+});
+TOV_CONTENT_CALL("UIFormation.RecvSymbolDungeonStart", [](const SocketJSONObject::Ptr& key) {
+    UIFormation* f = OpenFormation();
+    if (!f) return;
+    if (!key || !key->IsNumber()) {
+        Debug::LogError("UIFormation.RecvSymbolDungeonStart: the reply's battle key is no number");
+        f->RecvStartRefused();
+        return;
+    }
+    f->RecvSymbolDungeonStart(static_cast<int32_t>(key->n()));
+});
+TOV_CONTENT_CALL("UIFormation.RecvColosseumStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->RecvColosseumStart();
+});
+TOV_CONTENT_CALL("UIFormation.RecvEventArenaStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->RecvEventArenaStart();
+});
+// "hard:battleInfo" answers the hard story's close: the map opens on hard mode after the screen.
+TOV_CONTENT_CALL("UIFormation.Close", [](const SocketJSONObject::Ptr&) {
+    if (OpenFormation()) UIFormation::SetActive(false);
+});
 
 int32_t UIFormation::TicketNeed() const {
     if (Mode() == ::GameMode::StoryPvE && info && info->Extra && !info->Extra->IsStoryPvENormalMode)
@@ -70,8 +105,7 @@ void UIFormation::BattleStart() {
         const bool has = std::any_of(currentSlot->Units.begin(), currentSlot->Units.end(),
                                      [&](const auto& u) { return u && u->UnitID == _needUnitCondition; });
         if (!has) {
-            FormationLog("UIFormation: the stage needs unit " + std::to_string(_needUnitCondition));
-            StartBox(EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Txt_FormationPopup_Need_Unit"));
+            UICharacterNeededpopup::Init(_needUnitCondition);
             return;
         }
     }
@@ -86,6 +120,7 @@ void UIFormation::BattleStart() {
             });
         return;
     }
+    if (!CheckSymbolDungeonConditions()) return;
     OnBattleStartAfter();
 }
 
@@ -106,6 +141,8 @@ bool UIFormation::SendStartRequest(const std::string& event, int32_t a, int32_t 
 }
 
 void UIFormation::DirectStart(const FormationLinks::Start& start) {
+    // One battle per screen: a start reply that comes twice enters it once.
+    if (isBattleStart) return;
     isBattleStart = true;
     if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
     FormationLinks::GameStart(start);
@@ -161,8 +198,17 @@ void UIFormation::OnBattleStartAfter() {
     if (m == ::GameMode::StoryPvE) {
         isOpenWorldMap = false;
         const qoTables* t = RPro::LT();
-        if (x.IsStoryPvENormalMode && t && t->Userinfo && t->Userinfo->clearNormalStoryPvEId == 0)
-            Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
+        if (x.IsStoryPvENormalMode && t && t->Userinfo) {
+            // A stage left open for long is fought with the relief of its open time.
+            const auto& last = t->Userinfo->LastStageInfo;
+            if (last && last->StageID == x.StroyPvEId && !last->IsClear) {
+                const double open = (CFunc::UtcNow() - last->OpenedTime).TotalSeconds();
+                const int32_t seconds = open <= 0 ? 0 : open >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(open);
+                if (auto relief = StoryDataBase::GetReduceLevelStoryPvETime(seconds)) x.StoryPveReduceLevelData = relief;
+            }
+            if (t->Userinfo->clearNormalStoryPvEId == 0)
+                Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
+        }
         DirectStart(form);
         return;
     }
@@ -281,6 +327,7 @@ void UIFormation::RecvEventArenaStart() {
 }
 
 void UIFormation::PvpMathingStart() {
+    if (isBattleStart) return;
     if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
     FormationLinks::Start form = StartOf(FormationLinks::Entry::Matching, *info, 0);
     form.forceUserMatching = false;  // the fair arena's "users only" switch is a template toggle

@@ -14,6 +14,11 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIBuild.h"
+#include "state/RecordFields.h"
+#include "diagnostics/Debug.h"
+#include "state/BattlePowerExtraInfo.h"
+#include "engine/ui/UIDriver.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
@@ -60,6 +65,9 @@ TOV_CONTENT_CALL("UIFormation.SetGoods", [](const SocketJSONObject::Ptr&) {
 });
 TOV_CONTENT_CALL("UIFormation.AfterChargeTicketStart", [](const SocketJSONObject::Ptr&) {
     if (UIFormation* f = UIFormation::GetInst()) f->AfterChargeTicketStart();
+});
+TOV_CONTENT_CALL("UIFormation.SetDailyDungeonUnitInfo", [](const SocketJSONObject::Ptr& units) {
+    if (UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr) f->SetDailyDungeonUnitInfo(units);
 });
 
 bool UIFormation::CheckStartTickets() {
@@ -183,4 +191,30 @@ void UIFormation::OnClick_Resurrection() {
 
 void UIFormation::OnClickResurrection() {
     if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendDailyBattleResurrection(*s);
+}
+
+void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {
+    const auto daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
+    // The reply is read whole before anything changes: a bad entry keeps the run as it was.
+    std::vector<std::shared_ptr<qoDB::DailyUnitInfo>> read;
+    if (units) {
+        try {
+            if (!units->IsArray()) throw qoDB::RecordParseError("\"units\" is no array");
+            for (const auto& u : units->list())
+                if (u) read.push_back(qoDB::DailyUnitRecords::ReadUnit(*u));
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("UIFormation.SetDailyDungeonUnitInfo: ") + e.what());
+            return;
+        }
+    }
+    for (const auto& ref : myFieldDeck) {
+        UIFormationCard* card = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        const auto before = card && daily ? daily->GetDailyUnit(card->id) : nullptr;
+        if (!before || before->Hp > 0) continue;
+        engine::GameObject* at = engine::ui::UIDriver::Find(card->gameObject(), "Scale");
+        engine::ui::Build::Child(at ? at : card->gameObject(), "VFX_Revival");
+    }
+    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Ressurrection"));
+    if (daily && units) daily->UserUnits = std::move(read);
+    SetBattlePower();
 }

@@ -10,6 +10,7 @@
 #include "data/MiniGameTables.h"
 #include "data/MissionDataBase.h"
 #include "engine/GameObject.h"
+#include "net/ContentRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/ContentLocks.h"
 #include "core/CFunc.h"
@@ -273,6 +274,11 @@ void UIHud_Lobby::SetEventReddot() {
     on = on || claimable > 0;
     if (dot->activeSelf() != on) dot->SetActive(on);
 }
+
+// The battle end's collection credit refreshes the event button's badge.
+TOV_CONTENT_CALL("UIHud_Lobby.CollectEventReddot", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->CollectEventReddot();
+});
 
 void UIHud_Lobby::CollectEventReddot() {
     engine::GameObject* dot = EventReddot();

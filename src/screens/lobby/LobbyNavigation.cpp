@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -261,12 +263,29 @@ std::optional<std::string> SecureLink(std::string_view address) {
         Debug::LogError("An empty link is refused");
         return std::nullopt;
     }
-    const size_t colon = address.find("://");
-    if (colon == std::string_view::npos) return "https://" + std::string(address);
+    // A scheme is letters, digits, "+", "-" or "." before the first ":", with or without "//"
+    // after it ("mailto:x", "intent:...", "tel:123"); a dotted host with a port
+    // ("example.com:8080/x") is none.
+    const size_t colon = address.find(':');
+    bool hasScheme = colon != std::string_view::npos && colon > 0 &&
+                     std::isalpha(static_cast<unsigned char>(address[0]));
+    for (size_t i = 0; hasScheme && i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        hasScheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    }
+    if (hasScheme && address.substr(colon + 1, 2) != "//") {
+        const std::string_view rest = address.substr(colon + 1);
+        const size_t end = std::min(rest.find('/'), rest.size());
+        const bool port = end > 0 && std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(end),
+                                                 [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        if (port && address.substr(0, colon).find('.') != std::string_view::npos) hasScheme = false;
+    }
+    if (!hasScheme) return "https://" + std::string(address);
     std::string scheme(address.substr(0, colon));
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme == "https") return std::string(address);
-    if (scheme == "http") return "https://" + std::string(address.substr(colon + 3));
+    const bool slashes = address.substr(colon + 1, 2) == "//";
+    if (slashes && scheme == "https") return std::string(address);
+    if (slashes && scheme == "http") return "https://" + std::string(address.substr(colon + 3));
     Debug::LogError("A link of the scheme \"" + scheme + "\" is refused: only https addresses are opened");
     return std::nullopt;
 }

@@ -1,11 +1,18 @@
 #include "screens/lobby/UIHud_Lobby.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/CsFormat.h"
+#include "core/account/AccountScreens.h"
+#include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -261,6 +268,7 @@ void BuildHudLobby(GameObject& root) {
     auto* hud = root.AddComponent<UIHud_Lobby>();
     GameObject* lobby = Build::Child(root, "UILobby");
     hud->uName = Build::At(Build::Label(lobby, "uName", "", 24), {-520, 330, 0});
+    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 64, 64), {-610, 330, 0});
     hud->uLevel = Build::At(Build::Label(lobby, "uLevel", "", 22), {-400, 330, 0});
     hud->uExp = Build::At(Build::Label(lobby, "uExp", "", 18), {-300, 330, 0});
     hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
@@ -428,8 +436,37 @@ bool UIHud_Lobby::SetUpLobbyScene() {
     return true;
 }
 
+void UIHud_Lobby::SetPortraitIcon(engine::ui::UITexture* tex, int32_t portrait, bool dimmed) {
+    if (!tex) return;
+    if (portrait < 1) portrait = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"));
+    std::string icon;
+    if (const auto unit = UnitDataBase::GetUnitMetaData(portrait)) {
+        icon = unit->Icon;
+    } else if (CostumeDataBase::HasInstance()) {
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(portrait)) icon = costume->Icon;
+    }
+    if (icon.empty()) return Debug::LogWarning("SetPortraitIcon: no unit or costume " + std::to_string(portrait));
+    const std::string name = icon + "_S" + (dimmed ? "_Dis" : "");
+    if (engine::TexturePtr texture = UI::LoadTexture("icon", name)) {
+        tex->mainTexture = texture;
+    } else {
+        Debug::LogWarning("SetPortraitIcon: no icon " + name);
+    }
+}
+
+void UIHud_Lobby::ChangePortrait() {
+    const qoDB::User* user = LobbyUi::Player();
+    SetPortraitIcon(uPortraitTex.get(), user ? user->Portrait : 0, false);
+}
+
 void UIHud_Lobby::WireHooks() {
     SocketRequestHooks& h = SocketRequestHooks::Get();
+    h.hudChangePortrait = [] {
+        if (UIHud_Lobby* hud = Get()) hud->ChangePortrait();
+    };
+    AccountScreenHooks::Get().setPortraitIcon = [](engine::ui::UITexture* tex, int32_t portrait) {
+        SetPortraitIcon(tex, portrait, false);
+    };
     h.hudUpdateCurrency = [] {
         if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();
     };
@@ -515,6 +552,7 @@ void UIHud_Lobby::OnDestroy() {
 
 void UIHud_Lobby::SetLobby() {
     SetUserInfo();
+    ChangePortrait();
     UpdateArenaPoint();
     if (qoDB::User* user = LobbyUi::Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);

@@ -87,6 +87,7 @@ public:
     engine::Ref<engine::GameObject> obj_Adventure, obj_WorldMap, obj_NextChapter, obj_NextChapterOpen,
         obj_AdventureComplete, NextChapterTitle;
     engine::Ref<engine::ui::UITexture> NextChapterNum;
+    engine::Ref<engine::ui::UITexture> uPortraitTex;  // the player's portrait
     // The guide-mission banner: its message box, claimable mark, arrow toggles and badge; the day
     // and category the guide-quest popup opens on (-1 without a banner mission).
     engine::Ref<engine::GameObject> obj_GuildeMission, obj_GuideQuestMessage, obj_GuideReceiveable, GuideMissionReddot;
@@ -130,6 +131,12 @@ public:
     // ---- refresh operations ----
     void SetLobby();
     void SetUserInfo();
+    // The player's portrait (User::Portrait) in uPortraitTex.
+    void ChangePortrait();
+    // CFunc.SetPortraitIcon: a unit's (or a costume's) portrait icon, "<Icon>_S" ("_Dis" dimmed),
+    // in the texture; a portrait below 1 is the configured initial one. A portrait without a row
+    // or an icon that does not load leaves the texture as it was (logged).
+    static void SetPortraitIcon(engine::ui::UITexture* tex, int32_t portrait, bool dimmed);
     void UpdateArenaPoint();
     void UpdateLevel(int32_t exp);
     void UpdateCurreny();

@@ -24,6 +24,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/BattleStartRecords.h"
@@ -509,14 +510,22 @@ void UIWorldRaid::BuyTicket(int32_t ticketId) {
 void UIWorldRaid::OnClick_Info() {
     UIOutsideInfoPopup::Open(EUtil::UserContents::NoContents, "Txt_Title_World_Raid", "Txt_Info_World_Raid");
 }
+namespace {
+// Where the ticket is obtained.
+void ShowTicketSource(EUtil::ItemType type, int32_t ticketId) {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst()) p->Initialize(static_cast<int32_t>(type), ticketId);
+}
+}  // namespace
+
 void UIWorldRaid::OnClick_Info_DayTicket() {
-    LobbyNavigation::NotBuilt("UIWorldRaid.OnClick_Info_DayTicket", "the item-source popup UIGetPlaceInfoPopup");
+    ShowTicketSource(EUtil::ItemType::Ticket, kDayTicket);
 }
 void UIWorldRaid::OnClick_Info_NightTicket() {
-    LobbyNavigation::NotBuilt("UIWorldRaid.OnClick_Info_NightTicket", "the item-source popup UIGetPlaceInfoPopup");
+    ShowTicketSource(EUtil::ItemType::Ticket, kNightTicket);
 }
 void UIWorldRaid::OnClick_Info_ChargeTicket() {
-    LobbyNavigation::NotBuilt("UIWorldRaid.OnClick_Info_ChargeTicket", "the item-source popup UIGetPlaceInfoPopup");
+    ShowTicketSource(EUtil::ItemType::ChargeTicket, kChargeTicket);
 }
 void UIWorldRaid::OnClick_WorldRaidStore() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::WorldRaidShop,

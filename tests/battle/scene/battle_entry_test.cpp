@@ -18,6 +18,9 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RaidRankingRecords.h"
+#include "data/DungeonDataBase.h"
+#include "data/qoLocalization.h"
+#include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -214,6 +217,42 @@ TEST_F(BattleEntryTest, CarriedOverUnitsStartFromTheirRatiosPerSideAndAtZeroStay
         EXPECT_EQ(slime->Extra->HpRatio, 0.5);
         EXPECT_EQ(slime->Extra->SkillCountRatio, 0.25);
     }
+}
+
+// A daily run that carries its enemy deck fights that deck at its multipliers, under the stage's
+// title, instead of the stage row's AI team.
+TEST_F(BattleEntryTest, ADailyRunFightsItsOwnEnemyDeck) {
+    BattleDataBase::I().InitDataTable(Json(kHere / ".." / ".." / "peers" / "fixtures" / "tables" / "dungeon.json"));
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    auto run = std::make_shared<qoDB::DailyDungeonInfo>();
+    run->ID = 1;
+    qoDB::DailyStageInfo stage;
+    stage.Seq = 1;
+    run->Stage.push_back(stage);
+    run->EnemyDeck = std::make_shared<qoDB::DailyEnemyInfo>();
+    run->EnemyDeck->ModAp = 1.5f;
+    run->EnemyDeck->ModHp = 2.0f;
+    auto unit = std::make_shared<qoDB::DailyUnitInfo>();
+    unit->Pos = 3;
+    unit->UnitID = 1002;
+    unit->Level = 4;
+    unit->Grade = 1;
+    run->EnemyDeck->Units.push_back(unit);
+    extra->DailyDungeonInfo = run;
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::DailyDungeon, 0, 1010001, 1, Deck(), extra));
+    const auto& foe = *t->BattleBeginInfo->GameStartInfo->UserInfo[1];
+    ASSERT_EQ(foe.UnitDeck.size(), 1u);
+    EXPECT_EQ(foe.UnitDeck[0]->UnitID, 1002);
+    EXPECT_EQ(foe.UnitDeck[0]->Pos, 3);
+    EXPECT_TRUE(foe.UnitDeck[0]->IsMonster);
+    EXPECT_EQ(foe.UnitDeck[0]->modAp, 1.5f);
+    EXPECT_EQ(foe.UnitDeck[0]->modHp, 2.0f);
+    EXPECT_EQ(foe.CommonInfo.NickName, qoLocalization::Format("Txt_Daily_Dungeon_Stage_Title", 1));
+    // Without a deck of its own the run fights the stage row's team.
+    run->EnemyDeck->Units.clear();
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::DailyDungeon, 0, 1010001, 1, Deck(), extra));
+    EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UnitDeck.size(), 2u);
+    BattleDataBase::ResetInstanceForTests();
 }
 
 TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed) {

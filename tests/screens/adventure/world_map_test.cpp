@@ -4,6 +4,8 @@
 // stage lock popup's text.
 #include <gtest/gtest.h>
 
+#include "net/ContentRequests.h"
+
 #include <cmath>
 
 #include "AdventureTestSupport.h"
@@ -84,6 +86,31 @@ TEST_F(WorldMapTest, StartingAStageHandsItToTheFormationAndCloses) {
     EXPECT_EQ(info.EnemyAiId, 1010101);  // the repeat team
     EXPECT_EQ(info.Extra->StartCutScene, "Scene_1010001_Start");
     EXPECT_FALSE(UIWorldMap::GetActive());
+    // Closing the formation goes back to the world map on the stage.
+    UIFormation::GetInst()->SetCloseBtn();
+    Frame();
+    EXPECT_FALSE(UIFormation::GetActive());
+    ASSERT_TRUE(UIWorldMap::GetActive());
+}
+
+// A hard stage's formation asks for its kingdom's record and stays open; the reply closes it.
+TEST_F(WorldMapTest, ClosingAHardStagesFormationAsksForItsKingdomFirst) {
+    CacheDeck(EUtil::BattleSlotMode::MainStory, 0, {{1, 1001}});
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = 2010001;
+    extra->IsStoryPvENormalMode = false;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    Frame();
+    ASSERT_TRUE(UIFormation::GetActive());
+    manager->savedEmits.clear();
+    UIFormation::GetInst()->SetCloseBtn();
+    Frame();
+    EXPECT_TRUE(UIFormation::GetActive());
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(hard:battleInfo {"kingdom":1})"}));
+    EXPECT_FALSE(UIFormation::GetInst()->isOpenWorldMap);
+    BattleContentHooks::Screen("UIFormation.Close");
+    Frame();
+    EXPECT_FALSE(UIFormation::GetActive());
 }
 
 TEST_F(WorldMapTest, ASweepableStageOffersTheSweepAndTheFinishedStoryMakesEveryStageARepeat) {

@@ -18,6 +18,8 @@
 #include "data/DungeonDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
+#include "data/UserDataBase.h"
+#include "core/enums/ContentEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/SceneManager.h"
 #include "engine/device/PlayerPrefs.h"
@@ -74,6 +76,9 @@ protected:
         for (int32_t id : {301, 302, 306, 303})
             t->HeroSkills.push_back(std::make_shared<qoDB::Skill>(id, 5, 1, 0));
 
+        // Every spell slot and symbol is open (rows reached from the start).
+        OpenContents({{EUtil::UserContents::SpellCount, 8},
+                      {EUtil::UserContents::Symbol, static_cast<int32_t>(EUtil::SkillDeckType::Wild)}});
         UIFormation::WireReplies();
         auto& links = FormationLinks::Get();
         links.gameStart = [this](const FormationLinks::Start& s) { starts.push_back(s); };
@@ -93,6 +98,7 @@ protected:
         qoDB::mgr::ResetForTests();
         UnitDataBase::ResetInstanceForTests();
         SkillDataBase::ResetInstanceForTests();
+        UserDataBase::ResetInstanceForTests();
         engine::PlayerPrefs::Close();
         NetTest::TearDown();
     }
@@ -131,6 +137,22 @@ protected:
         }
         t->AddSlot(d);
         return d;
+    }
+
+    // The content unlock rows: {content, param} each, reached at the stage of the same index
+    // (-1, reached from the start, when none is given).
+    static void OpenContents(std::vector<std::pair<EUtil::UserContents, int32_t>> rows,
+                             std::vector<int32_t> stages = {}) {
+        std::vector<UserContentsOpenData> table;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            UserContentsOpenData row;
+            row.ID = static_cast<int32_t>(i) + 1;
+            row.StageID = i < stages.size() ? stages[i] : -1;
+            row.Contents = rows[i].first;
+            row.Param = rows[i].second;
+            table.push_back(row);
+        }
+        UserDataBase::I().ReplaceRowsForTests(std::move(table));
     }
 
     void GiveTickets(int32_t ticketId, int32_t amount) {

@@ -113,6 +113,30 @@ TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
     Frame();
 }
 
+// A boss stage of the story shows the boss panel with its level and no enemy cards; a plain team
+// shows its cards and no panel.
+TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
+    RegisterPveTables();
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" /
+                     "monster.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto table = SocketJSONObject::Create(text.str());
+    MonsterDataBase::I().InitDataTable(table);
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    ASSERT_TRUE(f->obj_GuildRaidMonster);
+    EXPECT_FALSE(f->obj_GuildRaidMonster->activeSelf());
+    EXPECT_FALSE(f->enemyFieldDeck.empty());
+    UIFormation::SetActive(false);
+    Frame();
+    table->GetField("AI_Monster")->list()[0]->SetField("uiBoss", 1);  // 10101
+    MonsterDataBase::I().InitDataTable(table);
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    EXPECT_TRUE(f->obj_GuildRaidMonster->activeSelf());
+    EXPECT_TRUE(f->enemyFieldDeck.empty());
+    EXPECT_EQ(f->label_GuildRaidLevel->text(), "Lv.1");
+}
+
 TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) {
     RegisterPveTables();
     MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
@@ -233,10 +257,27 @@ TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
         u->Hp = hp;
         extra->DailyDungeonInfo->UserUnits.push_back(u);
     }
-    Open(BattleSlotMode::DailyDungeon, 0, extra)->OnBattleStart();
+    UIFormation* f = Open(BattleSlotMode::DailyDungeon, 0, extra);
+    f->OnBattleStart();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].desc, "Txt_Daily_Dungeon_Enter_Error");
     EXPECT_TRUE(starts.empty());
+    // The revival reply brings the run's units back: the fallen board units show the revival and
+    // the start goes on. A malformed reply changes nothing.
+    Recv("dailyBattle:resurrectionRe", R"({"res":0,"data":{"gemFree":0,"gemPaid":0,"units":[{"unit":1001}]}})");
+    EXPECT_EQ(extra->DailyDungeonInfo->GetDailyUnit(1001)->Hp, 0.0f);
+    Recv("dailyBattle:resurrectionRe", R"({"res":0,"data":{"gemFree":0,"gemPaid":0,"units":[)"
+                                       R"({"unitId":1001,"hp":1,"sp":0},{"unitId":1002,"hp":1,"sp":0}]}})");
+    EXPECT_EQ(extra->DailyDungeonInfo->GetDailyUnit(1001)->Hp, 1.0f);
+    for (int32_t id : {1001, 1002}) {
+        UIFormationCard* card = UIFormationCard::Find(f->myFieldDeck, id);
+        ASSERT_TRUE(card) << id;
+        EXPECT_TRUE(engine::ui::UIDriver::Find(card->gameObject(), "VFX_Revival")) << id;
+    }
+    EXPECT_EQ(toasts.back(), "Txt_Ressurrection");
+    f->OnBattleStart();
+    EXPECT_EQ(starts.size(), 1u);
+    starts.clear();
     UIFormation::SetActive(false);
     Frame();
     Open(BattleSlotMode::DailyDungeon, 0, extra, {{1, 1001}, {6, 1003}})->OnBattleStart();

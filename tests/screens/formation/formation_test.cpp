@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "state/StageClearRecords.h"
+#include "data/StoryDataBase.h"
+#include "state/ArenaRecords.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "data/CollectionDataBase.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
 #include "core/SoundManager.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
@@ -63,6 +69,22 @@ TEST(FormationEntryTest, ReplayAddressesEncodeTheirSegmentsAndRefuseWalkingAway)
         EXPECT_FALSE(FormationEntry::ReplayAddress("https://cdn/", "c", bad, false)) << bad;
     }
     EXPECT_EQ(FormationEntry::PercentEncode("\xED\x95\x9C"), "%ED%95%9C");
+}
+
+// A collection step's row gives the battle its enemy and its cut scenes.
+TEST_F(FormationTest, ACollectionStepsRowGivesTheEnemyAndTheCutScenes) {
+    qoDB::FormationInfo info;
+    info.Mode = ::GameMode::CollectionPvE;
+    info.Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    CollectionGroupData row;
+    row.AiMonsterID = 1010002;
+    row.StartCutScene = "Collection_Start";
+    row.EndCutScene = "Collection_End";
+    info.Extra->CollectionInfo = row;
+    FormationEntry::SetExtraInfo(info);
+    EXPECT_EQ(info.EnemyAiId, 1010002);
+    EXPECT_EQ(info.Extra->StartCutScene.value_or(""), "Collection_Start");
+    EXPECT_EQ(info.Extra->EndCutScene.value_or(""), "Collection_End");
 }
 
 TEST_F(FormationTest, DefaultSpellsOfASymbolAreTheOwnedOnesInTheAutomaticOrder) {
@@ -359,9 +381,9 @@ TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
 }
 
 TEST_F(FormationTest, SlotsAboveTheUnlockedCountAreLockedAndRefuseASpell) {
-    FormationLinks::Get().lastContentOpenParam = [](EUtil::UserContents c) -> std::optional<int32_t> {
-        return c == EUtil::UserContents::SpellCount ? 3 : 1000005;
-    };
+    OpenContents({{EUtil::UserContents::SpellCount, 8}, {EUtil::UserContents::SpellCount, 3},
+                  {EUtil::UserContents::Symbol, 1000005}, {EUtil::UserContents::SpellCount, 8}},
+                 {-1, -1, -1, 1010005});  // the last spell row is not reached yet
     CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
     FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
     Settle();
@@ -426,6 +448,118 @@ TEST_F(FormationTest, AStoryStartEntersTheBattleOnceWithTheSavedDeck) {
     EXPECT_FALSE(f->isOpenWorldMap);
 }
 
+// A stage that requires a unit the deck lacks opens the required-unit popup and starts nothing.
+TEST_F(FormationTest, AMissingRequiredUnitOpensItsPopupAndStartsNothing) {
+    GiveTickets(8000105, 2);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    f->_needUnitCondition = 1003;
+    f->OnBattleStart();
+    Frame();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(UICharacterNeededpopup::GetActive());
+    UICharacterNeededpopup::SetActive(false);
+    f->_needUnitCondition = 1001;
+    f->OnBattleStart();
+    EXPECT_EQ(starts.size(), 1u);
+}
+
+// A deck-based arena asks for its information once its deck is known; the colosseum only for its
+// attack deck.
+TEST_F(FormationTest, AnArenasDeckListAsksForTheArenasInformation) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        const char* event;  // none: nothing is asked
+    };
+    const Case cases[] = {
+        {BattleSlotMode::Colloseum, 1, "colosseum:infoRe"}, {BattleSlotMode::Colloseum, 0, nullptr},
+        {BattleSlotMode::FairArena, 0, "fairArena:info"},   {BattleSlotMode::AdvanceArena, 0, "premiumArena:info"},
+        {BattleSlotMode::MayhemArena, 0, "mayhemArena:info"}, {BattleSlotMode::NoSpellArena, 0, "nospellArena:info"},
+        {BattleSlotMode::MainStory, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        manager->savedEmits.clear();
+        FormationEntry::OnSlotDeck_AfterAction(c.mode, c.slot);
+        const auto sent = Emits();
+        if (!c.event) {
+            EXPECT_TRUE(sent.empty()) << static_cast<int32_t>(c.mode);
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.event;
+        EXPECT_EQ(sent[0].rfind(std::string(c.event) + " ", 0), 0u) << sent[0];
+    }
+}
+
+// The matching entry opens the matching screen with the deck, the mode and the extras; the open
+// popups step aside until it closes.
+TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
+    FormationLinks::Get().gameStart = nullptr;
+    FormationLinks::Start start;
+    start.entry = FormationLinks::Entry::Matching;
+    start.mode = ::GameMode::FairArena;
+    start.deck = CacheDeck(BattleSlotMode::FairArena, 0, {{1, 1001}});
+    start.extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    start.forceUserMatching = true;
+    FormationLinks::GameStart(start);
+    Frame();
+    ASSERT_TRUE(UIPVPMathing::GetActive());
+    const auto& setting = UIPVPMathing::GetInst()->setting;
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->Mode, ::GameMode::FairArena);
+    EXPECT_EQ(setting->MySlot, start.deck);
+    EXPECT_EQ(setting->ExtraInfo, start.extra);
+    EXPECT_TRUE(setting->ForceUserMatching);
+    UIPVPMathing::SetActive(false);
+    Frame();
+}
+
+// A normal stage left open for long is fought with the relief of the last row its open time has
+// reached; a cleared or another stage gets none.
+TEST_F(FormationTest, AStageLeftOpenLongIsFoughtWithItsRelief) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                     "storyPve.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto table = SocketJSONObject::Create(text.str());
+    table->SetField("reduceLevel", SocketJSONObject::Create(
+                                       R"([{"id":1,"level":1,"applyTime":3600,"apDecrease":500,"hpDecrease":600},)"
+                                       R"({"id":2,"level":2,"applyTime":7200,"apDecrease":1000,"hpDecrease":1200},)"
+                                       R"({"id":3,"level":3,"applyTime":86400,"apDecrease":2000,"hpDecrease":2400}])"));
+    StoryDataBase::I().InitDataTable(table);
+    GiveTickets(8000105, 5);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    struct Case {
+        int32_t openStage;
+        bool cleared;
+        double hoursOpen;
+        int32_t relief;  // the row's id; 0: none
+    };
+    for (const Case& c : {Case{1010002, false, 3.0, 2}, Case{1010002, false, 0.5, 0}, Case{1010002, true, 3.0, 0},
+                          Case{1010001, false, 30.0, 0}}) {
+        auto last = std::make_shared<qoDB::UserLastStageInfo>();
+        last->StageID = c.openStage;
+        last->IsClear = c.cleared;
+        last->OpenedTime = CFunc::UtcNow().AddHours(-c.hoursOpen);
+        t->Userinfo->LastStageInfo = last;
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = 1010002;
+        extra->IsStoryPvENormalMode = true;
+        starts.clear();
+        FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, extra, 0);
+        Settle();
+        Screen()->OnBattleStart();
+        ASSERT_EQ(starts.size(), 1u) << c.hoursOpen;
+        const auto& relief = starts[0].extra->StoryPveReduceLevelData;
+        EXPECT_EQ(relief ? relief->id : 0, c.relief) << c.openStage << " open " << c.hoursOpen << " h";
+        UIFormation::SetActive(false);
+        Frame();
+    }
+    StoryDataBase::ResetInstanceForTests();
+}
+
 TEST_F(FormationTest, WithoutTicketsTheStoryStartStops) {
     CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
     FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
@@ -463,21 +597,25 @@ TEST_F(FormationTest, WithoutTicketsTheStartOffersTheSliderAndBuysTheChosenCount
     ItemListDatabase::ResetInstanceForTests();
 }
 
-// The request modes send their start once until a reply refuses it.
-TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
+// The request modes send their start once until a reply refuses it; the accepted reply, through
+// the connection's own handler, enters the battle once.
+TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefusedAndItsReplyEntersTheBattle) {
     struct Case {
         BattleSlotMode mode;
         int32_t slot;
         const char* event;
+        const char* reply;  // the accepted reply's data; none: answered by another screen
+        FormationLinks::Entry entry;
     };
+    using E = FormationLinks::Entry;
     const Case cases[] = {
-        {BattleSlotMode::SymbolDungeon, 1, "symbolDungeon:start"},
-        {BattleSlotMode::WeeklyDungeon, 0, "weeklyBattle:start"},
-        {BattleSlotMode::Colloseum, 1, "colosseum:start"},
-        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start"},
-        {BattleSlotMode::WorldRaid, 7, "worldRaid:start"},
-        {BattleSlotMode::FairArena, 0, "fairArena:start"},
-        {BattleSlotMode::NoSpellArena, 0, "nospellArena:start"},
+        {BattleSlotMode::SymbolDungeon, 1, "symbolDungeon:start", R"({"battleKey":77})", E::PvE},
+        {BattleSlotMode::WeeklyDungeon, 0, "weeklyBattle:start", "{}", E::PvE},
+        {BattleSlotMode::Colloseum, 1, "colosseum:start", "{}", E::Colosseum},
+        {BattleSlotMode::GuildRaid, 3001, "guildRaid:start", nullptr, E::PvE},
+        {BattleSlotMode::WorldRaid, 7, "worldRaid:start", nullptr, E::WorldRaid},
+        {BattleSlotMode::FairArena, 0, "fairArena:start", "{}", E::Matching},
+        {BattleSlotMode::NoSpellArena, 0, "nospellArena:start", "{}", E::Matching},
     };
     for (int32_t id : {8000101, 8000102}) GiveTickets(id, 5);
     for (const auto& c : cases) {
@@ -500,9 +638,24 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefused) {
         Screen()->OnBattleStart();
         EXPECT_EQ(requests.size(), 2u);
         EXPECT_TRUE(starts.empty());
+        if (c.reply) {
+            Recv(c.event, std::string(R"({"res":0,"data":)") + c.reply + "}");
+            Recv(c.event, std::string(R"({"res":0,"data":)") + c.reply + "}");
+            ASSERT_EQ(starts.size(), 1u) << "the accepted reply enters the battle once";
+            EXPECT_EQ(starts[0].entry, c.entry);
+            EXPECT_EQ(starts[0].mode, Screen()->info->Mode);
+            EXPECT_EQ(starts[0].deck, Screen()->info->Slot);
+            if (c.mode == BattleSlotMode::SymbolDungeon) {
+                EXPECT_EQ(starts[0].extra->battleKey, 77);
+            }
+            starts.clear();
+        }
         UIFormation::SetActive(false);
         Frame();
     }
+    // A reply after the screen closed starts nothing.
+    Recv("weeklyBattle:start", R"({"res":0,"data":{}})");
+    EXPECT_TRUE(starts.empty());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // follow the server's alert counts, the idle-reward timer; and the links it opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LobbyTestSupport.h"
 #include "base/CsDateTime.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -13,6 +17,9 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIOptions.h"
+#include "state/User.h"
+#include "ui/framework/UI.h"
+#include "data/UnitDataBase.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -91,6 +98,36 @@ TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
     EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
     EXPECT_TRUE(Showing(hud->gMax));
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetResetTime TotalTime : 43200"));
+}
+
+// The player's portrait: the unit's icon, dimmed on request; a portrait without a unit row leaves
+// the texture as it was.
+TEST_F(LobbyHudTest, ThePortraitShowsTheUnitsIconAndAnUnknownOneChangesNothing) {
+    {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                             "unit.json",
+                         std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    }
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud && hud->uPortraitTex);
+    t->Userinfo->Portrait = 1001;
+    hud->ChangePortrait();
+    ASSERT_TRUE(hud->uPortraitTex->mainTexture);
+    EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1001_S");
+    UIHud_Lobby::SetPortraitIcon(hud->uPortraitTex.get(), 1002, true);
+    EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1002_S_Dis");
+    UIHud_Lobby::SetPortraitIcon(hud->uPortraitTex.get(), 4242, false);
+    EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1002_S_Dis");
+    UI::neighbours().loadTexture = nullptr;
+    UnitDataBase::ResetInstanceForTests();
 }
 
 // Of the game-server requests the set-up sends only the ticket list, and the one-second timer
@@ -324,6 +361,11 @@ TEST_F(LobbyHudTest, LinksOpenOnlyHttps) {
         {"ftp://example.com", ""},
         {"javascript://alert(1)", ""},
         {"file:///etc/passwd", ""},
+        {"example.com:8080/x", "https://example.com:8080/x"},
+        {"mailto:x@example.com", ""},
+        {"intent:#Intent;scheme=market;end", ""},
+        {"tel:123", ""},
+        {"https:example.com", ""},
     };
     for (const Case& c : cases) {
         engine::Device::ClearRecordedCalls();

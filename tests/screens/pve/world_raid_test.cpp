@@ -3,6 +3,9 @@
 // ranking, reward table and result popups.
 #include <gtest/gtest.h>
 
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "state/ItemInfo.h"
+
 #include "screens/shop/UISliderBuyPopup.h"
 
 #include <string>
@@ -146,6 +149,29 @@ TEST_F(WorldRaidTest, ThePhaseDecidesTheLookTheTicketAndTheRankingSide) {
         EXPECT_EQ(w->gBossPoint->transform()->GetChild(0)->gameObject()->name(), c.model);
         w->OnClick_WorldRaidRanking();
         EXPECT_EQ(LastSent("worldRaid:ranking"), c.ranking);
+    }
+}
+
+// The ticket info buttons open where each ticket is obtained.
+TEST_F(WorldRaidTest, TheTicketInfoButtonsOpenTheirItemSources) {
+    UIWorldRaid* w = Open(Phase{});
+    ASSERT_TRUE(w);
+    struct Case {
+        void (UIWorldRaid::*click)();
+        EUtil::ItemType type;
+        int32_t id;
+    };
+    for (const Case& c : {Case{&UIWorldRaid::OnClick_Info_DayTicket, EUtil::ItemType::Ticket, 8000108},
+                          Case{&UIWorldRaid::OnClick_Info_NightTicket, EUtil::ItemType::Ticket, 8000109},
+                          Case{&UIWorldRaid::OnClick_Info_ChargeTicket, EUtil::ItemType::ChargeTicket, 8000008}}) {
+        (w->*c.click)();
+        ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive()) << c.id;
+        const auto& item = UIGetPlaceInfoPopup::GetInst()->item;
+        ASSERT_TRUE(item) << c.id;
+        EXPECT_EQ(item->ItemType, c.type);
+        EXPECT_EQ(item->ItemID, c.id);
+        UIGetPlaceInfoPopup::SetActive(false);
+        Frame();
     }
 }
 

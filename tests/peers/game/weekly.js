@@ -1,0 +1,100 @@
+// Weekly dungeon answers of the game server: "weeklyBattle:info" (the week's record: today is day
+// 1, the stages cleared so far with their stars), "weeklyBattle:start" (a stage's start) and
+// "weeklyBattle:end" (its end report).
+//
+// Strict as the server is: a request whose members are missing, out of order or of the wrong type
+// is refused with res 1; a start of another day than today, of a stage without a row or of a stage
+// that is not the day's next one is refused with res 2; an end report without an accepted start
+// of that stage before it is refused with res 2. A start takes one entry ticket 8000101 (the end
+// report's answer lists what is left). The
+// stages come from fixtures/tables/dungeon.json; the record lives for the servers' run: a won end
+// report clears the stage with its stars.
+//
+// Switches (environment): TOV_WEEKLY_START_REFUSE=CODE answers every start {"res": CODE}.
+// Reports: {"ev":"weeklyInfo"}, {"ev":"weeklyStart","stage":ID}, {"ev":"weeklyEnd","stage":ID,
+// "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const fixtures = path.join(__dirname, '..', 'fixtures');
+const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
+const rows = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).weeklyDungeon || [];
+
+const today = 1;
+const cleared = new Map();  // stage id -> stars
+let started = null;         // the stage of the accepted start
+let tickets = 3;
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+// The day's next stage of a difficulty: its lowest stage not cleared yet.
+const nextOf = (day, difficulty) =>
+    rows.filter((r) => r.dayWeek === day && r.difficulty === difficulty && !cleared.has(r.id))
+        .sort((a, b) => a.stage - b.stage)[0];
+const ticketList = () => [{id: 3, ticketId: 8000101, amount: tickets, buyCount: 0,
+                           resetTime: '2099-12-31 23:59:59'}];
+
+function info(payload, ctx) {
+    if (!keysAre(payload, ['userId']) || payload.userId !== login.userId)
+        return refuse(ctx, 'weeklyBattle:info', 'the request is not {userId} of the player', 1);
+    ctx.report({ev: 'weeklyInfo'});
+    // A day without a cleared stage has no entry (an empty one would read as all cleared).
+    const day = [...cleared].map(([id, star]) => ({id, star}));
+    const infos = day.length ? {[today]: day} : {};
+    return {res: 0, data: {weekDay: today, endDt: '2099-12-31 23:59:59', infos, rewards: {}}};
+}
+
+function start(payload, ctx) {
+    if (!keysAre(payload, ['userId', 'dayweek', 'difficulty', 'stage']) || payload.userId !== login.userId ||
+        ![payload.dayweek, payload.difficulty, payload.stage].every(isInt))
+        return refuse(ctx, 'weeklyBattle:start', 'the request is not {userId, dayweek, difficulty, stage}', 1);
+    const refuseCode = Number(process.env.TOV_WEEKLY_START_REFUSE || 0);
+    if (refuseCode) return refuse(ctx, 'weeklyBattle:start', `refused with ${refuseCode} by the switch`, refuseCode);
+    if (payload.dayweek !== today) return refuse(ctx, 'weeklyBattle:start', `day ${payload.dayweek} is not today`, 2);
+    const row = rows.find((r) => r.dayWeek === payload.dayweek && r.difficulty === payload.difficulty &&
+                                 r.stage === payload.stage);
+    if (!row) return refuse(ctx, 'weeklyBattle:start', 'no such stage', 2);
+    const next = nextOf(today, row.difficulty);
+    if (!next || next.id !== row.id) return refuse(ctx, 'weeklyBattle:start', `stage ${row.id} is not the next one`, 2);
+    if (tickets < 1) return refuse(ctx, 'weeklyBattle:start', 'no entry ticket', 2);
+    tickets -= 1;
+    started = row.id;
+    ctx.report({ev: 'weeklyStart', stage: row.id});
+    return {res: 0, data: {}};
+}
+
+function end(payload, ctx) {
+    if (!keysAre(payload, ['userId', 'iswin', 'dayweek', 'weeklyId', 'star']) || payload.userId !== login.userId ||
+        ![0, 1].includes(payload.iswin) || !isInt(payload.dayweek) || !isInt(payload.weeklyId) ||
+        !isInt(payload.star) || payload.star < 0 || payload.star > 3)
+        return refuse(ctx, 'weeklyBattle:end', 'the request is not {userId, iswin, dayweek, weeklyId, star}', 1);
+    if (started === null || payload.weeklyId !== started)
+        return refuse(ctx, 'weeklyBattle:end', `stage ${payload.weeklyId} was not started`, 2);
+    started = null;
+    const won = payload.iswin === 1;
+    ctx.report({ev: 'weeklyEnd', stage: payload.weeklyId, win: won, star: payload.star});
+    // The day's attendance was shown at the login: the lobby entries after a battle do not pop it
+    // again (it would take the way back to the dungeon out of the lobby's queue).
+    const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
+    for (const a of (lobby && lobby.attendance) || []) a.popUp = 0;
+    if (won) cleared.set(payload.weeklyId, Math.max(payload.star, cleared.get(payload.weeklyId) || 0));
+    return {res: 0, data: {exp: login.exp, star: payload.star, items: [], tickets: ticketList()}};
+}
+
+module.exports = {
+    replies: {
+        'weeklyBattle:info': (payload, ctx) => info(payload, ctx),
+        'weeklyBattle:start': (payload, ctx) => start(payload, ctx),
+        'weeklyBattle:end': (payload, ctx) => end(payload, ctx),
+    },
+};
