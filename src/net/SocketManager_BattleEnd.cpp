@@ -27,6 +27,7 @@
 #include "state/EquipmentItem.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
+#include "state/LobbyEvents.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
@@ -44,30 +45,6 @@ using namespace ContentRequests;
 namespace BattleContent {
 
 namespace {
-
-// A level reached by the battle, queued for the lobby (the lobby's level-up presentation).
-class BattleLevelUpEvent : public CustomEvent {
-public:
-    explicit BattleLevelUpEvent(int32_t level) : level(level) { Type = CustomEventType::LevelUp; }
-    int32_t level = 0;
-    // Until the lobby's level-up popup is in, the step ends at once so the steps behind it play.
-    void Show() override {
-        CustomEvent::Show();
-        Debug::LogWarning("BattleLevelUpEvent step: the level-up popup is not built yet");
-        End();
-    }
-};
-
-// After a tower battle the lobby opens the adventure hub and asks for the tower info.
-class BattleTowerDungeonEvent : public CustomEvent {
-public:
-    BattleTowerDungeonEvent() { Type = CustomEventType::TowerDungeon; }
-    void Show() override {
-        CustomEvent::Show();
-        Debug::LogWarning("BattleTowerDungeonEvent step: the tower screen is not built yet");
-        End();
-    }
-};
 
 struct Start {
     int32_t level = 0;
@@ -103,7 +80,7 @@ void QueueLevelUps(int32_t from, int32_t to) {
     EventManager* events = qoDB::StateLinks::Events();
     for (int32_t level = from + 1; level <= to; ++level) {
         if (events) {
-            events->AddEvent(std::make_shared<BattleLevelUpEvent>(level));
+            events->AddEvent(std::make_shared<LevelUpEvent>(level));
         } else {
             Debug::LogWarning("level-up step " + std::to_string(level) + ": no lobby step queue");
         }
@@ -439,7 +416,7 @@ void BattleEndCommon_RT(SocketManager& m, const JsonPtr& data) {
 
     if (mode == ::GameMode::InfinityTower) {
         if (EventManager* events = qoDB::StateLinks::Events())
-            events->AddEvent(std::make_shared<BattleTowerDungeonEvent>());
+            events->AddEvent(std::make_shared<TowerDungeonEvent>());
         if (has_floor) user.LastTowerFloor = floor;
     }
     const int32_t gained = std::max(0, afterExp - user.Exp());

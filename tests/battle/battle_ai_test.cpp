@@ -62,6 +62,35 @@ TEST(HeadlessBattle, MessageCapCountsAsFailure) {
     EXPECT_EQ(r.Failure, "message cap reached");
 }
 
+// Both lines start out of every unit's reach: the formation rows' no-target rates draw the
+// units together, so the stronger side wins instead of both waiting for the turn limit.
+TEST(HeadlessBattle, OutOfReachLinesCloseInAndTheStrongerSideWins) {
+    QuietLog quiet;
+    auto tables = MakeSimTables();
+    AiFormationData row;
+    row.noTargetDiff0 = 0.5f;
+    row.noTargetDiff1 = 0.4f;
+    row.noTargetDiff2 = 0.3f;
+    row.noTargetDiff3 = 0.2f;
+    row.noTargetDiff4 = 0.1f;
+    for (UnitJobType job : {UnitJobType::Warrior, UnitJobType::Berserker, UnitJobType::Wizard}) {
+        row.JobType = job;
+        tables->formations[job] = row;
+    }
+    auto start = StandardStart(GameMode::StoryPvE, kPlainAi);
+    start->UserInfo[0]->UnitDeck = {Unit(kKnight, 1, false, 30), Unit(kBerserker, 3, false, 30),
+                                    Unit(kGuard, 5, false, 30)};
+    start->UserInfo[1]->UnitDeck = {Unit(kSlime, 1, true), Unit(kSlime, 3, true), Unit(kSlime, 5, true)};
+    start->UserInfo[0]->SkillDeck = Deck({kStrike, kStrike, kStrike, kStrike, kStrike, kStrike});
+    start->UserInfo[1]->SkillDeck = Deck({kMend, kMend, kMend, kMend, kMend, kMend});
+    for (int32_t seed : {1, 2, 3}) {
+        const auto r = RunHeadlessBattle(tables, *start, seed);
+        ASSERT_TRUE(r.Failure.empty()) << r.Failure;
+        EXPECT_TRUE(r.Ended);
+        EXPECT_EQ(r.Winner, TeamIndex::First) << "seed " << seed << " after " << r.Turns << " half-turns";
+    }
+}
+
 }  // namespace
 }  // namespace rules_test
 

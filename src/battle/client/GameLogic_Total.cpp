@@ -156,10 +156,12 @@ void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> m
         try {
             reply = Server->OnMessageObjects(json->ToString());
         } catch (const std::exception& e) {
+            client->PointAiAtCurrentState();
             ResetInputAfterFault(std::string("the local rules failed on ") + json->ToString() + ": " +
                                  e.what());
             return;
         }
+        client->PointAiAtCurrentState();
         if (!reply) {
             ResetInputAfterFault("the local rules gave no reply to " + json->ToString());
             return;
