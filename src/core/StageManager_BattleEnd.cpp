@@ -74,7 +74,7 @@ void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
         if (auto* boss = bar->BossSkillSetCom.get()) boss->DisableUI();
         bar->ClearEmoticon();
     }
-    if (BattleClient::UIBattleEnemyLeader* leader = BattleClient::UIBattleEnemyLeader::GetInst())
+    if (::UIBattleEnemyLeader* leader = ::UIBattleEnemyLeader::GetInst())
         leader->ClearEmoticon();
     if (sCom && d && d->GameMode == GameMode::Training && sCom->GameDecisionType == EUtil::GameResult::Win)
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);

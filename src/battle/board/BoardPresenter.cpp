@@ -362,7 +362,21 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         }
     } else if (step == "DoAfterTurnUI") {
         registry_->SetUnitBackLight();
+    } else if (step == "ActivateUnits") {
+        for (Model_Unit* m : UnitsOwnFirst()) m->gameObject()->SetActive(true);
+    } else if (step == "UpdateStateLabelCurrent") {
+        for (Model_Unit* m : UnitsOwnFirst()) m->UpdateStateLabelCurrent();
+    } else if (step == "GameEnd_RemoveAbStateAll") {
+        for (auto& [id, b] : registry_->Blocks) b->BlockSkillEffectOff();
     }
+}
+
+std::vector<Model_Unit*> BoardPresenter::UnitsOwnFirst() const {
+    std::vector<Model_Unit*> own, enemy;
+    if (registry_)
+        for (auto& [id, m] : registry_->Units) (m->MyTeamC() ? own : enemy).push_back(m);
+    own.insert(own.end(), enemy.begin(), enemy.end());
+    return own;
 }
 
 void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {

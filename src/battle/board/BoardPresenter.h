@@ -97,6 +97,8 @@ private:
     BoardPresenter() = default;
     GameLogic_Total* Total() const;
     GameLogic_Client* Client() const;
+    // The unit models, the player's side first.
+    std::vector<Board::Model_Unit*> UnitsOwnFirst() const;
     // The models are the running battle's (a board may outlive its battle).
     bool Live() const;
 

@@ -10,6 +10,7 @@
 #include "battle/hud/HudPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
@@ -113,6 +114,42 @@ TEST_F(HudOnBoardTest, ACardDroppedOnALitTargetIsPlayedOnceAndOneDroppedElsewher
     EXPECT_EQ(slot->drag->skill, 0);
 }
 
+// Holding one of the player's units opens its unit card; letting go closes it. Pressing a card
+// of the hand opens its skill panel; letting go closes that too.
+TEST_F(HudOnBoardTest, HoldingAUnitOpensItsCardAndPressingACardOpensItsSkillPanel) {
+    QuietLog quiet;
+    StartWithHud();
+    // A unit of the player's whose touch is not covered by the hand.
+    engine::Vector2 at{};
+    int32_t held = 0;
+    for (int32_t id : Units(true)) {
+        at = UIDriver::ScreenPointOf(UnitTouch(id));
+        if (UICamera::HitTest(at) == UnitTouch(id)) {
+            held = id;
+            break;
+        }
+    }
+    ASSERT_NE(held, 0);
+    UICamera::ProcessPress(0, at);
+    RunFrames(30);
+    ASSERT_NE(UIUnit_Info::GetInst(), nullptr) << "the held unit's card";
+    EXPECT_TRUE(UIUnit_Info::GetInst()->Shown());
+    UICamera::ProcessRelease(0, at);
+    RunFrames(5);
+    EXPECT_TRUE(!UIUnit_Info::GetInst() || !UIUnit_Info::GetInst()->Shown());
+
+    UIBattleCardSlot* slot = PlayableSlot();
+    ASSERT_NE(slot, nullptr);
+    const engine::Vector2 card = UIDriver::ScreenPointOf(slot->gameObject());
+    UICamera::ProcessPress(0, card);
+    RunFrames(30);
+    ASSERT_NE(UISkill_Info::GetInst(), nullptr) << "the pressed card's skill panel";
+    EXPECT_TRUE(UISkill_Info::GetInst()->Shown());
+    UICamera::ProcessRelease(0, card);
+    RunFrames(5);
+    EXPECT_TRUE(!UISkill_Info::GetInst() || !UISkill_Info::GetInst()->Shown());
+    EXPECT_TRUE(realHud->Unhandled().empty()) << realHud->Unhandled().front();
+}
 
 TEST_F(HudOnBoardTest, TheLogPanelShowsTheBoardsRecordsAndTheirDetailsAsTheyAreWritten) {
     QuietLog quiet;
