@@ -452,20 +452,29 @@ namespace {
 
 const Request kBattlePreview{"battle:preview", "SendBattlePreview !!!!!", {}, false};
 
+bool WornSlot(EUtil::EquipmentType slot) {
+    return slot == EUtil::EquipmentType::Attack || slot == EUtil::EquipmentType::Defense ||
+           slot == EUtil::EquipmentType::Accessory1 || slot == EUtil::EquipmentType::Accessory2;
+}
+
 JsonPtr EquipOf(const qoTables& t, const qoDB::Unitinfo& unit) {
-    auto list = SocketJSONObject::arr();
-    for (const EUtil::EquipmentType slot :
-         {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense, EUtil::EquipmentType::Accessory1,
-          EUtil::EquipmentType::Accessory2}) {
-        std::shared_ptr<qoDB::EquipmentItem> item;
-        if (unit.UnitEquipmentItems) {
+    // The items the unit wears, in the order of its slot map: the player's own by their unique
+    // ids, another deck's unit by the objects it carries.
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> worn;
+    for (const auto& [slot, uniq] : unit.userEquipSlotID) {
+        if (!WornSlot(slot) || uniq == 0) continue;
+        std::shared_ptr<qoDB::EquipmentItem> item = t.GetEquipmentItemFromUniqId(uniq);
+        if (!item && unit.UnitEquipmentItems)
             if (auto* found = unit.UnitEquipmentItems->Find(slot)) item = *found;
-        } else if (auto* id = unit.userEquipSlotID.Find(slot); id && *id != 0) {
-            item = t.GetEquipmentItemFromUniqId(*id);
-        }
-        if (!item) continue;
+        if (item) worn.push_back(std::move(item));
+    }
+    if (worn.empty() && unit.UnitEquipmentItems)
+        for (const auto& [slot, item] : *unit.UnitEquipmentItems)
+            if (WornSlot(slot) && item) worn.push_back(item);
+    auto list = SocketJSONObject::arr();
+    for (const auto& item : worn) {
         auto e = SocketJSONObject::obj();
-        e->AddField("id", item->EquipmentID);
+        e->AddField("id", item->ID);
         e->AddField("grade", item->grade);
         e->AddField("tryCount", item->tryCount);
         auto options = SocketJSONObject::arr();

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/CsFormat.h"
@@ -24,6 +25,7 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/ContentTables.h"
+#include "state/EquipmentItem.h"
 #include "state/EventManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
@@ -32,6 +34,7 @@
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
 #include "state/StateServices.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
@@ -168,6 +171,40 @@ TEST_F(BattleContentTest, TheLostResultSlotBelongsToTheOutstandingBattleEnd) {
     EXPECT_FALSE(manager->IsLastBattleEnd());
     EXPECT_TRUE(manager->BTstrLastEmit.empty());
     EXPECT_EQ(Kept().back(), R"(battle:preview {"mode":10,"unit":[],"skill":[]})");
+}
+
+// The preview reports each unit's worn items in its slot order by their own ids, with grade,
+// tries and options; an empty slot and a non-wearing slot kind are left out.
+TEST_F(BattleContentTest, ThePreviewReportsTheWornItemsOfEachUnit) {
+    auto unit = std::make_shared<qoDB::Unitinfo>();
+    unit->UnitID = 1001;
+    unit->Grade = 3;
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Accessory1, 9002);
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Attack, 9001);
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Defense, 0);
+    t->Units.push_back(unit);
+    t->EquipItems.emplace();
+    for (auto [uniq, kind, grade, tries] : {std::tuple{9001, 501, 4, 2}, std::tuple{9002, 702, 1, 0}}) {
+        auto item = std::make_shared<qoDB::EquipmentItem>();
+        item->ID = uniq;
+        item->EquipmentID = kind;
+        item->grade = grade;
+        item->tryCount = tries;
+        item->option = {uniq % 10, 7};
+        t->EquipItems->push_back(item);
+    }
+    qoDB::UserDeckSlot deck;
+    deck.Mode = EUtil::BattleSlotMode::MainStory;
+    auto slot = std::make_shared<qoDB::UnitPosSlot>();
+    slot->UnitID = 1001;
+    slot->Pos = 4;
+    deck.Units.push_back(slot);
+    SendBattlePreview(*manager, deck);
+    const std::string sent = Kept().back();
+    EXPECT_NE(sent.find(R"("equip":[{"id":9002,"grade":1,"tryCount":0,"options":[2,7]},)"
+                        R"({"id":9001,"grade":4,"tryCount":2,"options":[1,7]}])"),
+              std::string::npos)
+        << sent;
 }
 
 // The stage progress, exp, stars and level-ups of a PvE end, and the result it hands on.

@@ -9,6 +9,7 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameRule.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/scene/ClientBattleTables.h"
@@ -21,6 +22,7 @@
 #include "core/StageManager_BattleEnd.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -196,6 +198,14 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
+    // The stage's win conditions and expand rule, and whether its story row lets it play on auto.
+    if (MonsterDataBase::HasInstance()) setup.StageRules = BattleClient::StageRuleRows::From(MonsterDataBase::I());
+    setup.StoryAutoAllowed = [](int32_t aiID) -> std::optional<bool> {
+        if (!StoryDataBase::HasInstance()) return std::nullopt;
+        const auto row = StoryDataBase::GetNormalStoryPvEByAiId(aiID);
+        if (!row) return std::nullopt;
+        return row->isAutoMode;
+    };
     return setup;
 }
 
@@ -239,8 +249,11 @@ bool BattleSceneRoot::StartBattle() {
     presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();
+    // A battle the game server runs takes its requests through the socket.
+    if (BattleCommon::GameLogic_Common::IsRealTimePvp(begin->GameStartInfo->GameMode) && !begin->IsReplay())
+        relay_ = std::make_unique<BattleClient::SocketBattleRelay>(*socket);
     total_ = std::make_unique<BattleClient::GameLogic_Total>(SetupFor(*begin, me), *presenter_, *clock_, *reports_,
-                                                             nullptr);
+                                                             relay_.get());
     board_->Bind(*total_);
     const auto& start = *begin->GameStartInfo;
     Say("start: mode " + std::to_string(static_cast<int32_t>(start.GameMode)) + ", stage AI " +
@@ -299,6 +312,7 @@ void BattleSceneRoot::ReleaseBattle() {
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
+    relay_.reset();
     presenter_.reset();
     hud_.reset();
     board_.reset();
