@@ -240,7 +240,12 @@ void GameLogic_Total::OnBattleMessage(std::shared_ptr<ToClientBattleMessage> mes
         const std::string name(ErrorTypeName(message->ErrorType));
         if (client->IsMyTurn() && !client->IsAiPlaying()) presenter_.Toast(name);
         if (LastSendMsg) Debug::LogError(LastSendMsg->ToString() + "  ErrType : " + name);
-        if (message->ErrorType == ErrorType::ERROR_Exception) client->ResetBattleUI();
+        if (message->ErrorType == ErrorType::ERROR_Exception) {
+            client->ResetBattleUI();
+            // The rules undid the request: the AI chooses again on the state as it is now.
+            if (Server && client->IsAiPlaying() && !client->IsGameEnd())
+                client->ActionController().AddCommand(ActionType::AiNext);
+        }
         return;
     }
     const bool isStart = message->MessageType == MessageType::GameStart;

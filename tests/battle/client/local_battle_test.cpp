@@ -144,3 +144,28 @@ TEST(ReplayBattle, RecordedBattlePlaysBackToItsEnd) {
 
 }  // namespace
 }  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// A request the local rules fail on is undone by rebuilding their state: the AI reads the rebuilt
+// state from then on (never the freed one) and the battle still plays to its result.
+TEST(LocalStoryBattle, AfterAnUndoneRequestTheAiReadsTheRebuiltState) {
+    QuietLog quiet;
+    LocalBattle b(2, false);
+    GameLogic_Client& c = *b.total->Client();
+    BattleCommon::GameLogic_Server& server = *b.total->LocalServer();
+    for (int i = 0; i < 20; ++i) b.clock.Advance(0.5);
+    const BattleCommon::BattleInfo* before = &server.BattleData();
+    // An event naming no unit makes the next request fail inside the rules.
+    server.AddEvent(BattleCommon::BattleEventCheckType::DestroyUnit, 999, 0, 0);
+    for (int i = 0; i < 2000 && &server.BattleData() == before && !b.presenter.Completed; ++i) b.clock.Advance(0.25);
+    ASSERT_NE(&server.BattleData(), before) << "the failed request was undone";
+    ASSERT_NE(c.AI(), nullptr);
+    EXPECT_EQ(c.AI()->battleInfo, &server.BattleData());
+    for (int i = 0; i < 200000 && !b.presenter.Completed; ++i) b.clock.Advance(1.0);
+    EXPECT_TRUE(b.presenter.Completed.has_value());
+}
+
+}  // namespace
+}  // namespace battle_client_test
