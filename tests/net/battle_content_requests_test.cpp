@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketEvents.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/ArenaOpponents.h"
@@ -27,6 +28,7 @@
 #include "state/ContentTables.h"
 #include "state/EquipmentItem.h"
 #include "state/EventManager.h"
+#include "state/LobbyEvents.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
@@ -207,6 +209,15 @@ TEST_F(BattleContentTest, ThePreviewReportsTheWornItemsOfEachUnit) {
         << sent;
 }
 
+// The lobby return of a battle that must end (error 2003, a guild war over) is the lobby step
+// queue's own: its return step is queued and started at once, in the battle scene.
+TEST_F(BattleContentTest, TheLobbyReturnFromABattleIsQueuedOnTheLobbySteps) {
+    SocketHooks::Get().queueGoToLobbyBattle = nullptr;  // the queue's own answer, not the recorder
+    SocketHooks::QueueGoToLobbyBattle();
+    EXPECT_TRUE(dynamic_cast<const GoToLobbyBattleEvent*>(events->currentEvent.get())) << "started";
+    EXPECT_EQ(Steps(CustomEventType::GoToLobbyVBattle), 0) << "nothing left waiting";
+}
+
 // The stage progress, exp, stars and level-ups of a PvE end, and the result it hands on.
 TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     BattleOf(::GameMode::StoryPvE, 4, 350);
@@ -221,6 +232,11 @@ TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     EXPECT_EQ(t->Userinfo->Exp(), 650);
     EXPECT_EQ(t->Userinfo->Level, 7);
     EXPECT_EQ(Steps(CustomEventType::LevelUp), 3);  // 5, 6 and 7
+    // They are the lobby's own level-up steps (each opens the level-up popup), in level order.
+    std::vector<int32_t> levels;
+    for (const auto& e : events->totalEventList)
+        if (const auto* up = dynamic_cast<const LevelUpEvent*>(e.get())) levels.push_back(up->level);
+    EXPECT_EQ(levels, (std::vector<int32_t>{5, 6, 7}));
     EXPECT_EQ(t->Userinfo->selectStoryPvEId, 2010102);
     EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 0);  // hard mode leaves the normal road
     EXPECT_EQ(t->Userinfo->autoClearStagePvEId, 2010101);
