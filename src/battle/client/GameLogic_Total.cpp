@@ -81,7 +81,9 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
     if (GC::IsReplayPveMode(startInfo->GameMode)) ReplaySaveData.emplace();
     // The client's own table cache on its own context: the local server's generator stays the
     // server's alone, so a battle is the same whether or not a client watches it.
-    database = std::make_shared<BattleDataBase>(std::make_shared<BattleContext>(setup_.Tables, setup_.Seed));
+    auto clientContext = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
+    clientContext->BattleBegin = setup_.BattleBegin;
+    database = std::make_shared<BattleDataBase>(clientContext);
     Parser = BattleMessageParser(database);
     client = std::make_unique<GameLogic_Client>(*this);
     client->GameStart();
@@ -91,6 +93,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
     if (!startInfo->IsReplay() && !GC::IsRealTimePvp(startInfo->GameMode)) {
         serverContext_ = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
         serverContext_->IsFirstTutorial = setup_.IsFirstTutorial;
+        serverContext_->BattleBegin = setup_.BattleBegin;
         Server = std::make_unique<GameLogic_Server>(serverContext_);
         std::weak_ptr<bool> alive = alive_;
         Server->LocalClient = [this, alive](std::shared_ptr<ToClientBattleMessage> pushed) {

@@ -198,6 +198,34 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
+    // What the rules read of the entry record: the daily dungeon's unit buffs, the story level relief.
+    BattleCommon::BattleBeginRecord& record = setup.BattleBegin.emplace();
+    record.MyTeamIndex = begin.GameStartInfo && begin.GameStartInfo->My() ? begin.GameStartInfo->My()->TeamIndex
+                                                                          : BattleCommon::TeamIndex::First;
+    if (extra) {
+        BattleCommon::ExtraBattleInfo& rules = record.ExtraBattleInfo.emplace();
+        if (const auto& reduce = extra->StoryPveReduceLevelData) {
+            BattleCommon::StoryPveLevelData& level = rules.StoryPveReduceLevelData.emplace();
+            level.apDecrease = reduce->apDecrease;
+            level.hpDecrease = reduce->hpDecrease;
+        }
+        if (const auto& increase = extra->StoryPveIncreaseLevelData) {
+            BattleCommon::StoryPveLevelData& level = rules.StoryPveIncreaseLevelData.emplace();
+            level.apDecrease = increase->apDecrease;
+            level.hpDecrease = increase->hpDecrease;
+        }
+        if (extra->DailyDungeonInfo) {
+            BattleCommon::DailyDungeonInfo& daily = rules.DailyDungeonInfo.emplace();
+            for (const auto& unit : extra->DailyDungeonInfo->UserUnits) {
+                if (!unit) continue;
+                BattleCommon::DailyUnitInfo& entry = daily.UserUnits.emplace_back();
+                entry.UnitID = unit->UnitID;
+                for (const auto& buff : unit->Buffs)
+                    entry.Buffs.push_back({static_cast<BattleCommon::DailyDungeonRewardType>(buff.Type), buff.Value});
+            }
+            setup.Daily = daily;
+        }
+    }
     // The stage's win conditions and expand rule, and whether its story row lets it play on auto.
     if (MonsterDataBase::HasInstance()) setup.StageRules = BattleClient::StageRuleRows::From(MonsterDataBase::I());
     setup.StoryAutoAllowed = [](int32_t aiID) -> std::optional<bool> {
