@@ -12,6 +12,7 @@
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
@@ -368,6 +369,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
             Log.AddLog(std::make_shared<LogTurnEndInfo>(
                 my, phase == 1 || phase == 2 ? counter : qoLocalization::Get("Txt_SuddenDeath") + counter));
         }
+    }
+    if (step == "SetCameraUI") {
+        // The view's camera rig of the scene (the board's own top-down camera stays).
+        SceneUI::ChangeMainCamera(detail == "45" ? EUtil::IngameMainCameraType::Camera_45 : EUtil::IngameMainCameraType::Camera_75);
+        return;
     }
     if (step == "LastDragCancel") {
         Board::UnitDragDrop::LastDragCancel();

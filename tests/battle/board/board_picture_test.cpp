@@ -114,5 +114,23 @@ TEST_F(BoardBattleTest, NamedActionsGoThroughTheEffectPlayerAndMissingOnesShowAs
     SkillDataBase::ResetInstanceForTests();
 }
 
+// The camera button switches the scene's camera rig between its two views.
+TEST_F(BoardBattleTest, TheCameraButtonSwitchesTheCameraRig) {
+    QuietLog quiet;
+    engine::GameObject* rig = engine::GameObject::Create("Main CameraShake");
+    engine::GameObject* near45 = engine::GameObject::Create("Camera_45", rig->transform());
+    engine::GameObject* far75 = engine::GameObject::Create("Camera_60", rig->transform());
+    StartBattle();
+    client().SetCameraUI(IngameMainCameraType::Camera_45);
+    EXPECT_TRUE(near45->activeSelf());
+    EXPECT_FALSE(far75->activeSelf());
+    client().ChangeCameraUI();
+    EXPECT_FALSE(near45->activeSelf());
+    EXPECT_TRUE(far75->activeSelf());
+    client().ChangeCameraUI();
+    EXPECT_TRUE(near45->activeSelf());
+    engine::Object::DestroyImmediate(rig);
+}
+
 }  // namespace
 }  // namespace board_test
