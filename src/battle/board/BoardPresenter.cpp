@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
 #include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UI_Icon_Char.h"
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
@@ -186,9 +188,23 @@ void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
 double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     Model_Unit* m = Unit(originID);
     if (!m || m->IsDestroy) return 0.0;
+    // A scripted line: any unit's bubble shows its text, with its voice, for the line's time.
+    // (A text key holds no space: a line given as plain text shows as given.)
+    const std::string text =
+        line.UnitSayKey.find(' ') == std::string::npos ? qoLocalization::Get(line.UnitSayKey) : std::string();
+    m->balloonText = text.empty() ? line.UnitSayKey : text;
     m->balloonShown = true;
-    m->balloonText = line.UnitSayKey;
-    return line.WaitTime;
+    m->balloonTime = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
+    if (!line.UnitVoiceKey.empty()) {
+        m->lastVoice = line.UnitVoiceKey;
+        Board::PlayBattleVoice(line.UnitVoiceKey);
+    }
+    if (UI_Icon_Char* icon = m->battleChInfo()) {
+        GameLogic_Client* client = Client();
+        BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;
+        icon->UnitSay(m->balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, m->balloonTime);
+    }
+    return m->balloonTime;
 }
 
 bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) {
