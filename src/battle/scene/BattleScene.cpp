@@ -38,6 +38,8 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
+#include "state/EventManager.h"
+#include "state/StateLinks.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
@@ -308,6 +310,9 @@ int32_t BattleSceneRoot::FinishedBattles() {
 void BattleSceneRoot::OnEndRefused() {
     if (endRefused_ || completed_) return;
     endRefused_ = true;
+    // The battle is given up now: the notice's own answer may already lead to the lobby (error
+    // 2003 queues the lobby return) before the wait below ends.
+    ++g_finished;
     Say("end report refused: nothing applied; back to the lobby after the notice");
     StartCoroutine(LeaveAfterNotice());
 }
@@ -317,7 +322,10 @@ engine::Routine BattleSceneRoot::LeaveAfterNotice() {
     co_await engine::WaitForSeconds{0.1};
     engine::WaitWhile open{[] { return MessageOpen(); }};
     co_await open;
-    ++g_finished;
+    // Unless the lobby return step of the notice already leads there.
+    EventManager* events = qoDB::StateLinks::Events();
+    const auto current = events ? events->CurrentEvent() : nullptr;
+    if (current && current->Type == CustomEventType::GoToLobbyVBattle) co_return;
     if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
