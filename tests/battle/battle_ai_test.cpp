@@ -289,3 +289,25 @@ TEST_F(AiBoard, AiLogAndOverlayOnlyWithTheSwitch) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+// The formation terms on a hand-set board: lines count from block 1 in rows of five (block 0 is
+// line 0), the front is the first block of a side, the advantage counts the living units.
+TEST_F(AiBoard, FormationLinesFrontAndAdvantage) {
+    BattleInfo& state = battle.Info();
+    for (auto [block, line] : {std::pair{0, 0}, {1, 0}, {5, 0}, {6, 1}, {25, 4}})
+        EXPECT_EQ(AICommand::GetBlockLineNumber(state, block), line) << block;
+    battle.Place(kKnightID, 7);
+    battle.Place(kLancerID, 2);
+    battle.Place(kArcherID, 4);
+    EXPECT_EQ(AICommand::GetFrontLineNumber(state, TeamIndex::First), 2);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::First), 0);
+    battle.Cur(kSlimeID).Stat().SetHP(0);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::First), 1);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::Second), -1);
+}
+
+}  // namespace
+}  // namespace rules_test
