@@ -452,7 +452,7 @@ namespace {
 
 const Request kBattlePreview{"battle:preview", "SendBattlePreview !!!!!", {}, false};
 
-bool WornSlot(EUtil::EquipmentType slot) {
+bool PreviewWornSlot(EUtil::EquipmentType slot) {
     return slot == EUtil::EquipmentType::Attack || slot == EUtil::EquipmentType::Defense ||
            slot == EUtil::EquipmentType::Accessory1 || slot == EUtil::EquipmentType::Accessory2;
 }
@@ -462,7 +462,7 @@ JsonPtr EquipOf(const qoTables& t, const qoDB::Unitinfo& unit) {
     // ids, another deck's unit by the objects it carries.
     std::vector<std::shared_ptr<qoDB::EquipmentItem>> worn;
     for (const auto& [slot, uniq] : unit.userEquipSlotID) {
-        if (!WornSlot(slot) || uniq == 0) continue;
+        if (!PreviewWornSlot(slot) || uniq == 0) continue;
         std::shared_ptr<qoDB::EquipmentItem> item = t.GetEquipmentItemFromUniqId(uniq);
         if (!item && unit.UnitEquipmentItems)
             if (auto* found = unit.UnitEquipmentItems->Find(slot)) item = *found;
@@ -470,7 +470,7 @@ JsonPtr EquipOf(const qoTables& t, const qoDB::Unitinfo& unit) {
     }
     if (worn.empty() && unit.UnitEquipmentItems)
         for (const auto& [slot, item] : *unit.UnitEquipmentItems)
-            if (WornSlot(slot) && item) worn.push_back(item);
+            if (PreviewWornSlot(slot) && item) worn.push_back(item);
     auto list = SocketJSONObject::arr();
     for (const auto& item : worn) {
         auto e = SocketJSONObject::obj();

@@ -167,13 +167,13 @@ void WithGuide(bool stop) {
 }
 
 // A card of the immediate copy by origin id (the touches name cards as they stand now).
-const BattleCommon::CardSkillInfo* CardByOrigin(int32_t originID) {
+const BattleCommon::CardSkillInfo* HudCardByOrigin(int32_t originID) {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     return client && client->BattleInfoDirect ? client->BattleInfoDirect->GetCardSkillInfo(originID) : nullptr;
 }
 
 // The unit card: "false" hides it, a unit's origin id opens it for that unit.
-void UnitInfo(std::string_view d) {
+void HudUnitInfo(std::string_view d) {
     if (d == "false" || d.empty()) {
         UIUnit_Info::SetActive(false, nullptr, true);
         return;
@@ -182,16 +182,16 @@ void UnitInfo(std::string_view d) {
 }
 
 // The skill panel of a pressed card: "<card origin id> mine|enemy".
-void SkillInfo(std::string_view d) {
+void HudSkillInfo(std::string_view d) {
     const std::size_t space = d.find(' ');
-    const BattleCommon::CardSkillInfo* card = CardByOrigin(ToInt(d.substr(0, space)));
+    const BattleCommon::CardSkillInfo* card = HudCardByOrigin(ToInt(d.substr(0, space)));
     if (!card || !card->Skill) return;
     const bool mine = space == std::string_view::npos || d.substr(space + 1) != "enemy";
     UISkill_Info::SetActive(true, card->Skill.get(), mine, true);
 }
 
 // "all off", or "<card origin id> on|off".
-void CardEffect(std::string_view d) {
+void HudCardEffect(std::string_view d) {
     UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
     if (!hand) return;
     if (d == "all off") return hand->SkillEffectOnOff(0, false, true);
@@ -201,7 +201,7 @@ void CardEffect(std::string_view d) {
 }
 
 // The card cut-in of the card command being played (the side to move used it).
-void CardCutIn(std::string_view) {
+void HudCardCutIn(std::string_view) {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
     auto card = cmd ? std::dynamic_pointer_cast<BattleCommon::Action_UseCardSkill>(cmd->Action) : nullptr;
@@ -217,13 +217,13 @@ void CardCutIn(std::string_view) {
 
 // "<show type> <row seq>" as the emoticon controller writes it.
 template <class F>
-void Emoticon(std::string_view d, F&& show) {
+void HudEmoticon(std::string_view d, F&& show) {
     const std::size_t space = d.find(' ');
     if (space == std::string_view::npos) return;
     show(static_cast<BattleEmoticonShowType>(ToInt(d.substr(0, space))), ToInt(d.substr(space + 1)));
 }
 
-void ReplayResult(std::string_view) {
+void HudReplayResult(std::string_view) {
     const qoTables* t = RPro::LT();
     const auto& begin = t ? t->BattleBeginInfo : nullptr;
     const auto& extra = begin ? begin->ExtraBattleInfo : nullptr;
@@ -379,8 +379,8 @@ const Step kSteps[] = {
     {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
-    {"UIUnit_Info.SetActive", UnitInfo},
-    {"UISkill_Info.SetActive", SkillInfo},
+    {"UIUnit_Info.SetActive", HudUnitInfo},
+    {"UISkill_Info.SetActive", HudSkillInfo},
     {"UISkill_Info.SetActiveFalse",
      [](std::string_view) {
          if (UISkill_Info* panel = UISkill_Info::GetInst()) panel->SetActiveFalse();
@@ -390,28 +390,28 @@ const Step kSteps[] = {
      [](std::string_view d) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SelectIndex = ToInt(d, -1);
      }},
-    {"UIBattleCardSkill.SkillEffectOnOff", CardEffect},
-    {"UIBattleCutScene.UserSkill_Start", CardCutIn},
+    {"UIBattleCardSkill.SkillEffectOnOff", HudCardEffect},
+    {"UIBattleCutScene.UserSkill_Start", HudCardCutIn},
     {"UIBattleOption.ShowMyEmoticon",
      [](std::string_view d) {
          WithBar([d](UIBattleOption& b) {
-             Emoticon(d, [&b](BattleEmoticonShowType type, int32_t seq) { b.ShowMyEmoticon(type, seq); });
+             HudEmoticon(d, [&b](BattleEmoticonShowType type, int32_t seq) { b.ShowMyEmoticon(type, seq); });
          });
      }},
     {"UIBattleEnemyLeader.ShowEnemyEmoticon",
      [](std::string_view d) {
          if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst())
-             Emoticon(d, [leader](BattleEmoticonShowType type, int32_t seq) { leader->ShowEnemyEmoticon(type, seq); });
+             HudEmoticon(d, [leader](BattleEmoticonShowType type, int32_t seq) { leader->ShowEnemyEmoticon(type, seq); });
      }},
-    {"UIReplayResult.InitUI", ReplayResult},
+    {"UIReplayResult.InitUI", HudReplayResult},
 };
 
 // Steps with no HUD panel, each for its reason; every other unknown step is logged.
-struct QuietStep {
+struct HudQuietStep {
     std::string_view name;
     std::string_view why;
 };
-const QuietStep kQuietSteps[] = {
+const HudQuietStep kHudQuietSteps[] = {
     // The board acts on these (BoardPresenter::BoardStep).
     {"InitMap", "board"},
     {"tUITag", "board"},
@@ -483,7 +483,7 @@ void HudPresenter::Hud(std::string_view step, std::string_view detail) {
             return;
         }
     }
-    for (const QuietStep& q : kQuietSteps)
+    for (const HudQuietStep& q : kHudQuietSteps)
         if (q.name == step) return;
     Debug::LogWarning("[HudPresenter] unknown HUD step \"" + std::string(step) + "\"");
     unhandled_.emplace_back(step);
