@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
@@ -262,7 +263,14 @@ HeadlessScript::Script BattleRoad() {
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, exit});
+    // With --screenshot: the board as the first attack's or skill's action plays on it.
+    HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
+    effect.when = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        return board && board->ActionsPlayed > 0;
+    };
+    effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, exit});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;

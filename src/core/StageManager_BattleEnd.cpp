@@ -8,6 +8,12 @@
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/board/BossSkillSetComponent.h"
+#include "battle/board/BoardTouch.h"
+#include "battle/hud/UIBattleEnemyLeader.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIGuide.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
@@ -57,6 +63,19 @@ constexpr int kEndActionCustomBattleEnd = 60;
 
 void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items) {
     const qoDB::BattleBeginInfo* d = Descriptor();
+    // Nothing of the battle's input or panels outlives it: a drag, the idle guide, the pause
+    // panel, the boss panel and the emoticons shown.
+    BattleClient::Board::UnitDragDrop::PickCancel();
+    BattleClient::Board::UnitDragDropSkill::LastDragCancel();
+    if (BattleClient::UI_Battle* root = BattleClient::UI_Battle::GetInst())
+        if (BattleClient::UIGuide* guide = root->UIGuidePanel.get()) guide->SetStop(true);
+    if (BattleClient::UIBattlePause::GetActive()) BattleClient::UIBattlePause::SetActive(false);
+    if (BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst()) {
+        if (auto* boss = bar->BossSkillSetCom.get()) boss->DisableUI();
+        bar->ClearEmoticon();
+    }
+    if (::UIBattleEnemyLeader* leader = ::UIBattleEnemyLeader::GetInst())
+        leader->ClearEmoticon();
     if (sCom && d && d->GameMode == GameMode::Training && sCom->GameDecisionType == EUtil::GameResult::Win)
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
     BattleClient::UI_Battle::UIOff();

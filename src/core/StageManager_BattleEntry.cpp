@@ -433,6 +433,10 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     if (mode == GameMode::WorldRaid && !(extraBattleInfo && extraBattleInfo->WorldRaidData))
         return EntryError("the world raid has no season record");
     if (mode == GameMode::WorldRaid && !aiRow) return EntryError("no AI team row " + std::to_string(aiRowId));
+    // The world raid fights on its phase's field whatever its row names.
+    if (aiRow && mode != GameMode::WorldRaid && GetBattleMap(aiRow->sceneName).empty())
+        return EntryError("the AI team row " + std::to_string(aiRowId) + " names no battle scene (\"" +
+                          aiRow->sceneName + "\")");
 
     // ---- the preview, then the descriptor ----
     if (mode != GameMode::TutorialPvE && mySlot) SendBattlePreview(*mySlot);

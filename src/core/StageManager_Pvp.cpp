@@ -7,6 +7,10 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/rules/BattleContext.h"
+#include "battle/rules/BattleDataBase.h"
+#include "battle/rules/BattleMessage.h"
+#include "battle/rules/BattleMessageParser.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
@@ -265,6 +269,23 @@ TOV_CONTENT_CALL("StageManager.GameStartPvPInfo", [](const SocketJSONObject::Ptr
     if (!read.Ok() || !read.Value) {
         Debug::LogError("StageManager.GameStartPvPInfo: unreadable players: " + read.Error);
         return;
+    }
+    // A resumed battle: the server's start and update messages restore it in the battle client.
+    if (const SocketJSONObject::Ptr result = ContentRequests::Opt(arg, "battleResult")) {
+        auto tableSource = std::make_shared<PveBattleTables>();
+        BattleCommon::BattleMessageParser parser(std::make_shared<BattleCommon::BattleDataBase>(
+            std::make_shared<BattleCommon::BattleContext>(tableSource, 1)));
+        auto decode = [&](std::string_view key) -> std::shared_ptr<BattleCommon::ToClientBattleMessage> {
+            const SocketJSONObject::Ptr message = result->GetField(key);
+            if (!message || !message->IsObject()) return nullptr;
+            auto decoded = parser.GetToClientBattleMessage(message.get());
+            if (!decoded.Ok()) Debug::LogError("StageManager.GameStartPvPInfo: unreadable \"" + std::string(key) + "\": " + decoded.Error);
+            return decoded.Ok() ? decoded.Message : nullptr;
+        };
+        auto re = std::make_shared<BattleCommon::ReConnectData>();
+        re->Start = std::dynamic_pointer_cast<BattleCommon::TC_GameStart>(decode("Start"));
+        re->GameData = std::dynamic_pointer_cast<BattleCommon::TC_UpdateGame>(decode("Update"));
+        read.Value->ReConnectData = re;
     }
     s->GameStartPvPInfo(mode, read.Value, std::make_shared<qoDB::ExtraBattleInfo>());
 });

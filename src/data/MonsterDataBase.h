@@ -124,25 +124,7 @@ struct AiPVERangeData {
     int32_t AiID = 0;
 };
 
-// Per job type, the AI's weights by a signed step (-4..4) and by distance without a target.
-struct AiFormationData {
-    static constexpr std::string_view TypeName = "AiFormationData";
-    int32_t ID = 0;
-    EUtil::UnitJobType JobType = EUtil::UnitJobType::NONE;
-    float atkRate_t4 = 0, atkRate_t3 = 0, atkRate_t2 = 0, atkRate_t1 = 0, atkRate_0 = 0;
-    float atkRate_b4 = 0, atkRate_b3 = 0, atkRate_b2 = 0, atkRate_b1 = 0;
-    float mnMoveRate_t4 = 0, mnMoveRate_t3 = 0, mnMoveRate_t2 = 0, mnMoveRate_t1 = 0, mnMoveRate_0 = 0;
-    float mnMoveRate_b4 = 0, mnMoveRate_b3 = 0, mnMoveRate_b2 = 0, mnMoveRate_b1 = 0;
-    float advRate_p4 = 0, advRate_p3 = 0, advRate_p2 = 0, advRate_p1 = 0, advRate_0 = 0;
-    float advRate_m4 = 0, advRate_m3 = 0, advRate_m2 = 0, advRate_m1 = 0;
-    float noTargetDiff0 = 0, noTargetDiff1 = 0, noTargetDiff2 = 0, noTargetDiff3 = 0, noTargetDiff4 = 0;
-
-    // 0 for a step outside -4..4 (or a distance outside 0..4).
-    float GetAtkRate(int32_t compare) const;
-    float GetMoveRate(int32_t compare) const;
-    float GetAdvRate(int32_t compare) const;
-    float GetNoTargetRate(int32_t distance) const;
-};
+using AiFormationData = BattleCommon::AiFormationData;
 
 // The equipment monsters of one job type wear in one equipment set.
 struct MonsterEquipmentSetData {

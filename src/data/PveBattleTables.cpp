@@ -73,6 +73,12 @@ std::shared_ptr<const B::AiRangeRateData> PveBattleTables::GetAiRangeData(int32_
     return std::make_shared<B::AiRangeRateData>(*row);
 }
 
+std::shared_ptr<const B::AiFormationData> PveBattleTables::GetAiFormationData(B::UnitJobType jobType) const {
+    auto row = MonsterDataBase::I().GetAiFormationData(jobType);
+    if (!row) return nullptr;
+    return std::make_shared<B::AiFormationData>(*row);
+}
+
 std::shared_ptr<const B::AIMonsterStatData> PveBattleTables::GetAIUnitStatData(int32_t monsterId) const {
     auto row = MonsterDataBase::I().GetAIUnitStatData(monsterId);
     if (!row) return nullptr;

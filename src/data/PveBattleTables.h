@@ -21,6 +21,8 @@ public:
     std::shared_ptr<const BattleCommon::AiExpandRuleData> GetAIExpandRuleData(int32_t id) const override;
     std::vector<BattleCommon::AiWinConditionGroup> GetAiWinConditionGroups(int32_t groupId) const override;
     std::shared_ptr<const BattleCommon::AiRangeRateData> GetAiRangeData(int32_t count) const override;
+    std::shared_ptr<const BattleCommon::AiFormationData> GetAiFormationData(
+        BattleCommon::UnitJobType jobType) const override;
     std::shared_ptr<const BattleCommon::AIMonsterStatData> GetAIUnitStatData(
         int32_t monsterId) const override;
     std::vector<BattleCommon::StageGimmickData> GetStageGimmickDatas(int32_t gimmickSetId) const override;

@@ -1,11 +1,16 @@
 #include "net/SocketHooks.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/enums/SystemEnums.h"
 #include "net/BattleContentRequests.h"
+#include "diagnostics/Debug.h"
+#include "state/EventManager.h"
+#include "state/LobbyEvents.h"
+#include "state/StateLinks.h"
 #include "state/RelationArenaStateChecker.h"
 #include "core/enums/UiEnums.h"
 #include "ui/framework/UICommonPopup.h"
@@ -58,7 +63,16 @@ void SocketHooks::ResetBattleZone() {
     if (auto& h = Get().resetBattleZone) h();
 }
 void SocketHooks::QueueGoToLobbyBattle() {
-    if (auto& h = Get().queueGoToLobbyBattle) h();
+    if (auto& h = Get().queueGoToLobbyBattle) return h();
+    // The battle is over for the player: the lobby step asks for the lobby and leaves the scene.
+    EventManager* events = qoDB::StateLinks::Events();
+    if (!events) {
+        Debug::LogError("QueueGoToLobbyBattle: no lobby step queue; the player stays in the battle scene");
+        return;
+    }
+    events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
+    events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
+    events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
 }
 bool SocketHooks::BattleClientExists() {
     auto& h = Get().battleClientExists;

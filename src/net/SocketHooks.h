@@ -39,8 +39,8 @@ struct SocketHooks {
     std::function<void()> resetBattleZone;               // StageManager.ResetBattleZone
 
     // ---- Lobby steps ---------------------------------------------------------------------------------
-    // EventManager.RemoveEvent(GoToLobbyVBattle), AddEvent(new GoToLobbyBattleEvent),
-    // StartEvent(false, EndBattle).
+    // A test seam; unset, the lobby step queue does it: RemoveEvent(GoToLobbyVBattle),
+    // AddEvent(new GoToLobbyBattleEvent), StartEvent(false, EndBattle).
     std::function<void()> queueGoToLobbyBattle;
 
     // ---- Battle clients -----------------------------------------------------------------------------

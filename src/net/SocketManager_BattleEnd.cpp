@@ -27,6 +27,7 @@
 #include "state/EquipmentItem.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
+#include "state/LobbyEvents.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
@@ -44,30 +45,6 @@ using namespace ContentRequests;
 namespace BattleContent {
 
 namespace {
-
-// A level reached by the battle, queued for the lobby (the lobby's level-up presentation).
-class BattleLevelUpEvent : public CustomEvent {
-public:
-    explicit BattleLevelUpEvent(int32_t level) : level(level) { Type = CustomEventType::LevelUp; }
-    int32_t level = 0;
-    // Until the lobby's level-up popup is in, the step ends at once so the steps behind it play.
-    void Show() override {
-        CustomEvent::Show();
-        Debug::LogWarning("BattleLevelUpEvent step: the level-up popup is not built yet");
-        End();
-    }
-};
-
-// After a tower battle the lobby opens the adventure hub and asks for the tower info.
-class BattleTowerDungeonEvent : public CustomEvent {
-public:
-    BattleTowerDungeonEvent() { Type = CustomEventType::TowerDungeon; }
-    void Show() override {
-        CustomEvent::Show();
-        Debug::LogWarning("BattleTowerDungeonEvent step: the tower screen is not built yet");
-        End();
-    }
-};
 
 struct Start {
     int32_t level = 0;
@@ -103,7 +80,7 @@ void QueueLevelUps(int32_t from, int32_t to) {
     EventManager* events = qoDB::StateLinks::Events();
     for (int32_t level = from + 1; level <= to; ++level) {
         if (events) {
-            events->AddEvent(std::make_shared<BattleLevelUpEvent>(level));
+            events->AddEvent(std::make_shared<LevelUpEvent>(level));
         } else {
             Debug::LogWarning("level-up step " + std::to_string(level) + ": no lobby step queue");
         }
@@ -439,7 +416,7 @@ void BattleEndCommon_RT(SocketManager& m, const JsonPtr& data) {
 
     if (mode == ::GameMode::InfinityTower) {
         if (EventManager* events = qoDB::StateLinks::Events())
-            events->AddEvent(std::make_shared<BattleTowerDungeonEvent>());
+            events->AddEvent(std::make_shared<TowerDungeonEvent>());
         if (has_floor) user.LastTowerFloor = floor;
     }
     const int32_t gained = std::max(0, afterExp - user.Exp());
@@ -475,20 +452,29 @@ namespace {
 
 const Request kBattlePreview{"battle:preview", "SendBattlePreview !!!!!", {}, false};
 
+bool PreviewWornSlot(EUtil::EquipmentType slot) {
+    return slot == EUtil::EquipmentType::Attack || slot == EUtil::EquipmentType::Defense ||
+           slot == EUtil::EquipmentType::Accessory1 || slot == EUtil::EquipmentType::Accessory2;
+}
+
 JsonPtr EquipOf(const qoTables& t, const qoDB::Unitinfo& unit) {
-    auto list = SocketJSONObject::arr();
-    for (const EUtil::EquipmentType slot :
-         {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense, EUtil::EquipmentType::Accessory1,
-          EUtil::EquipmentType::Accessory2}) {
-        std::shared_ptr<qoDB::EquipmentItem> item;
-        if (unit.UnitEquipmentItems) {
+    // The items the unit wears, in the order of its slot map: the player's own by their unique
+    // ids, another deck's unit by the objects it carries.
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> worn;
+    for (const auto& [slot, uniq] : unit.userEquipSlotID) {
+        if (!PreviewWornSlot(slot) || uniq == 0) continue;
+        std::shared_ptr<qoDB::EquipmentItem> item = t.GetEquipmentItemFromUniqId(uniq);
+        if (!item && unit.UnitEquipmentItems)
             if (auto* found = unit.UnitEquipmentItems->Find(slot)) item = *found;
-        } else if (auto* id = unit.userEquipSlotID.Find(slot); id && *id != 0) {
-            item = t.GetEquipmentItemFromUniqId(*id);
-        }
-        if (!item) continue;
+        if (item) worn.push_back(std::move(item));
+    }
+    if (worn.empty() && unit.UnitEquipmentItems)
+        for (const auto& [slot, item] : *unit.UnitEquipmentItems)
+            if (PreviewWornSlot(slot) && item) worn.push_back(item);
+    auto list = SocketJSONObject::arr();
+    for (const auto& item : worn) {
         auto e = SocketJSONObject::obj();
-        e->AddField("id", item->EquipmentID);
+        e->AddField("id", item->ID);
         e->AddField("grade", item->grade);
         e->AddField("tryCount", item->tryCount);
         auto options = SocketJSONObject::arr();

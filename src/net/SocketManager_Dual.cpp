@@ -8,11 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "core/enums/BattleClientEnums.h"
+#include "net/ContentRequests.h"
+#include "state/BattleMode.h"
 #include "net/NetLog.h"
 #include "net/NetUtil.h"
 #include "net/SocketEvents.h"
@@ -134,12 +138,34 @@ void SocketManager::RecvDualContinue(const SocketIOEvent& e) {
         return;
     }
     if (*res == 0) {
-        // Re-entering the running battle belongs to the real-time battle client, which is not
-        // part of this build yet: the player goes on to the lobby instead of waiting.
         SocketHooks::LoadingPopup(false);
-        Debug::LogWarning(
-            "RecvDualContinue: resuming a real-time battle is not available; going to the lobby");
-        SendLobby();
+        // The battle the server still runs is entered again from its start and update messages.
+        const SocketJSONObject::Ptr data = e.data->GetField("data");
+        const SocketJSONObject::Ptr players = data ? data->GetField("players") : nullptr;
+        if (!players || !players->IsArray()) {
+            Debug::LogError("RecvDualContinue: the reply has no players; going to the lobby");
+            SendLobby();
+            return;
+        }
+        ::GameMode mode = ::GameMode::RealTimePvP;
+        switch (static_cast<EUtil::BattleSlotMode>(dualCheck_Mode)) {
+            case EUtil::BattleSlotMode::FairArena:
+                mode = ::GameMode::FairArena;
+                break;
+            case EUtil::BattleSlotMode::NoSpellArena:
+                mode = ::GameMode::NoSpellArena;
+                break;
+            case EUtil::BattleSlotMode::RelationArena:
+                mode = ::GameMode::RelationArena;
+                break;
+            default:
+                break;
+        }
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("mode", static_cast<int32_t>(mode));
+        arg->AddField("players", players);
+        if (const SocketJSONObject::Ptr result = data->GetField("battleResult")) arg->AddField("battleResult", result);
+        BattleContentHooks::Screen("StageManager.GameStartPvPInfo", arg);
         return;
     }
     ReConnectErrorCheck(e.data);

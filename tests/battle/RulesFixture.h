@@ -30,6 +30,7 @@ struct RulesTables : battle_test::FakeTables {
     std::map<int32_t, std::vector<StageGimmickData>> gimmicks;
     std::map<int32_t, std::vector<AiGimmickConversationData>> conversations;
     std::map<int32_t, AiGimmickSkillData> gimmickSkills;
+    std::map<UnitJobType, AiFormationData> formations;
 
     float GetConfigData(const std::string& key) const override {
         auto it = config.find(key);
@@ -52,6 +53,10 @@ struct RulesTables : battle_test::FakeTables {
     }
     std::shared_ptr<const AiGimmickSkillData> GetGimmickSkillData(int32_t id) const override {
         return battle_test::Row(gimmickSkills, id);
+    }
+    std::shared_ptr<const AiFormationData> GetAiFormationData(UnitJobType job) const override {
+        auto it = formations.find(job);
+        return it == formations.end() ? nullptr : std::make_shared<AiFormationData>(it->second);
     }
 };
 

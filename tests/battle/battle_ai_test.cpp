@@ -62,6 +62,35 @@ TEST(HeadlessBattle, MessageCapCountsAsFailure) {
     EXPECT_EQ(r.Failure, "message cap reached");
 }
 
+// Both lines start out of every unit's reach: the formation rows' no-target rates draw the
+// units together, so the stronger side wins instead of both waiting for the turn limit.
+TEST(HeadlessBattle, OutOfReachLinesCloseInAndTheStrongerSideWins) {
+    QuietLog quiet;
+    auto tables = MakeSimTables();
+    AiFormationData row;
+    row.noTargetDiff0 = 0.5f;
+    row.noTargetDiff1 = 0.4f;
+    row.noTargetDiff2 = 0.3f;
+    row.noTargetDiff3 = 0.2f;
+    row.noTargetDiff4 = 0.1f;
+    for (UnitJobType job : {UnitJobType::Warrior, UnitJobType::Berserker, UnitJobType::Wizard}) {
+        row.JobType = job;
+        tables->formations[job] = row;
+    }
+    auto start = StandardStart(GameMode::StoryPvE, kPlainAi);
+    start->UserInfo[0]->UnitDeck = {Unit(kKnight, 1, false, 30), Unit(kBerserker, 3, false, 30),
+                                    Unit(kGuard, 5, false, 30)};
+    start->UserInfo[1]->UnitDeck = {Unit(kSlime, 1, true), Unit(kSlime, 3, true), Unit(kSlime, 5, true)};
+    start->UserInfo[0]->SkillDeck = Deck({kStrike, kStrike, kStrike, kStrike, kStrike, kStrike});
+    start->UserInfo[1]->SkillDeck = Deck({kMend, kMend, kMend, kMend, kMend, kMend});
+    for (int32_t seed : {1, 2, 3}) {
+        const auto r = RunHeadlessBattle(tables, *start, seed);
+        ASSERT_TRUE(r.Failure.empty()) << r.Failure;
+        EXPECT_TRUE(r.Ended);
+        EXPECT_EQ(r.Winner, TeamIndex::First) << "seed " << seed << " after " << r.Turns << " half-turns";
+    }
+}
+
 }  // namespace
 }  // namespace rules_test
 
@@ -256,6 +285,28 @@ TEST_F(AiBoard, AiLogAndOverlayOnlyWithTheSwitch) {
     EXPECT_EQ(overlay.resets, 1);
     EXPECT_EQ(overlay.finals, ai.doCommandList.empty() ? 0 : 1);
     base::SetLogSink([](int, std::string_view) {});
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+// The formation terms on a hand-set board: lines count from block 1 in rows of five (block 0 is
+// line 0), the front is the first block of a side, the advantage counts the living units.
+TEST_F(AiBoard, FormationLinesFrontAndAdvantage) {
+    BattleInfo& state = battle.Info();
+    for (auto [block, line] : {std::pair{0, 0}, {1, 0}, {5, 0}, {6, 1}, {25, 4}})
+        EXPECT_EQ(AICommand::GetBlockLineNumber(state, block), line) << block;
+    battle.Place(kKnightID, 7);
+    battle.Place(kLancerID, 2);
+    battle.Place(kArcherID, 4);
+    EXPECT_EQ(AICommand::GetFrontLineNumber(state, TeamIndex::First), 2);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::First), 0);
+    battle.Cur(kSlimeID).Stat().SetHP(0);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::First), 1);
+    EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::Second), -1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/CsFormat.h"
@@ -19,6 +20,7 @@
 #include "net/SocketManager_BattleTurn.h"
 #include "battle/rules/BattleMessage.h"
 #include "net/SocketEvents.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager_Deck.h"
 #include "net/SocketRequests.h"
 #include "state/ArenaOpponents.h"
@@ -26,7 +28,9 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/ContentTables.h"
+#include "state/EquipmentItem.h"
 #include "state/EventManager.h"
+#include "state/LobbyEvents.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
@@ -34,6 +38,7 @@
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
 #include "state/StateServices.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
@@ -172,6 +177,49 @@ TEST_F(BattleContentTest, TheLostResultSlotBelongsToTheOutstandingBattleEnd) {
     EXPECT_EQ(Kept().back(), R"(battle:preview {"mode":10,"unit":[],"skill":[]})");
 }
 
+// The preview reports each unit's worn items in its slot order by their own ids, with grade,
+// tries and options; an empty slot and a non-wearing slot kind are left out.
+TEST_F(BattleContentTest, ThePreviewReportsTheWornItemsOfEachUnit) {
+    auto unit = std::make_shared<qoDB::Unitinfo>();
+    unit->UnitID = 1001;
+    unit->Grade = 3;
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Accessory1, 9002);
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Attack, 9001);
+    unit->userEquipSlotID.Set(EUtil::EquipmentType::Defense, 0);
+    t->Units.push_back(unit);
+    t->EquipItems.emplace();
+    for (auto [uniq, kind, grade, tries] : {std::tuple{9001, 501, 4, 2}, std::tuple{9002, 702, 1, 0}}) {
+        auto item = std::make_shared<qoDB::EquipmentItem>();
+        item->ID = uniq;
+        item->EquipmentID = kind;
+        item->grade = grade;
+        item->tryCount = tries;
+        item->option = {uniq % 10, 7};
+        t->EquipItems->push_back(item);
+    }
+    qoDB::UserDeckSlot deck;
+    deck.Mode = EUtil::BattleSlotMode::MainStory;
+    auto slot = std::make_shared<qoDB::UnitPosSlot>();
+    slot->UnitID = 1001;
+    slot->Pos = 4;
+    deck.Units.push_back(slot);
+    SendBattlePreview(*manager, deck);
+    const std::string sent = Kept().back();
+    EXPECT_NE(sent.find(R"("equip":[{"id":9002,"grade":1,"tryCount":0,"options":[2,7]},)"
+                        R"({"id":9001,"grade":4,"tryCount":2,"options":[1,7]}])"),
+              std::string::npos)
+        << sent;
+}
+
+// The lobby return of a battle that must end (error 2003, a guild war over) is the lobby step
+// queue's own: its return step is queued and started at once, in the battle scene.
+TEST_F(BattleContentTest, TheLobbyReturnFromABattleIsQueuedOnTheLobbySteps) {
+    SocketHooks::Get().queueGoToLobbyBattle = nullptr;  // the queue's own answer, not the recorder
+    SocketHooks::QueueGoToLobbyBattle();
+    EXPECT_TRUE(dynamic_cast<const GoToLobbyBattleEvent*>(events->currentEvent.get())) << "started";
+    EXPECT_EQ(Steps(CustomEventType::GoToLobbyVBattle), 0) << "nothing left waiting";
+}
+
 // The stage progress, exp, stars and level-ups of a PvE end, and the result it hands on.
 TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     BattleOf(::GameMode::StoryPvE, 4, 350);
@@ -186,6 +234,11 @@ TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     EXPECT_EQ(t->Userinfo->Exp(), 650);
     EXPECT_EQ(t->Userinfo->Level, 7);
     EXPECT_EQ(Steps(CustomEventType::LevelUp), 3);  // 5, 6 and 7
+    // They are the lobby's own level-up steps (each opens the level-up popup), in level order.
+    std::vector<int32_t> levels;
+    for (const auto& e : events->totalEventList)
+        if (const auto* up = dynamic_cast<const LevelUpEvent*>(e.get())) levels.push_back(up->level);
+    EXPECT_EQ(levels, (std::vector<int32_t>{5, 6, 7}));
     EXPECT_EQ(t->Userinfo->selectStoryPvEId, 2010102);
     EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 0);  // hard mode leaves the normal road
     EXPECT_EQ(t->Userinfo->autoClearStagePvEId, 2010101);

@@ -2,6 +2,8 @@
 // the real-time battle check and the resume question it may ask.
 #include <gtest/gtest.h>
 
+#include "net/ContentRequests.h"
+
 #include <string>
 #include <vector>
 
@@ -186,6 +188,36 @@ TEST_F(ChatDualTest, RunningBattleAsksToResumeOrGiveUp) {
     q.no();
     EXPECT_EQ(Emits(), (std::vector<std::string>{"dual:surrender {}",
                                                  "lobby:setlobby {\"userId\":9007199254740993}"}));
+}
+
+// An accepted resume enters the battle the server still runs: the match's players, the mode of
+// the kept slot mode and the server's start and update messages go to the PvP entry, and the
+// lobby is not asked for. A reply without its players goes on to the lobby.
+TEST_F(ChatDualTest, AnAcceptedResumeReentersTheServersBattleWithItsReconnectionData) {
+    std::vector<std::string> entered;
+    BattleContentHooks::Get().screen = [&](std::string_view call, const SocketJSONObject::Ptr& arg) {
+        entered.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
+    };
+    const struct {
+        int32_t slotMode;
+        int32_t gameMode;
+    } cases[] = {{140, 19}, {80, 12}, {160, 22}, {90, 1}};
+    for (const auto& c : cases) {
+        entered.clear();
+        manager->savedEmits.clear();
+        manager->dualCheck_Mode = c.slotMode;
+        manager->RecvDualContinue(Reply(
+            "dual:continue",
+            R"({"res":0,"data":{"players":[{"userId":1}],"battleResult":{"Start":{"msgType":1},"Update":{"msgType":9}}}})"));
+        ASSERT_EQ(entered.size(), 1u) << c.slotMode;
+        EXPECT_EQ(entered[0], "StageManager.GameStartPvPInfo {\"mode\":" + std::to_string(c.gameMode) +
+                                  R"(,"players":[{"userId":1}],"battleResult":{"Start":{"msgType":1},"Update":{"msgType":9}}})");
+        EXPECT_TRUE(Emits().empty()) << "no lobby request";
+    }
+    entered.clear();
+    manager->RecvDualContinue(Reply("dual:continue", R"({"res":0,"data":{}})"));
+    EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(Emits(), std::vector<std::string>{"lobby:setlobby {\"userId\":9007199254740993}"});
 }
 
 // A refused resume shows its code; the lobby follows once the notice is answered (the lobby's

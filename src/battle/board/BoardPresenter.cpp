@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
 #include "battle/board/UICutScene_Storymode.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UI_Icon_Char.h"
+#include "data/SkillDataBase.h"
+#include "presentation/EffectCom.h"
+#include "presentation/EffectPlayer.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
@@ -182,12 +188,26 @@ void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
 double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     Model_Unit* m = Unit(originID);
     if (!m || m->IsDestroy) return 0.0;
+    // A scripted line: any unit's bubble shows its text, with its voice, for the line's time.
+    // (A text key holds no space: a line given as plain text shows as given.)
+    const std::string text =
+        line.UnitSayKey.find(' ') == std::string::npos ? qoLocalization::Get(line.UnitSayKey) : std::string();
+    m->balloonText = text.empty() ? line.UnitSayKey : text;
     m->balloonShown = true;
-    m->balloonText = line.UnitSayKey;
-    return line.WaitTime;
+    m->balloonTime = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
+    if (!line.UnitVoiceKey.empty()) {
+        m->lastVoice = line.UnitVoiceKey;
+        Board::PlayBattleVoice(line.UnitVoiceKey);
+    }
+    if (UI_Icon_Char* icon = m->battleChInfo()) {
+        GameLogic_Client* client = Client();
+        BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;
+        icon->UnitSay(m->balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, m->balloonTime);
+    }
+    return m->balloonTime;
 }
 
-bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t targetID) {
+bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) {
     if (GameLogic_Client* client = Client()) {
         // The attack starts playing: its record, with the units as they stand now.
         bool reattack = false;
@@ -209,10 +229,28 @@ bool BoardPresenter::AttackEffect(std::string_view, int32_t attackerID, int32_t 
         Log.AddLog(detail);
         Log.SetAddAdditionalLog();
     }
-    // No effect templates ship with the board: the hit shows as a ring and the command
-    // applies it at once.
+    // The attack's action plays through the effect player from the attacker onto the target;
+    // an action without its template shows as a ring on the target and the command applies the
+    // hit itself.
     rings_.emplace_back(targetID, kRingFrames);
-    return false;
+    EffectComData data;
+    if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
+    if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
+    data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    if (GameLogic_Client* client = Client())
+        if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
+    return PlayAction(name, std::move(data)) != nullptr;
+}
+
+EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data) {
+    if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return nullptr;
+    ++ActionsPlayed;
+    EffectPlayer::Options options;
+    options.parent = root_ ? root_->transform() : nullptr;
+    EffectCom* fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
+    // A missing template is reported once; later plays of it show the stand-in at once.
+    if (!fx) missingActions_.insert(std::string(name));
+    return fx;
 }
 
 void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
@@ -280,9 +318,33 @@ bool BoardPresenter::DialogueProcessing() const {
     return overlay && overlay->IsProcessing();
 }
 
-std::optional<double> BoardPresenter::GroupEffect(std::string_view, int32_t) { return std::nullopt; }
+std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t selectBlockID) {
+    // The acting node: the unit on the selected block, else the block.
+    EffectComData data;
+    Model_Block* block = Block(selectBlockID);
+    Model_Unit* on = block ? block->UnitOnBlockC() : nullptr;
+    engine::Transform* at = on ? on->transform() : block ? block->transform() : nullptr;
+    data.BehaviorUnitTrans = engine::Ref<engine::Transform>(at);
+    data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
+                                                                       ? client->BattleInfoClient->Data->CurrentTeamIndex
+                                                                       : data.UseTeamIndex;
+    if (on) rings_.emplace_back(on->originID, kRingFrames);
+    else if (block) blockRings_.emplace_back(selectBlockID, kRingFrames);
+    EffectCom* fx = PlayAction(name, std::move(data));
+    if (!fx) return std::nullopt;
+    return static_cast<double>(fx->fLifeTime);
+}
 
-std::string BoardPresenter::ActionNameOf(int32_t, int32_t) const { return {}; }
+std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
+    // The group row of the sequence (the first row when none has it) names the authored action.
+    if (!SkillDataBase::HasInstance()) return {};
+    const auto rows = SkillDataBase::I().GetSkillAbstateGroupData(groupID);
+    if (!rows || rows->empty()) return {};
+    for (const auto& row : *rows)
+        if (row.Seq == seq) return row.UseActionName;
+    return rows->front().UseActionName;
+}
 
 void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view) {
     Figures.push_back(std::to_string(targetID) + ": " + std::string(text));
@@ -324,6 +386,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
                 my, phase == 1 || phase == 2 ? counter : qoLocalization::Get("Txt_SuddenDeath") + counter));
         }
     }
+    if (step == "SetCameraUI") {
+        // The view's camera rig of the scene (the board's own top-down camera stays).
+        SceneUI::ChangeMainCamera(detail == "45" ? EUtil::IngameMainCameraType::Camera_45 : EUtil::IngameMainCameraType::Camera_75);
+        return;
+    }
     if (step == "LastDragCancel") {
         Board::UnitDragDrop::LastDragCancel();
         Board::UnitDragDropSkill::LastDragCancel();
@@ -362,7 +429,21 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         }
     } else if (step == "DoAfterTurnUI") {
         registry_->SetUnitBackLight();
+    } else if (step == "ActivateUnits") {
+        for (Model_Unit* m : UnitsOwnFirst()) m->gameObject()->SetActive(true);
+    } else if (step == "UpdateStateLabelCurrent") {
+        for (Model_Unit* m : UnitsOwnFirst()) m->UpdateStateLabelCurrent();
+    } else if (step == "GameEnd_RemoveAbStateAll") {
+        for (auto& [id, b] : registry_->Blocks) b->BlockSkillEffectOff();
     }
+}
+
+std::vector<Model_Unit*> BoardPresenter::UnitsOwnFirst() const {
+    std::vector<Model_Unit*> own, enemy;
+    if (registry_)
+        for (auto& [id, m] : registry_->Units) (m->MyTeamC() ? own : enemy).push_back(m);
+    own.insert(own.end(), enemy.begin(), enemy.end());
+    return own;
 }
 
 void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
@@ -461,6 +542,20 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
                 out.push_back(s);
             }
         }
+    }
+    for (auto it = blockRings_.begin(); it != blockRings_.end();) {
+        if (Model_Block* b = Block(it->first)) {
+            BoardShape s;
+            s.kind = BoardShape::Kind::Effect;
+            s.position = b->transform()->position();
+            s.radius = 40.0f;
+            s.color = engine::Color::FromBytes(170, 120, 255);
+            out.push_back(s);
+        }
+        if (--it->second <= 0)
+            it = blockRings_.erase(it);
+        else
+            ++it;
     }
     for (auto it = rings_.begin(); it != rings_.end();) {
         if (Model_Unit* m = Unit(it->first)) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class Camera;
 class GameObject;
 class Transform;
 }  // namespace engine
+
+class EffectCom;
+struct EffectComData;
 
 namespace BattleClient {
 
@@ -92,11 +96,15 @@ public:
     LogController Log;
     // The last figures shown over units ("origin: text"), newest last.
     std::vector<std::string> Figures;
+    // The actions started through the effect player (attacks and skill groups with a name).
+    int32_t ActionsPlayed = 0;
 
 private:
     BoardPresenter() = default;
     GameLogic_Total* Total() const;
     GameLogic_Client* Client() const;
+    // The unit models, the player's side first.
+    std::vector<Board::Model_Unit*> UnitsOwnFirst() const;
     // The models are the running battle's (a board may outlive its battle).
     bool Live() const;
 
@@ -108,8 +116,13 @@ private:
     std::unique_ptr<Board::BattleUIComponentController> registry_;
     std::unique_ptr<Board::BattleUIController> input_;
     std::unique_ptr<BattleEmoticonController> emoticons_;
-    // Attack rings still shown: (target origin id, frames left).
+    // Attack rings still shown: (target origin id, frames left); skill rings on empty blocks.
     mutable std::vector<std::pair<int32_t, int32_t>> rings_;
+    mutable std::vector<std::pair<int32_t, int32_t>> blockRings_;
+    // Action names whose template is missing (reported once).
+    std::set<std::string> missingActions_;
+    // Plays a named action on the board; null when it has no template.
+    ::EffectCom* PlayAction(std::string_view name, ::EffectComData data);
 };
 
 }  // namespace BattleClient

@@ -1,6 +1,13 @@
 #include "battle/board/UICutScene_Storymode.h"
 
+#include "core/CFunc_SceneAnchors.h"
+#include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
+#include "battle/hud/UI_Battle.h"
+#include "ui/framework/UI.h"
 #include "engine/Time.h"
 
 namespace BattleClient::Board {
@@ -70,9 +77,45 @@ UICutScene_Storymode* UICutScene_Storymode::s_inst = nullptr;
 
 UICutScene_Storymode* UICutScene_Storymode::Inst(engine::Transform* parent) {
     if (s_inst) return s_inst;
-    engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", parent);
+    // Over the board on the battle's interface camera (the UI root's when the battle has none),
+    // so the player's taps reach the next button.
+    engine::GameObject* battleUi = CFunc::Scene.tUIBattle.get();
+    if (!battleUi) battleUi = engine::GameObject::Find("UI_Battle_Camera");
+    // Without it, in the battle HUD, on the UI root, or under the given parent.
+    if (!battleUi)
+        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = hud->gameObject();
+    UI* root = UI::Inst();
+    engine::Transform* at = battleUi ? battleUi->transform() : root ? root->transform() : parent;
+    engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", at);
     go->transform()->set_localScale(engine::Vector3::one());
-    return go->AddComponent<UICutScene_Storymode>();
+    if (battleUi || root) go->set_layer(at->gameObject()->layer());
+    auto* overlay = go->AddComponent<UICutScene_Storymode>();
+    overlay->BuildWidgets();
+    return overlay;
+}
+
+void UICutScene_Storymode::BuildWidgets() {
+    using engine::ui::Build;
+    engine::GameObject* go = gameObject();
+    Build::Panel(go, 40);
+    charPositionLeft = Build::Widget(go, "charPositionLeft", 300, 400)->gameObject();
+    charPositionLeft->transform()->set_localPosition({-420.0f, 20.0f, 0.0f});
+    charPositionRight = Build::Widget(go, "charPositionRight", 300, 400)->gameObject();
+    charPositionRight->transform()->set_localPosition({420.0f, 20.0f, 0.0f});
+    DialogueBox = Build::Button(go, "DialogueBox", {}, this, &UICutScene_Storymode::OnClickNext, 1000, 180, 1)
+                      ->gameObject();
+    DialogueBox->transform()->set_localPosition({0.0f, -250.0f, 0.0f});
+    lbl_Dialogue = Build::Label(DialogueBox, "lbl_Dialogue", {}, 28, 940);
+    // In the box's corner, above it.
+    BtnNext = Build::Button(go, "BtnNext", "▶", this, &UICutScene_Storymode::OnClickNext, 90, 60, 5)->gameObject();
+    BtnNext->transform()->set_localPosition({440.0f, -300.0f, 0.0f});
+    engine::ui::UITools::SetLayer(go, go->layer());
+    BtnNext->SetActive(false);
+}
+
+void UICutScene_Storymode::ShowText() {
+    if (lbl_Dialogue) lbl_Dialogue->set_text(label);
+    if (BtnNext && BtnNext->activeSelf() != btnNextShown) BtnNext->SetActive(btnNextShown);
 }
 
 bool UICutScene_Storymode::GetActive() { return s_inst && s_inst->gameObject()->activeSelf(); }
@@ -99,13 +142,28 @@ void UICutScene_Storymode::StartConversation(std::shared_ptr<BattleCommon::UnitC
 void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
     std::string name = line.CharPrefab;
     if (name.empty() && line.UnitID > 0) name = std::to_string(line.UnitID);
-    (line.IsLeft ? guideCh_left : guideCh_right) = name;
+    std::string& shown = line.IsLeft ? guideCh_left : guideCh_right;
+    engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
+    if (shown == name) return;
+    shown = name;
+    if (!slot) return;
+    // The side's portrait: a stand-in named after the character's asset (no portraits ship).
+    for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
+    if (!name.empty()) {
+        engine::ui::UILabel* portrait = engine::ui::Build::Label(slot, name, name, 24);
+        engine::ui::UITools::SetLayer(portrait->gameObject(), slot->layer());
+        if (line.FlipCh) portrait->transform()->set_localEulerAngles({0.0f, 180.0f, 0.0f});
+    }
 }
 
 void UICutScene_Storymode::StartConversation(const BattleCommon::UnitConversation& line) {
     btnNextShown = false;
     SetChar(line);
+    // A text key holds no space; a line given as plain text, or whose key has no entry, shows as given.
     strAll = line.UnitSayKey;
+    if (line.UnitSayKey.find(' ') == std::string::npos)
+        if (std::string text = qoLocalization::Get(line.UnitSayKey); !text.empty()) strAll = std::move(text);
     steps_ = TypeSteps(strAll);
     step_ = 0;
     stepWait_ = 0;
@@ -136,6 +194,7 @@ void UICutScene_Storymode::Update() {
         autoWait_ -= engine::Time::deltaTime();
         if (autoWait_ < 0) NextConversation();
     }
+    ShowText();
 }
 
 void UICutScene_Storymode::NextConversation() {
@@ -163,6 +222,7 @@ void UICutScene_Storymode::OnClickNext() {
     donePrinting = true;
     label = strAll;
     btnNextShown = true;
+    ShowText();
 }
 
 }  // namespace BattleClient::Board

@@ -17,6 +17,10 @@
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Component.h"
 
+namespace engine::ui {
+class UILabel;
+}
+
 namespace BattleClient::Board {
 
 class UICutScene_Storymode : public engine::Behaviour {
@@ -42,6 +46,15 @@ public:
     void OnClickNext();
     bool IsProcessing() const { return isProcessing; }
 
+    // The overlay's widgets (made with it): the dialogue box, whose taps advance like the next
+    // button, its label, the two portrait slots (a portrait is a child named after its asset) and
+    // the next button, shown once the line is fully typed.
+    engine::ui::UILabel* lbl_Dialogue = nullptr;
+    engine::GameObject* DialogueBox = nullptr;
+    engine::GameObject* charPositionLeft = nullptr;
+    engine::GameObject* charPositionRight = nullptr;
+    engine::GameObject* BtnNext = nullptr;
+
     // Full auto: each line goes on by itself after its wait.
     bool fullAuto = false;
     // The label's text, the next button and the portraits' names.
@@ -56,6 +69,9 @@ public:
 
 private:
     void SetChar(const BattleCommon::UnitConversation& line);
+    void BuildWidgets();
+    // The label and the next button follow the typed text.
+    void ShowText();
 
     std::shared_ptr<BattleCommon::UnitConversationData> _data;
     bool isProcessing = false;

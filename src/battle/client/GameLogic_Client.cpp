@@ -148,12 +148,16 @@ void GameLogic_Client::InitBattleClient(const TC_GameStart& start) {
     if (total_.Setup().StageRules) Rule.SetRule(info.AiID, *total_.Setup().StageRules);
     BattleInfoClient = BattleInfoDirect->Clone();
     Presenter().Hud("InitMap", std::to_string(GetReversePosition(start.BuffBlockIndex)));
-    if (AiController) {
-        BattleCommon::GameLogic_Server* server = total_.LocalServer();
-        AiController->battleInfo =
-            server && server->HasBattle() ? &server->BattleData() : BattleInfoDirect.get();
-    }
+    PointAiAtCurrentState();
     actionController->AddCommand(ActionType::GameStart);
+}
+
+void GameLogic_Client::PointAiAtCurrentState() {
+    if (!AiController) return;
+    // The local rules rebuild their state when they undo a failed request: the AI reads the one
+    // that is current now, never the freed one.
+    BattleCommon::GameLogic_Server* server = total_.LocalServer();
+    AiController->battleInfo = server && server->HasBattle() ? &server->BattleData() : BattleInfoDirect.get();
 }
 
 // ---- arrival of one action ----

@@ -93,6 +93,8 @@ public:
     void GameStart();
     void InitBattleClient_Step1(const BattleCommon::TC_GameStart& start);
     void InitBattleClient(const BattleCommon::TC_GameStart& start);
+    // The AI reads the local rules' current state (after an undo, the rebuilt one).
+    void PointAiAtCurrentState();
 
     // ---- arrival of actions ----
     void StartAction(const std::shared_ptr<BattleCommon::Action>& action);

@@ -81,7 +81,9 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
     if (GC::IsReplayPveMode(startInfo->GameMode)) ReplaySaveData.emplace();
     // The client's own table cache on its own context: the local server's generator stays the
     // server's alone, so a battle is the same whether or not a client watches it.
-    database = std::make_shared<BattleDataBase>(std::make_shared<BattleContext>(setup_.Tables, setup_.Seed));
+    auto clientContext = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
+    clientContext->BattleBegin = setup_.BattleBegin;
+    database = std::make_shared<BattleDataBase>(clientContext);
     Parser = BattleMessageParser(database);
     client = std::make_unique<GameLogic_Client>(*this);
     client->GameStart();
@@ -91,6 +93,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
     if (!startInfo->IsReplay() && !GC::IsRealTimePvp(startInfo->GameMode)) {
         serverContext_ = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
         serverContext_->IsFirstTutorial = setup_.IsFirstTutorial;
+        serverContext_->BattleBegin = setup_.BattleBegin;
         Server = std::make_unique<GameLogic_Server>(serverContext_);
         std::weak_ptr<bool> alive = alive_;
         Server->LocalClient = [this, alive](std::shared_ptr<ToClientBattleMessage> pushed) {
@@ -156,10 +159,12 @@ void GameLogic_Total::SendBattleMessage(std::shared_ptr<ToServerBattleMessage> m
         try {
             reply = Server->OnMessageObjects(json->ToString());
         } catch (const std::exception& e) {
+            client->PointAiAtCurrentState();
             ResetInputAfterFault(std::string("the local rules failed on ") + json->ToString() + ": " +
                                  e.what());
             return;
         }
+        client->PointAiAtCurrentState();
         if (!reply) {
             ResetInputAfterFault("the local rules gave no reply to " + json->ToString());
             return;
@@ -238,7 +243,12 @@ void GameLogic_Total::OnBattleMessage(std::shared_ptr<ToClientBattleMessage> mes
         const std::string name(ErrorTypeName(message->ErrorType));
         if (client->IsMyTurn() && !client->IsAiPlaying()) presenter_.Toast(name);
         if (LastSendMsg) Debug::LogError(LastSendMsg->ToString() + "  ErrType : " + name);
-        if (message->ErrorType == ErrorType::ERROR_Exception) client->ResetBattleUI();
+        if (message->ErrorType == ErrorType::ERROR_Exception) {
+            client->ResetBattleUI();
+            // The rules undid the request: the AI chooses again on the state as it is now.
+            if (Server && client->IsAiPlaying() && !client->IsGameEnd())
+                client->ActionController().AddCommand(ActionType::AiNext);
+        }
         return;
     }
     const bool isStart = message->MessageType == MessageType::GameStart;

@@ -93,6 +93,9 @@ struct BattleClientSetup {
     double RelayTimeoutSeconds = 15;
     // The stage rule rows (none: every stage has the default rules).
     std::optional<StageRuleRows> StageRules;
+    // What the rules read of the player's battle-entry record (the daily dungeon's buffs, a story
+    // stage's level relief); none: nothing.
+    std::optional<BattleCommon::BattleBeginRecord> BattleBegin;
 };
 
 class GameLogic_Total {

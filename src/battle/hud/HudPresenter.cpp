@@ -26,6 +26,16 @@
 #include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/hud/UIBlock_Info.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIUnit_Info.h"
+#include "battle/rules/BattleMessage.h"
+#include "battle/rules/SkillModels.h"
+#include "screens/battle_result/UIReplayResult.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -154,6 +164,70 @@ const BattleCommon::BattleUnitInfo* UnitC(std::string_view d) {
 void WithGuide(bool stop) {
     UI_Battle* root = UI_Battle::GetInst();
     if (UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr) guide->SetStop(stop);
+}
+
+// A card of the immediate copy by origin id (the touches name cards as they stand now).
+const BattleCommon::CardSkillInfo* HudCardByOrigin(int32_t originID) {
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
+    return client && client->BattleInfoDirect ? client->BattleInfoDirect->GetCardSkillInfo(originID) : nullptr;
+}
+
+// The unit card: "false" hides it, a unit's origin id opens it for that unit.
+void HudUnitInfo(std::string_view d) {
+    if (d == "false" || d.empty()) {
+        UIUnit_Info::SetActive(false, nullptr, true);
+        return;
+    }
+    if (const BattleCommon::BattleUnitInfo* unit = UnitC(d)) UIUnit_Info::SetActive(true, unit, true);
+}
+
+// The skill panel of a pressed card: "<card origin id> mine|enemy".
+void HudSkillInfo(std::string_view d) {
+    const std::size_t space = d.find(' ');
+    const BattleCommon::CardSkillInfo* card = HudCardByOrigin(ToInt(d.substr(0, space)));
+    if (!card || !card->Skill) return;
+    const bool mine = space == std::string_view::npos || d.substr(space + 1) != "enemy";
+    UISkill_Info::SetActive(true, card->Skill.get(), mine, true);
+}
+
+// "all off", or "<card origin id> on|off".
+void HudCardEffect(std::string_view d) {
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    if (!hand) return;
+    if (d == "all off") return hand->SkillEffectOnOff(0, false, true);
+    const std::size_t space = d.find(' ');
+    hand->SkillEffectOnOff(ToInt(d.substr(0, space)), space != std::string_view::npos && d.substr(space + 1) == "on",
+                           false);
+}
+
+// The card cut-in of the card command being played (the side to move used it).
+void HudCardCutIn(std::string_view) {
+    GameLogic_Client* client = GameLogic_Total::CurrentClient();
+    const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
+    auto card = cmd ? std::dynamic_pointer_cast<BattleCommon::Action_UseCardSkill>(cmd->Action) : nullptr;
+    if (!card || !card->useSkill || !client->BattleInfoClient || !client->BattleInfoClient->Data) return;
+    if (UIBattlePause::GetActive()) return;
+    UIBattleCutScene* cut = UIBattleCutScene::GetInst();
+    if (!cut) {
+        UIBattleCutScene::SetActive(true);
+        cut = UIBattleCutScene::GetInst();
+    }
+    if (cut) cut->UserSkill_Start(*card->useSkill, client->BattleInfoClient->Data->CurrentTeamIndex, true);
+}
+
+// "<show type> <row seq>" as the emoticon controller writes it.
+template <class F>
+void HudEmoticon(std::string_view d, F&& show) {
+    const std::size_t space = d.find(' ');
+    if (space == std::string_view::npos) return;
+    show(static_cast<BattleEmoticonShowType>(ToInt(d.substr(0, space))), ToInt(d.substr(space + 1)));
+}
+
+void HudReplayResult(std::string_view) {
+    const qoTables* t = RPro::LT();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    const auto& extra = begin ? begin->ExtraBattleInfo : nullptr;
+    UIReplayResult::InitUI(extra ? extra->ReplayUIData : nullptr);
 }
 
 using StepFn = void (*)(std::string_view detail);
@@ -305,6 +379,66 @@ const Step kSteps[] = {
     {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
+    {"UIUnit_Info.SetActive", HudUnitInfo},
+    {"UISkill_Info.SetActive", HudSkillInfo},
+    {"UISkill_Info.SetActiveFalse",
+     [](std::string_view) {
+         if (UISkill_Info* panel = UISkill_Info::GetInst()) panel->SetActiveFalse();
+     }},
+    {"UIBlock_Info", [](std::string_view) { UIBlock_Info::SetActive(false, 0, "", ""); }},
+    {"UIBattleCardSkill.SelectIndex",
+     [](std::string_view d) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SelectIndex = ToInt(d, -1);
+     }},
+    {"UIBattleCardSkill.SkillEffectOnOff", HudCardEffect},
+    {"UIBattleCutScene.UserSkill_Start", HudCardCutIn},
+    {"UIBattleOption.ShowMyEmoticon",
+     [](std::string_view d) {
+         WithBar([d](UIBattleOption& b) {
+             HudEmoticon(d, [&b](BattleEmoticonShowType type, int32_t seq) { b.ShowMyEmoticon(type, seq); });
+         });
+     }},
+    {"UIBattleEnemyLeader.ShowEnemyEmoticon",
+     [](std::string_view d) {
+         if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst())
+             HudEmoticon(d, [leader](BattleEmoticonShowType type, int32_t seq) { leader->ShowEnemyEmoticon(type, seq); });
+     }},
+    {"UIReplayResult.InitUI", HudReplayResult},
+};
+
+// Steps with no HUD panel, each for its reason; every other unknown step is logged.
+struct HudQuietStep {
+    std::string_view name;
+    std::string_view why;
+};
+const HudQuietStep kHudQuietSteps[] = {
+    // The board acts on these (BoardPresenter::BoardStep).
+    {"InitMap", "board"},
+    {"tUITag", "board"},
+    {"UICutScene_Storymode.StartConversation", "board"},
+    {"LastDragCancel", "board"},
+    {"UnitDragDrop.LastDragRelease", "board"},
+    {"ResetBlocks", "board"},
+    {"ResetUnitColor", "board"},
+    {"ResetBattleSkillUnitUI", "board"},
+    {"DrawAttackLine", "board"},
+    {"ResetAttackLine", "board"},
+    {"SetUnitSkillActive", "board"},
+    {"ActivateUnits", "board"},
+    {"UpdateStateLabelCurrent", "board"},
+    {"GameEnd_RemoveAbStateAll", "board"},
+    // The board's battle log takes the detail when the attack or group is written.
+    {"SetAddAdditionalLog", "board log"},
+    // Nothing to show: the device has no vibration, the scene loads before the client is made,
+    // and an aborted battle's notice is the end command's own.
+    {"IngameVibrate", "no vibration"},
+    {"BeforeLoad", "nothing before the load"},
+    {"AbortProc", "the end command closes an aborted battle"},
+    // The battle tutorial's waits: its controller reaches the battle through StartTutorial.
+    {"TutoStartUIOff", "tutorial"},
+    {"TutorialAction_BattleSceneStart", "tutorial"},
+    {"WaitAction_Battle_A_LastUnit_Destroy", "tutorial"},
+    {"WaitAction_Set_BattleStart", "tutorial"},
 };
 
 }  // namespace
@@ -349,6 +483,9 @@ void HudPresenter::Hud(std::string_view step, std::string_view detail) {
             return;
         }
     }
+    for (const HudQuietStep& q : kHudQuietSteps)
+        if (q.name == step) return;
+    Debug::LogWarning("[HudPresenter] unknown HUD step \"" + std::string(step) + "\"");
     unhandled_.emplace_back(step);
 }
 

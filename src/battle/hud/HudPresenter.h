@@ -37,7 +37,7 @@ public:
     ~HudPresenter() override;
 
     engine::GameObject* HudObject() const { return hud_.get(); }
-    // The HUD steps that reached no panel (kept for the debug log and the tests).
+    // The unknown HUD steps (logged; steps with no panel by design are named in HudPresenter.cpp).
     const std::vector<std::string>& Unhandled() const { return unhandled_; }
     // Every step name Hud has a receiver for.
     static std::vector<std::string_view> StepNames();

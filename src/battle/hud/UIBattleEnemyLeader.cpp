@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "base/CsFormat.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameStartInfo.h"
+#include "net/ContentRequests.h"
 #include "battle/hud/HudEmoticons.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -395,3 +397,12 @@ void UIBattleEnemyLeader::ClearEmoticon() {
     Show(obj_EmoticonText, false);
     Show(obj_EmoticonImage, false);
 }
+
+// The opponent's connection state, pushed by the game server while the battle runs.
+TOV_CONTENT_SCREEN("UIBattleEnemyLeader", [] { return UIBattleEnemyLeader::GetInst() != nullptr; });
+TOV_CONTENT_CALL("UIBattleEnemyLeader.SetMultiPlayerState", [](const SocketJSONObject::Ptr& arg) {
+    UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst();
+    if (!leader || !arg) return;
+    const auto status = base::CsFormat::ParseInt32(arg->Print());
+    if (status) leader->SetMultiPlayerState(static_cast<MultiPlayPlayerStatus>(*status));
+});

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "battle/rules/BattleEnums.h"
+
 namespace BattleCommon {
 
 class BattleBlockInfo;
@@ -34,6 +36,12 @@ public:
 
     // The unit's own unit-skill timing condition holds on the state (Turn kinds included).
     static void SkillTimingConAndValueCheck(BattleInfo& state, BattleUnitInfo& unit, bool& UnitSkillAction);
+    // (block id - 1) / the map's blocks per line (block 0 is line 0).
+    static int32_t GetBlockLineNumber(const BattleInfo& state, int32_t blockID);
+    // The first block in block order with a living unit of the side; 0 when none.
+    static int32_t GetFrontLineNumber(const BattleInfo& state, TeamIndex side);
+    // +1 for each living unit of the side, -1 for each of another side.
+    static int32_t GetAdvValue(const BattleInfo& state, TeamIndex side);
 
     float priorityPoint = 0;
     BattleCommon::CommandType commandType = BattleCommon::CommandType::Wait;

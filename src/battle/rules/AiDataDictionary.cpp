@@ -254,3 +254,99 @@ float GetAiRangeData(const IBattleTables& tables, int32_t count, AiRangeMagicNum
 }
 
 }  // namespace BattleCommon::AiUtil
+
+namespace BattleCommon {
+
+float AiFormationData::GetAtkRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return atkRate_t4;
+        case 3:
+            return atkRate_t3;
+        case 2:
+            return atkRate_t2;
+        case 1:
+            return atkRate_t1;
+        case 0:
+            return atkRate_0;
+        case -1:
+            return atkRate_b1;
+        case -2:
+            return atkRate_b2;
+        case -3:
+            return atkRate_b3;
+        case -4:
+            return atkRate_b4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetMoveRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return mnMoveRate_t4;
+        case 3:
+            return mnMoveRate_t3;
+        case 2:
+            return mnMoveRate_t2;
+        case 1:
+            return mnMoveRate_t1;
+        case 0:
+            return mnMoveRate_0;
+        case -1:
+            return mnMoveRate_b1;
+        case -2:
+            return mnMoveRate_b2;
+        case -3:
+            return mnMoveRate_b3;
+        case -4:
+            return mnMoveRate_b4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetAdvRate(int32_t compare) const {
+    switch (compare) {
+        case 4:
+            return advRate_p4;
+        case 3:
+            return advRate_p3;
+        case 2:
+            return advRate_p2;
+        case 1:
+            return advRate_p1;
+        case 0:
+            return advRate_0;
+        case -1:
+            return advRate_m1;
+        case -2:
+            return advRate_m2;
+        case -3:
+            return advRate_m3;
+        case -4:
+            return advRate_m4;
+        default:
+            return 0;
+    }
+}
+
+float AiFormationData::GetNoTargetRate(int32_t distance) const {
+    switch (distance) {
+        case 0:
+            return noTargetDiff0;
+        case 1:
+            return noTargetDiff1;
+        case 2:
+            return noTargetDiff2;
+        case 3:
+            return noTargetDiff3;
+        case 4:
+            return noTargetDiff4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace BattleCommon

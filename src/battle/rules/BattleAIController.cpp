@@ -390,7 +390,12 @@ void BattleAIController::AiNextAction() {
         if (!doCommandList.empty()) {
             // The list is copied: a command's reply may start the next step.
             const auto commands = doCommandList;
-            for (const auto& command : commands) DoAiCommand(command);
+            const BattleInfo* readFrom = battleInfo;
+            for (const auto& command : commands) {
+                // An undone request replaced the state: the rest of the list names its old records.
+                if (battleInfo != readFrom) break;
+                DoAiCommand(command);
+            }
             return;
         }
     }
@@ -523,12 +528,15 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
     if (canAttack)
         for (BattleBlockInfo* block : candidates) reach += state.GetAttackBlock(unit, block, true).size();
 
+    // Without a target in reach the unit is drawn toward the enemy front line by its formation
+    // row's no-target rate (whatever the formation switch says).
     BattleBlockInfo* front = nullptr;
     for (const auto& block : state.Data->BlockList())
         if (Alive(block->OnUnit()) && block->OnUnit()->CurrentInfo->TeamIndex != info.TeamIndex) {
             front = block.get();
             break;
         }
+    const AiFormationData* row = reach == 0 && front ? FormationRow(unit) : nullptr;
 
     float best = kLowest;
     BattleBlockInfo* bestBlock = nullptr;
@@ -537,11 +545,14 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
         float s = 0;
         if (block != own) {
             s = MovePoint(unit, *block);
+            if (row) {
+                const float dx = block->Pos.first - front->Pos.first;
+                const float dz = block->Pos.second - front->Pos.second;
+                const float distance = std::sqrt(dx * dx + dz * dz);
+                s += row->GetNoTargetRate(static_cast<int32_t>(std::floor(std::fabs(distance) - 1.0f)));
+            }
             if (log) AiLog("[UnitMove] " + Describe(*AIMoveCommand::MakeCommand(&unit, block, s)));
             if (show) Overlay->ShowMoveBlockPoint(shown++, s, block->ID);
-            // Without a target in reach the unit is drawn toward the enemy front line; the AI
-            // formation rows that weigh this are not part of the battle tables, so no rate is added.
-            (void)front;
             if (s > best) {
                 best = s;
                 bestBlock = block;
@@ -767,7 +778,77 @@ float BattleAIController::MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block
         if (skill && skill->ActionType() == SK::ActionType::Total_nNum_Move)
             s += s * V(AiMagicNumber::SkillCondition_Satisfied_Rate);
     }
+    if (FormationDataUse)
+        if (const AiFormationData* row = FormationRow(unit)) {
+            s += FormationPoint(*row, unit.CurrentInfo->TeamIndex, block.ID);
+            if (&block != current && current) s -= SameBlockPoint(unit, *current);
+        }
     return s;
+}
+
+float BattleAIController::SameBlockPoint(BattleUnitInfo& unit, BattleBlockInfo& block) const {
+    BattleInfo& state = *battleInfo;
+    const auto reach = state.GetAttackBlock(unit, &block, true);
+    float s = 0;
+    if (const auto* near = state.Data->GetNearBlocks(block.ID)) {
+        for (BattleBlockInfo* n : *near) {
+            BattleUnitInfo* on = n->OnUnit();
+            if (Alive(on) && on->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex)
+                s += V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
+            else if (Alive(on))
+                s -= V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
+            else if (std::find(reach.begin(), reach.end(), n) == reach.end())
+                s -= V(AiMagicNumber::Mn_Safevalue_Near_Blank);
+        }
+    }
+    if (FormationDataUse)
+        if (const AiFormationData* row = FormationRow(unit))
+            s += FormationPoint(*row, unit.CurrentInfo->TeamIndex, block.ID);
+    return s;
+}
+
+int32_t AICommand::GetBlockLineNumber(const BattleInfo& state, int32_t blockID) {
+    const int32_t perLine = state.MapData.BlockCountZ;
+    return perLine > 0 ? (blockID - 1) / perLine : 0;
+}
+
+int32_t AICommand::GetFrontLineNumber(const BattleInfo& state, TeamIndex side) {
+    for (const auto& block : state.Data->BlockList())
+        if (Alive(block->OnUnit()) && block->OnUnit()->CurrentInfo->TeamIndex == side) return block->ID;
+    return 0;
+}
+
+int32_t AICommand::GetAdvValue(const BattleInfo& state, TeamIndex side) {
+    int32_t advantage = 0;
+    for (const auto& unit : state.Data->UnitList())
+        if (Alive(unit.get())) advantage += unit->CurrentInfo->TeamIndex == side ? 1 : -1;
+    return advantage;
+}
+
+int32_t BattleAIController::FormationLineStep(TeamIndex side, int32_t blockID) const {
+    const BattleInfo& state = *battleInfo;
+    const int32_t front =
+        AICommand::GetFrontLineNumber(state, GameLogic_Common::GetReverseTeamIndex(side));
+    const int32_t line = AICommand::GetBlockLineNumber(state, blockID);
+    const int32_t frontLine = AICommand::GetBlockLineNumber(state, front);
+    // The enemy side measures its lines the other way up.
+    return side == client_.PlayerTeamIndex() ? line - frontLine : frontLine - line;
+}
+
+float BattleAIController::FormationPoint(const AiFormationData& row, TeamIndex side, int32_t blockID) const {
+    return row.GetMoveRate(FormationLineStep(side, blockID)) *
+           row.GetAdvRate(AICommand::GetAdvValue(*battleInfo, side));
+}
+
+const AiFormationData* BattleAIController::FormationRow(const BattleUnitInfo& unit) const {
+    if (!unit.CurrentInfo || !battleInfo || !battleInfo->Data || !battleInfo->Data->Context ||
+        !battleInfo->Data->Context->Tables)
+        return nullptr;
+    const UnitJobType job = unit.CurrentInfo->UnitData.JobType;
+    auto it = formationRows_.find(job);
+    if (it == formationRows_.end())
+        it = formationRows_.emplace(job, battleInfo->Data->Context->Tables->GetAiFormationData(job)).first;
+    return it->second.get();
 }
 
 float BattleAIController::ExchangePoint(BattleUnitInfo& target, BattleUnitInfo& attacker, bool counter,
@@ -843,6 +924,12 @@ float BattleAIController::AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo&
     if (mine && mine->ActionType() == SK::ActionType::Total_nNum_Attack) r += r * stf;
     const auto* theirs = target.CurrentInfo->UnitSkill.get();
     if (theirs && theirs->ActionType() == SK::ActionType::Total_nNum_Attacked) r -= stf * r;
+    if (FormationDataUse)
+        if (const AiFormationData* formation = FormationRow(attacker)) {
+            const TeamIndex side = attacker.CurrentInfo->TeamIndex;
+            r += formation->GetAtkRate(FormationLineStep(side, move.ID)) *
+                 formation->GetAdvRate(AICommand::GetAdvValue(state, side));
+        }
     return r;
 }
 

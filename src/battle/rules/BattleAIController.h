@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,14 @@ public:
                     const AbStateCommonData& ab, int32_t count, int32_t ap) const;
     float TrapPoint(BattleBlockInfo& block) const;
     float UnitAbStatePriority(BattleUnitInfo& unit, BattleBlockInfo* block, Skill::AddOption option) const;
+    // Staying on the block: its neighbours (every enemy beside it counts) and its formation point.
+    float SameBlockPoint(BattleUnitInfo& unit, BattleBlockInfo& block) const;
+    // The move rate of the block's line step from the enemy front, times the side's advantage rate.
+    float FormationPoint(const AiFormationData& row, TeamIndex side, int32_t blockID) const;
+    // The formation row of the unit's job type (none: no formation terms).
+    const AiFormationData* FormationRow(const BattleUnitInfo& unit) const;
+    // The formation terms of moves, staying and attacks (a development switch turns them off).
+    bool FormationDataUse = true;
 
     std::vector<int32_t> cantUseSkillIds;
     std::vector<std::shared_ptr<AICommand>> doCommandList;
@@ -147,7 +156,11 @@ private:
     void AddCommand();
     void AfterAttack(int32_t attackerID);
 
+    // The block's line counted from the enemy side's front line, toward the enemy positive.
+    int32_t FormationLineStep(TeamIndex side, int32_t blockID) const;
+
     IBattleAIClient& client_;
+    mutable std::map<UnitJobType, std::shared_ptr<const AiFormationData>> formationRows_;
     std::shared_ptr<AITurnEndCommand> turnEndCommand;
     std::shared_ptr<const AiDataSet> enemyAiDataDictionary;
     std::shared_ptr<const AiDataSet> myAiDataDictionary;

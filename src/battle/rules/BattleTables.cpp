@@ -22,6 +22,9 @@ std::vector<AiWinConditionGroup> IBattleTables::GetAiWinConditionGroups(int32_t)
 std::shared_ptr<const AiRangeRateData> IBattleTables::GetAiRangeData(int32_t) const {
     return nullptr;
 }
+std::shared_ptr<const AiFormationData> IBattleTables::GetAiFormationData(UnitJobType) const {
+    return nullptr;
+}
 std::vector<InitTurnApData> IBattleTables::GetInitTurnApDatas() const {
     return {};
 }

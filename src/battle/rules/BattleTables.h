@@ -18,6 +18,7 @@ namespace BattleCommon {
 
 struct AiDataSet;
 struct AiRangeRateData;
+struct AiFormationData;
 
 // One row of the turn table: the action points, turn times and card draws of a full turn.
 struct InitTurnApData {
@@ -324,6 +325,8 @@ public:
     virtual std::shared_ptr<const AiExpandRuleData> GetAIExpandRuleData(int32_t id) const;
     virtual std::vector<AiWinConditionGroup> GetAiWinConditionGroups(int32_t groupId) const;
     virtual std::shared_ptr<const AiRangeRateData> GetAiRangeData(int32_t count) const;
+    // The AI formation row of a job type; none when the table has no row for it.
+    virtual std::shared_ptr<const AiFormationData> GetAiFormationData(UnitJobType jobType) const;
     virtual std::vector<InitTurnApData> GetInitTurnApDatas() const;
     virtual std::vector<InitTurnApData> GetScuffleTestTurnApDatas() const;
 

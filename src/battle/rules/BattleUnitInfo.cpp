@@ -250,6 +250,7 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
             }
         }
     }
+    stat.dailyAp = bAP;
     if (campBuffs) {
         for (int32_t buffId : *campBuffs) {
             const auto row = context.GetTables().GetGuildWarSkillGroupData(buffId);
@@ -333,6 +334,7 @@ UnitCommonInfo::UnitCommonInfo(const UnitCommonInfo& source, bool checkChange, b
     stat.SetHP(hp);
     stat.SetAP(ap);
     stat.maxHP = maxHP;
+    stat.dailyAp = source.stat.dailyAp;
     stat.takenDams = source.stat.takenDams;
     stat.takenDamResults = source.stat.takenDamResults;
     stat.takenHeals = source.stat.takenHeals;
@@ -376,6 +378,7 @@ std::unique_ptr<UnitCommonInfo> UnitCommonInfo::Clone(BattleUnitInfo* owner) con
     copy->stat.SetAP(stat.ap);
     copy->stat.SetHP(stat.hp);
     copy->stat.maxHP = stat.maxHP;
+    copy->stat.dailyAp = stat.dailyAp;
     copy->stat.takenDams = stat.takenDams;
     copy->stat.takenDamResults = stat.takenDamResults;
     copy->stat.takenHeals = stat.takenHeals;

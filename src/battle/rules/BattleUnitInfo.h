@@ -47,6 +47,8 @@ public:
     int64_t hp = 0;
     int64_t maxHP = 0;
     int32_t ap = 0;
+    // The daily dungeon's AP bonus included in ap (the kill report carries it).
+    int32_t dailyAp = 0;
     std::vector<int32_t> takenDams;
     std::vector<int32_t> takenDamResults;
     std::vector<int32_t> takenHeals;

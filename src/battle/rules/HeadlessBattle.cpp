@@ -209,6 +209,8 @@ private:
                 throw Stop("request does not encode back: " + request);
         }
         const std::string reply = server_.OnMessageText(request);
+        // An undone request rebuilds the server's state: the AI reads the current one.
+        if (server_.HasBattle()) ai_.battleInfo = &server_.BattleData();
         auto decoded = Receive(request, reply);
         Apply(*decoded);
         if (server_.IsGameEnd()) ended_ = true;

@@ -9,6 +9,7 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameRule.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/scene/ClientBattleTables.h"
@@ -21,6 +22,7 @@
 #include "core/StageManager_BattleEnd.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -36,6 +38,8 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
+#include "state/EventManager.h"
+#include "state/StateLinks.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
@@ -196,6 +200,42 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
+    // What the rules read of the entry record: the daily dungeon's unit buffs, the story level relief.
+    BattleCommon::BattleBeginRecord& record = setup.BattleBegin.emplace();
+    record.MyTeamIndex = begin.GameStartInfo && begin.GameStartInfo->My() ? begin.GameStartInfo->My()->TeamIndex
+                                                                          : BattleCommon::TeamIndex::First;
+    if (extra) {
+        BattleCommon::ExtraBattleInfo& rules = record.ExtraBattleInfo.emplace();
+        if (const auto& reduce = extra->StoryPveReduceLevelData) {
+            BattleCommon::StoryPveLevelData& level = rules.StoryPveReduceLevelData.emplace();
+            level.apDecrease = reduce->apDecrease;
+            level.hpDecrease = reduce->hpDecrease;
+        }
+        if (const auto& increase = extra->StoryPveIncreaseLevelData) {
+            BattleCommon::StoryPveLevelData& level = rules.StoryPveIncreaseLevelData.emplace();
+            level.apDecrease = increase->apDecrease;
+            level.hpDecrease = increase->hpDecrease;
+        }
+        if (extra->DailyDungeonInfo) {
+            BattleCommon::DailyDungeonInfo& daily = rules.DailyDungeonInfo.emplace();
+            for (const auto& unit : extra->DailyDungeonInfo->UserUnits) {
+                if (!unit) continue;
+                BattleCommon::DailyUnitInfo& entry = daily.UserUnits.emplace_back();
+                entry.UnitID = unit->UnitID;
+                for (const auto& buff : unit->Buffs)
+                    entry.Buffs.push_back({static_cast<BattleCommon::DailyDungeonRewardType>(buff.Type), buff.Value});
+            }
+            setup.Daily = daily;
+        }
+    }
+    // The stage's win conditions and expand rule, and whether its story row lets it play on auto.
+    if (MonsterDataBase::HasInstance()) setup.StageRules = BattleClient::StageRuleRows::From(MonsterDataBase::I());
+    setup.StoryAutoAllowed = [](int32_t aiID) -> std::optional<bool> {
+        if (!StoryDataBase::HasInstance()) return std::nullopt;
+        const auto row = StoryDataBase::GetNormalStoryPvEByAiId(aiID);
+        if (!row) return std::nullopt;
+        return row->isAutoMode;
+    };
     return setup;
 }
 
@@ -239,8 +279,11 @@ bool BattleSceneRoot::StartBattle() {
     presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);
     reports_ = std::make_unique<SceneBattleReports>(*socket);
     const int64_t me = begin->GameStartInfo->My() ? begin->GameStartInfo->My()->UserID : CFunc::PlayerObjectID();
+    // A battle the game server runs takes its requests through the socket.
+    if (BattleCommon::GameLogic_Common::IsRealTimePvp(begin->GameStartInfo->GameMode) && !begin->IsReplay())
+        relay_ = std::make_unique<BattleClient::SocketBattleRelay>(*socket);
     total_ = std::make_unique<BattleClient::GameLogic_Total>(SetupFor(*begin, me), *presenter_, *clock_, *reports_,
-                                                             nullptr);
+                                                             relay_.get());
     board_->Bind(*total_);
     const auto& start = *begin->GameStartInfo;
     Say("start: mode " + std::to_string(static_cast<int32_t>(start.GameMode)) + ", stage AI " +
@@ -267,6 +310,9 @@ int32_t BattleSceneRoot::FinishedBattles() {
 void BattleSceneRoot::OnEndRefused() {
     if (endRefused_ || completed_) return;
     endRefused_ = true;
+    // The battle is given up now: the notice's own answer may already lead to the lobby (error
+    // 2003 queues the lobby return) before the wait below ends.
+    ++g_finished;
     Say("end report refused: nothing applied; back to the lobby after the notice");
     StartCoroutine(LeaveAfterNotice());
 }
@@ -276,7 +322,10 @@ engine::Routine BattleSceneRoot::LeaveAfterNotice() {
     co_await engine::WaitForSeconds{0.1};
     engine::WaitWhile open{[] { return MessageOpen(); }};
     co_await open;
-    ++g_finished;
+    // Unless the lobby return step of the notice already leads there.
+    EventManager* events = qoDB::StateLinks::Events();
+    const auto current = events ? events->CurrentEvent() : nullptr;
+    if (current && current->Type == CustomEventType::GoToLobbyVBattle) co_return;
     if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
@@ -299,6 +348,7 @@ void BattleSceneRoot::ReleaseBattle() {
 void BattleSceneRoot::OnDestroy() {
     // The battle goes first: it still holds the presenter, the reports and the clock.
     total_.reset();
+    relay_.reset();
     presenter_.reset();
     hud_.reset();
     board_.reset();

@@ -93,6 +93,8 @@ private:
     std::unique_ptr<BattleClient::HudPresenter> hud_;
     std::unique_ptr<BattleClient::ScenePresenter> presenter_;
     std::unique_ptr<SceneBattleReports> reports_;
+    // The socket relay of a battle the game server runs (none for a battle played here).
+    std::unique_ptr<BattleClient::SocketBattleRelay> relay_;
     std::unique_ptr<BattleClient::GameLogic_Total> total_;
     EngineBattleClock* clock_ = nullptr;
     std::optional<BattleClient::StageCompleteView> completed_;

@@ -1,7 +1,10 @@
 // The board drawn by the renderer: tiles by their highlights, a disc per living unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
+#include "data/SkillDataBase.h"
 #include "engine/render/Renderer.h"
 #include "support/DrawingLeakSuppressions.h"
 
@@ -69,6 +72,64 @@ TEST_F(BoardBattleTest, AttackLinesAreDrawnThroughTheBoardsShapes) {
     r.Draw(engine::Screen::width(), engine::Screen::height());  // draws without fault
     input().ResetAttackLine();
     EXPECT_TRUE(lines().empty());
+}
+
+// The board plays a skill group's and an attack's named action through the effect player; an
+// action without its template is reported once and shows as a ring on the target instead.
+TEST_F(BoardBattleTest, NamedActionsGoThroughTheEffectPlayerAndMissingOnesShowAsRings) {
+    QuietLog quiet;
+    auto row = [](int seq, const char* action) {
+        return std::string(R"({"groupId": 1101, "seq": )") + std::to_string(seq) +
+               R"(, "range": 1, "attackDirection": 1, "targetType": 0, "targetAi": 0, "targatAiValue": 0,)"
+               R"( "targetAiCon": 0, "damageType": 0, "damageCount": 0, "addAbState": 0, "addAbStateCon": 0,)"
+               R"( "addAbStateConValue": 0, "addAbStateConType": -1, "aiGroupRate": 100, "useActionName": ")" +
+               action +
+               R"(", "useActionNameEnemy": "", "useMultiActionName": "", "useMultiActionNameEnemy": "",)"
+               R"( "userActionNameNum": 0, "gradeCondition": "", "upgradeOption": "", "skillUpgradeTxtKey": ""})";
+    };
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"skill": [], "skillAbState": [], "skillStat": [], "skillAbStateGroup": [)" + row(1, "Fx_Knight_Slash") +
+        "," + row(2, "Fx_Knight_Second") + "]}"));
+    StartBattle();
+    EXPECT_EQ(board->ActionNameOf(1101, 2), "Fx_Knight_Second");
+    EXPECT_EQ(board->ActionNameOf(1101, 9), "Fx_Knight_Slash") << "the first row when none has the step";
+    EXPECT_EQ(board->ActionNameOf(4242, 1), "");
+    const int32_t mine = Units(true).front(), enemy = Units(false).front();
+    auto rings = [&] {
+        std::vector<engine::render::BoardShape> shapes;
+        board->CollectShapes(shapes);
+        return std::count_if(shapes.begin(), shapes.end(), [](const auto& s) {
+            return s.kind == engine::render::BoardShape::Kind::Effect;
+        });
+    };
+    const auto before = rings();
+    const int32_t played = board->ActionsPlayed;
+    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy)) << "no template: the command applies the hit";
+    EXPECT_EQ(board->ActionsPlayed, played + 1);
+    EXPECT_GT(rings(), before);
+    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy));
+    EXPECT_EQ(board->ActionsPlayed, played + 1) << "a missing template is tried once";
+    EXPECT_FALSE(board->GroupEffect("Fx_Knight_Second", BlockOf(enemy)).has_value());
+    EXPECT_EQ(board->ActionsPlayed, played + 2);
+    SkillDataBase::ResetInstanceForTests();
+}
+
+// The camera button switches the scene's camera rig between its two views.
+TEST_F(BoardBattleTest, TheCameraButtonSwitchesTheCameraRig) {
+    QuietLog quiet;
+    engine::GameObject* rig = engine::GameObject::Create("Main CameraShake");
+    engine::GameObject* near45 = engine::GameObject::Create("Camera_45", rig->transform());
+    engine::GameObject* far75 = engine::GameObject::Create("Camera_60", rig->transform());
+    StartBattle();
+    client().SetCameraUI(IngameMainCameraType::Camera_45);
+    EXPECT_TRUE(near45->activeSelf());
+    EXPECT_FALSE(far75->activeSelf());
+    client().ChangeCameraUI();
+    EXPECT_FALSE(near45->activeSelf());
+    EXPECT_TRUE(far75->activeSelf());
+    client().ChangeCameraUI();
+    EXPECT_TRUE(near45->activeSelf());
+    engine::Object::DestroyImmediate(rig);
 }
 
 }  // namespace

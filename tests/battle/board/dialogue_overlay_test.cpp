@@ -142,3 +142,32 @@ TEST_F(BoardBattleTest, AConversationCommandOpensTheOverlayWithItsLines) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A scripted balloon line shows in the speaking unit's bubble (an enemy's too) for its time, and
+// the conversation command goes on after it.
+TEST_F(BoardBattleTest, ABalloonConversationShowsEachLineInItsUnitsBubble) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t enemy = Units(false).front();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    data->ConversationType = BattleCommon::ConversationType::Balloon;
+    BattleCommon::UnitConversation line;
+    line.UnitGameID = enemy;
+    line.UnitSayKey = "Grr, you again";
+    line.WaitTime = 0.5f;
+    data->Conversations->push_back(line);
+    client().StartAction(std::make_shared<BattleCommon::Action_Conversation>(data));
+    RunFrames(2);
+    Board::Model_Unit* speaker = board->Unit(enemy);
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->balloonShown);
+    EXPECT_EQ(speaker->balloonText, "Grr, you again");
+    EXPECT_GT(speaker->balloonTime, 0.0f);
+    EXPECT_LE(speaker->balloonTime, 0.5f) << "the line's own time";
+}
+
+}  // namespace
+}  // namespace board_test

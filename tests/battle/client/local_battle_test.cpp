@@ -144,3 +144,74 @@ TEST(ReplayBattle, RecordedBattlePlaysBackToItsEnd) {
 
 }  // namespace
 }  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// A request the local rules fail on is undone by rebuilding their state: the AI reads the rebuilt
+// state from then on (never the freed one) and the battle still plays to its result.
+TEST(LocalStoryBattle, AfterAnUndoneRequestTheAiReadsTheRebuiltState) {
+    QuietLog quiet;
+    LocalBattle b(2, false);
+    GameLogic_Client& c = *b.total->Client();
+    BattleCommon::GameLogic_Server& server = *b.total->LocalServer();
+    for (int i = 0; i < 20; ++i) b.clock.Advance(0.5);
+    const BattleCommon::BattleInfo* before = &server.BattleData();
+    // An event naming no unit makes the next request fail inside the rules.
+    server.AddEvent(BattleCommon::BattleEventCheckType::DestroyUnit, 999, 0, 0);
+    for (int i = 0; i < 2000 && &server.BattleData() == before && !b.presenter.Completed; ++i) b.clock.Advance(0.25);
+    ASSERT_NE(&server.BattleData(), before) << "the failed request was undone";
+    ASSERT_NE(c.AI(), nullptr);
+    EXPECT_EQ(c.AI()->battleInfo, &server.BattleData());
+    for (int i = 0; i < 200000 && !b.presenter.Completed; ++i) b.clock.Advance(1.0);
+    EXPECT_TRUE(b.presenter.Completed.has_value());
+}
+
+}  // namespace
+}  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// In the daily dungeon the player's units fight with the run's AP bonus: the rules apply it and
+// every kill report of an own unit carries it (the enemy's carry none).
+TEST(LocalDailyBattle, TheRunsApBonusIsAppliedAndCarriedByTheKillReports) {
+    QuietLog quiet;
+    BattleClientSetup setup = StorySetup(1);
+    setup.Story.reset();
+    auto stage = WithAreas(SmallStage());
+    stage->GameMode = GameMode::DailyDungeon;
+    BattleCommon::DailyDungeonInfo& daily =
+        setup.BattleBegin.emplace().ExtraBattleInfo.emplace().DailyDungeonInfo.emplace();
+    for (const auto& unit : stage->UserInfo[0]->UnitDeck)
+        daily.UserUnits.push_back({unit->UnitID, {{BattleCommon::DailyDungeonRewardType::APUp, 0.5f}}});
+    setup.Daily = daily;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+    reports.answer = &total;
+    total.GameStart(stage);
+    GameLogic_Client& c = *total.Client();
+    // Both the rules and the client's copy hold the bonus of the player's units only.
+    for (const BattleCommon::BattleInfo* state : {&total.LocalServer()->BattleData(), c.BattleInfoDirect.get()})
+        for (const BattleUnitInfo* unit : state->Units()) {
+            const auto& info = *unit->CurrentInfo;
+            if (info.TeamIndex == c.MyTeamIndex()) {
+                EXPECT_GT(info.Stat().dailyAp, 0) << info.UnitID;
+                EXPECT_EQ(info.Stat().AP(), info.Stat().dailyAp * 3) << "a half more than the base " << info.UnitID;
+            } else {
+                EXPECT_EQ(info.Stat().dailyAp, 0);
+            }
+        }
+    c.ActionController().SkipWaits = true;
+    c.SetFullAuto(true, false);
+    c.AfterStageSetting();
+    ASSERT_TRUE(presenter.Completed.has_value());
+    ASSERT_FALSE(reports.kills.empty());
+    for (const UnitDieReport& kill : reports.kills)
+        EXPECT_EQ(kill.DailyAp > 0, !kill.DeadIsMine) << "the attacker's own bonus, unit " << kill.AttackerUnitID;
+}
+
+}  // namespace
+}  // namespace battle_client_test

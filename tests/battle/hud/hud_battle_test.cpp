@@ -559,12 +559,8 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     ASSERT_NE(UIBattlePause::GetInst(), nullptr);
     EXPECT_TRUE(UIBattlePause::GetInst()->Btn_Quit->activeSelf());
     EXPECT_FALSE(UIBattlePause::GetInst()->Btn_GiveUp->activeSelf());
-    // The HUD's own steps all reached a panel.
-    for (const std::string& step : hud->Unhandled()) {
-        EXPECT_EQ(step.rfind("UIBattleOption", 0), std::string::npos) << step;
-        EXPECT_NE(step, "SetCameraUI");
-        EXPECT_NE(step, "Acting.Init");
-    }
+    // Every step of the battle reached its receiver or is one the HUD names as needing none.
+    for (const std::string& step : hud->Unhandled()) ADD_FAILURE() << "unknown HUD step " << step;
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "../board/BoardFixture.h"
+#include "battle/board/UICutScene_Storymode.h"
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
@@ -113,6 +115,83 @@ TEST_F(HudOnBoardTest, ACardDroppedOnALitTargetIsPlayedOnceAndOneDroppedElsewher
     EXPECT_EQ(slot->drag->skill, 0);
 }
 
+// Holding one of the player's units opens its unit card; letting go closes it. Pressing a card
+// of the hand opens its skill panel; letting go closes that too.
+TEST_F(HudOnBoardTest, HoldingAUnitOpensItsCardAndPressingACardOpensItsSkillPanel) {
+    QuietLog quiet;
+    StartWithHud();
+    // A unit of the player's whose touch is not covered by the hand.
+    engine::Vector2 at{};
+    int32_t held = 0;
+    for (int32_t id : Units(true)) {
+        at = UIDriver::ScreenPointOf(UnitTouch(id));
+        if (UICamera::HitTest(at) == UnitTouch(id)) {
+            held = id;
+            break;
+        }
+    }
+    ASSERT_NE(held, 0);
+    UICamera::ProcessPress(0, at);
+    RunFrames(30);
+    ASSERT_NE(UIUnit_Info::GetInst(), nullptr) << "the held unit's card";
+    EXPECT_TRUE(UIUnit_Info::GetInst()->Shown());
+    UICamera::ProcessRelease(0, at);
+    RunFrames(5);
+    EXPECT_TRUE(!UIUnit_Info::GetInst() || !UIUnit_Info::GetInst()->Shown());
+
+    UIBattleCardSlot* slot = PlayableSlot();
+    ASSERT_NE(slot, nullptr);
+    const engine::Vector2 card = UIDriver::ScreenPointOf(slot->gameObject());
+    UICamera::ProcessPress(0, card);
+    RunFrames(30);
+    ASSERT_NE(UISkill_Info::GetInst(), nullptr) << "the pressed card's skill panel";
+    EXPECT_TRUE(UISkill_Info::GetInst()->Shown());
+    UICamera::ProcessRelease(0, card);
+    RunFrames(5);
+    EXPECT_TRUE(!UISkill_Info::GetInst() || !UISkill_Info::GetInst()->Shown());
+    EXPECT_TRUE(realHud->Unhandled().empty()) << realHud->Unhandled().front();
+}
+
+// With auto off a conversation waits for the player: a tap on the next button while a line is
+// typed shows all of it, the next tap goes on, and after the last line the battle goes on.
+TEST_F(HudOnBoardTest, AConversationWithAutoOffIsAdvancedByTapsOnTheNextButton) {
+    QuietLog quiet;
+    StartWithHud();
+    ASSERT_FALSE(client().IsFullAuto());
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    data->ConversationType = BattleCommon::ConversationType::CutScene;
+    for (const char* key : {"A long first line to type", "Second"}) {
+        BattleCommon::UnitConversation line;
+        line.UnitSayKey = key;
+        line.CharPrefab = "ch_guide";
+        line.IsLeft = true;
+        line.WaitTime = 0.1f;
+        data->Conversations->push_back(line);
+    }
+    client().StartAction(std::make_shared<BattleCommon::Action_Conversation>(data));
+    auto* overlay = BattleClient::Board::UICutScene_Storymode::s_inst;
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->IsProcessing());
+    ASSERT_NE(overlay->charPositionLeft->transform()->Find("ch_guide"), nullptr) << "the speaker's portrait";
+    RunFrames(2);
+    EXPECT_FALSE(overlay->BtnNext->activeSelf()) << "typing";
+    ASSERT_TRUE(UIDriver::Click(overlay->DialogueBox)) << "a tap on the box";
+    EXPECT_EQ(overlay->lbl_Dialogue->text(), "A long first line to type");
+    ASSERT_TRUE(overlay->BtnNext->activeSelf());
+    RunFrames(120);
+    EXPECT_EQ(overlay->curIndex, 0) << "no auto advance with auto off";
+    ASSERT_TRUE(UIDriver::Click(overlay->BtnNext));
+    EXPECT_EQ(overlay->curIndex, 1);
+    RunFrames(60);
+    ASSERT_TRUE(overlay->BtnNext->activeSelf());
+    EXPECT_EQ(overlay->lbl_Dialogue->text(), "Second");
+    ASSERT_TRUE(UIDriver::Click(overlay->BtnNext));
+    EXPECT_FALSE(overlay->IsProcessing());
+    RunFrames(5);
+    clock.Advance(0.1);
+    const auto& cmd = client().ActionController().CurrentCommand;
+    EXPECT_FALSE(cmd && cmd->ActionType == BattleCommon::ActionType::Conversation) << "the battle goes on";
+}
 
 TEST_F(HudOnBoardTest, TheLogPanelShowsTheBoardsRecordsAndTheirDetailsAsTheyAreWritten) {
     QuietLog quiet;

@@ -178,7 +178,8 @@ TEST_F(BattleEntryTest, AMissingRowShowsAnErrorAndSendsStoresAndChangesNothing) 
     for (const Case& c : {Case{GameMode::StoryPvE, 0, 7002, "no expand rule row 99"},
                           Case{GameMode::StoryPvE, 0, 7999, "no AI team row 7999"},
                           Case{GameMode::CharacterPve, 7999, 1010001, "no AI team row 7999 for the own side"},
-                          Case{GameMode::DailyDungeon, 0, 0, "the daily dungeon has no dungeon information"}}) {
+                          Case{GameMode::DailyDungeon, 0, 0, "the daily dungeon has no dungeon information"},
+                          Case{GameMode::StoryPvE, 0, 7003, "names no battle scene (\"dungeon\")"}}) {
         boxes.clear();
         EXPECT_FALSE(Stage()->GameStartPvEInfo(c.mode, c.myPveId, c.enemyAiId, 1, Deck(), nullptr)) << c.why;
         EXPECT_FALSE(Previewed()) << c.why;

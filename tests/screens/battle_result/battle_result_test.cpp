@@ -14,6 +14,7 @@
 #include "data/ArenaDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
+#include "screens/lobby/UILevelUp_PopUp.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
 #include "state/RaidRankingRecords.h"
@@ -688,20 +689,28 @@ TEST_F(BattleResultTest, TheBackKeyLeavesThroughTheLobbyExit) {
 
 namespace {
 
-// The level reached by a battle is played in the lobby and ends, so the steps behind it follow.
-TEST_F(BattleResultTest, ALevelUpFromTheEndReplyDoesNotHoldTheLobbySteps) {
+// The levels reached by a battle show the level-up popup in the lobby, one after another.
+TEST_F(BattleResultTest, ALevelUpFromTheEndReplyShowsTheLevelUpPopupInTheLobby) {
     BattleOf(GM::StoryPvE, 3, 250);
     manager->Deliver(Reply("game:battleEnd", kStoryWin));
-    ASSERT_GE(Steps(T::LevelUp), 1);
-    UIBattleResult::SetActive(false);
-    Frame();
-    events->GoTitleRemoveEventAll();
-    manager->Deliver(Reply("game:battleEnd", kStoryWin));
+    const int levels = Steps(T::LevelUp);
+    ASSERT_GE(levels, 1);
     UIBattleResult::SetActive(false);
     Frame();
     stage->CurrentSceneType(EUtil::SceneType::Lobby);
     scene = EUtil::SceneType::Lobby;
     events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    // Each level reached shows its popup; answering it lets the next step play.
+    int shown = 0;
+    while (shown < levels + 1 && events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp) {
+        UILevelUp_PopUp* popup = UILevelUp_PopUp::GetInst();
+        ASSERT_TRUE(popup) << "level-up " << shown + 1;
+        Frame();
+        popup->RewardOk_OnClick();
+        Frame();
+        ++shown;
+    }
+    EXPECT_EQ(shown, levels);
     EXPECT_EQ(Steps(T::LevelUp), 0);
     EXPECT_FALSE(events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp);
 }

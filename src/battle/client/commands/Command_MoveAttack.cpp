@@ -221,10 +221,22 @@ void Command_Attack::AttackOn() {
         UnitDieReport report;
         report.AttackerUnitID = attacker->CurrentInfo->UnitID;
         report.AttackerAp = attacker->CurrentInfo->Stat().AP();
-        for (const auto& ab : attacker->CurrentInfo->AbStates)
-            if (ab && !ab->IsDelete() && ab->Data &&
-                GC::GetSkillTypeStat(ab->Data->statType) == Skill::SkillTypeStat::AP)
-                report.AttackBuffs.push_back(ab->Value);
+        for (const auto& ab : attacker->CurrentInfo->AbStates) {
+            if (!ab || ab->IsDelete() || !ab->Data ||
+                GC::GetSkillTypeStat(ab->Data->statType) != Skill::SkillTypeStat::AP)
+                continue;
+            int32_t value = ab->Value;
+            // A buff given in a stat-revision PvP mode counts at its revised value.
+            if (ab->Data->revisionGameMode != GameMode::None && GC::IsStatRevisionPvpMode(ab->Data->revisionGameMode)) {
+                float revised = static_cast<float>(value);
+                GC::SetPvpSkillRevision(c.Total().DataBase().Tables(), ab->Data->statType, revised);
+                value = static_cast<int32_t>(revised);
+            }
+            report.AttackBuffs.push_back(value);
+        }
+        // The daily dungeon's AP bonus of the attacker, as the immediate state holds it.
+        if (const BattleUnitInfo* now = c.GetUnitInfo(attack->AttackID); now && now->CurrentInfo)
+            report.DailyAp = now->CurrentInfo->Stat().dailyAp;
         report.DeadUnitID = target->CurrentInfo->UnitID;
         report.DeadIsMine = target->CurrentInfo->TeamIndex == c.MyTeamIndex();
         report.HpBefore = hpBefore;
