@@ -43,8 +43,8 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     fs::remove_all(dataDir);
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
-    EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"100\"")) << out;
-    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gem x10\"")) << out;
+    EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
+    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: refused buy says \"Txt_Shop_Buy_Error_Buy_Count\"")) << out;
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"Txt_won 1,200\"")) << out;

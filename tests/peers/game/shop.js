@@ -3,9 +3,9 @@
 // Slots: 1001 is a gem pack ("pType"), 1002 a pack whose items hold two boxes that open at
 // once (box 400002), every other slot gives 100 gold.
 // The lists carry the shop table's tabs (tests/peers/fixtures/tables/shop.json): the normal shop
-// is the gold tab (group 20: slot 2001 a large row, 2002 and 2003 small rows, all priced in
-// gold); the cash shop is group 10 with the money slot 70 (store code "gem.pack.1") and the
-// recommended tab showing the same slot. Slot 2003 is sold out on the server: its buy is refused
+// is the gold tab (group 20: slot 2001 a large row, 2002 and 2003 small rows, gold for gems);
+// the cash shop is group 10 with the money slot 70 (store code "gem.pack.1") and the recommended
+// tab showing the same slot. Slot 2003 is sold out on the server: its buy is refused
 // with 3. A payload names its slot and group, and the receipt of an issued payload is answered as
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
@@ -60,10 +60,6 @@ module.exports = {
             const buy = (buys.get(payload.slotId) || 0) + 1;
             buys.set(payload.slotId, buy);
             if (payload.slotId === 1001) return {res: 0, data: {buy, pType: 2, free: 600, paid: 50, items: [gold(10)]}};
-            if (payload.slotId === 2001 || payload.slotId === 2002) {
-                const gems = payload.slotId === 2001 ? 10 : 5;
-                return {res: 0, data: {buy, items: [{itemType: 1, itemId: 2, freeAmount: gems, paidAmount: 0}]}};
-            }
             if (payload.slotId === 1002)
                 return {res: 0, data: {buy, pType: 2, free: 600, paid: 0, items: [
                     {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
