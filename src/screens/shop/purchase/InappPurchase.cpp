@@ -44,7 +44,9 @@ bool& StorePurchaseOpen() {
 }
 
 ::AuthManager* Auth() {
-    return Managers::IsInstance() ? Managers::I()->AuthManager() : nullptr;
+    if (Managers::IsInstance())
+        if (::AuthManager* a = Managers::I()->AuthManager()) return a;
+    return engine::Object::FindObjectOfType<::AuthManager>();
 }
 
 const qoDB::InappPriceLocalizationInfo* Prices() {
