@@ -8,7 +8,9 @@
 
 #include "ShopTestSupport.h"
 #include "core/CFunc.h"
+#include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
@@ -188,6 +190,23 @@ TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroug
     p->OnBuy();
     EXPECT_EQ(EconomyRequests::State().payload.size(), 1u);
     EXPECT_EQ(CountLines("Not Inapp Id"), 0);
+}
+
+// Short of gems, the buy popup opens the go-to-shop notice for gems.
+TEST_F(StoreScreensTest, ShortOfGemsTheGoToShopNoticeOpens) {
+    ShopScreens::WireHooks();
+    SetCurrency(EUtil::CurrencyType::Gem, 0);
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(Item(2, 100), TV::Gold);
+    p->OnBuy();
+    Frame();
+    ASSERT_TRUE(UIStoreGoPopup::GetActive());
+    EXPECT_EQ(UIStoreGoPopup::GetInst()->desc->text(), qoLocalization::Get("Err_Popup_Buy_Need_Gem"));
+    EXPECT_EQ(UIStoreGoPopup::GetInst()->targetValue, TV::Gem);
+    UIStoreGoPopup::GetInst()->OnBtn_No();
+    Frame();
+    EXPECT_FALSE(UIStoreGoPopup::GetActive());
 }
 
 // ---- the reward result popup ----
