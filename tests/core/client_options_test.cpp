@@ -62,7 +62,7 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
         {{"--screenshot", ""}, "--screenshot takes a folder, not an empty text"},
         {{"--screenshot"}, "--screenshot needs a value"},
-        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road, economy-road), not 'walk-away'"},
+        {{"--script", "walk-away"}, "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road, economy-road, shop-road), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},
