@@ -11,13 +11,18 @@
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
+#include "engine/host/AdsStandIn.h"
 #include "platform/AuthManager.h"
+#include "platform/InappRecords.h"
+#include "platform/SDKManager.h"
+#include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace store_screens_test {
@@ -207,6 +212,66 @@ TEST_F(StoreScreensTest, ShortOfGemsTheGoToShopNoticeOpens) {
     UIStoreGoPopup::GetInst()->OnBtn_No();
     Frame();
     EXPECT_FALSE(UIStoreGoPopup::GetActive());
+}
+
+// An ad slot: the popup closes before the ad's answer; the reward sends the purchase; with no ad
+// to watch the notice's close sends it; a failed show sends nothing.
+TEST_F(StoreScreensTest, AnAdSlotIsBoughtAfterTheReward) {
+    ShopScreens::WireHooks();
+    managers->AddComponent<SDKManager>();
+    auto sends = [this] {
+        int n = 0;
+        for (const auto& m : logs()) n += m.condition.find("SendShopBuy !!!!!") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::optional<int32_t> loadError, showError;
+        bool notice;
+        int sent;
+    } cases[] = {{"reward", std::nullopt, std::nullopt, false, 1},
+                 {"no fill", 3, std::nullopt, true, 1},
+                 {"show failure", std::nullopt, 5, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::AdsStandIn::Shared().script().loadError = c.loadError;
+        engine::AdsStandIn::Shared().script().showError = c.showError;
+        const int before = sends();
+        UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+        ASSERT_TRUE(p);
+        auto ad = Item(16, 0);
+        ad->slotId = 7101;
+        p->Initialize(ad, TV::FreeAdShop);
+        EXPECT_EQ(p->label_cost->text(), qoLocalization::Get("Txt_AD_Shop_Watch"));
+        p->OnBuy();
+        EXPECT_FALSE(UIStoreBuyPopup::GetActive());
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(UICashPaymentPopup::GetActive(), c.notice);
+        if (UICashPaymentPopup::GetActive()) {
+            EXPECT_EQ(sends() - before, 0) << "sent before the notice closed";
+            UICashPaymentPopup::GetInst()->OnClick_Exit();
+            Frame();
+        }
+        EXPECT_EQ(sends() - before, c.sent);
+        UICommonPopup::SetActive(false);
+        Frame();
+    }
+    engine::AdsStandIn::Shared().script() = {};
+}
+
+// Once the store's prices are known a money label shows the store's price, and the purchase
+// events carry the revenue and the currency.
+TEST_F(StoreScreensTest, TheStoresPricesReachLabelsAndPurchaseEvents) {
+    auto* auth = managers->AddComponent<AuthManager>();
+    auth->InappPriceLocalization = qoDB::InappPriceLocalizationInfo::Get(
+        R"({"response_code":0,"value":{"price_currency_code":"USD","price_old":{"gem.pack.1":"$0.99"},"price":{"gem.pack.1":"$1.09"}}})");
+    ASSERT_TRUE(auth->InappPriceLocalization);
+    EXPECT_EQ(InappPurchase::InappPriceText(1200, 70), "$0.99");
+    InappPurchase::KivaFinishPurchase("GPA.1", 9, 0, {}, 70);
+    const auto& events = engine::AnalyticsStandIn::Shared().events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().params,
+              (engine::AnalyticsStandIn::Params{{"af_param_1", "9_$0.99"}, {"af_revenue", "$1.09"}, {"af_currency", "USD"}}));
 }
 
 // ---- the reward result popup ----

@@ -96,7 +96,12 @@ void UIStoreBuyPopup::OnBuy() {
         auto send = [slotId, productId, target] {
             if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopBuy(*m, slotId, productId, target);
         };
-        if (SDKManager* sdk = Managers::IsInstance() ? Managers::I()->SDKMgr() : nullptr) sdk->ShowRewardedAd(send);
+        SDKManager* sdk = Managers::IsInstance() ? Managers::I()->SDKMgr() : nullptr;
+        if (!sdk) sdk = engine::Object::FindObjectOfType<SDKManager>();
+        if (sdk)
+            sdk->ShowRewardedAd(send);
+        else
+            Debug::LogError("UIStoreBuyPopup: no ads manager; the ad slot is not bought");
         Close();
         return;
     } else if (SocketManager* m = ShopUi::Socket()) {

@@ -69,7 +69,8 @@ void PurchaseAnalytics(int64_t payId, int32_t productGroupId) {
     std::string price = "-1", revenue = "-1", currency;
     if (productGroupId >= 0) {
         const ShopDataBase& shop = ShopDataBase::I();
-        price = shop.GetInappPriceFromProductId(productGroupId, Prices());
+        // The table price of the group: the store's old-price entry of its code.
+        price = GetInappPriceLocalization(shop.GetInappCodeFromProductId(productGroupId), true);
         if (const auto* p = Prices()) {
             currency = p->price_currency_code.value_or("");
             revenue = GetInappPriceLocalization(shop.GetInappCodeFromProductId(productGroupId), false);
