@@ -489,8 +489,29 @@ HeadlessScript::Script ShopRoadScript() {
         r.act = std::move(act);
         return r;
     };
+    // A purchase the store charged in an earlier run but the game never finished: the lobby entry
+    // finishes it and shows what it gave.
+    s.beforeClick = [](const std::string& r) {
+        if (r != "title: touch to start") return;
+        engine::SdkStandIn::Purchase p;
+        p.payId = 800000001;
+        p.purchasedTime = 1700000000000;
+        p.userPayload = "earlier-run-payload";
+        p.purchaseToken = "earlier-run-token";
+        p.transactionId = "GPA.EARLIER";
+        p.storeProductId = "gem.pack.1";
+        engine::SdkStandIn::Shared().script().unfinished = {p};
+    };
     std::vector<HeadlessScript::Rule> rules;
-    rules.push_back(rule("lobby: gold shop", [step] { return step(0)() && InLobby(); }, [] {
+    rules.push_back(rule("lobby: the unfinished purchase's result",
+                         [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                         [] {
+                             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
+                             UIStoreResultPopup::GetInst()->OnCloseClick();
+                         }));
+    rules.push_back(rule("lobby: gold shop", [step] {
+        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
+    }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
     }));

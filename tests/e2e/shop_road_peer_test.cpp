@@ -1,5 +1,6 @@
 // The shop road end to end: the client executable, headless, against the local servers, driven
-// by its built-in shop-road script: the gold shop from the lobby, a gold row bought and its
+// by its built-in shop-road script: a purchase left unfinished in an earlier run finished at lobby
+// entry, the gold shop from the lobby, a gold row bought and its
 // reward shown, a row the server refuses (its message shows), back to the lobby; the cash shop,
 // a money purchase the store stand-in refuses (its message shows, the shop stays usable), the
 // same purchase through payload, store, receipt and finish, its goods shown, back to the lobby.
@@ -43,6 +44,10 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     fs::remove_all(dataDir);
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
+    // A purchase charged in an earlier run is finished at lobby entry and its goods shown.
+    EXPECT_TRUE(has("script shop-road: unfinished purchase finished at lobby entry, reward result \"Item_Gold x300\""))
+        << out;
+    EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.EARLIER, payId:800000001")) << out;
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Item_Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: refused buy says \"Txt_Shop_Buy_Error_Buy_Count\"")) << out;
@@ -64,9 +69,9 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:list"), 2);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:buy"), 2);
-    // The store refused the first purchase: two payloads, one receipt.
+    // The store refused the first purchase: two payloads, one receipt; and the earlier run's receipt.
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:payload"), 2);
-    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 1);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 2);
 }
 
 }  // namespace

@@ -130,6 +130,14 @@ bool Pending() {
     return StorePurchaseOpen() || !st.payload.empty() || !st.effectuate.empty();
 }
 
+void LobbyEntry() {
+    if (Pending()) {
+        Debug::Log("a purchase is in flight: the unfinished purchases wait for the next lobby entry", DLogType::Log);
+        return;
+    }
+    if (::AuthManager* a = Auth()) a->GetInappPriceLocalizations();
+}
+
 bool CheckInappPayload(int32_t slotId, int32_t groupId, int32_t targetValue) {
     const std::string code = ShopDataBase::I().GetInappCodeFromProductId(slotId);
     if (code.empty()) return false;

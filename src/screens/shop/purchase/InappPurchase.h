@@ -58,6 +58,10 @@ void SetInappPrice(engine::ui::UILabel* label, int32_t price, int32_t slotId);
 // The cash shop's spend counter (UIStore_Cash.SetLog) and its threshold events.
 void SetLog(int32_t price);
 
+// At lobby entry: the store's prices, then the unfinished purchases are finished (AuthManager);
+// not while a purchase of this run is in flight, whose receipt would meet the retry's.
+void LobbyEntry();
+
 // The local counters' keys, per player.
 std::string CounterKey(const std::string& base);
 
