@@ -55,7 +55,9 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("money row price \"Txt_won 1,200\"")) << out;
     EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]Txt_Duplicate_Payment\\nError Code [20018]")) << out;
     EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.900000001, payId:900000001")) << out;
-    EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=900000001_")) << out;
+    // The earlier run's purchase was the device's first; a retry names no product group.
+    EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=800000001_-1 af_revenue=-1")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase af_param_1=900000001_ ")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Item_Gem x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
