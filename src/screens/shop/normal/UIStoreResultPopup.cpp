@@ -9,6 +9,7 @@
 #include "data/qoLocalization.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
 #include "net/DispatchRequests.h"
 #include "net/QuestRequests.h"
 #include "net/SocketRequests.h"
@@ -178,3 +179,11 @@ void UIStoreResultPopup::OnDisableAfter() {
         close();
     }
 }
+
+// The socket layer's call by name, when its result hook is not set: the reply's "items", if any.
+TOV_CONTENT_CALL("UIStoreResultPopup.SetActive", [](const SocketJSONObject::Ptr& a) {
+    auto list = a && a->IsObject() && a->HasField("items") ? a->GetField("items") : nullptr;
+    UIStoreResultPopup::SetActive(true, list && list->IsArray() ? qoDB::ItemInfo::GetItemInfos(list, false)
+                                                               : UIStoreResultPopup::Items{},
+                                  nullptr);
+});
