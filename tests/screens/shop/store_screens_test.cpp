@@ -11,6 +11,7 @@
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStore.h"
@@ -272,6 +273,29 @@ TEST_F(StoreScreensTest, TheStoresPricesReachLabelsAndPurchaseEvents) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front().params,
               (engine::AnalyticsStandIn::Params{{"af_param_1", "9_$0.99"}, {"af_revenue", "$1.09"}, {"af_currency", "USD"}}));
+}
+
+TEST_F(StoreScreensTest, ThePackagePopupDescribesTheSlotAndItsPrice) {
+    auto item = Item(3, 1200);
+    item->shopProductId = 7;
+    item->slotType = 1;
+    item->icon = "pkg_small|pkg_large";
+    item->desc = "Txt_Product_Desc_7";
+    UIStorePackageBuyPopup::SetActive(true, item, TV::Package);
+    Frame();
+    UIStorePackageBuyPopup* p = UIStorePackageBuyPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_large");
+    EXPECT_EQ(p->uCost->text(), qoLocalization::Get("Txt_won") + " 1,200");
+    EXPECT_FALSE(p->uCostSprite->gameObject()->activeSelf());
+    // A slot whose product group is missing shows its name and description only.
+    item->shopProductId = 999;
+    item->slotType = 0;
+    item->icon = "pkg_small";
+    p->InitData();
+    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_small");
+    EXPECT_EQ(CountLines("Not Find ShopProductGroupIdData~!!", DLogType::Warning), 1);
+    UIStorePackageBuyPopup::SetActive(false);
 }
 
 // ---- the reward result popup ----

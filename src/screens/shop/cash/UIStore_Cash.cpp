@@ -14,6 +14,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
@@ -283,6 +284,7 @@ void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
         return;
     }
     if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
+    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     engine::Ref<UIStore_Cash> self(this);
     ShopUi::ConfirmBuy(
         item,
@@ -297,7 +299,8 @@ void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
 void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (!row || !row->item) return;
     selectItemInfo = row->item;
-    if (SelectShopTargetValue == TV::Package || row->item->isPackage) return Checks(row);
+    if (SelectShopTargetValue == TV::Package) return Checks(row);
+    if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
 }
 
