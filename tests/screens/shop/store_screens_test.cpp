@@ -11,6 +11,7 @@
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
@@ -296,6 +297,36 @@ TEST_F(StoreScreensTest, ThePackagePopupDescribesTheSlotAndItsPrice) {
     EXPECT_EQ(p->uGoodsPicture->text(), "pkg_small");
     EXPECT_EQ(CountLines("Not Find ShopProductGroupIdData~!!", DLogType::Warning), 1);
     UIStorePackageBuyPopup::SetActive(false);
+}
+
+// The gold tab allows 3 resets; with 1 done the limited layout shows what is left, and its
+// confirmation sends the reset for the tab's group and sequence.
+TEST_F(StoreScreensTest, TheResetConfirmationShowsTheResetsLeftAndSendsTheReset) {
+    UIStore* store = OpenGoldShop();
+    ASSERT_TRUE(store && store->selectInfo);
+    store->selectInfo->resetCount = 1;
+    store->selectInfo->resetItemCost = 100;
+    store->ResetBtn_OnClick();
+    Frame();
+    UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p && UIStoreResetPopup::GetActive());
+    EXPECT_TRUE(p->typeB->activeSelf());
+    EXPECT_FALSE(p->typeA->activeSelf());
+    EXPECT_EQ(p->uTypeBLimitCnt->text(),
+              qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Reset_Count_Limit"), 2, 3));
+    EXPECT_EQ(p->uCost->color(), engine::Color::white());
+    p->OnClick_Ok();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    int sent = 0;
+    for (const auto& m : logs()) sent += m.condition.find(R"(SendShopReset !!!!!{"userId":700001,"groupId":20,"seq":1})") != std::string::npos;
+    EXPECT_EQ(sent, 1);
+    // The limit reached: a toast, no popup.
+    store->selectInfo->resetCount = 3;
+    store->ResetBtn_OnClick();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Reset_Limit"));
 }
 
 // ---- the reward result popup ----

@@ -18,6 +18,7 @@
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -333,16 +334,7 @@ void UIStore::ResetBtn_OnClick() {
     const qoDB::Store& s = *selectInfo;
     if (ShopUi::Held(s.resetItemId) >= s.resetItemCost) {
         if (s.resetBuyLimit == -1 || s.resetCount < s.resetBuyLimit) {
-            // The reset confirmation: the cost and the resets left, then "shop:reset".
-            const std::string text = qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Reset_Count"),
-                                                                  qoLocalization::Get(s.name));
-            const int32_t groupId = s.groupId, seq = s.seq;
-            UICommonPopup::SetActive(
-                true,
-                [groupId, seq] {
-                    if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopReset(*m, groupId, seq);
-                },
-                nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            UIStoreResetPopup::SetActive(true, selectInfo);
             return;
         }
         return ShopUi::Toast("Txt_Shop_Reset_Limit");
