@@ -8,6 +8,7 @@
 
 #include "ShopTestSupport.h"
 #include "engine/device/PlayerPrefs.h"
+#include "platform/AuthManager.h"
 #include "platform/VXPlugController.h"
 #include "screens/shop/purchase/InappPurchase.h"
 
@@ -130,6 +131,23 @@ TEST_F(PurchaseRoadTest, TheSpendCounterSendsEachThresholdOnceAndStoresNothingPa
 TEST_F(PurchaseRoadTest, WithoutTheStoresPricesAMoneyLabelShowsTheTablePrice) {
     EXPECT_EQ(InappPurchase::InappPriceText(33000, 70), qoLocalization::Get("Txt_won") + " 33,000");
     EXPECT_EQ(InappPurchase::GetInappPriceLocalization("gem.pack.1", true), "");
+}
+
+// Lobby entry asks for the store's prices (then the unfinished purchases), but not while a
+// purchase of this run is in flight.
+TEST_F(PurchaseRoadTest, LobbyEntryWaitsForAPurchaseInFlight) {
+    managers->AddComponent<AuthManager>();
+    auto& sdk = engine::SdkStandIn::Shared();
+    InappPurchase::KivaInappPurchase("gem.pack.1", "payload", 70, 7);
+    ASSERT_TRUE(InappPurchase::Pending());
+    sdk.ClearCalls();
+    InappPurchase::LobbyEntry();
+    EXPECT_EQ(sdk.CountCalls("getPriceLocalization"), 0);
+    ASSERT_TRUE(PumpUntil([] { return !InappPurchase::Pending() || !EconomyRequests::State().effectuate.empty(); }));
+    EconomyRequests::ResetForTests();
+    ASSERT_FALSE(InappPurchase::Pending());
+    InappPurchase::LobbyEntry();
+    EXPECT_EQ(sdk.CountCalls("getPriceLocalization"), 1);
 }
 
 // A slot whose id has no product group with a store code starts nothing.
