@@ -40,6 +40,7 @@
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/ShopScreens.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -128,6 +129,7 @@ void WireHooks() {
 
     UIHud_Lobby::WireHooks();
     EconomyRequests::WireHooks();
+    ShopScreens::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

@@ -28,6 +28,14 @@
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "state/ShopRecords.h"
+#include "engine/host/SdkStandIn.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "state/Unitinfo.h"
 #include "screens/pve/UITower.h"
@@ -560,6 +568,159 @@ std::string ScreenTexts(const std::string& screenName) {
     return out;
 }
 
+
+// ---- the shop road ----
+
+struct ShopRoadState {
+    int32_t step = 0;
+};
+ShopRoadState& ShopRoad() {
+    static ShopRoadState s;
+    return s;
+}
+
+// The labels of a popup's rows or texts, for the road's log.
+std::string ResultRows() {
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    if (!p) return {};
+    std::string out;
+    for (const auto& row : p->rows) {
+        engine::GameObject* go = row.get();
+        engine::GameObject* name = go ? engine::ui::UIDriver::Find(go, "label_Name") : nullptr;
+        auto* label = name ? name->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (label) out += (out.empty() ? "\"" : ", \"") + label->text() + "\"";
+    }
+    return out;
+}
+
+std::string ToastText() {
+    UINotice_Popup* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
+    engine::GameObject* go = t ? t->tObjLabel.get() : nullptr;
+    auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
+}
+
+UIListItem_StoreGoods* GoodsRow(const std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, int32_t slotId) {
+    for (const auto& r : rows)
+        if (r.get() && r->item && r->item->slotId == slotId) return r.get();
+    return nullptr;
+}
+
+bool NoShopPopup() {
+    return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen() &&
+           !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
+}
+
+// From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
+// row the server refuses, back to the lobby; the cash shop from the lobby's shop button, a money
+// purchase the store refuses (its message shows), the same purchase through the store, its goods
+// shown, and back to the lobby.
+HeadlessScript::Script ShopRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "shop-road";
+    ShopRoad() = {};
+    auto step = [](int32_t n) { return [n] { return ShopRoad().step == n; }; };
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    // A purchase the store charged in an earlier run but the game never finished: the lobby entry
+    // finishes it and shows what it gave.
+    s.beforeClick = [](const std::string& r) {
+        if (r != "title: touch to start") return;
+        engine::SdkStandIn::Purchase p;
+        p.payId = 800000001;
+        p.purchasedTime = 1700000000000;
+        p.userPayload = "earlier-run-payload";
+        p.purchaseToken = "earlier-run-token";
+        p.transactionId = "GPA.EARLIER";
+        p.storeProductId = "gem.pack.1";
+        engine::SdkStandIn::Shared().script().unfinished = {p};
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("lobby: the unfinished purchase's result",
+                         [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                         [] {
+                             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
+                             UIStoreResultPopup::GetInst()->OnCloseClick();
+                         }));
+    rules.push_back(rule("lobby: gold shop", [step] {
+        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
+    }, [] {
+        ShopRoad().step = 1;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
+    }));
+    rules.push_back(rule("shop: the gold row",
+                         [step] { return step(1)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitem_L, 2001) && NoShopPopup(); },
+                         [] {
+                             ShopRoad().step = 2;
+                             UIStore* p = UIStore::GetInst();
+                             Say("shop-road: normal shop with " + std::to_string(p->Stores.size()) + " tab(s), gold row price \"" +
+                                 GoodsRow(p->_nitem_L, 2001)->uPrice->text() + "\"");
+                             p->SelectItem_OnClick(GoodsRow(p->_nitem_L, 2001));
+                         }));
+    rules.push_back(rule("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); }, [] {
+        UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst();
+        Say("shop-road: buy popup \"" + p->label_ItemName->text() + "\" for \"" + p->label_cost->text() + "\"");
+        ++ShopRoad().step;
+        p->OnBuy();
+    }, 4));
+    rules.push_back(rule("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 12) && UIStoreResultPopup::GetActive() &&
+                                                   UIStoreResultPopup::GetInst()->built; }, [] {
+        Say("shop-road: reward result " + ResultRows());
+        ++ShopRoad().step;
+        UIStoreResultPopup::GetInst()->OnCloseClick();
+    }, 2));
+    rules.push_back(rule("shop: the row the server refuses", [step] { return step(4)() && UIStore::GetActive() && NoShopPopup(); }, [] {
+        ShopRoad().step = 5;
+        UIStore* p = UIStore::GetInst();
+        p->SelectItem_OnClick(GoodsRow(p->_nitems, 2003));
+    }));
+    rules.push_back(rule("shop: refused, back to the lobby", [step] { return step(6)() && NoShopPopup() && !ToastText().empty(); }, [] {
+        Say("shop-road: refused buy says \"" + ToastText() + "\"");
+        ShopRoad().step = 7;
+        if (UIStore::GetActive()) UIStore::GetInst()->OnCloseClick();
+    }));
+    rules.push_back(rule("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, [] {
+        ShopRoad().step = 8;
+        // The store refuses the first purchase.
+        engine::SdkStandIn::Shared().script().failing.insert("purchase");
+        engine::SdkStandIn::Shared().script().failCode = 20018;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
+    }));
+    rules.push_back(rule("cash shop: the money row",
+                         [] { return (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() &&
+                                     GoodsRow(UIStore_Cash::GetInst()->nrcitems, 70) && NoShopPopup(); },
+                         [] {
+                             UIStore_Cash* p = UIStore_Cash::GetInst();
+                             Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
+                                 GoodsRow(p->nrcitems, 70)->uPrice->text() + "\"");
+                             ++ShopRoad().step;
+                             p->SelectItem_OnClick(GoodsRow(p->nrcitems, 70));
+                         }, 2));
+    rules.push_back(rule("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); }, [] {
+        Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
+        engine::SdkStandIn::Shared().script().failing.erase("purchase");
+        UICommonPopup::SetActive(false);
+    }));
+    rules.push_back(rule("cash shop: back to the lobby", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); }, [] {
+        ShopRoad().step = 14;
+        UIStore_Cash::GetInst()->OnCloseClick();
+    }));
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.goal = [] { return ShopRoad().step == 14 && InLobby() && !UIStore_Cash::GetActive(); };
+    s.goalText = "back in the lobby after the gold and money purchases";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        if (!t || !t->Userinfo) return LobbyReport();
+        return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
+               ", gold " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold));
+    };
+    return s;
+}
+
 }  // namespace
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
@@ -572,11 +733,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "economy-road") return EconomyRoad();
     if (name == "weekly-road") return WeeklyRoad();
     if (name == "symbol-road") return SymbolRoad();
+    if (name == "shop-road") return ShopRoadScript();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -601,7 +601,9 @@ bool VXPlugController::Purchase(const std::string& storeInAppId, bool isFirstPay
 }
 bool VXPlugController::Purchase(const std::string& storeInAppId, const std::string& userPayload,
                                 VXEventHandlerPtr handler) {
-    VXUtils::Log("VX::Purchase - storeInAppId:" + storeInAppId + ", userPayload:" + userPayload);
+    // The payload is the game server's purchase secret: never logged.
+    VXUtils::Log("VX::Purchase - storeInAppId:" + storeInAppId + ", userPayload: (" +
+                 std::to_string(userPayload.size()) + " characters)");
     Instance()->OnPurchase = std::move(handler);
     return engine::JavaAsBool(Facade("purchase", {storeInAppId, userPayload}));
 }

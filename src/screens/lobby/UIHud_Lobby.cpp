@@ -1,4 +1,5 @@
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/purchase/InappPurchase.h"
 
 
 #include <algorithm>
@@ -593,6 +594,7 @@ void UIHud_Lobby::SetLobby() {
     SetMissionOfGod();
     SetChatReddot();
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
+    InappPurchase::LobbyEntry();
 }
 
 void UIHud_Lobby::SetUserInfo() {

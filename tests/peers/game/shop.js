@@ -2,6 +2,12 @@
 // two server halves of an in-app purchase. Every request is checked key by key.
 // Slots: 1001 is a gem pack ("pType"), 1002 a pack whose items hold two boxes that open at
 // once (box 400002), every other slot gives 100 gold.
+// The lists carry the shop table's tabs (tests/peers/fixtures/tables/shop.json): the normal shop
+// is the gold tab (group 20: slot 2001 a large row, 2002 and 2003 small rows, gold for gems);
+// the cash shop is group 10 with the money slot 70 (store code "gem.pack.1") and the recommended
+// tab showing the same slot. Slot 2003 is sold out on the server: its buy is refused
+// with 3. A payload names its slot and group, and the receipt of an issued payload is answered as
+// the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
 // TOV_SHOP_EFFECTUATE_CODE=CODE answers every "shop:effectuate" with that code ("2764": granted
 // before, with the purchase's ids).
@@ -26,14 +32,23 @@ function refuse(ctx, name, why) {
 
 const gold = (n) => ({itemType: 1, itemId: 1, freeAmount: n, paidAmount: 0});
 const buys = new Map();
+const payloads = new Map();  // issued payload -> {slotId, groupId}
+let payloadCount = 0;
+const farFuture = '2099-12-31T23:59:59';
+
+const slotOf = (slotId, shopProductId, slot) => ({slot, buy: buys.get(slotId) || 0, remainSec: 0, slotId, shopProductId});
+const tab = (id, groupId, shopSlotItemId, shopitem) =>
+    ({id, groupId, seq: 1, shopSlotItemId, remainSec: 0, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
 
 module.exports = {
     replies: {
         'shop:list': (payload, ctx) => {
             if (!keysAre(payload, ['type']) || ![1, 2].includes(payload.type)) return refuse(ctx, 'shop:list', 'type 1 or 2 alone is needed');
             ctx.report({ev: 'shop:list', type: payload.type});
-            if (payload.type === 1) return {res: 0, data: {tabs: [{groupId: 10, slots: [1001, 1002]}]}};
-            return {res: 0, data: {shopList: [{groupId: 20, slots: [2001]}]}};
+            if (payload.type === 1)
+                return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)])],
+                    recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
+            return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)])]}};
         },
         'shop:buy': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'slotId', 'groupId']) || !ints(payload, ['userId', 'slotId', 'groupId']))
@@ -41,6 +56,7 @@ module.exports = {
             const code = Number(process.env.TOV_SHOP_BUY_FAIL || 0);
             ctx.report({ev: 'shop:buy', slotId: payload.slotId, res: code});
             if (code) return {res: code};
+            if (payload.slotId === 2003) return {res: 3};
             const buy = (buys.get(payload.slotId) || 0) + 1;
             buys.set(payload.slotId, buy);
             if (payload.slotId === 1001) return {res: 0, data: {buy, pType: 2, free: 600, paid: 50, items: [gold(10)]}};
@@ -70,7 +86,10 @@ module.exports = {
             if (!keysAre(payload, ['slotId', 'groupId', 'inAppCode']) || !ints(payload, ['slotId', 'groupId']) ||
                 typeof payload.inAppCode !== 'string' || payload.inAppCode === '')
                 return refuse(ctx, 'shop:payload', 'integer slotId and groupId and a store code are needed');
-            return {res: 0, data: {payload: 'server-payload-secret', slotId: payload.slotId, groupId: payload.groupId,
+            const issued = 'server-payload-secret-' + (++payloadCount);
+            payloads.set(issued, {slotId: payload.slotId, groupId: payload.groupId});
+            ctx.report({ev: 'shop:payload', slotId: payload.slotId, groupId: payload.groupId, inAppCode: payload.inAppCode});
+            return {res: 0, data: {payload: issued, slotId: payload.slotId, groupId: payload.groupId,
                 inAppCode: payload.inAppCode}};
         },
         'shop:effectuate': (payload, ctx) => {
@@ -82,6 +101,15 @@ module.exports = {
             ctx.report({ev: 'shop:effectuate', transaction: payload.transasctionId, res: code});
             if (code === 2764) return {res: 2764, data: {transasctionId: payload.transasctionId, payId: payload.payId}};
             if (code) return {res: code};
+            const issued = payloads.get(payload.userPayload);
+            if (issued) {
+                payloads.delete(payload.userPayload);
+                const buy = (buys.get(issued.slotId) || 0) + 1;
+                buys.set(issued.slotId, buy);
+                return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
+                    groupId: issued.groupId, buy, pType: 2, free: 400, paid: 150,
+                    items: [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]}};
+            }
             return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
                 items: [gold(300)]}};
         },

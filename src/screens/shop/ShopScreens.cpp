@@ -1,0 +1,54 @@
+#include "screens/shop/ShopScreens.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/startload/StartLoading.h"
+#include "core/title/TitleLogin.h"
+#include "data/BundleDownload.h"
+#include "data/ReplayDownload.h"
+#include "engine/host/AnalyticsStandIn.h"
+#include "net/SocketRequests.h"
+#include "platform/SDKManager.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "ui/framework/UICommon2Popup.h"
+
+namespace ShopScreens {
+
+namespace {
+
+using AnalyticsHook =
+    std::function<void(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params)>;
+
+// An analytics hook nobody set records into the analytics stand-in.
+void ToStandIn(AnalyticsHook& hook) {
+    if (hook) return;
+    hook = [](const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
+        engine::AnalyticsStandIn::Shared().TrackEvent(name, params);
+    };
+}
+
+}  // namespace
+
+void WireHooks() {
+    ToStandIn(SocketRequestHooks::Get().analytics);
+    ToStandIn(StartLoadingHooks::Get().analytics);
+    ToStandIn(BundleDownload::hooks().analytics);
+    ToStandIn(ReplayDownload::hooks().analytics);
+    ToStandIn(TitleLogin::loginLinks().analytics);
+    UIStoreResultPopup::WireHooks();
+    UICommon2Popup::neighbours().storeGo = [](EUtil::ItemAcquisitionTargetUI ui, EUtil::ItemAcquisitionTargetValue v) {
+        UIStoreGoPopup::SetActive(true, ui, v);
+    };
+    // The rewarded ad's notice (no ad to watch): its close gives the reward.
+    SDKManager::hooks().showTitledNotice = [](const std::string& title, const std::string& desc,
+                                              std::function<void()> onClose) {
+        UICashPaymentPopup::SetActive(true, title, desc, false, std::move(onClose));
+    };
+}
+
+}  // namespace ShopScreens

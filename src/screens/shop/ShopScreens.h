@@ -1,0 +1,8 @@
+// The shop screens' start-up wiring: the hooks through which replies and the platform layer
+// open the reward result popup, the go-to-shop notice and the ad notice, and the analytics hooks
+// nobody set, which record into the analytics stand-in.
+#pragma once
+
+namespace ShopScreens {
+void WireHooks();
+}

@@ -1,0 +1,90 @@
+#include "screens/shop/ShopUi.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "state/RPro.h"
+#include "state/ShopRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace ShopUi {
+
+int64_t Held(int32_t currencyType) {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(static_cast<EUtil::CurrencyType>(currencyType))
+                            : 0;
+}
+
+bool CanPay(int32_t priceType, int64_t price) {
+    return priceType == kPriceIap || Held(priceType) >= price;
+}
+
+bool LimitReached(const qoDB::StoreItem& item) {
+    return item.buycount > 0 && item.buy >= item.buycount;
+}
+
+bool InappSwitchOn() {
+    const float v = ConfigDataBase::I().GetConfigData("OPTION_SHOP_INAPP_ONOFF");
+    return static_cast<int32_t>(std::lround(v)) == 1;
+}
+
+std::string CurrencySprite(int32_t currencyType) {
+    const auto& hook = UICommon2Popup::neighbours().itemSprite;
+    return hook ? hook(EUtil::ItemType::Currency, currencyType, 0) : std::string();
+}
+
+std::string PriceText(const qoDB::StoreItem& item) {
+    if (item.priceType == kPriceIap) return InappPurchase::InappPriceText(item.price, item.slotId);
+    if (item.price < 1) return qoLocalization::Get(item.priceType == kPriceAd ? "Txt_AD_Shop_Watch" : "Txt_Free");
+    return CFunc::T(item.price, true);
+}
+
+std::string HeldText(int32_t currencyType) {
+    return CFunc::T(Held(currencyType), true);
+}
+
+void Toast(std::string_view key) {
+    UINotice_Popup::SetActive(true, qoLocalization::Get(key));
+}
+
+void SetLabel(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (engine::ui::UILabel* l = label.get(); l && l->text() != text) l->set_text(text);
+}
+
+void SetPriceColour(const engine::Ref<engine::ui::UILabel>& label, bool affordable) {
+    if (engine::ui::UILabel* l = label.get()) l->set_color(affordable ? engine::Color::white() : engine::Color::red());
+}
+
+SocketManager* Socket() {
+    return Managers::CurrentSocket();
+}
+
+void CurrencyLackOffer(int32_t currencyType) {
+    Debug::Log("the currency-lack offer for currency " + std::to_string(currencyType) + " is not built yet", DLogType::Log);
+}
+
+void InappOffNotice() {
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                             qoLocalization::Get("Txt_Error_InApp_Co_Test"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no) {
+    const std::string text =
+        qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Confirm_Buy"), qoLocalization::Get(item.name));
+    UICommonPopup::SetActive(true, std::move(yes), std::move(no), EUtil::COMMONPOPUP_TYPE::YESNO, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+}  // namespace ShopUi

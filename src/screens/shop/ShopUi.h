@@ -1,0 +1,51 @@
+// What the shop screens and their popups share: the player's currencies against a price, the
+// limit of a slot, the in-app switch, price and currency texts, the socket, and the
+// currency-lack offer request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+
+namespace qoDB {
+class StoreItem;
+class Store;
+}
+class SocketManager;
+
+namespace ShopUi {
+
+inline constexpr int32_t kPriceIap = 3;
+inline constexpr int32_t kPriceAd = 16;
+
+// Free plus paid of a currency; 0 before the login.
+int64_t Held(int32_t currencyType);
+// CFunc.GetCurrencyAmountCheck: money prices always pass.
+bool CanPay(int32_t priceType, int64_t price);
+// A slot with a limit (buycount > 0) is sold out once bought that often.
+bool LimitReached(const qoDB::StoreItem& item);
+// The configuration value "OPTION_SHOP_INAPP_ONOFF" is 1.
+bool InappSwitchOn();
+// The sprite of a currency (empty before the item widgets are wired).
+std::string CurrencySprite(int32_t currencyType);
+// The price text of a slot: the store price for money, "Txt_AD_Shop_Watch" for a free ad slot,
+// "Txt_Free" for another free slot, else the price in the short form.
+std::string PriceText(const qoDB::StoreItem& item);
+// The total of a currency in the short "K" form, for the top bars.
+std::string HeldText(int32_t currencyType);
+void Toast(std::string_view key);
+void SetLabel(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
+void SetPriceColour(const engine::Ref<engine::ui::UILabel>& label, bool affordable);
+SocketManager* Socket();
+// CFunc.SetCurrencyConditionPopup for a currency the player lacks (logged until condition offers exist).
+void CurrencyLackOffer(int32_t currencyType);
+// The message box "Txt_Error_InApp_Co_Test" with a yes button.
+void InappOffNotice();
+// The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.
+void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no);
+
+}  // namespace ShopUi

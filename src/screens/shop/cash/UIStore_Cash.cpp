@@ -1,0 +1,406 @@
+#include "screens/shop/cash/UIStore_Cash.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStorePackageBuyPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "state/ShopRecords.h"
+#include "ui/framework/EscapeSender.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+using TV = EUtil::ItemAcquisitionTargetValue;
+using Slot = EUtil::ShopSlotType;
+
+void BuildStoreCash(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* p = root.AddComponent<UIStore_Cash>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 5;
+    Build::Collider(Build::Sprite(root, "BG", "store_cash_bg", 4000, 4000, 0));
+    // Top bar: gems and gold, the close button.
+    GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
+    Build::Sprite(top, "TopBar", "top_bar", 1280, 80, 1);
+    p->uG = Build::At(Build::Sprite(top, "uG", "", 40, 40, 2), {200, 0, 0});
+    p->uL = Build::At(Build::Label(top, "uL", "", 24, 140), {290, 0, 0});
+    p->gAddValue = Build::At(Build::Child(top, "gAddValue"), {380, 0, 0});
+    p->uG2 = Build::Sprite(p->gAddValue.get(), "uG2", "", 40, 40, 2);
+    p->uL2 = Build::At(Build::Label(p->gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
+    Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore_Cash::OnCloseClick, 70, 70, 3), {590, 0, 0});
+    // Tabs down the left side.
+    p->gridStoreleft = Build::At(Build::Grid(root, "gridStoreleft", 220, 90, 1), {-520, 220, 0});
+    // Goods on the right, by the tab's layout.
+    GameObject* right = Build::At(Build::Child(root, "gRight"), {100, 0, 0});
+    p->gRecommendBanner = Build::At(Build::Sprite(right, "gRecommendBanner", "store_banner", 860, 200, 1), {0, 170, 0})
+                              ->gameObject();
+    p->gRecommendBanner->SetActive(false);
+    p->gridStorerightRecommend = Build::At(Build::Grid(right, "gridStorerightRecommend", 290, 170, 3), {-290, -20, 0});
+    p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-300, 130, 0});
+    p->gridPackage = Build::At(Build::Grid(right, "gridPackage", 580, 170, 1), {0, 200, 0});
+    p->gReset = Build::At(Build::Child(root, "gReset"), {100, -300, 0});
+    p->uRemainTime = Build::At(Build::Label(p->gReset.get(), "uRemainTime", "", 20, 300), {-200, 0, 0});
+    p->uResetIcon = Build::At(Build::Sprite(p->gReset.get(), "uResetIcon", "", 30, 30, 4), {100, 0, 0});
+    p->uResetL = Build::At(Build::Label(p->gReset.get(), "uResetL", "", 22, 100), {170, 0, 0});
+    p->gReset->SetActive(false);
+}
+
+TOV_UI_POPUP_TEMPLATE(UIStore_Cash, BuildStoreCash);
+
+bool FreeGoods(const qoDB::Store& s) {
+    return s.storeItems && std::any_of(s.storeItems->begin(), s.storeItems->end(),
+                                       [](const auto& i) { return i && i->price == 0 && i->buy == 0; });
+}
+
+void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
+    if (engine::ui::UIGrid* g = grid.get()) {
+        auto* t = g->gameObject()->transform();
+        for (int32_t i = t->childCount() - 1; i >= 0; --i) {
+            GameObject* child = t->GetChild(i)->gameObject();
+            child->SetActive(false);
+            child->transform()->SetParent(nullptr);
+            engine::Object::Destroy(child);
+        }
+    }
+}
+
+SocketJSONObject::Ptr Field(const SocketJSONObject::Ptr& o, std::string_view key) {
+    return o && o->IsObject() && o->HasField(key) ? o->GetField(key) : nullptr;
+}
+
+}  // namespace
+
+void UIStore_Cash::SetActive(bool bActive, TV tValue, EUtil::UserContents uC, const SocketJSONObject::Ptr& s_data) {
+    if (!bActive) return SetActive(false);
+    UIStore_Cash* p = Inst();
+    if (!p) return;
+    p->SelectShopTargetValue = tValue;
+    p->data = s_data;
+    p->SetBeforeContents(uC);
+    if (p->started_) p->InitData();
+}
+
+void UIStore_Cash::OnStartAfter() {
+    started_ = true;
+    IsFullScreenPopup = true;
+    InitData();
+}
+
+void UIStore_Cash::InitData() {
+    if (!data) return;
+    Stores.clear();
+    const base::DateTime now = CFunc::Now();
+    if (auto list = Field(data, "shopList"); list && list->IsArray()) {
+        for (const auto& e : list->list()) {
+            std::shared_ptr<qoDB::Store> s;
+            try {
+                s = qoDB::Store::GetStore(e);
+            } catch (const std::exception& ex) {
+                Debug::LogError(std::string("UIStore_Cash: a shop is unreadable: ") + ex.what());
+            }
+            if (!s) continue;
+            if (s->shopSlotType == Slot::SeasonPass) continue;
+            if (s->shopSlotType == Slot::Banner &&
+                !(s->storeItems && std::any_of(s->storeItems->begin(), s->storeItems->end(),
+                                               [](const auto& i) { return i && i->buy < i->buycount; })))
+                continue;
+            if (now < s->startDtm || s->endDtm < now) continue;
+            Stores.push_back(s);
+        }
+    }
+    if (auto recommend = Field(data, "recommend")) {
+        try {
+            if (auto s = qoDB::Store::GetRecommendStore(recommend)) Stores.push_back(s);
+        } catch (const std::exception& ex) {
+            Debug::LogError(std::string("UIStore_Cash: the recommended shop is unreadable: ") + ex.what());
+        }
+    } else {
+        SelectShopTargetValue = TV::Package;
+    }
+    try {
+        if (auto monthly = Field(data, "monthlyPackage"); monthly && monthly->IsArray()) {
+            MonthlyPackages.clear();
+            for (const auto& e : monthly->list())
+                if (auto m = qoDB::ShopMonthlyPackage::GetShopMonthlyPackage(e)) MonthlyPackages.push_back(m);
+        }
+        if (auto growth = Field(data, "growthPackages"); growth && growth->IsArray()) {
+            GrowthPackages.clear();
+            for (const auto& e : growth->list())
+                if (auto g = qoDB::ShopGrowthPackage::GetShopGrowthPackage(e)) GrowthPackages.push_back(g);
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("UIStore_Cash: a package record is unreadable: ") + ex.what());
+    }
+    std::stable_sort(Stores.begin(), Stores.end(), [](const auto& a, const auto& b) { return a->groupId < b->groupId; });
+    data = nullptr;
+    Debug::Log("Store UI TargetValue :" + base::EnumToString(SelectShopTargetValue) + " " + std::to_string(Stores.size()), DLogType::Log);
+    BuildTabs();
+}
+
+void UIStore_Cash::BuildTabs() {
+    Category.clear();
+    ClearGrid(gridStoreleft);
+    selectInfo = nullptr;
+    engine::Ref<UIStore_Cash> self(this);
+    for (const auto& s : Stores) {
+        auto* row = UIListItem_StoreList::Make(gridStoreleft->gameObject(), s, false, [self](UIListItem_StoreList* r) {
+            if (UIStore_Cash* p = self.get()) p->SelectCategory_OnClick(r);
+        });
+        if (s->storeItems && !s->storeItems->empty() && s->storeItems->front()) row->SlotID = s->storeItems->front()->slotId;
+        row->SetSelected(s->targetValue == SelectShopTargetValue);
+        Category.emplace_back(row);
+    }
+    if (auto* g = gridStoreleft.get()) g->Reposition();
+    NotiTabFreeGoods();
+    SelectStoreItem(SelectShopTargetValue);
+}
+
+std::shared_ptr<qoDB::Store> UIStore_Cash::GetCategory(TV value) const {
+    for (const auto& s : Stores)
+        if (s && s->targetValue == value) return s;
+    return nullptr;
+}
+
+void UIStore_Cash::TopValueChange() {
+    if (auto* s = uG.get()) s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
+    ShopUi::SetLabel(uL, ShopUi::HeldText(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
+    if (auto* s = uG2.get()) s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gold)));
+    ShopUi::SetLabel(uL2, ShopUi::HeldText(static_cast<int32_t>(EUtil::CurrencyType::Gold)));
+}
+
+void UIStore_Cash::NotiTabFreeGoods() {
+    for (const auto& row : Category)
+        if (UIListItem_StoreList* r = row.get()) engine::Show(r->gNotice, r->storeData && FreeGoods(*r->storeData));
+}
+
+void UIStore_Cash::SelectStoreItem(TV value) {
+    engine::Show(gRecommendBanner, false);
+    nrcitems.clear();
+    nitems.clear();
+    npitems.clear();
+    SelectShopTargetValue = value;
+    selectInfo = GetCategory(value);
+    if (!selectInfo && !Stores.empty()) selectInfo = Stores.front();
+    for (const auto& row : Category)
+        if (UIListItem_StoreList* r = row.get()) r->SetSelected(r->storeData == selectInfo);
+    ClearGrid(gridStoreright);
+    ClearGrid(gridPackage);
+    ClearGrid(gridStorerightRecommend);
+    TopValueChange();
+    if (!selectInfo) return;
+    const qoDB::Store& s = *selectInfo;
+    const bool reset = s.resetType > 0 && (s.resetItemType != 0 || s.resetItemId != 0);
+    engine::Show(gReset, reset);
+    if (reset) {
+        if (auto* icon = uResetIcon.get()) icon->set_spriteName(ShopUi::CurrencySprite(s.resetItemId));
+        ShopUi::SetLabel(uResetL, CFunc::T(s.resetItemCost, true));
+        ShopUi::SetPriceColour(uResetL, ShopUi::Held(s.resetItemId) >= s.resetItemCost);
+    }
+    if (!s.storeItems) return;
+    Debug::Log("SelectStoreItem :" + std::to_string(s.groupId) + " " + base::EnumToString(s.shopSlotType), DLogType::Log);
+    engine::Ref<UIStore_Cash> self(this);
+    auto onGoods = [self](UIListItem_StoreGoods* r) {
+        if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick(r);
+    };
+    std::vector<std::shared_ptr<qoDB::StoreItem>> pairs;
+    switch (s.shopSlotType) {
+        case Slot::Common:
+            for (const auto& item : *s.storeItems) {
+                if (!item) continue;
+                if (item->slotType == 1)
+                    nitems.emplace_back(UIListItem_StoreGoods::Make(gridStoreright->gameObject(), selectInfo, item, true, onGoods));
+                else
+                    pairs.push_back(item);
+            }
+            break;
+        case Slot::Recommend:
+            for (const auto& item : *s.storeItems)
+                if (item)
+                    nrcitems.emplace_back(
+                        UIListItem_StoreGoods::Make(gridStorerightRecommend->gameObject(), selectInfo, item, false, onGoods));
+            engine::Show(gRecommendBanner, true);
+            break;
+        case Slot::Banner: {
+            auto items = *s.storeItems;
+            if (value == TV::LimitShop)
+                std::stable_sort(items.begin(), items.end(),
+                                 [](const auto& a, const auto& b) { return a->remainSec < b->remainSec; });
+            int32_t index = 0;
+            for (const auto& item : items) {
+                if (!item) continue;
+                auto* row = UIListItem_StoreGoods::Make(gridPackage->gameObject(), selectInfo, item, true, onGoods);
+                row->nIndex = index++;
+                npitems.emplace_back(row);
+            }
+            break;
+        }
+        default:
+            Debug::Log("UIStore_Cash: the rows of shop layout " + base::EnumToString(s.shopSlotType) +
+                       " are not built yet", DLogType::Log);
+            break;
+    }
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        GameObject* column = Build::Child(gridStoreright->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
+        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
+        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
+        nitems.emplace_back(UIListItem_StoreGoods::Make(topHalf, selectInfo, pairs[i], false, onGoods));
+        auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
+        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? selectInfo : nullptr, bottom, false, onGoods);
+        if (bottom) nitems.emplace_back(down);
+    }
+    for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get()})
+        if (g) g->Reposition();
+}
+
+void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
+    if (!row) return;
+    const bool fresh = SelectShopTargetValue == TV::Package && row->ShopTargetValue == TV::Package
+                           ? row->SlotID != nSelectPackageID
+                           : row->ShopTargetValue != SelectShopTargetValue;
+    if (!fresh) return;
+    nSelectPackageID = row->SlotID;
+    SelectStoreItem(row->ShopTargetValue);
+}
+
+void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
+    const qoDB::StoreItem& item = *row->item;
+    if (!ShopUi::CanPay(item.priceType, item.price)) {
+        ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
+        ShopUi::CurrencyLackOffer(item.priceType);
+        return;
+    }
+    if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
+    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
+    engine::Ref<UIStore_Cash> self(this);
+    ShopUi::ConfirmBuy(
+        item,
+        [self] {
+            if (UIStore_Cash* p = self.get()) p->OnBuy();
+        },
+        [self] {
+            if (UIStore_Cash* p = self.get()) p->OnCancel();
+        });
+}
+
+void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
+    if (!row || !row->item) return;
+    selectItemInfo = row->item;
+    if (SelectShopTargetValue == TV::Package) return Checks(row);
+    if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
+    if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
+}
+
+void UIStore_Cash::OnBuy() {
+    if (!selectItemInfo) {
+        Debug::LogError("selectItemInfo == null~!!");
+        return;
+    }
+    const qoDB::StoreItem& item = *selectItemInfo;
+    if (!ShopUi::InappSwitchOn() && item.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
+    if (item.priceType == ShopUi::kPriceIap) {
+        if (!InappPurchase::CheckInappPayload(item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue)))
+            Debug::Log("Not Inapp Id", DLogType::Log);
+        return;
+    }
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendShopBuy(*m, item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue));
+}
+
+void UIStore_Cash::OnCancel() {
+    selectItemInfo = nullptr;
+}
+
+void UIStore_Cash::OnCloseClick() {
+    RegisterBeforeUIContentsGo();
+    Close();
+}
+
+void UIStore_Cash::OnDisableAfter() {
+    selectItemInfo = nullptr;
+}
+
+void UIStore_Cash::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt) {
+    for (const auto& s : Stores)
+        if (s && s->storeItems)
+            for (const auto& i : *s->storeItems)
+                if (i && i->slotId == slotId) i->buy = nBuyCnt;
+}
+
+void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
+    TopValueChange();
+    if (selectItemInfo && selectInfo) {
+        const int32_t slotId = selectItemInfo->slotId;
+        auto update = [&](std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, bool limitedOnly) {
+            for (const auto& ref : rows) {
+                UIListItem_StoreGoods* r = ref.get();
+                if (!r || !r->item) continue;
+                if (r->item->slotId == slotId && (!limitedOnly || r->item->buycount > 0)) {
+                    r->item->buy = nBuyCount;
+                    r->ItemSetting();
+                    SetBuyCntCheck(slotId, nBuyCount);
+                    InappPurchase::SetLog(r->item->price);
+                }
+                r->ItemPriceColor();
+            }
+        };
+        switch (selectInfo->shopSlotType) {
+            case Slot::Recommend:
+                update(nrcitems, true);
+                break;
+            case Slot::Banner:
+                update(npitems, true);
+                break;
+            default:
+                update(nitems, false);
+                break;
+        }
+    }
+    selectItemInfo = nullptr;
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        const bool free = std::any_of(Stores.begin(), Stores.end(), [](const auto& s) { return s && FreeGoods(*s); });
+        engine::Show(hud->StoreCashReddot, free);
+    }
+    NotiTabFreeGoods();
+}
+
+void UIStore_Cash::RewardAfter(int32_t nDay) {
+    (void)nDay;
+    TopValueChange();
+    selectItemInfo = nullptr;
+}
+
+namespace {
+
+int32_t IntArgOf(const SocketJSONObject::Ptr& a, std::string_view key, int32_t fallback = 0) {
+    return a && a->IsObject() ? a->GetFieldInt(key, fallback) : fallback;
+}
+
+}  // namespace
+
+TOV_CONTENT_SCREEN("UIStore_Cash", [] { return UIStore_Cash::GetActive(); });
+TOV_CONTENT_CALL("UIStore_Cash.SetActive", [](const SocketJSONObject::Ptr& a) {
+    auto d = a && a->HasField("data") ? a->GetField("data") : SocketJSONObject::obj();
+    UIStore_Cash::SetActive(true, static_cast<TV>(IntArgOf(a, "targetValue")),
+                            static_cast<EUtil::UserContents>(IntArgOf(a, "beforeUi", 1000)), d);
+});
+TOV_CONTENT_CALL("UIStore_Cash.BuyAfter", [](const SocketJSONObject::Ptr& a) {
+    if (UIStore_Cash::GetActive()) UIStore_Cash::GetInst()->BuyAfter(IntArgOf(a, "buy"));
+});
+TOV_CONTENT_CALL("UIStore_Cash.RewardAfter", [](const SocketJSONObject::Ptr& a) {
+    if (UIStore_Cash::GetActive())
+        UIStore_Cash::GetInst()->RewardAfter(a && a->HasField("day") ? IntArgOf(a, "day") : IntArgOf(a, "seq"));
+});

@@ -1,0 +1,74 @@
+// UIStore_Cash: the cash shop. Tabs on the left (the shops of the reply in group order, a sold
+// out package shop and the pass shop left out, plus the recommended shop), the goods of the
+// chosen tab on the right by its layout. Goods are bought with gems ("shop:buy") or with money
+// (the in-app purchase road); the purchase reply calls BuyAfter, which redraws the bought row and
+// adds its price to the spend counter.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "core/enums/ItemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/shop/rows/StoreRows.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Store;
+class StoreItem;
+class ShopMonthlyPackage;
+class ShopGrowthPackage;
+}
+
+class UIStore_Cash : public UIPopupBase<UIStore_Cash> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIStore_Cash"};
+    using TV = EUtil::ItemAcquisitionTargetValue;
+
+    std::vector<std::shared_ptr<qoDB::Store>> Stores;
+    std::shared_ptr<qoDB::Store> selectInfo;
+    std::shared_ptr<qoDB::StoreItem> selectItemInfo;
+    SocketJSONObject::Ptr data;
+    TV SelectShopTargetValue{};
+    int32_t nSelectPackageID = 0;
+    std::vector<std::shared_ptr<qoDB::ShopMonthlyPackage>> MonthlyPackages;
+    std::vector<std::shared_ptr<qoDB::ShopGrowthPackage>> GrowthPackages;
+    std::vector<engine::Ref<UIListItem_StoreList>> Category;
+    std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems, npitems;
+
+    engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage;
+    engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
+    engine::Ref<engine::ui::UILabel> uL, uL2, uResetL, uRemainTime;
+    engine::Ref<engine::ui::UISprite> uG, uG2, uResetIcon;
+
+    static void SetActive(bool bActive, TV tValue, EUtil::UserContents uC, const SocketJSONObject::Ptr& s_data);
+    using UIPopupBase<UIStore_Cash>::SetActive;
+
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+    void InitData();
+    std::shared_ptr<qoDB::Store> GetCategory(TV value) const;
+    void SelectStoreItem(TV value);
+    void SelectCategory_OnClick(UIListItem_StoreList* row);
+    void SelectItem_OnClick(UIListItem_StoreGoods* row);
+    void OnBuy();
+    void OnCancel();
+    void OnCloseClick();
+    void BuyAfter(int32_t nBuyCount);
+    void RewardAfter(int32_t nDay);
+    void SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt);
+    void TopValueChange();
+    void NotiTabFreeGoods();
+
+private:
+    void BuildTabs();
+    void Checks(UIListItem_StoreGoods* row);
+    bool started_ = false;
+};

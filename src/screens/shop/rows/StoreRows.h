@@ -1,0 +1,62 @@
+// The shop rows: a tab row of the shop's left column (UIListItem_StoreList) and a goods row
+// (UIListItem_StoreGoods: icon, name, remaining purchases, price) that the normal and cash shops
+// lay out as large rows, as pairs in a column, or as package rows. Rows are built in code under
+// the screen's grids; the screen binds each row's button to its own handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/enums/ItemEnums.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
+namespace qoDB {
+class Store;
+class StoreItem;
+}
+
+class UIListItem_StoreList : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<qoDB::Store> storeData;
+    EUtil::ItemAcquisitionTargetValue ShopTargetValue{};
+    int32_t SlotID = 0;
+    bool locked = false;
+    bool selected = false;
+    engine::Ref<engine::ui::UILabel> uName;
+    engine::Ref<engine::GameObject> gNotice, gLock, gSelect;
+    engine::Ref<engine::ui::UIButton> button;
+
+    // A tab row under parent named "Tab_{groupId}"; onClick is told the row.
+    static UIListItem_StoreList* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                      bool locked, std::function<void(UIListItem_StoreList*)> onClick);
+    void SetSelected(bool on);
+};
+
+class UIListItem_StoreGoods : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<qoDB::Store> storeData;
+    std::shared_ptr<qoDB::StoreItem> item;
+    int32_t nIndex = 0;
+    engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice;
+    engine::Ref<engine::ui::UISprite> uPriceIcon;
+    engine::Ref<engine::GameObject> gSoldOut;
+    engine::Ref<engine::ui::UIButton> button;
+
+    // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
+    static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                       const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                       std::function<void(UIListItem_StoreGoods*)> onClick);
+    // Redraws the name, the purchases left, the sold-out mark and the price.
+    void ItemSetting();
+    // The price is white when the player can pay it, red otherwise.
+    void ItemPriceColor();
+    // "{left}/{limit}" for a limited slot, empty otherwise.
+    static std::string BuyCountText(const qoDB::StoreItem& item);
+};

@@ -1,0 +1,81 @@
+// The shop road end to end: the client executable, headless, against the local servers, driven
+// by its built-in shop-road script: a purchase left unfinished in an earlier run finished at lobby
+// entry, the gold shop from the lobby, a gold row bought and its
+// reward shown, a row the server refuses (its message shows), back to the lobby; the cash shop,
+// a money purchase the store stand-in refuses (its message shows, the shop stays usable), the
+// same purchase through payload, store, receipt and finish, its goods shown, back to the lobby.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ClientProcess.h"
+#include "support/NodePeer.h"
+
+namespace shop_road_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
+    const fs::path dataDir = fs::temp_directory_path() / ("tov-shop-road-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    constexpr int kSeconds = 200;
+    NodePeer::Options options;
+    options.script = "local_servers.js";
+    options.args = {"--max-seconds", std::to_string(kSeconds + 60)};
+    NodePeer servers(TOV_PEERS_DIR, options);
+    ASSERT_TRUE(servers.started()) << servers.failure();
+    std::string meta;
+    for (const auto& e : servers.Events())
+        if (e.ev == "listening") meta = e.Text("meta");
+    ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "shop-road",
+                                           "--seconds", std::to_string(kSeconds), "--data-dir", dataDir.string(),
+                                           "--debug-log"});
+    ASSERT_TRUE(client.started());
+    const auto exitCode = client.Wait(std::chrono::milliseconds(kSeconds * 1000 + 30000));
+    const std::string out = client.Output();
+    fs::remove_all(dataDir);
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(exitCode, 0) << out;
+    // A purchase charged in an earlier run is finished at lobby entry and its goods shown.
+    EXPECT_TRUE(has("script shop-road: unfinished purchase finished at lobby entry, reward result \"Item_Gold x300\""))
+        << out;
+    EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.EARLIER, payId:800000001")) << out;
+    EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
+    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gold x100\"")) << out;
+    EXPECT_TRUE(has("script shop-road: refused buy says \"Txt_Shop_Buy_Error_Buy_Count\"")) << out;
+    // No store prices are known: the money row shows the table price.
+    EXPECT_TRUE(has("money row price \"Txt_won 1,200\"")) << out;
+    EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]Txt_Duplicate_Payment\\nError Code [20018]")) << out;
+    EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.900000001, payId:900000001")) << out;
+    // The earlier run's purchase was the device's first; a retry names no product group.
+    EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=800000001_-1 af_revenue=-1")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase af_param_1=900000001_ ")) << out;
+    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gem x100\"")) << out;
+    EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
+    EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
+
+    std::vector<std::string> road;
+    int refused = 0;
+    for (const auto& e : servers.Events()) {
+        if (e.ev == "event") road.push_back(e.Text("name"));
+        if (e.ev == "refused") ++refused;
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:list"), 2);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:buy"), 2);
+    // The store refused the first purchase: two payloads, one receipt; and the earlier run's receipt.
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:payload"), 2);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 2);
+}
+
+}  // namespace
+
+}  // namespace shop_road_peer_test

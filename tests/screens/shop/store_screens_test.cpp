@@ -1,0 +1,408 @@
+// The normal and cash shops over the shop table: the tab list and the layout of the goods, the
+// buy popup's price texts and checks, the redraw after a buy, the ad shop's watch order, and the
+// reward result popup's layout, order and close.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShopTestSupport.h"
+#include "core/CFunc.h"
+#include "screens/shop/ShopScreens.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
+#include "screens/shop/normal/UIStorePackageBuyPopup.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/ItemInfo.h"
+#include "state/ShopRecords.h"
+#include "engine/host/AdsStandIn.h"
+#include "platform/AuthManager.h"
+#include "platform/InappRecords.h"
+#include "platform/SDKManager.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "ui/framework/UICommon2Popup.h"
+
+namespace store_screens_test {
+
+namespace {
+
+using TV = EUtil::ItemAcquisitionTargetValue;
+
+// The gold tab as the game server lists it: a large row (slot 2001, limit 5) and two small rows.
+constexpr const char* kGoldTab = R"([{"id":2,"groupId":20,"seq":1,"shopSlotItemId":120,"remainSec":0,
+ "resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59","shopitem":[
+ {"slot":1,"buy":0,"remainSec":0,"slotId":2001,"shopProductId":20},
+ {"slot":2,"buy":0,"remainSec":0,"slotId":2002,"shopProductId":21},
+ {"slot":3,"buy":0,"remainSec":0,"slotId":2003,"shopProductId":21}]}])";
+
+class StoreScreensTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        UIStoreResultPopup::WireHooks();
+        UICommon2Popup::neighbours().storeGo = [this](EUtil::ItemAcquisitionTargetUI, TV v) { storeGo.push_back(v); };
+    }
+    void TearDown() override {
+        UIStoreBuyPopup::SetActive(false);
+        UIStoreResultPopup::SetActive(false);
+        UIStore::SetActive(false);
+        UIStore_Cash::SetActive(false);
+        Frame();
+        ShopTest::TearDown();
+    }
+    UIStore* OpenGoldShop(TV target = TV::Gold) {
+        UIStore::SetActive(true, target, EUtil::UserContents::NoContents, SocketJSONObject::Create(kGoldTab));
+        Frame();
+        return UIStore::GetInst();
+    }
+    static std::shared_ptr<qoDB::StoreItem> Item(int32_t priceType, int32_t price, int32_t buy = 0, int32_t limit = 0) {
+        auto i = std::make_shared<qoDB::StoreItem>();
+        i->slotId = 70;
+        i->priceType = priceType;
+        i->price = price;
+        i->buy = buy;
+        i->buycount = limit;
+        i->name = "Txt_Product";
+        return i;
+    }
+    std::vector<TV> storeGo;
+};
+
+TEST_F(StoreScreensTest, TheGoldTabShowsItsLargeRowThenItsSmallRowsTwoToAColumn) {
+    UIStore* p = OpenGoldShop();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Stores.size(), 1u);
+    ASSERT_TRUE(p->selectInfo);
+    EXPECT_EQ(p->selectInfo->groupId, 20);
+    ASSERT_EQ(p->_nitem_L.size(), 1u);
+    EXPECT_EQ(p->_nitem_L[0]->item->slotId, 2001);
+    EXPECT_EQ(p->_nitem_L[0]->uBuyCount->text(), "5/5");
+    EXPECT_EQ(p->_nitem_L[0]->uPrice->text(), "10");
+    ASSERT_EQ(p->_nitems.size(), 2u);
+    EXPECT_EQ(p->_nitems[0]->item->slotId, 2002);
+    EXPECT_EQ(p->_nitems[1]->item->slotId, 2003);
+    // Both small rows share one column.
+    EXPECT_EQ(p->_nitems[0]->transform()->parent()->parent(), p->_nitems[1]->transform()->parent()->parent());
+}
+
+// A target that no tab has opens the first tab rather than an empty shop.
+TEST_F(StoreScreensTest, ATargetWithoutATabOpensTheFirstTab) {
+    UIStore* p = OpenGoldShop(TV::FriendShop);
+    ASSERT_TRUE(p && p->selectInfo);
+    EXPECT_EQ(p->selectInfo->groupId, 20);
+    EXPECT_EQ(p->_nitem_L.size(), 1u);
+}
+
+TEST_F(StoreScreensTest, TheBuyReplyRedrawsTheBoughtRow) {
+    UIStore* p = OpenGoldShop();
+    ASSERT_TRUE(p);
+    p->SelectItem_OnClick(p->_nitem_L[0].get());
+    Frame();
+    ASSERT_TRUE(UIStoreBuyPopup::GetActive());
+    EXPECT_EQ(UIStoreBuyPopup::GetInst()->label_cost->text(), "10");
+    BattleContentHooks::Screen("UIStore.BuyAfter", [] {
+        auto o = SocketJSONObject::obj();
+        o->AddField("buy", 2);
+        return o;
+    }());
+    EXPECT_EQ(p->_nitem_L[0]->item->buy, 2);
+    EXPECT_EQ(p->_nitem_L[0]->uBuyCount->text(), "3/5");
+    EXPECT_FALSE(p->selectItemInfo);
+}
+
+TEST_F(StoreScreensTest, PriceTextsByPriceKind) {
+    struct Case {
+        int32_t priceType, price;
+        std::string text;
+    } cases[] = {
+        {16, 0, qoLocalization::Get("Txt_AD_Shop_Watch")},
+        {1, 0, qoLocalization::Get("Txt_Free")},
+        {2, 1500, CFunc::T(1500, true)},
+        {3, 33000, qoLocalization::Get("Txt_won") + " 33,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.priceType);
+        EXPECT_EQ(ShopUi::PriceText(*Item(c.priceType, c.price)), c.text);
+    }
+}
+
+TEST_F(StoreScreensTest, TheBuyPopupsChecks) {
+    SetCurrency(EUtil::CurrencyType::Gem, 0);
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    // A money price is never short and never red.
+    p->Initialize(Item(3, 1200), TV::Gem);
+    EXPECT_EQ(p->label_cost->color(), engine::Color::white());
+    // A gem price the player cannot pay is red and leads to the gem shop; nothing is sent.
+    p->Initialize(Item(2, 100), TV::Gold);
+    EXPECT_EQ(p->label_cost->color(), engine::Color::red());
+    p->OnBuy();
+    EXPECT_EQ(storeGo, std::vector<TV>{TV::Gem});
+    EXPECT_TRUE(EconomyRequests::State().shopBuy.empty());
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
+    // A sold-out slot says so and stays open.
+    SetCurrency(EUtil::CurrencyType::Gem, 1000);
+    p->Initialize(Item(2, 100, 1, 1), TV::Gold);
+    p->OnBuy();
+    Frame();
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Buy_Error_Buy_Count"));
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
+}
+
+TEST_F(StoreScreensTest, TheAdShopIsWatchedAlongTheTopRowThenTheBottomRow) {
+    UIStore* p = OpenGoldShop();
+    ASSERT_TRUE(p);
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->storeItems.emplace();
+    for (int32_t slot = 1; slot <= 8; ++slot) {
+        auto i = std::make_shared<qoDB::StoreItem>();
+        i->slot = slot;
+        i->buy = slot == 1 || slot == 3 || slot == 7 ? 1 : 0;  // watched: 1, 3 and 7
+        tab->storeItems->push_back(i);
+    }
+    p->selectInfo = tab;
+    struct Case {
+        int32_t slot;
+        bool open;
+    } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}, {7, false}, {8, false}, {9, true}};
+    for (const Case& c : cases) EXPECT_EQ(p->IsBeforeBuyCheck(c.slot), c.open) << c.slot;
+    p->selectInfo = nullptr;
+    EXPECT_FALSE(p->IsBeforeBuyCheck(2));
+}
+
+TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroughTheStore) {
+    auto data = SocketJSONObject::Create(R"({"shopList":[{"id":1,"groupId":10,"seq":1,"shopSlotItemId":111,
+      "remainSec":0,"resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59",
+      "shopitem":[{"slot":1,"buy":0,"remainSec":0,"slotId":70,"shopProductId":7}]}],
+      "recommend":{"shopItems":[{"slot":1,"buy":0,"remainSec":0,"slotId":70,"shopProductId":7}],"banners":[]}})");
+    UIStore_Cash::SetActive(true, TV::Recommend, EUtil::UserContents::NoContents, data);
+    Frame();
+    UIStore_Cash* p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p && p->selectInfo);
+    EXPECT_EQ(p->Stores.size(), 2u);
+    EXPECT_EQ(p->selectInfo->targetValue, TV::Recommend);
+    ASSERT_EQ(p->nrcitems.size(), 1u);
+    EXPECT_EQ(p->nrcitems[0]->uPrice->text(), qoLocalization::Get("Txt_won") + " 1,200");
+    // The store code of the slot is found and the payload asked for; a second press while it is
+    // in flight starts no second purchase.
+    p->selectItemInfo = p->nrcitems[0]->item;
+    p->OnBuy();
+    EXPECT_EQ(EconomyRequests::State().payload.size(), 1u);
+    p->selectItemInfo = p->nrcitems[0]->item;
+    p->OnBuy();
+    EXPECT_EQ(EconomyRequests::State().payload.size(), 1u);
+    EXPECT_EQ(CountLines("Not Inapp Id"), 0);
+}
+
+// Short of gems, the buy popup opens the go-to-shop notice for gems.
+TEST_F(StoreScreensTest, ShortOfGemsTheGoToShopNoticeOpens) {
+    ShopScreens::WireHooks();
+    SetCurrency(EUtil::CurrencyType::Gem, 0);
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(Item(2, 100), TV::Gold);
+    p->OnBuy();
+    Frame();
+    ASSERT_TRUE(UIStoreGoPopup::GetActive());
+    EXPECT_EQ(UIStoreGoPopup::GetInst()->desc->text(), qoLocalization::Get("Err_Popup_Buy_Need_Gem"));
+    EXPECT_EQ(UIStoreGoPopup::GetInst()->targetValue, TV::Gem);
+    UIStoreGoPopup::GetInst()->OnBtn_No();
+    Frame();
+    EXPECT_FALSE(UIStoreGoPopup::GetActive());
+}
+
+// An ad slot: the popup closes before the ad's answer; the reward sends the purchase; with no ad
+// to watch the notice's close sends it; a failed show sends nothing.
+TEST_F(StoreScreensTest, AnAdSlotIsBoughtAfterTheReward) {
+    ShopScreens::WireHooks();
+    managers->AddComponent<SDKManager>();
+    auto sends = [this] {
+        int n = 0;
+        for (const auto& m : logs()) n += m.condition.find("SendShopBuy !!!!!") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::optional<int32_t> loadError, showError;
+        bool notice;
+        int sent;
+    } cases[] = {{"reward", std::nullopt, std::nullopt, false, 1},
+                 {"no fill", 3, std::nullopt, true, 1},
+                 {"show failure", std::nullopt, 5, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::AdsStandIn::Shared().script().loadError = c.loadError;
+        engine::AdsStandIn::Shared().script().showError = c.showError;
+        const int before = sends();
+        UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+        ASSERT_TRUE(p);
+        auto ad = Item(16, 0);
+        ad->slotId = 7101;
+        p->Initialize(ad, TV::FreeAdShop);
+        EXPECT_EQ(p->label_cost->text(), qoLocalization::Get("Txt_AD_Shop_Watch"));
+        p->OnBuy();
+        EXPECT_FALSE(UIStoreBuyPopup::GetActive());
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(UICashPaymentPopup::GetActive(), c.notice);
+        if (UICashPaymentPopup::GetActive()) {
+            EXPECT_EQ(sends() - before, 0) << "sent before the notice closed";
+            UICashPaymentPopup::GetInst()->OnClick_Exit();
+            Frame();
+        }
+        EXPECT_EQ(sends() - before, c.sent);
+        UICommonPopup::SetActive(false);
+        Frame();
+    }
+    engine::AdsStandIn::Shared().script() = {};
+}
+
+// Once the store's prices are known a money label shows the store's price, and the purchase
+// events carry the revenue and the currency.
+TEST_F(StoreScreensTest, TheStoresPricesReachLabelsAndPurchaseEvents) {
+    auto* auth = managers->AddComponent<AuthManager>();
+    auth->InappPriceLocalization = qoDB::InappPriceLocalizationInfo::Get(
+        R"({"response_code":0,"value":{"price_currency_code":"USD","price_old":{"gem.pack.1":"$0.99"},"price":{"gem.pack.1":"$1.09"}}})");
+    ASSERT_TRUE(auth->InappPriceLocalization);
+    EXPECT_EQ(InappPurchase::InappPriceText(1200, 70), "$0.99");
+    InappPurchase::KivaFinishPurchase("GPA.1", 9, 0, {}, 70);
+    const auto& events = engine::AnalyticsStandIn::Shared().events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().params,
+              (engine::AnalyticsStandIn::Params{{"af_param_1", "9_$0.99"}, {"af_revenue", "$1.09"}, {"af_currency", "USD"}}));
+}
+
+TEST_F(StoreScreensTest, ThePackagePopupDescribesTheSlotAndItsPrice) {
+    auto item = Item(3, 1200);
+    item->shopProductId = 7;
+    item->slotType = 1;
+    item->icon = "pkg_small|pkg_large";
+    item->desc = "Txt_Product_Desc_7";
+    UIStorePackageBuyPopup::SetActive(true, item, TV::Package);
+    Frame();
+    UIStorePackageBuyPopup* p = UIStorePackageBuyPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_large");
+    EXPECT_EQ(p->uCost->text(), qoLocalization::Get("Txt_won") + " 1,200");
+    EXPECT_FALSE(p->uCostSprite->gameObject()->activeSelf());
+    // A slot whose product group is missing shows its name and description only.
+    item->shopProductId = 999;
+    item->slotType = 0;
+    item->icon = "pkg_small";
+    p->InitData();
+    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_small");
+    EXPECT_EQ(CountLines("Not Find ShopProductGroupIdData~!!", DLogType::Warning), 1);
+    UIStorePackageBuyPopup::SetActive(false);
+}
+
+// The gold tab allows 3 resets; with 1 done the limited layout shows what is left, and its
+// confirmation sends the reset for the tab's group and sequence.
+TEST_F(StoreScreensTest, TheResetConfirmationShowsTheResetsLeftAndSendsTheReset) {
+    UIStore* store = OpenGoldShop();
+    ASSERT_TRUE(store && store->selectInfo);
+    store->selectInfo->resetCount = 1;
+    store->selectInfo->resetItemCost = 100;
+    store->ResetBtn_OnClick();
+    Frame();
+    UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p && UIStoreResetPopup::GetActive());
+    EXPECT_TRUE(p->typeB->activeSelf());
+    EXPECT_FALSE(p->typeA->activeSelf());
+    EXPECT_EQ(p->uTypeBLimitCnt->text(),
+              qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Reset_Count_Limit"), 2, 3));
+    EXPECT_EQ(p->uCost->color(), engine::Color::white());
+    p->OnClick_Ok();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    int sent = 0;
+    for (const auto& m : logs()) sent += m.condition.find(R"(SendShopReset !!!!!{"userId":700001,"groupId":20,"seq":1})") != std::string::npos;
+    EXPECT_EQ(sent, 1);
+    // The limit reached: a toast, no popup.
+    store->selectInfo->resetCount = 3;
+    store->ResetBtn_OnClick();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Reset_Limit"));
+}
+
+// ---- the reward result popup ----
+
+class StoreResultPopupTest : public StoreScreensTest {
+protected:
+    static UIStoreResultPopup::Items Gold(int32_t n) {
+        UIStoreResultPopup::Items items;
+        for (int32_t i = 0; i < n; ++i) {
+            auto item = std::make_shared<qoDB::ItemInfo>();
+            item->ItemType = EUtil::ItemType::Currency;
+            item->ItemID = 1;
+            item->FreeAmount = 10 + i;
+            items.push_back(item);
+        }
+        return items;
+    }
+};
+
+TEST_F(StoreResultPopupTest, TheLayoutFollowsTheCount) {
+    struct Case {
+        int32_t count;
+        int32_t line;
+        float anchorY;
+        bool collider;
+    } cases[] = {{0, 2, 0, false}, {5, 0, -190, false}, {6, 1, -80, false}, {10, 1, -80, false},
+                 {11, 2, 0, true},  {15, 2, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        UIStoreResultPopup::SetActive(true, Gold(c.count), nullptr);
+        Frame();
+        UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->rows.size(), static_cast<size_t>(c.count));
+        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(p->gLines[i]->activeSelf(), i == c.line) << i;
+        EXPECT_EQ(p->tPoint->transform()->localPosition().y, c.anchorY);
+        auto* box = p->gridItem->gameObject()->GetComponent<engine::BoxCollider>();
+        EXPECT_EQ(box->enabled(), c.collider);
+        if (c.collider) {
+            EXPECT_EQ(box->center.y, -2 * UIStoreResultPopup::kCellHeight);
+        }
+        UIStoreResultPopup::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(StoreResultPopupTest, EventCurrenciesThenSpecialRewardsThenItemTypes) {
+    auto make = [](EUtil::ItemType type, int32_t id, bool special) {
+        auto i = std::make_shared<qoDB::ItemInfo>();
+        i->ItemType = type;
+        i->ItemID = id;
+        i->IsSpecial = special;
+        return i;
+    };
+    UIStoreResultPopup::Items items{make(EUtil::ItemType::UnitPiece, 1001, false), make(EUtil::ItemType::Currency, 1, false),
+                                    make(EUtil::ItemType::UnitPiece, 1002, true), make(EUtil::ItemType::Currency, 120, false)};
+    UIStoreResultPopup::SortRewards(items);
+    std::vector<int32_t> ids;
+    for (const auto& i : items) ids.push_back(i->ItemID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{120, 1002, 1, 1001}));
+}
+
+// The popup keeps its own copy: closing it leaves the caller's list, and runs its close step once.
+TEST_F(StoreResultPopupTest, ItKeepsACopyAndRunsItsCloseStepOnce) {
+    auto items = Gold(3);
+    int closed = 0;
+    AuthManager::hooks().showStoreResult(items, [&] { ++closed; });
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIStoreResultPopup::GetActive());
+}
+
+}  // namespace
+
+}  // namespace store_screens_test
