@@ -202,7 +202,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"ReplayDownload::Hooks.startTutorial", "the tutorial"},
     {"SDKManager::Hooks.configValue", "nothing: a test seam, unset the direct default runs"},
     {"SDKManager::Hooks.now", "the device notifications service"},
-    {"SDKManager::Hooks.showTitledNotice", "the publisher SDK's notices"},
     {"SceneFade::Hooks.tutorialLoadingImageIndex", "the tutorial"},
     {"ShellCommand::Hooks.freeBattle", "the real-time battle"},
     {"ShellCommand::Hooks.isPremiumArenaOpen", "the arena and ranking screens"},
