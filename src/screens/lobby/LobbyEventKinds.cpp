@@ -29,6 +29,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -93,12 +94,16 @@ void AttendanceEvent::Show() {
             if (row->EventType == T::AttendanceWhiteDay)
                 screen = "the attendance popup UIAttendance_WhiteDay_Popup";
             if (row->EventType == T::AttendanceNew) screen = "the attendance popup UIAttendance_Popup";
-            if (row->EventType == T::Attendance28Day)
-                screen = "the attendance popup UIAttendance28Days_Popup";
+            if (row->EventType == T::Attendance28Day) {
+                UIAttendance28Days_Popup::SetActive(true, weak_from_this());
+                if (UIAttendance28Days_Popup* p = UIAttendance28Days_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+            }
         }
     } else if (attendance && attendance->Type == EUtil::AttendanceType::Normal && attendance->IsOpenPopup) {
-        if (EventDataBase::I().GetMonthlyAttendanceEventData(attendance->ID))
-            screen = "the attendance popup UIAttendance28Days_Popup";
+        if (const auto row = EventDataBase::I().GetMonthlyAttendanceEventData(attendance->ID)) {
+            UIAttendance28Days_Popup::SetActive(true, weak_from_this());
+            if (UIAttendance28Days_Popup* p = UIAttendance28Days_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+        }
     }
     if (screen.empty()) {
         // Nothing to open: the step ends here instead of holding the lobby group.
