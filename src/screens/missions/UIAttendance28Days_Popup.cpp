@@ -132,6 +132,8 @@ void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att,
 void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst) {
     attData = std::move(att);
     targetID = target;
+    // The board covers the lobby, whose 3D scene waits behind it.
+    IsFullScreenPopup = true;
     CFunc::Link.IsLobbyBattlePause = true;
     days_ = EventDataBase::I().GetEventMissionTargetDatas(target);
     const int32_t lastDay = attData ? attData->LastDay : 0;
