@@ -123,7 +123,8 @@ HeadlessScript::Script GuestLogin() {
         {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
         {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
-        {"attendance: close", {"UIAttendance28Days_Popup/btn_Exit"}, 3},
+        {"attendance: close",
+         {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";

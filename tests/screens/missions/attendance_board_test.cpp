@@ -10,6 +10,7 @@
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIAttendance_Popup.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
 
@@ -60,7 +61,10 @@ protected:
         }
         EventDataBase::I().InitDataTable(SocketJSONObject::Create(
             R"({"eventMission":[)" + days +
-            R"(],"monthlyAttendance":[{"id":1,"groupId":9,"titleId":"Monthly_T","type":0,"prefabType":2}]})"));
+            R"(],)"
+            R"("event":[{"id":41,"title":"Day_T","desc":"","stageId":0,"eventType":202,"target":9,"prefabType":21,"info":"","eventInfoTittle":"","eventInfoDesc":""},)"
+            R"({"id":42,"title":"White_T","desc":"","stageId":0,"eventType":203,"target":9,"prefabType":203,"info":"","eventInfoTittle":"","eventInfoDesc":""}],)"
+            R"("monthlyAttendance":[{"id":1,"groupId":9,"titleId":"Monthly_T","type":0,"prefabType":2}]})"));
         ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview":[)" + rewards + "]}"));
     }
     void TearDown() override {
@@ -118,6 +122,36 @@ TEST_F(AttendanceBoardTest, TheLobbyStepOpensTheBoardAndClosingItPlaysTheNextSte
     Board::GetInst()->OnClick_Exit();
     Frame();
     EXPECT_EQ(journal, std::vector<std::string>{"next"});
+}
+
+TEST_F(AttendanceBoardTest, TheDayBoardsFillOneCellPerDayAndSkipDaysPastTheirCells) {
+    // Days 1 to 7 of the group; days 8 to 10 have no cell and are skipped with a log line.
+    const auto row = EventDataBase::I().GetEventData(41);
+    ASSERT_TRUE(row);
+    qoDB::EventDataRow day{};
+    day.ID = row->ID;
+    day.Title = row->Title;
+    day.EventType = row->EventType;
+    day.Target = row->Target;
+    auto record = Record(3);
+    record->Type = EUtil::AttendanceType::Event;
+    UIAttendance_Popup* p = UIAttendance_Popup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(record, day, true);
+    EXPECT_TRUE(p->com_Attendance[0].obj_Get->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[1].obj_Get->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[2].obj_Today->activeSelf());
+    EXPECT_FALSE(p->com_Attendance[3].obj_Get->activeSelf());
+    EXPECT_NE(p->com_Attendance[6].item->text().find("x70"), std::string::npos);
+    EXPECT_TRUE(LogContains("[SetDays] Index over"));
+
+    record->IsForever = true;
+    UIAttendance_WhiteDay_Popup* w = UIAttendance_WhiteDay_Popup::Inst();
+    ASSERT_TRUE(w);
+    w->Initialize(record, day, false);
+    EXPECT_EQ(w->label_RemainTime->text(), "") << "a board without end has no time left";
+    EXPECT_NE(w->label_Time->text(), "");
+    EXPECT_TRUE(w->com_Attendance[2].obj_Get->activeSelf()) << "shown again: the day reached is collected";
 }
 
 }  // namespace
