@@ -103,11 +103,11 @@ void BuildMailRow(GameObject& root) {
 }
 
 void BuildMailBox(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIMailBox_Popup>(root, 600);
+    auto* p = LobbyUi::PopupRoot<UIMailBox_Popup>(root, 700);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 640, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Mail"), 28), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMailBox_Popup::OnClick_Exit, 50, 50, 3),
-              {frame.title.x + 520, frame.title.y, 0});
+              {frame.title.x + 480, frame.title.y, 0});
 
     // The category tabs above the list, each with its badge.
     GameObject* tabs = Build::At(Build::Child(root, "toggles_Mail")->transform(), {-330, frame.bodyTop.y - 20, 0})->gameObject();
@@ -127,7 +127,7 @@ void BuildMailBox(GameObject& root) {
     UILayout::Row({tabObjects[0], tabObjects[1], tabObjects[2]}, {0, 0, 0}, 140);
 
     // The list at the left, the mail view at the right.
-    auto* sv = Build::ScrollView(root, "sv_MailBox", 400, 420, engine::ui::UIScrollView::Movement::Vertical, 2);
+    auto* sv = Build::ScrollView(root, "sv_MailBox", 400, 420, engine::ui::UIScrollView::Movement::Vertical, 701);
     Build::At(sv, {-330, frame.bodyTop.y - 270, 0});
     p->sv_MailBox = sv->gameObject();
     auto* grid = Build::Grid(p->sv_MailBox.get(), "grid_MailBox", 400, kRowHeight, 1);
@@ -157,10 +157,10 @@ void BuildMailBox(GameObject& root) {
     };
     const engine::Vector3 actions{0, frame.buttons.y, 0};
     p->btn_Receive = button(view, "btn_Receive", "Txt_Guild_Receive", &UIMailBox_Popup::OnClick_Receive);
-    p->label_Receive = p->btn_Receive->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
+    p->label_Receive = p->btn_Receive->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
     p->btn_Delete = Hidden(button(view, "btn_Delete", "Txt_Delete", &UIMailBox_Popup::OnClick_Delete));
     p->btn_AdRecieve = Hidden(button(view, "btn_AdRecieve", "Txt_Take", &UIMailBox_Popup::OnClick_AdRecieve));
-    p->adsBtnText = p->btn_AdRecieve->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
+    p->adsBtnText = p->btn_AdRecieve->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
     p->btn_AdRecieveDis = Hidden(button(view, "btn_AdRecieveDis", "Txt_Take", &UIMailBox_Popup::OnClick_AdRecieveDis));
     p->obj_ReceiveComplete =
         Hidden(Build::Label(view, "obj_ReceiveComplete", qoLocalization::Get("Txt_Reward_Received"), 18)->gameObject());
@@ -298,6 +298,7 @@ void UIMailBox_Popup::OnStartAfter() {
 }
 
 void UIMailBox_Popup::Initialize(Mails mails) {
+    IsFullScreenPopup = true;
     if (ToggleSetComponent* set = toggles_Mail.get()) {
         set->EV = engine::Ref<engine::Behaviour>(this);
         set->OnToggle(0);

@@ -36,6 +36,8 @@ function fresh() {
             mail(504, 0, 0, '$NOW-1d', [gold(99)]),
             mail(505, 2, 0, '$NOW+3d', [gold(300)]),
             mail(506, 1, 0, '$NOW+5d', [gems(100)], {etype: 2}),
+            // A guild invitation: its reward group is the inviting guild.
+            mail(507, 2, 0, '$NOW+5d', [], {etype: 3, rewardgroupId: 77}),
         ],
         // Ad 7 may be taken, ad 8 has reached its limit, ad 9 has no counter.
         ads: [{adId: 7, reward: 0, resetTime: '$NOW+1d'}, {adId: 8, reward: AD_LIMIT, resetTime: '$NOW+1d'}],

@@ -38,12 +38,19 @@ TEST_F(MailBoxPeerTest, TabsListAdMailsFirstThenUnreadNewestFirstAndLeaveExpired
     } tabs[] = {
         {0, {-992, -991, -993, 502, 501, 503}},
         {1, {506}},
-        {2, {505}},  // the ads' own category is 2: they still stand only on the System tab
+        {2, {507, 505}},  // the ads' own category is 2: they still stand only on the System tab
     };
     for (const auto& tab : tabs) {
         p->OnClick_Toggle(p->toggles_Mail.get(), tab.category);
         EXPECT_EQ(Ids(*p), tab.ids) << "tab " << tab.category;
     }
+    // The guild invitation's button asks to see the invitation instead of receiving.
+    ASSERT_EQ(p->SelectData()->ID, 507);
+    EXPECT_TRUE(Shown(p->btn_Receive));
+    EXPECT_EQ(p->label_Receive->transform()->parent(), p->btn_Receive->transform());
+    EXPECT_EQ(p->label_Receive->text(), qoLocalization::Get("Txt_Guild_Invite_Check"));
+    p->OnSelectMail(p->Rows()[1].get());
+    EXPECT_EQ(p->label_Receive->text(), qoLocalization::Get("Txt_Guild_Receive"));
     p->OnClick_Toggle(p->toggles_Mail.get(), 0);
     // The first row, ad 8, has reached its limit: its take button is the disabled twin.
     ASSERT_TRUE(p->SelectData());
