@@ -108,6 +108,11 @@ void WireHooks() {
         UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text,
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
     };
+    // No ad to show: the notice's confirmation still goes on to the reward request.
+    sdk.showTitledNotice = [](const std::string& title, const std::string& desc, SDKManager::Action onClose) {
+        UICommonPopup::SetActive(true, onClose, onClose, EUtil::COMMONPOPUP_TYPE::NOTICE, title + "\n" + desc,
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    };
     AuthManager::Hooks& auth = AuthManager::hooks();
     auth.showNotice = [](const std::string& desc, std::function<void()> ok) {
         UICommonPopup::SetActive(true, ok, ok, EUtil::COMMONPOPUP_TYPE::NOTICE, desc,

@@ -42,6 +42,9 @@
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "platform/SDKManager.h"
+#include "state/MailNoticeRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
@@ -133,6 +136,8 @@ HeadlessScript::Script GuestLogin() {
         {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
         {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
+        {"attendance: close",
+         {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
@@ -546,6 +551,105 @@ HeadlessScript::Script EconomyRoad() {
     return s;
 }
 
+// ---- the mail road ----
+
+struct MailRoadState {
+    bool opened = false;
+    bool chosen = false;
+    bool closed = false;
+    int64_t goldBefore = -1;
+    int64_t gemsBefore = -1;
+};
+MailRoadState& MailRoad() {
+    static MailRoadState m;
+    return m;
+}
+
+UIMailBox_Popup* OpenMailBox() {
+    return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
+}
+
+int64_t PlayerCurrency(EUtil::CurrencyType type) {
+    const qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(type) : 0;
+}
+
+// The path of the box's first row that matches, or a name nothing carries.
+template <class Pred>
+std::string MailRowPath(Pred pred) {
+    UIMailBox_Popup* box = OpenMailBox();
+    if (!box || MessageOpen()) return "-";
+    const auto& rows = box->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
+            return "UIMailboxPopup/sv_MailBox/grid_MailBox/ListItem_Mailbox_" + std::to_string(i) + "/btn_Select";
+    return "-";
+}
+
+bool MailAdAnswered() {
+    SDKManager* sdk = Managers::I() ? Managers::I()->SDKMgr() : nullptr;
+    return sdk && sdk->NextAdsTime() > base::DateTime::MinValue();
+}
+
+std::string MailRoadReport() {
+    return LobbyReport() + "; gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
+           std::to_string(MailRoad().goldBefore) + "), gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) +
+           " (was " + std::to_string(MailRoad().gemsBefore) + ")";
+}
+
+// From the lobby's mail button into the mail box: an advertisement mail taken through the
+// rewarded video, one mail received, the rest of the System tab received at once, and back to
+// the lobby with the rewards applied.
+HeadlessScript::Script MailRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "mail-road";
+    MailRoad() = {};
+    HeadlessScript::Rule open{"lobby: mail box", {}, 1};
+    open.when = [] { return InLobby() && !OpenMailBox() && !MailRoad().opened; };
+    open.act = [] {
+        MailRoad().opened = true;
+        MailRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        MailRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
+    };
+    HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
+    adRow.target = [] {
+        if (MailAdAnswered()) return std::string("-");
+        return MailRowPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
+    };
+    HeadlessScript::Rule watch{"mail box: watch the video", {"UIMailboxPopup/obj_Type01/btn_AdRecieve"}, 1};
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
+    mailRow.target = [] {
+        if (!MailAdAnswered()) return std::string("-");
+        return MailRowPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+    };
+    HeadlessScript::Rule receive{"mail box: receive", {}, 1};
+    receive.target = [] {
+        return MailRoad().chosen ? std::string("UIMailboxPopup/obj_Type01/btn_Receive") : std::string("-");
+    };
+    HeadlessScript::Rule all{"mail box: receive all", {}, 1};
+    all.target = [] {
+        UIMailBox_Popup* box = OpenMailBox();
+        const bool received = box && box->SelectData() && box->SelectData()->Read && !box->SelectData()->isAd;
+        return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
+    };
+    HeadlessScript::Rule close{"mail box: close", {}, 1};
+    close.target = [] {
+        UIMailBox_Popup* box = OpenMailBox();
+        const bool done = box && MailRoad().chosen && box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf();
+        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "mail box: a mail") MailRoad().chosen = true;
+        if (rule == "mail box: close") MailRoad().closed = true;
+    };
+    s.rules.insert(s.rules.end(), {open, adRow, watch, mailRow, receive, all, close});
+    s.goal = [] { return MailRoad().closed && !OpenMailBox() && InLobby(); };
+    s.goalText = "back in the lobby after the mail box";
+    s.goalReport = MailRoadReport;
+    return s;
+}
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -734,11 +838,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "weekly-road") return WeeklyRoad();
     if (name == "symbol-road") return SymbolRoad();
     if (name == "shop-road") return ShopRoadScript();
+    if (name == "mail-road") return MailRoadScript();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -29,6 +29,8 @@
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIAttendance_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -86,27 +88,31 @@ bool LobbyPopupEvent::ShowAllowed() {
 
 void AttendanceEvent::Show() {
     if (!ShowAllowed()) return;
-    std::string_view screen;
     if (attendance && attendance->Type == EUtil::AttendanceType::Event) {
         if (const auto row = qoDB::EventTables::GetEventData(attendance->ID)) {
             using T = EUtil::EventDataType;
-            if (row->EventType == T::AttendanceWhiteDay)
-                screen = "the attendance popup UIAttendance_WhiteDay_Popup";
-            if (row->EventType == T::AttendanceNew) screen = "the attendance popup UIAttendance_Popup";
-            if (row->EventType == T::Attendance28Day)
-                screen = "the attendance popup UIAttendance28Days_Popup";
+            if (row->EventType == T::AttendanceWhiteDay) {
+                UIAttendance_WhiteDay_Popup::SetActive(true, weak_from_this());
+                if (auto* p = UIAttendance_WhiteDay_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+            }
+            if (row->EventType == T::AttendanceNew) {
+                UIAttendance_Popup::SetActive(true, weak_from_this());
+                if (auto* p = UIAttendance_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+            }
+            if (row->EventType == T::Attendance28Day) {
+                UIAttendance28Days_Popup::SetActive(true, weak_from_this());
+                if (UIAttendance28Days_Popup* p = UIAttendance28Days_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+            }
         }
     } else if (attendance && attendance->Type == EUtil::AttendanceType::Normal && attendance->IsOpenPopup) {
-        if (EventDataBase::I().GetMonthlyAttendanceEventData(attendance->ID))
-            screen = "the attendance popup UIAttendance28Days_Popup";
+        if (const auto row = EventDataBase::I().GetMonthlyAttendanceEventData(attendance->ID)) {
+            UIAttendance28Days_Popup::SetActive(true, weak_from_this());
+            if (UIAttendance28Days_Popup* p = UIAttendance28Days_Popup::GetInst()) return p->Initialize(attendance, *row, true);
+        }
     }
-    if (screen.empty()) {
-        // Nothing to open: the step ends here instead of holding the lobby group.
-        Debug::Log("AttendanceEvent: no attendance popup to open", DLogType::Log);
-        End();
-        return;
-    }
-    EndNotBuilt(*this, screen);
+    // Nothing to open: the step ends here instead of holding the lobby group.
+    Debug::Log("AttendanceEvent: no attendance popup to open", DLogType::Log);
+    End();
 }
 
 void ContractAttendanceEvent::Show() {

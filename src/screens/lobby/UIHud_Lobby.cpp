@@ -68,6 +68,7 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/User.h"
@@ -502,6 +503,7 @@ void UIHud_Lobby::WireHooks() {
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
+    UIMailBox_Popup::WireHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
     UIFlowTextPanel::WireHooks();

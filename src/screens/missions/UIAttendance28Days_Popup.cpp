@@ -1,0 +1,218 @@
+#include "screens/missions/UIAttendance28Days_Popup.h"
+
+#include <algorithm>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/PassAttendanceRecords.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+using Board = UIAttendance28Days_Popup;
+
+// The first reward of a day's reward group, as a cell shows it.
+std::string DayRewardText(const EventMissionData& day) {
+    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
+    if (rows.empty()) return {};
+    const ItemData& r = rows.front();
+    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+}
+
+std::string AttendanceFormat(const std::string& key, int32_t n) {
+    const std::string text = qoLocalization::Get(key);
+    try {
+        return base::CsFormat::Format(text, std::to_string(n));
+    } catch (const std::exception& e) {
+        Debug::LogError("The text of " + key + " is no format: " + e.what());
+        return text;
+    }
+}
+
+void BuildBoard(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<Board>(root, 620);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 620, 0);
+    p->label_Title = UILayout::FitLabel(Build::Label(root, "label_Title", "", 28), 700, 36);
+    UILayout::Place(p->label_Title, frame.title);
+    p->label_DateTime = UILayout::FitLabel(Build::Label(root, "label_DateTime", "", 16), 700, 22);
+    UILayout::Place(p->label_DateTime, {0, frame.bodyTop.y - 10, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &Board::OnClick_Exit, 50, 50, 3), {frame.title.x + 520, frame.title.y, 0});
+
+    // A row of seven days, the four weeks under it, the received slot at the right.
+    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-120, frame.bodyTop.y - 110, 0})->gameObject();
+    std::vector<GameObject*> cells;
+    for (int32_t i = 0; i < Board::DaysOfWeek; ++i) {
+        auto& c = p->com_Attendance[i];
+        GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 130, 1)->gameObject();
+        c.tr_attendance = Build::Child(cell, "tr_attendance");
+        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
+        c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -30, 0})->gameObject());
+        c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 62, 0})->gameObject());
+        cells.push_back(cell);
+    }
+    UILayout::Row({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]}, {0, 0, 0}, 120);
+
+    GameObject* weeks = Build::At(Build::Child(root, "week_Attendance")->transform(), {-120, frame.bodyTop.y - 330, 0})->gameObject();
+    std::vector<GameObject*> weekObjects;
+    using Click = void (*)(Board*);
+    const Click clicks[Board::WeeksOfMonth] = {[](Board* b) { b->OnClick_Week(1); }, [](Board* b) { b->OnClick_Week(2); },
+                                              [](Board* b) { b->OnClick_Week(3); }, [](Board* b) { b->OnClick_Week(4); }};
+    for (int32_t j = 0; j < Board::WeeksOfMonth; ++j) {
+        auto& w = p->week_Attendance[j];
+        auto* button = Build::Button(weeks, "Week_" + std::to_string(j + 1), "", 180, 120, 1);
+        const Click click = clicks[j];
+        button->onClick.push_back({p, [p, click] { click(p); }});
+        w.root = button->gameObject();
+        w.label_week = UILayout::FitLabel(Build::At(Build::Label(w.root.get(), "label_week", "", 16), {0, 40, 0}), 170, 22);
+        w.label_ItemNumber = UILayout::FitLabel(Build::Label(w.root.get(), "label_ItemNumber", "", 14), 170, 22);
+        w.obj_Complete = Hidden(Build::At(Build::Sprite(w.root.get(), "obj_Complete", "attendance_get", 50, 50, 3), {0, -34, 0})->gameObject());
+        weekObjects.push_back(w.root.get());
+    }
+    UILayout::Row({weekObjects[0], weekObjects[1], weekObjects[2], weekObjects[3]}, {0, 0, 0}, 200);
+    p->tr_Select = Build::Sprite(weeks, "tr_Select", "attendance_select", 186, 8, 2)->gameObject();
+    p->tr_NowPosition = Build::Sprite(weeks, "tr_NowPosition", "attendance_now", 24, 24, 2)->gameObject();
+
+    GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, frame.bodyTop.y - 110, 0})->gameObject();
+    Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
+    p->tr_GetItem = Build::Child(slot, "tr_GetItem");
+    p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
+    p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, frame.bodyTop.y - 330, 0})->gameObject();
+    p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, frame.bodyTop.y - 330, 0})->gameObject());
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIAttendance28Days_Popup, BuildBoard);
+
+int32_t UIAttendance28Days_Popup::CurrentWeek(int32_t lastDay) {
+    return std::min((lastDay - 1) / DaysOfWeek, WeeksOfMonth - 1);
+}
+
+UIAttendance28Days_Popup::Marks UIAttendance28Days_Popup::DayMarks(int32_t seq, int32_t lastDay, bool isFirst) {
+    if (seq == lastDay) return isFirst ? Marks{true, false} : Marks{false, true};
+    return {false, seq < lastDay};
+}
+
+void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, const qoDB::EventDataRow& row, bool isFirst) {
+    Initialize(att, row.Target, isFirst);
+    SetText(label_Title.get(), qoLocalization::Get(row.Title));
+    Show(obj_Char.get(), true);
+    Show(obj_CharNew.get(), false);
+    std::string period = qoLocalization::Get("Txt_Event_Days");
+    if (att && att->IsForever)
+        period += qoLocalization::Get("Txt_Forever");
+    else if (att)
+        period += CFunc::GetTimeTotalDateString(att->StartTime) + " ~ " + CFunc::GetTimeTotalDateString(att->EndTime);
+    SetText(label_DateTime.get(), period);
+}
+
+void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, const MonthlyAttendance& row,
+                                          bool isFirst) {
+    Initialize(std::move(att), row.GroupID, isFirst);
+    SetText(label_Title.get(), qoLocalization::Get(row.Title));
+    const bool fresh = row.EventType == EUtil::MonthlyAttendanceType::New;
+    Show(obj_CharNew.get(), fresh);
+    Show(obj_Char.get(), !fresh);
+}
+
+void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst) {
+    attData = std::move(att);
+    targetID = target;
+    // The board covers the lobby, whose 3D scene waits behind it.
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    days_ = EventDataBase::I().GetEventMissionTargetDatas(target);
+    const int32_t lastDay = attData ? attData->LastDay : 0;
+    const int32_t w = CurrentWeek(lastDay);
+    ShowWeek(w + 1, isFirst);
+    for (int32_t j = 0; j < WeeksOfMonth; ++j) {
+        const size_t index = static_cast<size_t>(6 + DaysOfWeek * j);
+        SetWeekAttendance(week_Attendance[j], index < days_.size() ? &days_[index] : nullptr, j);
+    }
+    if (GameObject* now = tr_NowPosition.get(); now && week_Attendance[w].root)
+        now->transform()->set_localPosition(week_Attendance[w].root->transform()->localPosition() + engine::Vector3(0, 70, 0));
+    if (isFirst) StartCoroutine(GetItemLater());
+}
+
+void UIAttendance28Days_Popup::ShowWeek(int32_t week, bool isFirst) {
+    const int32_t lastDay = attData ? attData->LastDay : 0;
+    for (int32_t i = 0; i < DaysOfWeek; ++i) {
+        const size_t index = static_cast<size_t>(DaysOfWeek * (week - 1) + i);
+        SetDayAttendance(com_Attendance[i], index < days_.size() ? &days_[index] : nullptr, lastDay, isFirst);
+    }
+    if (GameObject* sel = tr_Select.get(); sel && week_Attendance[week - 1].root)
+        sel->transform()->set_localPosition(week_Attendance[week - 1].root->transform()->localPosition() +
+                                            engine::Vector3(0, -66, 0));
+}
+
+void UIAttendance28Days_Popup::SetDayAttendance(UIAttendanceComponent& cell, const EventMissionData* day, int32_t lastDay,
+                                                bool isFirst) {
+    if (!day) {
+        // A board with fewer days than its weeks: the cell stays empty.
+        SetText(cell.item.get(), {});
+        Show(cell.obj_Get.get(), false);
+        Show(cell.obj_Today.get(), false);
+        return;
+    }
+    if (day->RewardGroup == 0) return Debug::LogError("[SetDayAttendance] Item is null");
+    SetText(cell.item.get(), DayRewardText(*day));
+    const Marks m = DayMarks(day->Seq, lastDay, isFirst);
+    Show(cell.obj_Today.get(), m.today);
+    Show(cell.obj_Get.get(), m.collected);
+    if (m.today && tr_GetItem) {
+        if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
+        _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), 140, 40);
+    }
+    if (m.collected) Show(cell.effect.get(), false);
+}
+
+void UIAttendance28Days_Popup::SetWeekAttendance(WeekCell& cell, const EventMissionData* day, int32_t week) {
+    SetText(cell.label_week.get(), AttendanceFormat("Txt_Event_Attendance_28Days_Desc", week + 1));
+    if (!day) {
+        SetText(cell.label_ItemNumber.get(), {});
+        Show(cell.obj_Complete.get(), false);
+        return;
+    }
+    if (day->RewardGroup == 0) return Debug::LogError("[SetWeekAttendance] Item is null");
+    SetText(cell.label_ItemNumber.get(), DayRewardText(*day));
+    Show(cell.obj_Complete.get(), attData && attData->LastDay >= day->Seq);
+}
+
+void UIAttendance28Days_Popup::OnClick_Week(int32_t week) {
+    if (week < 1 || week > WeeksOfMonth) return;
+    ShowWeek(week, false);
+}
+
+engine::Routine UIAttendance28Days_Popup::GetItemLater() {
+    co_await engine::WaitForSeconds{0.5};
+    OnGetItem();
+}
+
+void UIAttendance28Days_Popup::OnGetItem() {
+    Show(obj_FxGetItem.get(), false);
+    Show(obj_FxGetItem.get(), true);
+}
+
+void UIAttendance28Days_Popup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+void UIAttendance28Days_Popup::OnDestroyAfter() {
+    days_.clear();
+    attData.reset();
+}

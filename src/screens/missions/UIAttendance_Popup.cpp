@@ -1,0 +1,141 @@
+#include "screens/missions/UIAttendance_Popup.h"
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "state/PassAttendanceRecords.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+std::string DayBoardRewardText(const EventMissionData& day) {
+    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
+    if (rows.empty()) return {};
+    const ItemData& r = rows.front();
+    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+}
+
+// The day cells in a row, the received slot at the right; the white-day board's period labels
+// under the title.
+template <class T>
+T* BuildDayBoard(GameObject& root, bool periods) {
+    auto* p = LobbyUi::PopupRoot<T>(root, 620);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 520, 0);
+    p->label_Title = UILayout::FitLabel(Build::Label(root, "label_Title", "", 28), 700, 36);
+    UILayout::Place(p->label_Title, frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &T::OnClick_Exit, 50, 50, 3), {frame.title.x + 520, frame.title.y, 0});
+    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-120, frame.bodyTop.y - 170, 0})->gameObject();
+    std::vector<GameObject*> cells;
+    for (int32_t i = 0; i < T::kDayCells; ++i) {
+        auto& c = p->com_Attendance[i];
+        GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 150, 1)->gameObject();
+        c.tr_attendance = Build::Child(cell, "tr_attendance");
+        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
+        c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -40, 0})->gameObject());
+        c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 72, 0})->gameObject());
+        cells.push_back(cell);
+    }
+    UILayout::Row({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]}, {0, 0, 0}, 120);
+    GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, frame.bodyTop.y - 170, 0})->gameObject();
+    Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
+    p->tr_GetItem = Build::Child(slot, "tr_GetItem");
+    p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
+    p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, frame.bodyTop.y - 360, 0})->gameObject();
+    (void)periods;
+    return p;
+}
+
+void BuildDay(GameObject& root) {
+    BuildDayBoard<UIAttendance_Popup>(root, false);
+}
+
+void BuildWhiteDay(GameObject& root) {
+    auto* p = BuildDayBoard<UIAttendance_WhiteDay_Popup>(root, true);
+    const UILayout::Frame frame = UILayout::FrameAreas(1100, 520);
+    p->label_Time = UILayout::FitLabel(Build::Label(root, "label_Time", "", 16), 500, 22);
+    p->label_RemainTime = UILayout::FitLabel(Build::Label(root, "label_RemainTime", "", 16), 500, 22);
+    UILayout::Row({p->label_Time, p->label_RemainTime}, {0, frame.bodyTop.y - 20, 0}, 520);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIAttendance_Popup, BuildDay);
+TOV_UI_POPUP_TEMPLATE(UIAttendance_WhiteDay_Popup, BuildWhiteDay);
+
+template <class T>
+void UIDayAttendanceBoard<T>::Initialize(std::shared_ptr<qoDB::Attendance> att, const qoDB::EventDataRow& row,
+                                         bool isFirst) {
+    attData = std::move(att);
+    // The board covers the lobby, whose 3D scene waits behind it.
+    this->IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    SetText(label_Title.get(), qoLocalization::Get(row.Title));
+    const int32_t lastDay = attData ? attData->LastDay : 0;
+    for (const EventMissionData& day : EventDataBase::I().GetEventMissionTargetDatas(row.Target))
+        SetDays(day, lastDay, isFirst);
+    if (isFirst) this->StartCoroutine(GetItemLater());
+}
+
+template <class T>
+void UIDayAttendanceBoard<T>::SetDays(const EventMissionData& day, int32_t lastDay, bool isFirst) {
+    if (day.Seq < 1 || day.Seq > kDayCells) return Debug::LogError("[SetDays] Index over");
+    if (day.RewardGroup == 0) return Debug::LogError("[SetDays] Item is null");
+    UIAttendanceComponent& cell = com_Attendance[day.Seq - 1];
+    SetText(cell.item.get(), DayBoardRewardText(day));
+    const auto m = UIAttendance28Days_Popup::DayMarks(day.Seq, lastDay, isFirst);
+    Show(cell.obj_Today.get(), m.today);
+    Show(cell.obj_Get.get(), m.collected);
+    if (m.today && tr_GetItem) {
+        if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
+        _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayBoardRewardText(day), 16), 140, 40);
+    }
+    if (m.collected) Show(cell.effect.get(), false);
+}
+
+template <class T>
+engine::Routine UIDayAttendanceBoard<T>::GetItemLater() {
+    co_await engine::WaitForSeconds{0.5};
+    OnGetItem();
+}
+
+template <class T>
+void UIDayAttendanceBoard<T>::OnGetItem() {
+    Show(obj_FxGetItem.get(), false);
+    Show(obj_FxGetItem.get(), true);
+}
+
+template <class T>
+void UIDayAttendanceBoard<T>::OnClick_Exit() {
+    this->SetActive(false);
+    engine::Object::Destroy(this->gameObject());
+}
+
+template class UIDayAttendanceBoard<UIAttendance_Popup>;
+template class UIDayAttendanceBoard<UIAttendance_WhiteDay_Popup>;
+
+void UIAttendance_WhiteDay_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, const qoDB::EventDataRow& row,
+                                             bool isFirst) {
+    const std::string days = qoLocalization::Get("Txt_Event_Days");
+    if (att && att->IsForever) {
+        SetText(label_Time.get(), days + qoLocalization::Get("Txt_Forever"));
+        SetText(label_RemainTime.get(), {});
+    } else if (att) {
+        SetText(label_Time.get(), base::CsFormat::Format("{0}{1:yyyy-MM-dd} ~ {2:yyyy-MM-dd}", days, att->StartTime, att->EndTime));
+        SetText(label_RemainTime.get(),
+                qoLocalization::Get("Txt_Event_Deadline") + CFunc::TimeString_TotalSecond_DHMS(att->LeftDuration));
+    }
+    UIDayAttendanceBoard<UIAttendance_WhiteDay_Popup>::Initialize(std::move(att), row, isFirst);
+}

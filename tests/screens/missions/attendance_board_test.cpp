@@ -1,0 +1,159 @@
+// The 28-day attendance board: the week of the day reached, each day's marks, a board with fewer
+// day rows than its four weeks, choosing a week, and the lobby step it belongs to ending when the
+// board is closed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIAttendance_Popup.h"
+#include "state/LobbyEvents.h"
+#include "state/PassAttendanceRecords.h"
+
+namespace attendance_board_test {
+
+namespace {
+
+using Board = UIAttendance28Days_Popup;
+
+TEST(AttendanceWeekTest, TheWeekOfTheDayReached) {
+    const struct {
+        int32_t lastDay, week;
+    } cases[] = {{0, 0}, {1, 0}, {7, 0}, {8, 1}, {14, 1}, {15, 2}, {22, 3}, {28, 3}, {29, 3}, {40, 3}};
+    for (const auto& c : cases) EXPECT_EQ(Board::CurrentWeek(c.lastDay), c.week) << "last day " << c.lastDay;
+}
+
+TEST(AttendanceWeekTest, DayMarksAgainstTheDayReached) {
+    const struct {
+        int32_t seq, lastDay;
+        bool first, today, collected;
+    } cases[] = {
+        {5, 5, true, true, false},    // today on its first show: the today mark, not yet collected
+        {5, 5, false, false, true},   // shown again later: collected
+        {4, 5, true, false, true},
+        {6, 5, true, false, false},
+        {1, 0, false, false, false},  // nothing reached yet
+    };
+    for (const auto& c : cases) {
+        const Board::Marks m = Board::DayMarks(c.seq, c.lastDay, c.first);
+        EXPECT_EQ(m.today, c.today) << c.seq << "/" << c.lastDay << (c.first ? " first" : "");
+        EXPECT_EQ(m.collected, c.collected) << c.seq << "/" << c.lastDay << (c.first ? " first" : "");
+    }
+}
+
+class AttendanceBoardTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        // Ten days of group 9 (fewer than the board's 28), day n bringing 10n gold; the monthly
+        // board 1 of group 9.
+        std::string days, rewards;
+        for (int n = 1; n <= 10; ++n) {
+            days += std::string(n > 1 ? "," : "") + R"({"groupId":9,"seq":)" + std::to_string(n) +
+                    R"(,"titleId":"","descId":"","type":0,"typeValue":0,"compare":"","compareValue":0,"rewardGroupId":)" +
+                    std::to_string(900 + n) + "}";
+            rewards += std::string(n > 1 ? "," : "") + R"({"rewardGroupId":)" + std::to_string(900 + n) +
+                       R"(,"itemType":1,"itemId":1,"freeAmount":)" + std::to_string(10 * n) + R"(,"paidAmount":0})";
+        }
+        EventDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"eventMission":[)" + days +
+            R"(],)"
+            R"("event":[{"id":41,"title":"Day_T","desc":"","stageId":0,"eventType":202,"target":9,"prefabType":21,"info":"","eventInfoTittle":"","eventInfoDesc":""},)"
+            R"({"id":42,"title":"White_T","desc":"","stageId":0,"eventType":203,"target":9,"prefabType":203,"info":"","eventInfoTittle":"","eventInfoDesc":""}],)"
+            R"("monthlyAttendance":[{"id":1,"groupId":9,"titleId":"Monthly_T","type":0,"prefabType":2}]})"));
+        ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview":[)" + rewards + "]}"));
+    }
+    void TearDown() override {
+        EventDataBase::ResetInstanceForTests();
+        ItemDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+
+    static std::shared_ptr<qoDB::Attendance> Record(int32_t lastDay) {
+        auto a = std::make_shared<qoDB::Attendance>();
+        a->ID = 1;
+        a->Type = EUtil::AttendanceType::Normal;
+        a->LastDay = lastDay;
+        a->IsOpenPopup = true;
+        return a;
+    }
+    static bool On(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+};
+
+TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeChosen) {
+    Board* b = Board::Inst();
+    ASSERT_TRUE(b);
+    b->Initialize(Record(9), *EventDataBase::I().GetMonthlyAttendanceEventData(1), true);
+    // Week 2: days 8 to 10, then four empty cells.
+    EXPECT_TRUE(On(b->com_Attendance[0].obj_Get));  // day 8
+    EXPECT_TRUE(On(b->com_Attendance[1].obj_Today));  // day 9, today
+    EXPECT_FALSE(On(b->com_Attendance[1].obj_Get));
+    EXPECT_FALSE(On(b->com_Attendance[2].obj_Get));  // day 10
+    EXPECT_NE(b->com_Attendance[2].item->text().find("x100"), std::string::npos) << b->com_Attendance[2].item->text();
+    for (int i = 3; i < Board::DaysOfWeek; ++i) {
+        EXPECT_EQ(b->com_Attendance[i].item->text(), "") << "cell " << i;
+        EXPECT_FALSE(On(b->com_Attendance[i].obj_Get));
+        EXPECT_FALSE(On(b->com_Attendance[i].obj_Today));
+    }
+    ASSERT_TRUE(b->_invenItem);  // today's reward repeated in the received slot
+    EXPECT_NE(b->_invenItem->text().find("x90"), std::string::npos);
+    // Week 1's seventh day is collected; weeks 2 to 4 have no seventh-day row.
+    EXPECT_TRUE(On(b->week_Attendance[0].obj_Complete));
+    EXPECT_NE(b->week_Attendance[0].label_ItemNumber->text().find("x70"), std::string::npos);
+    for (int j = 1; j < Board::WeeksOfMonth; ++j) EXPECT_EQ(b->week_Attendance[j].label_ItemNumber->text(), "");
+
+    b->OnClick_Week(1);
+    for (int i = 0; i < Board::DaysOfWeek; ++i) EXPECT_TRUE(On(b->com_Attendance[i].obj_Get)) << "day " << i + 1;
+    b->OnClick_Week(5);  // no such week: nothing changes
+    EXPECT_TRUE(On(b->com_Attendance[6].obj_Get));
+}
+
+TEST_F(AttendanceBoardTest, TheLobbyStepOpensTheBoardAndClosingItPlaysTheNextStep) {
+    Queue(std::make_shared<AttendanceEvent>(Record(3)));
+    Queue(Step(CustomEventType::Notice, "next"));
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    Frame();
+    ASSERT_TRUE(Board::GetActive());
+    EXPECT_TRUE(journal.empty()) << "the next step waits for the board";
+    Board::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"next"});
+}
+
+TEST_F(AttendanceBoardTest, TheDayBoardsFillOneCellPerDayAndSkipDaysPastTheirCells) {
+    // Days 1 to 7 of the group; days 8 to 10 have no cell and are skipped with a log line.
+    const auto row = EventDataBase::I().GetEventData(41);
+    ASSERT_TRUE(row);
+    qoDB::EventDataRow day{};
+    day.ID = row->ID;
+    day.Title = row->Title;
+    day.EventType = row->EventType;
+    day.Target = row->Target;
+    auto record = Record(3);
+    record->Type = EUtil::AttendanceType::Event;
+    UIAttendance_Popup* p = UIAttendance_Popup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(record, day, true);
+    EXPECT_TRUE(p->com_Attendance[0].obj_Get->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[1].obj_Get->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[2].obj_Today->activeSelf());
+    EXPECT_FALSE(p->com_Attendance[3].obj_Get->activeSelf());
+    EXPECT_NE(p->com_Attendance[6].item->text().find("x70"), std::string::npos);
+    EXPECT_TRUE(LogContains("[SetDays] Index over"));
+
+    record->IsForever = true;
+    UIAttendance_WhiteDay_Popup* w = UIAttendance_WhiteDay_Popup::Inst();
+    ASSERT_TRUE(w);
+    w->Initialize(record, day, false);
+    EXPECT_EQ(w->label_RemainTime->text(), "") << "a board without end has no time left";
+    EXPECT_NE(w->label_Time->text(), "");
+    EXPECT_TRUE(w->com_Attendance[2].obj_Get->activeSelf()) << "shown again: the day reached is collected";
+}
+
+}  // namespace
+
+}  // namespace attendance_board_test
