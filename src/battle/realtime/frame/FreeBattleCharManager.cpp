@@ -138,7 +138,7 @@ void FreeBattleCharManager::DieCharacter(CBody* dead) {
     }
     // The body is hidden 2 s later; the world boss stays where it fell.
     const bool staysVisible = mgr_.descriptor.mode == ::GameMode::WorldRaid && dead->info->IsWorldBoss;
-    if (!staysVisible) mgr_.scheduler.Invoke("Die", 2.0, [dead] { dead->active = false; }, dead);
+    if (!staysVisible) mgr_.scheduler.Schedule("Die", 2.0, [dead] { dead->active = false; }, dead);
 }
 
 CBody* FreeBattleCharManager::FindUnit(bool isMyTeam, const CBody* unit) const {
@@ -274,7 +274,7 @@ void FreeBattleCharManager::DoGameEnd(std::optional<GameEndData> endData) {
                 " medals=" + std::to_string(gameEndData->MedalCount) + " t=" + std::to_string(mgr_.PlayTotalTime));
     SetUnitEndAni();
     const double delay = mgr_.descriptor.mode == ::GameMode::WorldRaid ? 5.0 : 3.0;
-    mgr_.scheduler.Invoke("GameEndProc", delay, [this] { GameEndProc(); }, this);
+    mgr_.scheduler.Schedule("GameEndProc", delay, [this] { GameEndProc(); }, this);
 }
 
 void FreeBattleCharManager::SetUnitEndAni() {

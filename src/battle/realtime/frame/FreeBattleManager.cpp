@@ -84,7 +84,7 @@ void FreeBattleManager::InitFreeBattle() {
     }
     Record("init mode=" + std::to_string(static_cast<int>(descriptor.mode)) + " time=" + std::to_string(LeftTotalTime) +
            " delay=" + std::to_string(delay));
-    scheduler.Invoke("BattleStart", delay, [this] { BattleStart(); }, this);
+    scheduler.Schedule("BattleStart", delay, [this] { BattleStart(); }, this);
 }
 
 void FreeBattleManager::BattleStart() {

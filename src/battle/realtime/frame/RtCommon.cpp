@@ -4,7 +4,7 @@
 
 namespace FreeBattle {
 
-void RtScheduler::Invoke(const std::string& name, double delay, std::function<void()> fn, const void* owner) {
+void RtScheduler::Schedule(const std::string& name, double delay, std::function<void()> fn, const void* owner) {
     entries_.push_back(Entry{now_ + std::max(0.0, delay), seq_++, name, owner, std::move(fn)});
 }
 

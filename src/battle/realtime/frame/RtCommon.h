@@ -54,11 +54,11 @@ private:
     uint64_t state_;
 };
 
-// Calls scheduled by name after a delay on the battle's scaled time, cancelled by name. Due calls
-// run in due-time order, ties in scheduling order.
+// Calls scheduled after a delay on the battle's scaled time; each carries its function, and its name
+// only serves to cancel it. Due calls run in due-time order, ties in scheduling order.
 class RtScheduler {
 public:
-    void Invoke(const std::string& name, double delay, std::function<void()> fn, const void* owner = nullptr);
+    void Schedule(const std::string& name, double delay, std::function<void()> fn, const void* owner = nullptr);
     // Cancels the pending calls of the name (of the owner when given).
     void Cancel(const std::string& name, const void* owner = nullptr);
     bool IsInvoking(const std::string& name, const void* owner = nullptr) const;

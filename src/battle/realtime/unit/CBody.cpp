@@ -421,8 +421,8 @@ void CBody::Attack(CBody* target) {
         if (serial == attackSerial && !IsDie()) AttackOn();
     };
     const float speed = mgr.ParticleSpeed > 0 ? mgr.ParticleSpeed : 1.0f;
-    mgr.scheduler.Invoke("AttackEffectEnd", *effect / speed, land, this);
-    mgr.scheduler.Invoke("AttackOn", postDelay, land, this);
+    mgr.scheduler.Schedule("AttackEffectEnd", *effect / speed, land, this);
+    mgr.scheduler.Schedule("AttackOn", postDelay, land, this);
 }
 
 void CBody::AttackOn() {
