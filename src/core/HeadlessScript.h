@@ -70,6 +70,9 @@ public:
     const std::string& name() const { return script_.name; }
     // How often each rule has fired, in rule order.
     const std::vector<int32_t>& firedCounts() const { return fired_; }
+    // CPU time of this thread spent in the script's looks so far (microseconds), and their count.
+    int64_t lookCpuMicros() const { return lookCpuMicros_; }
+    int64_t looks() const { return looks_; }
 
 private:
     Script script_;
@@ -84,4 +87,7 @@ private:
     bool TargetReady() const;
     std::shared_ptr<bool> touched_ = std::make_shared<bool>(false);  // the callback holds it weakly
     bool wakeRegistered_ = false;
+    int64_t lookCpuMicros_ = 0;
+    int64_t looks_ = 0;
+    bool TickLook();
 };
