@@ -331,10 +331,12 @@ void BM_LoneReplyInterleaved(benchmark::State& state) {
     std::vector<char> frame(4 << 20);
     std::vector<double> ours, rapid, simd;
     std::vector<std::function<void()>> parsers;
+    size_t oursBytes = 0;
     parsers.push_back([&] {
         const auto start = Clock::now();
         {
             auto value = SocketJSONObject::Create(text);
+            oursBytes = socket_json_detail::ParsedBytes(*value);
             benchmark::DoNotOptimize(value.get());
         }
         ours.push_back(since(start));
@@ -377,6 +379,8 @@ void BM_LoneReplyInterleaved(benchmark::State& state) {
     };
     const double o = median(ours);
     state.counters["us_socket"] = o;
+    state.counters["bytes_socket"] = static_cast<double>(oursBytes);
+    state.counters["bytes_text"] = static_cast<double>(text.size());
     if (!rapid.empty()) {
         state.counters["us_rapidjson"] = median(rapid);
         state.counters["time_vs_rapidjson"] = o / median(rapid);
