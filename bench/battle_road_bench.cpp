@@ -16,7 +16,8 @@
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
 //   peak_mib    the client's peak resident set
 //   cpu_ms      the client's CPU time for the whole road (user and system, all its threads)
-//   look_cpu_ms the headless player's looks (its searches of the screens), from its own count
+//   look_cpu_ms the headless player's looks (its searches and checks of the screens, without what
+//               the game does in answer to its touches), from its own count in the log
 //   look_share  look_cpu_ms / cpu_ms
 #include <benchmark/benchmark.h>
 

@@ -374,6 +374,20 @@ private:
     int64_t start_;
 };
 
+// Takes the CPU time of the scope back out of a LookTimer's sum: what the game does in answer to
+// a touch or a step is the game's, not the look's.
+class LookPause {
+public:
+    explicit LookPause(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
+    ~LookPause() { sum_ -= ThreadCpuMicros() - start_; }
+    LookPause(const LookPause&) = delete;
+    LookPause& operator=(const LookPause&) = delete;
+
+private:
+    int64_t& sum_;
+    int64_t start_;
+};
+
 }  // namespace
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
@@ -399,10 +413,12 @@ void HeadlessScript::WakeAfterAnswer() {
 void HeadlessScript::RegisterWake() {
     if (wakeRegistered_) return;
     wakeRegistered_ = true;
+    auto lookedAfterArrival = std::make_shared<bool>(false);
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
     // button the next look will touch (or the goal), is followed by that look at once; so is a
     // frame that took one of the window mouse's posted events while more wait (one lands a frame).
-    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_), this] {
+    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
+                                                                       lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
         const bool mouse = engine::render::WindowHost::mousePending();
@@ -413,6 +429,20 @@ void HeadlessScript::RegisterWake() {
         }
         if (*touched || mouse || ready) engine::Runtime::WakeMainLoop();
         *touched = mouse;  // the frame that takes the last event answers it: its look follows too
+        *lookedAfterArrival = false;
+    });
+    // A reply handled between frames may have put up what the next look touches: the player looks
+    // once after it (once a frame at most, so a flood of pushes costs one look a frame).
+    engine::Runtime::AddArrivalDrain([weak = std::weak_ptr<bool>(touched_), looked = lookedAfterArrival, this] {
+        const auto touched = weak.lock();
+        if (!touched || *looked) return;
+        *looked = true;
+        bool ready = false;
+        {
+            LookTimer timer(lookCpuMicros_);
+            ready = TargetReady();
+        }
+        if (ready) engine::Runtime::WakeMainLoop();
     });
 }
 
@@ -470,6 +500,7 @@ bool HeadlessScript::TickLook() {
     if (window && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
+        LookPause pause(lookCpuMicros_);
         Say(script_.name + ": " + script_.goalText);
         if (script_.goalReport) Say(script_.name + ": " + script_.goalReport());
         return true;
@@ -486,6 +517,7 @@ bool HeadlessScript::TickLook() {
             if (++seenFrames_[i] < kSettleFrames) continue;
             seenFrames_[i] = 0;
             ++fired_[i];
+            LookPause pause(lookCpuMicros_);
             Say(script_.name + ": " + rule.name);
             rule.act();
             WakeAfterAnswer();
@@ -510,6 +542,7 @@ bool HeadlessScript::TickLook() {
         seenFrames_[i] = 0;
         const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
+        LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched

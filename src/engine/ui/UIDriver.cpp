@@ -1,6 +1,7 @@
 #include "engine/ui/UIDriver.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -140,6 +141,28 @@ std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_vi
 }
 
 GameObject* UIDriver::FindShowing(std::string_view target) {
+    // Answers hold while nothing a search looks at has changed (see FindActiveEach).
+    struct Known {
+        uint64_t generation = 0;
+        const void* world = nullptr;
+        std::map<std::string, GameObject*, std::less<>> found;
+    };
+    static Known known;
+    const void* world = &detail::world();
+    if (known.generation != detail::treeGeneration || known.world != world) {
+        known.found.clear();
+        known.generation = detail::treeGeneration;
+        known.world = world;
+    }
+    if (const auto it = known.found.find(target); it != known.found.end()) return it->second;
+    GameObject* found = FindShowingNow(target);
+    // A search changes nothing, but be sure: only an answer of the tree it was found in is kept.
+    if (known.generation == detail::treeGeneration && known.found.size() < 256)
+        known.found.emplace(std::string(target), found);
+    return found;
+}
+
+GameObject* UIDriver::FindShowingNow(std::string_view target) {
     const size_t slash = target.find('/');
     const std::string_view first = target.substr(0, slash);
     const std::string_view rest =

@@ -35,6 +35,11 @@ public:
     // the first object so called that is active in the hierarchy (nullptr where none).
     static std::vector<GameObject*> FindActiveEach(std::span<const std::string_view> names);
 
+private:
+    static GameObject* FindShowingNow(std::string_view target);
+
+public:
+
     // The screen point of the centre of go's collider (else its widget, else its position),
     // through the camera that draws its layer.
     static Vector2 ScreenPointOf(const GameObject* go);
