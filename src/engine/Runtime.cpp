@@ -560,9 +560,13 @@ void Runtime::RemoveArrivalDrain(int64_t id) {
 void Runtime::WakeForArrival() {
     detail::PostQueue& q = detail::Posted();
     if (q.arrived.load()) return;
-    std::lock_guard<std::mutex> lock(q.mutex);
-    if (q.arrived) return;
-    q.arrived = true;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (q.arrived) return;
+        q.arrived = true;
+    }
+    // Outside the lock: the woken loop takes the lock at once instead of waiting for this thread
+    // to let it go (the reply's latency is the point of waking).
     q.wakeCv.notify_one();
 }
 
