@@ -28,6 +28,7 @@ struct ScriptRun {
 struct Finished {
     std::unique_ptr<ClientProcess> client;  // null when the run failed (the state says why)
     double peakKiB = 0;                     // the client's peak resident set
+    double cpuMs = 0;                       // the client's CPU time, user and system
 };
 
 inline Finished Run(benchmark::State& state, const ScriptRun& run) {
@@ -50,6 +51,13 @@ inline Finished Run(benchmark::State& state, const ScriptRun& run) {
     fs::remove_all(data);
     state.ResumeTiming();
 
+    auto childCpuMs = [] {
+        rusage u{};
+        if (::getrusage(RUSAGE_CHILDREN, &u) != 0) return 0.0;
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        return ms(u.ru_utime) + ms(u.ru_stime);
+    };
+    const double cpuBefore = childCpuMs();
     Finished done;
     done.client = std::make_unique<ClientProcess>(
         TOV_CLIENT_PATH, std::vector<std::string>{"--headless", "--local-servers", meta, "--script",
@@ -61,6 +69,7 @@ inline Finished Run(benchmark::State& state, const ScriptRun& run) {
     // The client is the only child waited for so far in this run (the servers are still up).
     rusage usage{};
     if (::getrusage(RUSAGE_CHILDREN, &usage) == 0) done.peakKiB = static_cast<double>(usage.ru_maxrss);
+    done.cpuMs = childCpuMs() - cpuBefore;
     fs::remove_all(data);
     if (code != 0) {
         state.SkipWithError(run.failure);

@@ -15,6 +15,10 @@
 //               headless battle spends time on
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
 //   peak_mib    the client's peak resident set
+//   cpu_ms      the client's CPU time for the whole road (user and system, all its threads)
+//   look_cpu_ms the headless player's looks (its searches and checks of the screens, without what
+//               the game does in answer to its touches), from its own count in the log
+//   look_share  look_cpu_ms / cpu_ms
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,6 +52,11 @@ void BM_BattleRoad(benchmark::State& state) {
         for (const auto& s : stages)
             if (auto ms = done.client->MillisecondsTo(s.line)) at[s.name] = *ms;
         for (const auto& [name, ms] : at) sums[name] += ms;
+        sums["cpu_ms"] += done.cpuMs;
+        for (const std::string& line : done.client->Lines()) {
+            const size_t look = line.find("the looks took ");
+            if (look != std::string::npos) sums["look_cpu_ms"] += std::stod(line.substr(look + 15));
+        }
         if (at.count("formation") && at.count("battle") && at.count("result") && at.count("back")) {
             const double battlePart = at["back"] - at["formation"];
             const double sceneWaits = 2 * 2000;
@@ -60,6 +69,7 @@ void BM_BattleRoad(benchmark::State& state) {
     if (runs == 0) return;
     for (const auto& [name, sum] : sums) state.counters[name] = sum / static_cast<double>(runs);
     state.counters["peak_mib"] = peakKiB / 1024.0;
+    if (sums["cpu_ms"] > 0) state.counters["look_share"] = sums["look_cpu_ms"] / sums["cpu_ms"];
 }
 BENCHMARK(BM_BattleRoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,6 +4,7 @@
 // (sampled at each AI step).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,5 +68,52 @@ void BM_GimmickStageBattle(benchmark::State& state) {
 
 BENCHMARK(BM_SmallStageBattle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
+
+// The runner's battles on state.range(0) threads against one thread, in turn in each iteration
+// (so both meet the same load): 12 small-stage battles a thread, seeds counting on.
+// Counters: battles a second on one thread and on N, the speed-up and the speed-up over N, and
+// the process's CPU time per battle on N threads over that on one (1: the threads cost each other
+// nothing; the speed-up can then only fall short of N where the machine has no free cores).
+void BM_BattlesOnThreads(benchmark::State& state) {
+    base::SetLogSink([](int, std::string_view) {});
+    const auto tables = MakeSimTables();
+    const auto start = SmallStage();
+    const int32_t threads = static_cast<int32_t>(state.range(0));
+    constexpr int32_t kPerThread = 12;
+    double oneSeconds = 0, manySeconds = 0, oneCpu = 0, manyCpu = 0;
+    auto cpuSeconds = [] {
+        rusage u{};
+        ::getrusage(RUSAGE_SELF, &u);
+        auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+        return s(u.ru_utime) + s(u.ru_stime);
+    };
+    int32_t seed = 1;
+    auto timed = [&](int32_t count, int32_t jobs) {
+        const auto began = std::chrono::steady_clock::now();
+        const auto results = RunHeadlessBattles(tables, *start, seed, count, jobs);
+        seed += count;
+        for (const auto& r : results)
+            if (!r.Ended) state.SkipWithError("battle did not end");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    for (auto _ : state) {
+        double cpu = cpuSeconds();
+        oneSeconds += timed(kPerThread, 1);
+        oneCpu += cpuSeconds() - cpu;
+        cpu = cpuSeconds();
+        manySeconds += timed(kPerThread * threads, threads);
+        manyCpu += cpuSeconds() - cpu;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double one = kPerThread * n / oneSeconds;
+    const double many = kPerThread * threads * n / manySeconds;
+    state.counters["one_thread_bps"] = one;
+    state.counters["threads_bps"] = many;
+    state.counters["speedup"] = many / one;
+    state.counters["per_thread"] = many / one / threads;
+    state.counters["cpu_per_battle_ratio"] = oneCpu > 0 ? manyCpu / threads / oneCpu : 0;
+    base::SetLogSink({});
+}
+BENCHMARK(BM_BattlesOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

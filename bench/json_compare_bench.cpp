@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -306,5 +309,87 @@ void BM_TableInterleaved(benchmark::State& state) {
     state.counters["mb_input"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_TableInterleaved)->Name("Table/Interleaved")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A lone small reply (the local game server's login reply, 2 KB) parsed by SocketJSONObject,
+// RapidJSON and simdjson in turn, one parse at a time as the client parses replies between
+// frames: before each parse 4 MB of other memory is written (a frame's work passing through the
+// caches), so each parse meets cold caches and its own set-up costs count. Counters: the median
+// microseconds of each parser and the ratios to SocketJSONObject's.
+void BM_LoneReplyInterleaved(benchmark::State& state) {
+    static const std::string text = [] {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "peers" /
+                         "fixtures" / "login.json");
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }();
+    if (text.empty()) return state.SkipWithError("tests/peers/fixtures/login.json is missing");
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    std::vector<char> frame(4 << 20);
+    std::vector<double> ours, rapid, simd;
+    std::vector<std::function<void()>> parsers;
+    size_t oursBytes = 0;
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        {
+            auto value = SocketJSONObject::Create(text);
+            oursBytes = socket_json_detail::ParsedBytes(*value);
+            benchmark::DoNotOptimize(value.get());
+        }
+        ours.push_back(since(start));
+    });
+#ifdef TOV_BENCH_RAPIDJSON
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        {
+            rapidjson::Document doc;
+            doc.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(doc.IsObject());
+        }
+        rapid.push_back(since(start));
+    });
+#endif
+#ifdef TOV_BENCH_SIMDJSON
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    parsers.push_back([&] {
+        const auto start = Clock::now();
+        auto doc = parser.parse(padded);
+        benchmark::DoNotOptimize(doc.error());
+        simd.push_back(since(start));
+    });
+#endif
+    size_t round = 0;
+    char fill = 0;
+    for (auto _ : state) {
+        for (size_t k = 0; k < parsers.size(); ++k) {
+            std::fill(frame.begin(), frame.end(), ++fill);
+            benchmark::ClobberMemory();
+            parsers[(round + k) % parsers.size()]();
+        }
+        ++round;
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double o = median(ours);
+    state.counters["us_socket"] = o;
+    state.counters["bytes_socket"] = static_cast<double>(oursBytes);
+    state.counters["bytes_text"] = static_cast<double>(text.size());
+    if (!rapid.empty()) {
+        state.counters["us_rapidjson"] = median(rapid);
+        state.counters["time_vs_rapidjson"] = o / median(rapid);
+    }
+    if (!simd.empty()) {
+        state.counters["us_simdjson"] = median(simd);
+        state.counters["time_vs_simdjson"] = o / median(simd);
+    }
+}
+BENCHMARK(BM_LoneReplyInterleaved)->Name("LoneReply/Interleaved")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace

@@ -4,7 +4,9 @@
 //   (RawWebSocketLoop), alternated in one run on two connections to the same peer;
 // - the round trip of one request (emit, the server's echo, the reply handler on the main
 //   thread), with its median and 99th percentile;
-// - the dispatch rate of server pushes (10,000 events sent at once, delivered to their handler).
+// - the dispatch rate of server pushes (10,000 events sent at once, delivered to their handler);
+// - the paced main loop under a flood of pushes (frames a second and the process's CPU while the
+//   peer sends 1,000 or 10,000 pushes a second, against the same loop with none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <sys/resource.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,13 +158,19 @@ void BM_TransportAgainstRawBeast(benchmark::State& state) {
 BENCHMARK(BM_TransportAgainstRawBeast)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Arg 0: frames run back to back (the transport and the frame's network step alone).
-// Arg 1: the program's main loop at its 30 frames a second; the reply's arrival wakes it, so
-// the reply is handled in the frame that starts then rather than after the frame's period.
+// Arg 1: the program's main loop at its 30 frames a second; the reply's arrival wakes it and
+// its handler runs at once, between frames. Each of its round trips alternates with one of the
+// raw Beast loop on its own connection to the same peer (the raw_ counters and the ratios).
 void BM_RoundTrip(benchmark::State& state) {
     NodePeer peer(PeersDir(), QuietPeer());
     if (!peer.started()) return state.SkipWithError(peer.failure().c_str());
+    const bool paced = state.range(0) == 1;
+    RawWebSocketLoop raw;
+    std::string error;
+    if (paced && !raw.Open(peer.port(), &error)) return state.SkipWithError(error.c_str());
+    std::vector<double> rawMicros;
     Client client;
-    if (!client.Open(peer.Url(), state.range(0) == 1)) return state.SkipWithError("no connection to the peer");
+    if (!client.Open(peer.Url(), paced)) return state.SkipWithError("no connection to the peer");
     int replies = 0;
     std::chrono::steady_clock::time_point handled;
     client.socket->On("bench:echo", SocketIO::SocketHandler([&](const SocketIOEvent&) {
@@ -172,6 +181,12 @@ void BM_RoundTrip(benchmark::State& state) {
         R"({"userId":1234567890123,"units":[{"id":1,"grade":5},{"id":2,"grade":3}]})");
     std::vector<double> micros;
     for (auto _ : state) {
+        if (paced) {
+            const auto rawStart = std::chrono::steady_clock::now();
+            if (!raw.RoundTrip(kEchoFrame, kEchoPrefix, &error)) return state.SkipWithError(error.c_str());
+            rawMicros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - rawStart).count());
+        }
         const int before = replies;
         const auto start = std::chrono::steady_clock::now();
         client.manager->Emit("bench:echo", payload);
@@ -181,8 +196,17 @@ void BM_RoundTrip(benchmark::State& state) {
         // Up to the handler's call: a paced loop then sleeps out the rest of that frame.
         micros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
     }
-    state.counters["p50_us"] = Percentile(micros, 0.50);
-    state.counters["p99_us"] = Percentile(micros, 0.99);
+    const double p50 = Percentile(micros, 0.50), p99 = Percentile(micros, 0.99);
+    state.counters["p50_us"] = p50;
+    state.counters["p99_us"] = p99;
+    if (paced) {
+        raw.Close();
+        const double rawP50 = Percentile(rawMicros, 0.50), rawP99 = Percentile(rawMicros, 0.99);
+        state.counters["raw_p50_us"] = rawP50;
+        state.counters["raw_p99_us"] = rawP99;
+        state.counters["p50_ratio"] = rawP50 > 0 ? p50 / rawP50 : 0;
+        state.counters["p99_ratio"] = rawP99 > 0 ? p99 / rawP99 : 0;
+    }
 }
 BENCHMARK(BM_RoundTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -207,5 +231,57 @@ void BM_DispatchPushes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPushes);
 }
 BENCHMARK(BM_DispatchPushes)->Unit(benchmark::kMillisecond);
+
+double ProcessCpuSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// The program's main loop at 30 frames a second while the peer pushes state.range(0) chat-sized
+// events a second for two seconds (0: none, the reference). Counters: frames a second, the
+// process's CPU (percent of one core: the frame loop, the socket's threads, the handlers), and
+// the pushes a second handed to their handler.
+void BM_FloodFrameRate(benchmark::State& state) {
+    NodePeer peer(PeersDir(), QuietPeer());
+    if (!peer.started()) return state.SkipWithError(peer.failure().c_str());
+    Client client;
+    if (!client.Open(peer.Url(), true)) return state.SkipWithError("no connection to the peer");
+    const int64_t perSecond = state.range(0);
+    constexpr double kSeconds = 2.0;
+    const int64_t count = static_cast<int64_t>(static_cast<double>(perSecond) * kSeconds);
+    int64_t delivered = 0;
+    client.socket->On("chat:msgNfy", SocketIO::SocketHandler([&](const SocketIOEvent& e) {
+                          if (e.data) ++delivered;
+                      }));
+    int64_t frames = 0;
+    engine::Runtime::AddFrameCallback(engine::FrameStage::Update, [&frames] { ++frames; });
+    double fps = 0, cpu = 0, rate = 0;
+    for (auto _ : state) {
+        delivered = 0;
+        frames = 0;
+        const double cpuStart = ProcessCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        if (perSecond > 0) {
+            peer.Command(R"({"cmd":"push","event":"chat:msgNfy","body":{"res":0,"data":{"channel":1,"userId":1234567,)"
+                         R"("nick":"flood","msg":"a chat line of a usual length, forty-odd","time":1767000000}},)"
+                         R"("count":)" + std::to_string(count) + R"(,"perSecond":)" + std::to_string(perSecond) + "}");
+        }
+        const auto end = start + std::chrono::duration<double>(kSeconds);
+        Client::PumpUntil([&] { return std::chrono::steady_clock::now() >= end && delivered >= count; },
+                          std::chrono::seconds(30));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (delivered < count) return state.SkipWithError("pushes did not all arrive");
+        fps += static_cast<double>(frames) / wall;
+        cpu += (ProcessCpuSeconds() - cpuStart) / wall * 100.0;
+        rate += static_cast<double>(delivered) / wall;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = fps / n;
+    state.counters["cpu_pct"] = cpu / n;
+    state.counters["pushes_per_s"] = rate / n;
+}
+BENCHMARK(BM_FloodFrameRate)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -767,11 +767,26 @@ struct SocketJSONParser {
     using KeyList = SocketJSONObject::KeyList;
     static constexpr size_t kKeyCache = 4;
 
+    // The working lists of a thread's parses, kept from one parse to the next: a lone small reply
+    // then allocates nothing for them (a parse runs no code of its caller, so one is never inside
+    // another; a parse that still finds them taken uses lists of its own).
+    struct Scratch {
+        std::vector<SocketJSONObject*> vals;
+        std::vector<std::string_view> keys;
+        bool taken = false;
+    };
+    static Scratch& ThreadScratch() {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+    Scratch own;
+    Scratch* scratch;
+
     const char* s;
     size_t len;
     bool storeExcess;
-    std::vector<SocketJSONObject*> vals;  // children of the containers being read, innermost last
-    std::vector<std::string_view> keys;
+    std::vector<SocketJSONObject*>& vals;  // children of the containers being read, innermost last
+    std::vector<std::string_view>& keys;
     // Key lists of recent objects: rows of a table share one.
     std::array<KeyList*, kKeyCache> keyCache{};
     size_t nextKeyCache = 0;
@@ -799,8 +814,25 @@ struct SocketJSONParser {
 
     // text: already trimmed.
     SocketJSONParser(std::string_view text, bool storeExcessLevels)
-        : s(text.data()), len(text.size()), storeExcess(storeExcessLevels) {}
-    ~SocketJSONParser() = default;
+        : scratch(ThreadScratch().taken ? &own : &ThreadScratch()),
+          s(text.data()),
+          len(text.size()),
+          storeExcess(storeExcessLevels),
+          vals(scratch->vals),
+          keys(scratch->keys) {
+        scratch->taken = true;
+        vals.clear();
+        keys.clear();
+    }
+    ~SocketJSONParser() {
+        // A big parse's lists are not kept (a table's can hold millions of entries).
+        constexpr size_t kKeep = 4096;
+        if (vals.capacity() > kKeep) std::vector<SocketJSONObject*>().swap(vals);
+        if (keys.capacity() > kKeep) std::vector<std::string_view>().swap(keys);
+        vals.clear();
+        keys.clear();
+        scratch->taken = false;
+    }
     SocketJSONParser(const SocketJSONParser&) = delete;
     SocketJSONParser& operator=(const SocketJSONParser&) = delete;
 

@@ -1,5 +1,7 @@
 #include "core/HeadlessScript.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -650,6 +652,41 @@ HeadlessScript::Script MailRoadScript() {
     return s;
 }
 
+// What one look finds of the rules' targets: the first names of all of them are looked up in one
+// walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
+// then each path below its named object. Valid for one look: a touch or a step ends the look.
+class ShowingTargets {
+public:
+    explicit ShowingTargets(std::vector<std::vector<std::string>> targets) : targets_(std::move(targets)) {
+        std::vector<std::string_view> names;
+        for (const auto& list : targets_)
+            for (const std::string& t : list) {
+                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
+                if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(first);
+            }
+        names_ = std::move(names);
+        found_ = engine::ui::UIDriver::FindActiveEach(names_);
+    }
+    const std::vector<std::string>& Of(size_t rule) const { return targets_[rule]; }
+    // As UIDriver::FindShowing(target).
+    engine::GameObject* Find(std::string_view target) const {
+        const size_t slash = target.find('/');
+        const std::string_view first = target.substr(0, slash);
+        const auto it = std::find(names_.begin(), names_.end(), first);
+        if (it == names_.end()) return engine::ui::UIDriver::FindShowing(target);
+        engine::GameObject* named = found_[static_cast<size_t>(it - names_.begin())];
+        if (!named) return nullptr;
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+        engine::GameObject* found = engine::ui::UIDriver::Find(named, rest);
+        return found && found->activeInHierarchy() ? found : nullptr;
+    }
+
+private:
+    std::vector<std::vector<std::string>> targets_;
+    std::vector<std::string_view> names_;  // into targets_
+    std::vector<engine::GameObject*> found_;
+};
+
 bool Touchable(engine::GameObject* target) {
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(target));
     return hit && hit->transform()->IsChildOf(target->transform());
@@ -825,6 +862,40 @@ HeadlessScript::Script ShopRoadScript() {
     return s;
 }
 
+// CPU time of the calling thread, for the looks' own cost in the road's log.
+int64_t ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+// Adds the CPU time of the scope to a sum.
+class LookTimer {
+public:
+    explicit LookTimer(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
+    ~LookTimer() { sum_ += ThreadCpuMicros() - start_; }
+    LookTimer(const LookTimer&) = delete;
+    LookTimer& operator=(const LookTimer&) = delete;
+
+private:
+    int64_t& sum_;
+    int64_t start_;
+};
+
+// Takes the CPU time of the scope back out of a LookTimer's sum: what the game does in answer to
+// a touch or a step is the game's, not the look's.
+class LookPause {
+public:
+    explicit LookPause(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
+    ~LookPause() { sum_ -= ThreadCpuMicros() - start_; }
+    LookPause(const LookPause&) = delete;
+    LookPause& operator=(const LookPause&) = delete;
+
+private:
+    int64_t& sum_;
+    int64_t start_;
+};
+
 }  // namespace
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
@@ -856,29 +927,63 @@ void HeadlessScript::WakeAfterAnswer() {
 void HeadlessScript::RegisterWake() {
     if (wakeRegistered_) return;
     wakeRegistered_ = true;
+    auto lookedAfterArrival = std::make_shared<bool>(false);
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
     // button the next look will touch (or the goal), is followed by that look at once; so is a
     // frame that took one of the window mouse's posted events while more wait (one lands a frame).
-    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_), this] {
+    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
+                                                                       lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
         const bool mouse = engine::render::WindowHost::mousePending();
-        if (*touched || mouse || TargetReady()) engine::Runtime::WakeMainLoop();
+        bool ready = false;
+        {
+            LookTimer timer(lookCpuMicros_);
+            ready = !*touched && !mouse && TargetReady();
+        }
+        if (*touched || mouse || ready) engine::Runtime::WakeMainLoop();
         *touched = mouse;  // the frame that takes the last event answers it: its look follows too
+        *lookedAfterArrival = false;
     });
+    // A reply handled between frames may have put up what the next look touches: the player looks
+    // once after it (once a frame at most, so a flood of pushes costs one look a frame).
+    engine::Runtime::AddArrivalDrain([weak = std::weak_ptr<bool>(touched_), looked = lookedAfterArrival, this] {
+        const auto touched = weak.lock();
+        if (!touched || *looked) return;
+        *looked = true;
+        bool ready = false;
+        {
+            LookTimer timer(lookCpuMicros_);
+            ready = TargetReady();
+        }
+        if (ready) engine::Runtime::WakeMainLoop();
+    });
+}
+
+// The targets of each rule that may still touch a button, as this look sees them (none for the
+// others).
+static std::vector<std::vector<std::string>> LookTargets(const HeadlessScript::Script& script,
+                                                         const std::vector<int32_t>& fired) {
+    std::vector<std::vector<std::string>> out(script.rules.size());
+    for (size_t i = 0; i < script.rules.size(); ++i) {
+        const HeadlessScript::Rule& rule = script.rules[i];
+        if (fired[i] >= rule.maxTimes || rule.act) continue;
+        out[i] = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
+    }
+    return out;
 }
 
 bool HeadlessScript::TargetReady() const {
     if (reached_) return false;
     if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) return true;
+    const ShowingTargets showing(LookTargets(script_, fired_));
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
         if (fired_[i] >= rule.maxTimes || rule.act) continue;
-        const std::vector<std::string> targets = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
-        for (const std::string& t : targets) {
-            engine::GameObject* target = engine::ui::UIDriver::FindShowing(t);
+        for (const std::string& t : showing.Of(i)) {
+            engine::GameObject* target = showing.Find(t);
             if (!target) continue;
             if (seenFrames_[i] + 1 >= kSettleFrames && Touchable(target)) return true;
             break;
@@ -895,16 +1000,32 @@ int32_t HeadlessScript::steps() const {
 
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    bool reached = false;
+    {
+        LookTimer timer(lookCpuMicros_);
+        ++looks_;
+        reached = TickLook();
+    }
+    // The looks' own cost, for the road's CPU split (the benchmarks read it from the log).
+    if (reached)
+        Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +
+            std::to_string(looks_) + " looks");
+    return reached;
+}
+
+bool HeadlessScript::TickLook() {
     RegisterWake();
     // In a window every touch is the window's mouse: the screens answer once it has landed.
     const bool window = engine::render::WindowHost::isOpen();
     if (window && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
+        LookPause pause(lookCpuMicros_);
         Say(script_.name + ": " + script_.goalText);
         if (script_.goalReport) Say(script_.name + ": " + script_.goalReport());
         return true;
     }
+    const ShowingTargets showing(LookTargets(script_, fired_));
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
@@ -916,6 +1037,7 @@ bool HeadlessScript::Tick() {
             if (++seenFrames_[i] < kSettleFrames) continue;
             seenFrames_[i] = 0;
             ++fired_[i];
+            LookPause pause(lookCpuMicros_);
             Say(script_.name + ": " + rule.name);
             rule.act();
             WakeAfterAnswer();
@@ -923,9 +1045,8 @@ bool HeadlessScript::Tick() {
         }
         engine::GameObject* target = nullptr;
         std::string path;
-        const std::vector<std::string> targets = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
-        for (const std::string& t : targets) {
-            if ((target = engine::ui::UIDriver::FindShowing(t))) {
+        for (const std::string& t : showing.Of(i)) {
+            if ((target = showing.Find(t))) {
                 path = t;
                 break;
             }
@@ -941,6 +1062,7 @@ bool HeadlessScript::Tick() {
         seenFrames_[i] = 0;
         const std::string says = ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
+        LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
         Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched

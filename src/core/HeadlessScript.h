@@ -80,6 +80,9 @@ public:
     int32_t steps() const;
     // The script's outcome line (empty without one).
     std::string Outcome() const { return script_.outcome ? script_.outcome() : std::string(); }
+    // CPU time of this thread spent in the script's looks so far (microseconds), and their count.
+    int64_t lookCpuMicros() const { return lookCpuMicros_; }
+    int64_t looks() const { return looks_; }
 
 private:
     Script script_;
@@ -94,4 +97,7 @@ private:
     bool TargetReady() const;
     std::shared_ptr<bool> touched_ = std::make_shared<bool>(false);  // the callback holds it weakly
     bool wakeRegistered_ = false;
+    int64_t lookCpuMicros_ = 0;
+    int64_t looks_ = 0;
+    bool TickLook();
 };

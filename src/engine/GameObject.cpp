@@ -16,6 +16,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
     lifeBlock()->object = nullptr;  // reads as destroyed from here on
+    detail::TreeChanged();
     // Children first, then components from the last added to the Transform.
     children_.clear();
     while (!components_.empty()) components_.pop_back();
@@ -186,6 +187,7 @@ void Transform::SetSiblingIndex(int32_t index) {
     size_t from = IndexIn(list, go);
     size_t to = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size() - 1);
     if (from == to) return;
+    detail::TreeChanged();
     auto moving = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
@@ -325,6 +327,7 @@ GameObject* Lifecycle::NewObject(std::string name, Transform* parent) {
     TOV_ENGINE_ASSERT(Runtime::IsMainThread(), "game objects are made on the main thread");
     std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
     GameObject* raw = go.get();
+    TreeChanged();
     std::unique_ptr<Transform> t(new Transform());
     t->gameObject_ = raw;
     raw->transform_ = t.get();
@@ -348,6 +351,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject* go) {
     size_t i = IndexIn(list, go);
     std::unique_ptr<GameObject> self = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    TreeChanged();
     go->parent_ = nullptr;
     go->transform_->MarkWorldChanged();
     return self;
@@ -357,12 +361,14 @@ void Lifecycle::AttachRoot(std::unique_ptr<GameObject> go, SceneRecord& scene) {
     go->parent_ = nullptr;
     go->sceneHandle_ = scene.handle;
     scene.roots.push_back(std::move(go));
+    TreeChanged();
 }
 
 void Lifecycle::Propagate(GameObject* go) {
     bool should = go->activeSelf_ && (go->parent_ ? go->parent_->activeInHierarchy_ : true);
     if (should == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = should;
+    TreeChanged();
     Ref<GameObject> self(go);
     auto components = RefsOf(go->components_);
     auto children = RefsOf(go->children_);
@@ -418,6 +424,7 @@ void Lifecycle::DestroyComponentNow(Component* c) {
 
 void Lifecycle::MarkAndDisable(GameObject* go) {
     go->destroying_ = true;
+    TreeChanged();
     auto components = RefsOf(go->components_);
     for (const auto& ref : components) {
         auto* b = dynamic_cast<Behaviour*>(ref.get());
@@ -434,6 +441,7 @@ void Lifecycle::MarkAndDisable(GameObject* go) {
 
 void Lifecycle::CallOnDestroy(GameObject* go) {
     go->activeInHierarchy_ = false;
+    TreeChanged();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->destroying_) continue;

@@ -27,6 +27,14 @@ struct ObjectLife {
 };
 }  // namespace detail
 
+namespace detail {
+// Counts changes of what a search of the scenes by name and activeness meets: an object joining
+// or leaving a scene or a parent, renamed, reordered among its siblings, changing
+// activeInHierarchy or starting to be destroyed, and scenes loaded or unloaded (main thread).
+inline uint64_t treeGeneration = 0;
+inline void TreeChanged() { ++treeGeneration; }
+}  // namespace detail
+
 class Object {
 public:
     virtual ~Object();
@@ -34,7 +42,10 @@ public:
 
     // A component's name is its game object's name.
     virtual const std::string& name() const { return name_; }
-    virtual void set_name(std::string value) { name_ = std::move(value); }
+    virtual void set_name(std::string value) {
+        name_ = std::move(value);
+        detail::TreeChanged();
+    }
 
     // Unique while the process runs; never reused.
     int32_t GetInstanceID() const { return instanceId_; }

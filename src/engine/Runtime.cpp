@@ -32,6 +32,8 @@ struct PostQueue {
     std::vector<std::function<void()>> tasks;
     // Set under the lock (the wait's predicate); read without it to make repeated wakes cheap.
     std::atomic<bool> woken{false};
+    // Something for the arrival drains came since they last ran (same rules as woken).
+    std::atomic<bool> arrived{false};
 };
 PostQueue& Posted() {
     static PostQueue* queue = new PostQueue();
@@ -48,6 +50,7 @@ World* MakeWorld(std::unique_ptr<Clock> clock) {
     first->handle = w->nextSceneHandle++;
     w->activeScene = first->handle;
     w->scenes.push_back(std::move(first));
+    TreeChanged();
     g_mainThread.store(std::this_thread::get_id());
     return w;
 }
@@ -69,12 +72,14 @@ void Teardown(World& w) {
     for (auto& scene : w.scenes) scene->roots.clear();
     w.scheduler.Clear();
     w.frameCallbacks.Clear();
+    w.arrivalDrains.Clear();
     w.startQueue.clear();
     w.destroyQueue.clear();
     w.buildPending.clear();
 }
 
 void EndWorld() {
+    TreeChanged();
     if (!g_world) return;
     World* old = g_world;
     Teardown(*old);
@@ -89,6 +94,7 @@ void ClearPosted() {
         std::lock_guard<std::mutex> lock(q.mutex);
         dropped.swap(q.tasks);
         q.woken = false;
+        q.arrived = false;
     }
 }
 
@@ -195,18 +201,46 @@ void RunFixedSteps(World& w) {
     }
 }
 
-// The rest of a frame period, cut short by a wake. A manual clock moves only when nothing
-// woke the loop, so tests see the skipped wait as a frame without time.
-void WaitForNextFrame(Clock& c, bool manual, int64_t micros) {
+void RunArrivalDrains(World& w) {
+    w.arrivalDrains.ForEach([](FrameCallback& c) {
+        try {
+            c.fn();
+        } catch (...) {
+            LogCurrentException({});
+        }
+    });
+}
+
+// The rest of a frame period, cut short by a wake. Arrivals met on the way are drained at once
+// and the wait goes on to its end (unless a drain asked for a frame: a wake, a scene load).
+// Answers false when done holds after a drain. A manual clock moves only when nothing woke the
+// loop, so tests see the skipped wait as a frame without time.
+bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function<bool()>& done) {
     PostQueue& q = Posted();
+    Clock& c = *w.clock;
+    const int64_t end = c.NowMicros() + micros;
     std::unique_lock<std::mutex> lock(q.mutex);
-    if (q.woken) return;
-    if (manual) {
-        lock.unlock();
-        c.SleepFor(micros);
-        return;
+    while (true) {
+        if (q.woken) return true;
+        if (q.arrived) {
+            q.arrived = false;
+            lock.unlock();
+            RunArrivalDrains(w);
+            if (w.hasQuit || (done && done())) return false;
+            if (SceneLoadDue() || w.quitRequested) return true;
+            lock.lock();
+            continue;
+        }
+        const int64_t left = end - c.NowMicros();
+        if (left <= 0) return true;
+        if (manual) {
+            lock.unlock();
+            c.SleepFor(left);
+            return true;
+        }
+        q.wakeCv.wait_for(lock, std::chrono::microseconds(left),
+                          [&q] { return q.woken.load() || q.arrived.load(); });
     }
-    q.wakeCv.wait_for(lock, std::chrono::microseconds(micros), [&q] { return q.woken.load(); });
 }
 
 }  // namespace
@@ -419,7 +453,7 @@ void Runtime::RunUntil(const std::function<bool()>& done) {
         // the loop).
         int64_t due = w.scheduler.NextDueMicros(period);
         if (due < start + period) wait = std::min(wait, due - now);
-        if (wait > 0) detail::WaitForNextFrame(c, w.manual != nullptr, wait);
+        if (wait > 0 && !detail::WaitForNextFrame(w, w.manual != nullptr, wait, done)) break;
     }
 }
 
@@ -500,6 +534,39 @@ void Runtime::WakeMainLoop() {
     std::lock_guard<std::mutex> lock(q.mutex);
     if (q.woken) return;
     q.woken = true;
+    q.wakeCv.notify_one();
+}
+
+int64_t Runtime::AddArrivalDrain(std::function<void()> drain) {
+    TOV_ENGINE_ASSERT(IsMainThread(), "arrival drains are added on the main thread");
+    World& w = detail::world();
+    auto entry = std::make_unique<detail::FrameCallback>();
+    entry->id = w.nextCallbackId++;
+    entry->fn = std::move(drain);
+    const int64_t id = entry->id;
+    w.arrivalDrains.Add(std::move(entry));
+    return id;
+}
+
+void Runtime::RemoveArrivalDrain(int64_t id) {
+    detail::World* w = detail::worldIfAny();
+    if (!w) return;
+    w->arrivalDrains.ForAll([id](detail::FrameCallback& c) {
+        if (c.id == id) c.dead = true;
+    });
+    if (w->arrivalDrains.depth == 0) w->arrivalDrains.Settle();
+}
+
+void Runtime::WakeForArrival() {
+    detail::PostQueue& q = detail::Posted();
+    if (q.arrived.load()) return;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (q.arrived) return;
+        q.arrived = true;
+    }
+    // Outside the lock: the woken loop takes the lock at once instead of waiting for this thread
+    // to let it go (the reply's latency is the point of waking).
     q.wakeCv.notify_one();
 }
 

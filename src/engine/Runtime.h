@@ -61,7 +61,9 @@ public:
     // clock sleeps the rest of each frame, cut short by WakeMainLoop, by a scene load the
     // next frame moves on or has just carried out, and by a timed wait or call of at least
     // a frame period falling due, which gets a frame at its own time) until done answers
-    // true or a quit ends the loop. done is checked before each frame and may be empty.
+    // true or a quit ends the loop. An arrival (WakeForArrival) met in the sleep runs the
+    // arrival drains at once and the sleep goes on to the frame's time. done is checked before
+    // each frame and after each drain between frames, and may be empty.
     static void RunUntil(const std::function<bool()>& done);
     static void RunForFrames(int32_t frames);
     static void RunForSeconds(double seconds);
@@ -94,6 +96,16 @@ public:
     // A wake before the frame's step 3 is taken by that frame; the first wake after it
     // counts, later ones cost a lock.
     static void WakeMainLoop();
+    // Arrivals handled between frames (the game server's replies and pushes): their handlers run
+    // on the main thread as soon as they come, while the frames (Update, animation, drawing)
+    // keep their period, so a flood of them costs its handlers and no frames.
+    // Main thread: a drain the paced loop runs when an arrival wakes it between frames (never
+    // inside a frame: a frame's own steps take what arrived before them). Ids are never 0.
+    static int64_t AddArrivalDrain(std::function<void()> drain);
+    static void RemoveArrivalDrain(int64_t id);
+    // Any thread: something arrived for the drains. The first call after a drain counts, later
+    // ones cost an atomic read.
+    static void WakeForArrival();
     static bool IsMainThread();
 
     // True while Tick runs.

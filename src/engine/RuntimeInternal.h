@@ -289,6 +289,7 @@ struct World {
     BehaviourList behaviours;
     std::vector<Ref<Behaviour>> startQueue;
     PassList<FrameCallback> frameCallbacks;
+    PassList<FrameCallback> arrivalDrains;  // stage unused
     int64_t nextCallbackId = 1;
     Scheduler scheduler;
     std::vector<Ref<Object>> destroyQueue;

@@ -43,6 +43,7 @@ void UnloadRecord(detail::SceneRecord& scene) {
     }
     scene.roots.clear();  // made by OnDestroy hooks past the last round
     scene.loaded = false;
+    detail::TreeChanged();
     detail::World& w = detail::world();
     if (w.activeScene == scene.handle) w.activeScene = 0;
     w.sceneUnloaded.Call(Scene{scene.handle});
@@ -69,6 +70,7 @@ void CarryOut(detail::LoadRequest& request) {
     record->name = request.name;
     detail::SceneRecord* scene = record.get();
     w.scenes.push_back(std::move(record));
+    detail::TreeChanged();
     if (request.mode == LoadSceneMode::Single || w.activeScene == 0) w.activeScene = scene->handle;
     {
         detail::BuildScope scope;
@@ -114,6 +116,7 @@ SceneRecord& ActiveSceneRecord() {
     record->handle = w.nextSceneHandle++;
     SceneRecord* raw = record.get();
     w.scenes.push_back(std::move(record));
+    detail::TreeChanged();
     w.activeScene = raw->handle;
     return *raw;
 }
@@ -127,6 +130,7 @@ SceneRecord& KeepScene() {
         record->keepAcrossLoads = true;
         w.keepScene = record.get();
         w.scenes.push_back(std::move(record));
+        detail::TreeChanged();
     }
     return *w.keepScene;
 }

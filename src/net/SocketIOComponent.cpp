@@ -109,6 +109,12 @@ void SocketIOComponent::Awake() {
     wsConnected_ = false;
     isFirstConnect_ = true;
     connected_ = false;
+    // Replies and pushes are handled as they come, between frames too (the paced loop runs the
+    // drain when an arrival wakes it); the frame's own step takes what came before it.
+    if (arrivalDrain_ == 0)
+        arrivalDrain_ = engine::Runtime::AddArrivalDrain([this, alive = alive_] {
+            if (*alive) DeliverArrivals();
+        });
 }
 
 void SocketIOComponent::Start() {
@@ -178,6 +184,8 @@ void SocketIOComponent::Delete() {
     if (deleted_) return;
     deleted_ = true;
     alive_->store(false);
+    if (arrivalDrain_ != 0) engine::Runtime::RemoveArrivalDrain(arrivalDrain_);
+    arrivalDrain_ = 0;
     isSocketAbort_ = true;
     isPingAbort_ = true;
     WakeWorkers();
@@ -251,27 +259,7 @@ void SocketIOComponent::Update() {
         if (!*alive) return;
     }
 
-    // The queue is taken whole and delivered without its lock, so the receive thread never waits
-    // for a slow handler, and a handler may tear this client down (the rest is then dropped).
-    std::deque<SocketIOEvent> events;
-    {
-        std::lock_guard lock(eventQueueLock_);
-        events.swap(eventQueue_);
-    }
-    for (const auto& e : events) {
-        EmitEvent(e);
-        if (!*alive) return;
-    }
-
-    std::deque<Packet> acks;
-    {
-        std::lock_guard lock(ackQueueLock_);
-        acks.swap(ackQueue_);
-    }
-    for (const auto& p : acks) {
-        InvokeAck(p);
-        if (!*alive) return;
-    }
+    if (!DeliverArrivals()) return;
 
     const bool now = ws_->IsConnected();
     if (now != wsConnected_) {
@@ -292,6 +280,33 @@ void SocketIOComponent::Update() {
         const auto age = std::chrono::steady_clock::now() - ackList_.front().created;
         if (std::chrono::duration<double>(age).count() >= ackExpirationTime) ackList_.pop_front();
     }
+}
+
+bool SocketIOComponent::DeliverArrivals() {
+    if (deleted_ || !ws_) return false;
+    const auto alive = alive_;
+    // The queue is taken whole and delivered without its lock, so the receive thread never waits
+    // for a slow handler, and a handler may tear this client down (the rest is then dropped).
+    std::deque<SocketIOEvent> events;
+    {
+        std::lock_guard lock(eventQueueLock_);
+        events.swap(eventQueue_);
+    }
+    for (const auto& e : events) {
+        EmitEvent(e);
+        if (!*alive) return false;
+    }
+
+    std::deque<Packet> acks;
+    {
+        std::lock_guard lock(ackQueueLock_);
+        acks.swap(ackQueue_);
+    }
+    for (const auto& p : acks) {
+        InvokeAck(p);
+        if (!*alive) return false;
+    }
+    return true;
 }
 
 void SocketIOComponent::FixedUpdate() {
@@ -527,7 +542,7 @@ void SocketIOComponent::HandleMessage(const Packet& packet) {
             std::lock_guard lock(ackQueueLock_);
             ackQueue_.push_back(packet);
         }
-        engine::Runtime::WakeMainLoop();
+        engine::Runtime::WakeForArrival();
         return;
     }
     if (packet.socketPacketType == SocketPacketType::EVENT) {
@@ -540,8 +555,8 @@ void SocketIOComponent::HandleMessage(const Packet& packet) {
             std::lock_guard lock(eventQueueLock_);
             eventQueue_.push_back(std::move(*r.event));
         }
-        // The main loop's next frame handles it without waiting out its frame period.
-        engine::Runtime::WakeMainLoop();
+        // The main loop hands it to its handlers at once, between frames; the frames keep their pace.
+        engine::Runtime::WakeForArrival();
     }
 }
 

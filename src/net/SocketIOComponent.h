@@ -5,7 +5,9 @@
 // Threads:
 // - Main thread: set-up (Awake), Start, the per-frame step (Update: one notice, every queued
 //   event and acknowledgement, "connect"/"disconnect" on a change of the WebSocket's state, one
-//   expired acknowledgement), the fixed step, On/Off, every Emit, Close, Delete.
+//   expired acknowledgement), the arrival drain between frames (every queued event and
+//   acknowledgement as soon as it comes, see Runtime::WakeForArrival), the fixed step, On/Off,
+//   every Emit, Close, Delete.
 // - Connection keeper: polls the WebSocket every disconnectCheck ms while it is connected and
 //   sends the engine.io heartbeat "2" every pingInterval of the server's open packet (a standard
 //   server drops a client that does not ping); reconnects at once before login and every
@@ -185,6 +187,10 @@ private:
     void Heartbeat(engine::WebSocket& ws);
     void WakeWorkers();
     void JoinWorkers();
+    // Hands every queued event and acknowledgement to its handlers; false when one of them
+    // deleted this client (the rest is dropped).
+    bool DeliverArrivals();
+    int64_t arrivalDrain_ = 0;
     bool LoggedIn() const { return loggedIn_.load(); }
 
     std::shared_ptr<engine::WebSocket> ws_;

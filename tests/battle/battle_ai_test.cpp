@@ -53,6 +53,32 @@ TEST(HeadlessBattle, TranscriptHashOfASeedIsStable) {
     }
 }
 
+// Battles played on several threads at once give each seed the battle it has on one thread.
+TEST(HeadlessBattle, ThreadsPlayEachSeedAsOneThreadDoes) {
+    QuietLog quiet;
+    for (auto* stage : {&SmallStage, &GimmickStage}) {
+        HeadlessBattleOptions options;
+        options.CheckClientCopy = true;
+        options.CheckCodec = true;
+        const auto tables = MakeSimTables();
+        const auto start = stage();
+        const auto one = RunHeadlessBattles(tables, *start, 1, 40, 1, options);
+        const auto many = RunHeadlessBattles(tables, *start, 1, 40, 6, options);
+        ASSERT_EQ(one.size(), 40u);
+        ASSERT_EQ(many.size(), 40u);
+        for (size_t i = 0; i < one.size(); ++i) {
+            EXPECT_TRUE(one[i].Failure.empty()) << "seed " << i + 1 << ": " << one[i].Failure;
+            EXPECT_EQ(many[i].Failure, one[i].Failure) << "seed " << i + 1;
+            EXPECT_EQ(many[i].TranscriptHash, one[i].TranscriptHash) << "seed " << i + 1;
+            EXPECT_EQ(many[i].Turns, one[i].Turns) << "seed " << i + 1;
+            EXPECT_EQ(many[i].Winner, one[i].Winner) << "seed " << i + 1;
+            EXPECT_EQ(many[i].Messages, one[i].Messages) << "seed " << i + 1;
+        }
+        // The seeds' places: seed 1 alone gives the first result.
+        EXPECT_EQ(RunHeadlessBattle(tables, *start, 1, options).TranscriptHash, many[0].TranscriptHash);
+    }
+}
+
 TEST(HeadlessBattle, MessageCapCountsAsFailure) {
     QuietLog quiet;
     HeadlessBattleOptions options;

@@ -361,6 +361,46 @@ TEST_F(RuntimeTickTest, AWakeAfterTheDrainStartsTheNextFrameAtOnceAndOneBeforeIt
     EXPECT_EQ(Time::frameCount(), 6);
 }
 
+// What arrives for the drains from another thread (a burst, here) is handed to them on the main
+// thread between frames, once per wake, with no frame of its own: the frames keep their pace, and
+// the loop's done is asked after each drain.
+TEST_F(RuntimeTickTest, ArrivalsAreDrainedBetweenFramesWithoutAFrameOfTheirOwn) {
+    struct Drained {
+        int32_t afterFrame;
+        bool inFrame;
+        bool mainThread;
+    };
+    std::vector<Drained> drained;
+    const int64_t id = Runtime::AddArrivalDrain(
+        [&] { drained.push_back({Time::frameCount(), Runtime::inFrame(), Runtime::IsMainThread()}); });
+    std::vector<float> starts;
+    Runtime::SetInputHook([&] { starts.push_back(Time::realtimeSinceStartup()); });
+    Runtime::AddFrameCallback(FrameStage::Update, [] {
+        if (Time::frameCount() < 2) return;
+        std::thread worker([] {
+            for (int i = 0; i < 5; ++i) Runtime::WakeForArrival();
+        });
+        worker.join();
+    });
+    Application::set_targetFrameRate(50);
+    Runtime::RunUntil([&] { return drained.size() >= 2; });
+    ASSERT_EQ(drained.size(), 2u);
+    for (size_t i = 0; i < drained.size(); ++i) {
+        EXPECT_EQ(drained[i].afterFrame, static_cast<int32_t>(i) + 2);
+        EXPECT_FALSE(drained[i].inFrame);
+        EXPECT_TRUE(drained[i].mainThread);
+    }
+    // The loop ended right after the second drain; the frames kept their 20 ms.
+    ASSERT_EQ(starts.size(), 3u);
+    const std::vector<float> expected{0.0f, 0.02f, 0.04f};
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1e-6f) << "frame " << i + 1;
+    // A removed drain is not run again.
+    Runtime::RemoveArrivalDrain(id);
+    Runtime::WakeForArrival();
+    Runtime::RunForFrames(2);
+    EXPECT_EQ(drained.size(), 2u);
+}
+
 // Notes the real time at which each of its timed waits and calls ended.
 class TimedWaiter : public MonoBehaviour {
 public:

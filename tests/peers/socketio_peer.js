@@ -17,6 +17,7 @@
 //   {"cmd":"noreply","event":E}              do not answer event E
 //   {"cmd":"delay","event":E,"ms":N}         answer event E N ms late
 //   {"cmd":"push","event":E,"body":{...},"count":N}  emit E to every client N times (no body: none)
+//   {"cmd":"push",...,"count":N,"perSecond":R}     the same spread out, R a second in 1 ms steps
 //   {"cmd":"raw","data":"..."}               send one text frame as given to every client
 //   {"cmd":"disconnect"}                     socket.io disconnect of every client ("41", then close)
 //   {"cmd":"drop"}                           destroy every client's TCP connection, no close frame
@@ -148,14 +149,32 @@ function run(c, done) {
         case 'delay':
             delays.set(c.event, c.ms);
             break;
-        case 'push':
-            each((s) => {
-                for (let i = 0; i < (c.count || 1); i++) {
+        case 'push': {
+            const emit = (n) => each((s) => {
+                for (let i = 0; i < n; i++) {
                     if (c.body === undefined) s.emit(c.event);
                     else s.emit(c.event, c.body);
                 }
             });
-            break;
+            const count = c.count || 1;
+            if (!(c.perSecond > 0)) {
+                emit(count);
+                break;
+            }
+            // Paced by the clock, not by the timer's ticks (which run late under load).
+            const start = process.hrtime.bigint();
+            let sent = 0;
+            const step = () => {
+                const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
+                const due = Math.min(count, Math.floor(elapsed * c.perSecond) + 1);
+                emit(due - sent);
+                sent = due;
+                if (sent < count) setTimeout(step, 1);
+                else done();
+            };
+            step();
+            return;
+        }
         case 'raw':
             each((s) => s.conn.transport.socket.send(c.data));
             break;

@@ -273,7 +273,7 @@ std::shared_ptr<ToClientBattleMessage> GameLogic_Server::ErrorReply(MessageType 
     reply->MessageID = MessageID++;
     reply->ErrorType = error;
     if (HasBattle() && !replaying_)
-        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
+        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, {}});
     return reply;
 }
 
@@ -286,7 +286,7 @@ std::shared_ptr<ToClientBattleMessage> GameLogic_Server::OnMessage(
     try {
         auto reply = Dispatch(message);
         journal_.push_back(
-            {JournalEntry::Kind::Message, nullptr, 0, Parser.GetToServerBattleMessageToJson(*message)});
+            {JournalEntry::Kind::Message, nullptr, 0, Parser.GetToServerBattleMessageToJson(*message)->ToString()});
         return reply;
     } catch (const std::exception& e) {
         LogException(e.what());
@@ -608,19 +608,19 @@ SocketJSONObject::Ptr GameLogic_Server::TurnTimeOver(int64_t userID) {
         reply->ErrorType = ErrorType::ERROR_Exception;
     } else if (IsGameEnd()) {
         reply->ErrorType = ErrorType::ERROR_AlreadyEndGame;
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, {}});
     } else {
         try {
             reply->ErrorType = CheckTurnEndError(userID);
             if (reply->ErrorType == ErrorType::NoError) reply->Actions->push_back(ActionTurn(false));
-            if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOver, nullptr, userID, nullptr});
+            if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOver, nullptr, userID, {}});
         } catch (const std::exception& e) {
             LogException(e.what());
             Restore();
             reply->Actions->clear();
             reply->ErrorType = ErrorType::ERROR_Exception;
             reply->MessageID = MessageID++;
-            journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
+            journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, {}});
         }
     }
     return Parser.GetToClientBattleMessage(*reply);
@@ -633,12 +633,12 @@ void GameLogic_Server::OnTimeOverTurnEnd() {
         message->UserID = user->UserID;
     try {
         OnMessage_TurnEnd(*message, true);
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOverTurnEnd, message, 0, nullptr});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::TimeOverTurnEnd, message, 0, {}});
     } catch (const std::exception& e) {
         LogException(e.what());
         Restore();
         ++MessageID;
-        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, nullptr});
+        journal_.push_back({JournalEntry::Kind::SkipMessageID, nullptr, 0, {}});
     }
 }
 
@@ -647,7 +647,7 @@ SocketJSONObject::Ptr GameLogic_Server::ReConnectData() {
     if (StartMsg) json->AddField("Start", Parser.GetToClientBattleMessage(*StartMsg));
     if (HasBattle()) {
         auto update = OnMessage_UpdateGame(TS_UpdateGame());
-        if (!replaying_) journal_.push_back({JournalEntry::Kind::ReConnect, nullptr, 0, nullptr});
+        if (!replaying_) journal_.push_back({JournalEntry::Kind::ReConnect, nullptr, 0, {}});
         json->AddField("Update", Parser.GetToClientBattleMessage(*update));
     }
     return json;
@@ -697,8 +697,9 @@ void GameLogic_Server::Restore() {
         for (const JournalEntry& entry : journal) {
             switch (entry.kind) {
                 case JournalEntry::Kind::Message: {
-                    auto decoded = entry.json ? Parser.GetToServerBattleMessageToData(entry.json.get())
-                                              : DecodeResult<ToServerBattleMessage>{};
+                    const auto json = entry.json.empty() ? nullptr : SocketJSONObject::Create(entry.json);
+                    auto decoded = json ? Parser.GetToServerBattleMessageToData(json.get())
+                                        : DecodeResult<ToServerBattleMessage>{};
                     if (!decoded.Message) throw BattleRuleError("journal entry without its request");
                     Dispatch(decoded.Message);
                     break;

@@ -293,8 +293,10 @@ private:
         Kind kind = Kind::Message;
         std::shared_ptr<ToServerBattleMessage> message;
         int64_t userID = 0;
-        // A taken request as JSON, so that a caller changing its object later changes nothing.
-        SocketJSONObject::Ptr json;
+        // A taken request as compact JSON text, so that a caller changing its object later
+        // changes nothing (text: a tree the program builds costs ten times its text in small
+        // allocations, and a battle keeps every request it took).
+        std::string json;
     };
 
     std::shared_ptr<ToClientBattleMessage> Dispatch(const std::shared_ptr<ToServerBattleMessage>& message);

@@ -3,7 +3,9 @@
 #include "battle/rules/HeadlessBattle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -274,6 +276,28 @@ HeadlessBattleResult RunHeadlessBattle(std::shared_ptr<const IBattleTables> tabl
         result.Failure = stop.what();
         return result;
     }
+}
+
+std::vector<HeadlessBattleResult> RunHeadlessBattles(std::shared_ptr<const IBattleTables> tables,
+                                                     const GameStartInfo& start, int32_t firstSeed, int32_t count,
+                                                     int32_t jobs, const HeadlessBattleOptions& options) {
+    std::vector<HeadlessBattleResult> results(static_cast<size_t>(std::max(0, count)));
+    std::atomic<int32_t> next{0};
+    auto play = [&] {
+        for (int32_t i = next++; i < count; i = next++) {
+            try {
+                results[static_cast<size_t>(i)] = RunHeadlessBattle(tables, start, firstSeed + i, options);
+            } catch (const std::exception& e) {
+                results[static_cast<size_t>(i)].Failure = e.what();
+            }
+        }
+    };
+    const int32_t threads = std::clamp(jobs, 1, std::max(1, count));
+    std::vector<std::thread> workers;
+    for (int32_t t = 1; t < threads; ++t) workers.emplace_back(play);
+    play();
+    for (auto& w : workers) w.join();
+    return results;
 }
 
 }  // namespace BattleCommon

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/GameStartInfo.h"
@@ -46,5 +47,13 @@ struct HeadlessBattleResult {
 HeadlessBattleResult RunHeadlessBattle(std::shared_ptr<const IBattleTables> tables,
                                        const GameStartInfo& start, int32_t seed,
                                        const HeadlessBattleOptions& options = {});
+
+// The battles of seeds firstSeed .. firstSeed + count - 1, played on `jobs` threads at once
+// (1 or less: one after another on the calling thread); the result of each seed at its place.
+// A battle is the same whichever thread plays it: each has its own server, copy and AI, and
+// shares only the tables, read alone. The options' callbacks are called on the playing threads.
+std::vector<HeadlessBattleResult> RunHeadlessBattles(std::shared_ptr<const IBattleTables> tables,
+                                                     const GameStartInfo& start, int32_t firstSeed, int32_t count,
+                                                     int32_t jobs, const HeadlessBattleOptions& options = {});
 
 }  // namespace BattleCommon

@@ -1,9 +1,13 @@
 #include "engine/ui/UIDriver.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/RuntimeInternal.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
@@ -16,10 +20,15 @@ namespace engine::ui {
 
 namespace {
 
+// The root objects of the loaded scenes (the kept scene included), in the order a search of
+// every object meets them; objects being destroyed are left out. Read from the scenes' root
+// lists: the headless player looks up its targets through here every frame.
 std::vector<GameObject*> SceneRoots() {
     std::vector<GameObject*> roots;
-    for (Transform* t : Object::FindObjectsOfType<Transform>(true)) {
-        if (!t->parent()) roots.push_back(t->gameObject());
+    for (detail::SceneRecord* scene : detail::LoadedScenes(true)) {
+        for (const auto& root : scene->roots) {
+            if (root && !detail::Lifecycle::Destroying(root.get())) roots.push_back(root.get());
+        }
     }
     return roots;
 }
@@ -84,9 +93,76 @@ GameObject* FindActiveNamed(GameObject* go, std::string_view name) {
     return nullptr;
 }
 
+// Fills the first active object of each name still missing; answers the count still missing.
+size_t FindActiveEachBelow(GameObject* go, std::span<const std::string_view> names, std::vector<GameObject*>& out,
+                           size_t missing) {
+    if (!go->activeInHierarchy()) return missing;
+    const std::string& name = go->name();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!out[i] && names[i] == name) {
+            out[i] = go;
+            if (--missing == 0) return 0;
+        }
+    }
+    for (const auto& child : go->children()) {
+        missing = FindActiveEachBelow(child.get(), names, out, missing);
+        if (missing == 0) return 0;
+    }
+    return missing;
+}
+
 }  // namespace
 
+std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_view> names) {
+    // The last answer holds while nothing the walk looks at has changed (a headless player asks
+    // the same names every frame, and most frames change no object's name, place or activeness).
+    struct Last {
+        uint64_t generation = 0;
+        const void* world = nullptr;
+        std::vector<std::string> names;
+        std::vector<GameObject*> found;
+    };
+    static Last last;
+    const void* world = &detail::world();
+    if (last.generation == detail::treeGeneration && last.world == world && last.names.size() == names.size() &&
+        std::equal(names.begin(), names.end(), last.names.begin()))
+        return last.found;
+    std::vector<GameObject*> out(names.size(), nullptr);
+    size_t missing = names.size();
+    for (GameObject* r : SceneRoots()) {
+        if (missing == 0) break;
+        missing = FindActiveEachBelow(r, names, out, missing);
+    }
+    last.generation = detail::treeGeneration;
+    last.world = world;
+    last.names.assign(names.begin(), names.end());
+    last.found = out;
+    return out;
+}
+
 GameObject* UIDriver::FindShowing(std::string_view target) {
+    // Answers hold while nothing a search looks at has changed (see FindActiveEach).
+    struct Known {
+        uint64_t generation = 0;
+        const void* world = nullptr;
+        std::map<std::string, GameObject*, std::less<>> found;
+    };
+    static Known known;
+    const void* world = &detail::world();
+    if (known.generation != detail::treeGeneration || known.world != world) {
+        known.found.clear();
+        known.generation = detail::treeGeneration;
+        known.world = world;
+    }
+    if (const auto it = known.found.find(target); it != known.found.end()) return it->second;
+    GameObject* found = FindShowingNow(target);
+    // A search changes nothing, but be sure: only an answer of the tree it was found in is kept.
+    if (known.generation == detail::treeGeneration && known.found.size() < 256)
+        known.found.emplace(std::string(target), found);
+    return found;
+}
+
+GameObject* UIDriver::FindShowingNow(std::string_view target) {
     const size_t slash = target.find('/');
     const std::string_view first = target.substr(0, slash);
     const std::string_view rest =

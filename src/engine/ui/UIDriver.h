@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -29,6 +31,14 @@ public:
     // hierarchy, anywhere in the loaded scenes, then the path below it; nullptr unless that
     // object is active in the hierarchy too.
     static GameObject* FindShowing(std::string_view target);
+    // FindShowing's first step for many names in one walk of the loaded scenes: for each name,
+    // the first object so called that is active in the hierarchy (nullptr where none).
+    static std::vector<GameObject*> FindActiveEach(std::span<const std::string_view> names);
+
+private:
+    static GameObject* FindShowingNow(std::string_view target);
+
+public:
 
     // The screen point of the centre of go's collider (else its widget, else its position),
     // through the camera that draws its layer.

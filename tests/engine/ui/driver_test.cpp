@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/ui/ToolkitFixture.h"
 
@@ -89,6 +91,59 @@ TEST_F(DriverTest, FindClickReadAndDump) {
               "    Check [on]\n"
               "      Checkmark\n");
     EXPECT_NE(UIDriver::DumpScene().find("UI Root\n  Camera\n  ProbePopup\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// The searches by name keep their answers while the scene tree is unchanged: every change that
+// alters an answer must be seen by the next search (a kept answer may not outlive its object).
+TEST(DriverSearchTest, EveryTreeChangeIsSeenByTheNextSearch) {
+    Runtime::ResetForTests();
+    GameObject* popup = GameObject::Create("Popup");
+    GameObject* ok = GameObject::Create("BtnOk", popup->transform());
+    GameObject* other = GameObject::Create("Other");
+    const std::string_view names[] = {"Popup", "Other", "Missing"};
+    auto findAll = [&] { return UIDriver::FindActiveEach(names); };
+    ASSERT_EQ(UIDriver::FindShowing("Popup/BtnOk"), ok);
+    ASSERT_EQ(findAll(), (std::vector<GameObject*>{popup, other, nullptr}));
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        GameObject* expectOk;  // FindShowing("Popup/BtnOk") after the change
+    } steps[] = {
+        {"the button hidden", [&] { ok->SetActive(false); }, nullptr},
+        {"the button shown", [&] { ok->SetActive(true); }, ok},
+        {"the popup renamed", [&] { popup->set_name("Closed"); }, nullptr},
+        {"the popup's name back", [&] { popup->set_name("Popup"); }, ok},
+        {"the button moved out", [&] { ok->transform()->SetParent(other->transform()); }, nullptr},
+        {"the button moved back", [&] { ok->transform()->SetParent(popup->transform()); }, ok},
+        {"the popup hidden", [&] { popup->SetActive(false); }, nullptr},
+        {"the popup shown", [&] { popup->SetActive(true); }, ok},
+        {"the button destroyed", [&] { Object::DestroyImmediate(ok); }, nullptr},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(UIDriver::FindShowing("Popup/BtnOk"), step.expectOk) << step.change;
+    }
+    // A second object of the name earlier in the scene is the first one found, once it exists.
+    Object::DestroyImmediate(popup);
+    EXPECT_EQ(findAll(), (std::vector<GameObject*>{nullptr, other, nullptr}));
+    GameObject* again = GameObject::Create("Popup");
+    EXPECT_EQ(findAll(), (std::vector<GameObject*>{again, other, nullptr}));
+    again->transform()->SetSiblingIndex(0);
+    GameObject* inside = GameObject::Create("Popup", other->transform());
+    EXPECT_EQ(findAll()[0], again);
+    again->SetActive(false);
+    EXPECT_EQ(findAll()[0], inside);
+    // A new world is a new tree.
+    Runtime::ResetForTests();
+    EXPECT_EQ(findAll(), (std::vector<GameObject*>{nullptr, nullptr, nullptr}));
+    EXPECT_EQ(UIDriver::FindShowing("Popup/BtnOk"), nullptr);
 }
 
 }  // namespace
