@@ -50,6 +50,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void WireHooks() {
 
     UIHud_Lobby::WireHooks();
     EconomyRequests::WireHooks();
+    UnitIconWidgets::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

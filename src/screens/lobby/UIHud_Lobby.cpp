@@ -22,6 +22,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
@@ -266,6 +267,7 @@ void BuildHudLobby(GameObject& root) {
     hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
+    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 80, 80), {-600, 330, 0});
     // The player's own line is the top bar's (UITop): these stay hidden so no second bar lies over it.
     for (auto* label : {hud->uName.get(), hud->uLevel.get(), hud->uExp.get(), hud->uArenaPoint.get(), hud->uGold.get(),
                         hud->uGem.get()})
@@ -433,6 +435,9 @@ void UIHud_Lobby::WireHooks() {
     h.hudUpdateCurrency = [] {
         if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();
     };
+    h.hudChangePortrait = [] {
+        if (UIHud_Lobby* hud = Get()) hud->ChangePortrait();
+    };
     h.hudSetUserInfo = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
         if (UITop* top = UITop::GetInst()) top->UserInfoUpdate();
@@ -515,6 +520,7 @@ void UIHud_Lobby::OnDestroy() {
 
 void UIHud_Lobby::SetLobby() {
     SetUserInfo();
+    ChangePortrait();
     UpdateArenaPoint();
     if (qoDB::User* user = LobbyUi::Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);
@@ -562,6 +568,10 @@ void UIHud_Lobby::SetUserInfo() {
     if (!user) return;
     const bool guest = user->NickName.find("play_") != std::string::npos;
     SetText(uName.get(), guest ? qoLocalization::Get("Txt_Name_Summoner") : user->NickName);
+}
+
+void UIHud_Lobby::ChangePortrait() {
+    if (qoDB::User* user = LobbyUi::Player()) UnitIconWidgets::SetPortraitIcon(uPortraitTex.get(), user->Portrait, false);
 }
 
 void UIHud_Lobby::UpdateArenaPoint() {

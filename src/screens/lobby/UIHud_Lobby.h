@@ -54,6 +54,7 @@ public:
 
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
+    engine::Ref<engine::ui::UITexture> uPortraitTex;
     engine::Ref<engine::GameObject> gBox, gMax;
     engine::Ref<engine::GameObject> obj_SubStoryLock;  // optional: the arena button's story lock
     engine::Ref<engine::GameObject> GuildWarBeforeWeek, GuildWarActive;
@@ -130,6 +131,8 @@ public:
     // ---- refresh operations ----
     void SetLobby();
     void SetUserInfo();
+    // The player's portrait (Userinfo.Portrait) into uPortraitTex.
+    void ChangePortrait();
     void UpdateArenaPoint();
     void UpdateLevel(int32_t exp);
     void UpdateCurreny();
