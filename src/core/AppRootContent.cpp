@@ -51,6 +51,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void WireHooks() {
     UIHud_Lobby::WireHooks();
     EconomyRequests::WireHooks();
     UnitIconWidgets::WireHooks();
+    UnitModels::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

@@ -22,6 +22,7 @@
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/StateServices.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -395,26 +396,27 @@ int32_t UnitFormulas::GetIntDigit(int32_t num, int32_t digitCount) {
 // ---- equipment -------------------------------------------------------------------------------------
 
 std::shared_ptr<qoDB::EquipmentItem> UnitFormulas::GetBestUnitInventory(EUtil::EquipmentType type, int32_t unitId) {
+    using ET = EUtil::EquipmentType;
     qoTables* lt = RPro::LT();
     if (!lt || !lt->InventoryItems) return nullptr;
     const auto unitRow = UnitDataBase::GetUnitMetaData(unitId);
     const auto own = UnitStat::GetStatValue(unitId, false).value_or(qoDB::StatInfo{});
+    const bool scored = type == ET::Attack || type == ET::Defense || type == ET::Accessory1 || type == ET::Accessory2;
     const auto worn = UnitStat::GetUnitEquipment(type, unitId);
+    // Nothing worn (or a slot without scores) starts below every candidate.
     int32_t bestScore = -1;
     Rarity bestRarity = Rarity::None;
     if (worn) {
-        bestScore = EquipScore(type, *worn, own);
-        if (auto row = EquipmentDataBase::I().GetEquipmentData(worn->EquipmentID)) bestRarity = row->Rarity;
+        if (scored) bestScore = EquipScore(type, *worn, own);
+        if (auto row = qoDB::StateServices::EquipmentData(worn->EquipmentID)) bestRarity = row->Rarity;
     }
-    using ET = EUtil::EquipmentType;
-    const bool scored = type == ET::Attack || type == ET::Defense || type == ET::Accessory1 || type == ET::Accessory2;
-    if (!scored && worn) bestScore = -1;
     std::shared_ptr<qoDB::EquipmentItem> best;
     for (const auto& item : *lt->InventoryItems) {
         if (!item) continue;
-        const auto row = EquipmentDataBase::I().GetEquipmentData(item->EquipmentID);
+        const auto row = qoDB::StateServices::EquipmentData(item->EquipmentID);
         if (!row || row->Type != type) continue;
-        if (row->JobType != EUtil::UnitJobType::NONE && (!unitRow || static_cast<int32_t>(row->JobType) != unitRow->JobType))
+        if (row->JobType != EUtil::UnitJobType::NONE &&
+            (!unitRow || static_cast<int32_t>(row->JobType) != unitRow->JobType))
             continue;
         const int32_t s = EquipScore(type, *item, own);
         if (s > bestScore || (s == bestScore && row->Rarity > bestRarity)) {

@@ -206,6 +206,60 @@ TEST_F(UnitFormulasTest, VoiceLinesSplitIntoAnimationSoundAndSubtitle) {
     EXPECT_FALSE(UnitFormulas::GetUnitStoryData(1002, EUtil::CostumeCheck::NotCheck, 0, false));
 }
 
+TEST_F(UnitFormulasTest, BestItemBeatsTheWornOneByScoreThenRarity) {
+    using Row = StateServices::EquipmentRow;
+    using ET = EUtil::EquipmentType;
+    // Attack rows of 120 (AP 12000 hundredths) or 119 over the unit's own stat; 8005 is a
+    // wizard's; 8006 an accessory without rates (score 0).
+    StateServices::hooks().equipmentData = [](int32_t id) -> std::optional<Row> {
+        Row r;
+        r.ID = id;
+        r.Level = 1;
+        r.Type = ET::Attack;
+        r.Rarity = EUtil::Rarity::Hero;
+        r.AP = 12000;
+        switch (id) {
+            case 8001: case 8003: return r;
+            case 8002: r.Rarity = EUtil::Rarity::Legend; return r;
+            case 8004: r.Rarity = EUtil::Rarity::Legend; r.AP = 11900; return r;
+            case 8005: r.Rarity = EUtil::Rarity::Legend; r.AP = 90000; r.JobType = EUtil::UnitJobType::Wizard; return r;
+            case 8006: r.Type = ET::Accessory1; r.AP = 0; return r;
+            default: return std::nullopt;
+        }
+    };
+    auto item = [](int64_t uid, int32_t equipmentId) {
+        auto i = EquipmentItem::GetEquipmentItem(Json("{}"));
+        i->ID = uid;
+        i->EquipmentID = equipmentId;
+        i->equipment_Type = StateServices::EquipmentData(equipmentId)->Type;
+        return i;
+    };
+    qoTables& lt = LT();
+    auto unit = std::make_shared<Unitinfo>();
+    unit->UnitID = 1001;  // a warrior
+    unit->Level = 10;
+    unit->Grade = 1;
+    for (int k = 1; k <= 4; ++k) unit->userEquipSlotID.Add(static_cast<ET>(k), 0);
+    unit->userEquipSlotID.Set(ET::Attack, 1);
+    lt.EquipItems.emplace();
+    lt.EquipItems->push_back(item(1, 8001));  // worn: 120, Hero
+    lt.Units.push_back(unit);
+    lt.InventoryItems.emplace();
+    for (auto [uid, id] : {std::pair{3, 8003}, {4, 8004}, {5, 8005}, {9, 9999}})
+        lt.InventoryItems->push_back(item(uid, id == 9999 ? 8003 : id));
+    lt.InventoryItems->back()->EquipmentID = 9999;  // no row: ignored
+    EXPECT_FALSE(UnitFormulas::GetBestUnitInventory(ET::Attack, 1001)) << "an equal Hero, a 119 and a wizard's lose";
+    lt.InventoryItems->push_back(item(2, 8002));
+    lt.InventoryItems->push_back(item(7, 8002));
+    auto best = UnitFormulas::GetBestUnitInventory(ET::Attack, 1001);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->ID, 2) << "a Legend of the same score wins, the first of equals";
+    lt.InventoryItems->push_back(item(6, 8006));
+    best = UnitFormulas::GetBestUnitInventory(ET::Accessory1, 1001);
+    ASSERT_TRUE(best) << "an empty slot takes an item of score 0";
+    EXPECT_EQ(best->ID, 6);
+}
+
 TEST_F(UnitFormulasTest, AnotherPlayersDeckPowerWithDailyAndGuildStates) {
     auto unit = std::make_shared<BattleUserUnit>();
     unit->unitSlots.ID = 1001;

@@ -267,11 +267,12 @@ void BuildHudLobby(GameObject& root) {
     hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
-    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 80, 80), {-600, 330, 0});
+    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 80, 80), {-580, 300, 0});
     // The player's own line is the top bar's (UITop): these stay hidden so no second bar lies over it.
     for (auto* label : {hud->uName.get(), hud->uLevel.get(), hud->uExp.get(), hud->uArenaPoint.get(), hud->uGold.get(),
                         hud->uGem.get()})
         label->gameObject()->SetActive(false);
+    hud->uPortraitTex->gameObject()->SetActive(false);  // the top bar's line holds the portrait's place
     // The screen's right-hand column: the adventure button, the stage reached under it, hot
     // times and banners below.
     hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {560, 245, 0});
