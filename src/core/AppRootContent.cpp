@@ -51,6 +51,8 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace {
 
@@ -135,6 +137,8 @@ void WireHooks() {
     UIHud_Lobby::WireHooks();
     EconomyRequests::WireHooks();
     ShopScreens::WireHooks();
+    UnitIconWidgets::WireHooks();
+    UnitModels::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

@@ -22,7 +22,9 @@
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
@@ -96,7 +98,10 @@ std::string LobbyReport() {
     };
     auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
     return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
-           " arena points " + text(hud->uArenaPoint) + " mail badge " +
+           " arena points " + text(hud->uArenaPoint) + " portrait " +
+           (hud->uPortraitTex.get() && hud->uPortraitTex->mainTexture ? "\"" + hud->uPortraitTex->mainTexture->name + "\""
+                                                                      : std::string("-")) +
+           " mail badge " +
            (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
 }
 

@@ -346,6 +346,7 @@ void EquipmentDataBase::Register() {
         e.apRateRT = row->apRateRT;
         e.hpRateRT = row->hpRateRT;
         e.UnitCondition = row->UnitCondition;
+        e.JobType = row->JobType;
         return e;
     };
     hooks.equipmentOption = [](const Services::EquipmentRow& row, int32_t option,

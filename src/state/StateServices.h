@@ -49,6 +49,7 @@ struct StateServices {
         float apRateRT = 0;
         float hpRateRT = 0;
         int32_t UnitCondition = 0;
+        EUtil::UnitJobType JobType = EUtil::UnitJobType::NONE;  // NONE: fits every job
 
         // The row's attack and health as the added options scale them: the turn columns for a
         // weapon or an armour, the real-time ones for the other kinds.

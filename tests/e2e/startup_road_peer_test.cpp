@@ -130,7 +130,7 @@ TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
     const StartupRoadRun run = Run({});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("script guest-login: lobby HUD: name \"FixturePlayer\" gold \"125,000\" gems "
-                              "\"350\" arena points \"1,000\" mail badge on; lobby queue played out"),
+                              "\"350\" arena points \"1,000\" portrait \"Icon_Char_1001_S.png\" mail badge on; lobby queue played out"),
               std::string::npos)
         << run.output;
     // The lobby's three bars are filled from the same snapshot.

@@ -4,12 +4,16 @@
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleOption.h"
 
+#include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "battle/rules/SkillValues.h"
+#include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "state/SkillDescText.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
@@ -43,8 +47,37 @@ std::string NameOf(const BattleCommon::SkillCommonData& skill) {
     return skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string();
 }
 
-std::string DescOf(const BattleCommon::SkillCommonData& skill) {
-    return skill.skillData ? qoLocalization::Get(skill.skillData->DescID) : std::string();
+// The battle state of the skill that carries the table state id, nested groups included.
+const BattleCommon::AbStateCommonData* BattleStateOf(const BattleCommon::AbStateGroupCommonData* group, int32_t id,
+                                                     int depth = 0) {
+    if (!group || depth > 4) return nullptr;
+    for (const auto& state : group->abStateData) {
+        if (!state) continue;
+        if (state->ID() == id) return state.get();
+        if (const auto* inner = BattleStateOf(state->addOptionAbStateGroup.get(), id, depth + 1)) return inner;
+    }
+    return nullptr;
+}
+
+// The skill's description as the unit screens write it, with the calculated lines valued by the
+// battle rules for the unit using it (none: the lines count it as an empty unit).
+std::string DescOf(const BattleCommon::SkillCommonData& skill, const BattleCommon::BattleUnitInfo* useUnit = nullptr) {
+    if (!skill.skillData) return {};
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    const GameMode mode = total ? total->Mode() : GameMode::None;
+    const auto model = CommonModel::SkillCommonData::Create(
+        skill.skillID, skill.level, skill.grade, skill.engrave,
+        skill.battleMode == 0 ? qoDB::BattleMode::Turn : qoDB::BattleMode::Real);
+    if (!model) return {};
+    const BattleCommon::AbStateGroupCommonData* group = skill.groupCommonData.get();
+    SkillDescText::BattleValue value = [group, useUnit](const CommonModel::AbStateCommonData& state) {
+        const auto* battleState = BattleStateOf(group, state.Data().ID);
+        if (!battleState) return 0.0f;
+        return static_cast<float>(BattleCommon::GameLogic_Common::GetSkillValue(
+            useUnit, *battleState, useUnit, nullptr, BattleCommon::TeamIndex::NoUse));
+    };
+    const int32_t unitId = useUnit && useUnit->CurrentInfo ? useUnit->CurrentInfo->UnitID : 0;
+    return SkillDescText::GetSkillDesc(*model, true, false, unitId, value, mode);
 }
 
 }  // namespace
@@ -112,7 +145,7 @@ UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
 void UIBattleSkillInfo::SetSkillInfo(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo* unit,
                                      const std::string& rarityName) {
     if (!skill) return;
-    if (label_UnitDesc) label_UnitDesc->set_text(DescOf(*skill));
+    if (label_UnitDesc) label_UnitDesc->set_text(DescOf(*skill, unit));
     if (label_SkillName) label_SkillName->set_text(NameOf(*skill));
     if (label_SkillStep) label_SkillStep->set_text("");
     uUnitRarity = "Grade_Frame_" + rarityName;

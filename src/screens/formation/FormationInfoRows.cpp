@@ -15,6 +15,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/AdventureUi.h"
+#include "state/SkillDescText.h"
 #include "state/BattleStartRecords.h"
 
 using engine::GameObject;
@@ -195,9 +196,10 @@ UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int3
         id, level, grade, engrave, qoDB::GameModeRules::IsBMode(mode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn);
     if (!skill) return r;
     SetText(r->label_SkillName.get(), qoLocalization::Get(skill->Data().NameID));
-    // A skill of category 0 has a plain description; the others carry level values, which the
-    // skill description of the unit screens fills in (the text is shown with its markers).
-    SetText(r->label_SkillDesc.get(), qoLocalization::Get(skill->DescID()));
+    // A skill of category 0 has a plain description; the others carry level values.
+    SetText(r->label_SkillDesc.get(), skill->Data().Category != 0
+                                          ? SkillDescText::GetSkillDescSimple(*skill, false, ::GameMode::None)
+                                          : qoLocalization::Get(skill->DescID()));
     return r;
 }
 

@@ -30,6 +30,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
@@ -270,16 +271,17 @@ void BuildHudLobby(GameObject& root) {
     auto* hud = root.AddComponent<UIHud_Lobby>();
     GameObject* lobby = Build::Child(root, "UILobby");
     hud->uName = Build::At(Build::Label(lobby, "uName", "", 24), {-520, 330, 0});
-    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 64, 64), {-610, 330, 0});
     hud->uLevel = Build::At(Build::Label(lobby, "uLevel", "", 22), {-400, 330, 0});
     hud->uExp = Build::At(Build::Label(lobby, "uExp", "", 18), {-300, 330, 0});
     hud->uArenaPoint = Build::At(Build::Label(lobby, "uArenaPoint", "", 20), {-100, 330, 0});
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
+    hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 80, 80), {-580, 300, 0});
     // The player's own line is the top bar's (UITop): these stay hidden so no second bar lies over it.
     for (auto* label : {hud->uName.get(), hud->uLevel.get(), hud->uExp.get(), hud->uArenaPoint.get(), hud->uGold.get(),
                         hud->uGem.get()})
         label->gameObject()->SetActive(false);
+    hud->uPortraitTex->gameObject()->SetActive(false);  // the top bar's line holds the portrait's place
     // The screen's right-hand column: the adventure button, the stage reached under it, hot
     // times and banners below.
     hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {560, 245, 0});
@@ -438,39 +440,13 @@ bool UIHud_Lobby::SetUpLobbyScene() {
     return true;
 }
 
-void UIHud_Lobby::SetPortraitIcon(engine::ui::UITexture* tex, int32_t portrait, bool dimmed) {
-    if (!tex) return;
-    if (portrait < 1) portrait = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"));
-    std::string icon;
-    if (const auto unit = UnitDataBase::GetUnitMetaData(portrait)) {
-        icon = unit->Icon;
-    } else if (CostumeDataBase::HasInstance()) {
-        if (const auto costume = CostumeDataBase::I().GetCostumeData(portrait)) icon = costume->Icon;
-    }
-    if (icon.empty()) return Debug::LogWarning("SetPortraitIcon: no unit or costume " + std::to_string(portrait));
-    const std::string name = icon + "_S" + (dimmed ? "_Dis" : "");
-    if (engine::TexturePtr texture = UI::LoadTexture("icon", name)) {
-        tex->mainTexture = texture;
-    } else {
-        Debug::LogWarning("SetPortraitIcon: no icon " + name);
-    }
-}
-
-void UIHud_Lobby::ChangePortrait() {
-    const qoDB::User* user = LobbyUi::Player();
-    SetPortraitIcon(uPortraitTex.get(), user ? user->Portrait : 0, false);
-}
-
 void UIHud_Lobby::WireHooks() {
     SocketRequestHooks& h = SocketRequestHooks::Get();
-    h.hudChangePortrait = [] {
-        if (UIHud_Lobby* hud = Get()) hud->ChangePortrait();
-    };
-    AccountScreenHooks::Get().setPortraitIcon = [](engine::ui::UITexture* tex, int32_t portrait) {
-        SetPortraitIcon(tex, portrait, false);
-    };
     h.hudUpdateCurrency = [] {
         if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();
+    };
+    h.hudChangePortrait = [] {
+        if (UIHud_Lobby* hud = Get()) hud->ChangePortrait();
     };
     h.hudSetUserInfo = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
@@ -604,6 +580,10 @@ void UIHud_Lobby::SetUserInfo() {
     if (!user) return;
     const bool guest = user->NickName.find("play_") != std::string::npos;
     SetText(uName.get(), guest ? qoLocalization::Get("Txt_Name_Summoner") : user->NickName);
+}
+
+void UIHud_Lobby::ChangePortrait() {
+    if (qoDB::User* user = LobbyUi::Player()) UnitIconWidgets::SetPortraitIcon(uPortraitTex.get(), user->Portrait, false);
 }
 
 void UIHud_Lobby::UpdateArenaPoint() {

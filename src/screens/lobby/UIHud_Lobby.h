@@ -54,6 +54,7 @@ public:
 
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
+    engine::Ref<engine::ui::UITexture> uPortraitTex;
     engine::Ref<engine::GameObject> gBox, gMax;
     engine::Ref<engine::GameObject> obj_SubStoryLock;  // optional: the arena button's story lock
     engine::Ref<engine::GameObject> GuildWarBeforeWeek, GuildWarActive;
@@ -131,12 +132,8 @@ public:
     // ---- refresh operations ----
     void SetLobby();
     void SetUserInfo();
-    // The player's portrait (User::Portrait) in uPortraitTex.
+    // The player's portrait (Userinfo.Portrait) into uPortraitTex.
     void ChangePortrait();
-    // CFunc.SetPortraitIcon: a unit's (or a costume's) portrait icon, "<Icon>_S" ("_Dis" dimmed),
-    // in the texture; a portrait below 1 is the configured initial one. A portrait without a row
-    // or an icon that does not load leaves the texture as it was (logged).
-    static void SetPortraitIcon(engine::ui::UITexture* tex, int32_t portrait, bool dimmed);
     void UpdateArenaPoint();
     void UpdateLevel(int32_t exp);
     void UpdateCurreny();

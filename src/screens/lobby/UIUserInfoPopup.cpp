@@ -19,6 +19,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -28,6 +29,7 @@
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
 #include "state/UnitAndSkillDeckData.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
@@ -98,6 +100,7 @@ void BuildCommon(GameObject& root, P* p) {
     p->label_CurrentToggleText = Build::At(Build::Label(root, "label_CurrentToggleText"), {150, 280, 0});
     p->label_LastStage = Build::At(Build::Label(root, "label_LastStage"), {150, 240, 0});
     p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
+    p->label_BattlePower = Build::At(Build::Label(root, "label_BattlePower"), {350, 200, 0});
     float x = -300;
     for (const char* name : {"Toggle_Average", "Toggle_Pvp", "Toggle_Arena", "Toggle_HighArena"}) {
         auto* b = Build::At(Build::Button(root, name, name, 140, 50), {x, 80, 0});
@@ -262,6 +265,16 @@ void UIUserInfoPopupBase<T>::SetDeckInfo(Mode mode, const std::string& title) {
     Clear();
     SetUnitDeckInfo(mode);
     SetSkillDeckInfo(mode);
+    // The deck's battle power in the battle kind the slot mode is fought in.
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (deck && *deck) {
+        const bool bMode = ::IsBMode(FormationEntry::GetGameMode(mode, 0));
+        SetText(label_BattlePower, CFunc::T(UnitFormulas::GetSlotPowerPointOther((*deck)->Units, (*deck)->Skills, bMode,
+                                                                                nullptr, nullptr),
+                                            false));
+    } else {
+        SetText(label_BattlePower, "0");
+    }
     SetText(label_DeckName, title);
 }
 

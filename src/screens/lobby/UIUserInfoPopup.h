@@ -44,7 +44,7 @@ public:
     using Tab = ProfileTabs::LeftToggleType;
 
     engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
-        label_CurrentToggleText, label_LastStage, label_DeckName;
+        label_CurrentToggleText, label_LastStage, label_DeckName, label_BattlePower;
     engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
     // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
     // with a "label_Name" child).

@@ -1,6 +1,10 @@
 // The unit information pop-up, the selected-unit panel and the skill information widgets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "HudFixture.h"
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattleUnitStat.h"
@@ -298,6 +302,41 @@ TEST_F(HudTest, SelectedUnitReloadsOnlyForANewUnitAndShowsItsJob) {
     UISelectedChar::SetActive(false);
     Frame();
     EXPECT_EQ(UISelectedChar::GetInst(), nullptr);
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The skill panel shows the description of the unit screens: level values and state lines
+// filled in, never the raw text key.
+TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures/skill.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Dat_Skill_301_Desc_Lv01", std::vector<std::string>(languages, "burns {0}")},
+                        {"Dat_Stat_1", std::vector<std::string>(languages, "for {1} turns")}});
+    BattleCommon::SkillCommonData skill;
+    skill.skillID = 301;
+    skill.level = 1;
+    auto data = std::make_shared<BattleCommon::SkillData>();
+    data->ID = 301;
+    data->DescID = "Dat_Skill_301_Desc";
+    skill.skillData = data;
+    UISkill_Info::SetActive(true, &skill, true, false);
+    UISkill_Info* info = UISkill_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->lbl_SkillDesc->text(), "burns 10\nfor 10 turns");
+
+    UIBattleSkillInfo* card = UIBattleSkillInfo::Make(*engine::GameObject::Create("Card"));
+    card->SetSkillInfo(&skill, nullptr, "Hero");
+    EXPECT_EQ(card->label_UnitDesc->text(), "burns 10\nfor 10 turns");
+    SkillDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

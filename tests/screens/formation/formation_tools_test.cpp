@@ -650,11 +650,14 @@ TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
 
     auto* panel = parent->AddComponent<RaidMonsterInfoPopupComponent>();
     panel->grid_Skills = engine::GameObject::Create("grid");
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Dat_Skill_301_RT_Lv00",
+                         std::vector<std::string>(TextStore::TableLanguages().size(), "lasts {0} s in real time")}});
     panel->Initialize({"301", "x", "302"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2);
     EXPECT_EQ(engine::ui::UIDriver::LabelText(panel->grid_Skills->transform()->GetChild(0)->gameObject(), "label_SkillDesc"),
-              "Dat_Skill_301_RT")
-        << "the guild raid is fought in real time";
+              "lasts 7 s in real time\n")
+        << "the guild raid is fought in real time; the level's text is filled, not shown as its key";
     panel->Initialize({"303"}, ::GameMode::GuildRaid);
     EXPECT_EQ(panel->grid_Skills->transform()->childCount(), 2) << "filled once";
     engine::Object::Destroy(panel->grid_Skills.get());

@@ -16,6 +16,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "screens/lobby/UIOptions.h"
 #include "state/User.h"
 #include "ui/framework/UI.h"
@@ -122,9 +123,9 @@ TEST_F(LobbyHudTest, ThePortraitShowsTheUnitsIconAndAnUnknownOneChangesNothing) 
     hud->ChangePortrait();
     ASSERT_TRUE(hud->uPortraitTex->mainTexture);
     EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1001_S");
-    UIHud_Lobby::SetPortraitIcon(hud->uPortraitTex.get(), 1002, true);
+    UnitIconWidgets::SetPortraitIcon(hud->uPortraitTex.get(), 1002, true);
     EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1002_S_Dis");
-    UIHud_Lobby::SetPortraitIcon(hud->uPortraitTex.get(), 4242, false);
+    UnitIconWidgets::SetPortraitIcon(hud->uPortraitTex.get(), 4242, false);
     EXPECT_EQ(hud->uPortraitTex->mainTexture->name, "Icon_Char_1002_S_Dis");
     UI::neighbours().loadTexture = nullptr;
     UnitDataBase::ResetInstanceForTests();

@@ -33,6 +33,8 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "data/SkillDataBase.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -314,6 +316,29 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+}
+
+TEST_F(SocialScreensTest, TheOwnProfileShowsItsDecksBattlePower) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures/skill.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 700001;
+    auto deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    auto spell = std::make_shared<qoDB::BattleUserSkill>();
+    spell->skillId = 301;  // a Hero spell at level 5: power 120
+    spell->level = 5;
+    spell->pos = 1;
+    deck->Skills = {spell, spell};
+    profile->decks.Add(EUtil::BattleSlotMode::MainStory, deck);
+    UIUserInfoPopup* own = UIUserInfoPopup::Inst();
+    ASSERT_TRUE(own);
+    own->Initialize(profile, EUtil::BattleSlotMode::MainStory, false);
+    ASSERT_TRUE(own->label_BattlePower);
+    EXPECT_EQ(own->label_BattlePower->text(), "240");
+    SkillDataBase::ResetInstanceForTests();
 }
 
 TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {

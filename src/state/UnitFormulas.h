@@ -1,0 +1,107 @@
+// The shared unit operations the unit, spell and item views are drawn from, beside UnitStat's
+// stats and power: asset and sprite names of units, items and grades, the best owned item for a
+// slot, growth refusals and their texts, the per-player new and ready-to-level marks, unit voice
+// lines, and the battle power of another player's deck. These are the game's CFunc operations of
+// the same names; none draws anything (the widget fillers are in ui/widgets/UnitIconWidgets).
+//
+// Missing rows give the documented empty answer after the documented log. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "data/UnitDataBase.h"
+#include "state/BattlePowerExtraInfo.h"
+
+namespace qoDB {
+class BattleUserSkill;
+class BattleUserUnit;
+class EquipmentItem;
+class LevelupCheckForm;
+}  // namespace qoDB
+
+class UnitFormulas {
+public:
+    UnitFormulas() = delete;
+
+    // ---- battle power of a deck that is not the player's ----
+    static int32_t GetBattlePowerPointBattleSkills(const std::vector<std::shared_ptr<qoDB::BattleUserSkill>>& skills);
+    // Each unit with its daily-dungeon state (by unit id, the last match) or else its guild-war
+    // state, plus the spells.
+    static int32_t GetSlotPowerPointOther(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& units,
+                                          const std::vector<std::shared_ptr<qoDB::BattleUserSkill>>& skills,
+                                          bool isBmode,
+                                          const std::vector<std::shared_ptr<qoDB::DailyUnitInfo>>* dailyUnits,
+                                          const std::vector<std::shared_ptr<qoDB::GuildBattleUnitInfo>>* gbUnitInfos);
+
+    // ---- names ----
+    // The sprite of a reward item; "" (after the error line) when the type has none or the row
+    // is missing; a missing equipment row gives the fallback "Item01".
+    static std::string GetItemSprite(EUtil::ItemType itemType, int32_t id);
+    struct ItemRef {
+        std::string rootstr = "{0}";  // the icon asset name's format
+        std::string icon;
+        EUtil::Rarity rarity = EUtil::Rarity::None;
+        std::string name;  // text key
+    };
+    static ItemRef GetItemRef(EUtil::ItemType itemType, int32_t itemID);
+    static bool IsEventCurrency(int32_t itemID) { return itemID >= 100 && itemID <= 140; }
+    static bool IsEventCurrencyPreviewItem(int32_t itemID) { return itemID >= 400 && itemID <= 500; }
+    static std::string GetRaritySpriteName(EUtil::Rarity rType);
+    static std::string GetJobTypeSpriteName(EUtil::UnitJobType jobType);
+    // The icon GetTextureJobType loads: NONE shows the leader's.
+    static std::string GetJobTypeTextureName(EUtil::UnitJobType jobType, bool isDis);
+    // The engrave mark's icon; "" when the mark is hidden (engrave below 1).
+    static std::string GetSkillImprintingName(int32_t engrave, bool dis);
+    // The icon of a player portrait (a unit's or costume's small icon); "" when the id is
+    // neither. An id below 1 is the configured initial portrait.
+    static std::string GetPortraitIconName(int32_t portrait, bool isDis, bool* isCostume = nullptr);
+    static std::string GetUnitIconString(int32_t unitId, EUtil::CostumeCheck costumeCheck, int32_t costumeId,
+                                         bool isMonster, const std::string& add);
+    static std::string GetChGradeName(int32_t grade, bool isDis);
+    static std::string GetNumber_0_Code(int64_t number, int32_t count);
+    static int32_t GetIntDigit(int32_t num, int32_t digitCount);
+
+    // ---- equipment ----
+    // The inventory item that beats what the unit wears in the slot (higher score, or equal
+    // score and higher rarity; the first of equals); none when nothing does.
+    static std::shared_ptr<qoDB::EquipmentItem> GetBestUnitInventory(EUtil::EquipmentType type, int32_t unitId);
+
+    // ---- growth refusals ----
+    static EUtil::UpgradeImpossibleType TotalUpgradeCheck(const qoDB::LevelupCheckForm& form);
+    static std::string UpgradeImpossibleStr(EUtil::UpgradeType upgradeType, EUtil::UpgradeImpossibleType impossibleType);
+    // What is lacking, as (item type, id) pairs for the acquisition guide.
+    static std::vector<std::pair<EUtil::ItemType, int32_t>> UpgradeImpossibleConditions(
+        EUtil::UpgradeType upgradeType, EUtil::UpgradeImpossibleType impossibleType, int32_t id);
+    // The unit's next level: its cost and what the player holds.
+    static qoDB::LevelupCheckForm GetUnitLevelUpData(int32_t unitId, int32_t unitLv, bool isCurrentInfo);
+    static int32_t GetUpgradeItemCount(int32_t itemId);
+
+    // ---- per-player marks (the local settings store, keyed by the player's member id) ----
+    static bool IsFormaionUpgradeId(int32_t id, bool isUnit);
+    static void SetFormaionUpgradeId(int32_t newId, bool isNew, bool isUnit);
+    static bool IsFormationNoticeId(int32_t id, bool isUnit);
+    static void SetFormationNoticeId(int32_t newId, bool isNew, bool isUnit);
+    static bool IsStoryCostumeId(int32_t costumeId);
+    static void SetStoryCostumeId(int32_t decoId, bool isNew);
+    static void ClearFormationNotice(std::vector<int32_t> ids, bool isUnit);
+
+    // ---- story and voice ----
+    static std::optional<UnitStoryMetaData> GetUnitStoryData(int32_t unitId, EUtil::CostumeCheck costumeCheck,
+                                                             int32_t costumeId, bool isMonster);
+    static std::string GetUnitStoryMetaDialogue(EUtil::DialogueType dialogueType, const UnitStoryMetaData& story);
+    // Splits the line of the dialogue type into animation, sound and subtitle; what a line does
+    // not give is left as it was (an empty key empties sound and story).
+    static void GetUnitStoryData(const UnitStoryMetaData& story, EUtil::DialogueType dialogueType,
+                                 std::string& aniName, std::string& sound, std::string& storyText, bool isSub);
+    // The player's unit (with the costume it wears).
+    static void GetMyUnitStoryData(int32_t unitID, EUtil::CostumeCheck costumeCheck, EUtil::DialogueType dialogueType,
+                                   std::string& aniName, std::string& sound, std::string& storyText, bool isSub);
+};

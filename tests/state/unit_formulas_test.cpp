@@ -1,0 +1,301 @@
+// The shared unit formulas: names, refusals, per-player marks, voice lines and deck power.
+#include <gtest/gtest.h>
+
+#include "StateTestSupport.h"
+#include "core/enums/ContentEnums.h"
+#include "engine/device/PlayerPrefs.h"
+#include "state/BattleStartRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/UnitFormulas.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+
+namespace unit_formulas_test {
+
+using namespace qoDB;
+
+namespace {
+
+class UnitFormulasTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        LoadUnitAndSkillTables();
+        InstallEquipmentTable();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        CFunc::PlayerMemberIDSource = [] { return std::string("M42"); };
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        StateTest::TearDown();
+    }
+    static void Texts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+        TextStore::EnsureLoaded();
+        const size_t languages = TextStore::TableLanguages().size();
+        std::unordered_map<std::string, std::vector<std::string>> dict;
+        for (const auto& [k, v] : texts) dict[k] = std::vector<std::string>(languages, v);
+        TextStore::Install(std::move(dict));
+    }
+};
+
+TEST_F(UnitFormulasTest, AssetNames) {
+    struct Case {
+        std::string got, expect;
+    } cases[] = {
+        {UnitFormulas::GetSkillImprintingName(3, false), "Icon_Imprinting_03"},
+        {UnitFormulas::GetSkillImprintingName(12, false), "Icon_Imprinting_12"},
+        {UnitFormulas::GetSkillImprintingName(3, true), "Icon_Imprinting_03_Dis"},
+        {UnitFormulas::GetSkillImprintingName(0, false), ""},
+        {UnitFormulas::GetJobTypeSpriteName(EUtil::UnitJobType::NONE), "Icon_Job_NONE_S"},
+        {UnitFormulas::GetJobTypeTextureName(EUtil::UnitJobType::NONE, false), "Icon_Job_Leader"},
+        {UnitFormulas::GetJobTypeTextureName(EUtil::UnitJobType::Wizard, true), "Icon_Job_Wizard_Dis"},
+        {UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(7)), "Icon_Job_7_S"},
+        {UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Legend), "Icon_ItemGrade_Platinum"},
+        {UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Monster), "Icon_ItemGrade_Bronze"},
+        {UnitFormulas::GetChGradeName(3, true), "Icon_Grade_03_Dis"},
+        {UnitFormulas::GetNumber_0_Code(42, 5), "00042"},
+        {UnitFormulas::GetNumber_0_Code(42, 1), "42"},
+        {UnitFormulas::GetPortraitIconName(1001, false), "Icon_1001_S"},
+        {UnitFormulas::GetPortraitIconName(5001, true), "Icon_C5001_S_Dis"},
+        {UnitFormulas::GetPortraitIconName(4242, false), ""},
+        {UnitFormulas::GetUnitIconString(1001, EUtil::CostumeCheck::IdCheck, 0, false, "_L"), "Icon_1001_L"},
+        {UnitFormulas::GetUnitIconString(1001, EUtil::CostumeCheck::IdCheck, 5001, false, "_S"), "Icon_C5001_S"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expect);
+    for (auto [id, expect] : {std::pair{99, false}, {100, true}, {140, true}, {141, false}})
+        EXPECT_EQ(UnitFormulas::IsEventCurrency(id), expect) << id;
+    struct Digit {
+        int32_t num, pos, expect;
+    } digits[] = {{4721, 2, 7}, {4721, 0, 1}, {4721, 4, 0}};
+    for (const auto& d : digits) EXPECT_EQ(UnitFormulas::GetIntDigit(d.num, d.pos), d.expect);
+}
+
+TEST_F(UnitFormulasTest, PortraitZeroIsTheConfiguredInitialPortraitAndCostumesFollowTheUnit) {
+    ConfigDataBase::I().InitDataTable(Json(R"({"configClient": [{"config": "INITIAL_PORTRAIT", "value": "1001.9"}]})"));
+    EXPECT_EQ(UnitFormulas::GetPortraitIconName(0, false), "Icon_1001_S");
+    auto unit = std::make_shared<Unitinfo>();
+    unit->UnitID = 1001;
+    unit->costumeID = 5001;
+    LT().Units.push_back(unit);
+    EXPECT_EQ(UnitFormulas::GetUnitIconString(1001, EUtil::CostumeCheck::MyCheck, 0, false, "_S"), "Icon_C5001_S");
+    EXPECT_EQ(UnitFormulas::GetUnitIconString(1001, EUtil::CostumeCheck::NotCheck, 0, false, "_S"), "Icon_1001_S");
+}
+
+TEST_F(UnitFormulasTest, ItemReferencesAndSprites) {
+    const auto exp = UnitFormulas::GetItemRef(EUtil::ItemType::Exp, 0);
+    EXPECT_EQ(exp.icon, "Icon_Xp");
+    EXPECT_EQ(exp.name, "Lab_Exp");
+    EXPECT_EQ(exp.rarity, EUtil::Rarity::Normal);
+    EXPECT_EQ(exp.rootstr, "{0}");
+    const auto piece = UnitFormulas::GetItemRef(EUtil::ItemType::UnitPiece, 1001);
+    EXPECT_EQ(piece.icon, "Icon_1001_S");
+    EXPECT_EQ(piece.name, "Dat_Unit_1001");
+    EXPECT_EQ(UnitFormulas::GetItemRef(EUtil::ItemType::CostumeItem, 5001).rarity, EUtil::Rarity::Legend);
+
+    ClearLogs();
+    EXPECT_EQ(UnitFormulas::GetItemSprite(EUtil::ItemType::EquipItem, 99999), "Item01");
+    EXPECT_TRUE(LogContains("EquipmentData is Null : 99999"));
+    EXPECT_EQ(UnitFormulas::GetItemSprite(EUtil::ItemType::UnitPiece, 1001), "");
+    EXPECT_TRUE(LogContains("[GetItemSprite] itemSprite is null, itemType : UnitPiece  id : 1001"));
+}
+
+TEST_F(UnitFormulasTest, RefusalCodeTextAndWhatIsLacking) {
+    LT().Userinfo = std::make_shared<User>();  // no gold
+    struct Case {
+        int32_t piece, needPiece, mat1, needMat1, mat2, needMat2, needGold;
+        EUtil::UpgradeImpossibleType expect;
+    } cases[] = {
+        {5, 5, 1, 1, 1, 1, 0, EUtil::UpgradeImpossibleType::None},
+        {5, 5, 1, 1, 1, 1, 100, EUtil::UpgradeImpossibleType::Gold},
+        {5, 5, 1, 1, 0, 1, 0, EUtil::UpgradeImpossibleType::Material2},
+        {5, 5, 0, 1, 1, 1, 0, EUtil::UpgradeImpossibleType::Material},
+        {4, 5, 1, 1, 1, 1, 0, EUtil::UpgradeImpossibleType::Piece},
+        {4, 5, 1, 1, 1, 1, 100, EUtil::UpgradeImpossibleType::Default},
+    };
+    for (const auto& c : cases) {
+        LevelupCheckForm form;
+        form.CurPiece = c.piece;
+        form.NeedPiece = c.needPiece;
+        form.CurMaterial1 = c.mat1;
+        form.NeedMaterial1 = c.needMat1;
+        form.CurMaterial2 = c.mat2;
+        form.NeedMaterial2 = c.needMat2;
+        form.NeedGold = c.needGold;
+        EXPECT_EQ(UnitFormulas::TotalUpgradeCheck(form), c.expect) << static_cast<int>(c.expect);
+    }
+    Texts({{"Txt_Alarm_Unable_UpgradeGold", "no gold"},
+           {"Txt_Alarm_Spell_Unable_Upgrade02", "no stone"},
+           {"Txt_Alarm_Equip_Unable_UpgradeMulti", "lacking"}});
+    using UT = EUtil::UpgradeType;
+    using IT = EUtil::UpgradeImpossibleType;
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleStr(UT::Unit, IT::Gold), "no gold");
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleStr(UT::Spell, IT::Material2), "no stone");
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleStr(UT::Equip, IT::Piece), "lacking");
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleStr(static_cast<UT>(7), IT::Gold), "");
+
+    using P = std::vector<std::pair<EUtil::ItemType, int32_t>>;
+    using Type = EUtil::ItemType;
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleConditions(UT::Unit, IT::Piece, 1001), (P{{Type::UnitPiece, 1001}}));
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleConditions(UT::Equip, IT::Material, 1), (P{{Type::UpgradeItem, 7400001}}));
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleConditions(UT::Spell, IT::Default, 301),
+              (P{{Type::SkillPiece, 301}, {Type::UpgradeItem, 7100002}, {Type::UpgradeItem, 7100003}, {Type::Currency, 1}}));
+    EXPECT_EQ(UnitFormulas::UpgradeImpossibleConditions(UT::Equip, IT::Piece, 1),
+              (P{{Type::UpgradeItem, 7400001}, {Type::UpgradeItem, 7100003}, {Type::Currency, 1}}));
+}
+
+TEST_F(UnitFormulasTest, IdListsLiveInTheStorePerPlayer) {
+    const std::string key = "formationUpgradeUnitIds_M42";
+    UnitFormulas::SetFormaionUpgradeId(7, false, true);  // removing from an empty list stores nothing
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(key));
+    struct Step {
+        int32_t id;
+        bool add;
+        std::string stored;
+    } steps[] = {{7, true, "7"}, {9, true, "7,9"}, {7, true, "9,7"}, {7, false, "9"}, {9, false, ""}, {0, true, ""}};
+    for (const auto& s : steps) {
+        UnitFormulas::SetFormaionUpgradeId(s.id, s.add, true);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(key), s.stored) << s.id;
+    }
+    UnitFormulas::SetFormaionUpgradeId(9, true, true);
+    EXPECT_TRUE(UnitFormulas::IsFormaionUpgradeId(9, true));
+    EXPECT_FALSE(UnitFormulas::IsFormaionUpgradeId(9, false));  // the spell list is its own
+
+    // The upgrade lists drop zero entries when rewritten; the notice lists keep them.
+    engine::PlayerPrefs::SetString(key, "0,x,5");
+    UnitFormulas::SetFormaionUpgradeId(6, true, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(key), "5,6");
+    engine::PlayerPrefs::SetString("formationNewNoticeSkillIds_M42", "0,3");
+    UnitFormulas::SetFormationNoticeId(4, true, false);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("formationNewNoticeSkillIds_M42"), "0,3,4");
+    UnitFormulas::ClearFormationNotice({3, 4}, false);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("formationNewNoticeSkillIds_M42"), "0");
+
+    // A stored 0 is never a story costume; another player does not see this player's list.
+    engine::PlayerPrefs::SetString("storyCIdsM42", "0,5001");
+    EXPECT_FALSE(UnitFormulas::IsStoryCostumeId(0));
+    EXPECT_TRUE(UnitFormulas::IsStoryCostumeId(5001));
+    CFunc::PlayerMemberIDSource = [] { return std::string("M43"); };
+    EXPECT_FALSE(UnitFormulas::IsStoryCostumeId(5001));
+}
+
+TEST_F(UnitFormulasTest, VoiceLinesSplitIntoAnimationSoundAndSubtitle) {
+    Texts({{"d", "die_ani|die_snd|Farewell"}, {"u", "up_ani|Stronger"}, {"o", "get_ani|snd|Hello"},
+           {"os", "Sub line"}, {"a", "only"}});
+    const auto story = UnitFormulas::GetUnitStoryData(1001, EUtil::CostumeCheck::NotCheck, 0, false);
+    ASSERT_TRUE(story);
+    using DT = EUtil::DialogueType;
+    struct Case {
+        DT type;
+        bool isSub;
+        std::string ani, sound, text;
+    } cases[] = {
+        {DT::Die, false, "die_ani", "die_snd", "Farewell"},
+        {DT::Upgrade, false, "up_ani", "keep", "Stronger"},  // two parts leave the sound as it was
+        {DT::GetUnit, true, "get_ani", "snd", "Sub line"},
+        {DT::Attack, false, "only", "keep", "keep"},
+        {DT::None, false, "keep", "", ""},  // no key empties sound and story
+    };
+    for (const auto& c : cases) {
+        std::string ani = "keep", sound = "keep", text = "keep";
+        UnitFormulas::GetUnitStoryData(*story, c.type, ani, sound, text, c.isSub);
+        EXPECT_EQ(ani, c.ani) << static_cast<int>(c.type);
+        EXPECT_EQ(sound, c.sound) << static_cast<int>(c.type);
+        EXPECT_EQ(text, c.text) << static_cast<int>(c.type);
+    }
+    EXPECT_FALSE(UnitFormulas::GetUnitStoryData(1002, EUtil::CostumeCheck::NotCheck, 0, false));
+}
+
+TEST_F(UnitFormulasTest, BestItemBeatsTheWornOneByScoreThenRarity) {
+    using Row = StateServices::EquipmentRow;
+    using ET = EUtil::EquipmentType;
+    // Attack rows of 120 (AP 12000 hundredths) or 119 over the unit's own stat; 8005 is a
+    // wizard's; 8006 an accessory without rates (score 0).
+    StateServices::hooks().equipmentData = [](int32_t id) -> std::optional<Row> {
+        Row r;
+        r.ID = id;
+        r.Level = 1;
+        r.Type = ET::Attack;
+        r.Rarity = EUtil::Rarity::Hero;
+        r.AP = 12000;
+        switch (id) {
+            case 8001: case 8003: return r;
+            case 8002: r.Rarity = EUtil::Rarity::Legend; return r;
+            case 8004: r.Rarity = EUtil::Rarity::Legend; r.AP = 11900; return r;
+            case 8005: r.Rarity = EUtil::Rarity::Legend; r.AP = 90000; r.JobType = EUtil::UnitJobType::Wizard; return r;
+            case 8006: r.Type = ET::Accessory1; r.AP = 0; return r;
+            default: return std::nullopt;
+        }
+    };
+    auto item = [](int64_t uid, int32_t equipmentId) {
+        auto i = EquipmentItem::GetEquipmentItem(Json("{}"));
+        i->ID = uid;
+        i->EquipmentID = equipmentId;
+        i->equipment_Type = StateServices::EquipmentData(equipmentId)->Type;
+        return i;
+    };
+    qoTables& lt = LT();
+    auto unit = std::make_shared<Unitinfo>();
+    unit->UnitID = 1001;  // a warrior
+    unit->Level = 10;
+    unit->Grade = 1;
+    for (int k = 1; k <= 4; ++k) unit->userEquipSlotID.Add(static_cast<ET>(k), 0);
+    unit->userEquipSlotID.Set(ET::Attack, 1);
+    lt.EquipItems.emplace();
+    lt.EquipItems->push_back(item(1, 8001));  // worn: 120, Hero
+    lt.Units.push_back(unit);
+    lt.InventoryItems.emplace();
+    for (auto [uid, id] : {std::pair{3, 8003}, {4, 8004}, {5, 8005}, {9, 9999}})
+        lt.InventoryItems->push_back(item(uid, id == 9999 ? 8003 : id));
+    lt.InventoryItems->back()->EquipmentID = 9999;  // no row: ignored
+    EXPECT_FALSE(UnitFormulas::GetBestUnitInventory(ET::Attack, 1001)) << "an equal Hero, a 119 and a wizard's lose";
+    lt.InventoryItems->push_back(item(2, 8002));
+    lt.InventoryItems->push_back(item(7, 8002));
+    auto best = UnitFormulas::GetBestUnitInventory(ET::Attack, 1001);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->ID, 2) << "a Legend of the same score wins, the first of equals";
+    lt.InventoryItems->push_back(item(6, 8006));
+    best = UnitFormulas::GetBestUnitInventory(ET::Accessory1, 1001);
+    ASSERT_TRUE(best) << "an empty slot takes an item of score 0";
+    EXPECT_EQ(best->ID, 6);
+}
+
+TEST_F(UnitFormulasTest, AnotherPlayersDeckPowerWithDailyAndGuildStates) {
+    auto unit = std::make_shared<BattleUserUnit>();
+    unit->unitSlots.ID = 1001;
+    unit->unitSlots.Grade = 1;
+    unit->unitSlots.Level = 10;
+    auto skill = std::make_shared<BattleUserSkill>();
+    skill->skillId = 301;
+    skill->level = 5;
+    const std::vector<std::shared_ptr<BattleUserUnit>> units{unit, nullptr};
+    const std::vector<std::shared_ptr<BattleUserSkill>> skills{skill};
+    EXPECT_EQ(UnitFormulas::GetBattlePowerPointBattleSkills(skills), 120);
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, skills, false, nullptr, nullptr), 3000 + 120);
+
+    // The last daily state of the unit counts: fallen keeps only its attack term.
+    auto alive = std::make_shared<DailyUnitInfo>();
+    alive->UnitID = 1001;
+    alive->Hp = 1;
+    auto fallen = std::make_shared<DailyUnitInfo>();
+    fallen->UnitID = 1001;
+    const std::vector<std::shared_ptr<DailyUnitInfo>> daily{alive, fallen};
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, &daily, nullptr), 1000);
+    const std::vector<std::shared_ptr<GuildBattleUnitInfo>> guild{std::make_shared<GuildBattleUnitInfo>(1001, 0.0)};
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, nullptr, &guild), 1000);
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, &daily, &guild), 1000);  // daily first
+    const std::vector<std::shared_ptr<GuildBattleUnitInfo>> standing{std::make_shared<GuildBattleUnitInfo>(1001, 5.0)};
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, nullptr, &standing), 3000);
+
+    // The deck's items count (the worked example's weapon: 3110).
+    auto weapon = EquipmentItem::GetEquipmentItem(Json("{}"));
+    weapon->ID = 1;
+    weapon->EquipmentID = 7001;
+    weapon->option = {3};
+    weapon->equipment_Type = EUtil::EquipmentType::Attack;
+    unit->equipItems = {weapon};
+    EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, nullptr, nullptr), 3110);
+}
+
+}  // namespace
+}  // namespace unit_formulas_test

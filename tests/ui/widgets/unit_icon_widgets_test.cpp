@@ -1,0 +1,78 @@
+// The portrait filler: the configured portrait for 0, costumes, and a missing icon that keeps
+// what the texture showed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "base/SocketJSONObject.h"
+#include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/GameObject.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+namespace unit_icon_widgets_test {
+namespace {
+
+SocketJSONObject::Ptr StateTable(const char* name) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+class UnitIconWidgetsTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        UnitDataBase::I().InitDataTable(StateTable("unit.json"));
+        CostumeDataBase::I().InitDataTable(StateTable("costume.json"));
+        ConfigDataBase::I().InitDataTable(
+            SocketJSONObject::Create(R"({"configClient": [{"config": "INITIAL_PORTRAIT", "value": "1001"}]})"));
+        UI::neighbours().loadTexture = [this](std::string_view category, std::string_view name) -> engine::TexturePtr {
+            if (category != "icon" || !icons.count(std::string(name))) return nullptr;
+            auto t = std::make_shared<engine::Texture>();
+            t->name = std::string(name);
+            return t;
+        };
+    }
+    void TearDown() override {
+        UI::neighbours().loadTexture = nullptr;
+        UnitDataBase::ResetInstanceForTests();
+        CostumeDataBase::ResetInstanceForTests();
+        ConfigDataBase::ResetInstanceForTests();
+        WidgetTest::TearDown();
+    }
+    std::set<std::string> icons{"Icon_1001_S", "Icon_C5001_S_Dis"};
+};
+
+TEST_F(UnitIconWidgetsTest, PortraitOfAUnitACostumeAndTheConfiguredOne) {
+    auto* tex = engine::GameObject::Create("tex")->AddComponent<engine::ui::UITexture>();
+    struct Case {
+        int32_t portrait;
+        bool dis, set;
+        std::string shown;
+    } cases[] = {{0, false, true, "Icon_1001_S"},
+                 {5001, true, true, "Icon_C5001_S_Dis"},
+                 {5001, false, false, "Icon_C5001_S_Dis"},  // its icon is missing: the texture keeps its picture
+                 {4242, false, false, "Icon_C5001_S_Dis"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnitIconWidgets::SetPortraitIcon(tex, c.portrait, c.dis), c.set) << c.portrait;
+        ASSERT_TRUE(tex->mainTexture);
+        EXPECT_EQ(tex->mainTexture->name, c.shown) << c.portrait;
+    }
+    bool logged = false;
+    for (const auto& m : logs())
+        if (m.condition.find("SetPortraitIcon Costume Icon textureName =>Icon_C5001_S") != std::string::npos) logged = true;
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace unit_icon_widgets_test
