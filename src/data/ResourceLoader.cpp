@@ -211,6 +211,11 @@ GameAssetPtr ResourceLoader::Load(std::string_view bundle, std::string_view name
     return Resolve(bundle, name, RouteOf(bundle, name, ex), true);
 }
 
+bool ResourceLoader::Has(std::string_view bundle, std::string_view name) {
+    const std::optional<Route> route = RouteOf(bundle, name);
+    return route && (ResourceDataBase::I().*route->lookup)(route->key).has_value();
+}
+
 engine::GameObject* ResourceLoader::LoadInst(std::string_view e, std::string_view path) {
     GameAssetPtr asset = Load(e, path);
     if (!asset || asset->kind != GameAsset::Kind::Template) return nullptr;

@@ -43,6 +43,8 @@ public:
     static GameAssetPtr Load(std::string_view bundle, std::string_view name);
     // With an explicit extension; an empty one is the two-argument load.
     static GameAssetPtr Load(std::string_view bundle, std::string_view name, std::string_view ex);
+    // Whether the asset catalogue lists the asset (nothing is loaded or logged).
+    static bool Has(std::string_view bundle, std::string_view name);
     // Load, then a new instance when the asset is an object template.
     static engine::GameObject* LoadInst(std::string_view e, std::string_view path);
     static engine::GameObject* LoadRoomInst(std::string_view e, std::string_view path) {

@@ -45,11 +45,11 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
     // A purchase charged in an earlier run is finished at lobby entry and its goods shown.
-    EXPECT_TRUE(has("script shop-road: unfinished purchase finished at lobby entry, reward result \"Item_Gold x300\""))
+    EXPECT_TRUE(has("script shop-road: unfinished purchase finished at lobby entry, reward result \"Gold x300\""))
         << out;
     EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.EARLIER, payId:800000001")) << out;
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
-    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gold x100\"")) << out;
+    EXPECT_TRUE(has("script shop-road: reward result \"Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: refused buy says \"Txt_Shop_Buy_Error_Buy_Count\"")) << out;
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"Txt_won 1,200\"")) << out;
@@ -58,7 +58,7 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     // The earlier run's purchase was the device's first; a retry names no product group.
     EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=800000001_-1 af_revenue=-1")) << out;
     EXPECT_TRUE(has("analytics event af_purchase af_param_1=900000001_ ")) << out;
-    EXPECT_TRUE(has("script shop-road: reward result \"Item_Gem x100\"")) << out;
+    EXPECT_TRUE(has("script shop-road: reward result \"Gems x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
 

@@ -11,6 +11,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UI_Icon_Char.h"
+#include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
@@ -245,6 +246,13 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
 EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data) {
     if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return nullptr;
     ++ActionsPlayed;
+    // Content without the action (no art ships with the local servers) shows the stand-in ring;
+    // said once a name, not as a load error.
+    if (!ResourceLoader::Has(EffectCom::kCategory, name)) {
+        missingActions_.insert(std::string(name));
+        Debug::Log("board: the content has no action " + std::string(name) + "; its stand-in is shown", DLogType::Log);
+        return nullptr;
+    }
     EffectPlayer::Options options;
     options.parent = root_ ? root_->transform() : nullptr;
     EffectCom* fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
