@@ -88,7 +88,6 @@ public:
     engine::Ref<engine::GameObject> obj_Adventure, obj_WorldMap, obj_NextChapter, obj_NextChapterOpen,
         obj_AdventureComplete, NextChapterTitle;
     engine::Ref<engine::ui::UITexture> NextChapterNum;
-    engine::Ref<engine::ui::UITexture> uPortraitTex;  // the player's portrait
     // The guide-mission banner: its message box, claimable mark, arrow toggles and badge; the day
     // and category the guide-quest popup opens on (-1 without a banner mission).
     engine::Ref<engine::GameObject> obj_GuildeMission, obj_GuideQuestMessage, obj_GuideReceiveable, GuideMissionReddot;
