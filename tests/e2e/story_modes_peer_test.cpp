@@ -99,7 +99,7 @@ TEST_F(StoryModesTest, TheHardFrontierStageIsClearedAndHardModeShowsIt) {
     EXPECT_EQ(*run.exitCode, 0) << run.output;  // --strict: no error logged on the way
     EXPECT_TRUE(has("script hard-road: world map: hard mode (UIWorldMap/obj_HardModeToggles/toggle_Hard)")) << run.output;
     EXPECT_TRUE(has("script hard-road: hard stage 2010001")) << run.output;
-    EXPECT_TRUE(has("script hard-road: formation: start (UIFormation/Btn_Start)")) << run.output;
+    EXPECT_TRUE(has("script hard-road: formation: start (UIFormation/Btn_Start_Ticket)")) << run.output;
     EXPECT_TRUE(has("battle start: mode 3, stage AI 2010001")) << run.output;
     EXPECT_TRUE(has("battle end report SendHardBattleEnd (won")) << run.output;
     EXPECT_TRUE(has("battle result: win")) << run.output;
