@@ -32,6 +32,10 @@ using ResultPtr = std::shared_ptr<qoDB::StageCompleteInfo>;
 // ---- battle ends and the result (SocketManager_BattleEnd.cpp) ----
 // The PvE end replies' common handling with the reply's "data".
 void BattleEndCommon(SocketManager& m, const JsonPtr& data);
+// The same with values its request has read: the experience after the battle, the rewards and the
+// level-up rewards (star, hot-time experience, arena points and stage ids none).
+void BattleEndCommon(SocketManager& m, int32_t afterExp, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items,
+                     const std::vector<std::shared_ptr<qoDB::ItemInfo>>& levelUp);
 // The arena result of a real-time PvP battle; afterGameEnd: the result screen follows.
 void BattleEndCommon(SocketManager& m, const qoDB::DualUserResult& result, bool afterGameEnd);
 // The real-time battle end replies (tower, colosseum, mayhem).

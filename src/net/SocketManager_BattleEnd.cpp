@@ -187,7 +187,11 @@ void UpdateTicketList(const JsonPtr& tickets) {
 
 // ---- the PvE end ------------------------------------------------------------------------------
 
-void BattleEndCommon(SocketManager& m, const JsonPtr& data) {
+namespace {
+
+// The PvE end's common handling; a reply whose rewards are read by its own request hands them in
+// (givenItems, givenLevelUp) instead of the "items" and "levelupitem" of data.
+void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems, const Items* givenLevelUp) {
     qoTables* t = SocketRequestsDetail::State("BattleEndCommon");
     if (!t) return;
     auto& ctx = Context(m);
@@ -218,8 +222,8 @@ void BattleEndCommon(SocketManager& m, const JsonPtr& data) {
     const int32_t kingdom = Int(data, "completeKingdom", 0);
     const bool has_autoClear = Opt(data, "autoClearStageId") != nullptr;
     const int32_t autoClear = Int(data, "autoClearStageId", 0);
-    Items result = RewardItems(data, "items");
-    Items levelUp = RewardItems(data, "levelupitem");
+    Items result = givenItems ? *givenItems : RewardItems(data, "items");
+    Items levelUp = givenLevelUp ? *givenLevelUp : RewardItems(data, "levelupitem");
     for (auto& special : RewardItems(data, "specialItems")) {
         special->IsSpecial = true;
         result.push_back(special);
@@ -290,6 +294,18 @@ void BattleEndCommon(SocketManager& m, const JsonPtr& data) {
     com->eBeforeGameMode = start.mode;
     HandResult(m, com);
     BattleContentHooks::Screen("CFunc.SetBattleEndConditionPopup");
+}
+
+}  // namespace
+
+void BattleEndCommon(SocketManager& m, const JsonPtr& data) {
+    PveEndCommon(m, data, nullptr, nullptr);
+}
+
+void BattleEndCommon(SocketManager& m, int32_t afterExp, const Items& items, const Items& levelUp) {
+    auto data = SocketJSONObject::obj();
+    data->AddField("exp", afterExp);
+    PveEndCommon(m, data, &items, &levelUp);
 }
 
 // ---- the arena result of a real-time PvP battle --------------------------------------------------

@@ -24,6 +24,13 @@ const Request kUnsetNew{"charStory:unsetNew", "SendCharStoryUnsetNew !!!!!", {{"
 const Request kReward{"charStory:reward",
                       "SendCharStoryReward !!!!!",
                       {{"storyId", Kind::Int}, {"seq", Kind::Int}, {"mode", Kind::Int}}};
+// Its reply is the battle-end handler, and empties the lost-result slot even when refused.
+const Request kCharStoryBattleEnd{"charStory:battleEnd",
+                                  "SendCharStoryBattleEnd !!!!!",
+                                  {{"iswin", Kind::Int}, {"storyId", Kind::Int}, {"seq", Kind::Int}, {"mode", Kind::Int}},
+                                  true,
+                                  true,
+                                  true};
 
 // The chapter a reward request settles, kept for its reply.
 struct KeptChapter {
@@ -85,9 +92,24 @@ void RecvCharStoryReward(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// The battle's rewards, the level-up rewards and the experience after it are those of "reward"; a
+// refused or unreadable reply applies nothing and the battle scene leaves for the lobby.
+void RecvCharStoryBattleEnd(SocketManager& m, const SocketIOEvent& e) {
+    const bool applied = Reply(m, e, kCharStoryBattleEnd, [&](const JsonPtr& data) {
+        const JsonPtr reward = Req(data, "reward");
+        const int32_t afterExp = Int(reward, "afterExp");
+        const Items items = ItemInfos(reward, "reward");
+        const Items levelUp = ItemInfos(reward, "levelUpItems");
+        BattleContent::UpdateTicketList(Opt(reward, "tickets"));
+        BattleContent::BattleEndCommon(m, afterExp, items, levelUp);
+    });
+    if (!applied) BattleContentHooks::Screen("BattleScene.EndRefused");
+}
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("charStory:info", RecvCharStoryInfo);
+TOV_SOCKET_EVENT_FN("charStory:battleEnd", RecvCharStoryBattleEnd);
 TOV_SOCKET_EVENT_FN("charStory:unsetNew", RecvCharStoryUnsetNew);
 TOV_SOCKET_EVENT_FN("charStory:reward", RecvCharStoryReward);
 
@@ -96,6 +118,10 @@ namespace CharStoryRequests {
 void SendCharStoryInfo(SocketManager& m, int32_t afterId, int32_t afterSeq, bool afterNormal, bool isInfinityStory) {
     Last() = {afterId, afterSeq, afterNormal, isInfinityStory};
     Send(m, kCharStoryInfo);
+}
+
+void SendCharStoryBattleEnd(SocketManager& m, bool isWin, int32_t storyId, int32_t storySeq, int32_t modeType) {
+    Send(m, kCharStoryBattleEnd, {int64_t{isWin ? 1 : 0}, int64_t{storyId}, int64_t{storySeq}, int64_t{modeType}});
 }
 
 void SendCharStoryUnsetNew(SocketManager& m, int32_t storyId) {

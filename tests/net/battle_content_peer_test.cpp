@@ -12,6 +12,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/BattleContentRequests.h"
+#include "net/CharStoryRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
@@ -367,6 +368,34 @@ TEST_F(BattleContentPeerTest, DailyBattleEndCarriesTheUnitStates) {
         << (Sent().empty() ? std::string() : Sent().back());
     EXPECT_TRUE(manager->IsLastBattleEnd());
     EXPECT_EQ(manager->BTstrLastEmit, "dailyBattle:battleEndRe");
+}
+
+// A character story battle's end: its keys in order; the answer's "reward" is applied (the gold,
+// the experience after the battle) and the result screen gets its result; a refused answer
+// applies nothing, empties the lost-result slot and lets the battle scene leave.
+TEST_F(BattleContentPeerTest, ACharacterStoryEndAppliesItsRewardOrLeavesOnARefusal) {
+    BattleOf(::GameMode::CharacterPve, 1, 0);
+    ASSERT_TRUE(peer->Run(
+        R"("cmd":"reply","event":"charStory:battleEnd","body":{"res":0,"data":{"reward":{"id":1001,"mode":1,)"
+        R"("seq":2,"rewardExp":30,"afterExp":30,"levelUpItems":[],)"
+        R"("reward":[{"itemType":1,"itemId":1,"freeAmount":70,"paidAmount":0}],"tickets":[]}}})"));
+    Connected();
+    const int64_t gold = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+    CharStoryRequests::SendCharStoryBattleEnd(*manager, true, 1001, 2, 1);
+    EXPECT_TRUE(WaitSent(R"(42["charStory:battleEnd",{"iswin":1,"storyId":1001,"seq":2,"mode":1}])"))
+        << (Sent().empty() ? std::string() : Sent().back());
+    ASSERT_TRUE(PumpUntil([&] { return results.size() == 1; })) << "no result";
+    EXPECT_EQ(results[0]->Exp, 30);
+    EXPECT_EQ(results[0]->Star, 0);
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), gold + 70);
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+
+    ASSERT_TRUE(peer->Run(R"("cmd":"reply","event":"charStory:battleEnd","body":{"res":1300})"));
+    CharStoryRequests::SendCharStoryBattleEnd(*manager, false, 1001, 2, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Screened("BattleScene.EndRefused"); })) << "the refusal was not handled";
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+    EXPECT_TRUE(manager->BTstrLastEmit.empty());
 }
 
 // The lost result: the link drops after "game:battleEnd" left and before its answer; after the

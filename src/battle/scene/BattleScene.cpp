@@ -30,6 +30,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UITools.h"
 #include "net/BattleContentRequests.h"
+#include "net/CharStoryRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
@@ -142,6 +143,8 @@ bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
             const auto& w = extra->WeeklyDungeonInfo;
             BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? r.Score : 0);
         }
+    } else if (r.Request == "SendCharStoryBattleEnd") {
+        CharStoryRequests::SendCharStoryBattleEnd(m, r.IsWin, r.StoryId, r.StorySeq, r.ModeType);
     } else if (r.Request == "SendDualFinish") {
         auto record = SocketJSONObject::arr();
         for (const auto& message : r.BattleRecord)

@@ -4,6 +4,7 @@
 
 #include "core/enums/BattleClientEnums.h"
 #include "net/BattleContentRequests.h"
+#include "net/CharStoryRequests.h"
 #include "screens/adventure/StoryProgress.h"
 #include "screens/formation/FormationEntry.h"
 #include "state/BattleStartRecords.h"
@@ -24,8 +25,12 @@ void WeeklyBattleEvent::Go() {
     }
     BattleContent::SendWeeklyBattleInfo(*socket, row, true, isFormation);
 }
+// The stories are asked for again; their reply reopens the story screen on the battle's story
+// (at its next chapter when the step advances).
 void CharacterStoryBattleEvent::Go() {
-    LobbyNavigation::NotBuilt("CharacterStoryBattleEvent", "the character story screen");
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    CharStoryRequests::SendCharStoryInfo(*socket, id, IsSeqGo ? seq : -1, normalMode, isInifinity);
 }
 // A story stage again or the next one: the main story's formation with the stage.
 void StoryPveEvent::Go() {

@@ -22,6 +22,7 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/pve/UIDispatch.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
@@ -91,6 +92,8 @@ int32_t UIFormation::TicketNeed() const {
 
 void UIFormation::OnBattleStart() {
     if (!info || !currentSlot) return;
+    // A full inventory could not take the battle's rewards: its own message says so.
+    if (DispatchUi::GoTo_InventoryCheck()) return;
     if (myFieldDeck.empty()) {
         StartBox(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
         return;

@@ -3,7 +3,10 @@
 // ("charStory:info" reports none; "charStory:unsetNew" and "charStory:reward" answer for any
 // story the client names). Strict as the server is: a malformed request is refused with res 1; a
 // chapter claimed twice or one without a reward is refused with res 2, a story chapter settled
-// twice with res 3.
+// twice with res 3. "charStory:battleEnd" takes a character story battle's end {iswin, storyId,
+// seq, mode (0, 1 or 100)} and answers its reward (none; the experience after it is the player's);
+// the switch TOV_CHARSTORY_END_REFUSE=CODE answers every end report {"res": CODE}. Reports:
+// {"ev":"charStoryEnd","story":S,"seq":Q,"mode":M,"win":W}.
 'use strict';
 
 const isInt = (v) => Number.isInteger(v);
@@ -31,6 +34,23 @@ module.exports = {
         'charStory:info': (payload) => {
             if (!keysAre(payload, [])) return {res: 1, data: {}};
             return {res: 0, data: {infos: []}};
+        },
+        'charStory:battleEnd': (payload, ctx) => {
+            if (!keysAre(payload, ['iswin', 'storyId', 'seq', 'mode']) || ![0, 1].includes(payload.iswin) ||
+                ![payload.storyId, payload.seq].every(isInt) || ![0, 1, 100].includes(payload.mode))
+                return {res: 1, data: {}};
+            ctx.report({ev: 'charStoryEnd', story: payload.storyId, seq: payload.seq, mode: payload.mode,
+                        win: payload.iswin === 1});
+            const refuse = Number(process.env.TOV_CHARSTORY_END_REFUSE || 0);
+            if (refuse) return {res: refuse, data: {}};
+            const exp = ctx.data.replies.login.data.user.userdata.exp;
+            return {
+                res: 0,
+                data: {
+                    reward: {id: payload.storyId, mode: payload.mode, seq: payload.seq, rewardExp: 0, afterExp: exp,
+                             levelUpItems: [], reward: [], tickets: []},
+                },
+            };
         },
         'charStory:unsetNew': (payload) => {
             if (!keysAre(payload, ['id']) || !isInt(payload.id)) return {res: 1, data: {}};

@@ -66,6 +66,7 @@ protected:
         t = RPro::LT();
         userId = kUser;
         t->Userinfo->ObjectID = kUser;
+        t->Userinfo->InventoryCount = 100;  // room in the bag: the start's inventory check passes
         for (int32_t id : {1001, 1002, 1003, 1004}) {
             auto u = std::make_shared<qoDB::Unitinfo>();
             u->UnitID = id;

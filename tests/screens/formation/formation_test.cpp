@@ -466,6 +466,25 @@ TEST_F(FormationTest, AMissingRequiredUnitOpensItsPopupAndStartsNothing) {
     EXPECT_EQ(starts.size(), 1u);
 }
 
+// A full inventory stops the start with its message before anything else is checked; with room
+// in the bag the same press starts the battle.
+TEST_F(FormationTest, AFullInventoryStopsTheStartWithItsMessage) {
+    GiveTickets(8000105, 2);
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    t->Userinfo->InventoryCount = 0;  // no slot free
+    f->OnBattleStart();
+    EXPECT_TRUE(starts.empty());
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+    EXPECT_TRUE(UIFormation::GetActive());
+    t->Userinfo->InventoryCount = 100;
+    f->OnBattleStart();
+    EXPECT_EQ(starts.size(), 1u);
+}
+
 // A deck-based arena asks for its information once its deck is known; the colosseum only for its
 // attack deck.
 TEST_F(FormationTest, AnArenasDeckListAsksForTheArenasInformation) {

@@ -1,0 +1,140 @@
+// Hard story answers of the game server: "hard:battleInfo" (one chapter's hard record: its stages
+// with their stars and today's plays, the chapter's star rewards) and "hard:battleEnd" (the end
+// report of a hard stage that is not a repeat). The start itself is the story's battle preview
+// (story.js).
+//
+// Strict as the server is: a request whose members are missing, out of order or of the wrong type
+// is refused with res 1; a chapter without hard stages is refused with res 2; an end report for a
+// stage that is not open (its normal-story opening stage not cleared, or a stage before it not yet
+// played), whose plays of today are used up, or whose record was never asked for, is refused with
+// res 2. Kingdom 0 names the chapter of the player's hard frontier. The stages come from
+// fixtures/tables/storyPve.json ("storyPveHard", "storyPveHardOpen", "hardStarReward"), the
+// player's normal progress from the run's login reply (story.js moves it on); the hard progress
+// lives for the servers' run: a won end report finishes the stage and keeps its best stars, every
+// report uses one of its plays.
+//
+// Switches (environment): TOV_HARD_INFO_REFUSE=CODE answers every record request {"res": CODE};
+// TOV_HARD_END_REFUSE=CODE answers every end report {"res": CODE}.
+// Reports: {"ev":"hardInfo","kingdom":K}, {"ev":"hardEnd","stage":S,"win":W,"score":N},
+// {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const fixtures = path.join(__dirname, '..', 'fixtures');
+const table = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'storyPve.json'), 'utf8'));
+const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
+const hardRows = table.storyPveHard || [];
+const openRows = table.storyPveHardOpen || [];
+const starRows = table.hardStarReward || [];
+
+const scores = new Map();  // stage id -> best stars
+const won = new Set();     // stages won at least once
+const plays = new Map();   // stage id -> plays used today
+let asked = false;         // a record was handed out before an end report
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+const userOf = (ctx) => ctx.data.replies.login.data.user.userdata;
+
+// A hard stage is open when the normal story has cleared its opening stage (a stage without an
+// opening row opens with the one before it) and the hard stage before it has been won.
+function opened(row, ctx) {
+    const cleared = userOf(ctx).clearStoryPveId;
+    const opening = openRows.filter((o) => o.openStageId === row.id);
+    if (opening.length && !opening.some((o) => o.id <= cleared)) return false;
+    return !row.clearStoryPveId || won.has(row.clearStoryPveId);
+}
+// The frontier: the first open stage not won yet, else the last open one.
+function frontier(ctx) {
+    const open = hardRows.filter((r) => opened(r, ctx));
+    return open.find((r) => !won.has(r.id)) || open[open.length - 1] || hardRows[0];
+}
+
+function record(kingdom, ctx) {
+    const front = frontier(ctx);
+    const rows = hardRows.filter((r) => r.kingdom === kingdom);
+    const stages = rows.map((r) => {
+        const score = scores.get(r.id) || 0;
+        return {
+            id: r.id,
+            status: !opened(r, ctx) ? -1 : won.has(r.id) ? 1 : 0,
+            score,
+            playLimit: {total: r.dailyBattleRewardLimit, count: plays.get(r.id) || 0, limit: r.dailyBattleRewardLimit},
+            rewardPreview: [],
+            specialPreview: [],
+        };
+    });
+    const total = stages.reduce((n, s) => n + s.score, 0);
+    const limit = starRows.filter((s) => s.kingdom === kingdom).reduce((n, s) => Math.max(n, s.getStarValue), 0);
+    return {
+        kingdom,
+        selectStageId: front && front.kingdom === kingdom ? front.id : rows[rows.length - 1].id,
+        kingdomReward: {scores: {total, count: total, limit}, seqs: []},
+        stages,
+    };
+}
+
+function info(payload, ctx) {
+    if (!keysAre(payload, ['kingdom']) || !isInt(payload.kingdom) || payload.kingdom < 0)
+        return refuse(ctx, 'hard:battleInfo', 'the request is not {kingdom}', 1);
+    const refuseCode = Number(process.env.TOV_HARD_INFO_REFUSE || 0);
+    if (refuseCode) return refuse(ctx, 'hard:battleInfo', `refused with ${refuseCode} by the switch`, refuseCode);
+    const front = frontier(ctx);
+    const kingdom = payload.kingdom === 0 ? (front ? front.kingdom : 1) : payload.kingdom;
+    if (!hardRows.some((r) => r.kingdom === kingdom))
+        return refuse(ctx, 'hard:battleInfo', `chapter ${kingdom} has no hard stages`, 2);
+    asked = true;
+    ctx.report({ev: 'hardInfo', kingdom});
+    return {res: 0, data: {info: record(kingdom, ctx)}};
+}
+
+function battleEnd(payload, ctx) {
+    if (!keysAre(payload, ['userId', 'pvebattleIndex', 'iswin', 'score', 'autoPlay']) ||
+        payload.userId !== login.userId || !isInt(payload.pvebattleIndex) || ![0, 1].includes(payload.iswin) ||
+        !isInt(payload.score) || payload.score < 0 || payload.score > 3 || typeof payload.autoPlay !== 'boolean')
+        return refuse(ctx, 'hard:battleEnd', 'the request is not {userId, pvebattleIndex, iswin, score 0-3, autoPlay}', 1);
+    const row = hardRows.find((r) => r.id === payload.pvebattleIndex);
+    if (!row) return refuse(ctx, 'hard:battleEnd', `no hard stage ${payload.pvebattleIndex}`, 2);
+    if (!asked) return refuse(ctx, 'hard:battleEnd', 'no hard record was asked for', 2);
+    if (!opened(row, ctx)) return refuse(ctx, 'hard:battleEnd', `stage ${row.id} is not open`, 2);
+    const used = plays.get(row.id) || 0;
+    if (used >= row.dailyBattleRewardLimit) return refuse(ctx, 'hard:battleEnd', `stage ${row.id} has no play left today`, 2);
+    const win = payload.iswin === 1;
+    ctx.report({ev: 'hardEnd', stage: row.id, win, score: payload.score});
+    const refuseCode = Number(process.env.TOV_HARD_END_REFUSE || 0);
+    if (refuseCode) return {res: refuseCode, data: {}};
+    plays.set(row.id, used + 1);
+    const firstClear = win && !won.has(row.id);
+    if (win) {
+        won.add(row.id);
+        scores.set(row.id, Math.max(payload.score, scores.get(row.id) || 0));
+    }
+    const user = userOf(ctx);
+    if (firstClear) user.exp += row.rewardExp;
+    return {
+        res: 0,
+        data: {
+            exp: user.exp,
+            star: win ? payload.score : 0,
+            pvebattleIndex: row.id,
+            items: [],
+        },
+    };
+}
+
+module.exports = {
+    replies: {
+        'hard:battleInfo': (payload, ctx) => info(payload, ctx),
+        'hard:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
+    },
+};
