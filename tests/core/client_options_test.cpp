@@ -96,7 +96,7 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--script", "walk-away"},
          "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, "
-         "battle-road-mouse, daily-road, economy-road), not 'walk-away'"},
+         "battle-road-mouse, daily-road, economy-road, story-road), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},
