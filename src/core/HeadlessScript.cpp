@@ -235,7 +235,9 @@ std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
     HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
     autoOn.target = [] { return !StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? kAuto : std::string(); };
     HeadlessScript::Rule tap{"story: tap", {}, 80};
-    tap.target = [] { return !StoryAuto() || Story::LineWaitsForTouch() ? kTap : std::string(); };
+    tap.target = [] {
+        return Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) ? kTap : std::string();
+    };
     return {autoOff, autoOn, tap};
 }
 
@@ -332,7 +334,7 @@ HeadlessScript::Script StoryRoad() {
     };
     scenesEnded.act = [] { ++StoryScenesEnded(); };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
-    mapExit.target = [] { return UIWorldMap_Story::GetActive() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap/btn_Exit"); };
+    mapExit.target = [] { return UIWorldMap_Story::IsInst() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap/btn_Exit"); };
     s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded});
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());

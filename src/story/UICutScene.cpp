@@ -522,6 +522,11 @@ bool IsCutSceneOpen() {
     return UICutScene::GetActive();
 }
 
+bool LineShowing() {
+    auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
+    return line && !line->isFinishDialouge;
+}
+
 bool LineWaitsForTouch() {
     auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
     return line && line->done_printing && !line->directNext && !line->isFinishDialouge;

@@ -32,6 +32,9 @@ bool IsCutSceneOpen();
 // The current line is complete and waits for a touch (no automatic move is coming for it).
 bool LineWaitsForTouch();
 
+// A dialogue line is the current node (a touch reaches it).
+bool LineShowing();
+
 // The story engine's answers to the layers below it (the stage manager's battle scenes, the back
 // key, the UI framework).
 void WireHooks();

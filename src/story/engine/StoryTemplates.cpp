@@ -1,5 +1,7 @@
 #include "story/engine/StoryTemplates.h"
 
+#include "data/ReadDataManager.h"
+#include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -45,7 +47,10 @@ ConversationManager* Build(std::string_view templateText, const std::string& nam
 }
 
 ConversationManager* Instantiate(const std::string& key, engine::Transform* parent) {
-    GameAssetPtr asset = key.empty() ? nullptr : ResourceLoader::Load("storyprefab", key);
+    // The catalogue is asked first, so that a key without a template is one warning, not a loader error.
+    const bool listed = ReadDataManager::isFirstTutorial ||
+                        (ResourceDataBase::HasInstance() && ResourceDataBase::I().GetStoryPrefabR(key));
+    GameAssetPtr asset = key.empty() || !listed ? nullptr : ResourceLoader::Load("storyprefab", key);
     if (!asset || asset->kind != GameAsset::Kind::Text) {
         Debug::LogWarning("[Story] no conversation template for \"" + key + "\"; its end action runs");
         return nullptr;
