@@ -49,7 +49,7 @@ ConversationManager* Build(std::string_view templateText, const std::string& nam
 ConversationManager* Instantiate(const std::string& key, engine::Transform* parent) {
     // The catalogue is asked first, so that a key without a template is one warning, not a loader error.
     const bool listed = ReadDataManager::isFirstTutorial ||
-                        (ResourceDataBase::HasInstance() && ResourceDataBase::I().GetStoryPrefabR(key));
+                        (ResourceDataBase::HasInstance() && ResourceDataBase::I().GetStoryPrefabR(key + ".prefab"));
     GameAssetPtr asset = key.empty() || !listed ? nullptr : ResourceLoader::Load("storyprefab", key);
     if (!asset || asset->kind != GameAsset::Kind::Text) {
         Debug::LogWarning("[Story] no conversation template for \"" + key + "\"; its end action runs");
