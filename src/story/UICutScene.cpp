@@ -36,7 +36,8 @@ void BuildCutScene(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
     auto* screen = root.AddComponent<UICutScene>();
-    (void)screen;
+    // The story covers the whole screen: nothing under it shows through.
+    screen->IsFullScreenPopup = true;
     auto* ui = root.AddComponent<Story::UIManager>();
     auto* manager = root.AddComponent<Story::VNSceneManager>();
 

@@ -12,7 +12,6 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "core/Managers.h"
 #include "core/StageManager.h"
 #include "story/engine/StoryFlow.h"
 
@@ -135,10 +134,8 @@ void UIWorldMap_Story::OnClick_ShowStory() {
     if (!row || (row->startScene.empty() && row->endScene.empty())) return Toast("Txt_StoryPlay_Nothing");
     played.push_back({row->startScene, row->endScene});
     // The start scene plays with the end scene queued after it.
-    StageManager* stage = Managers::CurrentStage();
-    if (!stage) return Debug::LogError("UIWorldMap_Story.OnClick_ShowStory: no stage manager");
-    stage->PlayBattleCutScene(row->startScene, "", "", static_cast<int32_t>(Story::EndConversationAction::NextConversation),
-                              row->endScene);
+    StageManager::PlayBattleCutScene(row->startScene, "", "",
+                                     static_cast<int32_t>(Story::EndConversationAction::NextConversation), row->endScene);
 }
 
 void UIWorldMap_Story::OnClick_Exit() {
