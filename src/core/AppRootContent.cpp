@@ -47,6 +47,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
+#include "story/UICutScene.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -142,6 +143,7 @@ void WireHooks() {
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();
+    Story::WireHooks();
     socket.resetBattleZone = [] {
         if (StageManager* s = Managers::CurrentStage()) s->ResetBattleZone();
     };

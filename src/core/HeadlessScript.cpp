@@ -12,6 +12,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
+#include "core/CFunc.h"
 #include "core/StageManager.h"
 #include "core/WindowBattlePlayer.h"
 #include "core/enums/SystemEnums.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/adventure/UIWorldMap.h"
+#include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
@@ -57,6 +59,7 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "story/UICutScene.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -241,6 +244,29 @@ std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
     return {autoButton, autoOn};
 }
 
+// ---- story scenes ----
+
+bool StoryAuto() {
+    return CFunc::GetCutSceneAuto();
+}
+
+// The story screen's rules: the automatic mode switched off (once) where it is on, the dialogue box
+// tapped through in the manual mode (and a line that waits for a touch in the automatic mode), and, with `autoOnAfterBattle`, the automatic mode switched on
+// again for the scene after a battle, which then plays by itself.
+std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
+    static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
+    static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
+    HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
+    autoOff.target = [] { return StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 ? kAuto : std::string(); };
+    HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
+    autoOn.target = [] { return !StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? kAuto : std::string(); };
+    HeadlessScript::Rule tap{"story: tap", {}, 80};
+    tap.target = [] {
+        return Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) ? kTap : std::string();
+    };
+    return {autoOff, autoOn, tap};
+}
+
 HeadlessScript::Script BattleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "battle-road";
@@ -293,10 +319,61 @@ HeadlessScript::Script BattleRoad() {
     };
     effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
     s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, exit});
-    s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
+    const auto story = StoryRules(true);
+    s.rules.insert(s.rules.end(), story.begin(), story.end());
+    s.goal = [] {
+        return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen();
+    };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;
     s.outcome = RoadOutcome;
+    return s;
+}
+
+// ---- the story replay road ----
+
+int32_t& StoryScenesEnded() {
+    static int32_t n = 0;
+    return n;
+}
+
+// From the lobby to the world map's story replay of the player's cleared stage: its start scene
+// tapped through to its end, then the queued end scene (which has no template here: the log says
+// so and the player stays on the story map), and back to the lobby.
+HeadlessScript::Script StoryRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "story-road";
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: cleared stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t cleared = t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(cleared) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule story{"stage: story", {"UIWorldMap/obj_StagePopup/btn_Story"}, 1};
+    HeadlessScript::Rule play{"story map: play", {"UIWorldMap_Story/btn_ShowStory"}, 1};
+    // Back only once the scenes have played and the story screen has closed.
+    HeadlessScript::Rule storyExit{"story map: exit", {}, 1};
+    storyExit.target = [] {
+        return Story::IsCutSceneOpen() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap_Story/btn_Exit");
+    };
+    HeadlessScript::Rule scenesEnded{"story: the scenes have ended", {}, 1};
+    scenesEnded.when = [] {
+        static bool opened = false;
+        if (Story::IsCutSceneOpen()) opened = true;
+        return opened && !Story::IsCutSceneOpen() && UIWorldMap_Story::GetActive();
+    };
+    scenesEnded.act = [] { ++StoryScenesEnded(); };
+    HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
+    mapExit.target = [] { return UIWorldMap_Story::IsInst() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap/btn_Exit"); };
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded});
+    const auto storyRules = StoryRules(false);
+    s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
+    s.rules.insert(s.rules.end(), {storyExit, mapExit});
+    s.goal = [] { return StoryScenesEnded() > 0 && !UIWorldMap::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the story replay";
     return s;
 }
 
@@ -996,11 +1073,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "shop-road") return ShopRoadScript();
     if (name == "mail-road") return MailRoadScript();
     if (name == "hard-road") return HardRoad();
+    if (name == "story-road") return StoryRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

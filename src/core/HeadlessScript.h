@@ -65,6 +65,11 @@ public:
     // the window's mouse (taps and drags on the board where it is drawn) instead of on auto.
     // With a window open every click of a script is the window's mouse: a press and a release
     // handed to the window one a frame, the script waiting until they have landed.
+    // On the battle road the stage's opening conversation is tapped through (the automatic mode
+    // switched off) and its closing one played with the automatic mode switched on again.
+    // "story-road": the guest login, then the world map's story replay of the player's cleared
+    // stage: its start scene tapped through, the queued end scene (without a template, logged),
+    // back to the story map and to the lobby.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
 

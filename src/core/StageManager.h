@@ -205,6 +205,11 @@ public:
     bool IsPlayBattleCutScene(bool bStart);
     // Plays the battle's start or end cut scene; false when none was started.
     bool PlayBattleCutScene(bool bStart);
+    // Plays a story scene by key over the cut-scene screen with its title and episode keys and end
+    // action (EndConversationAction's value); `nextCutScene`, when set, is the scene the end action
+    // NextConversation starts. Defined with the story engine (StageManager_Story.cpp).
+    static bool PlayBattleCutScene(const std::string& cutScene, const std::string& titleKey, const std::string& epKey,
+                                   int32_t endAction, const std::string& nextCutScene);
     // The pending mission's game mode back to None.
     void ResetBattleInfo();
     // A growth result closed in the lobby: the next queued popup opens; once none waits, the

@@ -160,7 +160,7 @@ bool StageManager::PlayBattleCutScene(bool bStart) {
     if (StorySkipped(*d)) return false;
     const auto& play = BattleEndLinks::Get().playConversation;
     if (!play) {
-        Debug::LogWarning("StageManager.PlayBattleCutScene: the story engine is not built yet; scene " + key +
+        Debug::LogWarning("StageManager.PlayBattleCutScene: no story player is linked; scene " + key +
                           " is not played");
         return false;
     }

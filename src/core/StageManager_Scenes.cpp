@@ -261,6 +261,12 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     if (eType != ST::BattleZone) {
         beforeClearNormalStoryPvEId = -1;
     } else {
+        // The battle's opening scene plays first; the battle's queue waits for its end.
+        if (PlayBattleCutScene(true)) {
+            if (sFade* fade = LoadingScreen())
+                if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+            while (CFunc::IsPlayingCutScene()) co_await CFunc::CutSceneLoad;
+        }
         // The battle scene's own steps; the hook is the ready handshake's seam (and the tests').
         leaveToHandshake_ = false;
         if (h.battleSceneReady)

@@ -249,6 +249,9 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
         CFunc::SetLocalMemoryInt(ReviewKey(), review);
         SetInAppRevieStageStep();
     }
+    // A won battle's closing story scene may be playing: its end hands the player to the lobby
+    // through the queued return step, so the scene is not cut short here.
+    if (CFunc::IsPlayingCutScene()) return;
     if (const auto& h = Hooks::Get().gotoLobby) {
         h();
     } else if (Managers::IsInstance()) {

@@ -121,6 +121,14 @@ TEST_F(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheN
     EXPECT_TRUE(Has(first, "battle turn 1:")) << first.output;
     EXPECT_TRUE(Has(first, "battle end report SendBattleEnd (won, auto on)")) << first.output;
     EXPECT_TRUE(Has(first, "battle result: win")) << first.output;
+    // The stage's opening conversation is tapped through and lets the battle start; the closing one
+    // runs on the automatic mode into the steps after the battle.
+    EXPECT_TRUE(Has(first, "script battle-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)"))
+        << first.output;
+    EXPECT_TRUE(Has(first, "[Finish_Conversation] Action : GameStart")) << first.output;
+    EXPECT_TRUE(Has(first, "script battle-road: story: auto button (on)")) << first.output;
+    EXPECT_TRUE(Has(first, "[Finish_Conversation] Action : CustomBattleEndEvent")) << first.output;
+    EXPECT_LT(first.output.find("Action : GameStart"), first.output.find("battle turn 1:")) << first.output;
     EXPECT_TRUE(Has(first, "script battle-road: back in the lobby after the battle")) << first.output;
     // The stage is cleared and its 200 gold (stage 2) are on the account once.
     EXPECT_TRUE(Has(first, "story: cleared stage 1010002 (was 1010001), next stage 1010003; gold 125200 (was "

@@ -795,6 +795,8 @@ engine::Routine UIWorldMap::SetSDCharacter() {
 }
 
 void UIWorldMap::Animate() {
+    // The repeating call outlives a close (the object goes inactive before it is destroyed).
+    if (!gameObject()->activeInHierarchy()) return;
     StartCoroutine(SetAni());
 }
 

@@ -12,6 +12,8 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/StageManager.h"
+#include "story/engine/StoryFlow.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -131,10 +133,9 @@ void UIWorldMap_Story::OnClick_ShowStory() {
     const auto row = StoryDataBase::GetNormalStoryPvE(selectStoryPveId);
     if (!row || (row->startScene.empty() && row->endScene.empty())) return Toast("Txt_StoryPlay_Nothing");
     played.push_back({row->startScene, row->endScene});
-    // The story engine (StageManager.PlayBattleCutScene) is not in this build.
-    Debug::Log("UIWorldMap_Story: the story engine is not built yet; scenes \"" + row->startScene + "\" then \"" +
-                   row->endScene + "\"",
-               DLogType::Log);
+    // The start scene plays with the end scene queued after it.
+    StageManager::PlayBattleCutScene(row->startScene, "", "",
+                                     static_cast<int32_t>(Story::EndConversationAction::NextConversation), row->endScene);
 }
 
 void UIWorldMap_Story::OnClick_Exit() {

@@ -5,6 +5,8 @@
 #include "AdventureTestSupport.h"
 #include "screens/adventure/UIRaidStoryPopup.h"
 #include "screens/adventure/UIWorldMap_Story.h"
+#include "story/UICutScene.h"
+#include "story/engine/StoryFlow.h"
 
 namespace story_map_test {
 
@@ -48,11 +50,17 @@ TEST_F(StoryMapTest, AnUnclearedStageIsRefusedAndAPlayQueuesTheEndScene) {
     ASSERT_TRUE(UIDriver::Click(Row(m, 1010003)->button.get()));
     EXPECT_EQ(Toast(), "Txt_StoryPlay_Not");
     EXPECT_EQ(m->selectStoryPveId, 1010002);
-    // Stage 2 has only an end scene: it still plays, with an empty start scene.
+    // The play hands the start scene to the story engine with the end scene queued after it.
     ASSERT_TRUE(UIDriver::Click(m->gameObject(), "btn_ShowStory"));
     ASSERT_EQ(m->played.size(), 1u);
-    EXPECT_EQ(m->played[0].startScene, "");
+    EXPECT_EQ(m->played[0].startScene, "Scene_1010002_Start");
     EXPECT_EQ(m->played[0].endScene, "Scene_1010002_End");
+    EXPECT_TRUE(UICutScene::GetActive());
+    auto* scenes = Story::VNSceneManager::scene_manager;
+    ASSERT_TRUE(scenes && scenes->starting_conversation);
+    EXPECT_EQ(scenes->starting_conversation->start_conversation_when_done, "Scene_1010002_End");
+    EXPECT_EQ(scenes->starting_conversation->endConversationAction, Story::EndConversationAction::NextConversation);
+    UICutScene::SetActive(false);
 }
 
 }  // namespace

@@ -1,0 +1,604 @@
+#include "story/engine/StoryNodes.h"
+
+#include <algorithm>
+
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIWidget.h"
+#include "story/engine/StoryFlow.h"
+#include "story/engine/StoryText.h"
+
+namespace Story {
+
+namespace {
+
+std::string FieldText(const SocketJSONObject& f, std::string_view name, std::string fallback = {}) {
+    auto v = f.GetField(name);
+    return v && v->IsString() ? std::string(v->str()) : fallback;
+}
+
+float FieldFloat(const SocketJSONObject& f, std::string_view name, float fallback) {
+    auto v = f.GetField(name);
+    return v && v->type() == SocketJSONObject::Type::NUMBER ? static_cast<float>(v->n()) : fallback;
+}
+
+bool FieldBool(const SocketJSONObject& f, std::string_view name, bool fallback) {
+    auto v = f.GetField(name);
+    if (!v) return fallback;
+    if (v->type() == SocketJSONObject::Type::BOOL) return v->b();
+    if (v->type() == SocketJSONObject::Type::NUMBER) return v->n() != 0;
+    return fallback;
+}
+
+int32_t FieldInt(const SocketJSONObject& f, std::string_view name, int32_t fallback) {
+    return f.GetFieldInt(name, fallback);
+}
+
+UIManager* Screen() {
+    return UIManager::ui_manager;
+}
+
+}  // namespace
+
+// ---- the base ----------------------------------------------------------------------------------
+
+ConversationManager* Node::Conversation() const {
+    for (engine::Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<ConversationManager>()) return c;
+    return nullptr;
+}
+
+void Node::Run_Node() {
+    Debug::Log("[Tutorial] Conversation name : " + gameObject()->name(), DLogType::CONTENT);
+}
+
+void Node::Finish_Node() {
+    if (isFinish) return;
+    isFinish = true;
+    if (go_to_next_node && !executed_from_load)
+        if (ConversationManager* c = Conversation()) c->Start_Next_Node();
+    executed_from_load = false;
+}
+
+void NodeTemplate::Run_Node() {
+    Finish_Node();
+}
+
+void NodeTemplate::Finish_Node() {
+    StopAllCoroutines();
+    Node::Finish_Node();
+}
+
+void TutorialNode::Run_Node() {
+    Node::Run_Node();
+    Debug::Log("[Story] " + kind + " has no tutorial step to wait for here; it finishes", DLogType::Log);
+    Finish_Node();
+}
+
+// ---- dialogue ----------------------------------------------------------------------------------
+
+void DialogueNode::Read(const SocketJSONObject& f) {
+    actor = FieldText(f, "actor");
+    textbox_title = FieldText(f, "textbox_title");
+    speaker_name_from = static_cast<DialogueSource>(FieldInt(f, "speaker_name_from", 0));
+    dialogue_from = static_cast<DialogueSource>(FieldInt(f, "dialogue_from", 0));
+    localized_key = FieldText(f, "localized_key");
+    text = FieldText(f, "text");
+    talkingVoiceString = FieldText(f, "talkingVoiceString");
+    voiceLength = FieldFloat(f, "voiceLength", 0.0f);
+    darken_all_other_characters = FieldBool(f, "darken_all_other_characters", true);
+    bring_speaker_to_front = FieldBool(f, "bring_speaker_to_front", true);
+    clear_text_after = FieldBool(f, "clear_text_after", false);
+    isTextAnimate = FieldBool(f, "isTextAnimate", true);
+    customDialougSpeed = FieldBool(f, "customDialougSpeed", false);
+    dialoug_speed = FieldFloat(f, "dialoug_speed", 0.0f);
+    defaultDialoug_speed = FieldInt(f, "defaultDialoug_speed", 2);
+    labelPosition = static_cast<LabelPosition>(FieldInt(f, "labelPosition", 3));
+    BgIndex = FieldInt(f, "BgIndex", 0);
+    Limit_AutoTime = FieldFloat(f, "Limit_AutoTime", 3.0f);
+}
+
+void DialogueNode::Check_Auto() {
+    if (CFunc::GetCutSceneAuto()) {
+        directNextWaitTime = Limit_AutoTime;
+        directNext = true;
+    } else {
+        CancelInvoke("AutoFinish");
+        directNextWaitTime = 0.0f;
+        directNext = false;
+    }
+}
+
+void DialogueNode::Run_Node() {
+    Node::Run_Node();
+    Check_Auto();
+    UIManager* ui = Screen();
+    if (VNSceneManager* m = VNSceneManager::scene_manager) m->Show_UI(true);
+    if (ui) {
+        ui->SetBgChange(BgIndex);
+        ui->SetActiveBtnNext(false);
+    }
+    // The voice: the device plays the clip; its length sets the automatic wait.
+    if (!talkingVoiceString.empty() && voiceLength > 0.0f) {
+        isVoiceCheck = true;
+        directNextWaitTime = voiceLength + 1.0f;
+        Invoke("VoiceClipEnded", voiceLength);
+    } else if (!talkingVoiceString.empty()) {
+        directNextWaitTime = Limit_AutoTime;
+    }
+    localized_key_ = localized_key;
+    if (ui) {
+        ui->SetActiveUI();
+        ui->ClearDialouge(false);
+    }
+    Actor* speaker = actor.empty() ? nullptr : ActorManager::Get_Actor(actor);
+    if (speaker && labelPosition == LabelPosition::Actor)
+        labelPosition = speaker->position == ActorPosition::RIght    ? LabelPosition::Right
+                        : speaker->position == ActorPosition::Center ? LabelPosition::Center
+                                                                     : LabelPosition::Left;
+    if (labelPosition == LabelPosition::Actor) labelPosition = LabelPosition::Left;
+    GetLocalizedText();
+    if (isTextAnimate)
+        StartCoroutine(Animate_Text(text));
+    else if (ui)
+        ui->SetDialogueText(text);
+    if (darken_all_other_characters) ActorManager::Darken_All_Actors_But(speaker);
+    if (speaker) {
+        speaker->Lighten();
+        if (bring_speaker_to_front) ActorManager::Bring_Actor_To_Front(speaker);
+    }
+}
+
+void DialogueNode::GetLocalizedText(bool force) {
+    (void)force;
+    std::string speaker;
+    if (!textbox_title.empty())
+        speaker = speaker_name_from == DialogueSource::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
+                                                                                : textbox_title;
+    if (UIManager* ui = Screen()) ui->SetSpeaker(speaker, labelPosition);
+    if (dialogue_from == DialogueSource::Localized_Text_From_CSV) {
+        if (localized_key.empty()) {
+            Debug::LogError("Localized key is null. Please enter a key");
+            return;
+        }
+        std::string key;
+        for (char c : localized_key)
+            if (c != '\r' && c != '\n') key += c;
+        localized_key = key;
+        text = qoLocalization::Get(key);
+    }
+}
+
+engine::Routine DialogueNode::Animate_Text(std::string full) {
+    done_printing = false;
+    if (!Screen()) co_return;
+    if (isVoiceCheck && directNext) DirectNext();
+    for (const std::string& step : StoryText::TypeSteps(full)) {
+        if (done_printing) break;
+        UIManager* ui = Screen();
+        if (!ui) co_return;
+        ui->SetDialogueText(step);
+        if (customDialougSpeed) {
+            if (dialoug_speed > 0.0f) co_await engine::WaitForSeconds{1.0 / dialoug_speed};
+        } else if (defaultDialoug_speed == 1) {
+            co_await engine::WaitForSeconds{1.0};
+        } else if (defaultDialoug_speed >= 2) {
+            co_await engine::NextFrame{};
+        }
+    }
+    done_printing = true;
+    if (!isVoiceCheck && directNext) DirectNext();
+    if (UIManager* ui = Screen()) ui->SetActiveBtnNext(true);
+}
+
+void DialogueNode::ShowWholeText() {
+    if (UIManager* ui = Screen()) {
+        const auto steps = StoryText::TypeSteps(text);
+        ui->SetDialogueText(steps.empty() ? std::string() : steps.back());
+    }
+}
+
+void DialogueNode::DirectNext() {
+    alreadyDirectNext = true;
+    if (directNextWaitTime > 0.0f)
+        Invoke("AutoFinish", directNextWaitTime);
+    else
+        Finish_Node();
+}
+
+void DialogueNode::Button_Pressed() {
+    UIManager* ui = Screen();
+    if (directNext && !alreadyDirectNext) {
+        done_printing = true;
+        StopAllCoroutines();
+        if (ui) ui->SetActiveBtnNext(true);
+        ShowWholeText();
+        DirectNext();
+    } else if (directNext) {
+        Finish_Node();
+    } else if (!done_printing) {
+        done_printing = true;
+        StopAllCoroutines();
+        if (ui) ui->SetActiveBtnNext(true);
+        ShowWholeText();
+    } else {
+        Finish_Node();
+    }
+}
+
+void DialogueNode::Finish_Node() {
+    if (isFinishDialouge) return;
+    UIManager* ui = Screen();
+    if (ui && ui->LogShowing()) return;
+    isFinishDialouge = true;
+    StopAllCoroutines();
+    CancelInvoke();
+    ShowWholeText();
+    if (clear_text_after && ui) ui->ClearDialouge(true);
+    done_printing = false;
+    done_voice_clip = false;
+    Node::Finish_Node();
+}
+
+void DialogueNode::Stop_Node() {
+    Node::Stop_Node();
+    CancelInvoke();
+}
+
+void DialogueNode::Reset_Node() {
+    isVoiceCheck = false;
+}
+
+TOV_REGISTER_CALL(DialogueNode, AutoFinish);
+TOV_REGISTER_CALL(DialogueNode, VoiceClipEnded);
+
+// ---- choices -----------------------------------------------------------------------------------
+
+void SelectDialogueNode::Read(const SocketJSONObject& f) {
+    IsFirstDialogHand = FieldBool(f, "IsFirstDialogHand", false);
+    if (auto list = f.GetField("Selects"); list && list->type() == SocketJSONObject::Type::ARRAY)
+        for (const auto& s : list->list())
+            if (s) Selects.push_back({FieldText(*s, "SelectKey"), FieldText(*s, "NextDialogueKey")});
+}
+
+void SelectDialogueNode::Run_Node() {
+    Node::Run_Node();
+    if (UIManager* ui = Screen())
+        ui->ShowChoices(*this);
+    else
+        Finish_Node();
+}
+
+void SelectDialogueNode::OnClick_Select(int32_t index) {
+    if (index >= 0 && index < static_cast<int32_t>(Selects.size())) {
+        selected = index;
+        SetDialogue(Selects[static_cast<size_t>(index)]);
+    }
+    Finish_Node();
+}
+
+void SelectDialogueNode::SetDialogue(const SelectComponent& choice) {
+    // The answering line shares one key for its text and its voice.
+    if (auto* line = gameObject()->GetComponentInChildren<DialogueNode>(true)) {
+        line->localized_key = choice.NextDialogueKey;
+        line->talkingVoiceString = choice.NextDialogueKey;
+    }
+}
+
+// ---- flow and screen nodes ---------------------------------------------------------------------
+
+void WaitNode::Read(const SocketJSONObject& f) {
+    waiting_for = static_cast<WaitUntil>(FieldInt(f, "waiting_for", 0));
+    wait_for_seconds = FieldFloat(f, "wait_for_seconds", 1.0f);
+    value = FieldText(f, "value");
+}
+
+void WaitNode::Run_Node() {
+    Node::Run_Node();
+    VNSceneManager::Waiting_till_true = false;
+    switch (waiting_for) {
+        case WaitUntil::Time:
+            StartCoroutine(WaitTime(wait_for_seconds));
+            return;
+        case WaitUntil::Bool_is_True:
+            StartCoroutine(WaitFlag());
+            return;
+        case WaitUntil::OneFrame:
+            StartCoroutine(WaitTime(0.0f));
+            return;
+        case WaitUntil::Value:
+            // The growth presentations are not on the story screen here: their wait is none.
+            StartCoroutine(WaitTime(0.0f));
+            return;
+    }
+    Debug::LogWarning("[WaitNode] unknown wait kind " + std::to_string(static_cast<int32_t>(waiting_for)) +
+                      "; the node finishes");
+    Finish_Node();
+}
+
+engine::Routine WaitNode::WaitTime(float seconds) {
+    if (seconds > 0.0f)
+        co_await engine::WaitForSeconds{seconds};
+    else
+        co_await engine::NextFrame{};
+    Finish_Node();
+}
+
+engine::Routine WaitNode::WaitFlag() {
+    engine::WaitUntil flag{[] { return VNSceneManager::Waiting_till_true; }};
+    co_await flag;
+    Finish_Node();
+}
+
+void WaitNode::Finish_Node() {
+    VNSceneManager::Waiting_till_true = false;
+    Node::Finish_Node();
+}
+
+void EpisodeStartNode::Read(const SocketJSONObject& f) {
+    EpisodeNumber = FieldInt(f, "EpisodeNumber", 0);
+    TitleKey = FieldText(f, "TitleKey");
+    EpisodeKey = FieldText(f, "EpisodeKey");
+}
+
+std::string EpisodeStartNode::EpisodeText() const {
+    return EpisodeKey.empty() ? StoryText::EpisodeNumberText(EpisodeNumber) : qoLocalization::Get(EpisodeKey);
+}
+
+void EpisodeStartNode::Run_Node() {
+    Node::Run_Node();
+    if (UIManager* ui = Screen()) {
+        ui->isHidePossible = false;
+        ui->ShowTitleCard(EpisodeText(), qoLocalization::Get(TitleKey));
+    }
+    StartCoroutine(ShowCard());
+}
+
+engine::Routine EpisodeStartNode::ShowCard() {
+    co_await engine::WaitForSeconds{2.5};
+    if (UIManager* ui = Screen()) {
+        ui->HideTitleCard();
+        ui->isHidePossible = true;
+    }
+    Node::Finish_Node();
+}
+
+void ClearTextNode::Run_Node() {
+    if (UIManager* ui = Screen()) ui->ClearDialouge(true);
+    Finish_Node();
+}
+
+void ShowDiaglougeNode::Read(const SocketJSONObject& f) {
+    Active = FieldBool(f, "Active", true);
+    WaitTime = FieldFloat(f, "WaitTime", 0.0f);
+}
+
+void ShowDiaglougeNode::Run_Node() {
+    if (UIManager* ui = Screen()) ui->ShowDialogueBox(Active);
+    if (WaitTime > 0.0f)
+        StartCoroutine(Hold(WaitTime));
+    else
+        Finish_Node();
+}
+
+engine::Routine ShowDiaglougeNode::Hold(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    Finish_Node();
+}
+
+void HideShowUINode::Read(const SocketJSONObject& f) {
+    Make_UI_Visible = FieldBool(f, "Make_UI_Visible", true);
+}
+
+void HideShowUINode::Run_Node() {
+    if (VNSceneManager* m = VNSceneManager::scene_manager) m->Show_UI(Make_UI_Visible);
+    Finish_Node();
+}
+
+void SetTextScrollSpeedNode::Read(const SocketJSONObject& f) {
+    new_text_scroll_speed = FieldFloat(f, "new_text_scroll_speed", 0.02f);
+}
+
+void SetTextScrollSpeedNode::Run_Node() {
+    VNSceneManager::text_scroll_speed = new_text_scroll_speed;
+    Finish_Node();
+}
+
+// ---- actors ------------------------------------------------------------------------------------
+
+void EnterActorNode::Read(const SocketJSONObject& f) {
+    actor_name = FieldText(f, "actor_name");
+    actorPosition = static_cast<ActorPosition>(FieldInt(f, "actorPosition", 0));
+    isFlip = FieldBool(f, "isFlip", false);
+    enterTime = FieldFloat(f, "enterTime", 0.1f);
+    fadeIn = FieldBool(f, "fadeIn", true);
+    fadeStartRate = FieldFloat(f, "fadeStartRate", 0.0f);
+    fadeEndRate = FieldFloat(f, "fadeEndRate", 0.0f);
+}
+
+void EnterActorNode::Run_Node() {
+    Actor* a = nullptr;
+    if (ActorManager::Is_Actor_On_Scene(actor_name)) {
+        Debug::Log("Actor " + actor_name + " already on scene", DLogType::Log);
+        a = ActorManager::Get_Actor(actor_name);
+    } else {
+        if (VNSceneManager::verbose_debug_logs) Debug::Log("Creating new actor " + actor_name, DLogType::Log);
+        a = ActorManager::Instantiate_Actor(actor_name);
+    }
+    if (!a) {
+        Debug::LogWarning("[EnterActorNode] actor " + actor_name + " could not be made; the node finishes");
+        Finish_Node();
+        return;
+    }
+    a->position = actorPosition;
+    a->gameObject()->SetActive(true);
+    a->Place();
+    a->Flip(isFlip);
+    float wait = 0.0f, duration = 0.0f;
+    if (fadeIn) {
+        wait = enterTime * fadeStartRate;
+        duration = enterTime * fadeEndRate;
+        if (wait > duration) Debug::LogError("[EnterActorNode] fade time error");
+    }
+    a->Fade_In(wait, duration);
+    Finish_Node();
+}
+
+void ExitActorNode::Read(const SocketJSONObject& f) {
+    actor_name = FieldText(f, "actor_name");
+    fadeOut = FieldBool(f, "fadeOut", true);
+    exitTime = FieldFloat(f, "exitTime", 0.0f);
+    fadeStartRate = FieldFloat(f, "fadeStartRate", 0.0f);
+    fadeEndRate = FieldFloat(f, "fadeEndRate", 0.0f);
+}
+
+void ExitActorNode::Run_Node() {
+    Actor* a = ActorManager::Get_Actor(actor_name);
+    if (!a) {
+        Debug::Log(actor_name + " is not on the scene. Remember to correctly name your actor and use 'EnterActorNode'",
+                   DLogType::Log);
+        Finish_Node();
+        return;
+    }
+    exited_ = true;
+    float wait = 0.0f, duration = 0.0f;
+    if (fadeOut) {
+        wait = exitTime * fadeStartRate;
+        duration = exitTime * fadeEndRate;
+        if (wait > duration) Debug::LogError("[ExitActorNode] fade time error");
+    }
+    a->Fade_Out(wait, duration);
+    Invoke("TimedFinish", exitTime);
+}
+
+void ExitActorNode::Finish_Node() {
+    if (exited_)
+        if (Actor* a = ActorManager::Get_Actor(actor_name)) a->gameObject()->SetActive(false);
+    Node::Finish_Node();
+}
+
+void ExitActorNode::Button_Pressed() {
+    if (exited_)
+        if (Actor* a = ActorManager::Get_Actor(actor_name)) a->Fade_Out(0.0f, 0.0f);
+    CancelInvoke();
+    Finish_Node();
+}
+
+void ExitActorNode::Stop_Node() {
+    Node::Stop_Node();
+    if (!isFinish && exited_) Button_Pressed();
+}
+
+TOV_REGISTER_CALL(ExitActorNode, TimedFinish);
+
+void ActorLookNode::Read(const SocketJSONObject& f) {
+    actor_name = FieldText(f, "actor_name");
+}
+
+void ActorLookNode::Run_Node() {
+    if (kind == "DarkenAllActorsNode") {
+        ActorManager::Darken_All_Actors();
+    } else if (kind == "BrightenAllActorsNode") {
+        ActorManager::Brighten_All_Actors();
+    } else if (Actor* a = ActorManager::Get_Actor(actor_name)) {
+        if (kind == "BrightenActorNode") a->Lighten();
+        else if (kind == "DarkenActorNode") a->Darken();
+        else if (kind == "BringActorForwardNode") ActorManager::Bring_Actor_To_Front(a);
+        else if (kind == "BringActorBackwardNode") a->transform()->SetAsFirstSibling();
+        else if (kind == "FlipActorFacingNode") a->Flip(!a->flipped);
+    } else {
+        Debug::LogWarning("[" + kind + "] " + actor_name + " is not on the scene; the node finishes");
+    }
+    Finish_Node();
+}
+
+// ---- background --------------------------------------------------------------------------------
+
+void SetBackground::Read(const SocketJSONObject& f) {
+    spriteName = FieldText(f, "spriteName");
+    totalFadeTime = FieldFloat(f, "totalFadeTime", 1.0f);
+    showType = static_cast<BGShowType>(FieldInt(f, "showType", 0));
+    DisableDialouge = FieldBool(f, "DisableDialouge", true);
+    EnableDialougeWhenEnd = FieldBool(f, "EnableDialougeWhenEnd", true);
+}
+
+void SetBackground::Run_Node() {
+    Node::Run_Node();
+    UIManager* ui = Screen();
+    if (!ui) {
+        Finish_Node();
+        return;
+    }
+    if (DisableDialouge) ui->ShowDialogueBox(false);
+    if (showType == BGShowType::Direct) {
+        ui->ShowBackground(spriteName);
+        Finish_Node();
+        return;
+    }
+    StartCoroutine(CrossFade());
+}
+
+engine::Routine SetBackground::CrossFade() {
+    // The next picture goes on the second plane, which fades in over the shown one; then the two
+    // planes swap, so the next change fades on the other plane.
+    UIManager* ui = Screen();
+    if (!ui) co_return;
+    ui->ShowBackground(spriteName);
+    const float step = std::max(totalFadeTime, 0.0f) / 100.0f;
+    for (int32_t i = 1; i <= 100; ++i) {
+        if (step > 0.0f) co_await engine::WaitForSeconds{step};
+        UIManager* now = Screen();
+        if (!now) co_return;
+        if (auto* w = now->bgCurrent ? now->bgCurrent->GetComponent<engine::ui::UIWidget>() : nullptr)
+            w->set_alpha(static_cast<float>(i) / 100.0f);
+        if (step <= 0.0f) break;
+    }
+    Finish_Node();
+}
+
+void SetBackground::Finish_Node() {
+    StopAllCoroutines();
+    if (EnableDialougeWhenEnd)
+        if (UIManager* ui = Screen()) ui->ShowDialogueBox(true);
+    Node::Finish_Node();
+}
+
+// ---- reading a template ------------------------------------------------------------------------
+
+Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJSONObject& fields) {
+    Node* node = nullptr;
+    if (kind == "DialogueNode") node = go.AddComponent<DialogueNode>();
+    else if (kind == "SelectDialogueNode") node = go.AddComponent<SelectDialogueNode>();
+    else if (kind == "WaitNode") node = go.AddComponent<WaitNode>();
+    else if (kind == "EpisodeStartNode") node = go.AddComponent<EpisodeStartNode>();
+    else if (kind == "ClearTextNode") node = go.AddComponent<ClearTextNode>();
+    else if (kind == "ShowDiaglougeNode") node = go.AddComponent<ShowDiaglougeNode>();
+    else if (kind == "HideShowUINode") node = go.AddComponent<HideShowUINode>();
+    else if (kind == "SetTextScrollSpeedNode") node = go.AddComponent<SetTextScrollSpeedNode>();
+    else if (kind == "EnterActorNode") node = go.AddComponent<EnterActorNode>();
+    else if (kind == "ExitActorNode") node = go.AddComponent<ExitActorNode>();
+    else if (kind == "SetBackground") node = go.AddComponent<SetBackground>();
+    else if (kind == "NodeTemplate") node = go.AddComponent<NodeTemplate>();
+    else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
+        auto* t = go.AddComponent<TutorialNode>();
+        t->kind = std::string(kind);
+        node = t;
+    } else if (kind == "BrightenActorNode" || kind == "DarkenActorNode" || kind == "BrightenAllActorsNode" ||
+               kind == "DarkenAllActorsNode" || kind == "BringActorForwardNode" || kind == "BringActorBackwardNode" ||
+               kind == "FlipActorFacingNode") {
+        auto* a = go.AddComponent<ActorLookNode>();
+        a->kind = std::string(kind);
+        node = a;
+    } else {
+        Debug::LogWarning("[Story] node kind \"" + std::string(kind) + "\" of " + go.name() +
+                          " is not played here; it finishes at once");
+        node = go.AddComponent<NodeTemplate>();
+    }
+    node->Read(fields);
+    return node;
+}
+
+}  // namespace Story

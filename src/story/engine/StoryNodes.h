@@ -1,0 +1,273 @@
+// The node kinds of a story conversation. A conversation template is a tree of objects whose nodes
+// run one at a time in tree order; each node decides when it has finished, and its finish starts
+// the next node. Every kind carries an explicit kind tag: the automatic mode and the language
+// change act only on a node of exactly the dialogue kind, not on kinds derived from it.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace Story {
+
+class ConversationManager;
+
+class Node : public engine::MonoBehaviour {
+public:
+    bool go_to_next_node = true;
+    bool executed_from_load = false;
+    bool isFinish = false;
+
+    // The kind tag, as the template names it.
+    virtual std::string_view Kind() const = 0;
+    // Reads the authored fields of the template's node entry.
+    virtual void Read(const SocketJSONObject& fields) { (void)fields; }
+
+    virtual void Run_Node();
+    virtual void Finish_Node();
+    virtual void Button_Pressed() {}
+    virtual void Stop_Node() { StopAllCoroutines(); }
+    virtual void Reset_Node() {}
+
+    // The conversation on this object or its ancestors.
+    ConversationManager* Conversation() const;
+};
+
+// The minimal node: finishes at once. Also what an unknown kind in a template becomes.
+class NodeTemplate : public Node {
+public:
+    std::string_view Kind() const override { return "NodeTemplate"; }
+    void Run_Node() override;
+    void Finish_Node() override;
+};
+
+enum class DialogueSource : int32_t { Text_From_Editor = 0, Localized_Text_From_CSV = 1 };
+enum class LabelPosition : int32_t { Left = 0, Right = 1, Center = 2, Actor = 3 };
+
+class DialogueNode : public Node {
+public:
+    std::string actor;
+    std::string textbox_title;
+    DialogueSource speaker_name_from = DialogueSource::Text_From_Editor;
+    DialogueSource dialogue_from = DialogueSource::Text_From_Editor;
+    std::string localized_key;
+    std::string text;
+    std::string talkingVoiceString;
+    bool darken_all_other_characters = true;
+    bool bring_speaker_to_front = true;
+    bool clear_text_after = false;
+    bool isTextAnimate = true;
+    bool customDialougSpeed = false;
+    float dialoug_speed = 0.0f;
+    int32_t defaultDialoug_speed = 2;
+    LabelPosition labelPosition = LabelPosition::Actor;
+    int32_t BgIndex = 0;
+    float Limit_AutoTime = 3.0f;
+    // The clip length of the line's voice (seconds), or 0 for none; the device plays the clip.
+    float voiceLength = 0.0f;
+
+    // Run state.
+    bool done_printing = false;
+    bool directNext = false;
+    float directNextWaitTime = 0.0f;
+    bool alreadyDirectNext = false;
+    bool isVoiceCheck = false;
+    bool isFinishDialouge = false;
+    bool done_voice_clip = false;
+    std::string localized_key_;
+
+    std::string_view Kind() const override { return "DialogueNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    void Button_Pressed() override;
+    void Finish_Node() override;
+    void Stop_Node() override;
+    void Reset_Node() override;
+
+    void Check_Auto();
+    void DirectNext();
+    void GetLocalizedText(bool force = false);
+    // The scheduled finish of the automatic mode (called by name).
+    void AutoFinish() { Finish_Node(); }
+    // The voice clip has ended (called by name).
+    void VoiceClipEnded() { done_voice_clip = true; }
+
+private:
+    engine::Routine Animate_Text(std::string full);
+    void ShowWholeText();
+};
+
+// A choice: its rows show on the story screen; touches do nothing while they show.
+class SelectDialogueNode : public Node {
+public:
+    struct SelectComponent {
+        std::string SelectKey;
+        std::string NextDialogueKey;
+    };
+    std::vector<SelectComponent> Selects;
+    bool IsFirstDialogHand = false;
+    int32_t selected = -1;  // the index chosen, -1 before the choice
+
+    std::string_view Kind() const override { return "SelectDialogueNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    void OnClick_Select(int32_t index);
+    void SetDialogue(const SelectComponent& choice);
+};
+
+class WaitNode : public Node {
+public:
+    enum class WaitUntil : int32_t { Time = 0, Bool_is_True = 1, OneFrame = 2, Value = 3 };
+    WaitUntil waiting_for = WaitUntil::Time;
+    float wait_for_seconds = 1.0f;
+    std::string value;
+    // The time limit of a wait that could otherwise never end (an unknown kind).
+    static constexpr float kStuckLimit = 0.0f;
+
+    std::string_view Kind() const override { return "WaitNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    void Finish_Node() override;
+
+private:
+    engine::Routine WaitTime(float seconds);
+    engine::Routine WaitFlag();
+};
+
+class EpisodeStartNode : public Node {
+public:
+    int32_t EpisodeNumber = 0;
+    std::string TitleKey;
+    std::string EpisodeKey;
+
+    std::string_view Kind() const override { return "EpisodeStartNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    // The card's episode text: the localized key, or the number as "EP 09" / "EP10".
+    std::string EpisodeText() const;
+
+private:
+    engine::Routine ShowCard();
+};
+
+class ClearTextNode : public Node {
+public:
+    std::string_view Kind() const override { return "ClearTextNode"; }
+    void Run_Node() override;
+};
+
+class ShowDiaglougeNode : public Node {
+public:
+    bool Active = true;
+    float WaitTime = 0.0f;
+    std::string_view Kind() const override { return "ShowDiaglougeNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+
+private:
+    engine::Routine Hold(float seconds);
+};
+
+class HideShowUINode : public Node {
+public:
+    bool Make_UI_Visible = true;
+    std::string_view Kind() const override { return "HideShowUINode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+};
+
+class SetTextScrollSpeedNode : public Node {
+public:
+    float new_text_scroll_speed = 0.02f;
+    std::string_view Kind() const override { return "SetTextScrollSpeedNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+};
+
+// Nodes that wait on a tutorial step outside the story: they finish with a log line so that a
+// conversation holding one does not stall.
+class TutorialNode : public Node {
+public:
+    std::string kind = "TutorialNode";
+    std::string_view Kind() const override { return kind; }
+    void Run_Node() override;
+};
+
+enum class ActorPosition : int32_t { Left = 0, RIght = 1, Center = 2, Custom = 3 };
+
+class EnterActorNode : public Node {
+public:
+    std::string actor_name;
+    ActorPosition actorPosition = ActorPosition::Left;
+    bool isFlip = false;
+    float enterTime = 0.1f;
+    bool fadeIn = true;
+    float fadeStartRate = 0.0f;
+    float fadeEndRate = 0.0f;
+
+    std::string_view Kind() const override { return "EnterActorNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+};
+
+class ExitActorNode : public Node {
+public:
+    std::string actor_name;
+    bool fadeOut = true;
+    float exitTime = 0.0f;
+    float fadeStartRate = 0.0f;
+    float fadeEndRate = 0.0f;
+
+    std::string_view Kind() const override { return "ExitActorNode"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    void Finish_Node() override;
+    void Button_Pressed() override;
+    void Stop_Node() override;
+    void TimedFinish() { Finish_Node(); }
+
+private:
+    bool exited_ = false;
+};
+
+// Light, darken, front, back and flip of one named actor, or of all.
+class ActorLookNode : public Node {
+public:
+    std::string kind;
+    std::string actor_name;
+    std::string_view Kind() const override { return kind; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+};
+
+enum class BGShowType : int32_t { Direct = 0, FadeScreen = 1, FadieInOut = 2 };
+
+class SetBackground : public Node {
+public:
+    std::string spriteName;
+    float totalFadeTime = 1.0f;
+    BGShowType showType = BGShowType::Direct;
+    bool DisableDialouge = true;
+    bool EnableDialougeWhenEnd = true;
+
+    std::string_view Kind() const override { return "SetBackground"; }
+    void Read(const SocketJSONObject& fields) override;
+    void Run_Node() override;
+    void Finish_Node() override;
+
+private:
+    engine::Routine CrossFade();
+};
+
+// Reads a template's node entry into a node component on `go`; an unknown kind logs and becomes a
+// node that finishes at once. Returns the node made.
+Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJSONObject& fields);
+
+}  // namespace Story

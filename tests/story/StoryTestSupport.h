@@ -1,0 +1,81 @@
+// The fixture of the story tests: an engine world on the manual clock with the settings store on
+// disk, the UI root, and a "storyprefab" catalogue whose conversation templates a test adds as
+// text assets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "core/CFunc.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "diagnostics/TovGameOption.h"
+#include "engine/GameObject.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "story/UICutScene.h"
+#include "story/engine/StoryFlow.h"
+#include "support/EngineTest.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+class StoryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TovGameOption::BuildValues values;
+        values.debugLog = true;
+        engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>(values);
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        engine::Object::Instantiate(UI::kTemplatePath);
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        store_.Install();
+        CFunc::SetCutSceneAuto(false);
+    }
+    void TearDown() override {
+        UICutScene::SetActive(false);
+        Frame();
+        EngineTest::TearDown();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        engine::PlayerPrefs::Close();
+    }
+
+    // Adds conversation templates by key (each a template text) and makes the catalogue list them.
+    void AddTemplates(const std::vector<std::pair<std::string, std::string>>& templates) {
+        for (const auto& [key, text] : templates) {
+            GameAsset a;
+            a.kind = GameAsset::Kind::Text;
+            a.name = key;
+            a.text = text;
+            store_.AddBundleAsset("storyprefab", key + ".prefab", a);
+            keys_.push_back(key);
+        }
+        std::string json = "{";
+        for (const auto& k : keys_) {
+            if (json.size() > 1) json += ",";
+            json += "\"" + k + ".prefab\": \"storyprefab\\\\Scene\\\\" + k + ".prefab\"";
+        }
+        json += "}";
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    }
+
+    static Story::UIManager* Screen() { return Story::UIManager::ui_manager; }
+    static Story::ConversationManager* Current() { return Story::VNSceneManager::current_conversation; }
+    static std::string Dialogue() {
+        return Screen() && Screen()->lbl_Dialogue ? Screen()->lbl_Dialogue->text() : std::string("<no screen>");
+    }
+    static std::string CurrentNodeName() {
+        Story::Node* n = Current() ? Current()->Get_Current_Node() : nullptr;
+        return n ? n->gameObject()->name() : std::string();
+    }
+    // The dialogue box's touch (the headless roads touch it through the UI input).
+    static void Tap() { Screen()->OnClick_Dialogue(); }
+
+private:
+    MemoryAssetStore store_;
+    std::vector<std::string> keys_;
+};

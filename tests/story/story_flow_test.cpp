@@ -1,0 +1,243 @@
+// Story scenes on the cut-scene screen: the title card before node 0, typing step by step and the
+// two touches of a line, the end actions by caller and scene, a key without a template, skipping
+// during a choice, the automatic mode's waits and choices, and the log.
+#include <gtest/gtest.h>
+
+#include "StoryTestSupport.h"
+
+namespace story_flow_test {
+
+namespace {
+
+using Story::EndConversationAction;
+using EA = EndConversationAction;
+
+constexpr const char* kTwoLines = R"({"endConversationAction": 3, "skipDialouge": "Skip?", "dialougeSource": 0,
+  "nodes": [
+    {"kind": "DialogueNode", "name": "Line_01", "textbox_title": "Aria", "text": "[b]Hi[/b] you"},
+    {"kind": "DialogueNode", "name": "Line_02", "textbox_title": "Bran", "text": "ok", "labelPosition": 2}]})";
+
+constexpr const char* kChoice = R"({"endConversationAction": 2, "nodes": [
+    {"kind": "SelectDialogueNode", "name": "Choice", "Selects": [
+        {"SelectKey": "Txt_A", "NextDialogueKey": "Ans_A"}, {"SelectKey": "Txt_B", "NextDialogueKey": "Ans_B"}],
+     "children": [{"kind": "DialogueNode", "name": "Answer", "dialogue_from": 1, "localized_key": "Ans_Default"}]},
+    {"kind": "DialogueNode", "name": "After", "text": "done"}]})";
+
+constexpr const char* kOneChoice = R"({"nodes": [
+    {"kind": "SelectDialogueNode", "name": "Choice", "Selects": [{"SelectKey": "Txt_A", "NextDialogueKey": "Ans_A"}]},
+    {"kind": "DialogueNode", "name": "After", "text": "done"}]})";
+
+class StoryFlowTest : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        AddTemplates({{"Two", kTwoLines},
+                      {"Choice", kChoice},
+                      {"OneChoice", kOneChoice},
+                      {"Voiced", R"({"nodes": [{"kind": "DialogueNode", "name": "V", "text": "hello",
+                                      "talkingVoiceString": "V_01", "voiceLength": 4}, {"kind": "WaitNode",
+                                      "name": "W", "waiting_for": 1}]})"},
+                      {"Waits", R"({"nodes": [{"kind": "WaitNode", "name": "W0", "waiting_for": 0,
+                                     "wait_for_seconds": 0}, {"kind": "WaitNode", "name": "W1", "waiting_for": 0,
+                                     "wait_for_seconds": 0.5}, {"kind": "WaitNode", "name": "W2", "waiting_for": 9},
+                                     {"kind": "TutorialNode", "name": "T"}, {"kind": "Sparkle", "name": "S"},
+                                     {"kind": "DialogueNode", "name": "End", "text": "x"}]})"},
+                      {"Next", R"({"nodes": [{"kind": "DialogueNode", "name": "N", "text": "next"}]})"}});
+    }
+    // Opens the screen and starts a conversation; its first node runs on the next frame.
+    void Play(const std::string& key, EA action, const std::string& title = "", const std::string& ep = "",
+              const std::string& next = "") {
+        ASSERT_TRUE(Story::PlayConversation(key, title, ep, static_cast<int32_t>(action), next));
+        Frame();
+    }
+    // Runs frames until the line is typed out.
+    void TypeOut() {
+        for (int i = 0; i < 100 && Current(); ++i) {
+            auto* line = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
+            if (!line || line->done_printing) return;
+            Frame();
+        }
+    }
+};
+
+TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
+    Play("Two", EA::None);
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+    // One step a frame at the default speed.
+    std::vector<std::string> shown{Dialogue()};
+    for (int i = 0; i < 6; ++i) {
+        Frame();
+        shown.push_back(Dialogue());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"[b][/b]", "[b]H[/b]", "[b]Hi[/b]", "[b]Hi[/b]", "[b]Hi[/b] y",
+                                               "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
+    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_LeftSpeaker"));
+
+    // A touch while typing completes the line; the next touch moves on.
+    Play("Two", EA::None);
+    Tap();
+    EXPECT_EQ(Dialogue(), "[b]Hi[/b] you");
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+    Tap();
+    EXPECT_EQ(CurrentNodeName(), "Line_02");
+    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_CenterSpeaker"));
+    EXPECT_FALSE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_LeftSpeaker"));
+    TypeOut();
+    Tap();
+    // Outside a battle scene the template's own action gives way to EndConversation: the screen closes.
+    Frame();
+    EXPECT_FALSE(UICutScene::GetActive());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "[Finish_Conversation] Action : EndConversation"));
+}
+
+TEST_F(StoryFlowTest, TheTitleCardRunsBeforeNodeZeroOnlyWithBothKeys) {
+    Play("Two", EA::EndConversation, "Txt_Title", "");
+    EXPECT_EQ(Current()->cur_node, 0);
+    EXPECT_FALSE(Screen()->titleCard->activeSelf());
+
+    Play("Two", EA::EndConversation, "Txt_Title", "Txt_Ep");
+    EXPECT_EQ(Current()->cur_node, -1);
+    EXPECT_TRUE(Screen()->titleCard->activeSelf());
+    EXPECT_FALSE(Screen()->isHidePossible);
+    Tap();  // a touch does not reach the card
+    RunFrames(124, 0.02);
+    EXPECT_EQ(Current()->cur_node, -1);
+    Frame();
+    EXPECT_EQ(Current()->cur_node, 0);
+    EXPECT_FALSE(Screen()->titleCard->activeSelf());
+    EXPECT_TRUE(Screen()->isHidePossible);
+}
+
+TEST_F(StoryFlowTest, WaitsEndAndNodesThatCouldStallFinishWithALog) {
+    Play("Waits", EA::None);
+    // A wait of 0 s ends on the next frame at the earliest.
+    EXPECT_EQ(CurrentNodeName(), "W0");
+    Frame();
+    EXPECT_EQ(CurrentNodeName(), "W1");
+    RunFrames(24, 0.02);
+    EXPECT_EQ(CurrentNodeName(), "W1");
+    Frame();
+    // An unknown wait kind, a tutorial node and an unknown node kind all go on at once.
+    EXPECT_EQ(CurrentNodeName(), "End");
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "unknown wait kind 9"));
+    EXPECT_TRUE(Logged(engine::LogType::Log, "TutorialNode has no tutorial step"));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "node kind \"Sparkle\""));
+}
+
+TEST_F(StoryFlowTest, EndActionsByCaller) {
+    // The caller's action wins over the template's; NextConversation starts the queued key with
+    // EndConversation whatever that template says.
+    Play("Two", EA::NextConversation, "", "", "Next");
+    Current()->Finish_Conversation();
+    EXPECT_TRUE(UICutScene::GetActive());
+    Frame();
+    EXPECT_EQ(CurrentNodeName(), "N");
+    EXPECT_EQ(Current()->endConversationAction, EA::EndConversation);
+    Current()->Finish_Conversation();
+    Frame();
+    EXPECT_FALSE(UICutScene::GetActive());
+
+    // The battle's end: the lobby queue goes on and the screen stays.
+    Play("Two", EA::CustomBattleEndEvent);
+    Current()->Finish_Conversation();
+    EXPECT_TRUE(UICutScene::GetActive());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Action : CustomBattleEndEvent"));
+    UICutScene::SetActive(false);
+    Frame();
+
+    // GameStart marks the scene as seen and closes.
+    Play("Two", EA::GameStart);
+    Current()->Finish_Conversation();
+    Frame();
+    EXPECT_FALSE(UICutScene::GetActive());
+    EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("Two"));
+}
+
+TEST_F(StoryFlowTest, AKeyWithoutATemplateLogsAndRunsItsEndAction) {
+    Play("Nowhere", EA::EndConversation);
+    Frame();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "no conversation template for \"Nowhere\""));
+    EXPECT_FALSE(UICutScene::GetActive());
+
+    // With a queued key the end action still hands over to it.
+    Play("Nowhere", EA::NextConversation, "", "", "Next");
+    Frame();
+    EXPECT_TRUE(UICutScene::GetActive());
+    EXPECT_EQ(CurrentNodeName(), "N");
+}
+
+TEST_F(StoryFlowTest, SkipDuringAChoiceClearsItAndPerformsTheEndAction) {
+    Play("Choice", EA::GameStart);
+    ASSERT_TRUE(Screen()->ChoicesShowing());
+    // The log does not open over a choice.
+    Story::VNSceneManager::scene_manager->LogOnClick();
+    EXPECT_FALSE(Screen()->LogShowing());
+    Story::VNSceneManager::scene_manager->Skip();
+    Frame();
+    EXPECT_FALSE(UICutScene::GetActive());
+    EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("Choice"));
+}
+
+TEST_F(StoryFlowTest, AnAnsweredChoiceFeedsTheAnsweringLineAndTheLog) {
+    Play("Choice", EA::None);
+    ASSERT_EQ(Screen()->choiceRows.size(), 2u);
+    EXPECT_EQ(Screen()->choiceRows[1]->name(), "1");
+    Screen()->OnClick_Choice(Screen()->choiceRows[1].get());
+    EXPECT_FALSE(Screen()->ChoicesShowing());
+    EXPECT_EQ(CurrentNodeName(), "Answer");
+    auto* answer = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->localized_key, "Ans_B");
+    EXPECT_EQ(answer->talkingVoiceString, "Ans_B");
+    const auto logs = Current()->GetCurrentLogs();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].Icon, "Icon_God_S");
+}
+
+TEST_F(StoryFlowTest, AutomaticModeWaits) {
+    CFunc::SetCutSceneAuto(true);
+    // One choice is taken after 3 s, two after 5 s; always the first.
+    struct Case {
+        const char* key;
+        double limit;
+    };
+    for (const Case c : {Case{"OneChoice", 3.0}, Case{"Choice", 5.0}}) {
+        Play(c.key, EA::None);
+        Screen()->isAuto = true;
+        RunFrames(static_cast<int>(c.limit / 0.1) - 1, 0.1);
+        EXPECT_TRUE(Screen()->ChoicesShowing()) << c.key;
+        RunFrames(2, 0.1);
+        EXPECT_FALSE(Screen()->ChoicesShowing()) << c.key;
+        auto* choice = dynamic_cast<Story::SelectDialogueNode*>(Current()->all_nodes[0].get());
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->selected, 0) << c.key;
+    }
+
+    // A voiced line moves on at clip length + 1 s from its start, typing or not.
+    Play("Voiced", EA::None);
+    RunFrames(49, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "V");
+    auto* voiced = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
+    EXPECT_TRUE(voiced->done_voice_clip);  // the clip has ended at 4 s
+    RunFrames(2, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "W");
+
+    // Without a voice: Limit_AutoTime after the typing ends; opening the log cancels the move, and
+    // closing it turns the mode on again with a press that moves the complete line on.
+    Play("Two", EA::None);
+    TypeOut();
+    RunFrames(20, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+    Story::VNSceneManager::scene_manager->LogOnClick();
+    EXPECT_TRUE(Screen()->LogShowing());
+    EXPECT_FALSE(Screen()->isAuto);
+    RunFrames(20, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+    Screen()->OnClick_LogExit();
+    EXPECT_TRUE(Screen()->isAuto);
+    EXPECT_EQ(CurrentNodeName(), "Line_02");
+}
+
+}  // namespace
+
+}  // namespace story_flow_test
