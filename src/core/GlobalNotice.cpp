@@ -9,7 +9,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace {
-constexpr int32_t kUILayer = 5;
+constexpr int32_t kNoticeUILayer = 5;
 constexpr int32_t kStoryLayer = 11;
 
 void Replay(engine::ui::UITweener* tween) {
@@ -21,7 +21,7 @@ void Replay(engine::ui::UITweener* tween) {
 
 void GlobalNotice::Init(std::string_view desc) {
     const auto& storyOpen = UIFrameworkHooks::Get().cutSceneOpen;
-    CFunc::ChangeLayerAllChild(gameObject(), storyOpen && storyOpen() ? kStoryLayer : kUILayer, false, true);
+    CFunc::ChangeLayerAllChild(gameObject(), storyOpen && storyOpen() ? kStoryLayer : kNoticeUILayer, false, true);
     m_fTime_cur = 0.0f;
     gameObject()->SetActive(true);
     if (engine::GameObject* sprite = tObjSprite.get()) {

@@ -55,7 +55,7 @@ namespace {
 
 using ST = EUtil::SceneType;
 
-bool IsTutorial() {
+bool SceneTutorialOn() {
     const auto& h = StageManager::hooks();
     return h.isTutorial && h.isTutorial();
 }
@@ -206,7 +206,7 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     Debug::Log("NStart StartTime =>" + LocalTimeText(), DLogType::Log);
 
     if (sFade* fade = LoadingScreen()) {
-        fade->Setting(IsTutorial() ? 1 : 0, destinationSceneId);
+        fade->Setting(SceneTutorialOn() ? 1 : 0, destinationSceneId);
         fade->gameObject()->SetActive(true);
     }
     if (UI* ui = UI::Inst()) {
@@ -216,12 +216,12 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     }
     MapDelete();
     if (currentSceneType == ST::FreeBattleZone && h.destroyFreeBattleUI) h.destroyFreeBattleUI();
-    if (IsTutorial() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
+    if (SceneTutorialOn() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
     if (h.clearSceneCaches) h.clearSceneCaches();
     UnloadSceneBundles();
     // The first tutorial runs on built-in assets.
     if (!ReadDataManager::isFirstTutorial) {
-        if (IsTutorial())
+        if (SceneTutorialOn())
             BundleUtil::PreLoadAssetBundle();
         else
             BundleUtil::VoicesPreLoadAssetBundle();

@@ -31,9 +31,9 @@ const auto kExchangeTail =
     rows::Columns(Col<Cell::FlagNot0>("lineFeed", &EX::lineFeed), Col("spacing", &EX::spacing),
                   Col("rewardGroupId", &EX::rewardGroupId), Col("exchangeLimit", &EX::exchangeLimit),
                   Col("rewardType", &EX::rewardType));
-using DR = CollectEventDropData;
-const auto kDrop = rows::Columns(Col("seasonId", &DR::seasonId), Col("contentType", &DR::DropBattleType),
-                                 Col("rewardGroupId", &DR::rewardGroupId));
+using DropRow = CollectEventDropData;
+const auto kDrop = rows::Columns(Col("seasonId", &DropRow::seasonId), Col("contentType", &DropRow::DropBattleType),
+                                 Col("rewardGroupId", &DropRow::rewardGroupId));
 using EC = EventCurrencyData;
 const auto kCurrency =
     rows::Columns(Col("seasonId", &EC::seasonId), Col("seq", &EC::seq), Col("value", &EC::value),
@@ -109,7 +109,7 @@ std::optional<ExchangeData> CollectExchangeDataBase::GetExchangeData(int32_t sea
 }
 std::optional<std::vector<CollectEventDropData>> CollectExchangeDataBase::CollectEventDropRewardID(
     EUtil::EventDropBattleType type) const {
-    auto out = AllRows<DR>(*this, [&](const DR& r) { return r.DropBattleType == type; });
+    auto out = AllRows<DropRow>(*this, [&](const DropRow& r) { return r.DropBattleType == type; });
     if (out.empty()) return std::nullopt;
     return out;
 }

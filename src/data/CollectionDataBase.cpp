@@ -18,7 +18,7 @@ const auto kCondition =
     rows::Columns(Col("groupId", &CC::GroupID), Col("seq", &CC::Seq), Col("itemId", &CC::ItemID),
                   Col("itemType", &CC::ItemType), Col("level", &CC::Level), Col("grade", &CC::Grade));
 using CG = CollectionGroupData;
-const auto kGroup = rows::Columns(
+const auto kCollectionGroup = rows::Columns(
     Col("groupId", &CG::GroupID), Col("seq", &CG::Seq), Col("rewardCondition", &CG::Type),
     Col("conditionGroupId", &CG::ConditionGroupID), Col("aiMonsterId", &CG::AiMonsterID),
     Col("rewardGroupId", &CG::RewardGroupID), Col("rewardExp", &CG::RewardExp),
@@ -31,7 +31,7 @@ void CollectionDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
     AddSheet<CollectionData>(sheets, jData, "collection", kCollection);
     AddSheet<CollectionConditionGroupData>(sheets, jData, "collectionConditionGroup", kCondition);
-    AddSheet<CollectionGroupData>(sheets, jData, "collectionGroup", kGroup);
+    AddSheet<CollectionGroupData>(sheets, jData, "collectionGroup", kCollectionGroup);
     ReplaceDataTable(std::move(sheets));
 }
 std::optional<CollectionData> CollectionDataBase::GetCollectionData(int32_t id) const {

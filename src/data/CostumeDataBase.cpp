@@ -53,7 +53,7 @@ SSDataSheets OneSheet(const SocketJSONObject::Ptr& doc, std::string_view key, Re
 }
 
 template <class Row, class Pred>
-std::optional<Row> FirstOf(const SSDataSheets::List<Row>& list, Pred pred) {
+std::optional<Row> FirstCostumeOf(const SSDataSheets::List<Row>& list, Pred pred) {
     if (!list) return std::nullopt;
     for (const Row& row : *list)
         if (pred(row)) return row;
@@ -101,7 +101,7 @@ void CostumeDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
 }
 
 std::optional<CostumeData> CostumeDataBase::GetCostumeData(int32_t id) const {
-    return FirstOf(CostumeDatabase(), [&](const CostumeData& r) { return r.ID == id; });
+    return FirstCostumeOf(CostumeDatabase(), [&](const CostumeData& r) { return r.ID == id; });
 }
 
 std::vector<CostumeData> CostumeDataBase::GetCostumeDatas(int32_t unitId) const {
@@ -133,7 +133,7 @@ void KnightsBondDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<KnightsBondData> KnightsBondDataBase::GetKnightBondData(int32_t slotId) const {
-    return FirstOf(GetDataList<KnightsBondData>(),
+    return FirstCostumeOf(GetDataList<KnightsBondData>(),
                    [&](const KnightsBondData& r) { return r.slotId == slotId; });
 }
 
@@ -159,7 +159,7 @@ void RelicDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<RelicInfoData> RelicDataBase::GetRelicInfoData(int32_t id) const {
-    return FirstOf(RelicInfoDatas(), [&](const RelicInfoData& r) { return r.relicId == id; });
+    return FirstCostumeOf(RelicInfoDatas(), [&](const RelicInfoData& r) { return r.relicId == id; });
 }
 
 void RelicDataBase::Register() {
@@ -179,7 +179,7 @@ void SymbolDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<SymbolData> SymbolDataBase::GetSkillSymbolData(int32_t id) const {
-    auto row = FirstOf(SkillSymbolDatabase(), [&](const SymbolData& r) { return r.ID == id; });
+    auto row = FirstCostumeOf(SkillSymbolDatabase(), [&](const SymbolData& r) { return r.ID == id; });
     if (!row) Debug::LogError("[GetSkillSymbolData] data is null, id : " + std::to_string(id));
     return row;
 }

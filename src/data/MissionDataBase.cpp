@@ -16,7 +16,7 @@ using rows::Col;
 
 namespace {
 
-const auto kMissionColumns = rows::Columns(
+const auto kMissionRowColumns = rows::Columns(
     Col("type", &MissionData::type), Col("uiCategory", &MissionData::uiCategory),
     Col("dayCategory", &MissionData::dayCategory), Col("guideCategory", &MissionData::guideCategory),
     Col("missionGroupid", &MissionData::missionGroupid), Col("contents", &MissionData::contents),
@@ -79,7 +79,7 @@ std::vector<std::shared_ptr<R>> AllShared(const MissionDataBase& db, Pred pred) 
 void MissionDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
     AddSheet<MissionPtr>(sheets, jData, "mission", [](const Json& row) {
-        return std::make_shared<MissionData>(kMissionColumns.Read<MissionData>(row));
+        return std::make_shared<MissionData>(kMissionRowColumns.Read<MissionData>(row));
     });
     AddSheet<GroupPtr>(sheets, jData, "missionGroup", ReadGroup);
     auto gods = AddSheet<GodPtr>(sheets, jData, "missionGod", [](const Json& row) {

@@ -55,29 +55,29 @@ UnitAttackTypeMetaData ReadAttackType(const SocketJSONObject& r) {
     return kAttackTypeColumns.Read<UnitAttackTypeMetaData>(r);
 }
 
-const auto kStatColumns = base::rows::Columns(
+const auto kUnitStatColumns = base::rows::Columns(
     Col("id", &UnitStatData::ID), Col("keyId", &UnitStatData::KeyID), Col("apBase", &UnitStatData::apBase),
     Col("hpBase", &UnitStatData::hpBase), Col("apUp", &UnitStatData::apUp), Col("hpUp", &UnitStatData::hpUp));
 
-UnitStatData ReadStat(const SocketJSONObject& r) {
-    return kStatColumns.Read<UnitStatData>(r);
+UnitStatData ReadUnitStat(const SocketJSONObject& r) {
+    return kUnitStatColumns.Read<UnitStatData>(r);
 }
 
-const auto kElevateColumns = base::rows::Columns(
+const auto kUnitElevateColumns = base::rows::Columns(
     Col("id", &UnitElevateData::id), Col("grade", &UnitElevateData::grade),
     Col("nextGrade", &UnitElevateData::nextGrade), Col("pieceNum", &UnitElevateData::pieceNum),
     Col("gold", &UnitElevateData::gold), Col("apIncrease", &UnitElevateData::apIncrease),
     Col("hpIncrease", &UnitElevateData::hpIncrease), Col("limitLevel", &UnitElevateData::limitLevel));
 
-UnitElevateData ReadElevate(const SocketJSONObject& r) {
-    UnitElevateData d = kElevateColumns.Read<UnitElevateData>(r);
+UnitElevateData ReadUnitElevate(const SocketJSONObject& r) {
+    UnitElevateData d = kUnitElevateColumns.Read<UnitElevateData>(r);
     // Integer cells kept as floats: a fractional flat bonus is a broken table.
     d.staticAp = static_cast<float>(TableCell::Int(r, "ap"));
     d.staticHp = static_cast<float>(TableCell::Int(r, "hp"));
     return d;
 }
 
-const auto kUpgradeColumns = base::rows::Columns(
+const auto kUnitUpgradeColumns = base::rows::Columns(
     Col("id", &UnitUpgradeData::ID), Col("keyId", &UnitUpgradeData::KeyID),
     Col("type", &UnitUpgradeData::Type), Col("grade", &UnitUpgradeData::Grade),
     Col("nextGrade", &UnitUpgradeData::NextGrade), Col("pieceNum", &UnitUpgradeData::PieceNum),
@@ -86,8 +86,8 @@ const auto kUpgradeColumns = base::rows::Columns(
     Col("gold", &UnitUpgradeData::Gold), Col("bonusBox", &UnitUpgradeData::BonusBox),
     Col("rewardExp", &UnitUpgradeData::RewardExp));
 
-UnitUpgradeData ReadUpgrade(const SocketJSONObject& r) {
-    return kUpgradeColumns.Read<UnitUpgradeData>(r);
+UnitUpgradeData ReadUnitUpgrade(const SocketJSONObject& r) {
+    return kUnitUpgradeColumns.Read<UnitUpgradeData>(r);
 }
 
 const auto kStoryColumns = base::rows::Columns(
@@ -124,13 +124,13 @@ UnitStatRTData ReadStatRT(const SocketJSONObject& r) {
     return kStatRTColumns.Read<UnitStatRTData>(r);
 }
 
-const auto kPowerColumns =
+const auto kUnitPowerColumns =
     base::rows::Columns(Col("rarity", &UnitPowerData::Rarity), Col("grade", &UnitPowerData::Grade),
                         Col("level", &UnitPowerData::Level), Col("apPower", &UnitPowerData::APPower),
                         Col("hpPower", &UnitPowerData::HPPower));
 
-UnitPowerData ReadPower(const SocketJSONObject& r) {
-    return kPowerColumns.Read<UnitPowerData>(r);
+UnitPowerData ReadUnitPower(const SocketJSONObject& r) {
+    return kUnitPowerColumns.Read<UnitPowerData>(r);
 }
 
 const auto kNatureColumns = base::rows::Columns(
@@ -193,12 +193,12 @@ void UnitDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
         sheets.Add<UnitMetaData>(std::move(*units));
     }
     AddSheet<UnitAttackTypeMetaData>(sheets, jData, "unitAttackType", ReadAttackType);
-    AddSheet<UnitStatData>(sheets, jData, "unitStat", ReadStat);
-    AddSheet<UnitElevateData>(sheets, jData, "unitElevate", ReadElevate);
-    AddSheet<UnitUpgradeData>(sheets, jData, "unitUpgrade", ReadUpgrade);
+    AddSheet<UnitStatData>(sheets, jData, "unitStat", ReadUnitStat);
+    AddSheet<UnitElevateData>(sheets, jData, "unitElevate", ReadUnitElevate);
+    AddSheet<UnitUpgradeData>(sheets, jData, "unitUpgrade", ReadUnitUpgrade);
     AddSheet<UnitStoryMetaData>(sheets, jData, "unitStory", ReadStory);
     AddSheet<UnitStatRTData>(sheets, jData, "unitStatRT", ReadStatRT);
-    AddSheet<UnitPowerData>(sheets, jData, "unitPower", ReadPower);
+    AddSheet<UnitPowerData>(sheets, jData, "unitPower", ReadUnitPower);
     AddSheet<UnitNatureData>(sheets, jData, "unitNature", ReadNature);
     AddSheet<UnitPowerConstantData>(sheets, jData, "unitPowerConstant", ReadPowerConstant);
     AddSheet<PVPStatRevisionData>(sheets, jData, "PVPStatRevision", ReadPvpRevision);

@@ -23,11 +23,11 @@ const auto kTurnAp = rows::Columns(Col("id", &TA::ID), Col("phase", &TA::Phase),
                                    Col("defense", &TA::Defence), Col("attackTurnTime", &TA::AttackTurnTime),
                                    Col("defenseTurnTime", &TA::DefenceTurnTime),
                                    Col("attackCard", &TA::AttackCard), Col("defenseCard", &TA::DefenseCard));
-using CP = UserConditionProduct;
-const auto kProduct =
-    rows::Columns(Col("id", &CP::Id), Col("type", &CP::UserConditionProductType), Col("reBuy", &CP::ReBuy),
-                  Col("actionValue", &CP::ActionValue), Col("price", &CP::Price),
-                  Col("userLevel", &CP::UserLevel), Col("currency", &CP::Currency));
+using ConditionRow = UserConditionProduct;
+const auto kConditionProduct =
+    rows::Columns(Col("id", &ConditionRow::Id), Col("type", &ConditionRow::UserConditionProductType), Col("reBuy", &ConditionRow::ReBuy),
+                  Col("actionValue", &ConditionRow::ActionValue), Col("price", &ConditionRow::Price),
+                  Col("userLevel", &ConditionRow::UserLevel), Col("currency", &ConditionRow::Currency));
 using CO = UserContentsOpenData;
 const auto kContentsOpen =
     rows::Columns(Col("id", &CO::ID), Col("stageId", &CO::StageID), Col("contents", &CO::Contents),
@@ -68,7 +68,7 @@ void UserDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
             const std::string sheetName = "userConditionProductMap." + keys[i];
             auto& list = (*products)[type];
             rows::ForEachRow(values[i], sheetName,
-                             [&](const Json& row, int) { list.push_back(kProduct.Read<CP>(row)); });
+                             [&](const Json& row, int) { list.push_back(kConditionProduct.Read<ConditionRow>(row)); });
         }
     }
 
@@ -121,7 +121,7 @@ std::optional<InitTurnApData> UserDataBase::GetInitTurnApData(int32_t ID) {
 std::vector<UserConditionProduct> UserDataBase::GetUserConditionDatas(UserConditionProductType type) {
     const auto& map = DB().InitUserConditionProductMap;
     auto it = map.find(type);
-    return it == map.end() ? std::vector<CP>{} : it->second;
+    return it == map.end() ? std::vector<ConditionRow>{} : it->second;
 }
 std::optional<UserConditionProduct> UserDataBase::GetInitUserConditionValue(UserConditionProductType type,
                                                                             int32_t resetCount) {
@@ -133,24 +133,24 @@ std::optional<UserConditionProduct> UserDataBase::GetInitUserEmblemConditionValu
     UserConditionProductType type, int32_t productId) {
     const auto list = GetUserConditionDatas(type);
     if (list.size() == 1) return list.front();
-    for (const CP& r : list)
+    for (const ConditionRow& r : list)
         if (r.Id == productId) return r;
     return std::nullopt;
 }
 std::optional<UserConditionProduct> UserDataBase::GetNextEquipSlotData(int32_t count) {
-    for (const CP& r : GetUserConditionDatas(UserConditionProductType::EQUIPMENT_SLOT_ADD))
+    for (const ConditionRow& r : GetUserConditionDatas(UserConditionProductType::EQUIPMENT_SLOT_ADD))
         if (r.ActionValue == base::WrapAdd(count, 5)) return r;
     return std::nullopt;
 }
 std::optional<UserConditionProduct> UserDataBase::GetPVETicketCharge(int32_t nCnt) {
-    for (const CP& r : GetUserConditionDatas(UserConditionProductType::PVE_TICKET_CHARGE))
+    for (const ConditionRow& r : GetUserConditionDatas(UserConditionProductType::PVE_TICKET_CHARGE))
         if (r.ActionValue == nCnt) return r;
     return std::nullopt;
 }
 void UserDataBase::SetTodayShopResetCount(int32_t userLevel, int32_t curResetCount, int32_t& restResetCount,
                                           int32_t& maxResetCount) {
     int32_t allowance = 0;
-    for (const CP& r : GetUserConditionDatas(UserConditionProductType::TODAY_SHOP_RESET)) {
+    for (const ConditionRow& r : GetUserConditionDatas(UserConditionProductType::TODAY_SHOP_RESET)) {
         if (r.UserLevel > userLevel) break;
         allowance = r.ActionValue;
     }

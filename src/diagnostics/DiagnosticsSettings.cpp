@@ -21,7 +21,7 @@ DiagnosticsSettings FromEnvironment() {
     return s;
 }
 
-std::optional<DiagnosticsSettings>& Slot() {
+std::optional<DiagnosticsSettings>& SettingsSlot() {
     static std::optional<DiagnosticsSettings> settings;
     return settings;
 }
@@ -29,11 +29,11 @@ std::optional<DiagnosticsSettings>& Slot() {
 }  // namespace
 
 DiagnosticsSettings& DiagnosticsSettings::Get() {
-    std::optional<DiagnosticsSettings>& slot = Slot();
+    std::optional<DiagnosticsSettings>& slot = SettingsSlot();
     if (!slot) slot = FromEnvironment();
     return *slot;
 }
 
 void DiagnosticsSettings::ResetForTests() {
-    Slot() = FromEnvironment();
+    SettingsSlot() = FromEnvironment();
 }

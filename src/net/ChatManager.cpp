@@ -55,7 +55,7 @@ int64_t LongValue(const SocketJSONObject& v, std::string_view key) {
     return *n;
 }
 
-int32_t Int(const SocketJSONObject& o, std::string_view key) {
+int32_t ChatInt(const SocketJSONObject& o, std::string_view key) {
     return IntValue(RF::Member(o, key), key);
 }
 
@@ -67,12 +67,12 @@ template <class User>
 void ReadUserFields(const SocketJSONObject& info, User& u) {
     u.userId = Long(info, "userId");
     u.nickName = RF::Text(info, "nickName");
-    u.exp = Int(info, "exp");
-    u.portrait = Int(info, "portrait");
+    u.exp = ChatInt(info, "exp");
+    u.portrait = ChatInt(info, "portrait");
     u.guildId = Long(info, "guildId");
     u.guildName = RF::Text(info, "guildName");
-    u.guildmarkIcon = Int(info, "guildmarkIcon");
-    u.guildmarkBackground = Int(info, "guildmarkBackground");
+    u.guildmarkIcon = ChatInt(info, "guildmarkIcon");
+    u.guildmarkBackground = ChatInt(info, "guildmarkBackground");
     u.message = RF::Text(info, "message");
 }
 
@@ -99,7 +99,7 @@ void ReadPayload(const SocketJSONObject& info, ChatMessage& m) {
             break;
         }
         case MT::CHANNEL_ALERT:
-            d.pAlert.state = static_cast<EUtil::ChatAlert_Channel>(Int(info, "state"));
+            d.pAlert.state = static_cast<EUtil::ChatAlert_Channel>(ChatInt(info, "state"));
             d.pAlert.channel = RF::Text(info, "channel");
             break;
         case MT::PRIVATE_USER:
@@ -114,19 +114,19 @@ void ReadPayload(const SocketJSONObject& info, ChatMessage& m) {
         case MT::SHARE_UNIT_GUILD:
             d.pUnit.userId = Long(info, "userId");
             d.pUnit.nickName = RF::Text(info, "nickName");
-            d.pUnit.unitId = Int(info, "unitId");
-            d.pUnit.level = Int(info, "level");
-            d.pUnit.grade = Int(info, "grade");
-            d.pUnit.costumeId = Int(info, "costumeId");
+            d.pUnit.unitId = ChatInt(info, "unitId");
+            d.pUnit.level = ChatInt(info, "level");
+            d.pUnit.grade = ChatInt(info, "grade");
+            d.pUnit.costumeId = ChatInt(info, "costumeId");
             break;
         case MT::GET_SKILL:
         case MT::SHARE_SKILL_CHANNEL:
         case MT::SHARE_SKILL_GUILD:
             d.pSkill.userId = Long(info, "userId");
             d.pSkill.nickName = RF::Text(info, "nickName");
-            d.pSkill.skillId = Int(info, "skillId");
-            d.pSkill.level = Int(info, "level");
-            d.pSkill.grade = Int(info, "grade");
+            d.pSkill.skillId = ChatInt(info, "skillId");
+            d.pSkill.level = ChatInt(info, "level");
+            d.pSkill.grade = ChatInt(info, "grade");
             break;
         case MT::GET_ITEM:
         case MT::SHARE_ITEM_CHANNEL:
@@ -134,9 +134,9 @@ void ReadPayload(const SocketJSONObject& info, ChatMessage& m) {
             d.pItem.userId = Long(info, "userId");
             d.pItem.nickName = RF::Text(info, "nickName");
             d.pItem.id = Long(info, "id");
-            d.pItem.itemType = static_cast<EUtil::ItemType>(Int(info, "itemType"));
-            d.pItem.itemId = Int(info, "itemId");
-            d.pItem.grade = Int(info, "grade");
+            d.pItem.itemType = static_cast<EUtil::ItemType>(ChatInt(info, "itemType"));
+            d.pItem.itemId = ChatInt(info, "itemId");
+            d.pItem.grade = ChatInt(info, "grade");
             auto options = OptionalList(info, "options");
             if (!options.empty()) {
                 std::vector<int32_t> ids;
@@ -156,7 +156,7 @@ void ReadPayload(const SocketJSONObject& info, ChatMessage& m) {
             d.pGuild_Alert.userId = Long(info, "userId");
             d.pGuild_Alert.guildName = RF::Text(info, "guildName");
             d.pGuild_Alert.nickName = RF::Text(info, "nickName");
-            d.pGuild_Alert.state = static_cast<EUtil::ChatAlert_Guild>(Int(info, "state"));
+            d.pGuild_Alert.state = static_cast<EUtil::ChatAlert_Guild>(ChatInt(info, "state"));
             break;
         case MT::GUILD_USER:
             ReadUserFields(info, d.pGuild_User);
@@ -171,21 +171,21 @@ void ReadPayload(const SocketJSONObject& info, ChatMessage& m) {
         case MT::GUILD_SHOP_REWARD:
             d.pGuild_ShopReward.userId = Long(info, "userId");
             d.pGuild_ShopReward.nickName = RF::Text(info, "nickName");
-            d.pGuild_ShopReward.shopProductId = Int(info, "shopProductId");
+            d.pGuild_ShopReward.shopProductId = ChatInt(info, "shopProductId");
             break;
         case MT::GUILD_MEMBER_TYPE_CHANGE:
             d.pGuild_Change.orderUserId = Long(info, "memberUserId");
             d.pGuild_Change.orderNickName = RF::Text(info, "memberName");
             d.pGuild_Change.userId = Long(info, "userId");
             d.pGuild_Change.nickName = RF::Text(info, "nickName");
-            d.pGuild_Change.before = Int(info, "before");
-            d.pGuild_Change.after = Int(info, "after");
+            d.pGuild_Change.before = ChatInt(info, "before");
+            d.pGuild_Change.after = ChatInt(info, "after");
             break;
         case MT::GUILD_RAID_DONATION_OPEN: {
             auto& r = d.pGuildRaidDonationOpen;
             r.userId = Long(info, "userId");
             r.nickName = RF::Text(info, "nickName");
-            r.stageId = info.HasField("stageId") ? Int(info, "stageId") : 0;
+            r.stageId = info.HasField("stageId") ? ChatInt(info, "stageId") : 0;
             r.raidStart = TryDate(info, "raidStart").value_or(base::DateTime::MinValue());
             r.raidClose = TryDate(info, "raidClose").value_or(base::DateTime::MinValue());
             break;
@@ -224,7 +224,7 @@ bool HasPayload(MT type) {
 ChatMessage ReadMessage(const JsonPtr& msg, bool isHistory) {
     const SocketJSONObject& o = ObjectAt(msg, "the message");
     ChatMessage m;
-    m.type = static_cast<MT>(Int(o, "type"));
+    m.type = static_cast<MT>(ChatInt(o, "type"));
     m.dt = RF::DateTime(o, "dt");
     m.isHistory = isHistory;
     if (HasPayload(m.type)) ReadPayload(ObjectAt(o.GetField("info"), "\"info\""), m);
@@ -236,8 +236,8 @@ ChatBlockUser ReadBlockUser(const JsonPtr& v) {
     ChatBlockUser b;
     b.userId = Long(o, "userId");
     b.nickName = RF::Text(o, "nickName");
-    b.exp = Int(o, "exp");
-    b.portrait = Int(o, "portrait");
+    b.exp = ChatInt(o, "exp");
+    b.portrait = ChatInt(o, "portrait");
     b.guildId = Long(o, "guildId");
     b.guildName = RF::Text(o, "guildName");
     return b;
@@ -284,7 +284,7 @@ std::vector<JoinEntry> ReadJoin(const SocketJSONObject& channels) {
     std::vector<JoinEntry> plan;
     for (const auto& e : channels.list()) {
         const SocketJSONObject& entry = ObjectAt(e, "a channel");
-        const int32_t ctype = Int(entry, "ctype");
+        const int32_t ctype = ChatInt(entry, "ctype");
         if (ctype == static_cast<int32_t>(CT::CHANNEL) || ctype == static_cast<int32_t>(CT::GUILD)) {
             plan.emplace_back(JoinChannel{static_cast<CT>(ctype), RF::Text(entry, "name"),
                                           ReadMessages(entry, true, true)});
@@ -442,7 +442,7 @@ bool ChatManager::ChatChannelMove(const SocketJSONObject::Ptr& channel) {
     std::vector<ChatMessage> messages;
     try {
         const SocketJSONObject& o = ObjectAt(channel, "the channel");
-        if (Int(o, "ctype") != static_cast<int32_t>(CT::CHANNEL)) return true;
+        if (ChatInt(o, "ctype") != static_cast<int32_t>(CT::CHANNEL)) return true;
         name = RF::Text(o, "name");
         messages = ReadMessages(o, true, false);
     } catch (const std::exception& ex) {

@@ -104,7 +104,7 @@ struct EquipUpgradeContext {
     int32_t equipId = 0;
 };
 
-struct Context {
+struct PendingContexts {
     std::deque<ObtainUnits> unitUpgrade;
     std::deque<ObtainSkills> skillUpgrade;
     std::deque<int32_t> unitReinforce, skillReinforce, equipReinforce;
@@ -127,7 +127,7 @@ struct Context {
     // The last break request's records, kept until the next set-equip or break.
     EquipInfos lastBreak;
 };
-Context& State();
+PendingContexts& State();
 void ResetForTests();
 
 // ---- unit and spell growth -----------------------------------------------------------------------

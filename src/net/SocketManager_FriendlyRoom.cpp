@@ -46,7 +46,7 @@ const Request kInviteAccept{"customArena:inviteAccept",
 const Request kEnterConfirm{"customArena:enterConfirm",
                             "SendRelationEnterConfirm !!!!!",
                             {{"target", K::Long}, {"ticketId", K::Text}}};
-const Request kBlockAdd{"customArena:blockAdd", "SendRelationBlockAdd !!!!!", {{"target", K::Long}}};
+const Request kFriendlyBlockAdd{"customArena:blockAdd", "SendRelationBlockAdd !!!!!", {{"target", K::Long}}};
 const Request kReadyCancel{
     "customArena:readyCancel", "SendRelationMatchReadyCancel !!!!!", {{"ticketId", K::Text}}};
 // Pushes: read without a spinner.
@@ -152,7 +152,7 @@ void RecvRelationMatchReadyCancel(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvRelationBlockAdd(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kBlockAdd, [](const JsonPtr& data) { ReadBlocks(data); });
+    Reply(m, e, kFriendlyBlockAdd, [](const JsonPtr& data) { ReadBlocks(data); });
 }
 
 void RecvRelationInviteNfy(SocketManager& m, const SocketIOEvent& e) {
@@ -264,7 +264,7 @@ void SendRelationEnterConfirm(SocketManager& m, int64_t userId, const std::strin
 }
 
 void SendRelationBlockAdd(SocketManager& m, int64_t userId) {
-    Send(m, kBlockAdd, {userId});
+    Send(m, kFriendlyBlockAdd, {userId});
 }
 
 void SendRelationMatchReadyCancel(SocketManager& m) {

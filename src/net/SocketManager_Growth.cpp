@@ -319,7 +319,7 @@ void RecvSkillUpGrade(SocketManager& m, const SocketIOEvent& e) {
 }
 
 // The new totals of what a request spent.
-Items UpdateInfos(const JsonPtr& data) {
+Items GrowthUpdateInfos(const JsonPtr& data) {
     JsonPtr u = Opt(data, "updateInfos");
     return u ? qoDB::ItemInfo::GetItemInfosReward(u) : Items{};
 }
@@ -338,7 +338,7 @@ void RecvUnitReinforce(SocketManager& m, const SocketIOEvent& e) {
         const int32_t unitId = Int(unit, "unitId");
         const int32_t level = Int(unit, "level");
         const int32_t grade = Int(unit, "grade");
-        const Items spent = UpdateInfos(data);
+        const Items spent = GrowthUpdateInfos(data);
         if (qoTables* t = RPro::LT())
             for (const auto& u : t->Units)
                 if (u && u->UnitID == unitId) {
@@ -374,7 +374,7 @@ void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
         const int32_t grade = Int(s, "grade");
         const int32_t level = Int(s, "level");
         const int32_t engrave = Int(s, "engrave");
-        const Items spent = UpdateInfos(data);
+        const Items spent = GrowthUpdateInfos(data);
         JsonPtr rewardObj = Opt(data, "rewards");
         const Items rewards = rewardObj ? qoDB::ItemInfo::GetItemInfosReward(rewardObj) : Items{};
         std::shared_ptr<qoDB::Skill> skill;
@@ -413,7 +413,7 @@ void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
 
 void RecvGlobalPieceExchange(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGrowthPieceExchange, [&](const JsonPtr& data) {
-        SetCounts(UpdateInfos(data));
+        SetCounts(GrowthUpdateInfos(data));
         Refresh("UIGlobalPieceExchangePopup", "UIGlobalPieceExchangePopup.ExchangeAfter");
         Refresh("UIChInfoShowPopup", "UIChInfoShowPopup.OnClick_Jump");
         Refresh("UIUnitListPopup", "UIUnitListPopup.OnClick_Jump");
@@ -431,13 +431,13 @@ TOV_SOCKET_EVENT_FN("lobby:globalPieceExchange", RecvGlobalPieceExchange);
 
 namespace EconomyRequests {
 
-Context& State() {
-    static Context c;
+PendingContexts& State() {
+    static PendingContexts c;
     return c;
 }
 
 void ResetForTests() {
-    State() = Context{};
+    State() = PendingContexts{};
 }
 
 void SendUnitUpgrade(SocketManager& m, const qoDB::SendUnitInfos& units,

@@ -26,7 +26,7 @@ using engine::ui::UILabel;
 namespace {
 
 constexpr float kBoxHeight = 190.0f;
-constexpr int32_t kBoxDepth = 20;
+constexpr int32_t kCutSceneBoxDepth = 20;
 
 void SetLabel(UILabel* label, const std::string& text) {
     if (label) label->set_text(text);
@@ -58,12 +58,12 @@ void BuildCutScene(GameObject& root) {
     ui->entire_UI_panel = Story::GoRefS(panel);
 
     // The dialogue box across the bottom: a touch anywhere on it reaches the conversation.
-    GameObject* box = UILayout::Bar(panel, "DialogueBox", Pivot::Bottom, kBoxHeight, "story_dialogue_bg", kBoxDepth);
+    GameObject* box = UILayout::Bar(panel, "DialogueBox", Pivot::Bottom, kBoxHeight, "story_dialogue_bg", kCutSceneBoxDepth);
     ui->dialogueBox = Story::GoRefS(box);
     Build::Button(box, "Btn_Dialogue", "", ui, &Story::UIManager::OnClick_Dialogue, 1280,
-                  static_cast<int32_t>(kBoxHeight), kBoxDepth + 1);
+                  static_cast<int32_t>(kBoxHeight), kCutSceneBoxDepth + 1);
     ui->lbl_Dialogue = Build::Label(box, "lbl_Dialogue", "", 28, 1100);
-    ui->lbl_Dialogue->set_depth(kBoxDepth + 3);
+    ui->lbl_Dialogue->set_depth(kCutSceneBoxDepth + 3);
     UILayout::Anchor(ui->lbl_Dialogue, Pivot::TopLeft, {90, -30}, {}, {1280, kBoxHeight});
     ui->btnNext = Story::GoRefS(Build::Label(box, "BtnNext", "\xE2\x96\xBC", 24)->gameObject());
     UILayout::Anchor(ui->btnNext, Pivot::BottomRight, {-60, 24}, {}, {1280, kBoxHeight});
@@ -71,9 +71,9 @@ void BuildCutScene(GameObject& root) {
     const float plateY = kBoxHeight / 2 + 26;
     auto plate = [&](const char* name, float x, UILabel*& label) {
         GameObject* go = Build::Child(box, name);
-        Build::Sprite(go, "BG", "story_nameplate", 260, 48, kBoxDepth + 2);
+        Build::Sprite(go, "BG", "story_nameplate", 260, 48, kCutSceneBoxDepth + 2);
         label = UILayout::FitLabel(Build::Label(go, "Label", "", 26), 240, 44);
-        label->set_depth(kBoxDepth + 3);
+        label->set_depth(kCutSceneBoxDepth + 3);
         UILayout::Place(go, {x, plateY, 0});
         go->SetActive(false);
     };
@@ -82,12 +82,12 @@ void BuildCutScene(GameObject& root) {
     plate("obj_RightSpeaker", 460, ui->lbl_RightSpeaker);
 
     // The buttons top right: automatic mode, log, skip.
-    GameObject* buttons = UILayout::Bar(panel, "TopButtons", Pivot::Top, 80, "", kBoxDepth);
+    GameObject* buttons = UILayout::Bar(panel, "TopButtons", Pivot::Top, 80, "", kCutSceneBoxDepth);
     auto* autoBtn = Build::Button(buttons, "Btn_Auto", "Auto", ui, &Story::UIManager::AutoCutSceneClick, 130, 52,
-                                  kBoxDepth + 1);
-    auto* logBtn = Build::Button(buttons, "Btn_Log", "Log", ui, &Story::UIManager::OnClick_Log, 130, 52, kBoxDepth + 1);
+                                  kCutSceneBoxDepth + 1);
+    auto* logBtn = Build::Button(buttons, "Btn_Log", "Log", ui, &Story::UIManager::OnClick_Log, 130, 52, kCutSceneBoxDepth + 1);
     auto* skipBtn =
-        Build::Button(buttons, "Btn_Skip", "Skip", ui, &Story::UIManager::OnClick_Skip, 130, 52, kBoxDepth + 1);
+        Build::Button(buttons, "Btn_Skip", "Skip", ui, &Story::UIManager::OnClick_Skip, 130, 52, kCutSceneBoxDepth + 1);
     UILayout::Row({autoBtn, logBtn, skipBtn}, {400, 0, 0}, 150);
     ui->btnAuto = Story::GoRefS(autoBtn->gameObject());
     ui->gLogUI = Story::GoRefS(logBtn->gameObject());
@@ -97,31 +97,31 @@ void BuildCutScene(GameObject& root) {
     // The choices in the middle, with the automatic mode's countdown above them.
     GameObject* select = Build::Child(panel, "UIStorySelect");
     ui->selectList = Story::GoRefS(select);
-    Build::Sprite(select, "gBg", "story_select_bg", 1280, 720, kBoxDepth + 5);
+    Build::Sprite(select, "gBg", "story_select_bg", 1280, 720, kCutSceneBoxDepth + 5);
     ui->lbl_Timer = Build::At(Build::Label(select, "uTimeText", "", 26), {0, 200, 0});
-    ui->lbl_Timer->set_depth(kBoxDepth + 7);
+    ui->lbl_Timer->set_depth(kCutSceneBoxDepth + 7);
     Build::Child(select, "grid_Select");
     select->SetActive(false);
 
     // The log over everything but the top buttons.
     GameObject* log = Build::Child(panel, "UIStoryLog");
     ui->logPanel = Story::GoRefS(log);
-    Build::Sprite(log, "BG", "story_log_bg", 1100, 560, kBoxDepth + 10);
+    Build::Sprite(log, "BG", "story_log_bg", 1100, 560, kCutSceneBoxDepth + 10);
     ui->lbl_Log = Build::Label(log, "grid_Log", "", 22, 1000);
-    ui->lbl_Log->set_depth(kBoxDepth + 11);
+    ui->lbl_Log->set_depth(kCutSceneBoxDepth + 11);
     UILayout::Anchor(ui->lbl_Log, Pivot::TopLeft, {50, -40}, {}, {1100, 560});
-    Build::At(Build::Button(log, "Btn_LogExit", "X", ui, &Story::UIManager::OnClick_LogExit, 60, 60, kBoxDepth + 12),
+    Build::At(Build::Button(log, "Btn_LogExit", "X", ui, &Story::UIManager::OnClick_LogExit, 60, 60, kCutSceneBoxDepth + 12),
               {520, 250, 0});
     log->SetActive(false);
 
     // The episode title card.
     GameObject* card = Build::Child(root, "UICutSceneTitle");
     ui->titleCard = Story::GoRefS(card);
-    Build::Sprite(card, "BG", "story_title_bg", 1280, 720, kBoxDepth + 20);
+    Build::Sprite(card, "BG", "story_title_bg", 1280, 720, kCutSceneBoxDepth + 20);
     ui->lbl_Episode = Build::At(Build::Label(card, "Lbl_Episode", "", 36), {0, 50, 0});
     ui->lbl_Title = Build::At(Build::Label(card, "Lbl_Title", "", 44), {0, -20, 0});
-    ui->lbl_Episode->set_depth(kBoxDepth + 21);
-    ui->lbl_Title->set_depth(kBoxDepth + 21);
+    ui->lbl_Episode->set_depth(kCutSceneBoxDepth + 21);
+    ui->lbl_Title->set_depth(kCutSceneBoxDepth + 21);
     card->SetActive(false);
 
     manager->conversationPos = Build::Child(root, "Conversations")->transform();
@@ -275,7 +275,7 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
     const int32_t count = static_cast<int32_t>(node.Selects.size());
     for (int32_t i = 0; i < count; ++i) {
         auto* row = Build::Button(grid, std::to_string(i), qoLocalization::Get(node.Selects[static_cast<size_t>(i)].SelectKey),
-                                  this, &UIManager::OnClick_Choice, 700, 64, kBoxDepth + 6);
+                                  this, &UIManager::OnClick_Choice, 700, 64, kCutSceneBoxDepth + 6);
         UILayout::Place(row, {0, 60.0f * static_cast<float>(count - 1) / 2.0f - 80.0f * static_cast<float>(i) + 40, 0});
         choiceRows.emplace_back(row->gameObject());
     }

@@ -94,7 +94,7 @@ TEST(BattleDataBaseTest, BuildsTheGroupAndItsStatesWithLevelGrowth) {
 // looked up for it and no missing row is reported.
 TEST(BattleDataBaseTest, AStepThatAddsNoAbStateKeepsItsPlaceWithoutALookup) {
     auto tables = StandardTables();
-    SkillAbStateGroupData plain = tables->groups[501].front();
+    BattleCommon::SkillAbStateGroupData plain = tables->groups[501].front();
     plain.Seq = 2;
     plain.AddAbState = 0;
     tables->groups[501].push_back(plain);

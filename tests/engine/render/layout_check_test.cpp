@@ -22,7 +22,7 @@ namespace {
 using ui::Build;
 using K = LayoutFinding::Kind;
 
-constexpr int32_t kW = 1280, kH = 720;
+constexpr int32_t kCheckW = 1280, kCheckH = 720;
 
 class LayoutCheckTest : public ToolkitTest {
 protected:
@@ -37,8 +37,8 @@ protected:
     }
     std::vector<LayoutFinding> Check() {
         Frame();
-        renderer_.Draw(kW, kH);
-        return LayoutCheck::Check(renderer_.frameList(), kW, kH, Renderer::debugDraw());
+        renderer_.Draw(kCheckW, kCheckH);
+        return LayoutCheck::Check(renderer_.frameList(), kCheckW, kCheckH, Renderer::debugDraw());
     }
     static std::string Text(const std::vector<LayoutFinding>& found) {
         std::string s;
@@ -130,7 +130,7 @@ TEST_F(LayoutCheckTest, AssetNamesAreWrittenOnlyWithTheDevelopmentSwitch) {
     EXPECT_EQ(names(), 1);
     EXPECT_TRUE(found.empty()) << "written on purpose: " << Text(found);
     // The same frame read as if the switch were off is a fault.
-    const auto strict = LayoutCheck::Check(renderer_.frameList(), kW, kH, false);
+    const auto strict = LayoutCheck::Check(renderer_.frameList(), kCheckW, kCheckH, false);
     ASSERT_EQ(strict.size(), 1u);
     EXPECT_EQ(strict[0].kind, K::AssetName);
 }
