@@ -11,34 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientProcess.h"
-#include "support/NodePeer.h"
+#include "support/RoadRun.h"
 
 namespace mail_road_peer_test {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(MailRoadTest, TheMailBoxGivesTheAdMailOneMailAndTheRestOfTheTabAndLeadsBackToTheLobby) {
-    const fs::path dataDir = fs::temp_directory_path() / ("tov-mail-road-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    constexpr int kSeconds = 200;
-    NodePeer::Options options;
-    options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(kSeconds + 60)};
-    NodePeer servers(TOV_PEERS_DIR, options);
-    ASSERT_TRUE(servers.started()) << servers.failure();
-    std::string meta;
-    for (const auto& e : servers.Events())
-        if (e.ev == "listening") meta = e.Text("meta");
-    ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "mail-road", "--seconds",
-                                           std::to_string(kSeconds), "--data-dir", dataDir.string(), "--debug-log"});
-    ASSERT_TRUE(client.started());
-    const auto exitCode = client.Wait(std::chrono::milliseconds(kSeconds * 1000 + 30000));
-    const std::string out = client.Output();
-    fs::remove_all(dataDir);
+    RoadRun run("mail-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const auto exitCode = run.exitCode;
+    const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
     for (const char* step : {"script mail-road: lobby: mail box", "script mail-road: mail box: watch the video",
@@ -52,7 +35,7 @@ TEST(MailRoadTest, TheMailBoxGivesTheAdMailOneMailAndTheRestOfTheTabAndLeadsBack
 
     std::vector<std::string> road;
     int refused = 0;
-    for (const auto& e : servers.Events()) {
+    for (const auto& e : run.servers->Events()) {
         if (e.ev == "mail") road.push_back(e.Text("what"));
         if (e.ev == "refused") ++refused;
     }

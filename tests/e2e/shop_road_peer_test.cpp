@@ -13,35 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "support/ClientProcess.h"
-#include "support/NodePeer.h"
+#include "support/RoadRun.h"
 
 namespace shop_road_peer_test {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
-    const fs::path dataDir = fs::temp_directory_path() / ("tov-shop-road-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    constexpr int kSeconds = 200;
-    NodePeer::Options options;
-    options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(kSeconds + 60)};
-    NodePeer servers(TOV_PEERS_DIR, options);
-    ASSERT_TRUE(servers.started()) << servers.failure();
-    std::string meta;
-    for (const auto& e : servers.Events())
-        if (e.ev == "listening") meta = e.Text("meta");
-    ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "shop-road",
-                                           "--seconds", std::to_string(kSeconds), "--data-dir", dataDir.string(),
-                                           "--debug-log"});
-    ASSERT_TRUE(client.started());
-    const auto exitCode = client.Wait(std::chrono::milliseconds(kSeconds * 1000 + 30000));
-    const std::string out = client.Output();
-    fs::remove_all(dataDir);
+    RoadRun run("shop-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const auto exitCode = run.exitCode;
+    const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
     // A purchase charged in an earlier run is finished at lobby entry and its goods shown.
@@ -64,7 +46,7 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
 
     std::vector<std::string> road;
     int refused = 0;
-    for (const auto& e : servers.Events()) {
+    for (const auto& e : run.servers->Events()) {
         if (e.ev == "event") road.push_back(e.Text("name"));
         if (e.ev == "refused") ++refused;
     }

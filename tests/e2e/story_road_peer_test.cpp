@@ -10,34 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "support/ClientProcess.h"
-#include "support/NodePeer.h"
+#include "support/RoadRun.h"
 
 namespace story_road_peer_test {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(StoryRoadTest, AReplayPlaysItsSceneAndAMissingTemplateLeavesThePlayerOnTheMap) {
-    const fs::path data = fs::temp_directory_path() / ("tov-story-road-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-    constexpr int kSeconds = 200;
-    NodePeer::Options options;
-    options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(kSeconds + 60)};
-    NodePeer servers(TOV_PEERS_DIR, options);
-    ASSERT_TRUE(servers.started()) << servers.failure();
-    std::string meta;
-    for (const auto& e : servers.Events())
-        if (e.ev == "listening") meta = e.Text("meta");
-    ClientProcess client(TOV_CLIENT_PATH, {"--headless", "--local-servers", meta, "--script", "story-road", "--seconds",
-                                           std::to_string(kSeconds), "--data-dir", data.string(), "--debug-log"});
-    ASSERT_TRUE(client.started());
-    const auto code = client.Wait(std::chrono::milliseconds(kSeconds * 1000 + 30000));
-    const std::string out = client.Output();
-    fs::remove_all(data);
+    RoadRun run("story-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const auto code = run.exitCode;
+    const std::string& out = run.out;
     ASSERT_EQ(code, 0) << out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     auto at = [&](const std::string& text) { return out.find(text); };
