@@ -507,6 +507,10 @@ void HudPresenter::BattleComplete(const StageCompleteView& result) {
 std::vector<std::string_view> HudPresenter::StepNames() {
     std::vector<std::string_view> names;
     for (const Step& s : kSteps) names.push_back(s.name);
+    // The quiet steps are taken too (by the board, or on purpose by nothing), but for the
+    // tutorial's: those wait for the tutorial controller.
+    for (const HudQuietStep& q : kHudQuietSteps)
+        if (q.why != "tutorial") names.push_back(q.name);
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
+#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
@@ -209,5 +210,8 @@ void UIBattlePause::Quit_OnClick() {
     }
     SetActive(false);
 }
+
+// A battle that ends by its server's reply closes the pause panel left open over it.
+TOV_CONTENT_CALL("UIBattlePause.Close", [](const SocketJSONObject::Ptr&) { UIBattlePause::SetActive(false); });
 
 }  // namespace BattleClient
