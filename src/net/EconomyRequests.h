@@ -11,6 +11,11 @@
 // Main thread only.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "diagnostics/Debug.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -128,6 +133,17 @@ struct PendingContexts {
     EquipInfos lastBreak;
 };
 PendingContexts& State();
+// The oldest waiting context of a reply, or an empty one (logged) when none waits.
+template <class T>
+T TakeOldestOrEmpty(std::deque<T>& q, std::string_view who) {
+    if (q.empty()) {
+        Debug::LogWarning(std::string(who) + ": a reply with no request waiting for it");
+        return T{};
+    }
+    T v = std::move(q.front());
+    q.pop_front();
+    return v;
+}
 void ResetForTests();
 
 // ---- unit and spell growth -----------------------------------------------------------------------

@@ -60,16 +60,6 @@ constexpr int32_t kWaitEquip = 200;
 constexpr int32_t kWaitInventoryEnter = 410;
 constexpr int32_t kReinforceItem = 7400001;
 
-template <class T>
-T TakeOldestEquip(std::deque<T>& q, std::string_view who) {
-    if (q.empty()) {
-        Debug::LogWarning(std::string(who) + ": a reply with no request waiting for it");
-        return T{};
-    }
-    T v = std::move(q.front());
-    q.pop_front();
-    return v;
-}
 
 void IfOpenEquip(std::string_view screen, std::string_view call, const JsonPtr& arg = nullptr) {
     if (BattleContentHooks::IsOpen(screen)) BattleContentHooks::Screen(call, arg);
@@ -140,7 +130,7 @@ void SetGetEquipCondition(int32_t type, const Equip& item) {
 }
 
 void RecvEquipReinforce(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t type = TakeOldestEquip(State().equipReinforce, "RecvEquipReinforce");
+    const int32_t type = TakeOldestOrEmpty(State().equipReinforce, "RecvEquipReinforce");
     Reply(m, e, kEquipReinforce, [&](const JsonPtr& data) {
         const int32_t success = Int(data, "successType");
         EquipPtr item = Equip::GetEquipmentItem(Opt(data, "equipment"));
@@ -179,7 +169,7 @@ void RecvEquipCompose(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvEquipUpgrade(SocketManager& m, const SocketIOEvent& e) {
-    const EquipUpgradeContext ctx = TakeOldestEquip(State().equipUpgrade, "RecvEquipUpgrade");
+    const EquipUpgradeContext ctx = TakeOldestOrEmpty(State().equipUpgrade, "RecvEquipUpgrade");
     Reply(m, e, kEquipUpgrade, [&](const JsonPtr& data) {
         const int32_t freeGold = Int(data, "free_gold");
         const int32_t paidGold = Int(data, "paid_gold");
@@ -238,7 +228,7 @@ void AfterEquipMove(std::string text, bool withNotice) {
 }
 
 void RecvSetEquip(SocketManager& m, const SocketIOEvent& e) {
-    const EquipInfos infos = TakeOldestEquip(State().setEquip, "RecvSetEquip");
+    const EquipInfos infos = TakeOldestOrEmpty(State().setEquip, "RecvSetEquip");
     Reply(m, e, kEquipSet, [&](const JsonPtr& data) {
         const auto units = ReadUnits(data);
         const std::string text = SendEquipItemCheck(infos);
@@ -260,7 +250,7 @@ void ResetEquipItemUnit(const EquipPtr& a, const EquipPtr& b) {
 }
 
 void RecvSwapEquip(SocketManager& m, const SocketIOEvent& e) {
-    const SwapContext ctx = TakeOldestEquip(State().swapEquip, "RecvSwapEquip");
+    const SwapContext ctx = TakeOldestOrEmpty(State().swapEquip, "RecvSwapEquip");
     Reply(m, e, kEquipSwap, [&](const JsonPtr& data) {
         const auto units = ReadUnits(data);
         ResetEquipItemUnit(ctx.prev1, ctx.prev2);
@@ -272,7 +262,7 @@ void RecvSwapEquip(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvSetEquipMulti(SocketManager& m, const SocketIOEvent& e) {
-    const EquipMultiContext ctx = TakeOldestEquip(State().setEquipMulti, "RecvSetEquipMulti");
+    const EquipMultiContext ctx = TakeOldestOrEmpty(State().setEquipMulti, "RecvSetEquipMulti");
     Reply(m, e, kEquipMulti, [&](const JsonPtr& data) {
         const auto units = ReadUnits(data);
         SocketHooks::LoadingPopup(false);
@@ -283,7 +273,7 @@ void RecvSetEquipMulti(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvEquipList(SocketManager& m, const SocketIOEvent& e) {
-    const EquipListContext ctx = TakeOldestEquip(State().equipList, "RecvEquipList");
+    const EquipListContext ctx = TakeOldestOrEmpty(State().equipList, "RecvEquipList");
     Reply(m, e, kEquipList, [&](const JsonPtr& data) {
         JsonPtr list = Opt(data, "userEquipments");
         if (list && !list->IsArray()) throw qoDB::RecordParseError("\"userEquipments\" is not an array");
@@ -315,7 +305,7 @@ void RecvInvenExtend(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvBreakEquip(SocketManager& m, const SocketIOEvent& e) {
-    const EquipInfos infos = TakeOldestEquip(State().breakEquip, "RecvBreakEquip");
+    const EquipInfos infos = TakeOldestOrEmpty(State().breakEquip, "RecvBreakEquip");
     Reply(m, e, kEquipBreak, [&](const JsonPtr& data) {
         const Items rewards = ItemInfos(data, "reward");
         int64_t total = 0;

@@ -66,16 +66,6 @@ constexpr int32_t kLevelPassItems[] = {80300041, 80300042, 80300043};
 constexpr int32_t kEffectuateGranted = 2764;
 constexpr int32_t kCash = 1;
 
-template <class T>
-T TakeOldestOr(std::deque<T>& q, std::string_view who) {
-    if (q.empty()) {
-        Debug::LogWarning(std::string(who) + ": a reply with no request waiting for it");
-        return T{};
-    }
-    T v = std::move(q.front());
-    q.pop_front();
-    return v;
-}
 
 void Notice(const std::string& text) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, text,
@@ -125,7 +115,7 @@ std::string BuyRefusalText(int32_t code) {
 }
 
 void RecvShopList(SocketManager& m, const SocketIOEvent& e) {
-    const ShopListContext ctx = TakeOldestOr(State().shopList, "RecvShopList");
+    const ShopListContext ctx = TakeOldestOrEmpty(State().shopList, "RecvShopList");
     Reply(m, e, kShopList, [&](const JsonPtr& data) {
         auto arg = SocketJSONObject::obj();
         arg->AddField("targetValue", ctx.targetValue);
@@ -142,7 +132,7 @@ void RecvShopList(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvShopBuy(SocketManager& m, const SocketIOEvent& e) {
-    BuyContext ctx = TakeOldestOr(State().shopBuy, "RecvShopBuy");
+    BuyContext ctx = TakeOldestOrEmpty(State().shopBuy, "RecvShopBuy");
     SocketRequestsDetail::LogReply(m, e);
     const auto code = SocketManager::ResultCode(e);
     if (code && *code != 0) SocketRequestsDetail::Toast(BuyRefusalText(*code));
@@ -184,7 +174,7 @@ void RecvShopReset(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvMonthlyPackageReward(SocketManager& m, const SocketIOEvent& e) {
-    TakeOldestOr(State().monthlyPackage, "RecvMonthlyPackageReward");
+    TakeOldestOrEmpty(State().monthlyPackage, "RecvMonthlyPackageReward");
     Reply(m, e, kShopMonthly, [&](const JsonPtr& data) {
         Int(data, "slotId");
         Int(data, "groupId");
@@ -195,7 +185,7 @@ void RecvMonthlyPackageReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGrowthPackageReward(SocketManager& m, const SocketIOEvent& e) {
-    const BuyContext ctx = TakeOldestOr(State().growthPackage, "RecvGrowthPackageReward");
+    const BuyContext ctx = TakeOldestOrEmpty(State().growthPackage, "RecvGrowthPackageReward");
     Reply(m, e, kShopGrowth, [&](const JsonPtr& data) {
         Int(data, "slotId");
         Int(data, "groupId");
@@ -206,7 +196,7 @@ void RecvGrowthPackageReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvInappPayload(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t target = TakeOldestOr(State().payload, "RecvInappPayload");
+    const int32_t target = TakeOldestOrEmpty(State().payload, "RecvInappPayload");
     Reply(m, e, kShopPayload, [&](const JsonPtr& data) {
         JsonPtr payload = Req(data, "payload");
         JsonPtr code = Req(data, "inAppCode");
@@ -240,7 +230,7 @@ std::string TextOf(const JsonPtr& data, std::string_view key) {
 }
 
 void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
-    EffectuateContext ctx = TakeOldestOr(State().effectuate, "RecvInappEffectuate");
+    EffectuateContext ctx = TakeOldestOrEmpty(State().effectuate, "RecvInappEffectuate");
     SocketRequestsDetail::LogReply(m, e);
     const auto code = SocketManager::ResultCode(e);
     if (code && *code == kEffectuateGranted) {

@@ -53,16 +53,6 @@ constexpr int32_t kWaitConfirmedGachaGet = 310;
 constexpr int32_t kKindUnit = 0;
 constexpr int32_t kKindSpell = 1;
 
-template <class T>
-T TakeOldestSummon(std::deque<T>& q, std::string_view who) {
-    if (q.empty()) {
-        Debug::LogWarning(std::string(who) + ": a reply with no request waiting for it");
-        return T{};
-    }
-    T v = std::move(q.front());
-    q.pop_front();
-    return v;
-}
 
 void CloseGacha() {
     if (BattleContentHooks::IsOpen("UIGacha")) BattleContentHooks::Screen("UIGacha.Close");
@@ -93,7 +83,7 @@ void OnYesStore(int32_t currencyType) {
 }
 
 void RecvGetSummonList(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t type = TakeOldestSummon(State().summonList, "RecvGetSummonList");
+    const int32_t type = TakeOldestOrEmpty(State().summonList, "RecvGetSummonList");
     Reply(m, e, kSummonList, [&](const JsonPtr& data) {
         std::optional<qoDB::LoginSnapshot::ActiveTargets> targets;
         if (Opt(data, "activeTargets")) targets = qoDB::LoginSnapshot::ReadActiveTargets(data);
@@ -121,7 +111,7 @@ void SpendPrice(qoTables& t, int32_t currentType, int32_t price) {
 }
 
 void RecvGetSummon(SocketManager& m, const SocketIOEvent& e) {
-    const SummonContext ctx = TakeOldestSummon(State().summon, "RecvGetSummon");
+    const SummonContext ctx = TakeOldestOrEmpty(State().summon, "RecvGetSummon");
     SocketRequestsDetail::LogReply(m, e);
     const auto code = SocketManager::ResultCode(e);
     if (!code || *code != 0) {
@@ -190,7 +180,7 @@ void RecvExchangeSummonPoint(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvConfrimedGacha(SocketManager& m, const SocketIOEvent& e) {
-    ConfirmedGachaContext ctx = TakeOldestSummon(State().confirmedGacha, "RecvConfrimedGacha");
+    ConfirmedGachaContext ctx = TakeOldestOrEmpty(State().confirmedGacha, "RecvConfrimedGacha");
     SocketRequestsDetail::LogReply(m, e);
     const auto code = SocketManager::ResultCode(e);
     if (!code || *code != 0) {
