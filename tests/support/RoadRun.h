@@ -1,27 +1,56 @@
 // One run of the client executable, headless, on a built-in road script against the local servers
 // (tests/peers/local_servers.js), in a data folder of its own that goes with the run. The servers
-// stay up while the run is kept, so their reports can still be read. For test_*_peer programs
+// stay up while the run is kept, so their reports can still be read, and `Again` plays a second
+// run on the same servers and data folder (the same device coming back). For test_*_peer programs
 // (TOV_PEERS_DIR, TOV_CLIENT_PATH).
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
+// How the local servers are started for a road's runs.
+struct RoadServers {
+    std::vector<std::string> args;                         // switches, e.g. {"--drop-once", "game:battleEnd"}
+    std::vector<std::pair<std::string, std::string>> env;  // environment switches, e.g. a refusal code
+    int seconds = 0;                                       // how long they stay up; 0: the first run's + 60 s
+
+    static RoadServers Args(std::vector<std::string> switches) {
+        RoadServers s;
+        s.args = std::move(switches);
+        return s;
+    }
+    static RoadServers Env(std::string name, std::string value) {
+        RoadServers s;
+        s.env.emplace_back(std::move(name), std::move(value));
+        return s;
+    }
+    static RoadServers UpFor(int seconds) {
+        RoadServers s;
+        s.seconds = seconds;
+        return s;
+    }
+};
+
 class RoadRun {
 public:
     // Plays `script` for at most `seconds` with the usual options, then `extra`.
-    RoadRun(const std::string& script, int seconds, const std::vector<std::string>& extra = {}) {
+    RoadRun(const std::string& script, int seconds, const std::vector<std::string>& extra = {},
+            const RoadServers& with = RoadServers()) {
         static std::atomic<int> runs{0};
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tov-road-" + script + "-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
@@ -29,17 +58,100 @@ public:
         std::filesystem::create_directories(dataDir_);
         NodePeer::Options options;
         options.script = "local_servers.js";
-        options.args = {"--max-seconds", std::to_string(seconds + 60)};
+        options.args = with.args;
+        options.args.insert(
+            options.args.end(),
+            {"--max-seconds", std::to_string(with.seconds > 0 ? with.seconds : seconds + 60)});
+        // The servers read their switches from the environment when they start.
+        for (const auto& [name, value] : with.env) ::setenv(name.c_str(), value.c_str(), 1);
         servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
+        for (const auto& kv : with.env) ::unsetenv(kv.first.c_str());
         if (!servers->started()) {
             ADD_FAILURE() << servers->failure();
             return;
         }
-        std::string meta;
         for (const auto& e : servers->Events())
-            if (e.ev == "listening") meta = e.Text("meta");
-        std::vector<std::string> args = {"--headless", "--local-servers", meta, "--script", script, "--seconds",
-                                         std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"};
+            if (e.ev == "listening") meta_ = e.Text("meta");
+        Play(script, seconds, extra);
+    }
+    ~RoadRun() { std::filesystem::remove_all(dataDir_); }
+    RoadRun(const RoadRun&) = delete;
+    RoadRun& operator=(const RoadRun&) = delete;
+
+    // Plays `script` once more on the same servers and data folder; `exitCode`, `out`, `Road` and
+    // `Reports` then speak of this run only.
+    void Again(const std::string& script, int seconds, const std::vector<std::string>& extra = {}) {
+        if (!servers || !servers->started()) return;
+        Play(script, seconds, extra);
+    }
+
+    bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
+    size_t At(const std::string& text) const { return out.find(text); }
+    size_t Count(const std::string& text) const { return CountIn(out, text); }
+
+    // The names of the socket events the servers saw during the last run, in order.
+    std::vector<std::string> Road() const {
+        std::vector<std::string> names;
+        ForEachEvent([&](const NodePeer::Event& e) {
+            if (e.ev == "event") names.push_back(e.Text("name"));
+        });
+        return names;
+    }
+    // The servers' reports of these kinds during the last run, in order ("preview", "refused", ...).
+    std::vector<std::string> Reports(const std::vector<std::string>& kinds) const {
+        std::vector<std::string> seen;
+        ForEachEvent([&](const NodePeer::Event& e) {
+            if (std::find(kinds.begin(), kinds.end(), e.ev) != kinds.end()) seen.push_back(e.ev);
+        });
+        return seen;
+    }
+
+    // Every line the log wrote as an error.
+    std::string ErrorLines() const {
+        std::istringstream in(out);
+        std::string line;
+        std::string errors;
+        while (std::getline(in, line))
+            if (line.rfind("Error:", 0) == 0 || line.find("[Error]") != std::string::npos)
+                errors += line + "\n";
+        return errors;
+    }
+    std::string LastLine() const {
+        const size_t end = out.find_last_not_of('\n');
+        if (end == std::string::npos) return {};
+        const size_t start = out.rfind('\n', end);
+        const size_t from = start == std::string::npos ? 0 : start + 1;
+        return out.substr(from, end - from + 1);
+    }
+
+    static size_t Count(const std::vector<std::string>& list, const std::string& item) {
+        return static_cast<size_t>(std::count(list.begin(), list.end(), item));
+    }
+    static size_t CountIn(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++n;
+        return n;
+    }
+    // "a b c " for {"a", "b", "c"}: a list as one comparable, printable text.
+    static std::string Text(const std::vector<std::string>& list) {
+        std::string t;
+        for (const auto& r : list) t += r + " ";
+        return t;
+    }
+
+    std::unique_ptr<NodePeer> servers;
+    std::optional<int> exitCode;
+    std::string out;  // the client's output of the last run
+
+private:
+    void Play(const std::string& script, int seconds, const std::vector<std::string>& extra) {
+        exitCode.reset();
+        out.clear();
+        firstEvent_ = servers->Events().size();
+        std::vector<std::string> args = {
+            "--headless", "--local-servers",       meta_,        "--script",        script,
+            "--seconds",  std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"};
         args.insert(args.end(), extra.begin(), extra.end());
         ClientProcess client(TOV_CLIENT_PATH, std::move(args));
         if (!client.started()) {
@@ -49,17 +161,14 @@ public:
         exitCode = client.Wait(std::chrono::milliseconds(seconds * 1000 + 30000));
         out = client.Output();
     }
-    ~RoadRun() { std::filesystem::remove_all(dataDir_); }
-    RoadRun(const RoadRun&) = delete;
-    RoadRun& operator=(const RoadRun&) = delete;
+    template <typename F>
+    void ForEachEvent(F&& f) const {
+        if (!servers) return;
+        const auto events = servers->Events();
+        for (size_t i = firstEvent_; i < events.size(); ++i) f(events[i]);
+    }
 
-    bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
-    size_t At(const std::string& text) const { return out.find(text); }
-
-    std::unique_ptr<NodePeer> servers;
-    std::optional<int> exitCode;
-    std::string out;  // the client's output
-
-private:
     std::filesystem::path dataDir_;
+    std::string meta_;
+    size_t firstEvent_ = 0;
 };
