@@ -7,6 +7,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
+#include "data/TableRows.h"
 #include "diagnostics/Debug.h"
 #include "state/EquipmentItem.h"
 #include "state/StateServices.h"
@@ -165,21 +166,12 @@ void EquipmentDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 
 template <class Row, class Pred>
 std::optional<Row> EquipmentDataBase::First(Pred pred) const {
-    auto list = GetDataList<Row>();
-    if (!list) return std::nullopt;
-    for (const Row& row : *list)
-        if (pred(row)) return row;
-    return std::nullopt;
+    return table_rows::FirstRow<Row>(*this, pred);
 }
 
 template <class Row, class Pred>
 std::vector<Row> EquipmentDataBase::All(Pred pred) const {
-    std::vector<Row> out;
-    auto list = GetDataList<Row>();
-    if (!list) return out;
-    for (const Row& row : *list)
-        if (pred(row)) out.push_back(row);
-    return out;
+    return table_rows::AllRows<Row>(*this, pred);
 }
 
 std::optional<EquipmentData> EquipmentDataBase::GetEquipmentData(int32_t id) const {
