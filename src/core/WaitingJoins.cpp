@@ -189,7 +189,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"SocketHooks.relationArenaMemberType", "the real-time battle"},
     {"SocketHooks.updateRelationInfo", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.dispatchCheck", "nothing: a test seam, unset the direct default runs"},
-    {"SocketManager::LobbyHooks.firstPaymentNotiCheck", "the shop"},
     {"SocketManager::LobbyHooks.gotoLobby", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.missionResetTimes", "the mission screens"},
     {"SocketManager::LobbyHooks.sendAnalytics", "the analytics service"},

@@ -207,6 +207,7 @@ void RecvOnTimeGet(SocketManager& m, const SocketIOEvent& e) {
             EventScreen("SetCurrentGemGoldLabel");
         }
         HudEventReddot();
+        HudCurrency();
     });
 }
 
@@ -260,6 +261,7 @@ void RecvGetMissionEvent(SocketManager& m, const SocketIOEvent& e) {
             EventScreen("SetCurrentGemGoldLabel");
         }
         HudEventReddot();
+        HudCurrency();
     });
 }
 

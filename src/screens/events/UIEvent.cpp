@@ -283,6 +283,15 @@ void UIListItem_EventList::SetSelectedLook() {
 }
 
 void UIListItem_EventList::OnClick_Select() {
+    // An event that has closed since the list came is not opened: the list is asked again.
+    if (_info && !_info->Forever && _info->CloseTime < EventClock::Now()) {
+        if (UIEvent* e = OpenEvent()) e->UIUpdate();
+        return;
+    }
+    Select();
+}
+
+void UIListItem_EventList::Select() {
     SetSelectedLook();
     if (UIEvent* e = UIEvent::GetInst()) e->OnSelectEventList(_info);
 }
@@ -447,6 +456,7 @@ bool UIEvent::ShowAndNoticeCheck(qoDB::EventInfo& info) {
 }
 
 void UIEvent::Initialize(const std::vector<std::shared_ptr<qoDB::EventInfo>>& infos, int32_t openEventId) {
+    ++openings;
     IsFullScreenPopup = true;
     CFunc::Link.IsLobbyBattlePause = true;
     SetCurrentGemGoldLabel();
@@ -478,8 +488,10 @@ void UIEvent::Initialize(const std::vector<std::shared_ptr<qoDB::EventInfo>>& in
                 first = row.get();
                 break;
             }
+        // The first selection takes the listed event as the server sent it, closed or not: asking
+        // the list again here could only bring the same list back.
         if (first->Data())
-            first->OnClick_Select();
+            first->Select();
         else
             first->OnClick_SelectAttendacne();
     }
@@ -507,6 +519,7 @@ UIListItem_EventPackage* UIEvent::MakeUIListItem_EventPackage(const std::shared_
         if (go) engine::Object::DestroyImmediate(go);
         return nullptr;
     }
+    go->set_name("ListItem_EventPackage_Type" + std::to_string(info->Data->EventPrefabType));
     go->transform()->set_localPosition({0, 0, 0});
     panel->Initialize(info);
     return panel;

@@ -50,8 +50,11 @@ public:
     static UIListItem_EventList* Make(const std::shared_ptr<qoDB::EventInfo>& info, engine::GameObject* parent);
     static UIListItem_EventList* Make(const std::shared_ptr<qoDB::Attendance>& board, engine::GameObject* parent);
     void SetNotice(bool on);
+    // The row's click: a closed event rebuilds the screen instead.
     void OnClick_Select();
     void OnClick_SelectAttendacne();
+    // The selection as a click makes it, without the closed-event check (the first selection).
+    void Select();
 
     const std::shared_ptr<qoDB::EventInfo>& Data() const { return _info; }
     const std::shared_ptr<qoDB::Attendance>& AttInfo() const { return attInfo; }
@@ -141,6 +144,8 @@ public:
     const std::vector<engine::Ref<UIListItem_EventList>>& EventLists() const { return eventLists; }
     const std::shared_ptr<qoDB::EventInfo>& SelectedEvent() const { return eventInfo; }
     UIListItem_EventPackage* ShownPanel() const;
+    // How many lists the open screen has shown (each "event:refresh" reply is one).
+    int32_t Openings() const { return openings; }
 
 protected:
     void OnDestroyAfter() override;
@@ -149,6 +154,7 @@ private:
     void ClearPanels();
     std::vector<engine::Ref<UIListItem_EventList>> eventLists;
     std::shared_ptr<qoDB::EventInfo> eventInfo;
+    int32_t openings = 0;
 };
 
 template <class T>
