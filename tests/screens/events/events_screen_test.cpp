@@ -1,0 +1,357 @@
+// The events screen over the event table fixture of the local servers: which events are listed
+// with which red dot, the first selection, the panel texts and the closed-event check, the
+// forwarders reaching only the panel of their class, the mission rows (the tower panel without
+// the player's record), the on-time labels and slots, the progress rule, and the hot-time and
+// event-end popups.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/DataTestSupport.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
+#include "net/ContentRequests.h"
+#include "net/EventRequests.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/UIEvent.h"
+#include "state/EventRecords.h"
+#include "state/LobbyEvents.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+
+namespace events_screen_test {
+
+namespace {
+
+using Look = UIListItem_CashShopEvent::Look;
+using Status = qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus;
+
+TEST(EventPanelTextTest, PeriodRemainingTimeAndUtcLabels) {
+    qoDB::EventInfo ev;
+    ev.StartTime = base::DateTime(2024, 3, 1, 10, 0, 0);
+    ev.EndTime = base::DateTime(2024, 3, 15, 23, 0, 0);
+    ev.LeftDuration = 90061;  // 1 day, 1 hour, 1 minute, 1 second
+    // The texts are their keys here (no text table).
+    EXPECT_EQ(UIListItem_EventPackage::PeriodText(ev), "Txt_Event_Days2024-03-01 ~ 2024-03-15");
+    EXPECT_NE(UIListItem_EventPackage::RemainText(ev).rfind("Txt_Event_Deadline", 0), std::string::npos);
+    ev.Forever = true;
+    EXPECT_EQ(UIListItem_EventPackage::PeriodText(ev), "Txt_Event_DaysTxt_Forever");
+    EXPECT_EQ(UIListItem_EventPackage::RemainText(ev), "");
+
+    const struct {
+        int32_t hours;
+        const char* row;
+        const char* notice;
+    } offsets[] = {{9, "UTC +9", "+9"}, {0, "UTC 0", "0"}, {-5, "UTC -5", "-5"}};
+    for (const auto& o : offsets) {
+        EXPECT_EQ(UIListItem_OnTimeReward::UtcText(o.hours), o.row);
+        EXPECT_EQ(UIListItem_EventPackage_Type41::OffsetArg(o.hours), o.notice);
+    }
+}
+
+TEST(EventPanelTextTest, OneRuleForEveryProgressBar) {
+    const struct {
+        double done, total;
+        float bar;
+    } cases[] = {{12, 20, 0.6f}, {25, 20, 1.0f}, {-1, 20, 0.0f}, {3, 0, 1.0f}, {0, 0, 0.0f}, {0, -2147483648.0, 0.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(EventProgress(c.done, c.total), c.bar) << c.done << "/" << c.total;
+}
+
+TEST(EventPanelTextTest, HotTimeTargetsAndContents) {
+    using T = EUtil::EventDropBattleType;
+    using C = EUtil::UserContents;
+    const struct {
+        T type;
+        C content;
+        const char* target;
+    } cases[] = {
+        {T::DailyDungeon, C::DailyDungeon, "Lab_Title_Daily_Dungeon"}, {T::WeeklyDungeon, C::WeeklyDungeon, "Lab_Title_Weekly_Dungeon"},
+        {T::Collosseum, C::Colloseum, "Txt_Arena"},  {T::FairArena, C::FairArena, "Txt_Arena"},
+        {T::AdvanceArena, C::AdvancedArena, "Txt_Arena"}, {T::InfinityTower, C::NoContents, ""}, {T::Story, C::NoContents, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIListItem_EventGoods::ContentOf(c.type), c.content) << static_cast<int>(c.type);
+        EXPECT_EQ(UIListItem_HotTimeEvent::GetHottimeTargetString(c.type), c.target) << static_cast<int>(c.type);
+    }
+}
+
+class EventsScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        socket = managers->AddComponent<SocketManager>();
+        t->Userinfo->InventoryCount = 100;  // room for the claims' rewards
+        EventDataBase::ResetInstanceForTests();
+        EventDataBase::Register();
+        EventDataBase::I().InitDataTable(ReadTableFixture("event"));
+        ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+        EventRequests::ResetForTests();
+        now = base::DateTime(2026, 12, 28, 8, 0, 0);
+        EventClock::SetForTests([this] { return now; }, 9);
+        SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+    void TearDown() override {
+        EventClock::SetForTests(nullptr, std::nullopt);
+        EventRequests::ResetForTests();
+        EventDataBase::ResetInstanceForTests();
+        ItemDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+
+    std::shared_ptr<qoDB::EventInfo> Event(int32_t id, int closeDays = 8) {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = id;
+        e->StartTime = now.AddDays(-1);
+        e->EndTime = now.AddDays(7);
+        e->CloseTime = now.AddDays(closeDays);
+        e->Data = qoDB::EventTables::GetEventData(id);
+        if (e->Data && (e->Data->EventType == EUtil::EventDataType::HotTime || e->Data->EventType == EUtil::EventDataType::OnTime))
+            e->HotTimeDatas = qoDB::EventTables::GetEventHotTimeDatas(e->Data->Target);
+        return e;
+    }
+    std::shared_ptr<qoDB::MissionEventInfo> Record(int32_t eventId, std::vector<int32_t> clear, int32_t floor = 0) {
+        auto r = std::make_shared<qoDB::MissionEventInfo>(nullptr);
+        r->EventID = eventId;
+        r->ClearSeq = std::move(clear);
+        r->TowerFloor = floor;
+        if (!t->MissionEventInfos) t->MissionEventInfos.emplace();
+        t->MissionEventInfos->push_back(r);
+        return r;
+    }
+    UIEvent* Open(std::vector<std::shared_ptr<qoDB::EventInfo>> events, int32_t openEventId = -1) {
+        UIEvent::InitUI(events, openEventId);
+        Frame();
+        Frame();
+        return UIEvent::GetInst();
+    }
+    std::vector<int32_t> Listed(UIEvent* e) const {
+        std::vector<int32_t> ids;
+        for (const auto& r : e->EventLists()) ids.push_back(r->Data() ? r->Data()->EventID : -r->AttInfo()->ID);
+        return ids;
+    }
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> out;
+        for (const auto& s : socket->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : ""));
+        return out;
+    }
+    template <class P>
+    P* Panel(UIEvent* e) {
+        auto panels = e->Panels<P>();
+        return panels.empty() ? nullptr : panels.front();
+    }
+
+    SocketManager* socket = nullptr;
+    base::DateTime now;
+    std::vector<std::string> toasts;
+};
+
+// Which events are listed, in order, with which dot; the monthly board comes last; the first
+// selection takes the asked event when listed, else the first row.
+TEST_F(EventsScreenTest, TheListingRulesAndTheFirstSelection) {
+    auto board = std::make_shared<qoDB::Attendance>();
+    board->ID = 1;
+    board->Type = EUtil::AttendanceType::Normal;
+    t->userAttendanceEvents.push_back(board);
+    Record(901, {1});  // mission 2 reached and not claimed: the dot
+    Record(905, {1});  // its one mission claimed: no dot
+    t->userEventFirstPaymentForClientInfo.emplace();  // 31 has no record: never listed
+
+    auto arena = Event(901);
+    arena->Data->EventType = EUtil::EventDataType::NoSpellArena;
+    arena->EventID = 2000;
+    auto firstPayment = Event(901);
+    firstPayment->EventID = 31;
+    firstPayment->Data->EventType = EUtil::EventDataType::FirstPaymentAttendance;
+    const std::vector<std::shared_ptr<qoDB::EventInfo>> events{Event(902), Event(901), arena, firstPayment, Event(905)};
+
+    struct Case {
+        int32_t open;
+        int32_t selected;
+    };
+    for (const Case c : {Case{-1, 902}, Case{905, 905}, Case{2000, 902}, Case{4242, 902}}) {
+        SCOPED_TRACE(c.open);
+        UIEvent* e = Open(events, c.open);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(Listed(e), (std::vector<int32_t>{902, 901, 905, -1}));
+        EXPECT_FALSE(e->EventLists()[0]->NoticeShown());
+        EXPECT_TRUE(e->EventLists()[1]->NoticeShown());
+        EXPECT_FALSE(e->EventLists()[2]->NoticeShown());
+        ASSERT_TRUE(e->SelectedEvent());
+        EXPECT_EQ(e->SelectedEvent()->EventID, c.selected);
+        e->OnClick_Exit();
+        Frame();
+    }
+    EXPECT_TRUE(toasts.empty());
+    // Nothing to list: the notice, no panel.
+    t->userAttendanceEvents.clear();
+    UIEvent* e = Open({arena, firstPayment});
+    EXPECT_TRUE(e->EventLists().empty());
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_No_Event"});
+    EXPECT_FALSE(e->ShownPanel());
+}
+
+// A first-payment event is listed while steps remain (its mission rows) and shows its record's
+// dot; at the last step it is not.
+TEST_F(EventsScreenTest, FirstPaymentEventsAreListedWhileStepsRemain) {
+    t->userEventFirstPaymentForClientInfo.emplace();
+    const SocketJSONObject rec(R"({"eventId":31,"attendanceSeq":2,"canReceive":true})");
+    auto mine = std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(rec);
+    t->userEventFirstPaymentForClientInfo->push_back(mine);
+    auto ev = Event(901);  // group 901: three mission rows
+    ev->EventID = 31;
+    ev->Data->EventType = EUtil::EventDataType::FirstPaymentAttendance;
+    EXPECT_TRUE(UIEvent::ShowAndNoticeCheck(*ev));
+    EXPECT_TRUE(ev->isNotice);
+    mine->attendanceSeq = 3;
+    EXPECT_FALSE(UIEvent::ShowAndNoticeCheck(*ev));
+}
+
+// The stage panel opens on its missions: claimed, claimable (the compare value reached exactly)
+// and not reached; a claim sends the mission's seq; the reply's redraw marks it received. The
+// tower panel without the player's record shows its missions greyed.
+TEST_F(EventsScreenTest, MissionPanelsShowTheRowsAndClaim) {
+    auto rec = Record(901, {1});
+    UIEvent* e = Open({Event(901), Event(905)});
+    auto* stage = Panel<UIListItem_EventPackage_Type60>(e);
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->Rows().size(), 3u);
+    EXPECT_EQ(stage->Rows()[0]->State(), Look::Received);
+    EXPECT_EQ(stage->Rows()[1]->State(), Look::Claimable);
+    EXPECT_EQ(stage->Rows()[2]->State(), Look::NotReached);
+    EXPECT_EQ(stage->Focus(), 1);
+    stage->Rows()[1]->OnClick_Receive();
+    ASSERT_FALSE(Kept().empty());
+    EXPECT_EQ(Kept().back(), R"(event:missionGet {"eventId":901,"seq":2})");
+    rec->ClearSeq.push_back(2);
+    e->SetStageMissionEvent();
+    Frame();
+    Frame();
+    EXPECT_EQ(stage->Rows()[1]->State(), Look::Received);
+    stage->Rows()[2]->OnClick_ReceiveDis();
+    EXPECT_EQ(toasts.back(), "Txt_Not_Complete_Mission");
+
+    // The tower panel: no record of 905.
+    e->EventLists()[1]->OnClick_Select();
+    auto* tower = Panel<UIListItem_EventPackage_Type61>(e);
+    ASSERT_TRUE(tower);
+    ASSERT_EQ(tower->Rows().size(), 1u);
+    EXPECT_EQ(tower->Rows()[0]->State(), Look::NotReached);
+    const size_t sent = Kept().size();
+    tower->Rows()[0]->OnClick_Receive();
+    EXPECT_EQ(Kept().size(), sent) << "a greyed row sent a claim";
+    // With the record (floor 1: no tower row 0, progress 0), its mission at 0 is claimable.
+    Record(905, {}, 1);
+    e->SetTowerissionEvent();
+    EXPECT_EQ(tower->Rows()[0]->State(), Look::Claimable);
+}
+
+// A forwarder reaches the panel of its class and nothing when another event is shown; the
+// attendance forwarder reaches every panel through the base.
+TEST_F(EventsScreenTest, ForwardersReachOnlyThePanelOfTheirClass) {
+    UIEvent* e = Open({Event(902), Event(904)});
+    ASSERT_TRUE(Panel<UIListItem_EventPackage_Type40>(e));
+    // The hot-time panel shows its group's bonus rows.
+    EXPECT_EQ(Panel<UIListItem_EventPackage_Type40>(e)->grid_Goods->transform()->childCount(), 2);
+    t->OnTimeInfo = std::make_shared<qoDB::OnTimeEventInfo>(SocketJSONObject::Create(
+        R"({"eventId":904,"start":"2026-12-01T00:00:00","end":"2027-01-01T00:00:00","lastReceive":"2026-12-01T00:00:00","timeInfo":[)"
+        R"({"start":"2026-12-28T07:00:00","end":"2026-12-28T09:00:00","rewardGroupId":7001,"status":1},)"
+        R"({"start":"2026-12-28T12:00:00","end":"2026-12-28T13:00:00","rewardGroupId":7001,"status":3}]})"));
+    e->SetOnTimeEvent();  // no on-time panel shown: nothing
+    EXPECT_FALSE(Panel<UIListItem_EventPackage_Type41>(e));
+    e->SetStageMissionEvent();
+    e->SetTowerissionEvent();
+
+    // Selecting the on-time event asks for its slots with the event's target; the panel waits.
+    e->EventLists()[1]->OnClick_Select();
+    EXPECT_EQ(Kept().back(), R"(event:onTimeRefresh {"eventId":904})");
+    auto* onTime = Panel<UIListItem_EventPackage_Type41>(e);
+    ASSERT_TRUE(onTime);
+    EXPECT_FALSE(onTime->gameObject()->activeSelf());
+    EXPECT_FALSE(Panel<UIListItem_EventPackage_Type40>(e));
+    e->SetOnTimeEvent();
+    EXPECT_TRUE(onTime->gameObject()->activeSelf());
+    EXPECT_TRUE(onTime->onTimeRewards[0]->btn_Receive->activeSelf());
+    EXPECT_TRUE(onTime->onTimeRewards[1]->btn_TimeOut->activeSelf());
+    EXPECT_FALSE(onTime->onTimeRewards[2]->gameObject()->activeSelf()) << "a slot past the windows stays empty";
+    EXPECT_EQ(onTime->onTimeRewards[0]->label_UTC->text(), "UTC +9");
+    onTime->onTimeRewards[1]->OnClick_NotTime();
+    EXPECT_EQ(toasts.back(), "Txt_Reward_NotTime");
+    onTime->onTimeRewards[0]->OnClick_Receive();
+    EXPECT_EQ(Kept().back(), R"(event:onTimeGet {"eventId":904})");
+    EXPECT_EQ(EventRequests::State().OnTimeEventIndex, 0);
+
+    // The same row again changes nothing; the dot forwarders reach the first row of the id.
+    e->EventLists()[1]->OnClick_Select();
+    EXPECT_EQ(Panel<UIListItem_EventPackage_Type41>(e), onTime);
+    e->SetNoticeCheck(904, true);
+    EXPECT_TRUE(e->EventLists()[1]->NoticeShown());
+    e->SetNoticeCheck2(20, true);  // 902's target
+    EXPECT_TRUE(e->EventLists()[0]->NoticeShown());
+}
+
+// A touched event that has closed since the list came says so and asks for the list again; the
+// close time decides, not the end time. A forever event is always open.
+TEST_F(EventsScreenTest, AClosedEventAsksForTheListAgain) {
+    auto closed = Event(903, -1);
+    closed->EndTime = now.AddDays(3);  // still "running" by its end time
+    UIEvent* e = Open({Event(901), closed});
+    const size_t sent = Kept().size();
+    e->EventLists()[1]->OnClick_Select();
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Event_End"});
+    ASSERT_EQ(Kept().size(), sent + 1);
+    EXPECT_EQ(Kept().back(), "event:refresh {}");
+    EXPECT_EQ(EventRequests::State().SendEventInfo_OpenEventId, -1);
+    EXPECT_EQ(e->SelectedEvent()->EventID, 901) << "the shown panel stays until the list comes";
+
+    // The panel's own check.
+    auto* panel = Panel<UIListItem_EventPackage_Type60>(e);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->CheckDate());
+    panel->EventInfo()->CloseTime = now.AddSeconds(-1);
+    EXPECT_FALSE(panel->CheckDate());
+    panel->EventInfo()->Forever = true;
+    EXPECT_TRUE(panel->CheckDate());
+}
+
+// The hot-time popup lists every record, or its empty mark; the event-end popup shows the gold
+// earned and one icon per point taken, and its lobby step ends when it closes.
+TEST_F(EventsScreenTest, TheHotTimeAndEventEndPopups) {
+    UIHotTimePopup::InitUI({});
+    Frame();
+    ASSERT_TRUE(UIHotTimePopup::GetActive());
+    EXPECT_TRUE(UIHotTimePopup::GetInst()->obj_NoEvent->activeSelf());
+    auto hot = qoDB::HotTimeEventInfo::GetHotTimeEventInfo(SocketJSONObject::Create(
+        R"({"id":1,"type":2,"startdate":"2026-12-01T00:00:00","enddate":"2027-01-01T00:00:00","dayofweek":"1.3.5",)"
+        R"("starttime":"2026-12-28T19:00:00","endtime":"2026-12-28T21:00:00","addrate":50,"title":"HT","timedesc":"TD",)"
+        R"("icon":"Icon_HT","eventdesc":"ED","remainTime":-1})"));
+    ASSERT_TRUE(hot);
+    UIHotTimePopup::InitUI({hot, hot});
+    EXPECT_FALSE(UIHotTimePopup::GetInst()->obj_NoEvent->activeSelf());
+    EXPECT_EQ(UIHotTimePopup::GetInst()->RowCount(), 2u);
+    UIHotTimePopup::GetInst()->OnClick_Exit();
+    Frame();
+
+    auto step = std::make_shared<CollectExchangeCompletePopupEvent>(SocketJSONObject::Create(
+        R"({"goldFree":10,"goldPaid":0,"earnGold":1500,"points":[{"type":5,"freeAmount":30,"paidAmount":0},{"type":6,"freeAmount":4,"paidAmount":1}]})"));
+    Queue(step);
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    Frame();
+    ASSERT_TRUE(UIEventFinish1Popup::GetActive());
+    UIEventFinish1Popup* p = UIEventFinish1Popup::GetInst();
+    EXPECT_EQ(p->uGoldCnt->text(), "1,500");
+    EXPECT_EQ(p->PointCount(), 2u);
+    EXPECT_FALSE(step->IsEnded());
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_TRUE(step->IsEnded());
+}
+
+}  // namespace
+
+}  // namespace events_screen_test
