@@ -379,31 +379,6 @@ void UIEvent::SetOnTimeEvent() {
     }
 }
 
-// The first-payment and repeat-mission panels are built with their own screens; until then the
-// panel of such an event keeps its base filling, refilled here, and the rows' dots follow the
-// records.
-void UIEvent::SetFirstPaymentGetReward() {
-    for (auto* p : Panels<UIListItem_EventPackage>())
-        if (p->EventInfo() && p->EventInfo()->Data &&
-            p->EventInfo()->Data->EventType == EUtil::EventDataType::FirstPaymentAttendance)
-            p->Initialize(p->EventInfo());
-}
-
-void UIEvent::RepeatMissionRefresh() {
-    for (auto* p : Panels<UIListItem_EventPackage>())
-        if (p->EventInfo() && p->EventInfo()->Data &&
-            p->EventInfo()->Data->EventType == EUtil::EventDataType::RepeatMissionEvent)
-            p->Initialize(p->EventInfo());
-    const qoTables* t = RPro::LT();
-    if (!t || !t->RepeatMissionEventInfos) return;
-    for (const auto& row : EventLists())
-        if (row && row->Data() && row->Data()->Data &&
-            row->Data()->Data->EventType == EUtil::EventDataType::RepeatMissionEvent) {
-            ShowAndNoticeCheck(*row->Data());
-            row->SetNotice(row->Data()->isNotice);
-        }
-}
-
 // ---- hot time -------------------------------------------------------------------------------------------
 
 UIListItem_EventGoods* UIListItem_EventGoods::Make(const qoDB::EventHotTimeRow& row, GameObject* parent) {

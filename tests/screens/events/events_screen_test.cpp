@@ -17,7 +17,9 @@
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "data/MissionDataBase.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
@@ -350,6 +352,115 @@ TEST_F(EventsScreenTest, TheHotTimeAndEventEndPopups) {
     p->OnClick_Exit();
     Frame();
     EXPECT_TRUE(step->IsEnded());
+}
+
+// Rows counting 5, 10 and 20, 12 missions done, 1 reward received: slot 0 complete, slot 1
+// claimable, slot 2 neither; the bar at 0.6. A season without rows counts as complete, its bar
+// empty. After the end time, only the disabled challenge shows and says so.
+TEST_F(EventsScreenTest, TheRepeatMissionPanel) {
+    MissionDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"repeatMissionBaseInfo":[{"seasonId":8,"bgImage":"Bg","missionString":"Repeat_T","targetUi":"Arena","targetValue":""}],)"
+        R"("repeatMission":[{"seasonId":8,"seq":3,"type":1,"param":0,"count":20,"rewards":7001},)"
+        R"({"seasonId":8,"seq":1,"type":1,"param":0,"count":5,"rewards":7001},)"
+        R"({"seasonId":8,"seq":2,"type":1,"param":0,"count":10,"rewards":7001}]})"));
+    t->RepeatMissionEventInfos.emplace();
+    auto mine = std::make_shared<qoDB::RepeatMIssionEventInfo>(nullptr);
+    mine->seasonId = 8;
+    mine->missionCount = 12;
+    mine->receiveSeq = 1;
+    t->RepeatMissionEventInfos->push_back(mine);
+    auto ev = Event(901);
+    ev->Data->EventType = EUtil::EventDataType::RepeatMissionEvent;
+    ev->Data->EventPrefabType = 104;
+    ev->Data->Target = 8;
+    UIEvent* e = Open({ev});
+    auto* p = Panel<UIListItem_EventPackage_Type104>(e);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(e->EventLists()[0]->NoticeShown()) << "step 2 (count 10) is reached";
+    const auto& coms = p->RewardComs;
+    EXPECT_TRUE(coms[0]->obj_Complete->activeSelf());
+    EXPECT_FALSE(coms[0]->obj_RewardNow->activeSelf());
+    EXPECT_TRUE(coms[1]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(coms[2]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(coms[2]->obj_Complete->activeSelf());
+    EXPECT_FALSE(coms[3]->gameObject()->activeSelf()) << "a slot without a row";
+    EXPECT_FLOAT_EQ(p->Progress(), 0.6f);
+    EXPECT_TRUE(p->btn_Challenge->activeSelf());
+    coms[1]->OnClick();
+    ASSERT_FALSE(Kept().empty());
+    EXPECT_EQ(Kept().back(), R"(repeatMission:reward {"seasonId":8})");
+    const size_t sent = Kept().size();
+    coms[2]->OnClick();
+    EXPECT_EQ(Kept().size(), sent) << "a reward not reached is only shown";
+
+    // The reply's redraw follows the record.
+    mine->receiveSeq = 2;
+    e->RepeatMissionRefresh();
+    EXPECT_TRUE(coms[1]->obj_Complete->activeSelf());
+    EXPECT_FALSE(e->EventLists()[0]->NoticeShown());
+
+    // A season without rows.
+    ev->Data->Target = 9;
+    p->ReInit();
+    EXPECT_TRUE(p->IsAllClear());
+    EXPECT_FLOAT_EQ(p->Progress(), 0.0f);
+    EXPECT_TRUE(p->btn_Challenge_Dis->activeSelf());
+    p->OnClick_ChallengeDis();
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Completed_The_Challenge");
+    ev->EndTime = now.AddSeconds(-1);
+    p->ReInit();
+    EXPECT_FALSE(p->IsEventProgress());
+    p->OnClick_ChallengeDis();
+    EXPECT_EQ(toasts.back(), "Txt_Msg_Challenge_Unavailable_Event_Ended");
+    MissionDataBase::ResetInstanceForTests();
+}
+
+// The first-payment panel marks the days received, the day to claim and the button by the
+// player's record; without a record nothing can be claimed.
+TEST_F(EventsScreenTest, TheFirstPaymentPanel) {
+    auto ev = Event(901);  // three day rows
+    ev->EventID = 31;
+    ev->Data->EventType = EUtil::EventDataType::FirstPaymentAttendance;
+    ev->Data->EventPrefabType = 22;
+    t->userEventFirstPaymentForClientInfo.emplace();
+    const SocketJSONObject rec(R"({"eventId":31,"attendanceSeq":2,"canReceive":true})");
+    auto mine = std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(rec);
+    t->userEventFirstPaymentForClientInfo->push_back(mine);
+    UIEvent* e = Open({ev});
+    auto* p = Panel<UIListItem_EventPackage_Type22>(e);
+    ASSERT_TRUE(p);
+    const auto& days = p->RewardDatas;
+    EXPECT_TRUE(days[0].obj_Complete->activeSelf());
+    EXPECT_TRUE(days[1].obj_Complete->activeSelf());
+    EXPECT_FALSE(days[2].obj_Complete->activeSelf());
+    EXPECT_TRUE(days[2].obj_fxRewardLoop->activeSelf());
+    EXPECT_FALSE(days[3].root->activeSelf()) << "a slot past the event's days";
+    EXPECT_EQ(days[0].tr_Reward[0]->transform()->childCount(), 1) << "the day's first reward";
+    EXPECT_TRUE(p->btn_Receive->activeSelf());
+    p->OnClick_GetReward();
+    ASSERT_FALSE(Kept().empty());
+    EXPECT_EQ(Kept().back(), R"(event:firstPaymentGet {"eventId":31})");
+    mine->attendanceSeq = 3;
+    mine->canReceive = false;
+    e->SetFirstPaymentGetReward();
+    EXPECT_TRUE(days[2].obj_Complete->activeSelf());
+    EXPECT_FALSE(days[2].obj_fxRewardLoop->activeSelf());
+    EXPECT_TRUE(p->btn_Receive_Dis->activeSelf());
+    EXPECT_EQ(days[0].tr_Reward[0]->transform()->childCount(), 1) << "a refill replaces the icons";
+    t->userEventFirstPaymentForClientInfo->clear();
+    p->SetUI();
+    EXPECT_FALSE(days[0].obj_Complete->activeSelf());
+    EXPECT_TRUE(p->btn_Receive_Dis->activeSelf());
+    const size_t sent = Kept().size();
+    p->OnClick_GetReward();
+    EXPECT_EQ(Kept().size(), sent);
+}
+
+TEST(EventPanelTextTest, PickUpBannerAndBackgroundNames) {
+    EXPECT_EQ(UIListItem_EventPackage_Type50::BackgroundName("unit"), "Bg_HerodesLow");
+    EXPECT_EQ(UIListItem_EventPackage_Type50::BackgroundName("a|b|c"), "c");
+    EXPECT_EQ(UIListItem_EventPackage_Type50::BannerName("a|b").rfind("b", 0), 0u);
+    EXPECT_EQ(UIListItem_EventPackage_Type50::BannerName("unit").rfind("Banner_Large", 0), 0u);
 }
 
 }  // namespace
