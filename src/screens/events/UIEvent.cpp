@@ -180,6 +180,7 @@ TOV_CONTENT_CALL("UIEvent.SetTowerissionEvent", Forward<&UIEvent::SetTowerission
 TOV_CONTENT_CALL("UIEvent.SetFirstPaymentGetReward", Forward<&UIEvent::SetFirstPaymentGetReward>);
 TOV_CONTENT_CALL("UIEvent.RepeatMissionRefresh", Forward<&UIEvent::RepeatMissionRefresh>);
 TOV_CONTENT_CALL("UIEvent.SetCurrentGemGoldLabel", Forward<&UIEvent::SetCurrentGemGoldLabel>);
+TOV_CONTENT_CALL("UIEvent.SpecialTimeMissionRefresh", Forward<&UIEvent::SpecialTimeMissionRefresh>);
 // The attendance reply hands the board whole; its form says which row it goes with.
 TOV_CONTENT_CALL("UIEvent.SetAttendanceEvent", [](const SocketJSONObject::Ptr& arg) {
     UIEvent* e = OpenEvent();
@@ -631,6 +632,15 @@ void UIEvent::SetNoticeCheck2(int32_t seasonId, bool on) {
         if (row && row->Data() && row->Data()->Data && row->Data()->Data->Target == seasonId) {
             row->SetNotice(on);
             return;
+        }
+}
+
+void UIEvent::SpecialTimeMissionRefresh() {
+    for (const auto& row : eventLists)
+        if (row && row->Data() && row->Data()->Data &&
+            row->Data()->Data->EventType == EDT::SpecialEventTimeMission) {
+            ShowAndNoticeCheck(*row->Data());
+            row->SetNotice(row->Data()->isNotice);
         }
 }
 

@@ -131,6 +131,8 @@ public:
     void SetTowerissionEvent();
     void SetFirstPaymentGetReward();
     void RepeatMissionRefresh();
+    // The special-time rows' dots (their panel is not in this build).
+    void SpecialTimeMissionRefresh();
     void SetNoticeCheck(int32_t eventId, bool on);
     void SetNoticeCheck2(int32_t seasonId, bool on);
     void SetCurrentGemGoldLabel();

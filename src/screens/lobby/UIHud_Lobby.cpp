@@ -40,6 +40,7 @@
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/UIEventComponent.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -573,6 +574,7 @@ void UIHud_Lobby::SetLobby() {
     SetEventReddot();
     SetMissionOfGod();
     SetChatReddot();
+    UIEventComponent::SetActive(true);
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
     InappPurchase::LobbyEntry();
 }

@@ -20,6 +20,7 @@
 #include "data/MissionDataBase.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventRewardPanels.h"
+#include "screens/events/UIEventComponent.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
@@ -461,6 +462,53 @@ TEST(EventPanelTextTest, PickUpBannerAndBackgroundNames) {
     EXPECT_EQ(UIListItem_EventPackage_Type50::BackgroundName("a|b|c"), "c");
     EXPECT_EQ(UIListItem_EventPackage_Type50::BannerName("a|b").rfind("b", 0), 0u);
     EXPECT_EQ(UIListItem_EventPackage_Type50::BannerName("unit").rfind("Banner_Large", 0), 0u);
+}
+
+// Three banners of one id and two of another make two carousels in reply order; the page dots
+// follow the count; the first carousel turns after its first tick and wraps.
+TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
+    auto banner = [](int32_t id, int32_t seq) {
+        auto b = std::make_shared<qoDB::EventIBannerInfo>();
+        b->Id = id;
+        b->seq = seq;
+        b->banner = "https://content.example/event/en/b" + std::to_string(seq) + ".png";
+        return b;
+    };
+    t->_EventBanner = {banner(1, 1), banner(2, 2), banner(1, 3), banner(2, 4), banner(1, 5)};
+    UIEventComponent* c = UIEventComponent::Inst();
+    ASSERT_TRUE(c);
+    Frame();
+    std::vector<int32_t> seqs;
+    for (const auto& b : c->first.panels) seqs.push_back(b->seq);
+    EXPECT_EQ(seqs, (std::vector<int32_t>{1, 3, 5}));
+    ASSERT_EQ(c->second.panels.size(), 2u);
+    EXPECT_EQ(c->second.panels[1]->seq, 4);
+    EXPECT_EQ(c->first.SelectType.get(), c->first.Types[2].get());
+    EXPECT_EQ(c->second.SelectType.get(), c->second.Types[1].get());
+    EXPECT_TRUE(c->first.panels[0]->gameObject()->activeSelf());
+    c->EvnetOnTimer1();  // the first tick only ends the start
+    EXPECT_EQ(c->first.nSelectPoint, 0);
+    c->first.dragging = true;
+    c->EvnetOnTimer1();
+    EXPECT_EQ(c->first.nSelectPoint, 0) << "a drag skips the turn";
+    c->first.dragging = false;
+    for (int32_t expect : {1, 2, 0}) {
+        c->EvnetOnTimer1();
+        EXPECT_EQ(c->first.nSelectPoint, expect);
+        EXPECT_TRUE(c->first.panels[static_cast<size_t>(expect)]->gameObject()->activeSelf());
+    }
+    UIEventComponent::SetActive(false);
+    Frame();
+    EXPECT_FALSE(UIEventComponent::GetInst());
+
+    // No banners: both carousels hidden.
+    t->_EventBanner.clear();
+    c = UIEventComponent::Inst();
+    Frame();
+    EXPECT_FALSE(c->first.gEvent->activeSelf());
+    EXPECT_FALSE(c->second.gEvent->activeSelf());
+    UIEventComponent::SetActive(false);
+    Frame();
 }
 
 }  // namespace
