@@ -615,6 +615,8 @@ void UIEvent::OnDestroyAfter() {
     eventLists.clear();
     eventInfo.reset();
     CFunc::Link.IsLobbyBattlePause = false;
+    // The next opening loads the screen's template again.
+    CFunc::UnLoadBundle("lobby_uievent");
 }
 
 // ---- refreshes ------------------------------------------------------------------------------------------
