@@ -553,6 +553,51 @@ void UIHotTimePopup::OnClick_Exit() {
     engine::Object::Destroy(gameObject());
 }
 
+// ---- the hot-time badge --------------------------------------------------------------------------------
+
+EUtil::EventDropBattleType HotTimeComponent::BattleKindOf(EUtil::UserContents content) {
+    using T = EUtil::EventDropBattleType;
+    using C = EUtil::UserContents;
+    switch (content) {
+        case C::DailyDungeon:
+            return T::DailyDungeon;
+        case C::WeeklyDungeon:
+            return T::WeeklyDungeon;
+        case C::Colloseum:
+            return T::Collosseum;
+        case C::AdvancedArena:
+            return T::AdvanceArena;
+        case C::FairArena:
+            return T::FairArena;
+        default:
+            return T::None;
+    }
+}
+
+bool HotTimeComponent::SetOnHotTimeInfos(EUtil::EventDropBattleType type, engine::ui::UILabel* reward,
+                                         engine::ui::UILabel* time) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->HottimeInfos) return false;
+    std::shared_ptr<qoDB::HotTimeEventInfo> firstOfKind;
+    bool active = false;
+    for (const auto& h : *t->HottimeInfos) {
+        if (!h || h->Type != type) continue;
+        if (!firstOfKind) firstOfKind = h;
+        active = active || h->IsActive();
+    }
+    if (!active) return false;
+    if (reward) reward->set_text(qoLocalization::Get(firstOfKind->EventDesc));
+    if (time) time->set_text(CFunc::TimeString_RemainTime(firstOfKind->EndTime));
+    return true;
+}
+
+void HotTimeComponent::SetHotTime(EUtil::UserContents content) {
+    const EUtil::EventDropBattleType type = BattleKindOf(content);
+    const bool shown = type != EUtil::EventDropBattleType::None &&
+                       SetOnHotTimeInfos(type, label_Reward.get(), label_Time.get()) && ContentLocks::IsContentOpen(content);
+    gameObject()->SetActive(shown);
+}
+
 // ---- the event-end popup --------------------------------------------------------------------------------
 
 void UIEventFinish1Popup::Init(int64_t, int64_t, int64_t earnGold, const SocketJSONObject::Ptr& points) {

@@ -198,6 +198,19 @@ public:
     size_t RowCount() const;
 };
 
+// The hot-time badge of a content entry (adventure hub tiles): shown while a hot time of the
+// content's battle kind is active and the content is open for the player.
+class HotTimeComponent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Reward, label_Time;
+    void SetHotTime(EUtil::UserContents content);
+    // The battle kind a content's hot time boosts; None for the others.
+    static EUtil::EventDropBattleType BattleKindOf(EUtil::UserContents content);
+    // Whether a hot time of the kind is active now; with one, the first record of that kind (in
+    // list order, active or not) writes its description and its time left into the labels.
+    static bool SetOnHotTimeInfos(EUtil::EventDropBattleType type, engine::ui::UILabel* reward, engine::ui::UILabel* time);
+};
+
 // The collect event's end: the gold its left-over points became and the points taken.
 class UIEventFinish1Popup : public UILobbyEventPopupBase<UIEventFinish1Popup> {
 public:

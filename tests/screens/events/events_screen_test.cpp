@@ -13,6 +13,7 @@
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
+#include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
@@ -33,6 +34,8 @@ namespace events_screen_test {
 namespace {
 
 using Look = UIListItem_CashShopEvent::Look;
+using engine::GameObject;
+using engine::ui::Build;
 using Status = qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus;
 
 TEST(EventPanelTextTest, PeriodRemainingTimeAndUtcLabels) {
@@ -509,6 +512,35 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     EXPECT_FALSE(c->second.gEvent->activeSelf());
     UIEventComponent::SetActive(false);
     Frame();
+}
+
+// The hot-time badge: with two weekly-dungeon records where only the second runs today, the
+// badge holds the first one's texts; contents without a battle kind never show it.
+TEST_F(EventsScreenTest, TheHotTimeBadgeTakesTheFirstRecordOfItsKind) {
+    const base::DateTime monday(2026, 12, 28, 20, 0, 0);
+    qoDB::StateServices::hooks().localNow = [monday] { return monday; };
+    auto record = [](const char* days, const char* desc) {
+        return qoDB::HotTimeEventInfo::GetHotTimeEventInfo(SocketJSONObject::Create(
+            std::string(R"({"id":1,"type":2,"startdate":"2026-12-01T00:00:00","enddate":"2027-01-01T00:00:00","dayofweek":")") +
+            days + R"(","starttime":"2026-12-28T19:00:00","endtime":"2026-12-28T21:00:00","addrate":50,"title":"HT",)" +
+            R"("timedesc":"TD","icon":"I","eventdesc":")" + desc + R"(","remainTime":-1})"));
+    };
+    t->HottimeInfos = qoTables::List<qoDB::HotTimeEventInfo>{record("2", "First_Desc"), record("1.3.5", "Second_Desc")};
+    GameObject* go = GameObject::Create("HotTime");
+    auto* badge = go->AddComponent<HotTimeComponent>();
+    badge->label_Reward = Build::Label(go, "label_Reward");
+    badge->label_Time = Build::Label(go, "label_Time");
+    EXPECT_TRUE(HotTimeComponent::SetOnHotTimeInfos(EUtil::EventDropBattleType::WeeklyDungeon, badge->label_Reward.get(),
+                                                    badge->label_Time.get()));
+    EXPECT_EQ(badge->label_Reward->text(), "First_Desc");
+    EXPECT_FALSE(HotTimeComponent::SetOnHotTimeInfos(EUtil::EventDropBattleType::DailyDungeon, nullptr, nullptr));
+    for (auto c : {EUtil::UserContents::Tower, EUtil::UserContents::ChStory}) {
+        EXPECT_EQ(HotTimeComponent::BattleKindOf(c), EUtil::EventDropBattleType::None);
+        badge->SetHotTime(c);
+        EXPECT_FALSE(go->activeSelf());
+        go->SetActive(true);
+    }
+    qoDB::StateServices::hooks().localNow = nullptr;
 }
 
 }  // namespace
