@@ -39,6 +39,7 @@
 #include "net/WebApiManager.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
+#include "screens/events/UIEvent.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/ShopScreens.h"
 #include "state/EventManager.h"
@@ -136,6 +137,7 @@ void WireHooks() {
     };
 
     UIHud_Lobby::WireHooks();
+    UIEvent::WireHooks();
     EconomyRequests::WireHooks();
     ShopScreens::WireHooks();
     UnitIconWidgets::WireHooks();

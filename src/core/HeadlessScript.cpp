@@ -42,6 +42,7 @@
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ShopRecords.h"
 #include "engine/host/SdkStandIn.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "state/Unitinfo.h"
@@ -50,6 +51,7 @@
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/events/EventPanels.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/BattleStartRecords.h"
@@ -1058,6 +1060,150 @@ private:
     int64_t start_;
 };
 
+// ---- the event road ----
+
+struct EventRoadState {
+    int32_t step = 0;
+    int32_t openings = 0;  // the events screen's lists before the closed event was touched
+    int64_t goldBefore = -1;
+};
+EventRoadState& EventRoad() {
+    static EventRoadState e;
+    return e;
+}
+
+UIEvent* OpenEventsScreen() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+
+UIListItem_EventPackage_Type60* StageMissionPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type60>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The look of the stage-mission panel's row, or Empty without it.
+UIListItem_CashShopEvent::Look StageMissionRow(size_t i) {
+    UIListItem_EventPackage_Type60* p = StageMissionPanel();
+    if (!p || i >= p->Rows().size() || !p->Rows()[i]) return UIListItem_CashShopEvent::Look::Empty;
+    return p->Rows()[i]->State();
+}
+
+std::string StageMissionClaim(size_t i) {
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/grid_EventList/ListItem_CashShopEvent_" +
+           std::to_string(i) + "/btn_Receive";
+}
+
+bool EventRoadQuiet() {
+    return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
+}
+
+// From the lobby's event button into the events screen on its stage-mission panel: the first
+// mission claimed and its row redrawn, the second claimed (or refused by the server: its message
+// shows and the row stays claimable), an event that has closed touched (its notice and a fresh
+// list), back to the lobby, and the lobby's hot-time popup.
+HeadlessScript::Script EventRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "event-road";
+    EventRoad() = {};
+    using Look = UIListItem_CashShopEvent::Look;
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    auto touch = [](std::string name, std::function<std::string()> target) {
+        HeadlessScript::Rule r{std::move(name), {}, 1};
+        r.target = std::move(target);
+        return r;
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("lobby: events", [] { return EventRoad().step == 0 && InLobby() && !OpenEventsScreen(); }, [] {
+        EventRoad().step = 1;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+    }));
+    rules.push_back(touch("events: claim the first mission", [] {
+        const bool ready = EventRoad().step == 1 && EventRoadQuiet() && StageMissionRow(0) == Look::Claimable;
+        return ready ? StageMissionClaim(0) : std::string("-");
+    }));
+    rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
+        Say("event-road: reward result " + ResultRows());
+        UIStoreResultPopup::GetInst()->OnCloseClick();
+    }, 2));
+    rules.push_back(touch("events: claim the second mission", [] {
+        const bool ready = EventRoad().step == 2 && EventRoadQuiet() && StageMissionRow(0) == Look::Received &&
+                           StageMissionRow(1) == Look::Claimable;
+        return ready ? StageMissionClaim(1) : std::string("-");
+    }));
+    rules.push_back(touch("events: the closed event", [] {
+        UIEvent* e = OpenEventsScreen();
+        if (!e || EventRoad().step != 3 || !EventRoadQuiet()) return std::string("-");
+        const Look second = StageMissionRow(1);
+        if (second != Look::Received && second != Look::Claimable) return std::string("-");
+        const auto& rows = e->EventLists();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 903) {
+                EventRoad().openings = e->Openings();
+                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+            }
+        return std::string("-");
+    }));
+    rules.push_back(touch("events: close", [] {
+        UIEvent* e = OpenEventsScreen();
+        const bool ready = e && EventRoad().step == 4 && EventRoadQuiet() && e->Openings() > EventRoad().openings;
+        return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
+        EventRoad().step = 6;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_HotTime();
+    }));
+    rules.push_back(touch("hot time: close", [] {
+        const bool ready = EventRoad().step == 6 && UIHotTimePopup::GetActive();
+        return ready ? std::string("UIHotTimePopup/btn_Exit") : std::string("-");
+    }));
+    // What the player sees, said once, just before the touch.
+    s.beforeClick = [](const std::string& r) {
+        UIEvent* e = OpenEventsScreen();
+        if (r == "events: claim the first mission") {
+            EventRoad().step = 2;
+            EventRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+            UIListItem_EventPackage* shown = e ? e->ShownPanel() : nullptr;
+            Say("event-road: events screen with " + std::to_string(e ? e->EventLists().size() : 0) + " row(s), panel \"" +
+                (shown && shown->label_Title ? shown->label_Title->text() : std::string()) + "\"");
+        }
+        if (r == "events: claim the second mission") {
+            EventRoad().step = 3;
+            Say("event-road: mission 1 received, its row redrawn");
+        }
+        if (r == "events: the closed event") {
+            EventRoad().step = 4;
+            Say(StageMissionRow(1) == UIListItem_CashShopEvent::Look::Received
+                    ? "event-road: mission 2 received"
+                    : "event-road: mission 2 refused, its row still claimable");
+        }
+        if (r == "events: close") {
+            EventRoad().step = 5;
+            Say("event-road: the closed event said \"" + ToastText() + "\", the list came again, panel of event " +
+                std::to_string(e && e->SelectedEvent() ? e->SelectedEvent()->EventID : -1));
+        }
+        if (r == "hot time: close") {
+            EventRoad().step = 7;
+            Say("event-road: hot-time popup with " +
+                std::to_string(UIHotTimePopup::GetActive() ? UIHotTimePopup::GetInst()->RowCount() : 0) + " row(s)");
+        }
+    };
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
+    s.goalText = "back in the lobby after the events screen and the hot-time popup";
+    s.goalReport = [] {
+        return LobbyReport() + "; gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
+               std::to_string(EventRoad().goldBefore) + ")";
+    };
+    return s;
+}
+
 }  // namespace
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
@@ -1074,11 +1220,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "mail-road") return MailRoadScript();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
+    if (name == "event-road") return EventRoadScript();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

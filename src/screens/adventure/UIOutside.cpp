@@ -13,6 +13,7 @@
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/events/EventPanels.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -80,6 +81,11 @@ void BuildOutside(GameObject& root) {
         row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-40, -140, 0});
         row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {50, 80, 0});
+        GameObject* hot = OutsideObj(go, "HotTime", false).get();
+        hot->transform()->set_localPosition({0, 130, 0});
+        row->hotTime = hot->AddComponent<HotTimeComponent>();
+        row->hotTime->label_Reward = Build::At(Build::Label(hot, "label_Reward", "", 12), {0, 8, 0});
+        row->hotTime->label_Time = Build::At(Build::Label(hot, "label_Time", "", 12), {0, -8, 0});
         o->Items.push_back(engine::Ref<UIListItem_Outside>(row));
     }
     // An event row of the template; the summary carries no event content, so it stays hidden.
@@ -221,6 +227,7 @@ bool UIListItem_Outside::IsLocked() const {
 
 void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
     const bool open = ContentLocks::IsContentOpen(Contents);
+    if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(Contents);
     Show(obj_Lock.get(), !open);
     Show(obj_Active.get(), open);
     if (!open) SetText(label_Lock.get(), ContentLocks::GetContentsLockStage(Contents));

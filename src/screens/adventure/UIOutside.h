@@ -22,9 +22,12 @@ class UserContentsInfo;
 
 using OutsideGo = engine::Ref<engine::GameObject>;
 
+class HotTimeComponent;
+
 class UIListItem_Outside : public engine::MonoBehaviour {
 public:
     bool IsEvent = false;
+    engine::Ref<HotTimeComponent> hotTime;  // the entry's hot-time badge
     EUtil::UserContents Contents = EUtil::UserContents::NoContents;
     OutsideGo label_ContentsTarget, label_BottomCenter, obj_Active, obj_Lock, label_Lock, label_BottomLeft,
         label_BottomLeftIn, obj_Reddot;

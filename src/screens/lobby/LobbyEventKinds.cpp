@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
@@ -16,6 +17,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
@@ -164,7 +166,17 @@ void CollectExchangeCompletePopupEvent::Show() {
         End();
         return;
     }
-    EndNotBuilt(*this, "the collect event end popup UIEventFinish1Popup");
+    const SocketJSONObject::Ptr& d = CollectExchangeData;
+    auto num = [&](std::string_view key) -> int64_t {
+        SocketJSONObject::Ptr v = d && d->IsObject() ? d->GetField(key) : nullptr;
+        if (!v || v->IsNull()) return 0;
+        return base::CsFormat::ParseInt64(v->IsString() ? std::string(v->str()) : v->ToString()).value_or(0);
+    };
+    UIEventFinish1Popup::SetActive(true, weak_from_this());
+    if (UIEventFinish1Popup* popup = UIEventFinish1Popup::GetInst())
+        popup->Init(num("goldFree"), num("goldPaid"), num("earnGold"), d && d->IsObject() ? d->GetField("points") : nullptr);
+    else
+        End();  // no popup could be made: the group must not wait for it
 }
 
 void ConditionCompletePopupEvent::Show() {

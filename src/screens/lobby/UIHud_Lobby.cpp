@@ -34,10 +34,13 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
+#include "net/EventRequests.h"
 #include "net/QuestRequests.h"
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/UIEventComponent.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -571,6 +574,7 @@ void UIHud_Lobby::SetLobby() {
     SetEventReddot();
     SetMissionOfGod();
     SetChatReddot();
+    UIEventComponent::SetActive(true);
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
     InappPurchase::LobbyEntry();
 }
@@ -1029,7 +1033,7 @@ void UIHud_Lobby::OnClick_LimitShop() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::LimitShop);
 }
 void UIHud_Lobby::OnClick_Event() {
-    NotBuilt("OnClick_Event", "the event info request");
+    if (SocketManager* socket = Socket()) EventRequests::SendEventInfo(*socket, -1);
 }
 void UIHud_Lobby::OnClick_Guild() {
     Enter_Guild(UC::NoContents);
@@ -1086,7 +1090,8 @@ void UIHud_Lobby::OnClick_Contract() {
     }
 }
 void UIHud_Lobby::OnClick_HotTime() {
-    NotBuilt("OnClick_HotTime", "the hot-time popup UIHotTimePopup");
+    qoTables* t = RPro::LT();
+    UIHotTimePopup::InitUI(t && t->HottimeInfos ? *t->HottimeInfos : std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>{});
 }
 void UIHud_Lobby::OnClick_Album() {
     if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
@@ -1125,8 +1130,8 @@ void UIHud_Lobby::OnClick_FirstPurchase() {
     const std::string event = " (event " + std::to_string(offer ? offer->EventID : -1) + ")";
     if (offer && !bought) {
         NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup UIFirstPaid_Popup" + event);
-    } else {
-        NotBuilt("OnClick_FirstPurchase", "the event info request" + event);
+    } else if (SocketManager* socket = Socket()) {
+        EventRequests::SendEventInfo(*socket, offer ? offer->EventID : -1);
     }
 }
 void UIHud_Lobby::OnClick_Dispatch() {
@@ -1149,7 +1154,7 @@ void UIHud_Lobby::OnClick_CollectionEvent() {
             if (c) target = std::min(target, c->seasonId);
     const auto row = EventDataBase::I().GetEventTargetData(target);
     if (!row) return;  // no collect event at all
-    NotBuilt("OnClick_CollectionEvent", "the event info request (event " + std::to_string(row->ID) + ")");
+    if (SocketManager* socket = Socket()) EventRequests::SendEventInfo(*socket, row->ID);
 }
 void UIHud_Lobby::StoreGold() {
     if (!ContentLocks::IsContentOpen(UC::Shop)) {

@@ -4,6 +4,7 @@
 
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "screens/events/EventPanels.h"
 #include "state/CustomEvents.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -45,6 +46,12 @@ TEST_F(EventKindsTest, TheFourKindsThatUsedToHoldTheLobbyEnd) {
         after->ActiveSceneType = Scene::Lobby;
         Queue(after);
         events->StartEvent(false, Scene::Lobby);
+        // The collect event's end holds the lobby until its popup is closed.
+        if (UIEventFinish1Popup::GetActive()) {
+            EXPECT_FALSE(c.step->IsEnded()) << c.name;
+            UIEventFinish1Popup::GetInst()->OnClick_Exit();
+            Frame();
+        }
         EXPECT_TRUE(c.step->IsEnded()) << c.name;
         EXPECT_EQ(journal, (std::vector<std::string>{"after"})) << c.name;
         EXPECT_FALSE(events->CurrentEvent()) << c.name;

@@ -11,6 +11,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Device.h"
 #include "engine/ui/UIDriver.h"
+#include "net/EventRequests.h"
 #include "net/SocketManager.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/lobby/ContentLocks.h"
@@ -305,8 +306,12 @@ TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
     EXPECT_FALSE(shown(UC::FirstPurchase));
     EXPECT_TRUE(shown(UC::GemMission));
     EXPECT_TRUE(dot(UC::Event));  // its attendance reward can be claimed
+    // Bought: the button asks for the event list with that event to show first.
+    SocketManager* socket = managers->AddComponent<SocketManager>();
     hud->OnClick_FirstPurchase();
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "the event info request (event 5) is not built yet"));
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "event:refresh");
+    EXPECT_EQ(EventRequests::State().SendEventInfo_OpenEventId, 5);
 
     t->userEventFirstPaymentForClientInfo->front()->canReceive = false;
     hud->SetEventReddot();

@@ -1,0 +1,628 @@
+#include "screens/events/EventPanels.h"
+
+#include <algorithm>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "data/DungeonDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "net/ContentRequests.h"
+#include "net/EventRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UIDispatch.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+constexpr int32_t kMissionRowHeight = 80;
+constexpr int32_t kHotTimeRowHeight = 90;
+
+void Toast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+void DestroyChildren(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+void Reposition(GameObject* go) {
+    if (auto* grid = go ? go->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+}
+
+std::string CountText(const std::shared_ptr<qoDB::ItemInfo>& reward) {
+    const int64_t n = reward ? static_cast<int64_t>(reward->FreeAmount) + reward->PaidAmount : 0;
+    return qoLocalization::Format("Txt_Count", CFunc::T(n, true));
+}
+
+// The shared frame of a panel: its title, description, period, time left and help button.
+template <class P>
+P* PanelRoot(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<P>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    p->label_RemainTime =
+        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
+              {430, 270, 0});
+    return p;
+}
+
+void BuildMissionRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_CashShopEvent>(root);
+    Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 1);
+    row->sp_IconItem = Build::At(Build::Sprite(root, "sp_IconItem", "", 56, 56, 2), {-360, 0, 0});
+    row->label_ItemNumber = UILayout::FitLabel(Build::At(Build::Label(root, "label_ItemNumber", "", 14), {-290, -20, 0}), 90, 18);
+    row->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {-40, 0, 0}), 400, 24);
+    auto button = [&](const char* name, const char* key, void (UIListItem_CashShopEvent::*click)()) {
+        return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(key), row, click, 150, 50, 3), {320, 0, 0})
+                          ->gameObject());
+    };
+    row->btn_Receive = button("btn_Receive", "Txt_Receive", &UIListItem_CashShopEvent::OnClick_Receive);
+    row->btn_ReceiveDis = button("btn_ReceiveDis", "Txt_Receive", &UIListItem_CashShopEvent::OnClick_ReceiveDis);
+    row->btn_ReceiveComplete =
+        button("btn_ReceiveComplete", "Txt_Reward_Received", &UIListItem_CashShopEvent::OnClick_ReceiveComplete);
+}
+
+template <class P>
+void BuildMissionPanel(GameObject& root) {
+    auto* p = PanelRoot<P>(root);
+    Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
+    auto* grid = Build::Grid(root, "grid_EventList", 820, kMissionRowHeight, 1);
+    Build::At(grid, {0, 150, 0});
+    p->grid_EventList = grid->gameObject();
+}
+
+void BuildGoodsRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_EventGoods>(root);
+    Build::Sprite(root, "BG", "list_bg", 820, kHotTimeRowHeight - 6, 1);
+    row->tex_Item = Build::At(Build::Texture(root, "tex_Item", 60, 60, 2), {-360, 0, 0});
+    row->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 16), {-100, 18, 0}), 400, 22);
+    row->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 14), {-100, -16, 0}), 400, 20);
+    row->label_AddRate = UILayout::FitLabel(Build::At(Build::Label(root, "label_AddRate", "", 18), {170, 0, 0}), 110, 24);
+    Build::At(Build::Button(root, "btn_DirectGo", qoLocalization::Get("Txt_Go"), row, &UIListItem_EventGoods::OnClick_DirectGo,
+                            130, 50, 3),
+              {330, 0, 0});
+}
+
+void BuildHotTimePanel(GameObject& root) {
+    auto* p = PanelRoot<UIListItem_EventPackage_Type40>(root);
+    auto* grid = Build::Grid(root, "grid_Goods", 820, kHotTimeRowHeight, 1);
+    Build::At(grid, {0, 140, 0});
+    p->grid_Goods = grid->gameObject();
+}
+
+void BuildOnTimePanel(GameObject& root) {
+    auto* p = PanelRoot<UIListItem_EventPackage_Type41>(root);
+    p->onTimeNotice = UILayout::FitLabel(Build::At(Build::Label(root, "onTimeNotice", "", 14), {0, -270, 0}), 760, 20);
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type41::kSlots; ++i) {
+        GameObject* slot = Build::Child(root, "onTimeReward_" + std::to_string(i));
+        auto* row = LobbyUi::RowRoot<UIListItem_OnTimeReward>(*slot);
+        Build::Sprite(slot, "BG", "list_bg", 190, 330, 1);
+        row->label_Time = UILayout::FitLabel(Build::At(Build::Label(slot, "label_Time", "", 14), {0, 140, 0}), 180, 20);
+        row->label_UTC = UILayout::FitLabel(Build::At(Build::Label(slot, "label_UTC", "", 12), {0, 116, 0}), 180, 18);
+        row->sp_IconItem = Build::At(Build::Sprite(slot, "sp_IconItem", "", 160, 160, 2), {0, 10, 0});
+        row->label_ItemNumber = UILayout::FitLabel(Build::At(Build::Label(slot, "label_ItemNumber", "", 14), {0, -90, 0}), 180, 20);
+        auto button = [&](const char* name, const char* key, void (UIListItem_OnTimeReward::*click)()) {
+            return Hidden(Build::At(Build::Button(slot, name, qoLocalization::Get(key), row, click, 150, 46, 3), {0, -135, 0})
+                              ->gameObject());
+        };
+        row->btn_Receive = button("btn_Receive", "Txt_Receive", &UIListItem_OnTimeReward::OnClick_Receive);
+        row->btn_ReceiveDis = button("btn_ReceiveDis", "Txt_Receive", &UIListItem_OnTimeReward::OnClick_NotTime);
+        row->btn_ReceiveComplete = button("btn_ReceiveComplete", "Txt_Reward_Received", &UIListItem_OnTimeReward::OnClick_Received);
+        row->btn_TimeOut = button("btn_TimeOut", "Txt_Reward_NotTime", &UIListItem_OnTimeReward::OnClick_NotTime);
+        p->onTimeRewards.emplace_back(row);
+        slot->transform()->set_localPosition({-307.5f + 205.0f * static_cast<float>(i), -20, 0});
+    }
+}
+
+void BuildHotTimeRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_HotTimeEvent>(root);
+    Build::Sprite(root, "BG", "list_bg", 640, kHotTimeRowHeight - 6, 1);
+    row->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 64, 64, 2), {-270, 0, 0});
+    row->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 18), {-40, 26, 0}), 380, 22);
+    row->label_Day = UILayout::FitLabel(Build::At(Build::Label(root, "label_Day", "", 14), {-40, 2, 0}), 380, 18);
+    row->label_Detail = UILayout::FitLabel(Build::At(Build::Label(root, "label_Detail", "", 14), {-40, -22, 0}), 380, 18);
+    row->label_Target = UILayout::FitLabel(Build::At(Build::Label(root, "label_Target", "", 14), {230, 0, 0}), 140, 20);
+    row->obj_New = Hidden(Build::At(Build::Sprite(root, "obj_New", "Icon_New", 40, 20, 3), {-300, 30, 0})->gameObject());
+}
+
+void BuildHotTimePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIHotTimePopup>(root, 720);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 720, 560, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_HotTime"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIHotTimePopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 320, frame.title.y, 0});
+    auto* sv = Build::ScrollView(root, "sv_HotTimeEvent", 660, 400, engine::ui::UIScrollView::Movement::Vertical, 721);
+    Build::At(sv, {0, -20, 0});
+    p->sv_HotTimeEvent = sv->gameObject();
+    auto* grid = Build::Grid(p->sv_HotTimeEvent.get(), "grid_HotTImeEvent", 640, kHotTimeRowHeight, 1);
+    Build::At(grid, {0, 200 - kHotTimeRowHeight / 2.0f, 0});
+    p->grid_HotTImeEvent = grid->gameObject();
+    p->obj_NoEvent = Hidden(Build::Label(root, "obj_NoEvent", qoLocalization::Get("Txt_No_HotTime"), 20)->gameObject());
+}
+
+void BuildFinishPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIEventFinish1Popup>(root, 730);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 640, 420, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Event_End"), 26), frame.title);
+    p->uView = Build::At(Build::Child(root, "uView")->transform(), {0, 40, 0})->gameObject();
+    auto* grid = Build::Grid(p->uView.get(), "uGrid", 110, 60, 5);
+    Build::At(grid, {-220, 0, 0});
+    p->uGrid = grid->gameObject();
+    p->uGold = UILayout::FitLabel(Build::At(Build::Label(root, "uGold", "", 18), {-80, -60, 0}), 200, 24);
+    p->uGoldCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uGoldCnt", "", 18), {100, -60, 0}), 160, 24);
+    UILayout::Place(Build::Button(root, "btn_Exit", qoLocalization::Get("Txt_Ok"), p, &UIEventFinish1Popup::OnClick_Exit, 170, 54, 3)
+                        ->gameObject(),
+                    {0, frame.buttons.y, 0});
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CashShopEvent, UIListItem_CashShopEvent::kTemplate, BuildMissionRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type60, "listitem/ListItem_EventPackage_Type60",
+                        BuildMissionPanel<UIListItem_EventPackage_Type60>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type61, "listitem/ListItem_EventPackage_Type61",
+                        BuildMissionPanel<UIListItem_EventPackage_Type61>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventGoods, UIListItem_EventGoods::kTemplate, BuildGoodsRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type40, "listitem/ListItem_EventPackage_Type40", BuildHotTimePanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type41, "listitem/ListItem_EventPackage_Type41", BuildOnTimePanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_HotTimeEvent, UIListItem_HotTimeEvent::kTemplate, BuildHotTimeRow);
+TOV_UI_POPUP_TEMPLATE(UIHotTimePopup, BuildHotTimePopup);
+TOV_UI_POPUP_TEMPLATE(UIEventFinish1Popup, BuildFinishPopup);
+
+// ---- shared -------------------------------------------------------------------------------------------
+
+std::shared_ptr<qoDB::ItemInfo> EventFirstReward(int32_t rewardGroupId) {
+    const auto rows = ItemDataBase::I().GetItemData(rewardGroupId);
+    if (rows.empty()) return nullptr;
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = rows.front().ItemType;
+    info->ItemID = rows.front().ItemID;
+    info->FreeAmount = rows.front().Amount;
+    return info;
+}
+
+float EventProgress(double done, double total) {
+    if (total <= 0) return done > 0 ? 1.0f : 0.0f;
+    return static_cast<float>(std::clamp(done / total, 0.0, 1.0));
+}
+
+// ---- the mission rows ---------------------------------------------------------------------------------
+
+void UIListItem_CashShopEvent::Fill(const EventMissionData& mission) {
+    SetText(label_Desc, qoLocalization::Get(mission.Desc));
+    const auto reward = EventFirstReward(mission.RewardGroup);
+    SetText(label_ItemNumber, reward ? CountText(reward) : std::string());
+    UICommon::SetReward(sp_IconItem.get(), nullptr, mission.RewardGroup);
+}
+
+void UIListItem_CashShopEvent::SetLook(Look look) {
+    look_ = look;
+    Show(btn_ReceiveComplete, look == Look::Received);
+    Show(btn_Receive, look == Look::Claimable);
+    Show(btn_ReceiveDis, look == Look::NotReached);
+}
+
+void UIListItem_CashShopEvent::InitInfo(const EventMissionData& mission, int32_t clearValue, bool isReceive) {
+    Fill(mission);
+    if (isReceive)
+        SetLook(Look::Received);
+    else
+        SetLook(clearValue >= mission.CompareValue ? Look::Claimable : Look::NotReached);
+}
+
+void UIListItem_CashShopEvent::InitGreyed(const EventMissionData& mission) {
+    Fill(mission);
+    SetLook(Look::NotReached);
+}
+
+void UIListItem_CashShopEvent::OnClick_Receive() {
+    if (receive_) receive_();
+}
+void UIListItem_CashShopEvent::OnClick_ReceiveDis() {
+    Toast("Txt_Not_Complete_Mission");
+}
+void UIListItem_CashShopEvent::OnClick_ReceiveComplete() {
+    Toast("Txt_Reward_Received");
+}
+
+// ---- the mission panels ---------------------------------------------------------------------------------
+
+std::shared_ptr<qoDB::MissionEventInfo> EventMissionPanel::Record() const {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->MissionEventInfos || !_data || !_data->Data) return nullptr;
+    for (const auto& r : *t->MissionEventInfos)
+        if (r && r->EventID == _data->Data->ID) return r;
+    return nullptr;
+}
+
+void EventMissionPanel::BuildRows() {
+    const auto missions = _data && _data->Data ? EventDataBase::I().GetEventMissionTargetDatas(_data->Data->Target)
+                                               : std::vector<EventMissionData>{};
+    const auto record = Record();
+    focus_ = 0;
+    if (record)
+        for (size_t i = 0; i < missions.size(); ++i)
+            if (std::find(record->ClearSeq.begin(), record->ClearSeq.end(), missions[i].Seq) == record->ClearSeq.end()) {
+                focus_ = static_cast<int32_t>(i);
+                break;
+            }
+    // Rows are kept while their number holds, so a redraw after a claim refills them in place.
+    if (rows_.size() != missions.size()) {
+        DestroyChildren(grid_EventList.get());
+        rows_.clear();
+        for (size_t i = 0; i < missions.size(); ++i) {
+            GameObject* go = engine::Templates::Instantiate(UIListItem_CashShopEvent::kTemplate, grid_EventList->transform());
+            auto* row = go ? go->GetComponent<UIListItem_CashShopEvent>() : nullptr;
+            if (!row) break;
+            go->set_name("ListItem_CashShopEvent_" + std::to_string(i));
+            rows_.emplace_back(row);
+        }
+        Reposition(grid_EventList.get());
+    }
+    const int32_t progress = record ? Progress(*record) : 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        UIListItem_CashShopEvent* row = rows_[i].get();
+        const EventMissionData& mission = missions[i];
+        if (!record) {
+            if (GreyWithoutRecord()) row->InitGreyed(mission);
+            row->SetRecieve(nullptr);
+            continue;
+        }
+        const bool received =
+            std::find(record->ClearSeq.begin(), record->ClearSeq.end(), mission.Seq) != record->ClearSeq.end();
+        row->InitInfo(mission, progress, received);
+        const int32_t seq = mission.Seq;
+        row->SetRecieve([this, seq] { OnClick_Receive(seq); });
+    }
+    // The list opens at the first mission not received: the rows before it scroll out.
+    if (GameObject* grid = grid_EventList.get()) {
+        engine::Vector3 p = grid->transform()->localPosition();
+        p.y = 150.0f + static_cast<float>(std::min<int32_t>(focus_, std::max<int32_t>(0, static_cast<int32_t>(rows_.size()) - 4))) *
+                           kMissionRowHeight;
+        grid->transform()->set_localPosition(p);
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            const float y = p.y - static_cast<float>(i) * kMissionRowHeight;
+            rows_[i]->gameObject()->SetActive(y <= 150.5f && y >= 150.0f - 4.5f * kMissionRowHeight);
+        }
+    }
+}
+
+void EventMissionPanel::OnClick_Receive(int32_t seq) {
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendGetMissionEvent(*m, EventID, seq);
+}
+
+void UIListItem_EventPackage_Type60::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    EventID = info ? info->EventID : 0;
+    SetScrollView();
+}
+
+void UIListItem_EventPackage_Type60::SetScrollView() {
+    if (!setScrollView.done()) StopCoroutine(setScrollView);
+    setScrollView = StartCoroutine(InitScrollView());
+}
+
+engine::Routine UIListItem_EventPackage_Type60::InitScrollView() {
+    co_await engine::WaitForEndOfFrame{};
+    BuildRows();
+}
+
+void UIListItem_EventPackage_Type60::OnDestroy() {
+    if (!setScrollView.done()) StopCoroutine(setScrollView);
+    UIListItem_EventPackage::OnDestroy();
+}
+
+int32_t UIListItem_EventPackage_Type60::Progress(const qoDB::MissionEventInfo&) const {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+}
+
+void UIListItem_EventPackage_Type61::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    EventID = info ? info->EventID : 0;
+    BuildRows();
+}
+
+void UIListItem_EventPackage_Type61::ReInitialize() {
+    BuildRows();
+}
+
+int32_t UIListItem_EventPackage_Type61::Progress(const qoDB::MissionEventInfo& record) const {
+    const auto tower = BattleDataBase::I().GetTowerDungeonData(record.TowerFloor - 1);
+    return tower ? tower->MonsterId : 0;
+}
+
+// ---- the events screen's refreshes of these panels ----------------------------------------------------
+
+void UIEvent::SetStageMissionEvent() {
+    for (auto* p : Panels<UIListItem_EventPackage_Type60>()) p->SetScrollView();
+}
+
+void UIEvent::SetTowerissionEvent() {
+    for (auto* p : Panels<UIListItem_EventPackage_Type61>()) p->ReInitialize();
+}
+
+void UIEvent::SetOnTimeEvent() {
+    for (auto* p : Panels<UIListItem_EventPackage_Type41>()) {
+        p->SetOnTimeEvent();
+        p->gameObject()->SetActive(true);
+    }
+}
+
+// ---- hot time -------------------------------------------------------------------------------------------
+
+UIListItem_EventGoods* UIListItem_EventGoods::Make(const qoDB::EventHotTimeRow& row, GameObject* parent) {
+    GameObject* go = parent ? engine::Templates::Instantiate(kTemplate, parent->transform()) : nullptr;
+    auto* goods = go ? go->GetComponent<UIListItem_EventGoods>() : nullptr;
+    if (!goods) return nullptr;
+    go->transform()->set_localPosition({0, 0, 0});
+    goods->Initialize(row);
+    return goods;
+}
+
+void UIListItem_EventGoods::Initialize(const qoDB::EventHotTimeRow& row) {
+    _data = row;
+    SetText(label_Time, qoLocalization::Get(row.Title));
+    SetText(label_Desc, qoLocalization::Get(row.Desc));
+    SetText(label_AddRate, base::CsFormat::Format("+ {0}%", row.AddRate));
+}
+
+EUtil::UserContents UIListItem_EventGoods::ContentOf(EUtil::EventDropBattleType type) {
+    using T = EUtil::EventDropBattleType;
+    using C = EUtil::UserContents;
+    switch (type) {
+        case T::DailyDungeon:
+            return C::DailyDungeon;
+        case T::WeeklyDungeon:
+            return C::WeeklyDungeon;
+        case T::Collosseum:
+            return C::Colloseum;
+        case T::FairArena:
+            return C::FairArena;
+        case T::AdvanceArena:
+            return C::AdvancedArena;
+        default:
+            return C::NoContents;
+    }
+}
+
+void UIListItem_EventGoods::OnClick_DirectGo() {
+    const EUtil::UserContents content = ContentOf(_data.EventHotTimeType);
+    if (content == EUtil::UserContents::NoContents || !ContentLocks::IsContentOpen(content)) {
+        ContentLocks::ShowContentsLock(content);
+        return;
+    }
+    LobbyNavigation::GoContents(content);
+    if (UIEvent::GetActive()) UIEvent::GetInst()->OnClick_Exit();
+}
+
+void UIListItem_EventPackage_Type40::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    DestroyChildren(grid_Goods.get());
+    if (info && info->HotTimeDatas)
+        for (const auto& row : *info->HotTimeDatas) UIListItem_EventGoods::Make(row, grid_Goods.get());
+    Reposition(grid_Goods.get());
+}
+
+// ---- on time --------------------------------------------------------------------------------------------
+
+std::string UIListItem_OnTimeReward::UtcText(int32_t offsetHours) {
+    return base::CsFormat::Format("UTC {0}{1}", offsetHours >= 1 ? "+" : "", offsetHours);
+}
+
+std::string UIListItem_EventPackage_Type41::OffsetArg(int32_t offsetHours) {
+    return offsetHours > 0 ? "+" + std::to_string(offsetHours) : std::to_string(offsetHours);
+}
+
+void UIListItem_OnTimeReward::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& reward, const base::DateTime& start,
+                                       const base::DateTime& end, Status status) {
+    SetText(label_Time, qoLocalization::Format("Txt_DateTime_HHmm", start, end));
+    SetText(label_UTC, UtcText(EventClock::UtcOffsetHours()));
+    SetText(label_ItemNumber, reward ? CountText(reward) : std::string());
+    Show(btn_Receive, status == Status::Able);
+    Show(btn_ReceiveDis, status == Status::Unable);
+    Show(btn_ReceiveComplete, status == Status::Received);
+    Show(btn_TimeOut, status == Status::Expire);
+}
+
+void UIListItem_OnTimeReward::OnClick_Receive() {
+    if (receive_) receive_();
+}
+void UIListItem_OnTimeReward::OnClick_NotTime() {
+    Toast("Txt_Reward_NotTime");
+}
+void UIListItem_OnTimeReward::OnClick_Received() {
+    Toast("Txt_Reward_Received");
+}
+
+void UIListItem_EventPackage_Type41::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    eventId = info ? info->EventID : 0;
+}
+
+void UIListItem_EventPackage_Type41::SetOnTimeEvent() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->OnTimeInfo) return;
+    const auto& slots = t->OnTimeInfo->TimeInfos;
+    for (size_t i = 0; i < onTimeRewards.size(); ++i) {
+        UIListItem_OnTimeReward* row = onTimeRewards[i].get();
+        if (!row) continue;
+        // A template slot past the event's windows stays empty.
+        row->gameObject()->SetActive(i < slots.size() && slots[i]);
+        if (i >= slots.size() || !slots[i]) continue;
+        const auto& slot = *slots[i];
+        row->InitInfo(EventFirstReward(slot.RewardGroupId), slot.StartTime, slot.EndTime, slot.Status);
+        const int32_t index = static_cast<int32_t>(i);
+        row->SetRecieve([this, index] { OnClick_Receive(index); });
+    }
+    if (slots.size() > onTimeRewards.size())
+        Debug::LogWarning("UIListItem_EventPackage_Type41: " + std::to_string(slots.size()) + " time slots, " +
+                          std::to_string(onTimeRewards.size()) + " shown");
+    if (!slots.empty() && slots.front())
+        SetText(onTimeNotice, qoLocalization::Format("Txt_Utc_Ontime", slots.front()->StartTime,
+                                                     OffsetArg(EventClock::UtcOffsetHours())));
+}
+
+void UIListItem_EventPackage_Type41::OnClick_Receive(int32_t index) {
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendOnTimeGet(*m, eventId, index);
+}
+
+// ---- the hot-time popup ---------------------------------------------------------------------------------
+
+std::string UIListItem_HotTimeEvent::GetHottimeTargetString(EUtil::EventDropBattleType type) {
+    using T = EUtil::EventDropBattleType;
+    switch (type) {
+        case T::DailyDungeon:
+            return qoLocalization::Get("Lab_Title_Daily_Dungeon");
+        case T::WeeklyDungeon:
+            return qoLocalization::Get("Lab_Title_Weekly_Dungeon");
+        case T::Collosseum:
+        case T::FairArena:
+        case T::AdvanceArena:
+            return qoLocalization::Get("Txt_Arena");
+        default:
+            return {};
+    }
+}
+
+UIListItem_HotTimeEvent* UIListItem_HotTimeEvent::Make(const qoDB::HotTimeEventInfo& info, GameObject* parent) {
+    GameObject* go = parent ? engine::Templates::Instantiate(kTemplate, parent->transform()) : nullptr;
+    auto* row = go ? go->GetComponent<UIListItem_HotTimeEvent>() : nullptr;
+    if (!row) return nullptr;
+    go->set_name("ListItem_HotTimeEvent");
+    go->transform()->set_localPosition({0, 0, 0});
+    SetText(row->label_Title, qoLocalization::Get(info.Title));
+    SetText(row->label_Day, qoLocalization::Get(info.TimeDesc));
+    SetText(row->label_Target, GetHottimeTargetString(info.Type));
+    SetText(row->label_Detail, qoLocalization::Get(info.EventDesc));
+    if (engine::ui::UITexture* tex = row->tex_Icon.get()) tex->mainTexture = UI::LoadTexture("image", info.Icon);
+    return row;
+}
+
+void UIHotTimePopup::InitUI(const std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>& infos) {
+    if (UIHotTimePopup* p = Inst()) p->Initialize(infos);
+}
+
+void UIHotTimePopup::Initialize(const std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>& infos) {
+    DestroyChildren(grid_HotTImeEvent.get());
+    Show(obj_NoEvent, infos.empty());
+    for (const auto& info : infos) {
+        if (!info) continue;
+        UIListItem_HotTimeEvent::Make(*info, grid_HotTImeEvent.get());
+        Reposition(grid_HotTImeEvent.get());
+    }
+}
+
+size_t UIHotTimePopup::RowCount() const {
+    return grid_HotTImeEvent.get() ? static_cast<size_t>(grid_HotTImeEvent->transform()->childCount()) : 0;
+}
+
+void UIHotTimePopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+// ---- the hot-time badge --------------------------------------------------------------------------------
+
+EUtil::EventDropBattleType HotTimeComponent::BattleKindOf(EUtil::UserContents content) {
+    using T = EUtil::EventDropBattleType;
+    using C = EUtil::UserContents;
+    switch (content) {
+        case C::DailyDungeon:
+            return T::DailyDungeon;
+        case C::WeeklyDungeon:
+            return T::WeeklyDungeon;
+        case C::Colloseum:
+            return T::Collosseum;
+        case C::AdvancedArena:
+            return T::AdvanceArena;
+        case C::FairArena:
+            return T::FairArena;
+        default:
+            return T::None;
+    }
+}
+
+bool HotTimeComponent::SetOnHotTimeInfos(EUtil::EventDropBattleType type, engine::ui::UILabel* reward,
+                                         engine::ui::UILabel* time) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->HottimeInfos) return false;
+    std::shared_ptr<qoDB::HotTimeEventInfo> firstOfKind;
+    bool active = false;
+    for (const auto& h : *t->HottimeInfos) {
+        if (!h || h->Type != type) continue;
+        if (!firstOfKind) firstOfKind = h;
+        active = active || h->IsActive();
+    }
+    if (!active) return false;
+    if (reward) reward->set_text(qoLocalization::Get(firstOfKind->EventDesc));
+    if (time) time->set_text(CFunc::TimeString_RemainTime(firstOfKind->EndTime));
+    return true;
+}
+
+void HotTimeComponent::SetHotTime(EUtil::UserContents content) {
+    const EUtil::EventDropBattleType type = BattleKindOf(content);
+    const bool shown = type != EUtil::EventDropBattleType::None &&
+                       SetOnHotTimeInfos(type, label_Reward.get(), label_Time.get()) && ContentLocks::IsContentOpen(content);
+    gameObject()->SetActive(shown);
+}
+
+// ---- the event-end popup --------------------------------------------------------------------------------
+
+void UIEventFinish1Popup::Init(int64_t, int64_t, int64_t earnGold, const SocketJSONObject::Ptr& points) {
+    SetText(uGold, qoLocalization::GetItemName(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold)));
+    SetText(uGoldCnt, CFunc::T(earnGold, true));
+    DestroyChildren(uGrid.get());
+    if (points && points->IsArray())
+        for (const auto& p : points->list()) {
+            const qoDB::EventCoinInfo coin(p);
+            auto info = std::make_shared<qoDB::ItemInfo>();
+            info->ItemType = EUtil::ItemType::Currency;
+            info->ItemID = static_cast<int32_t>(coin.cType);
+            info->FreeAmount = coin.freeAmount;
+            info->PaidAmount = coin.paidAmount;
+            if (uGrid.get()) UICommon::MakeIcon(uGrid->transform(), info, true);
+        }
+    Reposition(uGrid.get());
+    ContentRequests::HudCurrency();
+}
+
+size_t UIEventFinish1Popup::PointCount() const {
+    return uGrid.get() ? static_cast<size_t>(uGrid->transform()->childCount()) : 0;
+}
+
+void UIEventFinish1Popup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}

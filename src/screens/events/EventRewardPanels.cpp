@@ -1,0 +1,389 @@
+#include "screens/events/EventRewardPanels.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "data/DungeonDataBase.h"
+#include "data/EventDataBase.h"
+#include "data/ItemTables.h"
+#include "data/MissionDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIProgressBar.h"
+#include "net/EventRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/pve/UIDispatch.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+void RewardToast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+// The frame every panel shares (as the other panels' builder).
+template <class P>
+P* RewardPanelRoot(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<P>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
+              {430, 270, 0});
+    return p;
+}
+
+EventRewardCom* BuildRewardCom(GameObject* parent, const std::string& name) {
+    GameObject* go = Build::Child(parent, name);
+    auto* com = LobbyUi::RowRoot<EventRewardCom>(*go);
+    auto* button = Build::Button(go, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
+    com->itemObj = button->gameObject();
+    com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
+    com->label_itemCount = Build::At(Build::Label(go, "label_itemCount", "", 14), {0, -36, 0});
+    com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
+    com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
+    com->obj_RewardNow = Hidden(Build::At(Build::Sprite(go, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());
+    return com;
+}
+
+void BuildRepeatPanel(GameObject& root) {
+    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type104>(root);
+    p->label_MissionText = UILayout::FitLabel(Build::At(Build::Label(root, "label_MissionText", "", 18), {0, 130, 0}), 700, 24);
+    p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 18), {-380, 60, 0});
+    p->progressBar = Build::At(Build::ProgressBar(root, "progressBar", 640, 20), {0, 60, 0});
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type104::kSlots; ++i) {
+        EventRewardCom* com = BuildRewardCom(&root, "RewardCom_" + std::to_string(i));
+        com->transform()->set_localPosition({-300.0f + 150.0f * static_cast<float>(i), -60, 0});
+        p->RewardComs.emplace_back(com);
+    }
+    p->btn_Challenge = Build::At(Build::Button(root, "btn_Challenge", qoLocalization::Get("Txt_Go"), p,
+                                               &UIListItem_EventPackage_Type104::OnClick_Challenge, 170, 54, 3),
+                                 {0, -220, 0})
+                           ->gameObject();
+    p->btn_Challenge_Dis = Hidden(Build::At(Build::Button(root, "btn_Challenge_Dis", qoLocalization::Get("Txt_Go"), p,
+                                                          &UIListItem_EventPackage_Type104::OnClick_ChallengeDis, 170, 54, 3),
+                                            {0, -220, 0})
+                                      ->gameObject());
+}
+
+void BuildFirstPaymentPanel(GameObject& root) {
+    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type22>(root);
+    for (int32_t d = 0; d < UIListItem_EventPackage_Type22::kDays; ++d) {
+        UIListItem_EventPackage_Type22::FirstAttendanceRewards slot;
+        GameObject* day = Build::Child(root, "Day_" + std::to_string(d));
+        day->transform()->set_localPosition({-390.0f + 130.0f * static_cast<float>(d), 40, 0});
+        Build::Sprite(day, "BG", "list_bg", 120, 260, 1);
+        Build::At(Build::Label(day, "label_Day", std::to_string(d + 1), 16), {0, 110, 0});
+        slot.root = day;
+        for (int32_t k = 0; k < UIListItem_EventPackage_Type22::kRewardsPerDay; ++k)
+            slot.tr_Reward.emplace_back(Build::At(Build::Child(day, "tr_Reward_" + std::to_string(k))->transform(),
+                                                  {0, 50.0f - 70.0f * static_cast<float>(k), 0})
+                                            ->gameObject());
+        slot.obj_Complete = Hidden(Build::At(Build::Sprite(day, "obj_Complete", "Icon_Check", 60, 60, 5), {0, 0, 0})->gameObject());
+        slot.obj_fxRewardLoop = Hidden(Build::At(Build::Sprite(day, "obj_fxRewardLoop", "fx_Glow", 120, 260, 4), {0, 0, 0})->gameObject());
+        p->RewardDatas.push_back(slot);
+    }
+    p->btn_Receive = Build::At(Build::Button(root, "btn_Receive", qoLocalization::Get("Txt_Receive"), p,
+                                             &UIListItem_EventPackage_Type22::OnClick_GetReward, 170, 54, 3),
+                               {0, -220, 0})
+                         ->gameObject();
+    p->btn_Receive_Dis = Hidden(Build::At(Build::Button(root, "btn_Receive_Dis", qoLocalization::Get("Txt_Receive"), p,
+                                                        &UIListItem_EventPackage_Type22::OnClick_GetRewardDis, 170, 54, 3),
+                                          {0, -220, 0})
+                                    ->gameObject());
+}
+
+void BuildPickUpPanel(GameObject& root) {
+    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type50>(root);
+    p->uTexBg = Build::At(Build::Texture(root, "uTexBg", 880, 420, 0), {0, 0, 0});
+    p->uTexChar = Build::At(Build::Texture(root, "uTexChar", 600, 300, 1), {0, 20, 0});
+    p->btn_Story = Build::At(Build::Button(root, "btn_Story", qoLocalization::Get("Txt_Go"), p,
+                                           &UIListItem_EventPackage_Type50::OnClick_GoStory, 170, 54, 3),
+                             {-110, -220, 0})
+                       ->gameObject();
+    Build::At(Build::Button(root, "btn_Summon", qoLocalization::Get("Txt_Go"), p, &UIListItem_EventPackage_Type50::OnClick_Summon,
+                            170, 54, 3),
+              {110, -220, 0});
+}
+
+void ClearChildren(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type104, "listitem/ListItem_EventPackage_Type104", BuildRepeatPanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type22, "listitem/ListItem_EventPackage_Type22", BuildFirstPaymentPanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type50, "listitem/ListItem_EventPackage_Type50", BuildPickUpPanel);
+
+// ---- the reward icon ------------------------------------------------------------------------------------
+
+std::string EventRewardCom::CountText(int64_t freeAmount) {
+    return freeAmount < 1 ? std::string() : base::CsFormat::Format("x{0}", CFunc::T(freeAmount, true));
+}
+
+void EventRewardCom::SetRewardCommon(const std::shared_ptr<qoDB::ItemInfo>& info) {
+    itemInfo = info;
+    const auto& sprite = UICommon::neighbours().getItemSprite;
+    if (spr_Icon.get() && info && sprite) spr_Icon->set_spriteName(sprite(info->ItemType, info->ItemID, 1));
+    SetText(label_itemCount, info ? CountText(info->FreeAmount) : std::string());
+}
+
+void EventRewardCom::SetReward(const std::shared_ptr<qoDB::ItemInfo>& info, int32_t index) {
+    Index = index;
+    SetRewardCommon(info);
+}
+
+void EventRewardCom::SetReward(const RepeatMissionData& row, int32_t index) {
+    Index = index;
+    SetRewardCommon(EventFirstReward(row.rewards));
+}
+
+void EventRewardCom::OnClick() {
+    if (onClick) onClick(this);
+}
+
+// ---- repeat missions ------------------------------------------------------------------------------------
+
+void UIListItem_EventPackage_Type104::Init(const std::shared_ptr<qoDB::EventInfo>& info) {
+    _data = info;
+    if (!info) return;
+    SetText(label_Title, info->Data ? qoLocalization::Get(info->Data->Title) : std::string());
+    SetText(label_Desc, info->Data ? qoLocalization::Get(info->Data->Desc) : std::string());
+    // Without a period label the event counts as running (the challenge stays offered).
+    isEventProgress = true;
+    if (label_Time.get()) {
+        if (info->EndTime < EventClock::Now()) {
+            SetText(label_Time, qoLocalization::Get("Txt_Ui_Reward_Achieve") + CFunc::TimeString_RemainTime(info->CloseTime));
+            isEventProgress = false;
+        } else {
+            SetText(label_Time, qoLocalization::Get("Txt_Ui_Event_End_Until") + CFunc::TimeString_RemainTime(info->EndTime));
+        }
+    }
+    Show(btn_Challenge, isEventProgress);
+    Show(btn_Challenge_Dis, !isEventProgress);
+}
+
+void UIListItem_EventPackage_Type104::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    Init(info);
+    const int32_t season = info && info->Data ? info->Data->Target : 0;
+    const auto base = MissionDataBase::I().GetRepaetMissionBaseInfoData(season);
+    std::shared_ptr<qoDB::RepeatMIssionEventInfo> mine;
+    if (const qoTables* t = RPro::LT(); t && t->RepeatMissionEventInfos)
+        for (const auto& r : *t->RepeatMissionEventInfos)
+            if (r && r->seasonId == season) {
+                mine = r;
+                break;
+            }
+    if (base) SetText(label_MissionText, qoLocalization::Get(base->missionString));
+    repeatmissionDatas = MissionDataBase::I().GetRepeatMissionGroupDatas(season);
+    std::stable_sort(repeatmissionDatas.begin(), repeatmissionDatas.end(),
+                     [](const RepeatMissionData& a, const RepeatMissionData& b) { return a.seq < b.seq; });
+    count_ = mine ? mine->missionCount : 0;
+    received_ = mine ? mine->receiveSeq : 0;
+    int32_t largest = INT_MIN;
+    for (const auto& com : RewardComs) {
+        if (!com) continue;
+        com->gameObject()->SetActive(false);
+        com->onClick = nullptr;
+    }
+    for (size_t i = 0; i < repeatmissionDatas.size(); ++i) {
+        const RepeatMissionData& row = repeatmissionDatas[i];
+        largest = std::max(largest, row.count);
+        const int32_t slot = row.seq - 1;
+        if (slot < 0 || slot >= static_cast<int32_t>(RewardComs.size()) || !RewardComs[static_cast<size_t>(slot)]) continue;
+        EventRewardCom* com = RewardComs[static_cast<size_t>(slot)].get();
+        com->gameObject()->SetActive(true);
+        com->SetReward(row, static_cast<int32_t>(i));
+        SetText(com->label_MissionCount, std::to_string(row.count));
+        com->onClick = [this](EventRewardCom* c) { OnClick_Reward(c); };
+        Show(com->obj_RewardNow, count_ >= row.count && slot >= received_);
+        Show(com->obj_Complete, slot < received_);
+    }
+    SetText(label_MissionCount, std::to_string(count_));
+    // A season without rows counts as complete; its bar stays empty.
+    progress_ = repeatmissionDatas.empty() ? 0.0f : EventProgress(count_, largest);
+    if (progressBar.get()) progressBar->set_value(progress_);
+    isAllClear = count_ >= largest;
+    Show(btn_Challenge, isEventProgress && count_ < largest);
+    Show(btn_Challenge_Dis, count_ >= largest || !isEventProgress);
+}
+
+void UIListItem_EventPackage_Type104::ReInit() {
+    Initialize(_data);
+}
+
+void UIListItem_EventPackage_Type104::OnClick_Reward(EventRewardCom* com) {
+    if (!com || com->Index < 0 || com->Index >= static_cast<int32_t>(repeatmissionDatas.size())) return;
+    const RepeatMissionData& row = repeatmissionDatas[static_cast<size_t>(com->Index)];
+    if (row.seq - 1 >= received_ && count_ >= row.count) {
+        if (DispatchUi::GoTo_InventoryCheck()) return;
+        if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendGetRepeatMissionReward(*m, row.seasonId);
+        return;
+    }
+    // The goods information popup is the shop's; until it is built the reward is named.
+    if (const auto& info = com->ItemInfo())
+        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
+                                    EventRewardCom::CountText(info->FreeAmount));
+}
+
+void UIListItem_EventPackage_Type104::OnClick_Challenge() {
+    if (_data && _data->EndTime < EventClock::Now()) return RewardToast("Txt_Msg_Challenge_Unavailable_Event_Ended");
+    const int32_t season = _data && _data->Data ? _data->Data->Target : 0;
+    if (const auto base = MissionDataBase::I().GetRepaetMissionBaseInfoData(season))
+        LobbyNavigation::GoToItemAcquisition(base->targetUi, base->targetValue);
+}
+
+void UIListItem_EventPackage_Type104::OnClick_ChallengeDis() {
+    if (_data && _data->EndTime < EventClock::Now()) return RewardToast("Txt_Msg_Challenge_Unavailable_Event_Ended");
+    if (isAllClear) RewardToast("Txt_Msg_Completed_The_Challenge");
+}
+
+// ---- first payment --------------------------------------------------------------------------------------
+
+void UIListItem_EventPackage_Type22::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    SetUI();
+}
+
+void UIListItem_EventPackage_Type22::SetUI() {
+    ufpInfo.reset();
+    if (const qoTables* t = RPro::LT(); t && t->userEventFirstPaymentForClientInfo && _data)
+        for (const auto& r : *t->userEventFirstPaymentForClientInfo)
+            if (r && r->eventId == _data->EventID) {
+                ufpInfo = r;
+                break;
+            }
+    const auto days = _data && _data->Data ? EventDataBase::I().GetEventMissionTargetDatas(_data->Data->Target)
+                                           : std::vector<EventMissionData>{};
+    // Without the player's record the days show their rewards and nothing can be claimed.
+    const int32_t seq = ufpInfo ? ufpInfo->attendanceSeq : -1;
+    const bool can = ufpInfo && ufpInfo->canReceive;
+    for (size_t d = 0; d < RewardDatas.size(); ++d) {
+        FirstAttendanceRewards& slot = RewardDatas[d];
+        // A slot past the event's days stays empty; days past the slots are not shown.
+        Show(slot.root, d < days.size());
+        if (d >= days.size()) continue;
+        const int32_t day = static_cast<int32_t>(d);
+        Show(slot.obj_Complete, ufpInfo && day < seq);
+        Show(slot.obj_fxRewardLoop, can && day == seq);
+        const auto rows = ItemDataBase::I().GetItemData(days[d].RewardGroup);
+        for (size_t k = 0; k < slot.tr_Reward.size(); ++k) {
+            GameObject* anchor = slot.tr_Reward[k].get();
+            ClearChildren(anchor);
+            if (!anchor || k >= rows.size()) continue;
+            auto item = std::make_shared<qoDB::ItemInfo>();
+            item->ItemType = rows[k].ItemType;
+            item->ItemID = rows[k].ItemID;
+            item->FreeAmount = rows[k].Amount;
+            UICommon::MakeIcon(anchor->transform(), item, false);
+        }
+    }
+    Show(btn_Receive, can);
+    Show(btn_Receive_Dis, !can);
+}
+
+void UIListItem_EventPackage_Type22::OnClick_GetReward() {
+    if (!ufpInfo || !ufpInfo->canReceive) return;
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendFirstPaymentGet(*m, ufpInfo->eventId);
+}
+
+void UIListItem_EventPackage_Type22::OnClick_GetRewardDis() {}
+
+// ---- pick-up unit ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> InfoParts(const std::string& info) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = info.find('|', start);
+        parts.push_back(info.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::string UIListItem_EventPackage_Type50::BannerName(const std::string& info) {
+    const auto parts = InfoParts(info);
+    return (parts.size() >= 2 ? parts[1] : std::string("Banner_Large")) + CFunc::GetBannerLangName();
+}
+
+std::string UIListItem_EventPackage_Type50::BackgroundName(const std::string& info) {
+    const auto parts = InfoParts(info);
+    return parts.size() >= 3 ? parts[2] : std::string("Bg_HerodesLow");
+}
+
+void UIListItem_EventPackage_Type50::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    const std::string text = info && info->Data ? info->Data->Info : std::string();
+    if (uTexChar.get()) uTexChar->mainTexture = UI::LoadTexture("banner", BannerName(text));
+    if (uTexBg.get()) uTexBg->mainTexture = UI::LoadTexture("image", BackgroundName(text));
+    const int32_t story = info && info->Data ? info->Data->Target : -1;
+    bool shown = false;
+    if (story >= 0)
+        if (const auto row = BattleDataBase::I().GetCharacterStoryData(story)) shown = row->IsProgress();
+    Show(btn_Story, shown);
+}
+
+void UIListItem_EventPackage_Type50::OnClick_GoStory() {
+    if (!CheckDate()) return;
+    if (!ContentLocks::IsContentOpen(EUtil::UserContents::ChStory))
+        return ContentLocks::ShowContentsLock(EUtil::UserContents::ChStory);
+    if (UIEvent::GetActive()) UIEvent::GetInst()->OnClick_Exit();
+    LobbyNavigation::GoContents(EUtil::UserContents::ChStory);
+}
+
+void UIListItem_EventPackage_Type50::OnClick_Summon() {
+    if (!CheckDate()) return;
+    if (!ContentLocks::IsContentOpen(EUtil::UserContents::Gacha))
+        return ContentLocks::ShowContentsLock(EUtil::UserContents::Gacha);
+    if (UIEvent::GetActive()) UIEvent::GetInst()->OnClick_Exit();
+    LobbyNavigation::GoContents(EUtil::UserContents::Gacha);
+}
+
+// ---- the events screen's refreshes of these panels ------------------------------------------------------
+
+void UIEvent::SetFirstPaymentGetReward() {
+    for (auto* p : Panels<UIListItem_EventPackage_Type22>()) p->SetUI();
+}
+
+void UIEvent::RepeatMissionRefresh() {
+    for (auto* p : Panels<UIListItem_EventPackage_Type104>()) p->ReInit();
+    const qoTables* t = RPro::LT();
+    if (!t || !t->RepeatMissionEventInfos) return;
+    for (const auto& row : EventLists())
+        if (row && row->Data() && row->Data()->Data &&
+            row->Data()->Data->EventType == EUtil::EventDataType::RepeatMissionEvent) {
+            ShowAndNoticeCheck(*row->Data());
+            row->SetNotice(row->Data()->isNotice);
+        }
+}

@@ -1,0 +1,221 @@
+#include "screens/events/UIEventComponent.h"
+
+#include "data/ReplayDownload.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIPopupBase.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+
+namespace {
+
+engine::Ref<UIEventComponent>& Live() {
+    static engine::Ref<UIEventComponent> inst;
+    return inst;
+}
+
+constexpr const char* kComponentTemplate = "ui/UIEventComponent";
+
+void BuildBannerRow(GameObject& root) {
+    auto* b = LobbyUi::RowRoot<UIListItem_Banner>(root);
+    auto* button = Build::Button(root, "btn_Banner", "", 300, 110, 2);
+    b->uTex = Build::Texture(button->gameObject(), "uTex", 300, 110, 3);
+}
+
+void BuildCarousel(GameObject& root, const char* name, engine::Vector3 at, UIEventComponent::Carousel& c) {
+    GameObject* g = Build::Child(root, name);
+    g->transform()->set_localPosition(at);
+    c.gEvent = g;
+    c.grid = Build::Child(g, "centerOnChild");
+    for (int32_t k = 0; k < UIEventComponent::kDotVariants; ++k) {
+        GameObject* row = Hidden(Build::Child(g, "Type_" + std::to_string(k + 1)));
+        row->transform()->set_localPosition({0, -66, 0});
+        for (int32_t i = 0; i <= k; ++i) {
+            const float x = (static_cast<float>(i) - static_cast<float>(k) / 2.0f) * 18.0f;
+            Build::At(Build::Sprite(row, "dot_" + std::to_string(i), "Dot_Off", 12, 12, 4), {x, 0, 0});
+            Hidden(Build::At(Build::Sprite(row, "onSprite_" + std::to_string(i), "Dot_On", 12, 12, 5), {x, 0, 0})->gameObject());
+        }
+        c.Types.emplace_back(row);
+    }
+}
+
+void BuildComponent(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* p = root.AddComponent<UIEventComponent>();
+    BuildCarousel(root, "gEvent1", {470, 140, 0}, p->first);
+    BuildCarousel(root, "gEvent2", {470, -20, 0}, p->second);
+}
+
+GameObject* OnDot(const UIEventComponent::Carousel& c, int32_t i) {
+    GameObject* row = c.SelectType.get();
+    engine::Transform* t = row ? row->transform()->Find("onSprite_" + std::to_string(i)) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(UIEventComponent, kComponentTemplate, BuildComponent);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Banner, UIListItem_Banner::kTemplate, BuildBannerRow);
+
+UIEventComponent* UIEventComponent::GetInst() {
+    return Live().get();
+}
+
+UIEventComponent* UIEventComponent::Inst() {
+    if (UIEventComponent* c = Live().get()) return c;
+    engine::Transform* parent = UI::UIChild.get() ? UI::UIChild->transform() : nullptr;
+    GameObject* go = engine::Templates::Instantiate(kComponentTemplate, parent);
+    if (!go) return nullptr;
+    go->set_name("UIEventComponent");
+    go->transform()->set_localPosition({0, 0, 0});
+    Live() = go->GetComponent<UIEventComponent>();
+    return Live().get();
+}
+
+void UIEventComponent::SetActive(bool on) {
+    if (on) {
+        Inst();
+        return;
+    }
+    if (UIEventComponent* c = Live().get()) {
+        c->gameObject()->SetActive(false);
+        engine::Object::Destroy(c->gameObject());
+        Live() = {};
+    }
+}
+
+void UIEventComponent::Awake() {
+    Live() = this;
+}
+
+void UIEventComponent::Start() {
+    if (RPro::LT()) SetupData();
+}
+
+void UIEventComponent::OnDestroy() {
+    if (!timer_.done()) StopCoroutine(timer_);
+    if (Live().get() == this) Live() = {};
+}
+
+void UIEventComponent::SetupData() {
+    first.list.clear();
+    second.list.clear();
+    const qoTables* t = RPro::LT();
+    const auto& banners = t ? t->_EventBanner : qoTables::List<qoDB::EventIBannerInfo>{};
+    if (banners.empty()) {
+        LobbyUi::Show(first.gEvent, false);
+        LobbyUi::Show(second.gEvent, false);
+        return;
+    }
+    // The first record's id makes the first carousel; every other id goes to the second.
+    const int32_t firstId = banners.front() ? banners.front()->Id : 0;
+    for (const auto& b : banners)
+        if (b) (b->Id == firstId ? first.list : second.list).push_back(b);
+    Debug::Log("Event1 Count : " + std::to_string(first.list.size()), DLogType::Log);
+    SetEvent(first, true);
+    if (!second.list.empty()) {
+        Debug::Log("Event2 Count : " + std::to_string(second.list.size()), DLogType::Log);
+        SetEvent(second, false);
+    } else {
+        LobbyUi::Show(second.gEvent, false);
+    }
+}
+
+void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
+    c.nSelectPoint = 0;
+    Util::UI::DestoryChildren(c.grid.get() ? c.grid->transform() : nullptr);
+    c.panels.clear();
+    c.nTotalCnt = static_cast<int32_t>(c.list.size());
+    ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>();
+    for (size_t i = 0; i < c.list.size(); ++i) {
+        const auto& rec = *c.list[i];
+        GameObject* go = engine::Templates::Instantiate(UIListItem_Banner::kTemplate, c.grid->transform());
+        auto* b = go ? go->GetComponent<UIListItem_Banner>() : nullptr;
+        if (!b) break;
+        go->SetActive(true);
+        go->set_name(std::to_string(i));
+        b->nID = rec.Id;
+        b->seq = rec.seq;
+        b->targetUl = rec.targetui;
+        b->targetValue = rec.targetvalue;
+        // Kept under a hash of the whole address: two banners named alike never share a picture.
+        if (download && b->uTex.get()) download->DownLoadPngHashed(rec.banner, b->uTex);
+        if (auto* button = go->transform()->Find("btn_Banner")->gameObject()->GetComponent<engine::ui::UIButton>()) {
+            button->onClick.clear();
+            GameObject* pressed = go;
+            if (isFirstCarousel)
+                button->onClick.push_back({this, [this, pressed] { btn_OnClick1(pressed); }});
+            else
+                button->onClick.push_back({this, [this, pressed] { btn_OnClick2(pressed); }});
+        }
+        c.panels.emplace_back(b);
+    }
+    if (isFirstCarousel) {
+        if (!timer_.done()) StopCoroutine(timer_);
+        timer_ = StartCoroutine(TurnRoutine());
+    }
+    c.SelectType = {};
+    for (size_t k = 0; k < c.Types.size(); ++k) {
+        const bool mine = c.nTotalCnt >= 1 && static_cast<int32_t>(k) == c.nTotalCnt - 1;
+        LobbyUi::Show(c.Types[k], mine);
+        if (mine) c.SelectType = c.Types[k];
+    }
+    OnCenter(c, 0);
+}
+
+void UIEventComponent::OnCenter(Carousel& c, int32_t index) {
+    // The banner in front is the one shown; the others wait behind it.
+    for (size_t i = 0; i < c.panels.size(); ++i)
+        if (c.panels[i]) c.panels[i]->gameObject()->SetActive(static_cast<int32_t>(i) == index);
+    if (!c.SelectType.get()) return;
+    c.nSelectPoint = index;
+    for (int32_t i = 0; i < c.nTotalCnt; ++i)
+        if (GameObject* dot = OnDot(c, i)) dot->SetActive(i == index);
+}
+
+void UIEventComponent::EvnetOnTimer1() {
+    if (first.nTotalCnt < 1 || first.dragging) return;
+    if (first.isFirst) {
+        first.isFirst = false;
+        return;
+    }
+    int32_t next = first.nSelectPoint + 1;
+    if (next >= first.nTotalCnt) next = 0;
+    first.nSelectPoint = next;
+    OnCenter(first, next);
+}
+
+engine::Routine UIEventComponent::TurnRoutine() {
+    co_await engine::WaitForSeconds{1.0};
+    while (true) {
+        EvnetOnTimer1();
+        co_await engine::WaitForSeconds{4.0};
+    }
+}
+
+void UIEventComponent::btn_OnClick1(GameObject* pressed) {
+    auto* b = pressed ? pressed->GetComponent<UIListItem_Banner>() : nullptr;
+    if (!b) return;
+    if (!ContentLocks::IsContentOpen(EUtil::UserContents::Banner)) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::Banner);
+        return;
+    }
+    LobbyNavigation::GoToItemAcquisition(b->targetUl, b->targetValue);
+}
+
+void UIEventComponent::btn_OnClick2(GameObject* pressed) {
+    auto* b = pressed ? pressed->GetComponent<UIListItem_Banner>() : nullptr;
+    if (b) LobbyNavigation::GoToItemAcquisition(b->targetUl, b->targetValue);
+}

@@ -1,0 +1,66 @@
+// The lobby's event banners: two carousels of downloaded pictures from the lobby reply's banner
+// list, each picture leading to the screen its record names. The first carousel turns every four
+// seconds; page dots under each show the banner in front. Built once when it starts (the lobby
+// HUD makes it); a later lobby reply does not rebuild it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/enums/ItemEnums.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIWidget.h"
+
+namespace qoDB {
+class EventIBannerInfo;
+}
+
+class UIListItem_Banner : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Banner";
+    int32_t nID = 0, seq = 0;
+    EUtil::ItemAcquisitionTargetUI targetUl{};
+    EUtil::ItemAcquisitionTargetValue targetValue{};
+    engine::Ref<engine::ui::UITexture> uTex;
+};
+
+class UIEventComponent : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kDotVariants = 5;  // page-dot rows for 1 to 5 banners
+
+    struct Carousel {
+        engine::Ref<engine::GameObject> gEvent, grid;
+        std::vector<engine::Ref<engine::GameObject>> Types;  // entry k: the dot row of k + 1 banners
+        engine::Ref<engine::GameObject> SelectType;
+        std::vector<engine::Ref<UIListItem_Banner>> panels;
+        std::vector<std::shared_ptr<qoDB::EventIBannerInfo>> list;
+        int32_t nTotalCnt = 0, nSelectPoint = 0;
+        bool isFirst = true;
+        bool dragging = false;  // a drag in progress skips the turn
+    };
+    Carousel first, second;
+
+    static UIEventComponent* GetInst();
+    // The live instance, made from "ui/UIEventComponent" under the UI root when there is none.
+    static UIEventComponent* Inst();
+    static void SetActive(bool on);
+
+    void SetupData();
+    void btn_OnClick1(engine::GameObject* pressed);
+    void btn_OnClick2(engine::GameObject* pressed);
+    // Brings banner index of a carousel to the front and lights its dot.
+    void OnCenter(Carousel& c, int32_t index);
+    // One tick of the first carousel's timer.
+    void EvnetOnTimer1();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetEvent(Carousel& c, bool isFirstCarousel);
+    engine::Routine TurnRoutine();
+    engine::Coroutine timer_;
+};

@@ -1,0 +1,68 @@
+// The event road end to end: the client executable, headless, against the local servers, driven
+// by its built-in event-road script: the lobby's event button, the events screen on its
+// stage-mission panel, two claims, an event that has closed, back to the lobby and the hot-time
+// popup. A second run has the server refuse the second claim.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace event_road_peer_test {
+
+namespace {
+
+class EventServerEnv {
+public:
+    EventServerEnv(const char* name, const char* value) : name_(name) { ::setenv(name, value, 1); }
+    ~EventServerEnv() { ::unsetenv(name_); }
+    EventServerEnv(const EventServerEnv&) = delete;
+    EventServerEnv& operator=(const EventServerEnv&) = delete;
+
+private:
+    const char* name_;
+};
+
+std::vector<std::string> Reported(const RoadRun& run, const std::string& ev, const std::string& key) {
+    std::vector<std::string> out;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == ev) out.push_back(e.Text(key));
+    return out;
+}
+
+TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTheHotTimePopup) {
+    RoadRun run("event-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step :
+         {"script event-road: lobby: events", "script event-road: events: claim the first mission",
+          "event-road: mission 1 received, its row redrawn", "event-road: mission 2 received",
+          "script event-road: events: the closed event", "the list came again, panel of event 901",
+          "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The event not unlocked yet (906) and the arena events never reach the list: five events and
+    // the monthly board.
+    EXPECT_TRUE(run.Has("events screen with 6 row(s)")) << run.out;
+    EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
+    EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
+    EXPECT_EQ(Reported(run, "events", "what"),
+              (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh"}));
+}
+
+TEST(EventRoadTest, ARefusedClaimShowsItsMessageAndLeavesThePanelUsable) {
+    EventServerEnv refuse("TOV_EVENT_MISSION_REFUSE", "2");
+    RoadRun run("event-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("event-road: mission 2 refused, its row still claimable")) << run.out;
+    EXPECT_TRUE(run.Has("script event-road: notice: ok")) << run.out;
+    EXPECT_TRUE(run.Has("script event-road: back in the lobby after the events screen")) << run.out;
+    EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{"event:missionGet"});
+}
+
+}  // namespace
+
+}  // namespace event_road_peer_test

@@ -1,0 +1,129 @@
+// The events' game-server answers: the running events list, the stage and tower mission claims,
+// the on-time slots and their claim, the first-payment claim and the repeat-mission claim.
+//
+// The list holds one running event per panel kind the client shows (stage missions 901, hot
+// time 902, on time 904, tower missions 905), one that has closed (903) and one the player has not
+// unlocked yet (906, its stage is far ahead: the client keeps it out of the list).
+//
+// Every request is checked as the server does: "event:refresh" carries an empty object; the
+// others carry exactly their keys as integers ("eventId", "seq", "seasonId"). Refusals answer
+// the server's codes: 1 for a malformed request, 6001 for an event that is not running, 6002 for
+// a mission not reached, 6003 for a reward already received.
+// TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
+'use strict';
+
+const NOT_RUNNING = 6001;
+const NOT_REACHED = 6002;
+const RECEIVED = 6003;
+
+let state = null;
+
+function fresh() {
+    return {
+        // The claimed missions by event; what the lobby snapshot sends as "eventMission".
+        claimed: {901: [], 905: []},
+        // Reached missions by event (the fixture's event mission sheet: 901's third is not reached).
+        reached: {901: [1, 2], 905: [1]},
+        onTime: [
+            {start: '$NOW-3h', end: '$NOW-2h', rewardGroupId: 7001, status: 2},
+            {start: '$NOW-1h', end: '$NOW+1h', rewardGroupId: 7001, status: 1},
+            {start: '$NOW+2h', end: '$NOW+3h', rewardGroupId: 7001, status: 0},
+        ],
+        onTimeClaims: 0,
+    };
+}
+
+function st() {
+    if (!state) state = fresh();
+    return state;
+}
+
+function isObject(p) {
+    return p && typeof p === 'object' && !Array.isArray(p);
+}
+
+function intsOnly(p, keys) {
+    return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => Number.isInteger(p[k]));
+}
+
+function refuse(ctx, name, why, code) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: code || 1};
+}
+
+function running(id, extra) {
+    return Object.assign({
+        eventId: id, startDt: '$NOW-1d', endDt: '$NOW+7d', closeDt: '$NOW+8d', leftDuration: 7 * 86400,
+        eventTarget: 0, forever: 0, show: true,
+    }, extra || {});
+}
+
+function gold(n) {
+    return {itemId: 1, type: 1, freeAmount: n, paidAmount: 0};
+}
+
+module.exports = {
+    replies: {
+        'event:refresh': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 0)
+                return refuse(ctx, 'event:refresh', 'the request is an empty object');
+            ctx.report({ev: 'events', what: 'refresh'});
+            const events = [
+                running(901),
+                running(902, {forever: 1}),
+                running(903, {startDt: '$NOW-9d', endDt: '$NOW-2d', closeDt: '$NOW-1d', leftDuration: 0}),
+                running(904),
+                running(905),
+                running(906),
+            ];
+            return ctx.fixtures.expand({res: 0, data: {mainEvents: events}}, {});
+        },
+        'event:missionGet': (payload, ctx) => {
+            if (!intsOnly(payload, ['eventId', 'seq']))
+                return refuse(ctx, 'event:missionGet', 'an integer eventId and seq are needed');
+            const s = st();
+            if (!(payload.eventId in s.claimed)) return refuse(ctx, 'event:missionGet', 'no such event', NOT_RUNNING);
+            const forced = Number(process.env.TOV_EVENT_MISSION_REFUSE || 0);
+            if (payload.eventId === 901 && forced === payload.seq)
+                return refuse(ctx, 'event:missionGet', 'refused by the switch', NOT_REACHED);
+            if (!s.reached[payload.eventId].includes(payload.seq))
+                return refuse(ctx, 'event:missionGet', 'the mission is not reached', NOT_REACHED);
+            if (s.claimed[payload.eventId].includes(payload.seq))
+                return refuse(ctx, 'event:missionGet', 'already received', RECEIVED);
+            s.claimed[payload.eventId].push(payload.seq);
+            ctx.report({ev: 'events', what: 'missionGet', eventId: payload.eventId, seq: payload.seq});
+            return {res: 0, data: {eventId: payload.eventId, seq: payload.seq, items: [gold(100)]}};
+        },
+        'event:onTimeRefresh': (payload, ctx) => {
+            if (!intsOnly(payload, ['eventId']))
+                return refuse(ctx, 'event:onTimeRefresh', 'only an integer eventId is sent');
+            if (payload.eventId !== 904) return refuse(ctx, 'event:onTimeRefresh', 'no such on-time event', NOT_RUNNING);
+            const s = st();
+            const info = {
+                eventId: 904, start: '$NOW-1d', end: '$NOW+7d', leftDuration: 7 * 86400, forever: 0,
+                lastReceive: '$NOW-1d', timeInfo: s.onTime,
+            };
+            return ctx.fixtures.expand({res: 0, data: {onTimeEvent: [info]}}, {});
+        },
+        'event:onTimeGet': (payload, ctx) => {
+            // The slot is not sent: the server knows which one is open now.
+            if (!intsOnly(payload, ['eventId'])) return refuse(ctx, 'event:onTimeGet', 'only an integer eventId is sent');
+            if (payload.eventId !== 904) return refuse(ctx, 'event:onTimeGet', 'no such on-time event', NOT_RUNNING);
+            const slot = st().onTime.find((t) => t.status === 1);
+            if (!slot) return refuse(ctx, 'event:onTimeGet', 'no slot open', RECEIVED);
+            slot.status = 2;
+            ctx.report({ev: 'events', what: 'onTimeGet'});
+            return {res: 0, data: {items: [gold(50)]}};
+        },
+        'event:firstPaymentGet': (payload, ctx) => {
+            if (!intsOnly(payload, ['eventId']))
+                return refuse(ctx, 'event:firstPaymentGet', 'only an integer eventId is sent');
+            return refuse(ctx, 'event:firstPaymentGet', 'the player has no first-payment event', NOT_RUNNING);
+        },
+        'repeatMission:reward': (payload, ctx) => {
+            if (!intsOnly(payload, ['seasonId']))
+                return refuse(ctx, 'repeatMission:reward', 'only an integer seasonId is sent');
+            return refuse(ctx, 'repeatMission:reward', 'no repeat-mission season runs', NOT_RUNNING);
+        },
+    },
+};
