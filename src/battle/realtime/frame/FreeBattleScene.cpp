@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -107,6 +108,40 @@ std::optional<float> RtStandInContent::AttackEffect(const std::string& name) con
     return 0.2f;
 }
 
+std::optional<float> RtStandInContent::SkillEffect(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    return 0.6f;
+}
+
+std::shared_ptr<CommonModel::SkillCommonData> RtStandInContent::Skill(int32_t id, int32_t level, int32_t grade,
+                                                                      int32_t engrave, ::GameMode mode) const {
+    if (id <= 0 || !SkillDataBase::I().GetSkillData(id)) return nullptr;
+    return CommonModel::SkillCommonData::Create(id, level, grade, engrave, mode);
+}
+
+std::shared_ptr<CommonModel::AbStateGroupCommonData> RtStandInContent::Group(int32_t id, int32_t level,
+                                                                             int32_t grade) const {
+    if (id <= 0) return nullptr;
+    return std::make_shared<CommonModel::AbStateGroupCommonData>(id, level, grade);
+}
+
+std::optional<SkillData> RtStandInContent::SkillRow(int32_t id) const {
+    if (id <= 0) return std::nullopt;
+    return SkillDataBase::I().GetSkillData(id);
+}
+
+std::optional<SkillData> RtStandInContent::SkillRowByGroup(int32_t groupId) const {
+    if (groupId <= 0) return std::nullopt;
+    return SkillDataBase::I().GetSkillDataByGroupIdRT(groupId);
+}
+
+std::optional<float> RtStandInContent::SkillStatValue(int32_t statId) const {
+    if (statId <= 0) return std::nullopt;
+    const auto row = SkillDataBase::I().GetSkillStatData(statId);
+    if (!row) return std::nullopt;
+    return row->Value;
+}
+
 RtNavMesh StandardArena() {
     RtNavMesh mesh;
     mesh.AddRect({-12, -6, 12, 6});
@@ -169,10 +204,13 @@ bool FreeBattleSceneRoot::StartBattle() {
                        DLogType::Log);
             d.units.push_back(std::move(made));
         }
+        for (const auto& card : side->SkillDeck)
+            if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
         if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
         d.battleKey = x->battleKey;
+        if (x->BuffList) d.buffs = *x->BuffList;
         if (x->AsyncEnemyUserSimpleData) {
             d.enemyUserId = x->AsyncEnemyUserSimpleData->id;
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
@@ -196,6 +234,9 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.spawnTime = FreeBattleConfigList("MAYHEM_SPWAN_TIME");
     for (float v : FreeBattleConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
     c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
+    c.unitSkillCoolTime = FreeBattleConfig("MODE_B_UNIT_SKILL_GLOBAL_COOLTIME");
+    c.spellGet = FreeBattleConfig("RTBattle_spellGet");
+    c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);

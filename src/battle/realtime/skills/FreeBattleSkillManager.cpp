@@ -187,8 +187,10 @@ void FreeBattleSkillManager::UseCardSkill(const std::shared_ptr<RTSkill>& skill,
         }
     }
     mgr_.hud.UseSkillCard(skill->OriginID(), team == MyTeamIndex);
+    // Cards due within the next second (the used one, one due later this frame, one waiting for
+    // a select unit) are set back to 1 s elapsed, so cards of a side fire at least a second apart.
     for (const auto& card : UserCardSkillInfos[team].equipSkills) {
-        if (static_cast<float>(card->SkillAP()) - card->ActiveWaitTime < 1) {
+        if (static_cast<float>(card->SkillAP() - 1) - card->ActiveWaitTime < 1) {
             card->ActiveWaitTime = 1;
             mgr_.hud.ResetUseCardCoolTime(card->OriginID(), team == MyTeamIndex, 2);
         }
@@ -216,9 +218,9 @@ void FreeBattleSkillManager::UseUnitSkill(CBody* useUnit, const std::shared_ptr<
         return;
     }
     UserUnitSkillInfo& side = UserUnitSkillInfos[useUnit->info->TeamIndex];
-    const bool wasActive = side.ActiveUnitSkill();
+    // Every request restarts the spacing; with a positive cool time a unit skill always waits.
     side.CheckUseSkillTime = side.CoolTime;
-    if (!wasActive && !useUnit->IsBoss()) {
+    if (!side.ActiveUnitSkill() && !useUnit->IsBoss()) {
         side.UseSkillQueue.push_back(info);
         return;
     }

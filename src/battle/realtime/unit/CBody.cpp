@@ -89,12 +89,12 @@ int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive
             for (const auto& s : now) {
                 const int32_t a = s->AddOption();
                 if (a == 26) {
-                    damage = TruncToInt(damage * 0.5);
+                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
                 } else if (a == 117) {
                     states->ReduceAbStateCount(117, 1);
-                    damage = TruncToInt(damage * 0.5);
+                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
                 } else if (a == 27) {
-                    damage = TruncToInt(damage * static_cast<double>(0.7f));
+                    damage = TruncToInt(static_cast<float>(damage) * 0.7f);
                 }
             }
         }
