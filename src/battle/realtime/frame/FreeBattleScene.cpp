@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
 
@@ -318,6 +320,29 @@ void SetUpFreeBattle(StageManager& stage) {
 
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
+    // The world boss of the running raid: the base row of its season's boss level and the
+    // season's HP step.
+    qoDB::FreeBattle_UnitInfo::WorldBossSource() = []() -> std::optional<qoDB::WorldBossStat> {
+        qoTables* t = RPro::LT();
+        const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+        const qoDB::ExtraBattleInfo* x = begin ? begin->ExtraBattleInfo.get() : nullptr;
+        if (!x || !x->WorldRaidData) {
+            Debug::LogError("FreeBattle : the world raid has no season record");
+            return std::nullopt;
+        }
+        const auto row = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(x->WorldRaidData->bossLevel);
+        if (!row) {
+            Debug::LogError("FreeBattle : no world-raid base row for boss level " +
+                            std::to_string(x->WorldRaidData->bossLevel));
+            return std::nullopt;
+        }
+        qoDB::WorldBossStat s;
+        s.atkPower = row->atkPower;
+        s.hpStep = row->hpStep;
+        s.hpValue = row->hpValue;
+        s.seasonHpStep = x->WorldRaidData->hpStep;
+        return s;
+    };
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
         FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
