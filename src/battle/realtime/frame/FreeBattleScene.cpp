@@ -1,5 +1,8 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "engine/Camera.h"
+
 #include <algorithm>
 #include <random>
 
@@ -316,6 +319,13 @@ void SetUpFreeBattle(StageManager& stage) {
         stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
         return;
     }
+    // The battle camera: the mode's pose, a zoom step on the unit the end rules pick.
+    engine::GameObject* camObject = engine::GameObject::Create(std::string(FreeBattleZoomCamera::kObjectName), go->transform());
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->depth = -1.0f;
+    cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
+    camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
 }
 
 void RegisterFreeBattleScene() {

@@ -11,7 +11,15 @@ void CBodySkill::Initialize(CBody* body) {
     const qoDB::FreeBattle_UnitInfo& info = *body->info;
     const auto add = [&](int32_t id) {
         auto data = m.content.Skill(id, info.Grade, 0, 0, m.descriptor.mode);
-        if (data) skills.push_back(std::make_shared<RTSkill>(m, std::move(data)));
+        if (!data) return;
+        const int32_t type = data->ActionType();
+        if (type != RtAction::Passive && type != RtAction::Stat && data->ActionValue() < 1) {
+            // A counter that is full from the start would fire the skill on every frame.
+            m.Log("CBodySkill : skill " + std::to_string(id) + " of " + body->Name() +
+                  " has no real-time action value; not used");
+            return;
+        }
+        skills.push_back(std::make_shared<RTSkill>(m, std::move(data)));
     };
     const int32_t main = info.ExclusiveSkillId != 0 ? info.ExclusiveSkillId : info.MetaData.nSkill;
     if (main > 0) add(main);
