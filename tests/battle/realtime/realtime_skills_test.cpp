@@ -478,3 +478,54 @@ TEST(RealTimeBattle, SkillsPlayInAWholeBattle) {
                             [](const std::string& l) { return l.rfind("buff group=1", 0) == 0; }),
               0);
 }
+
+TEST(RealTimeBossPattern, RowsFollowTheirConditionsAndTheFirstStepOfAnInterruptIsMarked) {
+    RtDescriptor d = QuietSides(::GameMode::GuildRaid, 1, 1);
+    d.units.back()->IsGuildBoss = true;
+    d.bossPatterns = {{RtPatternRow{1, 1, 0, {RtPatternStep{9401, 2}, RtPatternStep{9402, 2}}},
+                       RtPatternRow{2, 2, 50, {RtPatternStep{9403, 2}}}, RtPatternRow{3, 3, 120, {RtPatternStep{9404, 2}}}}};
+    RtMapContent content = FixtureContent();
+    for (int32_t id : {9401, 9402, 9403, 9404}) {
+        content.skills[id] = std::make_shared<CommonModel::SkillCommonData>(*content.skills[9101]);
+        content.skills[id]->skillID = id;
+    }
+    SkillRig rig(d, FixtureConfig(), content);
+    rig.Start();
+    CBody* boss = rig.theirs(0);
+    const auto rowsPlayed = [&] {
+        std::string out;
+        for (const auto& l : rig.LinesStarting("pattern")) out += l.substr(l.find("row=") + 4, 1);
+        return out;
+    };
+    // The first frame starts the first row; each step waits its 2 s.
+    rig.Run(4.25f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "111");  // two steps of the first row, then it starts again
+    boss->stat.current_->HP = 509;    // 50.9 % counts as 50
+    rig.Run(2.0f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "1112");
+    EXPECT_EQ(rig.battle.FSkillMgr.BossSkillInfos.at(9403)->RTUnitSkillType, 1);
+    // After the last row that holds, the first row starts again.
+    boss->stat.current_->HP = 1000;
+    rig.Run(2.0f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "11121");
+}
+
+TEST(RealTimeBossPattern, TheWorldBossPlaysItsPhaseChainsAndHitsTheRaiders) {
+    RtHeadlessRunner run(FixtureWorldRaid(8), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    CBody* boss = run.battle->FCharMgr.OtherTeamCharacterList.at(0);
+    EXPECT_TRUE(boss->pattern.Active());
+    for (int i = 0; i < 30 * 5; ++i) run.Step(1.0f / 30);  // past the 3 s start delay and into the chain
+    EXPECT_TRUE(boss->pattern.CustomStop || boss->pattern.current >= 0);
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    const auto& lines = run.transcript.Lines();
+    const auto has = [&](const std::string& prefix) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(has("pattern " + std::to_string(boss->OriginID()) + " row=1 skill=9301"));
+    EXPECT_TRUE(has("pattern " + std::to_string(boss->OriginID()) + " row=1 skill=9302"));
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("skill damage", 0) == 0; }),
+              3);
+    EXPECT_EQ(run.ends.sent.at(0).event, "worldRaid:end");
+}

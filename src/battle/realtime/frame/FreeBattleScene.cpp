@@ -140,6 +140,14 @@ std::optional<SkillData> RtStandInContent::SkillRowByGroup(int32_t groupId) cons
     return SkillDataBase::I().GetSkillDataByGroupIdRT(groupId);
 }
 
+std::vector<RtBossPhase> RtStandInContent::BossPhases(int32_t skillId) const {
+    std::vector<RtBossPhase> out;
+    for (const auto& r : WorldRaidDataBase::I().GetWorldRaidSkillData(skillId))
+        out.push_back(RtBossPhase{static_cast<int32_t>(r.AniType), r.AniName, r.AniTime, r.AbStateGroupID,
+                                  r.NoTargetAbStateGroupID, r.GroggyStop});
+    return out;
+}
+
 std::optional<float> RtStandInContent::SkillStatValue(int32_t statId) const {
     if (statId <= 0) return std::nullopt;
     const auto row = SkillDataBase::I().GetSkillStatData(statId);
@@ -216,6 +224,21 @@ bool FreeBattleSceneRoot::StartBattle() {
         if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
         d.battleKey = x->battleKey;
         if (x->BuffList) d.buffs = *x->BuffList;
+        if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
+            // The boss's pattern sets; the battle draws one.
+            if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
+                stage && stage->worldRaidPatternIds) {
+                for (int32_t id : *stage->worldRaidPatternIds) {
+                    std::vector<RtPatternRow> rows;
+                    for (const auto& r : WorldRaidDataBase::I().GetWorldRaidPatternDatas(id)) {
+                        RtPatternRow row{r.Seq, static_cast<int32_t>(r.PatternCon), r.PatternValue, {}};
+                        for (const auto& step : r.Order) row.Order.push_back(RtPatternStep{step.SkillID, step.Sec});
+                        rows.push_back(std::move(row));
+                    }
+                    d.bossPatterns.push_back(std::move(rows));
+                }
+            }
+        }
         if (x->AsyncEnemyUserSimpleData) {
             d.enemyUserId = x->AsyncEnemyUserSimpleData->id;
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;

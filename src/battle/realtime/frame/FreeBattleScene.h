@@ -36,6 +36,7 @@ public:
     std::optional<SkillData> SkillRow(int32_t id) const override;
     std::optional<SkillData> SkillRowByGroup(int32_t groupId) const override;
     std::optional<float> SkillStatValue(int32_t statId) const override;
+    std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
 };
 
 // The end requests through the game socket.

@@ -82,6 +82,8 @@ public:
     }
     virtual std::optional<SkillData> SkillRow(int32_t /*id*/) const { return std::nullopt; }
     virtual std::optional<SkillData> SkillRowByGroup(int32_t /*groupId*/) const { return std::nullopt; }
+    // The phases of a world boss's pattern skill, in table order.
+    virtual std::vector<RtBossPhase> BossPhases(int32_t /*skillId*/) const { return {}; }
     // The Value of the skill stat row (damage increase, cure decrease); none without the row.
     virtual std::optional<float> SkillStatValue(int32_t /*statId*/) const { return std::nullopt; }
 };
@@ -160,6 +162,8 @@ struct RtDescriptor {
     uint64_t seed = 1;
     std::vector<RtCard> myCards, enemyCards;  // the skill decks, in deck order
     std::vector<SkillBuffData> buffs;         // the mayhem arena's side buffs
+    // The raid boss's pattern sets (the world boss plays one drawn at random).
+    std::vector<std::vector<RtPatternRow>> bossPatterns;
 };
 
 // The battle events a unit feeds to its skill counters and state conditions.
@@ -298,6 +302,7 @@ public:
     CBodyStat stat;
     CBodyBuff buff;
     CBodySkill skill;
+    CBodyPattern pattern;
     TotalData Total;
     bool IsMyTeam = false;
     bool active = true;  // shown; a dead unit is hidden 2 s after its death

@@ -42,6 +42,11 @@ std::optional<SkillData> RtMapContent::SkillRowByGroup(int32_t groupId) const {
     return std::nullopt;
 }
 
+std::vector<RtBossPhase> RtMapContent::BossPhases(int32_t skillId) const {
+    auto it = bossPhases.find(skillId);
+    return it == bossPhases.end() ? std::vector<RtBossPhase>{} : it->second;
+}
+
 std::optional<float> RtMapContent::SkillStatValue(int32_t statId) const {
     auto it = statValues.find(statId);
     if (it == statValues.end()) return std::nullopt;
@@ -103,6 +108,14 @@ RtMapContent FixtureContent() {
     c.skills[9102]->groupCommonData->abStateData.front()->data.DurationCount = 2;
     // Side buff 9201: attack up by 20 % for 8 s.
     c.groups[9201] = FixtureGroup(9201, {FixtureRow(1, 920101, 8, 6)}, {FixtureAbState(920101, 2, 20, 0, 0, 8, 6)});
+    // The world boss: a sweep of 90 over every raider, and a 1.5 s freeze of the weakest.
+    c.groups[9311] = FixtureGroup(9311, {FixtureRow(1, 931101, 1, 6, "rt_skill_fx")}, {FixtureAbState(931101, 19, 90)});
+    c.groups[9312] = FixtureGroup(9312, {FixtureRow(1, 931201, 1, 8)}, {FixtureAbState(931201, 0, 0, 27, 1, 1.5f, 2)});
+    c.models["rt_boss"]["roar"] = {1.2f, -1, -1};
+    c.models["rt_boss"]["sweep"] = {0.8f, -1, -1};
+    c.bossPhases[9301] = {RtBossPhase{1, "roar", 0, 0, 0, 0}, RtBossPhase{2, "sweep", 1.0f, 9311, 0, 1},
+                          RtBossPhase{3, "idle", 0, 0, 0, 0}};
+    c.bossPhases[9302] = {RtBossPhase{3, "", 0, 9312, 0, 0}};
     return c;
 }
 
@@ -278,6 +291,7 @@ RtDescriptor FixtureWorldRaid(uint64_t seed) {
     boss->IsWorldBoss = true;
     boss->IsMonster = true;
     d.units.push_back(boss);
+    d.bossPatterns = {{RtPatternRow{1, 1, 0, {RtPatternStep{9301, 3}, RtPatternStep{9302, 2}}}}};
     return d;
 }
 

@@ -31,6 +31,8 @@ public:
     std::map<int32_t, std::shared_ptr<CommonModel::SkillCommonData>> skills;
     std::map<int32_t, std::shared_ptr<CommonModel::AbStateGroupCommonData>> groups;
     std::map<int32_t, float> statValues;
+    std::map<int32_t, std::vector<RtBossPhase>> bossPhases;
+    std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
 };
 
 // The end requests a battle sent, in order.
@@ -56,8 +58,10 @@ public:
 // cards 9001 (a shared blow on the chosen enemy's side) and 9002 (a heal of the weakest ally), the
 // unit skills 9101 (melee: a strike that freezes, every third attack) and 9102 (ranged: shields
 // for its side, every six seconds), the mayhem side buff group 9201 (attack up), the skill
-// effects "rt_card_fx" and "rt_skill_fx", and a walkable 24 × 12 arena with five start slots a
-// side. Tower and world-raid decks hold both cards; mayhem battles carry the timed buff.
+// effects "rt_card_fx" and "rt_skill_fx", the world boss's pattern skills 9301 (start, loop and
+// end phases: a sweep over the raiders) and 9302 (an end phase only: a freeze of the weakest
+// raider), and a walkable 24 × 12 arena with five start slots a side. Tower and world-raid decks
+// hold both cards; mayhem battles carry the timed buff; the world boss plays 9301 then 9302.
 RtMapContent FixtureContent();
 RtNavMesh FixtureArena();
 std::vector<Vec3> FixtureSlots(bool myTeam);

@@ -157,6 +157,7 @@ bool CBody::Initialize() {
     look = IsMyTeam ? Vec3{0, 0, 1} : Vec3{0, 0, -1};
     Animate("idle");
     skill.Initialize(this);
+    if (IsBoss()) pattern.Initialize(this, mgr.descriptor.bossPatterns);
     return true;
 }
 
@@ -182,6 +183,8 @@ void CBody::UpdateAsset(float dt) {
     buff.UpdateState(dt);
     if (IsDie()) return;
     skill.UpdateState(dt);
+    if (IsBoss()) pattern.UpdateState(dt);
+    if (IsDie() || state == CharState::Victory) return;
     StepSlide(dt);
     StepMove(dt);
     CheckAttackState(dt);
@@ -564,6 +567,7 @@ void CBody::ReleaseSkillClip() {
 }
 
 void CBody::DieOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
     sliding = false;
     Animate("dead");
@@ -576,6 +580,7 @@ void CBody::DieOrder() {
 }
 
 void CBody::WinOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
     TargetReset();
     ResetMove();
@@ -584,6 +589,7 @@ void CBody::WinOrder() {
 }
 
 void CBody::LoseOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
     TargetReset();
     ResetMove();
