@@ -529,3 +529,51 @@ TEST(RealTimeBossPattern, TheWorldBossPlaysItsPhaseChainsAndHitsTheRaiders) {
               3);
     EXPECT_EQ(run.ends.sent.at(0).event, "worldRaid:end");
 }
+
+TEST(RealTimeSkillValues, HealsCreditsMovesAndCardDiscards) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
+    rig.Start();
+    auto& m = rig.battle.FSkillMgr;
+    CBody *a = rig.mine(0), *b = rig.mine(1), *e = rig.theirs(0);
+    a->stat.current_->HP = 500;
+    // A heal from the other side heals but is not recorded as heal taken; one from the own side is.
+    m.DoSkillValue(*FixtureAbState(1, 20, 50), a, e, 50, 20, false, 0, false, EnemyTeamIndex);
+    EXPECT_EQ(a->stat.HP(), 550);
+    EXPECT_TRUE(a->Total.takenHeals.empty());
+    m.DoSkillValue(*FixtureAbState(1, 20, 50), a, b, 50, 20, false, 0, false, MyTeamIndex);
+    EXPECT_EQ(a->Total.TakenHeal(), 50);
+
+    // A unit skill's damage counts for its user, but not when it hits the user itself.
+    auto unitSkillDamage = FixtureAbState(2, 19, 30);
+    unitSkillDamage->data.SkillInfo = 9101;  // a unit skill (category 2)
+    m.DoSkillValue(*unitSkillDamage, e, a, -30, 19, false, 2, false, MyTeamIndex);
+    m.DoSkillValue(*unitSkillDamage, a, a, -30, 19, false, 2, false, MyTeamIndex);
+    EXPECT_EQ(a->Total.AttackDamage, 30);
+    EXPECT_EQ(a->Total.TakenDamage(), 30);
+
+    // ChangeLocation swaps the two; on a target immune to it only the select unit moves.
+    const Vec3 pa = a->pos, pe = e->pos;
+    m.DoSkillAddoption(FixtureAbState(3, 0, 0, 1), e, a, nullptr);
+    EXPECT_EQ(a->pos, pe);
+    EXPECT_EQ(e->pos, pa);
+    rig.Apply(e, State(7001, 3, 10));
+    m.DoSkillAddoption(FixtureAbState(3, 0, 0, 1), e, b, nullptr);
+    EXPECT_EQ(b->pos, e->pos);
+    EXPECT_EQ(e->pos, pa);
+
+    // DeleteDebuff takes the debuffs and leaves the buffs.
+    rig.Apply(b, State(0, 1, 5, 6));
+    rig.Apply(b, State(0, 0, 5, 3));
+    m.DoSkillAddoption(FixtureAbState(4, 0, 0, 22), b, b, nullptr);
+    ASSERT_EQ(b->buff.abstates.size(), 1u);
+    EXPECT_EQ(b->buff.abstates[0]->BuffType(), 0);
+
+    // A card value of −2 against an opposing hand of one card discards that card and no more.
+    m.UserCardSkillInfos[EnemyTeamIndex].equipSkills = {
+        std::make_shared<RTSkill>(rig.battle, rig.content.Skill(9001, 1, 0, 0, ::GameMode::InfinityTower))};
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(5, 15, -2), a, a, -2, 15, false, 2, false, MyTeamIndex), -2);
+    EXPECT_TRUE(m.UserCardSkillInfos[EnemyTeamIndex].equipSkills.empty());
+    // Once the battle has ended nothing applies.
+    rig.battle.FCharMgr.DoGameEnd(GameEndData{});
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 19, 80), a, e, -80, 19, false, 2, false, EnemyTeamIndex), 0);
+}
