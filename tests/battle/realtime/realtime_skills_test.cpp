@@ -577,3 +577,36 @@ TEST(RealTimeSkillValues, HealsCreditsMovesAndCardDiscards) {
     rig.battle.FCharMgr.DoGameEnd(GameEndData{});
     EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 19, 80), a, e, -80, 19, false, 2, false, EnemyTeamIndex), 0);
 }
+
+TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    CBody* u = rig.mine(0);
+    rig.Run(0.2f, 0.1f);  // the units have their targets
+    const Vec3 start = u->pos;
+    u->HitBackOrder(3, Vec3{1, 0, 0}, 0.5f);
+    rig.Run(0.1f, 0.1f);
+    EXPECT_EQ(u->state, CharState::HitBack);
+    EXPECT_GT(u->pos.x, start.x);
+    rig.Run(1.0f, 0.1f);
+    EXPECT_NEAR(u->pos.x, start.x + 3, 0.02f);
+    EXPECT_NE(u->state, CharState::HitBack);
+
+    // Charging the enemy: on arrival the enemy is pushed 2 along the charge.
+    CBody* e = rig.theirs(0);
+    auto go = std::make_shared<GoOrderInfo>();
+    go->target = e;
+    go->GodirectTarget = true;
+    go->Distance = u->Distance(*e);
+    const Vec3 d = e->pos - u->pos;
+    go->toVector = d * (1 / Length(d));
+    go->Time = 1;
+    u->CustomGoModelOrder(go);
+    const Vec3 enemyStart = e->pos;
+    for (int i = 0; i < 30 && !go->MoveEnd; ++i) rig.battle.Update(0.1f);
+    EXPECT_TRUE(go->MoveEnd);
+    // The enemy is updated after the charger in the same frame: its knock-back may already run.
+    EXPECT_TRUE(e->HasOrder(OrderType::HitBack) || e->state == CharState::HitBack);
+    rig.Run(3.0f, 0.1f);
+    EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
+}

@@ -334,7 +334,7 @@ public:
     bool skillClip = false;  // the clip releases the pending unit-skill group    // A knock-back or a charge: a slide from one point to another over a time.
     bool sliding = false;
     Vec3 slideFrom, slideTo;
-    float slideTime = 0, slideElapsed = 0;
+    float slideTime = 0, slideElapsed = 0, chargeVelocity = 0;
     std::shared_ptr<GoOrderInfo> charge;
 
 private:

@@ -348,10 +348,11 @@ void CBody::RunOrder(const RtOrder& o) {
             Animate("damage");
             state = CharState::HitBack;
             ResetMove();
-            Vec3 dir = o.vector ? *o.vector : look * -1.0f;
+            // The direction is taken as given (not normalised); none, or one without ground
+            // components, is the unit's forward axis.
+            Vec3 dir = o.vector ? *o.vector : look;
+            if (dir.x == 0 && dir.z == 0) dir = look;
             dir.y = 0;
-            const float len = Length(dir);
-            dir = len > 0 ? dir * (1 / len) : Vec3{};
             slideFrom = pos;
             slideTo = mgr.descriptor.mesh.SamplePosition(pos + dir * o.distance, 1000).value_or(pos);
             slideTime = o.duration;
@@ -367,10 +368,14 @@ void CBody::RunOrder(const RtOrder& o) {
             ResetMove();
             slideFrom = pos;
             slideTo = mgr.descriptor.mesh.SamplePosition(pos + o.go->toVector * o.go->Distance, 1000).value_or(pos);
-            slideTime = o.go->Time;
+            slideTime = o.go->Time > 0 ? o.go->Time : 1.0f;
             slideElapsed = 0;
             sliding = true;
             charge = o.go;
+            chargeVelocity = 5.0f *
+                             (o.go->GodirectTarget && o.go->target ? Length(o.go->target->pos - pos) : o.go->Distance) /
+                             slideTime;
+            if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
             break;
         case OrderType::Attack: {
             if (buff.IsCantAttack()) {
@@ -431,20 +436,44 @@ void CBody::MoveFinishOrder() {
 
 void CBody::StepSlide(float dt) {
     if (!sliding) return;
-    slideElapsed += dt;
-    const float k = slideTime > 0 ? std::min(1.0f, slideElapsed / slideTime) : 1.0f;
-    pos = slideFrom + (slideTo - slideFrom) * k;
-    if (k < 1) return;
-    sliding = false;
     if (state == CharState::HitBack) {
-        // OnHitBackFinish
-        state = CharState::HitBackEnd;
-        UpdateAutoMoveAttack();
-    } else if (state == CharState::CustomGo) {
-        if (charge) charge->MoveEnd = true;
-        charge.reset();
-        UpdateAutoMoveAttack();
+        // Each step goes a share of the remaining way: fast at first, the whole rest from the
+        // end of the duration on.
+        slideElapsed += slideTime > 0 ? dt / slideTime : 1.0f;
+        pos = pos + (slideTo - pos) * std::min(1.0f, slideElapsed);
+        if (std::abs(slideTo.x - pos.x) > 0.01f || std::abs(slideTo.z - pos.z) > 0.01f) return;
+        sliding = false;
+        if (buff.IsHitBack()) {
+            StunOrder(true);
+        } else {
+            // OnHitBackFinish
+            state = CharState::HitBackEnd;
+            UpdateAutoMoveAttack();
+        }
+        return;
     }
+    if (state != CharState::CustomGo || !charge) {
+        sliding = false;
+        charge.reset();
+        return;
+    }
+    // The charge runs at the charged unit's current place; reaching it knocks that unit back.
+    CBody* target = charge->target && !charge->target->IsDie() ? charge->target : nullptr;
+    const Vec3 goal = target ? target->pos : slideTo;
+    const Vec3 to = goal - pos;
+    const float remaining = Length(to);
+    const float step = std::min(chargeVelocity * dt, remaining);
+    const Vec3 next = remaining > 0 ? pos + to * (step / remaining) : pos;
+    if (Length(goal - next) > (target ? stoppingDistance : 0.0f)) {
+        pos = next;
+        return;
+    }
+    pos = next;
+    if (target) target->HitBackOrder(2, charge->toVector, 2);
+    charge->MoveEnd = true;
+    charge.reset();
+    sliding = false;
+    StandOrder(false);
 }
 
 void CBody::SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& s) {
