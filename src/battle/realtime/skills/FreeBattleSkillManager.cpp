@@ -594,10 +594,8 @@ void FreeBattleSkillManager::UseSkillGroup(const RtRequest& request) {
     if (!request) return;
     SkillEnd(request);
     auto plan = std::make_shared<SkillTotalGroupEffectDataRT_1>(request);
-    ++activePlans;
     if (plan->Datas.empty()) {
         // A group without rows has no step to end it: the firing ends here.
-        --activePlans;
         SkillEnd(request);
         return;
     }
@@ -610,7 +608,6 @@ void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
         UseSkillGroupDetail(plan);
         return;
     }
-    --activePlans;
     if (!plan->Datas.empty()) SkillEnd(plan->Datas.back().GroupData);
 }
 

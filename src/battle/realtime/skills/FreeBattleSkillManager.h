@@ -119,7 +119,6 @@ public:
     std::map<int32_t, UserCardSkillInfo> UserCardSkillInfos;
     std::map<int32_t, UserUnitSkillInfo> UserUnitSkillInfos;
     std::vector<UseBuffInfo> BuffInfos;
-    int32_t activePlans = 0;  // firings whose last step has not ended
 
 private:
     FreeBattleManager& mgr_;
