@@ -2,6 +2,7 @@
 // and the frame, roster and end rules on small set-ups.
 #include <gtest/gtest.h>
 
+#include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
@@ -60,4 +61,27 @@ TEST(RealTimeBattle, TheStatisticsListsCarryEachUnitsTotals) {
     EXPECT_GT(dealt, 0);
     EXPECT_EQ(dealt, taken);
     EXPECT_EQ(lists.myTeam[0].UnitID, 1001);
+}
+
+TEST(RealTimeCamera, TheZoomCameraTakesTheModesPoseStepsOnceAndGlidesBack) {
+    EXPECT_FLOAT_EQ(ZoomCameraPose(::GameMode::MayHemArena).size, 4.5f);
+    EXPECT_FLOAT_EQ(ZoomCameraPose(::GameMode::GuildRaid).pos.x, -11.24f);
+    RtCameraPose own;
+    own.size = 9;
+    EXPECT_FLOAT_EQ(ZoomCameraPose(::GameMode::WorldRaid, own).size, 9.0f);
+
+    RtZoomCamera cam(ZoomCameraPose(::GameMode::InfinityTower));
+    int unit = 0;
+    for (int i = 0; i < 3; ++i) cam.SetTarget(&unit);
+    for (int i = 0; i < 90; ++i) cam.Step(1.0f / 30);
+    EXPECT_NEAR(cam.size, 3.25f, 1e-3f);  // one step of 0.5 however often it was asked
+    cam.pos = {0, 0, 0};
+    cam.rotate = {0, 0, 0};
+    cam.target = nullptr;
+    cam.Step(1.0f / 30);
+    EXPECT_FLOAT_EQ(cam.rotate.y, 35.5f);  // the rotation snaps back
+    EXPECT_GT(cam.pos.x, -14.0f);          // the position glides
+    for (int i = 0; i < 300; ++i) cam.Step(1.0f / 30);
+    EXPECT_NEAR(cam.pos.x, -14.0f, 1e-2f);
+    EXPECT_NEAR(cam.size, 3.75f, 1e-3f);
 }

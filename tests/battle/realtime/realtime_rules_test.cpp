@@ -374,12 +374,13 @@ TEST(RealTimeFrame, ASecondPauseKeepsTheTimeScaleOfBeforeTheFirst) {
 }
 
 TEST(RealTimeFrame, OriginIdsCountPerKindAndStartAgainWithEachBattle) {
+    // The set-up made one unit skill a unit and the two cards of each deck: ids 0 to 5.
     SmallBattle b(Sides(::GameMode::InfinityTower, 1, 1));
-    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 0);
-    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 1);
+    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 6);
+    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 7);
     EXPECT_EQ(b.battle.GetOriginID(OriginIDType::AbState), 0);
     b.battle.InitFreeBattle();
-    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 0);
+    EXPECT_EQ(b.battle.GetOriginID(OriginIDType::Skill), 6);
 }
 
 TEST(RealTimeBattleModes, EveryModePlaysHeadlessToItsEndRequest) {

@@ -105,6 +105,7 @@ void FreeBattleCharManager::SpawnWave(bool my) {
         }
         if (!body) continue;
         SetCharTeam(body);
+        mgr_.FSkillMgr.UseBuffSkill(1, body, 0);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         (my ? nowMySpwanTime : nowOtherSpwanTime) = 0;
         ++entered;
@@ -128,6 +129,9 @@ void FreeBattleCharManager::SpawnWave(bool my) {
 }
 
 void FreeBattleCharManager::DieCharacter(CBody* dead) {
+    for (auto* list : {&MyTeamCharacterList, &OtherTeamCharacterList})
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i] != dead && !(*list)[i]->IsDie()) (*list)[i]->OnEvent(EventKind::Dead, dead);
     for (auto* list : {&MyTeamCharacterList, &OtherTeamCharacterList}) {
         for (CBody* u : *list) {
             if (u->AttackTarget == dead) {

@@ -23,6 +23,7 @@ FreeBattleManager::FreeBattleManager(RtDescriptor d, RtConfig c, const RtContent
       hud(h ? *h : NullHudOfBattle()),
       rng(descriptor.seed),
       FCharMgr(*this),
+      FSkillMgr(*this),
       transcript_(transcript) {
     getTimeScale = [this] { return ownTimeScale_; };
     setTimeScale = [this](float v) { ownTimeScale_ = v; };
@@ -64,6 +65,7 @@ void FreeBattleManager::InitFreeBattle() {
         LeftTotalTime = config.battleTime;
     }
     FCharMgr.CreateTempInit();
+    FSkillMgr.TempInit();
 
     float delay = 2.5f;
     switch (descriptor.mode) {
@@ -92,6 +94,7 @@ void FreeBattleManager::BattleStart() {
     Pause = false;
     IsGameStart = true;
     Record("start t=" + std::to_string(scheduler.Now()));
+    for (CBody* u : FCharMgr.GetTotalActiveUnit()) FSkillMgr.UseBuffSkill(1, u, 0);
 }
 
 void FreeBattleManager::Update(float dt) {
@@ -104,10 +107,12 @@ void FreeBattleManager::Update(float dt) {
         if (FCharMgr.IsGameEnd()) {
             Pause = true;
             FCharMgr.cUpdate(dt);
+            FSkillMgr.sUpdate(dt);
             hud.UpdateState(dt);
             hud.UnitSkillEffectOff();
         } else {
             FCharMgr.cUpdate(dt);
+            FSkillMgr.sUpdate(dt);
             hud.UpdateState(dt);
             LeftTotalTime -= dt;
             PlayTotalTime += dt;

@@ -1,5 +1,8 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "engine/Camera.h"
+
 #include <algorithm>
 #include <random>
 
@@ -7,6 +10,8 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,6 +27,7 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
 
@@ -107,6 +113,48 @@ std::optional<float> RtStandInContent::AttackEffect(const std::string& name) con
     return 0.2f;
 }
 
+std::optional<float> RtStandInContent::SkillEffect(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    return 0.6f;
+}
+
+std::shared_ptr<CommonModel::SkillCommonData> RtStandInContent::Skill(int32_t id, int32_t level, int32_t grade,
+                                                                      int32_t engrave, ::GameMode mode) const {
+    if (id <= 0 || !SkillDataBase::I().GetSkillData(id)) return nullptr;
+    return CommonModel::SkillCommonData::Create(id, level, grade, engrave, mode);
+}
+
+std::shared_ptr<CommonModel::AbStateGroupCommonData> RtStandInContent::Group(int32_t id, int32_t level,
+                                                                             int32_t grade) const {
+    if (id <= 0) return nullptr;
+    return std::make_shared<CommonModel::AbStateGroupCommonData>(id, level, grade);
+}
+
+std::optional<SkillData> RtStandInContent::SkillRow(int32_t id) const {
+    if (id <= 0) return std::nullopt;
+    return SkillDataBase::I().GetSkillData(id);
+}
+
+std::optional<SkillData> RtStandInContent::SkillRowByGroup(int32_t groupId) const {
+    if (groupId <= 0) return std::nullopt;
+    return SkillDataBase::I().GetSkillDataByGroupIdRT(groupId);
+}
+
+std::vector<RtBossPhase> RtStandInContent::BossPhases(int32_t skillId) const {
+    std::vector<RtBossPhase> out;
+    for (const auto& r : WorldRaidDataBase::I().GetWorldRaidSkillData(skillId))
+        out.push_back(RtBossPhase{static_cast<int32_t>(r.AniType), r.AniName, r.AniTime, r.AbStateGroupID,
+                                  r.NoTargetAbStateGroupID, r.GroggyStop});
+    return out;
+}
+
+std::optional<float> RtStandInContent::SkillStatValue(int32_t statId) const {
+    if (statId <= 0) return std::nullopt;
+    const auto row = SkillDataBase::I().GetSkillStatData(statId);
+    if (!row) return std::nullopt;
+    return row->Value;
+}
+
 RtNavMesh StandardArena() {
     RtNavMesh mesh;
     mesh.AddRect({-12, -6, 12, 6});
@@ -169,10 +217,28 @@ bool FreeBattleSceneRoot::StartBattle() {
                        DLogType::Log);
             d.units.push_back(std::move(made));
         }
+        for (const auto& card : side->SkillDeck)
+            if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
         if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
         d.battleKey = x->battleKey;
+        if (x->BuffList) d.buffs = *x->BuffList;
+        if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
+            // The boss's pattern sets; the battle draws one.
+            if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
+                stage && stage->worldRaidPatternIds) {
+                for (int32_t id : *stage->worldRaidPatternIds) {
+                    std::vector<RtPatternRow> rows;
+                    for (const auto& r : WorldRaidDataBase::I().GetWorldRaidPatternDatas(id)) {
+                        RtPatternRow row{r.Seq, static_cast<int32_t>(r.PatternCon), r.PatternValue, {}};
+                        for (const auto& step : r.Order) row.Order.push_back(RtPatternStep{step.SkillID, step.Sec});
+                        rows.push_back(std::move(row));
+                    }
+                    d.bossPatterns.push_back(std::move(rows));
+                }
+            }
+        }
         if (x->AsyncEnemyUserSimpleData) {
             d.enemyUserId = x->AsyncEnemyUserSimpleData->id;
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
@@ -196,6 +262,9 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.spawnTime = FreeBattleConfigList("MAYHEM_SPWAN_TIME");
     for (float v : FreeBattleConfigList("MAYHEM_SPWAN_UNIT")) c.spawnUnit.push_back(static_cast<int32_t>(v));
     c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
+    c.unitSkillCoolTime = FreeBattleConfig("MODE_B_UNIT_SKILL_GLOBAL_COOLTIME");
+    c.spellGet = FreeBattleConfig("RTBattle_spellGet");
+    c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);
@@ -273,10 +342,40 @@ void SetUpFreeBattle(StageManager& stage) {
         stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
         return;
     }
+    // The battle camera: the mode's pose, a zoom step on the unit the end rules pick.
+    engine::GameObject* camObject = engine::GameObject::Create(std::string(FreeBattleZoomCamera::kObjectName), go->transform());
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->depth = -1.0f;
+    cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
+    camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
 }
 
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
+    // The world boss of the running raid: the base row of its season's boss level and the
+    // season's HP step.
+    qoDB::FreeBattle_UnitInfo::WorldBossSource() = []() -> std::optional<qoDB::WorldBossStat> {
+        qoTables* t = RPro::LT();
+        const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+        const qoDB::ExtraBattleInfo* x = begin ? begin->ExtraBattleInfo.get() : nullptr;
+        if (!x || !x->WorldRaidData) {
+            Debug::LogError("FreeBattle : the world raid has no season record");
+            return std::nullopt;
+        }
+        const auto row = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(x->WorldRaidData->bossLevel);
+        if (!row) {
+            Debug::LogError("FreeBattle : no world-raid base row for boss level " +
+                            std::to_string(x->WorldRaidData->bossLevel));
+            return std::nullopt;
+        }
+        qoDB::WorldBossStat s;
+        s.atkPower = row->atkPower;
+        s.hpStep = row->hpStep;
+        s.hpValue = row->hpValue;
+        s.seasonHpStep = x->WorldRaidData->hpStep;
+        return s;
+    };
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
         FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();

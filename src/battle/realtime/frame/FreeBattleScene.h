@@ -28,6 +28,15 @@ public:
     bool HasModel(const std::string& modelPath) const override { return !modelPath.empty(); }
     std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const override;
     std::optional<float> AttackEffect(const std::string& name) const override;
+    // Skill steps' effects play for a set time; skills, groups and rows come from the tables.
+    std::optional<float> SkillEffect(const std::string& name) const override;
+    std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t id, int32_t level, int32_t grade, int32_t engrave,
+                                                        ::GameMode mode) const override;
+    std::shared_ptr<CommonModel::AbStateGroupCommonData> Group(int32_t id, int32_t level, int32_t grade) const override;
+    std::optional<SkillData> SkillRow(int32_t id) const override;
+    std::optional<SkillData> SkillRowByGroup(int32_t groupId) const override;
+    std::optional<float> SkillStatValue(int32_t statId) const override;
+    std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
 };
 
 // The end requests through the game socket.

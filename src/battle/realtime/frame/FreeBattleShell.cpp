@@ -47,9 +47,17 @@ public:
         body->Total.SetTakenHeal(static_cast<int32_t>(std::clamp<int64_t>(recorded, INT32_MIN, INT32_MAX)));
         body->stat.SetHP(amount);
     }
-    void UseOwnUnitSkill(int32_t) override {
+    void UseOwnUnitSkill(int32_t level) override {
         body->IsAttackStop = false;
-        Debug::LogError("FreeBattle : unit skills are not in the real-time battle yet");
+        // The unit's main skill at the asked level, fired at once.
+        FreeBattleManager& m = body->mgr;
+        const int32_t id = body->info->ExclusiveSkillId != 0 ? body->info->ExclusiveSkillId : body->info->MetaData.nSkill;
+        auto data = m.content.Skill(id, level, 0, 0, m.descriptor.mode);
+        if (!data) {
+            Debug::LogError("FreeBattle : the unit has no skill " + std::to_string(id));
+            return;
+        }
+        m.FSkillMgr.UseUnitSkill(UseUnitSkillInfo{body, std::make_shared<RTSkill>(m, std::move(data)), body, 0});
     }
     CBody* body;
 };
@@ -66,8 +74,15 @@ public:
     void SetLeftTime(float seconds) override {
         if (Battle()) Battle()->SetLeftTime(seconds);
     }
-    void UseCardSkill(ShellTeam, int32_t, int32_t) override {
-        Debug::LogError("FreeBattle : card skills are not in the real-time battle yet");
+    void UseCardSkill(ShellTeam team, int32_t skillId, int32_t level) override {
+        FreeBattleManager* m = Battle();
+        if (!m) return;
+        auto data = m->content.Skill(skillId, level, 0, 0, m->descriptor.mode);
+        if (!data) {
+            Debug::LogError("FreeBattle : no skill " + std::to_string(skillId));
+            return;
+        }
+        m->FSkillMgr.UseCardSkill(std::make_shared<RTSkill>(*m, std::move(data)), static_cast<int32_t>(team));
     }
     void GameEnd(ShellGameResult result) override {
         if (!Battle()) return;

@@ -12,15 +12,17 @@
 //
 // Update order of one frame (FreeBattleManager::Update with the scaled frame time):
 //   1. the frame loop (when not paused): the highlight window, then every unit of the player's
-//      list then of the enemy's in list order (target, orders, walk, clip events, watchdogs),
-//      the mayhem waves, the HUD, the battle clock and the time-out rule;
-//   2. the named calls that have come due (start, attack damage fallbacks, death ends, the end
-//      request), in due-time order.
+//      list then of the enemy's in list order (target, orders, states, unit skills, walk, clip
+//      events, watchdogs), the mayhem waves, the skills (the player's cards, the enemy's cards,
+//      the timed side buffs), the HUD, the battle clock and the time-out rule;
+//   2. the named calls that have come due (start, attack damage fallbacks, skill effects that
+//      have played, skill ends, death ends, the end request), in due-time order.
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +30,8 @@
 #include <vector>
 
 #include "battle/realtime/frame/RtCommon.h"
+#include "battle/realtime/skills/FreeBattleSkillManager.h"
+#include "battle/realtime/unit/CBodyParts.h"
 #include "battle/realtime/unit/RtNavMesh.h"
 #include "battle/rules/BattleEnums.h"
 #include "state/RealTimeBattleRecords.h"
@@ -65,6 +69,23 @@ public:
     virtual std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const = 0;
     // The attack effect of that name: seconds until its last part; none when it does not exist.
     virtual std::optional<float> AttackEffect(const std::string& name) const = 0;
+    // A skill step's effect of that name: seconds until it has played; none when it does not exist.
+    virtual std::optional<float> SkillEffect(const std::string& name) const { return AttackEffect(name); }
+    // The real-time form of a skill at a level, grade and engrave step; none when it does not exist.
+    virtual std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t /*id*/, int32_t /*level*/, int32_t /*grade*/,
+                                                                int32_t /*engrave*/, ::GameMode /*mode*/) const {
+        return nullptr;
+    }
+    virtual std::shared_ptr<CommonModel::AbStateGroupCommonData> Group(int32_t /*id*/, int32_t /*level*/,
+                                                                       int32_t /*grade*/) const {
+        return nullptr;
+    }
+    virtual std::optional<SkillData> SkillRow(int32_t /*id*/) const { return std::nullopt; }
+    virtual std::optional<SkillData> SkillRowByGroup(int32_t /*groupId*/) const { return std::nullopt; }
+    // The phases of a world boss's pattern skill, in table order.
+    virtual std::vector<RtBossPhase> BossPhases(int32_t /*skillId*/) const { return {}; }
+    // The Value of the skill stat row (damage increase, cure decrease); none without the row.
+    virtual std::optional<float> SkillStatValue(int32_t /*statId*/) const { return std::nullopt; }
 };
 
 // The battle's HUD; the base does nothing (a headless battle).
@@ -77,6 +98,18 @@ public:
     virtual void UpdateState(float /*dt*/) {}
     virtual void UnitSkillEffectOff() {}
     virtual void SetMayhemSpawnProgress(bool /*myTeam*/, float /*ratio*/, float /*secondsLeft*/) {}
+    // The card hands and unit skills.
+    virtual void StartGetCoolTime(bool /*myTeam*/, float /*seconds*/) {}
+    virtual void GetSkillCard(int32_t /*cardOrigin*/, int32_t /*skillId*/, int32_t /*skillAP*/, bool /*myTeam*/) {}
+    virtual void UseSkillCard(int32_t /*cardOrigin*/, bool /*myTeam*/) {}
+    virtual void ResetUseCardCoolTime(int32_t /*cardOrigin*/, bool /*myTeam*/, float /*seconds*/) {}
+    virtual void RemoveSkillCard(int32_t /*cardOrigin*/, bool /*myTeam*/) {}
+    virtual void SetRestMark(int32_t /*unitOrigin*/, int32_t /*left*/, int32_t /*total*/) {}
+    virtual void UnitSkillEffectOn(int32_t /*unitId*/) {}
+    virtual void ShowDamage(int32_t /*unitOrigin*/, int32_t /*value*/, bool /*isHeal*/, int32_t /*attackType*/) {}
+    virtual void ShowFloatingText(int32_t /*unitOrigin*/, const std::string& /*key*/, bool /*up*/) {}
+    virtual void SetMayhemBuffs(int32_t /*groupId*/, int32_t /*seq*/, int32_t /*timing*/) {}
+    virtual void BuffToast(int32_t /*abStateGroupId*/, const std::string& /*alarmKey*/) {}
 };
 
 // The end requests of the modes (the server requests of the game's socket).
@@ -101,6 +134,17 @@ struct RtConfig {
     std::vector<float> spawnTime;  // "MAYHEM_SPWAN_TIME"
     std::vector<int32_t> spawnUnit;  // "MAYHEM_SPWAN_UNIT"
     float spawnTimeAnnihilation = -1;  // "MAYHEM_SPWAN_TIME_ANNIHILATION"
+    float unitSkillCoolTime = -1;      // MODE_B_UNIT_SKILL_GLOBAL_COOLTIME
+    float spellGet = -1;               // RTBattle_spellGet
+    // The keyed values of the skills ("MODE_B_SKILL_GROUP_" and "MODE_B_SKILL_STAT_TYPE_RATIO_"
+    // followed by a number): the lookup when set, else the map.
+    std::map<std::string, float> values;
+    std::function<float(const std::string&)> lookup;
+    float Value(const std::string& key) const {
+        if (lookup) return lookup(key);
+        auto it = values.find(key);
+        return it == values.end() ? -1.0f : it->second;
+    }
 };
 
 // What a battle is played from: the mode, the unit records of both sides (in the order of the
@@ -116,7 +160,14 @@ struct RtDescriptor {
     std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1
     RtNavMesh mesh;
     uint64_t seed = 1;
+    std::vector<RtCard> myCards, enemyCards;  // the skill decks, in deck order
+    std::vector<SkillBuffData> buffs;         // the mayhem arena's side buffs
+    // The raid boss's pattern sets (the world boss plays one drawn at random).
+    std::vector<std::vector<RtPatternRow>> bossPatterns;
 };
+
+// The battle events a unit feeds to its skill counters and state conditions.
+enum class EventKind : int32_t { Go = 2, Hit = 3, Attack = 7, Dead = 9, SkillGroup = 13 };
 
 class FreeBattleManager;
 class FreeBattleCharManager;
@@ -152,8 +203,12 @@ public:
     float AttackDelaySpeed() const;
     bool IsDie() const { return current_ && current_->HP < 1; }
     float addAttackSpeed = 0;
-    // The damage (negative) or heal after the unit's stats; never a heal from a damage.
-    int32_t GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) const;
+    // The damage (negative) or heal after the unit's states and stats; never a heal from a
+    // damage. A shield takes the damage and loses a count; a hit wakes a sleeper.
+    int32_t GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive);
+    // The current AP from the start AP and the attack-power states (percent ones compound in
+    // list order).
+    void SetAP();
     // Applies an HP change; the change that was applied.
     int64_t SetHP(int64_t change);
 
@@ -164,12 +219,22 @@ private:
     CBody* body_ = nullptr;
 };
 
-enum class OrderType : int32_t { Stand, Move, Attack, CantMoveStand };
+enum class OrderType : int32_t { Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo };
 
 struct RtOrder {
+    RtOrder() = default;
+    explicit RtOrder(OrderType t, float d = 0, int32_t clip = 0) : type(t), delay(d), clipIndex(clip) {}
     OrderType type = OrderType::Stand;
     float delay = 0;
     int32_t clipIndex = 0;
+    bool groggy = true;              // Stun: play "groggy" (false: stop the clip, a freeze)
+    std::shared_ptr<RTSkill> skill;  // Skill
+    CBody* user = nullptr;           // Skill
+    CBody* target = nullptr;         // Skill, SkillGroup
+    RtRequest group;                 // SkillGroup
+    float distance = 0, duration = 0;  // HitBack
+    std::optional<Vec3> vector;        // HitBack
+    std::shared_ptr<GoOrderInfo> go;   // CustomGo
 };
 
 class CBody {
@@ -201,10 +266,29 @@ public:
     void AttackOrder(float delay);
     void MoveOrder();
     void StandOrder(bool cantMove);
+    void SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& skill);
+    void SkillGroupOrder(CBody* target, const RtRequest& group);
+    void SkillGroupOrderUnit(CBody* target, const RtRequest& group);
+    void StunOrder(bool groggy);
+    void StunEndOrder();
+    void HitBackOrder(float distance, std::optional<Vec3> direction, float duration);
+    void CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go);
+    // Drops the pending orders; without clearAll the pending passive skill-group uses stay.
+    void ClearInputOrderAll(bool clearAll);
+    bool HasOrder(OrderType type) const;
     void DieOrder();
     void WinOrder();
     void LoseOrder();
     void ResetMove();
+
+    // ---- skills and states ----
+    void AddAbstateResult(const std::shared_ptr<CommonModel::AbStateCommonData>& ab, int32_t value, CBody* select,
+                          int32_t team, const RtRequest& request);
+    void OnEvent(EventKind e, CBody* other);
+    // The skill's firing ended: back to the automatic attack 0.5 s later.
+    void OnSkillFireEnd();
+    void SkillEnd();
+    Vec3 LookPos() const { return pos + look; }
 
     void CheckAndDoDieProc();
     bool IsDie() const { return stat.IsDie(); }
@@ -216,6 +300,9 @@ public:
     FreeBattleManager& mgr;
     std::shared_ptr<qoDB::FreeBattle_UnitInfo> info;
     CBodyStat stat;
+    CBodyBuff buff;
+    CBodySkill skill;
+    CBodyPattern pattern;
     TotalData Total;
     bool IsMyTeam = false;
     bool active = true;  // shown; a dead unit is hidden 2 s after its death
@@ -244,11 +331,18 @@ public:
     bool hitRaised = false, endRaised = false;
     uint64_t attackSerial = 0;
     bool dying = false;
+    bool skillClip = false;  // the clip releases the pending unit-skill group    // A knock-back or a charge: a slide from one point to another over a time.
+    bool sliding = false;
+    Vec3 slideFrom, slideTo;
+    float slideTime = 0, slideElapsed = 0, chargeVelocity = 0;
+    std::shared_ptr<GoOrderInfo> charge;
 
 private:
     void RunOrder(const RtOrder& o);
     void StepMove(float dt);
     void StepClip(float dt);
+    void StepSlide(float dt);
+    void ReleaseSkillClip();
     void CheckAttackState(float dt);
     void CheckStandState(float dt);
     std::string AttackEffectName() const;
@@ -348,6 +442,7 @@ public:
     RtRandom rng;
     RtScheduler scheduler;
     FreeBattleCharManager FCharMgr;
+    FreeBattleSkillManager FSkillMgr;
     ZoomCameraTarget zoomCamera;
 
     bool Pause = true;

@@ -18,6 +18,41 @@ std::optional<float> RtMapContent::AttackEffect(const std::string& name) const {
     return e->second;
 }
 
+std::shared_ptr<CommonModel::SkillCommonData> RtMapContent::Skill(int32_t id, int32_t, int32_t, int32_t,
+                                                                  ::GameMode) const {
+    auto it = skills.find(id);
+    if (it == skills.end() || !it->second) return nullptr;
+    return std::make_shared<CommonModel::SkillCommonData>(*it->second);
+}
+
+std::shared_ptr<CommonModel::AbStateGroupCommonData> RtMapContent::Group(int32_t id, int32_t, int32_t) const {
+    auto it = groups.find(id);
+    return it == groups.end() ? nullptr : it->second;
+}
+
+std::optional<SkillData> RtMapContent::SkillRow(int32_t id) const {
+    auto it = skills.find(id);
+    if (it == skills.end() || !it->second) return std::nullopt;
+    return it->second->Data();
+}
+
+std::optional<SkillData> RtMapContent::SkillRowByGroup(int32_t groupId) const {
+    for (const auto& [id, s] : skills)
+        if (s && s->Data().SkillAbStateGroupIDRT == groupId) return s->Data();
+    return std::nullopt;
+}
+
+std::vector<RtBossPhase> RtMapContent::BossPhases(int32_t skillId) const {
+    auto it = bossPhases.find(skillId);
+    return it == bossPhases.end() ? std::vector<RtBossPhase>{} : it->second;
+}
+
+std::optional<float> RtMapContent::SkillStatValue(int32_t statId) const {
+    auto it = statValues.find(statId);
+    if (it == statValues.end()) return std::nullopt;
+    return it->second;
+}
+
 void RtRecordedEnds::TowerBattleEnd(bool isWin, Result sCom, int32_t floor) {
     sent.push_back(Sent{"towerBattle:end", isWin, floor, 0, std::move(sCom)});
 }
@@ -49,6 +84,38 @@ RtMapContent FixtureContent() {
     c.models["rt_boss"] = melee;
     c.effects["rt_slash_1"] = 0.15f;
     c.effects["rt_shot_1"] = 0.35f;
+    c.effects["rt_card_fx"] = 0.5f;
+    c.effects["rt_skill_fx"] = 0.3f;
+    c.models["rt_melee"]["skill"] = {1.0f, 0.5f, -1};
+    c.models["rt_ranged"]["skill"] = {0.8f, -1, -1};  // no event: released at the clip's end
+    // Card 9001: on the chosen enemy's whole side, 600 shared.
+    c.skills[9001] = FixtureSkill(
+        9001, 1, 1, 0, 0, 6,
+        FixtureGroup(9001, {FixtureRow(1, 900101, 10, 6, "rt_card_fx")}, {FixtureAbState(900101, 19, 600)}));
+    c.skills[9001]->groupCommonData->data->front().DamageType = 2;
+    // Card 9002: the weakest ally heals 25 % of its maximum.
+    c.skills[9002] = FixtureSkill(
+        9002, 1, 2, 0, 0, 4, FixtureGroup(9002, {FixtureRow(1, 900201, 10, 8)}, {FixtureAbState(900201, 5, 25)}));
+    // Unit skill 9101: every third attack, a strike on the target and a two-second freeze.
+    c.skills[9101] = FixtureSkill(
+        9101, 2, 0, 12, 3, 0,
+        FixtureGroup(9101, {FixtureRow(1, 910101, 1, 21, "rt_skill_fx"), FixtureRow(2, 910102, 1, 21)},
+                     {FixtureAbState(910101, 51, 180), FixtureAbState(910102, 0, 0, 27, 1, 2, 2)}));
+    // Unit skill 9102: every six seconds, a two-hit shield on its side.
+    c.skills[9102] = FixtureSkill(
+        9102, 2, 0, 8, 6, 0,
+        FixtureGroup(9102, {FixtureRow(1, 910201, 10, 6)}, {FixtureAbState(910201, 0, 0, 24, 0, 5, 5)}));
+    c.skills[9102]->groupCommonData->abStateData.front()->data.DurationCount = 2;
+    // Side buff 9201: attack up by 20 % for 8 s.
+    c.groups[9201] = FixtureGroup(9201, {FixtureRow(1, 920101, 8, 6)}, {FixtureAbState(920101, 2, 20, 0, 0, 8, 6)});
+    // The world boss: a sweep of 90 over every raider, and a 1.5 s freeze of the weakest.
+    c.groups[9311] = FixtureGroup(9311, {FixtureRow(1, 931101, 1, 6, "rt_skill_fx")}, {FixtureAbState(931101, 19, 90)});
+    c.groups[9312] = FixtureGroup(9312, {FixtureRow(1, 931201, 1, 8)}, {FixtureAbState(931201, 0, 0, 27, 1, 1.5f, 2)});
+    c.models["rt_boss"]["roar"] = {1.2f, -1, -1};
+    c.models["rt_boss"]["sweep"] = {0.8f, -1, -1};
+    c.bossPhases[9301] = {RtBossPhase{1, "roar", 0, 0, 0, 0}, RtBossPhase{2, "sweep", 1.0f, 9311, 0, 1},
+                          RtBossPhase{3, "idle", 0, 0, 0, 0}};
+    c.bossPhases[9302] = {RtBossPhase{3, "", 0, 9312, 0, 0}};
     return c;
 }
 
@@ -75,6 +142,62 @@ std::shared_ptr<CommonModel::SkillCommonData> AttackSkill(const std::string& act
 }
 }  // namespace
 
+std::shared_ptr<CommonModel::AbStateCommonData> FixtureAbState(int32_t id, int32_t statType, float statValue,
+                                                               int32_t addOption, int32_t buffType, float duration,
+                                                               int32_t group) {
+    auto ab = std::make_shared<CommonModel::AbStateCommonData>(0, 1, 1, SkillOptionSet{});
+    ab->data.ID = id;
+    ab->data.AddOption = static_cast<BattleCommon::Skill::AddOption>(addOption);
+    ab->data.BuffType = buffType;
+    ab->data.Duration = duration;
+    ab->data.Group = static_cast<EUtil::AbStateGroup>(group);
+    ab->statType = static_cast<BattleCommon::Skill::SkillType>(statType);
+    ab->statValue = statValue;
+    return ab;
+}
+
+SkillAbStateGroupData FixtureRow(int32_t seq, int32_t abStateId, int32_t targetType, int32_t targetAI,
+                                 const std::string& action) {
+    SkillAbStateGroupData row;
+    row.Seq = seq;
+    row.AddAbState = abStateId;
+    row.TargetType = targetType;
+    row.TargetAI = targetAI;
+    row.UseActionName = action;
+    row.AddAbStateCon = static_cast<decltype(row.AddAbStateCon)>(-1);
+    return row;
+}
+
+std::shared_ptr<CommonModel::AbStateGroupCommonData> FixtureGroup(
+    int32_t id, std::vector<SkillAbStateGroupData> rows, std::vector<std::shared_ptr<CommonModel::AbStateCommonData>> states) {
+    auto g = std::make_shared<CommonModel::AbStateGroupCommonData>(0, 1, 1);
+    g->groupID = id;
+    for (auto& r : rows) r.GroupID = id;
+    g->data = std::move(rows);
+    g->abStateData = std::move(states);
+    return g;
+}
+
+std::shared_ptr<CommonModel::SkillCommonData> FixtureSkill(int32_t id, int32_t category, int32_t selectType,
+                                                           int32_t actionType, int32_t actionValue, int32_t skillAP,
+                                                           std::shared_ptr<CommonModel::AbStateGroupCommonData> group) {
+    auto s = std::make_shared<CommonModel::SkillCommonData>();
+    s->skillID = id;
+    s->battleMode = qoDB::BattleMode::Real;
+    s->skillData.ID = id;
+    s->skillData.Category = category;
+    s->skillData.SelectType = selectType;
+    s->skillData.ActionTypeRT = actionType;
+    s->skillData.ActionValueRT = actionValue;
+    s->skillData.SkillUseTimeRT = skillAP;
+    s->skillData.SkillAbStateGroupIDRT = group ? group->groupID : 0;
+    if (group)
+        for (const auto& ab : group->abStateData)
+            if (ab) ab->data.SkillInfo = id;
+    s->groupCommonData = std::move(group);
+    return s;
+}
+
 std::shared_ptr<qoDB::FreeBattle_UnitInfo> FixtureUnit(int32_t originID, bool myTeam, int32_t pos, bool ranged,
                                                        int64_t hp, int32_t ap) {
     auto u = std::make_shared<qoDB::FreeBattle_UnitInfo>();
@@ -97,6 +220,7 @@ std::shared_ptr<qoDB::FreeBattle_UnitInfo> FixtureUnit(int32_t originID, bool my
     u->Stat.Evasion = ranged ? 0.1f : 0.05f;
     u->Stat.Penetration = 0.02f;
     u->Attack = AttackSkill(ranged ? "rt_shot" : "rt_slash");
+    u->ExclusiveSkillId = ranged ? 9102 : 9101;
     return u;
 }
 
@@ -109,6 +233,8 @@ RtConfig FixtureConfig() {
     c.spawnTime = {5, 8};
     c.spawnUnit = {2, 1, 1};
     c.spawnTimeAnnihilation = 1;
+    c.unitSkillCoolTime = 2;
+    c.spellGet = 5;
     return c;
 }
 
@@ -120,6 +246,20 @@ RtDescriptor FixtureArenaOf(::GameMode mode, uint64_t seed) {
     d.myPos = FixtureSlots(true);
     d.enemyPos = FixtureSlots(false);
     d.seed = seed;
+    if (mode != ::GameMode::MayHemArena) {
+        d.myCards = {RtCard{9001}, RtCard{9002}};
+        d.enemyCards = {RtCard{9001}, RtCard{9002}};
+    } else {
+        SkillBuffData b;
+        b.groupId = 1;
+        b.seq = 1;
+        b.buffUseUnit = 1;
+        b.buffTimingCon = 3;
+        b.buffTimingConValue = 10;
+        b.buffCount = 3;
+        b.buffSkillAbStateGroupId = 9201;
+        d.buffs = {b};
+    }
     return d;
 }
 }  // namespace
@@ -151,6 +291,7 @@ RtDescriptor FixtureWorldRaid(uint64_t seed) {
     boss->IsWorldBoss = true;
     boss->IsMonster = true;
     d.units.push_back(boss);
+    d.bossPatterns = {{RtPatternRow{1, 1, 0, {RtPatternStep{9301, 3}, RtPatternStep{9302, 2}}}}};
     return d;
 }
 

@@ -18,9 +18,21 @@ public:
     bool HasModel(const std::string& modelPath) const override { return models.count(modelPath) != 0; }
     std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const override;
     std::optional<float> AttackEffect(const std::string& name) const override;
+    std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t id, int32_t level, int32_t grade, int32_t engrave,
+                                                        ::GameMode mode) const override;
+    std::shared_ptr<CommonModel::AbStateGroupCommonData> Group(int32_t id, int32_t level, int32_t grade) const override;
+    std::optional<SkillData> SkillRow(int32_t id) const override;
+    std::optional<SkillData> SkillRowByGroup(int32_t groupId) const override;
+    std::optional<float> SkillStatValue(int32_t statId) const override;
 
     std::map<std::string, std::map<std::string, RtClip>> models;
-    std::map<std::string, float> effects;
+    std::map<std::string, float> effects;  // attack and skill effects by name
+    // Skills by id (each run gets its own copy of the model), groups by id, stat rows by id.
+    std::map<int32_t, std::shared_ptr<CommonModel::SkillCommonData>> skills;
+    std::map<int32_t, std::shared_ptr<CommonModel::AbStateGroupCommonData>> groups;
+    std::map<int32_t, float> statValues;
+    std::map<int32_t, std::vector<RtBossPhase>> bossPhases;
+    std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
 };
 
 // The end requests a battle sent, in order.
@@ -42,8 +54,14 @@ public:
 };
 
 // The standing fixture: models "rt_melee", "rt_ranged" and "rt_boss" whose attack clips fire
-// their hit and end events at set times, the attack effects "rt_slash_1" and "rt_shot_1", and a
-// walkable 24 × 12 arena with five start slots a side.
+// their hit and end events at set times, the attack effects "rt_slash_1" and "rt_shot_1", the
+// cards 9001 (a shared blow on the chosen enemy's side) and 9002 (a heal of the weakest ally), the
+// unit skills 9101 (melee: a strike that freezes, every third attack) and 9102 (ranged: shields
+// for its side, every six seconds), the mayhem side buff group 9201 (attack up), the skill
+// effects "rt_card_fx" and "rt_skill_fx", the world boss's pattern skills 9301 (start, loop and
+// end phases: a sweep over the raiders) and 9302 (an end phase only: a freeze of the weakest
+// raider), and a walkable 24 × 12 arena with five start slots a side. Tower and world-raid decks
+// hold both cards; mayhem battles carry the timed buff; the world boss plays 9301 then 9302.
 RtMapContent FixtureContent();
 RtNavMesh FixtureArena();
 std::vector<Vec3> FixtureSlots(bool myTeam);
@@ -56,6 +74,20 @@ RtDescriptor FixtureTower5v5(uint64_t seed);
 RtDescriptor FixtureMayhem(uint64_t seed);
 RtDescriptor FixtureWorldRaid(uint64_t seed);
 RtConfig FixtureConfig();
+
+// Skills made in memory, with no table row. A state: its id, skill type and number, add-option,
+// buff kind, duration and group; a group row: its seq, state, target type and rule, effect name.
+std::shared_ptr<CommonModel::AbStateCommonData> FixtureAbState(int32_t id, int32_t statType, float statValue,
+                                                               int32_t addOption = 0, int32_t buffType = 0,
+                                                               float duration = 0, int32_t group = 0);
+SkillAbStateGroupData FixtureRow(int32_t seq, int32_t abStateId, int32_t targetType, int32_t targetAI,
+                                 const std::string& action = "");
+std::shared_ptr<CommonModel::AbStateGroupCommonData> FixtureGroup(
+    int32_t id, std::vector<SkillAbStateGroupData> rows, std::vector<std::shared_ptr<CommonModel::AbStateCommonData>> states);
+// A real-time skill: category (2 unit skill), select type, action type and value, use time.
+std::shared_ptr<CommonModel::SkillCommonData> FixtureSkill(int32_t id, int32_t category, int32_t selectType,
+                                                           int32_t actionType, int32_t actionValue, int32_t skillAP,
+                                                           std::shared_ptr<CommonModel::AbStateGroupCommonData> group);
 
 class RtHeadlessRunner {
 public:

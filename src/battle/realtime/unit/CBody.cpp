@@ -6,6 +6,7 @@
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "data/SkillCommonData.h"
+#include "diagnostics/Debug.h"
 
 namespace FreeBattle {
 
@@ -61,15 +62,60 @@ float CBodyStat::AttackDelaySpeed() const {
     return std::max(0.0f, k > 0 ? current_->AttackDelaySpeed / k : current_->AttackDelaySpeed);
 }
 
-int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) const {
-    (void)sampleGroupActive;  // only the damage-reducing states read it
+int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) {
+    CBodyBuff* states = body_ ? &body_->buff : nullptr;
+    // The Value of the stat row of the unit's (last) state with the add-option.
+    const auto stateValue = [&](int32_t addOption) -> std::optional<float> {
+        if (!states) return std::nullopt;
+        auto s = states->GetAbState(addOption);
+        if (!s) return std::nullopt;
+        return body_->mgr.content.SkillStatValue(s->Data().data.StatID).value_or(0.0f);
+    };
     if (isHeal) {
+        if (auto cure = stateValue(112)) damage = TruncToInt((1.0 - *cure * 0.01) * damage);
         const float up = current_ ? current_->RecoveryUp : 0;
         return std::max(0, TruncToInt((1.0 + up) * damage));
+    }
+    if (states) {
+        if (states->ContainsAbState(24)) {
+            states->ReduceAbStateCount(24, 1);
+            damage = 0;
+        }
+        if (states->ContainsAbState(30)) states->RemoveAbstateByAddOption(30);
+        if (auto up = stateValue(300)) damage = TruncToInt((1.0 + *up * 0.01) * damage);
+        if (!sampleGroupActive && states->CountReduceDamagaState() > 0) {
+            // Several reducing states multiply, each step truncated.
+            const std::vector<std::shared_ptr<RTAbState>> now = states->abstates;
+            for (const auto& s : now) {
+                const int32_t a = s->AddOption();
+                if (a == 26) {
+                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
+                } else if (a == 117) {
+                    states->ReduceAbStateCount(117, 1);
+                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
+                } else if (a == 27) {
+                    damage = TruncToInt(static_cast<float>(damage) * 0.7f);
+                }
+            }
+        }
     }
     const float down = current_ ? current_->HitDamageDown : 0;
     damage = TruncToInt((1.0 - down) * damage);
     return std::min(damage, 0);
+}
+
+void CBodyStat::SetAP() {
+    if (!current_ || !body_) return;
+    int64_t ap = startStat.AP;
+    for (const auto& s : body_->buff.GetAddAPAbStates()) {
+        const int32_t t = static_cast<int32_t>(s->Data().statType);
+        const int32_t v = s->Value();
+        if (t == 2)
+            ap = TruncToInt((static_cast<float>(v) / 100.0f + 1.0f) * static_cast<float>(ap));
+        else
+            ap += v;
+    }
+    current_->AP = static_cast<int32_t>(std::clamp<int64_t>(ap, 0, INT32_MAX));
 }
 
 int64_t CBodyStat::SetHP(int64_t change) {
@@ -105,10 +151,13 @@ bool CBody::Initialize() {
     name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
     IsMyTeam = info->MyTeam;
     stat.Initialize(this, &info->Stat);
+    buff.Initialize(this);
     postDelay = mgr.config.attackDelay >= 0 ? mgr.config.attackDelay : 0.3f;
     if (mgr.descriptor.mode == ::GameMode::WorldRaid) agentRadius = info->IsWorldBoss ? 2.5f : 0.15f;
     look = IsMyTeam ? Vec3{0, 0, 1} : Vec3{0, 0, -1};
     Animate("idle");
+    skill.Initialize(this);
+    if (IsBoss()) pattern.Initialize(this, mgr.descriptor.bossPatterns);
     return true;
 }
 
@@ -127,10 +176,16 @@ void CBody::UpdateAsset(float dt) {
         }
     }
     for (const RtOrder& o : due) {
-        if (IsDie() || state == CharState::Victory) break;
+        if (IsDie() || state == CharState::Victory || mgr.FCharMgr.IsGameEnd()) break;
         RunOrder(o);
     }
     if (IsDie() || state == CharState::Victory) return;
+    buff.UpdateState(dt);
+    if (IsDie()) return;
+    skill.UpdateState(dt);
+    if (IsBoss()) pattern.UpdateState(dt);
+    if (IsDie() || state == CharState::Victory) return;
+    StepSlide(dt);
     StepMove(dt);
     CheckAttackState(dt);
     CheckStandState(dt);
@@ -138,7 +193,8 @@ void CBody::UpdateAsset(float dt) {
 }
 
 void CBody::FindNewTarget(bool autoMove) {
-    CBody* found = mgr.FCharMgr.FindUnit(!IsMyTeam, this);
+    // A charmed unit looks among its own side.
+    CBody* found = mgr.FCharMgr.FindUnit(!IsMyTeam != buff.IsCharm(), this);
     if (!found) {
         mgr.Log("Not Found NewTarget");
         return;
@@ -200,6 +256,10 @@ void CBody::UpdateAutoMoveAttack() {
         AttackOrder(stat.AttackDelaySpeed());
         return;
     }
+    if (buff.IsCantMove()) {
+        StandOrder(true);
+        return;
+    }
     MoveOrder();
 }
 
@@ -215,7 +275,7 @@ void CBody::AttackOrder(float delay) {
 }
 
 void CBody::MoveOrder() {
-    if (state == CharState::HitBack || state == CharState::Stun) {
+    if (state == CharState::Stun) {
         mgr.Log("MoveOrder Fail!!! " + name + "@@" + CharStateName(state));
         return;
     }
@@ -235,6 +295,12 @@ void CBody::RunOrder(const RtOrder& o) {
             state = o.type == OrderType::Stand ? CharState::Stand : CharState::CantMoveStand;
             break;
         case OrderType::Move:
+            if (buff.IsCantMove()) {
+                // DebuffCantMoveOrder: a new target without a walk, then the automatic step.
+                FindNewTarget(false);
+                UpdateAutoMoveAttack();
+                break;
+            }
             if (!AttackTarget || AttackTarget->IsDie()) {
                 if (state != CharState::Stand) StandOrder(false);
                 break;
@@ -242,9 +308,80 @@ void CBody::RunOrder(const RtOrder& o) {
             moving = true;
             path = mgr.descriptor.mesh.Path(pos, AttackTarget->pos);
             if (state != CharState::Move) Animate("go");
+            OnEvent(EventKind::Go, this);
             state = CharState::Move;
             break;
+        case OrderType::Skill:
+            state = CharState::Skill;
+            mgr.FSkillMgr.UseUnitSkill(o.user, o.skill, o.target);
+            break;
+        case OrderType::SkillGroup:
+            if (!o.group) {
+                Debug::LogError("SkillGroup is null, name : " + name);
+                break;
+            }
+            state = CharState::Group;
+            mgr.FSkillMgr.UseSkillGroup(o.group);
+            break;
+        case OrderType::Stun: {
+            const bool wasSkill = clipKey.find("skill") != std::string::npos;
+            if (o.groggy) {
+                Animate("groggy");
+            } else {
+                // A freeze: the unit stops in its pose.
+                clip.reset();
+                clipKey.clear();
+            }
+            TargetReset();
+            state = CharState::Stun;
+            ResetMove();
+            sliding = false;
+            if (wasSkill) skill.ClearUseSkillGroup();
+            break;
+        }
+        case OrderType::StunEnd:
+            state = CharState::StunEnd;
+            UpdateAutoMoveAttack();
+            break;
+        case OrderType::HitBack: {
+            TargetReset();
+            Animate("damage");
+            state = CharState::HitBack;
+            ResetMove();
+            // The direction is taken as given (not normalised); none, or one without ground
+            // components, is the unit's forward axis.
+            Vec3 dir = o.vector ? *o.vector : look;
+            if (dir.x == 0 && dir.z == 0) dir = look;
+            dir.y = 0;
+            slideFrom = pos;
+            slideTo = mgr.descriptor.mesh.SamplePosition(pos + dir * o.distance, 1000).value_or(pos);
+            slideTime = o.duration;
+            slideElapsed = 0;
+            sliding = true;
+            charge.reset();
+            break;
+        }
+        case OrderType::CustomGo:
+            if (!o.go) break;
+            Animate("go");
+            state = CharState::CustomGo;
+            ResetMove();
+            slideFrom = pos;
+            slideTo = mgr.descriptor.mesh.SamplePosition(pos + o.go->toVector * o.go->Distance, 1000).value_or(pos);
+            slideTime = o.go->Time > 0 ? o.go->Time : 1.0f;
+            slideElapsed = 0;
+            sliding = true;
+            charge = o.go;
+            chargeVelocity = 5.0f *
+                             (o.go->GodirectTarget && o.go->target ? Length(o.go->target->pos - pos) : o.go->Distance) /
+                             slideTime;
+            if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
+            break;
         case OrderType::Attack: {
+            if (buff.IsCantAttack()) {
+                StandOrder(false);
+                break;
+            }
             if (!AttackTarget || AttackTarget->IsDie()) {
                 if (state != CharState::Stand) StandOrder(false);
                 break;
@@ -297,17 +434,182 @@ void CBody::MoveFinishOrder() {
         StandOrder(false);
 }
 
+void CBody::StepSlide(float dt) {
+    if (!sliding) return;
+    if (state == CharState::HitBack) {
+        // Each step goes a share of the remaining way: fast at first, the whole rest from the
+        // end of the duration on.
+        slideElapsed += slideTime > 0 ? dt / slideTime : 1.0f;
+        pos = pos + (slideTo - pos) * std::min(1.0f, slideElapsed);
+        if (std::abs(slideTo.x - pos.x) > 0.01f || std::abs(slideTo.z - pos.z) > 0.01f) return;
+        sliding = false;
+        if (buff.IsHitBack()) {
+            StunOrder(true);
+        } else {
+            // OnHitBackFinish
+            state = CharState::HitBackEnd;
+            UpdateAutoMoveAttack();
+        }
+        return;
+    }
+    if (state != CharState::CustomGo || !charge) {
+        sliding = false;
+        charge.reset();
+        return;
+    }
+    // The charge runs at the charged unit's current place; reaching it knocks that unit back.
+    CBody* target = charge->target && !charge->target->IsDie() ? charge->target : nullptr;
+    const Vec3 goal = target ? target->pos : slideTo;
+    const Vec3 to = goal - pos;
+    const float remaining = Length(to);
+    const float step = std::min(chargeVelocity * dt, remaining);
+    const Vec3 next = remaining > 0 ? pos + to * (step / remaining) : pos;
+    if (Length(goal - next) > (target ? stoppingDistance : 0.0f)) {
+        pos = next;
+        return;
+    }
+    pos = next;
+    if (target) target->HitBackOrder(2, charge->toVector, 2);
+    charge->MoveEnd = true;
+    charge.reset();
+    sliding = false;
+    StandOrder(false);
+}
+
+void CBody::SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& s) {
+    if (s->Category() != 3 && (state == CharState::HitBack || state == CharState::Stun)) {
+        mgr.Log("SkillOrder Fail!!! " + name + "@@" + CharStateName(state));
+        return;
+    }
+    RtOrder o{OrderType::Skill};
+    o.skill = s;
+    o.user = user;
+    o.target = target;
+    orders.push_back(std::move(o));
+}
+
+void CBody::SkillGroupOrder(CBody* target, const RtRequest& group) {
+    RtOrder o{OrderType::SkillGroup};
+    o.target = target;
+    o.group = group;
+    orders.push_back(std::move(o));
+}
+
+void CBody::SkillGroupOrderUnit(CBody* target, const RtRequest& group) {
+    const int32_t groupId = group && group->GroupData && group->GroupData->data ? group->GroupData->data->GroupID() : 0;
+    const auto row = mgr.content.SkillRowByGroup(groupId);
+    if (row && row->Category != 3 && (state == CharState::HitBack || state == CharState::Stun)) {
+        mgr.Log("SkillGroupOrder Fail!!! " + name + "@@" + CharStateName(state));
+        return;
+    }
+    Total.SkillNum += 1;
+    SkillGroupOrder(target, group);
+}
+
+void CBody::StunOrder(bool groggy) {
+    if (IsDie()) return;
+    ClearInputOrderAll(false);
+    RtOrder o{OrderType::Stun};
+    o.groggy = groggy;
+    orders.push_back(std::move(o));
+}
+
+void CBody::StunEndOrder() {
+    if (IsDie()) return;
+    ClearInputOrderAll(false);
+    orders.push_back(RtOrder{OrderType::StunEnd});
+}
+
+void CBody::HitBackOrder(float distance, std::optional<Vec3> direction, float duration) {
+    if (IsDie()) return;
+    ClearInputOrderAll(false);
+    RtOrder o{OrderType::HitBack};
+    o.distance = distance;
+    o.vector = direction;
+    o.duration = duration;
+    orders.push_back(std::move(o));
+}
+
+void CBody::CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go) {
+    RtOrder o{OrderType::CustomGo};
+    o.go = go;
+    orders.push_back(std::move(o));
+}
+
+void CBody::ClearInputOrderAll(bool clearAll) {
+    if (clearAll) {
+        orders.clear();
+        return;
+    }
+    std::erase_if(orders, [](const RtOrder& o) { return !(o.group && o.group->IsPassiveState); });
+}
+
+bool CBody::HasOrder(OrderType type) const {
+    return std::any_of(orders.begin(), orders.end(), [type](const RtOrder& o) { return o.type == type; });
+}
+
+void CBody::OnEvent(EventKind e, CBody* other) {
+    switch (e) {
+        case EventKind::Go:
+            skill.AddActionValue(RtAction::Move, 1);
+            buff.ActiveAbStateCondition(49);
+            break;
+        case EventKind::Hit:
+            skill.AddActionValue(RtAction::Attacked, 1);
+            buff.ActiveAbStateCondition(44);
+            if (other) other->buff.ActiveAbStateCondition(46);
+            break;
+        case EventKind::Attack:
+            skill.AddActionValue(RtAction::Attack, 1);
+            buff.ActiveAbStateCondition(43);
+            if (other) buff.ActiveAbStateCondition(45);
+            break;
+        case EventKind::Dead:
+            if (!other) break;
+            buff.ActiveAbStateCondition(53);
+            buff.ActiveAbStateCondition(other->info->TeamIndex == info->TeamIndex ? 47 : 48);
+            break;
+        case EventKind::SkillGroup:
+            buff.ActiveAbStateCondition(51);
+            if (other) other->buff.ActiveAbStateCondition(51);
+            break;
+    }
+}
+
+void CBody::OnSkillFireEnd() {
+    mgr.scheduler.Cancel("SkillEnd", this);
+    if (!active) {
+        SkillEnd();
+        return;
+    }
+    mgr.scheduler.Schedule("SkillEnd", 0.5, [this] { SkillEnd(); }, this);
+}
+
+void CBody::SkillEnd() {
+    if (IsDie() || state == CharState::Victory) return;
+    NextAttackClipIndex = 0;
+    UpdateAutoMoveAttack();
+}
+
+void CBody::ReleaseSkillClip() {
+    if (skillClip) skill.ActiveUnitSkillGroup();
+}
+
 void CBody::DieOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
+    sliding = false;
     Animate("dead");
     state = CharState::Die;
     TargetReset();
     ResetMove();
     mgr.Record("die " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
     mgr.FCharMgr.DieCharacter(this);
+    mgr.FSkillMgr.UseBuffSkill(2, nullptr, 0);
 }
 
 void CBody::WinOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
     TargetReset();
     ResetMove();
@@ -316,6 +618,7 @@ void CBody::WinOrder() {
 }
 
 void CBody::LoseOrder() {
+    if (pattern.Active()) pattern.StopPattern();
     orders.clear();
     TargetReset();
     ResetMove();
@@ -333,7 +636,10 @@ void CBody::CheckAndDoDieProc() {
 // ---- the attack cycle ---------------------------------------------------------------------------
 
 void CBody::Animate(const std::string& key, float customSpeed) {
+    // A skill clip cut short still releases its pending group.
+    if (clip && !endRaised) ReleaseSkillClip();
     const std::string k = key == "forceidle" ? "idle" : key;
+    skillClip = k.find("skill") != std::string::npos;
     clipKey = k;
     clip = mgr.content.Clip(info->ModelPath, k);
     clipSpeed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
@@ -345,6 +651,15 @@ void CBody::Animate(const std::string& key, float customSpeed) {
 void CBody::StepClip(float dt) {
     if (!clip) return;
     clipTime += dt * clipSpeed;
+    if (skillClip) {
+        // The skill clip releases its pending group at its event, or at its end without one.
+        const float at = clip->hitTime >= 0 ? clip->hitTime : clip->length;
+        if (!hitRaised && clipTime >= at) {
+            hitRaised = endRaised = true;
+            skill.ActiveUnitSkillGroup();
+        }
+        return;
+    }
     if (!hitRaised && clip->hitTime >= 0 && clipTime >= clip->hitTime) {
         hitRaised = true;
         OnHit();
@@ -428,12 +743,17 @@ void CBody::Attack(CBody* target) {
 void CBody::AttackOn() {
     if (attackOn) return;
     attackOn = true;
-    if (AttackTarget) AttackTarget->SetHitCount(this);
+    if (CBody* target = AttackTarget) {
+        target->SetHitCount(this);
+        if (!IsDie()) OnEvent(EventKind::Attack, target);
+    }
 }
 
 void CBody::SetHitCount(CBody* attacker) {
     if (mgr.FCharMgr.IsSendGameEnd() || mgr.FCharMgr.IsGameEnd()) return;
     if (!attacker || !attacker->AttackTarget || IsDie()) return;
+    const bool charmed = attacker->buff.IsCharm();
+    OnEvent(EventKind::Hit, attacker);
     const int32_t ap = attacker->stat.AP();
     const float pen = attacker->stat.Penetration();
     const float evasion = stat.Evasion();
@@ -459,7 +779,7 @@ void CBody::SetHitCount(CBody* attacker) {
                    std::to_string(damage) + " " + std::to_string(static_cast<int>(type)) +
                    " t=" + std::to_string(mgr.PlayTotalTime));
     Total.SetTakenDam(damage);
-    attacker->Total.AttackDamage += damage;
+    if (!charmed) attacker->Total.AttackDamage += damage;
     stat.SetHP(-static_cast<int64_t>(damage));
 }
 

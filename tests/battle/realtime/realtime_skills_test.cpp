@@ -1,0 +1,612 @@
+// The skills of the real-time battle on small set-ups: card timing, unit-skill spacing, the
+// plan of a fired group, target rules, values and their scaling, abnormal states on a unit
+// (stacking, freeze with defence, shields, stun orders) and the unit-skill counters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/realtime/frame/RtHeadlessRunner.h"
+
+using namespace FreeBattle;
+
+namespace {
+
+struct SkillRig {
+    explicit SkillRig(RtDescriptor d, RtConfig c = FixtureConfig(), RtMapContent ct = FixtureContent())
+        : content(std::move(ct)), battle(std::move(d), std::move(c), content, ends, nullptr, &transcript) {
+        battle.keepLog = true;
+        battle.InitFreeBattle();
+    }
+    CBody* mine(size_t i) { return battle.FCharMgr.MyTeamCharacterList.at(i); }
+    CBody* theirs(size_t i) { return battle.FCharMgr.OtherTeamCharacterList.at(i); }
+    void Start() {
+        battle.BattleStart();
+        battle.scheduler.Cancel("BattleStart");
+    }
+    void Run(float seconds, float dt) {
+        const int frames = static_cast<int>(seconds / dt + 0.5f);
+        for (int i = 0; i < frames; ++i) battle.Update(dt);
+    }
+    std::vector<std::string> LinesStarting(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& l : transcript.Lines())
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
+    // Applies one state straight to a unit as a skill of the other side would.
+    void Apply(CBody* target, const std::shared_ptr<CommonModel::AbStateCommonData>& ab, int32_t value = 0) {
+        target->AddAbstateResult(ab, value, target, EnemyTeamIndex, nullptr);
+    }
+    RtMapContent content;
+    RtRecordedEnds ends;
+    RtTranscript transcript;
+    FreeBattleManager battle;
+};
+
+// Units far apart that never reach each other, with no skills of their own.
+RtDescriptor QuietSides(::GameMode mode, int mine, int theirs) {
+    RtDescriptor d = FixtureTower5v5(5);
+    d.mode = mode;
+    d.units.clear();
+    d.myCards.clear();
+    d.enemyCards.clear();
+    int32_t origin = 1;
+    for (int i = 1; i <= mine + theirs; ++i) {
+        const bool my = i <= mine;
+        auto u = FixtureUnit(origin++, my, my ? i : i - mine, false, 1000, 100);
+        u->ExclusiveSkillId = 0;
+        u->Stat.MoveSpeed = 0;
+        u->Stat.Evasion = 0;
+        u->Stat.CritialRate = 0;
+        d.units.push_back(u);
+    }
+    if (mode == ::GameMode::WorldRaid) d.units.back()->IsWorldBoss = true;
+    return d;
+}
+
+std::shared_ptr<CommonModel::AbStateCommonData> State(int32_t addOption, int32_t buffType, float duration,
+                                                      int32_t group = 0, int32_t count = 0) {
+    static int32_t nextId = 70000;
+    auto ab = FixtureAbState(++nextId, 0, 0, addOption, buffType, duration, group);
+    ab->data.DurationCount = count;
+    return ab;
+}
+
+}  // namespace
+
+TEST(RealTimeCards, ADrawnCardFiresAfterItsUseTimeAndTwoDueTogetherAreSpacedBySetback) {
+    RtDescriptor d = QuietSides(::GameMode::InfinityTower, 1, 1);
+    d.myCards = {RtCard{9001}};
+    RtConfig c = FixtureConfig();
+    c.spellGet = 1000;  // no timed draws: the test draws
+    RtMapContent content = FixtureContent();
+    content.skills[9001]->skillData.SkillUseTimeRT = 5;
+    SkillRig rig(d, c, content);
+    rig.Start();
+    auto& hand = rig.battle.FSkillMgr.UserCardSkillInfos[MyTeamIndex].equipSkills;
+
+    // A card with a use time of 5 leaves the hand once five seconds of frames have run (the
+    // frame it was drawn in counts: its clock runs from −1 to 4).
+    rig.battle.FSkillMgr.AddSeqEquipSkills(MyTeamIndex, 1);
+    ASSERT_EQ(hand.size(), 1u);
+    int frames = 0;
+    while (!hand.empty() && frames < 100) {
+        rig.battle.Update(0.25f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 20);
+
+    // Two copies due in the same frame: the first in hand order fires, the second is set back to
+    // 1 s elapsed and fires 3 s (its use time − 2) later.
+    RtDescriptor d2 = QuietSides(::GameMode::InfinityTower, 1, 1);
+    d2.myCards = {RtCard{9001}, RtCard{9003}};
+    content.skills[9003] = std::make_shared<CommonModel::SkillCommonData>(*content.skills[9001]);
+    content.skills[9003]->skillID = 9003;
+    SkillRig two(d2, c, content);
+    two.Start();
+    two.battle.FSkillMgr.AddSeqEquipSkills(MyTeamIndex, 2);
+    two.Run(8, 0.25f);
+    const auto used = two.LinesStarting("card team=1");
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_NE(used[0].find("skill=9001"), std::string::npos);
+    EXPECT_NE(used[1].find("skill=9003"), std::string::npos);
+    const auto at = [](const std::string& l) { return std::stof(l.substr(l.rfind("t=") + 2)); };
+    EXPECT_FLOAT_EQ(at(used[1]) - at(used[0]), 3.0f);
+}
+
+TEST(RealTimeCards, DrawsFollowTheDeckAndSkipCardsInTheHand) {
+    RtDescriptor d = QuietSides(::GameMode::InfinityTower, 1, 1);
+    d.myCards = {RtCard{9001}, RtCard{9002}, RtCard{9001}, RtCard{9002}};
+    RtConfig c = FixtureConfig();
+    c.spellGet = 1000;
+    SkillRig rig(d, c);
+    auto& m = rig.battle.FSkillMgr;
+    m.AddSeqEquipSkills(MyTeamIndex, 3);
+    // A deck holding a skill twice never has both copies in the hand: two cards, not three.
+    const auto& hand = m.UserCardSkillInfos[MyTeamIndex].equipSkills;
+    ASSERT_EQ(hand.size(), 2u);
+    EXPECT_EQ(hand[0]->SkillID(), 9001);
+    EXPECT_EQ(hand[1]->SkillID(), 9002);
+    m.RemoveSkill(hand[0], MyTeamIndex);
+    m.AddSeqEquipSkills(MyTeamIndex, 1);
+    EXPECT_EQ(hand.back()->SkillID(), 9001);
+}
+
+TEST(RealTimeCards, ACardWithoutAValidUnitWaitsInTheHand) {
+    RtDescriptor d = QuietSides(::GameMode::InfinityTower, 1, 1);
+    d.myCards = {RtCard{9001}};
+    RtConfig c = FixtureConfig();
+    c.spellGet = 1000;
+    SkillRig rig(d, c);
+    rig.Start();
+    rig.theirs(0)->stat.current_->HP = 0;  // the card's select type finds no living enemy
+    rig.battle.FSkillMgr.AddSeqEquipSkills(MyTeamIndex, 1);
+    auto& hand = rig.battle.FSkillMgr.UserCardSkillInfos[MyTeamIndex].equipSkills;
+    for (int i = 0; i < 40; ++i) rig.battle.FSkillMgr.sUpdate(0.25f);
+    ASSERT_EQ(hand.size(), 1u);
+    EXPECT_GE(hand[0]->ActiveWaitTime, 5.0f);
+}
+
+TEST(RealTimeUnitSkills, ASideSpacesItsUnitSkillsByTheCoolTimeButABossFiresAtOnce) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
+    rig.Start();
+    auto& m = rig.battle.FSkillMgr;
+    auto skill = std::make_shared<RTSkill>(rig.battle, rig.content.Skill(9101, 1, 0, 0, ::GameMode::InfinityTower));
+    m.UseUnitSkill(rig.mine(0), skill, rig.mine(0));
+    rig.Run(0.5f, 0.25f);
+    m.UseUnitSkill(rig.mine(1), skill, rig.mine(1));
+    rig.Run(5, 0.25f);
+    const auto fired = rig.LinesStarting("unitskill");
+    ASSERT_EQ(fired.size(), 2u);
+    const auto at = [](const std::string& l) { return std::stof(l.substr(l.rfind("t=") + 2)); };
+    EXPECT_FLOAT_EQ(at(fired[0]), 2.5f - 0.25f);  // recorded at the start of the frame it fires in
+    EXPECT_FLOAT_EQ(at(fired[1]) - at(fired[0]), 2.0f);
+
+    SkillRig raid(QuietSides(::GameMode::WorldRaid, 1, 1));
+    raid.Start();
+    raid.battle.FSkillMgr.UseUnitSkill(raid.mine(0), skill, raid.mine(0));  // starts the spacing
+    raid.battle.FSkillMgr.UseUnitSkill(raid.theirs(0), skill, raid.theirs(0));
+    EXPECT_EQ(raid.LinesStarting("unitskill " + std::to_string(raid.theirs(0)->OriginID())).size(), 1u);
+}
+
+TEST(RealTimeUnitSkills, AStunnedPlayersUnitLosesItsSkillUse) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.mine(0)->state = CharState::Stun;
+    auto skill = std::make_shared<RTSkill>(rig.battle, rig.content.Skill(9101, 1, 0, 0, ::GameMode::InfinityTower));
+    rig.battle.FSkillMgr.UseUnitSkill(UseUnitSkillInfo{rig.mine(0), skill, rig.mine(0), 0});
+    EXPECT_TRUE(rig.mine(0)->skill.useUnitSkillGroupStack.empty());
+    EXPECT_TRUE(rig.LinesStarting("unitskill").empty());
+}
+
+TEST(RealTimeUnitSkills, CountersLoadByTheirEventAndStopAtAPassiveOrStatSkill) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    CBody* u = rig.mine(0);
+    const auto make = [&](int32_t type, int32_t value) {
+        auto data = std::make_shared<CommonModel::SkillCommonData>(*rig.content.skills[9101]);
+        data->skillData.ActionTypeRT = type;
+        data->skillData.ActionValueRT = value;
+        return std::make_shared<RTSkill>(rig.battle, data);
+    };
+    u->skill.skills = {make(RtAction::Attack, 3), make(RtAction::Stat, 0), make(RtAction::Attack, 3)};
+    u->skill.AddActionValue(RtAction::Attack, 2);
+    u->skill.AddActionValue(RtAction::Move, 1);
+    EXPECT_EQ(u->skill.skills[0]->LeftActionValue(), 1);
+    EXPECT_EQ(u->skill.skills[2]->LeftActionValue(), 3);  // behind the stat skill: never loads
+    u->skill.AddActionValue(RtAction::Attack, 5);
+    EXPECT_EQ(u->skill.skills[0]->nowActionValue, 3);  // capped at its value
+    EXPECT_TRUE(u->skill.skills[0]->UpdateActive());
+    EXPECT_EQ(u->skill.skills[0]->nowActionValue, 0);
+
+    // Pending groups are released last pushed first.
+    auto a = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+    auto b = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+    u->skill.AddUseSkillGroup(a);
+    u->skill.AddUseSkillGroup(b);
+    u->skill.ActiveUnitSkillGroup();
+    ASSERT_FALSE(u->orders.empty());
+    EXPECT_EQ(u->orders.back().group, b);
+}
+
+TEST(RealTimeSkillPlan, RowsFormStepsByEffectNameAndMultiHitRowsCopyPerHit) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    SkillAbStateGroupData multi = FixtureRow(5, 1, 1, 6, "Y");
+    multi.DamageType = 3;
+    multi.DamageCount = 4;
+    auto group = FixtureGroup(1, {FixtureRow(1, 1, 1, 6, "X"), FixtureRow(2, 1, 1, 6), FixtureRow(3, 1, 1, 6, "X"),
+                                  FixtureRow(4, 1, 1, 6, "Y"), multi},
+                              {});
+    auto req = rig.battle.FSkillMgr.MakeRequest(group, MyTeamIndex, rig.mine(0), nullptr);
+    SkillTotalGroupEffectDataRT_1 plan(req);
+    ASSERT_EQ(plan.Datas.size(), 2u);
+    EXPECT_EQ(plan.Datas[0].ActionName, "X");
+    EXPECT_EQ(plan.Datas[0].Details.size(), 3u);
+    EXPECT_EQ(plan.Datas[1].ActionName, "Y");
+    ASSERT_EQ(plan.Datas[1].Details.size(), 5u);
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(plan.Datas[1].Details[i]->Data.Seq, 5);
+        EXPECT_EQ(plan.Datas[1].Details[i]->ID, 13 + static_cast<int32_t>(i));
+    }
+    // A first row without a name opens a step without one.
+    SkillTotalGroupEffectDataRT_1 plain(
+        rig.battle.FSkillMgr.MakeRequest(FixtureGroup(2, {FixtureRow(1, 1, 1, 6), FixtureRow(2, 1, 1, 6, "X")}, {}),
+                                         MyTeamIndex, rig.mine(0), nullptr));
+    ASSERT_EQ(plain.Datas.size(), 2u);
+    EXPECT_EQ(plain.Datas[0].ActionName, "");
+}
+
+TEST(RealTimeTargets, TargetRulesAndConditions) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 3));
+    auto& m = rig.battle.FSkillMgr;
+    CBody* select = rig.theirs(0);
+    struct Case {
+        const char* name;
+        int32_t targetType, ai, aiValue, aiCon;
+        CBody* user;
+        size_t expected;
+    };
+    // Sides are relative to the select unit: Enemy is the player's side here, MyTeam the select
+    // unit's own side without it.
+    const Case cases[] = {
+        {"all by range, no user: every pooled unit", 1, 2, 0, 0, nullptr, 2},
+        {"all by range, a user out of reach", 1, 2, 0, 0, rig.theirs(1), 0},
+        {"my team leaves out the select unit", 2, 6, 0, 0, nullptr, 2},
+        {"self only", 8, 6, 0, 0, nullptr, 1},
+        {"random, independent picks repeat", 8, 4, 3, 0, nullptr, 3},
+        {"random, distinct picks are at most the list", 1, 4, 3, 1, nullptr, 2},
+        {"leader: nobody", 1, 5, 0, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SkillAbStateGroupData row = FixtureRow(1, 1, c.targetType, c.ai);
+        row.TargetAIValue = c.aiValue;
+        row.TargetAICon = c.aiCon;
+        EXPECT_EQ(m.GetSkillTargetUnits(row, c.user, select, nullptr, nullptr).size(), c.expected) << c.name;
+    }
+    // Among given candidates a dead select unit is still its own target; Enemy and MyTeam never
+    // pick it.
+    const std::vector<CBody*> everyone = rig.battle.FCharMgr.GetTotalActiveUnit();
+    select->stat.current_->HP = 0;
+    EXPECT_EQ(m.GetSkillTargetUnits(FixtureRow(1, 1, 8, 6), nullptr, select, &everyone, nullptr),
+              std::vector<CBody*>{select});
+    EXPECT_EQ(m.GetSkillTargetUnits(FixtureRow(1, 1, 3, 6), nullptr, select, &everyone, nullptr).size(), 4u);
+    select->stat.current_->HP = 1000;
+
+    // The lowest HP among several wins; Percent 100 always and 0 never passes.
+    rig.mine(1)->stat.current_->HP = 10;
+    EXPECT_EQ(m.GetSkillTargetUnits(FixtureRow(1, 1, 1, 8), nullptr, select, nullptr, nullptr),
+              std::vector<CBody*>{rig.mine(1)});
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(m.CheckAbstateCondition(1, 100, rig.mine(0)));
+        EXPECT_FALSE(m.CheckAbstateCondition(1, 0, rig.mine(0)));
+    }
+    // Team counts include the tested unit; none alive on the other side passes LowerEnemyTeamNum 0.
+    EXPECT_TRUE(m.CheckAbstateCondition(5, 2, rig.mine(0)));
+    EXPECT_FALSE(m.CheckAbstateCondition(8, 0, rig.mine(0)));
+    for (CBody* u : rig.battle.FCharMgr.OtherTeamCharacterList) u->stat.current_->HP = 0;
+    EXPECT_TRUE(m.CheckAbstateCondition(8, 0, rig.mine(0)));
+}
+
+TEST(RealTimeSkillValues, SharedDamageSplitsAndARepeatedTargetLandsOnceInItsLastPlace) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 3));
+    rig.Start();
+    auto& m = rig.battle.FSkillMgr;
+    SkillAbStateGroupData row = FixtureRow(1, 880001, 1, 6);
+    row.DamageType = 2;
+    auto group = FixtureGroup(880, {row}, {FixtureAbState(880001, 19, 100)});
+    CBody *a = rig.theirs(0), *b = rig.theirs(1), *c = rig.theirs(2);
+    auto req = m.MakeRequest(group, MyTeamIndex, rig.mine(0), nullptr);
+
+    const std::vector<CBody*> three{a, b, c};
+    m.SkillGroupActive(req, 1, &three, nullptr);
+    for (CBody* u : three) EXPECT_EQ(u->stat.HP(), 1000 - 33);
+
+    const std::vector<CBody*> twice{a, b, a};
+    m.SkillGroupActive(req, 1, &twice, nullptr);
+    const auto hits = rig.LinesStarting("skill damage");
+    ASSERT_EQ(hits.size(), 5u);
+    EXPECT_EQ(hits[3], "skill damage " + std::to_string(b->OriginID()) + " -50");
+    EXPECT_EQ(hits[4], "skill damage " + std::to_string(a->OriginID()) + " -50");
+    // A card's damage is taken but credited to nobody.
+    EXPECT_EQ(a->Total.TakenDamage(), 83);
+    EXPECT_EQ(rig.mine(0)->Total.AttackDamage, 0);
+}
+
+TEST(RealTimeSkillValues, AttackPowerChangesAndTheirScaling) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    auto& m = rig.battle.FSkillMgr;
+    CBody* u = rig.mine(0);
+    u->stat.current_->AP = 30;
+    // A lowering with the value kind stops at 0 AP; the percent kind keeps its number.
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 21, -50), u, nullptr, -50, 21, false, 2, false, EnemyTeamIndex), -30);
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 2, -50), u, nullptr, -50, 2, false, 2, false, EnemyTeamIndex), -50);
+    // A debuff against a full debuff resistance comes to nothing; a buff grows by the buff bonus.
+    u->stat.current_->DebuffEffectDown = 1;
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 19, 80), u, nullptr, -80, 19, false, 1, false, EnemyTeamIndex), 0);
+    EXPECT_EQ(u->stat.HP(), 1000);
+    u->stat.current_->BuffEffectUp = 0.5f;
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 21, 10), u, nullptr, 10, 21, false, 0, false, MyTeamIndex), 15);
+
+    // Percent states compound in list order from the start AP: 100 → 110 → 132.
+    SkillRig fresh(QuietSides(::GameMode::InfinityTower, 1, 1));
+    CBody* v = fresh.mine(0);
+    fresh.Apply(v, FixtureAbState(2, 2, 10, 0, 2, 10, 0), 10);
+    fresh.Apply(v, FixtureAbState(3, 2, 20, 0, 2, 10, 0), 20);
+    EXPECT_EQ(v->stat.AP(), 132);
+    // An attack-power debuff on a boss carrying BossImmune yields nothing.
+    fresh.Apply(fresh.theirs(0), State(7000, 3, 100));
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(4, 21, -40), fresh.theirs(0), nullptr, -40, 21, false, 1, false,
+                             MyTeamIndex),
+              0);
+}
+
+TEST(RealTimeStates, DamageAfterShieldsFreezeAndDefence) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> addOptions;
+        bool sampleGroup;
+        int32_t damage;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false, -100},
+        {"freeze", {27}, false, -70},
+        {"freeze and a defence position", {26, 27}, false, -35},
+        {"a sample group ignores freeze and defence", {26, 27}, true, -100},
+        {"a shield takes it all", {24, 27}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+        CBody* u = rig.mine(0);
+        for (int32_t a : c.addOptions) rig.Apply(u, State(a, a == 27 ? 1 : 0, 10, 0, a == 24 ? 2 : 0));
+        EXPECT_EQ(u->stat.GetDamage(-100, false, c.sampleGroup), c.damage) << c.name;
+        if (u->buff.ContainsAbState(24)) {
+            EXPECT_EQ(u->buff.GetAbState(24)->shieldCount, 1) << c.name;
+        }
+    }
+    // A shield's last count goes with the hit that uses it; a hit wakes a sleeper even so.
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    CBody* u = rig.mine(0);
+    rig.Apply(u, State(24, 0, 10, 0, 1));
+    rig.Apply(u, State(30, 1, 10));
+    EXPECT_EQ(u->stat.GetDamage(-100, false, false), 0);
+    EXPECT_FALSE(u->buff.ContainsAbState(24));
+    EXPECT_FALSE(u->buff.ContainsAbState(30));
+}
+
+TEST(RealTimeStates, SameGroupAndOppositeGroupStacking) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    CBody* u = rig.mine(0);
+    auto& list = u->buff.abstates;
+    // Shields: 3 counts left are not replaced by 2, but by 5.
+    rig.Apply(u, State(24, 0, 10, 5, 3));
+    rig.Apply(u, State(24, 0, 10, 5, 2));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->shieldCount, 3);
+    rig.Apply(u, State(24, 0, 10, 5, 5));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->shieldCount, 5);
+    // A second FIRE state lengthens the first; an ICE state puts it out and stays.
+    rig.Apply(u, State(0, 1, 3, 1));
+    rig.Apply(u, State(0, 1, 2, 1));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FLOAT_EQ(list[1]->totalDurationSec, 5.0f);
+    EXPECT_EQ(list[1]->Value(), -5);
+    rig.Apply(u, State(0, 1, 2, 2));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1]->Group(), 2);
+    // An ordinary group: the longer-lasting state stays.
+    rig.Apply(u, State(0, 0, 6, 6));
+    rig.Apply(u, State(0, 0, 4, 6));
+    EXPECT_FLOAT_EQ(u->buff.GetSameGroupAbState(6)->totalDurationSec, 6.0f);
+    // A debuff the unit is immune to is refused; a buff of the same add-option is taken.
+    rig.Apply(u, State(7025, 3, 10));
+    rig.Apply(u, State(25, 1, 2));
+    EXPECT_FALSE(u->buff.ContainsAbState(25));
+    rig.Apply(u, State(25, 0, 2));
+    EXPECT_TRUE(u->buff.ContainsAbState(25));
+    // The display list shows the state with most time left first.
+    EXPECT_FLOAT_EQ(u->buff.UIStates().front()->LeftDuration(), 10.0f);
+    // Counting kinds: with true a debuff counts too; Etc never.
+    EXPECT_EQ(u->buff.GetBuffTypeCount(false), 1);
+    EXPECT_EQ(u->buff.GetBuffTypeCount(true), 4);
+}
+
+TEST(RealTimeStates, AStateScaledToNothingGoesAtItsFirstTick) {
+    RtConfig c = FixtureConfig();
+    c.values["MODE_B_SKILL_GROUP_6"] = 1.5f;
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1), c);
+    CBody* u = rig.mine(0);
+    u->stat.current_->DebuffEffectDown = 1.2f;
+    rig.Apply(u, State(0, 1, 2, 6));
+    ASSERT_EQ(u->buff.abstates.size(), 1u);
+    EXPECT_FLOAT_EQ(u->buff.abstates[0]->totalDurationSec, 0.0f);
+    u->buff.UpdateState(0.01f);
+    EXPECT_TRUE(u->buff.abstates.empty());
+}
+
+TEST(RealTimeStates, StunsAndFreezesQueueTheirOrdersAndEndWhenTheStatesGo) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    CBody* u = rig.mine(0);
+    // A pending passive group use survives the stun; other orders go.
+    auto passive = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+    passive->IsPassiveState = true;
+    u->SkillGroupOrder(u, passive);
+    u->MoveOrder();
+    rig.Apply(u, State(27, 1, 1, 2));
+    ASSERT_EQ(u->orders.size(), 2u);
+    EXPECT_EQ(u->orders[0].group, passive);
+    EXPECT_EQ(u->orders[1].type, OrderType::Stun);
+    EXPECT_FALSE(u->orders[1].groggy);  // a freeze stops the clip
+    u->orders.erase(u->orders.begin());
+    rig.battle.Update(0.1f);
+    EXPECT_EQ(u->state, CharState::Stun);
+    EXPECT_FALSE(u->clip.has_value());
+    // Stunned: no move order, no attack order, one log line each.
+    rig.battle.logLines.clear();
+    u->orders.clear();
+    u->MoveOrder();
+    u->AttackOrder(0);
+    EXPECT_TRUE(u->orders.empty());
+    EXPECT_EQ(rig.battle.logLines.size(), 2u);
+    // A stun that comes while stunned plays "groggy".
+    rig.Apply(u, State(25, 1, 3, 8));
+    ASSERT_FALSE(u->orders.empty());
+    EXPECT_TRUE(u->orders.back().groggy);
+    rig.battle.Update(0.1f);
+    EXPECT_EQ(u->clipKey, "groggy");
+    // Once both states have run out the unit gets its stun end.
+    rig.Run(4, 0.1f);
+    EXPECT_TRUE(u->buff.abstates.empty());
+    EXPECT_NE(u->state, CharState::Stun);
+}
+
+TEST(RealTimeBattle, SkillsPlayInAWholeBattle) {
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    const auto count = [&](const std::string& prefix) {
+        return std::count_if(run.transcript.Lines().begin(), run.transcript.Lines().end(),
+                             [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_GT(count("draw team=1"), 0);
+    EXPECT_GT(count("card team=2"), 0);
+    EXPECT_GT(count("unitskill"), 0);
+    EXPECT_GT(count("skill damage"), 0);
+    EXPECT_GT(count("state+"), 0);
+    RtHeadlessRunner mayhem(FixtureMayhem(3), FixtureConfig(), FixtureContent());
+    ASSERT_TRUE(mayhem.RunToEnd(1.0f / 30));
+    EXPECT_GT(std::count_if(mayhem.transcript.Lines().begin(), mayhem.transcript.Lines().end(),
+                            [](const std::string& l) { return l.rfind("buff group=1", 0) == 0; }),
+              0);
+}
+
+TEST(RealTimeBossPattern, RowsFollowTheirConditionsAndTheFirstStepOfAnInterruptIsMarked) {
+    RtDescriptor d = QuietSides(::GameMode::GuildRaid, 1, 1);
+    d.units.back()->IsGuildBoss = true;
+    d.bossPatterns = {{RtPatternRow{1, 1, 0, {RtPatternStep{9401, 2}, RtPatternStep{9402, 2}}},
+                       RtPatternRow{2, 2, 50, {RtPatternStep{9403, 2}}}, RtPatternRow{3, 3, 120, {RtPatternStep{9404, 2}}}}};
+    RtMapContent content = FixtureContent();
+    for (int32_t id : {9401, 9402, 9403, 9404}) {
+        content.skills[id] = std::make_shared<CommonModel::SkillCommonData>(*content.skills[9101]);
+        content.skills[id]->skillID = id;
+    }
+    SkillRig rig(d, FixtureConfig(), content);
+    rig.Start();
+    CBody* boss = rig.theirs(0);
+    const auto rowsPlayed = [&] {
+        std::string out;
+        for (const auto& l : rig.LinesStarting("pattern")) out += l.substr(l.find("row=") + 4, 1);
+        return out;
+    };
+    // The first frame starts the first row; each step waits its 2 s.
+    rig.Run(4.25f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "111");  // two steps of the first row, then it starts again
+    boss->stat.current_->HP = 509;    // 50.9 % counts as 50
+    rig.Run(2.0f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "1112");
+    EXPECT_EQ(rig.battle.FSkillMgr.BossSkillInfos.at(9403)->RTUnitSkillType, 1);
+    // After the last row that holds, the first row starts again.
+    boss->stat.current_->HP = 1000;
+    rig.Run(2.0f, 0.25f);
+    EXPECT_EQ(rowsPlayed(), "11121");
+}
+
+TEST(RealTimeBossPattern, TheWorldBossPlaysItsPhaseChainsAndHitsTheRaiders) {
+    RtHeadlessRunner run(FixtureWorldRaid(8), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    CBody* boss = run.battle->FCharMgr.OtherTeamCharacterList.at(0);
+    EXPECT_TRUE(boss->pattern.Active());
+    for (int i = 0; i < 30 * 5; ++i) run.Step(1.0f / 30);  // past the 3 s start delay and into the chain
+    EXPECT_TRUE(boss->pattern.CustomStop || boss->pattern.current >= 0);
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    const auto& lines = run.transcript.Lines();
+    const auto has = [&](const std::string& prefix) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(has("pattern " + std::to_string(boss->OriginID()) + " row=1 skill=9301"));
+    EXPECT_TRUE(has("pattern " + std::to_string(boss->OriginID()) + " row=1 skill=9302"));
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("skill damage", 0) == 0; }),
+              3);
+    EXPECT_EQ(run.ends.sent.at(0).event, "worldRaid:end");
+}
+
+TEST(RealTimeSkillValues, HealsCreditsMovesAndCardDiscards) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
+    rig.Start();
+    auto& m = rig.battle.FSkillMgr;
+    CBody *a = rig.mine(0), *b = rig.mine(1), *e = rig.theirs(0);
+    a->stat.current_->HP = 500;
+    // A heal from the other side heals but is not recorded as heal taken; one from the own side is.
+    m.DoSkillValue(*FixtureAbState(1, 20, 50), a, e, 50, 20, false, 0, false, EnemyTeamIndex);
+    EXPECT_EQ(a->stat.HP(), 550);
+    EXPECT_TRUE(a->Total.takenHeals.empty());
+    m.DoSkillValue(*FixtureAbState(1, 20, 50), a, b, 50, 20, false, 0, false, MyTeamIndex);
+    EXPECT_EQ(a->Total.TakenHeal(), 50);
+
+    // A unit skill's damage counts for its user, but not when it hits the user itself.
+    auto unitSkillDamage = FixtureAbState(2, 19, 30);
+    unitSkillDamage->data.SkillInfo = 9101;  // a unit skill (category 2)
+    m.DoSkillValue(*unitSkillDamage, e, a, -30, 19, false, 2, false, MyTeamIndex);
+    m.DoSkillValue(*unitSkillDamage, a, a, -30, 19, false, 2, false, MyTeamIndex);
+    EXPECT_EQ(a->Total.AttackDamage, 30);
+    EXPECT_EQ(a->Total.TakenDamage(), 30);
+
+    // ChangeLocation swaps the two; on a target immune to it only the select unit moves.
+    const Vec3 pa = a->pos, pe = e->pos;
+    m.DoSkillAddoption(FixtureAbState(3, 0, 0, 1), e, a, nullptr);
+    EXPECT_EQ(a->pos, pe);
+    EXPECT_EQ(e->pos, pa);
+    rig.Apply(e, State(7001, 3, 10));
+    m.DoSkillAddoption(FixtureAbState(3, 0, 0, 1), e, b, nullptr);
+    EXPECT_EQ(b->pos, e->pos);
+    EXPECT_EQ(e->pos, pa);
+
+    // DeleteDebuff takes the debuffs and leaves the buffs.
+    rig.Apply(b, State(0, 1, 5, 6));
+    rig.Apply(b, State(0, 0, 5, 3));
+    m.DoSkillAddoption(FixtureAbState(4, 0, 0, 22), b, b, nullptr);
+    ASSERT_EQ(b->buff.abstates.size(), 1u);
+    EXPECT_EQ(b->buff.abstates[0]->BuffType(), 0);
+
+    // A card value of −2 against an opposing hand of one card discards that card and no more.
+    m.UserCardSkillInfos[EnemyTeamIndex].equipSkills = {
+        std::make_shared<RTSkill>(rig.battle, rig.content.Skill(9001, 1, 0, 0, ::GameMode::InfinityTower))};
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(5, 15, -2), a, a, -2, 15, false, 2, false, MyTeamIndex), -2);
+    EXPECT_TRUE(m.UserCardSkillInfos[EnemyTeamIndex].equipSkills.empty());
+    // Once the battle has ended nothing applies.
+    rig.battle.FCharMgr.DoGameEnd(GameEndData{});
+    EXPECT_EQ(m.DoSkillValue(*FixtureAbState(1, 19, 80), a, e, -80, 19, false, 2, false, EnemyTeamIndex), 0);
+}
+
+TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    CBody* u = rig.mine(0);
+    rig.Run(0.2f, 0.1f);  // the units have their targets
+    const Vec3 start = u->pos;
+    u->HitBackOrder(3, Vec3{1, 0, 0}, 0.5f);
+    rig.Run(0.1f, 0.1f);
+    EXPECT_EQ(u->state, CharState::HitBack);
+    EXPECT_GT(u->pos.x, start.x);
+    rig.Run(1.0f, 0.1f);
+    EXPECT_NEAR(u->pos.x, start.x + 3, 0.02f);
+    EXPECT_NE(u->state, CharState::HitBack);
+
+    // Charging the enemy: on arrival the enemy is pushed 2 along the charge.
+    CBody* e = rig.theirs(0);
+    auto go = std::make_shared<GoOrderInfo>();
+    go->target = e;
+    go->GodirectTarget = true;
+    go->Distance = u->Distance(*e);
+    const Vec3 d = e->pos - u->pos;
+    go->toVector = d * (1 / Length(d));
+    go->Time = 1;
+    u->CustomGoModelOrder(go);
+    const Vec3 enemyStart = e->pos;
+    for (int i = 0; i < 30 && !go->MoveEnd; ++i) rig.battle.Update(0.1f);
+    EXPECT_TRUE(go->MoveEnd);
+    // The enemy is updated after the charger in the same frame: its knock-back may already run.
+    EXPECT_TRUE(e->HasOrder(OrderType::HitBack) || e->state == CharState::HitBack);
+    rig.Run(3.0f, 0.1f);
+    EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
+}
