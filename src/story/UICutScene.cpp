@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -601,6 +605,20 @@ void WireHooks() {
         if (!m) return false;
         m->SkipOnClick();
         return true;
+    };
+    // The first tutorial's skip on the download screen: its running story ends at once and its
+    // staged battle is torn down before the title.
+    StartLoadingHooks& start = StartLoadingHooks::Get();
+    start.cutSceneActive = [] { return IsCutSceneOpen(); };
+    start.skipFirstTutoAll = [] {
+        if (VNSceneManager* m = VNSceneManager::scene_manager) m->SkipFirstTutoAll();
+    };
+    start.clearGameLogic = [] {
+        if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) stage->ClearGameLogic();
+    };
+    // The development console's "cut KEY".
+    TovGameOption::hooks().playCutScene = [](const std::string& key) {
+        (void)PlayConversation(key, "", "", static_cast<int32_t>(EndConversationAction::EndConversation));
     };
 }
 

@@ -7,6 +7,7 @@
 #include "core/CFunc_SettingMirrors.h"
 #include "engine/Templates.h"
 #include "engine/ui/UITools.h"
+#include "core/startload/StartLoading.h"
 #include "presentation/CameraShakes.h"
 #include "story/engine/StoryAudio.h"
 #include "story/stage/StageNodes.h"
@@ -173,6 +174,48 @@ TEST_F(StoryStageTest, EffectsAreKeptByIdUntilRemoved) {
     EXPECT_EQ(ui->CutSceneEffect.count(2), 0u);
     EXPECT_FALSE(behind->RunEffect);
     EXPECT_EQ(ui->CutSceneEffect.count(1), 1u);
+}
+
+}  // namespace
+
+}  // namespace story_stage_test
+
+namespace story_stage_test {
+
+namespace {
+
+class StoryJoinTest : public StoryStageTest {};
+
+TEST_F(StoryJoinTest, VideoNodesNeverHoldTheStoryForGood) {
+    AddTemplates({{"Vid", R"({"nodes": [{"kind": "VideoNode", "name": "Marker"},
+        {"kind": "VideoPlayNode", "name": "Intro"}, {"kind": "DialogueNode", "name": "End", "text": "x"}]})"}});
+    Play("Vid");
+    // The marker passes; without the UI root's video object the intro gives up after its limit.
+    EXPECT_EQ(CurrentNodeName(), "Intro");
+    RunFrames(static_cast<int>(Story::VideoPlayNode::kVideoLimit / kFrame) - 5);
+    EXPECT_EQ(CurrentNodeName(), "Intro");
+    RunFrames(10);
+    EXPECT_EQ(CurrentNodeName(), "End");
+}
+
+TEST_F(StoryJoinTest, TheFirstTutorialSkipEndsTheRunningStoryAndTheConsolePlaysAScene) {
+    Story::WireHooks();
+    AddTemplates({{"Long", R"({"nodes": [{"kind": "DialogueNode", "name": "A", "text": "one"},
+        {"kind": "DialogueNode", "name": "B", "text": "two"}]})"}});
+    const StartLoadingHooks& start = StartLoadingHooks::Get();
+    ASSERT_TRUE(start.cutSceneActive && start.skipFirstTutoAll && start.clearGameLogic);
+    EXPECT_FALSE(start.cutSceneActive());
+    // The console's "cut KEY" opens the screen on that scene.
+    TovGameOption::hooks().playCutScene("Long");
+    Frame();
+    ASSERT_TRUE(start.cutSceneActive());
+    EXPECT_EQ(CurrentNodeName(), "A");
+    start.skipFirstTutoAll();
+    start.clearGameLogic();
+    RunFrames(5);
+    // The story stopped where it stood, with no end action: the road to the title closes the screen.
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_TRUE(start.cutSceneActive());
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "engine/ui/UITools.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "story/StreamVideo.h"
 #include "story/engine/StoryFlow.h"
+#include "ui/framework/UI.h"
 
 namespace Story {
 
@@ -435,6 +437,48 @@ void BattleStartNode::Run_Node() {
     Finish_Node();
 }
 
+// ---- videos ------------------------------------------------------------------------------------
+
+void VideoPlayNode::Run_Node() {
+    Node::Run_Node();
+    UI* root = UI::Inst();
+    if (engine::GameObject* video = root ? root->VideoObj.get() : nullptr)
+        engine::ui::UITools::SetLayer(video, CData::StoryLayer);
+    StartCoroutine(WaitVideo());
+}
+
+engine::Routine VideoPlayNode::WaitVideo() {
+    StreamVideo* v = StreamVideo::Get();
+    if (!v) {
+        co_await engine::WaitForSeconds{kVideoLimit};
+        Debug::LogWarning("[Story] " + gameObject()->name() + ": no video object; the node finishes");
+        Finish_Node();
+        co_return;
+    }
+    // Played once: a looping intro would hold the story for good.
+    v->replay = true;
+    v->SetReady("Title.mp4");
+    v->Play();
+    engine::Ref<StreamVideo> video(v);
+    for (float waited = 0.0f; video && !video->IsReady() && !video->IsPlay(); waited += engine::Time::deltaTime()) {
+        if (waited >= kVideoLimit) {
+            Debug::LogWarning("[Story] " + gameObject()->name() + ": the video was never ready; the node finishes");
+            video->Close();
+            Finish_Node();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    while (video && video->IsPlay()) co_await engine::NextFrame{};
+    if (video) video->Close();
+    Finish_Node();
+}
+
+void VideoNode::Run_Node() {
+    Node::Run_Node();
+    Finish_Node();
+}
+
 // ---- kinds -------------------------------------------------------------------------------------
 
 Node* AddStageNode(engine::GameObject& go, std::string_view kind) {
@@ -451,6 +495,8 @@ Node* AddStageNode(engine::GameObject& go, std::string_view kind) {
     if (kind == "EffectChSetColorNode") return go.AddComponent<EffectChSetColorNode>();
     if (kind == "PlayParticleNode") return go.AddComponent<PlayParticleNode>();
     if (kind == "BattleStartNode") return go.AddComponent<BattleStartNode>();
+    if (kind == "VideoPlayNode") return go.AddComponent<VideoPlayNode>();
+    if (kind == "VideoNode") return go.AddComponent<VideoNode>();
     if (kind == "SkillUpgradeNode") return go.AddComponent<SkillUpgradeNode>();
     return nullptr;
 }

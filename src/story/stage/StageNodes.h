@@ -185,6 +185,25 @@ public:
     void Run_Node() override;
 };
 
+// Plays the intro video over the story and finishes when it has played. Without the UI root's
+// video object, or with a video that is never prepared, it finishes after kVideoLimit seconds.
+class VideoPlayNode : public Node {
+public:
+    static constexpr float kVideoLimit = 3.0f;
+    std::string_view Kind() const override { return "VideoPlayNode"; }
+    void Run_Node() override;
+
+private:
+    engine::Routine WaitVideo();
+};
+
+// A marker with nothing to play: it finishes after its log line.
+class VideoNode : public Node {
+public:
+    std::string_view Kind() const override { return "VideoNode"; }
+    void Run_Node() override;
+};
+
 class SkillUpgradeNode : public Node {
 public:
     std::string_view Kind() const override { return "SkillUpgradeNode"; }
