@@ -124,8 +124,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"BundleDownload::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"BundleDownload::Hooks.releaseMemory", "the engine's memory release (none in this engine)"},
     {"BundleDownload::Hooks.resourcesDataTable", "nothing: a test seam, unset the direct default runs"},
-    {"CharAnimEvent::CutSceneLinks.changeEffect", "the story engine"},
-    {"CharAnimEvent::CutSceneLinks.storyLastGroup", "the story engine"},
     {"ContentTables::Hooks.collectionClearableCount", "nothing: a test seam, unset the direct default runs"},
     {"ContentTables::Hooks.onConditionPopup", "the shop's condition package popup"},
     {"DispatchRequests::Hooks.openAltar", "the dispatch screen's presentation"},

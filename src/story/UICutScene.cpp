@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "presentation/CameraShakes.h"
+#include "story/cutscene/StoryBattle.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/EscapeSender.h"
@@ -616,6 +617,7 @@ void WireHooks() {
     start.clearGameLogic = [] {
         if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) stage->ClearGameLogic();
     };
+    RegisterStoryBattleScene();
     // The development console's "cut KEY".
     TovGameOption::hooks().playCutScene = [](const std::string& key) {
         (void)PlayConversation(key, "", "", static_cast<int32_t>(EndConversationAction::EndConversation));
