@@ -48,6 +48,7 @@
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -144,6 +145,7 @@ void WireHooks() {
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();
     Story::WireHooks();
+    Tutorial::WireHooks();
     socket.resetBattleZone = [] {
         if (StageManager* s = Managers::CurrentStage()) s->ResetBattleZone();
     };
