@@ -47,9 +47,6 @@ public:
     static bool OpenSkipNotice(const TutorialSkipPopupInfo& info, std::function<void()> ok);
     // Places the click window over a target: its world position and size.
     void SetClickWindow(engine::Vector3 worldPos, engine::Vector2 size);
-    // Whether a touch at the screen point gets past the overlay (inside the click window, or the
-    // blocker is off).
-    bool LetsThrough(engine::Vector3 worldPoint) const;
 
     // Hides the pointer and the emphasis (a step's stop).
     void HideAlarms();

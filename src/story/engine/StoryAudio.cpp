@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
+#include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UITools.h"
@@ -95,7 +96,11 @@ void AudioManager::StopAllTalkingSound() {
 }
 
 void AudioManager::PlayTyping() {
-    if (!_sound) _sound = SoundManager::LoadClip("sound", "Typing");
+    // Looked up once: content without the typing clip types silently.
+    if (!typingLooked_) {
+        typingLooked_ = true;
+        if (ResourceLoader::Has("sound", "Typing")) _sound = SoundManager::LoadClip("sound", "Typing");
+    }
     if (!_sound) return;
     for (auto& ref : talking_beeps_list) {
         engine::AudioSource* s = ref.get();

@@ -35,6 +35,9 @@ public:
     void SetVolume(float volume, bool music);
     void ResetVoume(bool music);
     void ResetData();
+
+private:
+    bool typingLooked_ = false;
 };
 
 // Plays a voice clip on the story screen's pool and finishes.

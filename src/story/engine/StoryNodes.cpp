@@ -5,6 +5,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/SoundManager.h"
+#include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -51,7 +52,7 @@ void StopTypingSound() {
 // The line's voice from the chosen voice pack; none when the player has switched voices off.
 engine::AudioClipPtr StoryVoiceClip(const std::string& name) {
     const std::string& pack = CFunc::Mirror.SelectVoice;
-    if (name.empty() || pack.empty() || pack == "none") return nullptr;
+    if (name.empty() || pack.empty() || pack == "none" || !ResourceLoader::Has(pack, name)) return nullptr;
     return SoundManager::LoadClip(pack, name);
 }
 
