@@ -177,6 +177,15 @@ bool TutorialController::CheckConditionTutorialStart(int32_t param, EUtil::Tutor
     return false;
 }
 
+void TutorialController::BattleResultCheck(bool storyBattle, bool won, bool lost, std::optional<int32_t> aiId) {
+    using C = EUtil::TutorialStartCondition;
+    if (storyBattle)
+        if (TutorialController* c = Existing()) c->SaveDeferred(won);
+    if (!aiId || (!won && !lost)) return;
+    if (won && !CheckConditionTutorialStart(*aiId, C::DungeonWinDirect)) CheckConditionTutorialStart(*aiId, C::DungeonWinGotoLobby);
+    if (lost && !CheckConditionTutorialStart(*aiId, C::DungeonLoseDirect)) CheckConditionTutorialStart(*aiId, C::DungeonLoseGotoLobby);
+}
+
 bool TutorialController::LobbyEntryCheck() {
     if (IsTutorial()) UITutorial::SetActive(true);
     const qoTables* t = RPro::LT();

@@ -53,6 +53,13 @@ public:
     // ---- start checks ----
     static bool CheckTutorialStart(int32_t lastTutorialId, int32_t lastClear, EUtil::TutorialStartOption option);
     static bool CheckConditionTutorialStart(int32_t param, EUtil::TutorialStartCondition condition);
+    // A battle's result screen: a story battle sends its deferred saves; a battle with a start
+    // descriptor (its AI id) looks for the tutorial its win or loss starts.
+    static void BattleResultCheck(bool storyBattle, bool won, bool lost, std::optional<int32_t> aiId);
+    // A content screen has opened: its content-enter tutorial, if any, starts.
+    static bool ContentEntered(EUtil::UserContents content) {
+        return CheckConditionTutorialStart(static_cast<int32_t>(content), EUtil::TutorialStartCondition::ContentsEnter);
+    }
     // The lobby's entry check: the stage-driven tutorials, else a content-enter one at the next
     // stage. Answers whether the lobby queue re-adds its deferred steps (not after a content one).
     static bool LobbyEntryCheck();

@@ -25,7 +25,8 @@ constexpr const char* kRows = R"([
   {"id": 11, "startOption": 0, "param": 10, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
   {"id": 12, "startOption": 4, "param": 7, "startCondition": 3, "prefab": "Tuto_Wait", "rewardGroupId": 0},
   {"id": 13, "startOption": 3, "param": 12, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 5},
-  {"id": 20, "startOption": 1, "param": 1010105, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0}
+  {"id": 20, "startOption": 1, "param": 1010105, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 30, "startOption": 4, "param": 2001, "startCondition": 5, "prefab": "Tuto_Wait", "rewardGroupId": 0}
 ])";
 
 // A wait for the formation's opening, then the end.
@@ -81,6 +82,22 @@ TEST_F(TutorialEngineTest, AnEmptyCompletedListGoesStraightToTheCatchUpAndAGameS
     t->CompleteTutorials->push_back(12);
     C().TutorialEnd(false);
     EXPECT_TRUE(TutorialController::IsTutorialId(13));
+}
+
+TEST_F(TutorialEngineTest, AWonDungeonWithoutADirectRowQueuesItsLobbyTutorial) {
+    Completed({1});
+    TutorialController::BattleResultCheck(false, true, false, 2001);
+    EXPECT_FALSE(TutorialController::IsTutorial());
+    ASSERT_EQ(QueuedLobbyTutorials(), 1);
+    // While it waits, the next result's condition check is refused (and nothing is queued twice).
+    TutorialController::BattleResultCheck(false, true, false, 2001);
+    EXPECT_EQ(QueuedLobbyTutorials(), 1);
+    // A loss of that battle has no row; a battle without an AI id checks nothing.
+    events->GoTitleRemoveEventAll();
+    C().isLobbyTutorialReady = false;
+    TutorialController::BattleResultCheck(false, false, true, 2001);
+    TutorialController::BattleResultCheck(false, true, false, std::nullopt);
+    EXPECT_EQ(QueuedLobbyTutorials(), 0);
 }
 
 TEST_F(TutorialEngineTest, TheLobbyStepStartsItsTutorialAndItsEndLetsTheQueueGoOn) {

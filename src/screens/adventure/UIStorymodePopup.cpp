@@ -26,6 +26,7 @@
 #include "state/qoTables.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/SceneUI.h"
+#include "tutorial/TutorialController.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -317,6 +318,7 @@ void UIStorymodePopup::InitUI(std::vector<StoryInfoPtr> stories) {
     if (!p) return;
     p->_data = std::move(stories);
     p->Initialize();
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::ChStory);
 }
 
 void UIStorymodePopup::OnStartAfter() {
