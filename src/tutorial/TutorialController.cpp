@@ -19,6 +19,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialPopups.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/UITutorial.h"
 #include "ui/framework/PopupManager.h"
@@ -266,6 +267,13 @@ void TutorialController::TutorialEnd(bool toTitle) {
     }
     CurrentTutorialGroup.reset();
     TutorialWaitActions::ClearAction();
+    // The tutorial's own popups go with it (a skip past them leaves them open otherwise).
+    UITutorialPopup::SetActive(false);
+    UITutorial_Base::SetActive(false);
+    if (UITutoSimple_Popup* simple = UITutoSimple_Popup::GetInst()) {
+        simple->isExit = true;
+        UITutoSimple_Popup::SetActive(false);
+    }
     if (UITutorial::GetActive()) UITutorial::SetActive(false);
     if (autoButton)
         if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) client->ActionController().CustomStop(false);

@@ -44,7 +44,8 @@ void TutoShow(const engine::Ref<GameObject>& go, bool on) {
 
 void BuildSkipNotice(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, kPopupDepth + 100);
+    // Over the overlay's skip button that opens it.
+    Build::Panel(root, 9100);
     auto* p = root.AddComponent<UISkipNoticePopup>();
     Build::Collider(Build::Widget(root, "Blocker", 1280, 720, 0));
     Build::Sprite(root, "BG", "tutorial_skip_notice_bg", 760, 480, 1);

@@ -21,6 +21,7 @@ using engine::Vector3;
 using engine::ui::Build;
 
 constexpr int32_t kOverlayDepth = 6000;
+constexpr int32_t kSkipDepth = 9000;
 
 void BuildTutorialOverlay(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -56,10 +57,13 @@ void BuildTutorialOverlay(GameObject& root) {
     // The skip button top right, shown by the skip-button step.
     auto* skip = Build::Button(root, "UITutorialSkipButton", "Skip", ui, &UITutorial::OnClick_TutorialSkipBtn, 130, 52, 20);
     Build::At(skip, {560, 320, 0});
+    // Above the tutorial's own popups, which open over the overlay.
+    Build::Panel(skip->gameObject(), kSkipDepth);
     skip->gameObject()->SetActive(false);
     ui->UITutorialSkipButton = engine::Ref<GameObject>(skip->gameObject());
     // The second skip widget and its confirmation.
     GameObject* widget = Build::Child(root, "UITutorialSkip");
+    Build::Panel(widget, kSkipDepth);
     Build::At(Build::Button(widget, "Btn_SkipDialogue", "Skip", ui, &UITutorial::OnClickSkipDialogue, 130, 52, 20),
               {560, 260, 0});
     GameObject* popup = Build::Child(widget, "SkipPopup");
