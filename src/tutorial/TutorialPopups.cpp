@@ -5,6 +5,7 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Templates.h"
 #include "engine/Video.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -13,6 +14,7 @@
 #include "story/StreamVideo.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 
@@ -143,8 +145,23 @@ void BuildSimplePopup(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "OK", p, &UITutoSimple_Popup::OnClickExit, 180, 56, 3), {0, -190, 0});
 }
 
+void BuildDialogueNotice(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPopupDepth + 50);
+    auto* p = root.AddComponent<UIDialoguePopup>();
+    Build::Sprite(root, "BG", "tutorial_notice_bg", 700, 90, 1);
+    p->label_Desc = engine::Ref<UILabel>(Build::Label(root, "label_Desc", "", 24, 660));
+    p->label_Desc->set_depth(2);
+}
+
+engine::Ref<UIDialoguePopup>& DialogueNoticeSlot() {
+    static engine::Ref<UIDialoguePopup> slot;
+    return slot;
+}
+
 }  // namespace
 
+TOV_UI_BUILTIN_TEMPLATE(UIDialoguePopup, std::string(UIDialoguePopup::kTemplatePath), BuildDialogueNotice);
 TOV_UI_POPUP_TEMPLATE(UISkipNoticePopup, BuildSkipNotice);
 TOV_UI_POPUP_TEMPLATE(UITutorial_Base, BuildPageBook);
 TOV_UI_POPUP_TEMPLATE(UITutorialPopup, BuildInfoPopup);
@@ -184,6 +201,59 @@ void UISkipNoticePopup::OnClick_Cancel() {
 bool UITutorial::OpenSkipNotice(const TutorialSkipPopupInfo& info, std::function<void()> ok) {
     UISkipNoticePopup::SetActive(true, std::move(ok), info);
     return UISkipNoticePopup::GetActive();
+}
+
+// ---- the animated notice ----------------------------------------------------------------------
+
+UIDialoguePopup* UIDialoguePopup::GetInst() {
+    return DialogueNoticeSlot().get();
+}
+
+UIDialoguePopup* UIDialoguePopup::Inst() {
+    if (UIDialoguePopup* p = GetInst()) return p;
+    GameObject* obj = engine::Templates::Instantiate(kTemplatePath);
+    if (!obj) return nullptr;
+    obj->set_name("UIDialoguePopup");
+    SceneUI::UIChildAttach(obj);
+    obj->transform()->set_localPosition({0, 0, -10});
+    obj->transform()->set_localScale(Vector3::one());
+    return obj->GetComponent<UIDialoguePopup>();
+}
+
+void UIDialoguePopup::SetActive(bool bActive) {
+    if (bActive) {
+        (void)Inst();
+        return;
+    }
+    if (UIDialoguePopup* p = GetInst()) {
+        p->gameObject()->SetActive(false);
+        engine::Object::Destroy(p->gameObject());
+    }
+}
+
+void UIDialoguePopup::OnEnable() {
+    DialogueNoticeSlot() = engine::Ref<UIDialoguePopup>(this);
+    StartCoroutine(Play());
+}
+
+void UIDialoguePopup::OnDisable() {
+    if (DialogueNoticeSlot().get() == this) DialogueNoticeSlot().reset();
+}
+
+void UIDialoguePopup::SetInfo(const std::string& desc, TutorialSequence* step) {
+    seq = engine::Ref<TutorialSequence>(step);
+    if (UILabel* l = label_Desc.get()) l->set_text(desc);
+}
+
+engine::Routine UIDialoguePopup::Play() {
+    co_await engine::WaitForSeconds{kAnimationSeconds};
+    AnimationEnd();
+}
+
+void UIDialoguePopup::AnimationEnd() {
+    engine::Ref<TutorialSequence> step = seq;
+    SetActive(false);
+    if (TutorialSequence* s = step.get()) s->EndSequence();
 }
 
 // ---- the page book -----------------------------------------------------------------------------

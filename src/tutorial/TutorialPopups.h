@@ -104,6 +104,29 @@ public:
     void OnDisableAfter() override;
 };
 
+// The animated notice: a line that closes itself when its animation has played, ending the step
+// that opened it (if any). One at a time; the text is finished, not a key.
+class UIDialoguePopup : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplatePath = "Resource/UI/UIDialoguePopup";
+    // How long the notice's animation plays.
+    static constexpr float kAnimationSeconds = 2.0f;
+
+    engine::Ref<engine::ui::UILabel> label_Desc;
+    engine::Ref<TutorialSequence> seq;
+
+    static UIDialoguePopup* Inst();
+    static UIDialoguePopup* GetInst();
+    static void SetActive(bool bActive);
+    void SetInfo(const std::string& desc, TutorialSequence* step);
+    void AnimationEnd();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine Play();
+};
+
 // Opens the page book; the book's close moves the tutorial on.
 class TutorialBasePopupSequence : public TutorialSequence {
 public:

@@ -103,8 +103,9 @@ void UITutorial::OnStartAfter() {
 }
 
 void UITutorial::SetClickPressEvent(bool on) {
-    // The window's button calls OnClick_Window; forwarding needs a running group.
-    clickBound = on && (TutorialController::IsTutorial() || TutorialController::IsActTutorial());
+    // Bound when the overlay is made, whether or not a group runs yet: an overlay opened before
+    // its group (the lobby's set-up) still forwards its touches once the group is there.
+    clickBound = on;
 }
 
 void UITutorial::OnClick_Window() {

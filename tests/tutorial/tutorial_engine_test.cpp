@@ -239,6 +239,21 @@ TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {
     EXPECT_EQ(Current(), "After");
 }
 
+TEST_F(TutorialEngineTest, TheAnimatedNoticeEndsItsStepWhenItHasPlayed) {
+    AddTemplates({{"Tuto_Notice", R"({"steps": [
+        {"kind": "ActionWaitSequence", "name": "Notice", "Action": 8, "Wait": true},
+        {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Notice")));
+    Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::Inst();
+    ASSERT_TRUE(notice);
+    notice->SetInfo("Hello", Group()->CurrentSequence());
+    Frame();
+    EXPECT_EQ(notice->label_Desc->text(), "Hello");
+    RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
+    EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
+    EXPECT_EQ(Current(), "After");
+}
+
 }  // namespace
 
 }  // namespace tutorial_engine_test

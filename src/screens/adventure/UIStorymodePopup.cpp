@@ -27,6 +27,7 @@
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/SceneUI.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopups.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -632,7 +633,12 @@ void UIStorymodePopup::OnClick_ChallengeMode() {
 void UIStorymodePopup::OnClick_EnterStory() {
     UIListItem_Storymode* chapterRow = _selectStoryMode.get();
     if (!chapterRow || chapterRow->_isCompleteMark) return Toast("Txt_Alarm_Need_Next_Update");
-    if (chapterRow->_isLockElevateMessage) return Toast("Txt_Alarm_Need_Character_Story_Elevate");
+    if (chapterRow->_isLockElevateMessage) {
+        // The animated notice, with no tutorial step to end.
+        if (Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::Inst())
+            notice->SetInfo(qoLocalization::Get("Txt_Alarm_Need_Character_Story_Elevate"), nullptr);
+        return;
+    }
     if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
     if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
     const StoryInfoPtr shown = ShownStory();
