@@ -49,6 +49,7 @@
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -146,6 +147,7 @@ void WireHooks() {
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();
     Story::WireHooks();
+    Tutorial::WireHooks();
     socket.resetBattleZone = [] {
         if (StageManager* s = Managers::CurrentStage()) s->ResetBattleZone();
     };

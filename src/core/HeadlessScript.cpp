@@ -62,6 +62,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopups.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -179,6 +181,41 @@ HeadlessScript::Script GuestLoginLobbyTutorial() {
              std::any_of(events->nextEventList.begin(), events->nextEventList.end(),
                          [](const auto& e) { return e && e->Type == CustomEventType::LobbyTutorial; }));
         return LobbyReport() + "; lobby tutorial step " + (queued ? "still queued" : "not queued");
+    };
+    return s;
+}
+
+// ---- the tutorial roads ----
+
+bool TutorialSaved(int32_t id) {
+    const qoTables* t = RPro::LT();
+    return t && t->CompleteTutorials &&
+           std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), id) != t->CompleteTutorials->end();
+}
+
+// A new account (the local game server's TOV_TUTORIAL_NEW_ACCOUNT=1) logs in; the lobby's arrival
+// starts the stage tutorial that is due, whose info popup is read and closed, and whose save
+// step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
+// With skip, the tutorial's skip button and its notice jump to the skip point instead.
+HeadlessScript::Script TutorialRoad(bool skip) {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = skip ? "tutorial-skip-road" : "tutorial-road";
+    if (skip) {
+        HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
+        skipButton.target = [] {
+            return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
+        };
+        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 1};
+        s.rules.insert(s.rules.begin(), {skipButton, confirm});
+    } else {
+        HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
+        s.rules.insert(s.rules.begin(), info);
+    }
+    s.goal = [] { return InLobby() && TutorialSaved(14) && !Tutorial::TutorialController::IsTutorial(); };
+    s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0);
     };
     return s;
 }
@@ -1221,11 +1258,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     if (name == "event-road") return EventRoadScript();
+    if (name == "tutorial-road") return TutorialRoad(false);
+    if (name == "tutorial-skip-road") return TutorialRoad(true);
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

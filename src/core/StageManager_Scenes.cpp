@@ -34,6 +34,7 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "tutorial/TutorialController.h"
 
 TOV_REGISTER_CALL(NextSceneLoad, CountDown);
 
@@ -404,6 +405,7 @@ void StageManager::GotoStartLoading() {
 
 void StageManager::ResetData() {
     if (hooks().resetLoginState) hooks().resetLoginState();
+    if (Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Existing()) tutorial->ResetForTitle();
     CFunc::ResetDataFields();
     if (Managers::IsInstance()) {
         if (EventManager* events = Managers::I()->EventMgr()) events->GoTitleRemoveEventAll();

@@ -36,7 +36,7 @@ public:
     // The story battle's cut scene switches its action's effect at this event (group 6 only).
     void OnEffectFire();
 
-    // The story battle's cut scene, which is not part of this client yet.
+    // The story battle's cut scene (set by the story engine).
     struct CutSceneLinks {
         // StoryBattleController.LastGroup while that controller exists; none otherwise.
         std::function<std::optional<int32_t>()> storyLastGroup;

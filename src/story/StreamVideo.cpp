@@ -18,6 +18,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/WebApiManager.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIVideoPopup.h"
 
 
 StreamVideo* StreamVideo::Get() {
@@ -127,6 +128,43 @@ void StreamVideo::Close() {
         if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(false);
 }
 
+// ---- video boxes -------------------------------------------------------------------------------
+
+void StreamVideoBox::SetStart(std::shared_ptr<const engine::VideoClip> clip, engine::VideoPlayer* player) {
+    if (player) videoPlayer = engine::Ref<engine::VideoPlayer>(player);
+    if (!videoPlayer) {
+        videoPlayer = gameObject()->GetComponent<engine::VideoPlayer>();
+        if (!videoPlayer) videoPlayer = gameObject()->AddComponent<engine::VideoPlayer>();
+    }
+    PrepareStop();
+    playback_ = StartCoroutine(PlayVideo(std::move(clip)));
+}
+
+void StreamVideoBox::PrepareStop() {
+    if (!playback_.done()) StopCoroutine(playback_);
+    playing = false;
+}
+
+engine::Routine StreamVideoBox::PlayVideo(std::shared_ptr<const engine::VideoClip> clip) {
+    engine::VideoPlayer* player = videoPlayer.get();
+    if (!player) co_return;
+    player->playOnAwake = false;
+    player->isLooping = true;
+    player->set_clip(std::move(clip));
+    if (!player->clip()) co_return;
+    player->Prepare();
+    while (videoPlayer && !videoPlayer->isPrepared()) co_await engine::NextFrame{};
+    if (!videoPlayer) co_return;
+    Debug::Log("Done Preparing Video", DLogType::Log);
+    videoPlayer->set_time(StartFrame);
+    videoPlayer->Play();
+    playing = true;
+    Debug::Log("Playing Video", DLogType::Log);
+    while (videoPlayer && videoPlayer->isPlaying()) co_await engine::NextFrame{};
+    playing = false;
+    Debug::Log("Done Playing Video", DLogType::Log);
+}
+
 void RegisterIntroVideo() {
     // The built-in clips: any ".mp4" of the application's own folder.
     engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
@@ -147,6 +185,13 @@ void RegisterIntroVideo() {
     };
     web.setVideoReady = [](const std::string& fileName) {
         if (StreamVideo* v = StreamVideo::Get()) v->SetReady(fileName);
+    };
+    StageManager::hooks().videoSkipOff = with([](StreamVideo& v) { v.SkipBtn(false); });
+    UIVideoPopup::neighbours().setStart = [](UIVideoPopup& popup) {
+        auto* box = popup.gameObject()->GetComponent<StreamVideoBox>();
+        if (!box) box = popup.gameObject()->AddComponent<StreamVideoBox>();
+        box->StartFrame = popup.StartFrame;
+        box->SetStart(popup.videoToPlay, popup.videoPlayer.get());
     };
     auto& replay = ReplayDownload::hooks();
     replay.videoSkipBtnOn = with([](StreamVideo& v) { v.SkipBtn(true); });

@@ -13,16 +13,20 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class GameObject;
 class VideoPlayer;
+struct VideoClip;
 }  // namespace engine
 
 class StreamVideo : public engine::MonoBehaviour {
@@ -56,6 +60,23 @@ private:
     void OnPrepared();
     void OnEnd();
     bool openedLoad_ = false;
+};
+
+// A video box inside a popup: a looping, silent clip that starts from its start time once the
+// player has prepared it.
+class StreamVideoBox : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    int32_t StartFrame = 0;
+    bool playing = false;
+
+    // Plays the clip on the player (the box's own player when none is given).
+    void SetStart(std::shared_ptr<const engine::VideoClip> clip, engine::VideoPlayer* player = nullptr);
+    void PrepareStop();
+
+private:
+    engine::Routine PlayVideo(std::shared_ptr<const engine::VideoClip> clip);
+    engine::Coroutine playback_;
 };
 
 // Sets the hooks of the start-loading road, the title and the first-tutorial start that reach

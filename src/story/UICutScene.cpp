@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "presentation/CameraShakes.h"
+#include "story/cutscene/StoryBattle.h"
+#include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILayout.h"
 
@@ -40,21 +49,47 @@ void BuildCutScene(GameObject& root) {
     screen->IsFullScreenPopup = true;
     auto* ui = root.AddComponent<Story::UIManager>();
     auto* manager = root.AddComponent<Story::VNSceneManager>();
+    root.AddComponent<Story::AudioManager>();
 
-    // Back to front: the background planes, the actors, then the story UI.
-    GameObject* bg = Build::Child(root, "BG");
+    // Back to front: the background planes, the actors, then the story UI. The planes sit on the
+    // background camera and the actors on the character camera, so that their shakes move them.
+    GameObject* bgCamera = Build::Child(root, "BGCamera");
+    ui->BGCamera = Story::GoRefS(bgCamera);
+    bgCamera->AddComponent<ShakeEffect>();
+    GameObject* bg = Build::Child(bgCamera, "BG");
+    ui->Bg_Back = Story::GoRefS(Build::Sprite(bg, "Bg_Back", "story_bg_back", 1280, 720, 0)->gameObject());
     ui->bgSub = Story::GoRefS(Build::Sprite(bg, "BG_Sub", "", 1280, 720, 1)->gameObject());
     ui->bgCurrent = Story::GoRefS(Build::Sprite(bg, "BG_Current", "", 1280, 720, 2)->gameObject());
     ui->bgSub->SetActive(false);
     ui->bgCurrent->SetActive(false);
-    GameObject* actors = Build::Child(root, "Actors");
+    GameObject* chCamera = Build::Child(root, "ChCamera");
+    ui->ChCamera = Story::GoRefS(chCamera);
+    chCamera->AddComponent<ShakeEffect>();
+    ui->tr_EffectBack = Build::Child(chCamera, "EffectBack")->transform();
+    GameObject* actors = Build::Child(chCamera, "Actors");
     ui->actor_parent = actors->transform();
+    ui->tr_EffectAbove = Build::Child(chCamera, "EffectAbove")->transform();
+    const char* sides[] = {"EffectLeft", "EffectRight", "EffectCenter"};
+    const float sideX[] = {-400.0f, 400.0f, 0.0f};
+    engine::Transform** anchors[] = {&ui->tr_EffectLeft, &ui->tr_EffectRight, &ui->tr_EffectCenter};
+    const char* slots[] = {"obj_ImageLeft", "obj_ImageRight", "obj_ImageCenter"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* anchor = Build::Child(chCamera, sides[i]);
+        UILayout::Place(anchor, {sideX[i], 0, 0});
+        *anchors[i] = anchor->transform();
+        auto* picture = Build::Texture(chCamera, slots[i], 360, 360, 8);
+        UILayout::Place(picture->gameObject(), {sideX[i], 60, 0});
+        ui->objectImage[i] = Story::GoRefS(picture->gameObject());
+        picture->gameObject()->SetActive(false);
+    }
+    ui->particlePos = Build::Child(chCamera, "ParticlePos")->transform();
 
     // Touches go no further than the story: the screens below wait until it ends.
     Build::Collider(Build::Widget(root, "Blocker", 1280, 720, 3));
 
     GameObject* panel = Build::Child(root, "UIStory");
     ui->UIStory = Story::GoRefS(panel);
+    ui->UICamara = Story::GoRefS(panel);
     ui->entire_UI_panel = Story::GoRefS(panel);
 
     // The dialogue box across the bottom: a touch anywhere on it reaches the conversation.
@@ -157,7 +192,25 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ResetData() {
+    ClearEffect();
     if (ui_manager == this) ui_manager = nullptr;
+}
+
+void UIManager::ClearEffect() {
+    for (auto& [id, effect] : CutSceneEffect)
+        if (GameObject* go = effect.get()) engine::Object::Destroy(go);
+    CutSceneEffect.clear();
+}
+
+void UIManager::SetObjectgImage(bool active, ActorPosition pos, const std::string& imageName, bool useCustomScale,
+                                Vector3 customScale) {
+    const int index = pos == ActorPosition::RIght ? 1 : pos == ActorPosition::Center ? 2 : 0;
+    GameObject* slot = objectImage[index].get();
+    if (!slot) return;
+    slot->SetActive(active);
+    if (!active) return;
+    if (auto* texture = slot->GetComponent<engine::ui::UITexture>()) texture->mainTexture = UI::LoadTexture("image", imageName);
+    if (useCustomScale) slot->transform()->set_localScale(customScale);
 }
 
 namespace {
@@ -553,6 +606,21 @@ void WireHooks() {
         if (!m) return false;
         m->SkipOnClick();
         return true;
+    };
+    // The first tutorial's skip on the download screen: its running story ends at once and its
+    // staged battle is torn down before the title.
+    StartLoadingHooks& start = StartLoadingHooks::Get();
+    start.cutSceneActive = [] { return IsCutSceneOpen(); };
+    start.skipFirstTutoAll = [] {
+        if (VNSceneManager* m = VNSceneManager::scene_manager) m->SkipFirstTutoAll();
+    };
+    start.clearGameLogic = [] {
+        if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) stage->ClearGameLogic();
+    };
+    RegisterStoryBattleScene();
+    // The development console's "cut KEY".
+    TovGameOption::hooks().playCutScene = [](const std::string& key) {
+        (void)PlayConversation(key, "", "", static_cast<int32_t>(EndConversationAction::EndConversation));
     };
 }
 

@@ -187,11 +187,13 @@ const data = fixtures.load(options.fixtures);
 // each exports {replies: {"area:event": (payload, ctx) => body}}. An event two modules answer is
 // a mistake and stops the servers at start.
 const featureReplies = new Map();
+const loginAmenders = [];  // modules' amendLogin(body, ctx): their part of the login reply
 {
     const dir = path.join(__dirname, 'game');
     const files = require('fs').existsSync(dir) ? require('fs').readdirSync(dir).filter((f) => f.endsWith('.js')).sort() : [];
     for (const f of files) {
         const mod = require(path.join(dir, f));
+        if (typeof mod.amendLogin === 'function') loginAmenders.push(mod.amendLogin);
         for (const [name, fn] of Object.entries(mod.replies || {})) {
             if (featureReplies.has(name)) throw new Error(`game/${f}: ${name} is answered by ${featureReplies.get(name).file} too`);
             featureReplies.set(name, {file: f, fn});
@@ -389,6 +391,7 @@ function replyTo(name, payload) {
             }
             if (!knownWorld(payload && payload.wid)) return {res: options.unknownWorldCode, data: {}};
             const body = fixtures.reply(data, 'login');
+            for (const amend of loginAmenders) amend(body, {data, fixtures, options, report});
             // The game's own session id, which "account:reConnect" sends back.
             if (body.data && body.data.sessionId) issuedSessions.add(body.data.sessionId);
             return body;

@@ -52,15 +52,30 @@ protected:
             a.name = key;
             a.text = text;
             store_.AddBundleAsset("storyprefab", key + ".prefab", a);
-            keys_.push_back(key);
+            catalogue_.emplace_back(key + ".prefab", "storyprefab\\\\Scene\\\\" + key + ".prefab");
         }
-        std::string json = "{";
-        for (const auto& k : keys_) {
-            if (json.size() > 1) json += ",";
-            json += "\"" + k + ".prefab\": \"storyprefab\\\\Scene\\\\" + k + ".prefab\"";
-        }
-        json += "}";
-        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+        WriteCatalogue();
+    }
+    // A sound clip of that length in a bundle ("sound", or a voice pack such as "voicejp").
+    void AddClip(const std::string& bundle, const std::string& name, float length) {
+        GameAsset a;
+        a.kind = GameAsset::Kind::Binary;
+        a.name = name;
+        a.text = std::to_string(length);
+        const std::string file = bundle == "voicejp" ? name + "_jp.ogg" : name + ".ogg";
+        store_.AddBundleAsset(bundle, file, a);
+        catalogue_.emplace_back(file, bundle + "\\\\" + file);
+        WriteCatalogue();
+    }
+    // An object template of the "ui" category, built by the registered template `templateName`.
+    void AddUiTemplate(const std::string& name, const std::string& templateName) {
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = name;
+        a.templateName = templateName;
+        store_.AddBundleAsset("ui", name + ".prefab", a);
+        catalogue_.emplace_back(name + ".prefab", "ui\\\\" + name + ".prefab");
+        WriteCatalogue();
     }
 
     static Story::UIManager* Screen() { return Story::UIManager::ui_manager; }
@@ -76,6 +91,15 @@ protected:
     static void Tap() { Screen()->OnClick_Dialogue(); }
 
 private:
+    void WriteCatalogue() {
+        std::string json = "{";
+        for (const auto& [file, path] : catalogue_) {
+            if (json.size() > 1) json += ",";
+            json += "\"" + file + "\": \"" + path + "\"";
+        }
+        json += "}";
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    }
     MemoryAssetStore store_;
-    std::vector<std::string> keys_;
+    std::vector<std::pair<std::string, std::string>> catalogue_;
 };

@@ -46,6 +46,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using BattleCommon::TeamIndex;
@@ -238,6 +239,19 @@ struct Step {
 };
 
 const Step kSteps[] = {
+    // The running tutorial's waits on the battle.
+    {"WaitAction_Set_BattleStart",
+     [](std::string_view) { Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::Set_BattleStart); }},
+    {"WaitAction_Battle_A_LastUnit_Destroy",
+     [](std::string_view) {
+         Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::Battle_A_LastUnit_Destroy);
+     }},
+    {"TutorialAction_BattleSceneStart",
+     [](std::string_view) {
+         if (Tutorial::TutorialController* c = Tutorial::TutorialController::Existing(); c && c->CurrentTutorialGroup)
+             c->CurrentTutorialGroup->NextSequence(Tutorial::TutorialAction::BattleSceneStart);
+         Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::BattleSceneStart);
+     }},
     {"Acting.Init", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.Init(); }); }},
     {"PlayMoveSound",
      [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
@@ -434,11 +448,8 @@ const HudQuietStep kHudQuietSteps[] = {
     {"IngameVibrate", "no vibration"},
     {"BeforeLoad", "nothing before the load"},
     {"AbortProc", "the end command closes an aborted battle"},
-    // The battle tutorial's waits: its controller reaches the battle through StartTutorial.
+    // The battle tutorial's start banner belongs to its battle steps.
     {"TutoStartUIOff", "tutorial"},
-    {"TutorialAction_BattleSceneStart", "tutorial"},
-    {"WaitAction_Battle_A_LastUnit_Destroy", "tutorial"},
-    {"WaitAction_Set_BattleStart", "tutorial"},
 };
 
 }  // namespace

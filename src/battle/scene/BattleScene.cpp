@@ -49,6 +49,8 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
+#include "data/UserDataBase.h"
+#include "tutorial/TutorialController.h"
 
 namespace BattleScene {
 
@@ -277,6 +279,13 @@ bool BattleSceneRoot::StartBattle() {
     board_ = BattleClient::BoardPresenter::Create(gameObject()->transform());
     BattleClient::HudPresenter::SceneLinks links;
     links.onComplete = [this](const StageCompleteView& view) { OnBattleComplete(view); };
+    // The battle's tutorial command starts its tutorial by row.
+    links.onTutorial = [](int32_t tutorialId) {
+        if (const auto row = UserDataBase::GetTutorialSequenceData(tutorialId))
+            Tutorial::TutorialController::Inst()->TutorialStart(*row);
+        else
+            Debug::LogWarning("StartTutorial: no tutorial row " + std::to_string(tutorialId));
+    };
     hud_ = BattleClient::HudPresenter::Create(std::move(links));
     EnsureUnitTagNode();
     presenter_ = std::make_unique<BattleClient::ScenePresenter>(*board_, *hud_);

@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "diagnostics/Debug.h"
 #include "core/Managers.h"
+#include "core/StageManager.h"
 #include "net/CharStoryRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
@@ -23,7 +24,10 @@
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "story/engine/StoryFlow.h"
 #include "ui/framework/SceneUI.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopups.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -169,8 +173,20 @@ TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive()
 TOV_CONTENT_CALL("UIStorymodePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
     if (!p || !arg) return;
-    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story))
-        LobbyNavigation::NotBuilt("charStory:reward", "the chapter's story scene");
+    // A story chapter plays its scene; the scene's end starts the queued reward steps.
+    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story)) {
+        const int32_t group = ContentRequests::Int(arg, "groupId", 0);
+        const int32_t seq = ContentRequests::Int(arg, "seq", 0);
+        const auto row = BattleDataBase::HasInstance() ? BattleDataBase::I().GetCharacterStageDatas(group, seq)
+                                                       : std::nullopt;
+        StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+        if (row && stage)
+            stage->PlayBattleCutScene(row->StartCutScene, row->ChapterTitle, row->Chapter,
+                                      static_cast<int32_t>(Story::EndConversationAction::CustomLobbyEvent), "");
+        else
+            Debug::LogWarning("charStory:reward: no chapter row " + std::to_string(group) + "/" + std::to_string(seq) +
+                              " for its story scene");
+    }
     p->ReInitialize(ContentRequests::Int(arg, "groupId", 0), ContentRequests::Int(arg, "seq", 0));
 });
 TOV_CONTENT_CALL("UIStorymodePopup.ReNewNotice", [](const SocketJSONObject::Ptr&) {
@@ -303,6 +319,7 @@ void UIStorymodePopup::InitUI(std::vector<StoryInfoPtr> stories) {
     if (!p) return;
     p->_data = std::move(stories);
     p->Initialize();
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::ChStory);
 }
 
 void UIStorymodePopup::OnStartAfter() {
@@ -616,7 +633,12 @@ void UIStorymodePopup::OnClick_ChallengeMode() {
 void UIStorymodePopup::OnClick_EnterStory() {
     UIListItem_Storymode* chapterRow = _selectStoryMode.get();
     if (!chapterRow || chapterRow->_isCompleteMark) return Toast("Txt_Alarm_Need_Next_Update");
-    if (chapterRow->_isLockElevateMessage) return Toast("Txt_Alarm_Need_Character_Story_Elevate");
+    if (chapterRow->_isLockElevateMessage) {
+        // The animated notice, with no tutorial step to end.
+        if (Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::Inst())
+            notice->SetInfo(qoLocalization::Get("Txt_Alarm_Need_Character_Story_Elevate"), nullptr);
+        return;
+    }
     if (chapterRow->_isLockMark) return Toast("Txt_Alarm_Need_Clear_Story");
     if (!_selectStoryList || !_selectStoryList->_enableEnter) return Toast("Txt_Alarm_Need_Character_Story");
     const StoryInfoPtr shown = ShownStory();

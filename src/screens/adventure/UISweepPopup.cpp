@@ -14,6 +14,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -130,6 +131,7 @@ void UISweepPopup::InitTicketIDFromUserContents(EUtil::UserContents content, int
 
 void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool normalMode,
                               int32_t hardRemainCount) {
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::StoryPveSweep);
     isNormalMode = normalMode;
     contents = content;
     pveID = stageId;

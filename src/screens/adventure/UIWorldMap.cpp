@@ -47,6 +47,7 @@
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/EventRecords.h"
+#include "tutorial/TutorialController.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -931,6 +932,7 @@ std::shared_ptr<qoDB::StoryHardInfoStageData> UIWorldMap::HardEntry(int32_t stag
 
 void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& record, int32_t storyHardPveID) {
     if (!record) return;
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::Story_Hard);
     isNormalMode = false;
     SetToggle(toggle_Normal, false);
     SetToggle(toggle_Hard, true);

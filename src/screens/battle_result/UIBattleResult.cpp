@@ -33,6 +33,7 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -321,6 +322,13 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
     }
     const qoTables* t = ResultTables();
     SetExp(t && t->Userinfo ? t->Userinfo->BeforeExp : 0, _info->Exp);
+    // The tutorials a battle's outcome starts, and the story battle's deferred tutorial saves.
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    const bool won = _info->GameDecisionType == Result::Win;
+    const bool lost = _info->GameDecisionType == Result::Lose;
+    std::optional<int32_t> aiId;
+    if (d && d->GameStartInfo) aiId = d->GameStartInfo->AiID;
+    Tutorial::TutorialController::BattleResultCheck(mode == GM::StoryPvE, won, lost, aiId);
 }
 
 void UIBattleResult::SetMainObj(bool isDungeon) {

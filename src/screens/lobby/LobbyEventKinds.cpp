@@ -30,6 +30,7 @@
 #include "state/EventManager.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
+#include "tutorial/TutorialController.h"
 #include "state/LobbyEvents.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAttendance_Popup.h"
@@ -218,11 +219,21 @@ void UnitSkillLevelUpEvent::Show() {
 
 void LobbyTutorialEvent::Show() {
     CustomEvent::Show();
-    // The tutorial controller would run the tutorial and continue the lobby group at its end,
-    // with the lobby popups deferred once more.
-    NotBuilt("LobbyTutorial step " + std::to_string(ID), "the tutorial controller");
-    if (MarkEnded())
-        if (EventManager* events = EventManager::Current()) events->AfterEvent(*this, true);
+    // The tutorial runs now; its end continues the lobby group (the popups deferred once more).
+    Tutorial::TutorialController* c = Tutorial::TutorialController::Inst();
+    EventManager* events = EventManager::Current();
+    if (events)
+        if (auto self = std::dynamic_pointer_cast<LobbyTutorialEvent>(events->CurrentEvent()); self.get() == this)
+            c->LobbyTutorialEvent_ = self;
+    const auto row = UserDataBase::GetTutorialSequenceData(ID);
+    if (row && c->TutorialStart(*row)) return;
+    if (!row) {
+        Debug::LogWarning("LobbyTutorial step: no tutorial row " + std::to_string(ID));
+        if (events && MarkEnded()) events->AfterEvent(*this, true);
+        return;
+    }
+    // A refused start has let the group go on itself (or the running tutorial's end will).
+    if (!c->LobbyTutorialEvent_ && events && MarkEnded()) events->AfterEvent(*this, true);
 }
 
 // ---- go-to kinds ----------------------------------------------------------------------------------------

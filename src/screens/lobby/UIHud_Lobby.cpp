@@ -1,4 +1,6 @@
 #include "screens/lobby/UIHud_Lobby.h"
+
+#include "tutorial/TutorialController.h"
 #include "screens/shop/purchase/InappPurchase.h"
 
 
@@ -440,7 +442,8 @@ UIHud_Lobby* UIHud_Lobby::Get() {
 bool UIHud_Lobby::SetUpLobbyScene() {
     if (!Get()) SceneUI::CreateUIHUD_Lobby();
     if (!Get()) Debug::LogError("The lobby HUD could not be made");
-    return true;
+    // The tutorials that start on arrival; a content tutorial started now keeps the deferred steps back.
+    return Tutorial::TutorialController::LobbyEntryCheck();
 }
 
 void UIHud_Lobby::WireHooks() {

@@ -31,6 +31,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -414,6 +415,7 @@ void UIDailyDungeon::StopClearAnimation() {
 
 void UIDailyDungeon::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info) {
     if (!info) return;
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::DailyDungeon);
     dailyDungeonInfo = info;
     const auto& stages = info->Stage;
     isStart = true;

@@ -23,6 +23,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -174,6 +175,7 @@ void UISymbolTowerEnter::OnStartAfter() {
 }
 
 void UISymbolTowerEnter::Initialize() {
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::SymbolTower);
     for (size_t i = 0; i < symbols.size() && i < std::size(kTowers); ++i)
         if (symbols[i]) symbols[i]->Initialize(kTowers[i]);
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/SceneUI.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -232,6 +233,7 @@ void UIWeeklydungeon::OnStartAfter() {
 
 void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> info, bool isUiInit) {
     if (!info) return;
+    if (isUiInit) Tutorial::TutorialController::ContentEntered(EUtil::UserContents::WeeklyDungeon);
     _info = std::move(info);
     _currentWeekIndex = _info->WeekDay;
     SetDifficulty(_info->GetDefaultDifficulty(_currentWeekIndex));

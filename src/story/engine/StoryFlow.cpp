@@ -1,5 +1,7 @@
 #include "story/engine/StoryFlow.h"
 
+#include "story/engine/StoryAudio.h"
+
 #include <algorithm>
 
 #include "battle/client/ActionController.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UIWidget.h"
 #include "state/EventManager.h"
 #include "state/StateLinks.h"
+#include "story/engine/StoryAudio.h"
 #include "story/engine/StoryTemplates.h"
 #include "story/engine/StoryText.h"
 #include "story/UICutScene.h"
@@ -309,6 +312,7 @@ void VNSceneManager::Start_Conversation(const std::string& key, const std::strin
 
 engine::Routine VNSceneManager::Start_Scene() {
     co_await engine::NextFrame{};
+    if (UIManager* ui = UIManager::ui_manager) ui->ClearEffect();
     if (ConversationManager* c = starting_conversation.get())
         c->Start_Conversation();
     else
@@ -383,6 +387,7 @@ void VNSceneManager::SetConversationLog(std::string text) {
 void VNSceneManager::ResetSceneManager() {
     Debug::Log("ResetSceneManager !!!!!!!", DLogType::Log);
     if (UIManager* ui = UIManager::ui_manager) ui->ResetData();
+    if (AudioManager* audio = AudioManager::audio_manager) audio->ResetData();
     ActorManager::ResetData();
     if (scene_manager == this) scene_manager = nullptr;
     starting_conversation.reset();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "story/engine/StoryNodes.h"
@@ -146,6 +147,19 @@ public:
     engine::ui::UILabel* lbl_AutoState = nullptr;
     engine::ui::UILabel* lbl_Timer = nullptr;
     engine::Transform* actor_parent = nullptr;
+    // The stage: the background and character cameras (the planes and actors move with them),
+    // the story UI's camera, the backing image and the three picture slots (left, right, centre).
+    GoRefS BGCamera, ChCamera, UICamara, Bg_Back;
+    GoRefS objectImage[3];
+    // Effects: the layers behind and above the actors, the three side anchors, the particle
+    // anchor, and the effects later nodes name by id.
+    engine::Transform* tr_EffectBack = nullptr;
+    engine::Transform* tr_EffectAbove = nullptr;
+    engine::Transform* tr_EffectLeft = nullptr;
+    engine::Transform* tr_EffectCenter = nullptr;
+    engine::Transform* tr_EffectRight = nullptr;
+    engine::Transform* particlePos = nullptr;
+    std::map<int32_t, GoRefS> CutSceneEffect;
     float canvas_width = 1024.0f;
     bool isAuto = true;
     bool isBeforeAuto = false;
@@ -171,7 +185,11 @@ public:
     void SkipFinishAfterAutoMode();
     void SetActiveUI();
     void ClearUI();
-    void ClearEffect() {}
+    // Destroys every effect registered by id.
+    void ClearEffect();
+    // Shows or hides the picture slot of a side, with an "image" texture and an optional scale.
+    void SetObjectgImage(bool active, ActorPosition pos, const std::string& imageName, bool useCustomScale,
+                         engine::Vector3 customScale);
     void ResetData();
 
     // Dialogue box.

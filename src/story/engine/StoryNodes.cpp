@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "core/SoundManager.h"
+#include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIWidget.h"
+#include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "story/engine/StoryText.h"
 
@@ -39,6 +43,17 @@ int32_t FieldInt(const SocketJSONObject& f, std::string_view name, int32_t fallb
 
 UIManager* Screen() {
     return UIManager::ui_manager;
+}
+
+void StopTypingSound() {
+    if (AudioManager* a = AudioManager::audio_manager) a->StopTyping();
+}
+
+// The line's voice from the chosen voice pack; none when the player has switched voices off.
+engine::AudioClipPtr StoryVoiceClip(const std::string& name) {
+    const std::string& pack = CFunc::Mirror.SelectVoice;
+    if (name.empty() || pack.empty() || pack == "none" || !ResourceLoader::Has(pack, name)) return nullptr;
+    return SoundManager::LoadClip(pack, name);
 }
 
 }  // namespace
@@ -121,7 +136,14 @@ void DialogueNode::Run_Node() {
         ui->SetBgChange(BgIndex);
         ui->SetActiveBtnNext(false);
     }
-    // The voice: the device plays the clip; its length sets the automatic wait.
+    // The voice: its clip's length (or the authored length) sets the automatic wait.
+    if (engine::AudioClipPtr clip = StoryVoiceClip(talkingVoiceString)) {
+        if (clip->length > 0.0f) voiceLength = clip->length;
+        if (AudioManager* a = AudioManager::audio_manager) {
+            a->StopAllTalkingSound();
+            a->PlayTalkingVoice(clip);
+        }
+    }
     if (!talkingVoiceString.empty() && voiceLength > 0.0f) {
         isVoiceCheck = true;
         directNextWaitTime = voiceLength + 1.0f;
@@ -176,6 +198,7 @@ engine::Routine DialogueNode::Animate_Text(std::string full) {
     done_printing = false;
     if (!Screen()) co_return;
     if (isVoiceCheck && directNext) DirectNext();
+    if (AudioManager* a = AudioManager::audio_manager) a->PlayTyping();
     for (const std::string& step : StoryText::TypeSteps(full)) {
         if (done_printing) break;
         UIManager* ui = Screen();
@@ -190,6 +213,7 @@ engine::Routine DialogueNode::Animate_Text(std::string full) {
         }
     }
     done_printing = true;
+    StopTypingSound();
     if (!isVoiceCheck && directNext) DirectNext();
     if (UIManager* ui = Screen()) ui->SetActiveBtnNext(true);
 }
@@ -211,6 +235,7 @@ void DialogueNode::DirectNext() {
 
 void DialogueNode::Button_Pressed() {
     UIManager* ui = Screen();
+    StopTypingSound();
     if (directNext && !alreadyDirectNext) {
         done_printing = true;
         StopAllCoroutines();
@@ -235,6 +260,7 @@ void DialogueNode::Finish_Node() {
     if (ui && ui->LogShowing()) return;
     isFinishDialouge = true;
     StopAllCoroutines();
+    StopTypingSound();
     CancelInvoke();
     ShowWholeText();
     if (clear_text_after && ui) ui->ClearDialouge(true);
@@ -245,6 +271,7 @@ void DialogueNode::Finish_Node() {
 
 void DialogueNode::Stop_Node() {
     Node::Stop_Node();
+    StopTypingSound();
     CancelInvoke();
 }
 
@@ -582,6 +609,8 @@ Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJ
     else if (kind == "ExitActorNode") node = go.AddComponent<ExitActorNode>();
     else if (kind == "SetBackground") node = go.AddComponent<SetBackground>();
     else if (kind == "NodeTemplate") node = go.AddComponent<NodeTemplate>();
+    else if (Node* audio = AddAudioNode(go, kind)) node = audio;
+    else if (Node* stage = AddStageNode(go, kind)) node = stage;
     else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
         auto* t = go.AddComponent<TutorialNode>();
         t->kind = std::string(kind);

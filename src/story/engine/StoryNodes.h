@@ -270,4 +270,8 @@ private:
 // node that finishes at once. Returns the node made.
 Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJSONObject& fields);
 
+// The stage kinds (cameras, vibration, pictures, objects, effects, the battle start) of a
+// template entry, or nullptr for another kind (story/stage/StageNodes).
+Node* AddStageNode(engine::GameObject& go, std::string_view kind);
+
 }  // namespace Story

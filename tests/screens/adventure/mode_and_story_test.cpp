@@ -15,6 +15,8 @@
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "state/PassAttendanceRecords.h"
+#include "data/qoLocalization.h"
+#include "tutorial/TutorialPopups.h"
 
 namespace mode_and_story_test {
 
@@ -170,7 +172,12 @@ TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused
     // The current chapter is selected, not the coming-soon row after it.
     EXPECT_EQ(p->_selectStoryMode.get(), p->_storyModes[0].get());
     p->OnClick_EnterStory();
-    EXPECT_EQ(Toast(), "Txt_Alarm_Need_Character_Story_Elevate");
+    // The animated notice says so and closes itself.
+    Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::GetInst();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->label_Desc->text(), qoLocalization::Get("Txt_Alarm_Need_Character_Story_Elevate"));
+    RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
+    EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
     ASSERT_TRUE(UIDriver::Click(p->_storyModes.back()->button.get()));
     p->OnClick_EnterStory();
     EXPECT_EQ(Toast(), "Txt_Alarm_Need_Next_Update");

@@ -111,9 +111,9 @@ TEST_F(EventQueueTest, TheLobbyTutorialPlaysAndTheLobbyGoesOnWithThePopupsDeferr
     // The level-up step plays; the attendance step waits outside the pool for the tutorial.
     EXPECT_EQ(journal, (std::vector<std::string>{"level up"}));
     events->CurrentEvent()->End();
-    // The tutorial ran (not built: it continues the lobby at once); the popup is deferred again.
-    EXPECT_TRUE(
-        Logged(engine::LogType::Warning, "LobbyTutorial step 7: the tutorial controller is not built yet"));
+    // The tutorial cannot start (the table has no row 7): the lobby goes on at once; the popup is
+    // deferred again.
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "LobbyTutorial step: no tutorial row 7"));
     EXPECT_EQ(journal.size(), 1u);
     EXPECT_EQ(events->nextEventList.size(), 1u);
     events->StartEvent(true, Scene::Lobby);  // the next lobby set-up puts it back

@@ -1,0 +1,134 @@
+// The scene "CutScene_2" built in code: the board's six blocks, the first tutorial's four
+// characters (two of ours, two enemies) with their clips, the Objects root, the story battle's
+// controller and the intro camera with its five paths. The paths stand for the camera rig's
+// flight: each plays for its time and then the rig reaches the next trigger volume.
+#include <string>
+#include <vector>
+
+#include "core/CFunc.h"
+#include "core/qoPlaySound.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/SceneManager.h"
+#include "presentation/CharAnimEvent.h"
+#include "story/cutscene/StoryBattle.h"
+
+namespace Story {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// One camera path of the intro: while active it plays for `seconds`, then the rig enters `next`.
+class StoryCameraPath : public engine::MonoBehaviour {
+public:
+    float seconds = 1.0f;
+    std::string next;
+    engine::Ref<CutSceneAction> action;
+    void OnEnable() override { StartCoroutine(Fly()); }
+
+private:
+    engine::Routine Fly() {
+        // A path of no length plays over a thousandth of a second.
+        co_await engine::WaitForSeconds{seconds > 0.0f ? seconds : 0.001f};
+        if (CutSceneAction* a = action.get(); a && !next.empty()) a->OnTrigger(next);
+    }
+};
+
+engine::AnimationClipPtr Clip(const std::string& name, float length, bool hit) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    if (hit) clip->events.push_back({length * 0.5f, "OnHit", {}});
+    return clip;
+}
+
+BattleCharBody* MakeCharacter(GameObject* stage, const char* mesh, int32_t id, bool mine, GameObject* block,
+                              const char* attack, bool missile) {
+    GameObject* go = GameObject::Create(mesh, stage->transform());
+    auto* anim = go->AddComponent<engine::Animation>();
+    for (const char* key : {"idle", "go", "damage", "dead", "victory"})
+        anim->AddClip(Clip(std::string(mesh) + "_" + key, std::string(key) == "idle" ? 1.0f : 0.8f, false));
+    anim->AddClip(Clip(std::string(mesh) + "_attack", 0.8f, true));
+    go->AddComponent<qoVoiceSound>();
+    auto* body = go->AddComponent<BattleCharBody>();
+    body->MeshName = mesh;
+    body->ID = id;
+    body->MyTeam = mine;
+    body->AttackString = attack;
+    body->IsMissileAttack = missile;
+    body->BlockTR = engine::Ref<engine::Transform>(block->transform());
+    go->transform()->set_position(block->transform()->position());
+    body->SetTeamRotation(mine, false);
+    anim->Play(std::string(mesh) + "_idle");
+    return body;
+}
+
+void BuildStoryBattleScene() {
+    GameObject* root = GameObject::Create("StoryBattle");
+    auto* controller = root->AddComponent<StoryBattleController>();
+    GameObject* board = GameObject::Create("Blocks", root->transform());
+    for (int i = 0; i < 6; ++i) {
+        GameObject* block = GameObject::Create("Block_" + std::to_string(i + 1), board->transform());
+        // Ours on the left columns, theirs on the right, three rows.
+        block->transform()->set_position({i < 3 ? -2.0f - (i % 3 == 1 ? 1.5f : 0.0f) : 2.0f + (i % 3 == 1 ? 1.5f : 0.0f),
+                                          0.0f, static_cast<float>(i % 3 - 1) * 1.5f});
+        controller->Blocks.emplace_back(block->transform());
+    }
+    GameObject* stage = GameObject::Create("Characters", root->transform());
+    auto block = [&](int i) { return controller->Blocks[static_cast<size_t>(i)]->gameObject(); };
+    controller->MyCh.emplace_back(MakeCharacter(stage, "Ch_Knight", 1, true, block(0), "fx_Story_Slash", false));
+    controller->MyCh.emplace_back(MakeCharacter(stage, "Ch_Archer", 2, true, block(1), "fx_Story_Arrow", true));
+    controller->EnemyCh.emplace_back(MakeCharacter(stage, "Ch_Orc", 11, false, block(3), "fx_Story_Slash", false));
+    controller->EnemyCh.emplace_back(MakeCharacter(stage, "Ch_Goblin", 12, false, block(4), "fx_Story_Slash", false));
+    controller->Objects = engine::Ref<GameObject>(GameObject::Create("Objects", root->transform()));
+
+    GameObject* actionObj = GameObject::Create("CutScenAction");
+    GameObject* camera = GameObject::Create("StoryCamera", actionObj->transform());
+    camera->AddComponent<engine::Camera>()->fieldOfView = 45.0f;
+    auto* action = actionObj->AddComponent<CutSceneAction>();
+    action->selectedCamera = engine::Ref<GameObject>(camera);
+    action->changeEffect = engine::Ref<GameObject>(GameObject::Create("ChangeEffect", actionObj->transform()));
+    action->changeEffect->SetActive(false);
+    const char* next[] = {"col1", "col2", "col3", "endcol", ""};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* path = GameObject::Create("CameraPath_" + std::to_string(i), actionObj->transform());
+        path->SetActive(false);
+        auto* p = path->AddComponent<StoryCameraPath>();
+        p->seconds = i == 4 ? 2.0f : 1.5f;
+        p->next = next[i];
+        p->action = engine::Ref<CutSceneAction>(action);
+        action->CameraPath.emplace_back(path);
+    }
+    GameObject* positions = GameObject::Create("BattlePos", root->transform());
+    for (const auto* side : {&controller->MyCh, &controller->EnemyCh})
+        for (const auto& ch : *side) {
+            GameObject* pos = GameObject::Create(ch->gameObject()->name() + "_Pos", positions->transform());
+            pos->transform()->set_position(ch->BlockTR->position());
+            pos->transform()->set_rotation(ch->transform()->rotation());
+            action->Chars.emplace_back(ch->gameObject());
+            action->BattlePos.emplace_back(pos);
+        }
+}
+
+}  // namespace
+
+void RegisterStoryBattleScene() {
+    if (!engine::SceneManager::HasScene(CFunc::InGameStoryName))
+        engine::SceneManager::RegisterScene(std::string(CFunc::InGameStoryName), &BuildStoryBattleScene);
+    // The effect switch of the staged fight's sixth group.
+    CharAnimEvent::CutSceneLinks& links = CharAnimEvent::cutSceneLinks();
+    links.storyLastGroup = []() -> std::optional<int32_t> {
+        if (StoryBattleController* c = StoryBattleController::Inst) return c->LastGroup;
+        return std::nullopt;
+    };
+    links.changeEffect = [](GameObject* actionObj) -> GameObject* {
+        auto* action = actionObj ? actionObj->GetComponent<CutSceneAction>() : nullptr;
+        return action ? action->changeEffect.get() : nullptr;
+    };
+}
+
+}  // namespace Story

@@ -1,0 +1,132 @@
+// Where the rest of the client reaches the tutorial: the questions of the UI framework, the stage
+// manager and the replies, the game events the replies and the battle report, the starts by id or
+// by template name (the introduction before login, the console, the battle's tutorial command),
+// the back key and the battle options' skip.
+#include <optional>
+
+#include "battle/hud/UIBattleOption.h"
+#include "core/SceneFade.h"
+#include "core/StageManager.h"
+#include "core/sFade.h"
+#include "data/ReplayDownload.h"
+#include "data/UserDataBase.h"
+#include "diagnostics/Debug.h"
+#include "diagnostics/ShellCommand.h"
+#include "diagnostics/TovGameOption.h"
+#include "net/SocketRequests.h"
+#include "screens/formation/FormationLinks.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopups.h"
+#include "tutorial/UITutorial.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+
+namespace Tutorial {
+
+namespace {
+
+void StartById(int32_t id) {
+    const auto row = UserDataBase::GetTutorialSequenceData(id);
+    if (!row) {
+        Debug::LogWarning("[Tutorial] no tutorial row " + std::to_string(id));
+        return;
+    }
+    TutorialController::Inst()->TutorialStart(*row);
+}
+
+TutorialGroup* Running() {
+    TutorialController* c = TutorialController::Existing();
+    return c ? c->CurrentTutorialGroup.get() : nullptr;
+}
+
+}  // namespace
+
+void WireHooks() {
+    UIFrameworkHooks& ui = UIFrameworkHooks::Get();
+    ui.isTutorial = [] { return TutorialController::IsTutorial(); };
+    ui.isActTutorial = [] { return TutorialController::IsActTutorial(); };
+    StageManager::Hooks& stage = StageManager::hooks();
+    stage.isTutorial = [] { return TutorialController::IsTutorial(); };
+
+    SocketRequestHooks& net = SocketRequestHooks::Get();
+    net.tutorialWaitAction = [](int32_t action) { TutorialController::NextWaitSequence(static_cast<WaitAction>(action)); };
+    net.tutorialNextSequence = [](int32_t action) {
+        if (TutorialGroup* g = Running()) g->NextSequence(static_cast<TutorialAction>(action));
+        // A save reply lets the next deferred save go out.
+        if (action == static_cast<int32_t>(TutorialAction::SaveTutorial))
+            if (TutorialController* c = TutorialController::Existing()) c->OnSaveReply();
+    };
+    net.isActTutorial = [] { return TutorialController::IsActTutorial(); };
+    net.currentTutorialId = []() -> std::optional<int32_t> {
+        const TutorialController* c = TutorialController::Existing();
+        if (!c || !c->CurrentTutorialData) return std::nullopt;
+        return c->CurrentTutorialData->ID;
+    };
+
+    UI::neighbours().tutorialLobbyShown = [] { TutorialController::NextWaitSequence(WaitAction::LobbyMode); };
+    SceneFade::hooks().tutorialLoadingImageIndex = []() -> std::optional<int32_t> {
+        const TutorialController* c = TutorialController::Existing();
+        const int32_t index = c ? c->GetLoadingImageIndex() : -1;
+        if (index < 0) return std::nullopt;
+        return index;
+    };
+    sFade::hooks().lastClearTutorialID = [] {
+        const qoTables* t = RPro::LT();
+        return t ? t->LastClearTutorialID : 0;
+    };
+    FormationLinks::Get().tutorialSubCustomParam = [](EUtil::TutorialSubCustomCheck check) -> std::optional<int32_t> {
+        if (!TutorialController::IsSubCustomCheck(check)) return std::nullopt;
+        return Running()->SubCustomCheckParam;
+    };
+
+    ReplayDownload::hooks().startTutorial = [](int32_t id) { StartById(id); };
+    TovGameOption::hooks().startTutorial = [](int32_t id) { StartById(id); };
+    ShellCommand::hooks().startTutorial = [](const std::string& name) { TutorialController::Inst()->TutorialStart(name); };
+
+    EscapeSender::Neighbours& esc = EscapeSender::neighbours();
+    esc.tutorialOverlayActive = [] { return UITutorial::GetActive(); };
+    esc.skipNoticeCancel = [] {
+        if (!UISkipNoticePopup::GetActive()) return false;
+        UISkipNoticePopup::GetInst()->OnClick_Cancel();
+        return true;
+    };
+    esc.tutorialGuideExit = [] {
+        UITutorial_Base* book = UITutorial_Base::GetActive() ? UITutorial_Base::GetInst() : nullptr;
+        if (!book || !book->ExitShown()) return false;
+        book->OnClick_Exit();
+        return true;
+    };
+
+    BattleClient::UIBattleOption::TutorialLinks& battle = BattleClient::UIBattleOption::tutorialLinks();
+    battle.currentGroup = [](std::optional<BattleClient::TutorialSkipPopupInfo>& info) {
+        TutorialGroup* g = Running();
+        if (!g) return false;
+        if (g->SkipPopupInfo) {
+            BattleClient::TutorialSkipPopupInfo out;
+            out.skipPopupType = static_cast<BattleClient::TutorialSkipPopupInfo::Kind>(g->SkipPopupInfo->skipPopupType);
+            out.titleTip = g->SkipPopupInfo->titleTip;
+            out.skipText = g->SkipPopupInfo->skipText;
+            out.imagePath = g->SkipPopupInfo->imagePath;
+            for (const auto& t : g->SkipPopupInfo->textInfos) out.textInfos.push_back(t.text);
+            info = out;
+        }
+        return true;
+    };
+    battle.jumpSkipPoint = [] {
+        if (TutorialGroup* g = Running()) g->JumpSkipPointSequence();
+    };
+    battle.openSkipNotice = [](const BattleClient::TutorialSkipPopupInfo& info, std::function<void()> onOk) {
+        TutorialSkipPopupInfo in;
+        in.skipPopupType = static_cast<TutorialSkipPopupInfo::SkipPopupType>(info.skipPopupType);
+        in.titleTip = info.titleTip;
+        in.skipText = info.skipText;
+        in.imagePath = info.imagePath;
+        for (const auto& t : info.textInfos) in.textInfos.push_back({t, {}});
+        UISkipNoticePopup::SetActive(true, std::move(onOk), in);
+    };
+}
+
+}  // namespace Tutorial

@@ -1,0 +1,143 @@
+// The staged story fight of "CutScene_2": the queue held until the intro camera ends, groups
+// with and without waits, wait commands, moves cut at one second, the closing spell over the
+// living enemies only, and an attack clip without its hit.
+#include <gtest/gtest.h>
+
+#include "StoryTestSupport.h"
+#include "core/CFunc.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "presentation/CharAnimEvent.h"
+#include "story/cutscene/StoryBattle.h"
+
+namespace story_battle_test {
+
+namespace {
+
+using Story::StoryBattleCommand;
+using Story::StoryBattleController;
+using T = StoryBattleCommand::CommandType;
+
+class StoryBattleTest : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        Story::RegisterStoryBattleScene();
+        engine::SceneManager::LoadScene(CFunc::InGameStoryName);
+        Frame();
+        ASSERT_TRUE(StoryBattleController::Inst);
+    }
+    static StoryBattleController& C() { return *StoryBattleController::Inst; }
+    static std::shared_ptr<Story::StoryBattleCommand_Wait> Wait(int seconds, std::function<void()> action, bool wait) {
+        auto w = std::make_shared<Story::StoryBattleCommand_Wait>();
+        w->Type = T::Wait;
+        w->WaitTime = seconds;
+        w->Action = std::move(action);
+        w->IsWait = wait;
+        return w;
+    }
+    static std::shared_ptr<Story::StoryBattleCommand_Move> Move(int ch, int block) {
+        auto m = std::make_shared<Story::StoryBattleCommand_Move>();
+        m->Type = T::Move;
+        m->ChIndex = ch;
+        m->TargetBlock = block;
+        return m;
+    }
+    static Story::StoryBattleCommandGroupPtr Group(std::vector<Story::StoryBattleCommandPtr> commands, bool wait,
+                                                   int id = 0) {
+        auto g = std::make_shared<Story::StoryBattleCommandGroup>();
+        g->Commands = std::move(commands);
+        g->IsWait = wait;
+        g->GroupID = id;
+        return g;
+    }
+    // Runs the intro camera to its end (its paths, the battle positions and the last second).
+    void PlayIntro() {
+        for (int i = 0; i < 500 && C()._isProc; ++i) Frame();
+    }
+};
+
+TEST_F(StoryBattleTest, TheQueueWaitsForTheIntroAndAGroupWithoutWaitsEndsInItsFrame) {
+    int ran = 0;
+    C().AddAction(Group({Wait(0, [&] { ++ran; }, false), Move(1, 2)}, false, 1));
+    C().AddCommand(Wait(0, [&] { ran += 10; }, false));
+    RunFrames(20);
+    EXPECT_EQ(ran, 0) << "held until the intro camera has ended";
+    EXPECT_EQ(C()._commands.size(), 2u);
+    PlayIntro();
+    ASSERT_FALSE(C()._isProc);
+    Frame();
+    // The first group started and ended in one frame (its walk goes on); the next starts a frame later.
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(C()._commands.size(), 1u);
+    EXPECT_EQ(C().LastGroup, 1);
+    Frame();
+    EXPECT_EQ(ran, 11);
+    EXPECT_TRUE(C()._commands.empty());
+    // The sixth group's effect switch reads the controller's last group.
+    ASSERT_TRUE(CharAnimEvent::cutSceneLinks().storyLastGroup);
+    EXPECT_EQ(CharAnimEvent::cutSceneLinks().storyLastGroup(), std::optional<int32_t>(0));
+}
+
+TEST_F(StoryBattleTest, WaitingCommandsAndGroupsHoldTheQueue) {
+    PlayIntro();
+    int ran = 0;
+    auto longWait = Wait(2, [&] { ++ran; }, false);
+    C().AddAction(Group({longWait}, true));
+    C().AddCommand(Wait(0, [&] { ran += 10; }, false));
+    RunFrames(2);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(C()._commands.size(), 2u) << "a waiting group holds the queue until its commands finish";
+    RunFrames(static_cast<int>(2.0 / kFrame) + 3);
+    EXPECT_EQ(ran, 11);
+    EXPECT_TRUE(longWait->IsFinish);
+}
+
+TEST_F(StoryBattleTest, AWalkStopsAfterOneSecondButTheCharacterTakesItsNewBlock) {
+    PlayIntro();
+    Story::BattleCharBody* knight = C().GetCh(1);
+    ASSERT_TRUE(knight);
+    knight->PhysicalSpeed = 1.0f;  // the far block is more than one second away
+    auto move = Move(1, 5);
+    move->IsWait = true;
+    C().AddCommand(move);
+    RunFrames(100);
+    EXPECT_TRUE(move->IsFinish);
+    EXPECT_EQ(knight->BlockTR.get(), C().Blocks[5].get());
+    const float travelled = engine::Vector3::Distance(knight->transform()->position(), C().Blocks[0]->position());
+    EXPECT_NEAR(travelled, 1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(knight->transform()->position().y, 0.0f);
+}
+
+TEST_F(StoryBattleTest, TheClosingSpellSkipsTheDeadAndAMissingHitLandsByTheWatchdog) {
+    PlayIntro();
+    auto die = std::make_shared<Story::StoryBattleCommand_Die>();
+    die->Type = T::Die;
+    die->ChIndex = 11;
+    die->IsWait = true;
+    auto finish = std::make_shared<StoryBattleCommand>();
+    finish->Type = T::FinishSpell;
+    C().AddAction(Group({die, finish}, true));
+    RunFrames(250);
+    EXPECT_FALSE(C().GetCh(11)->gameObject()->activeSelf());
+    EXPECT_FALSE(C().GetCh(12)->gameObject()->activeSelf());
+    EXPECT_TRUE(C()._commands.empty());
+
+    // The knight's attack clip loses its hit: the watchdog lands the blow.
+    Story::BattleCharBody* knight = C().GetCh(1);
+    knight->Anim->GetClip("Ch_Knight_attack")->events.clear();
+    auto attack = std::make_shared<Story::StoryBattleCommand_Attack>();
+    attack->Type = T::Attack;
+    attack->AttackIndex = 1;
+    attack->TargetIndex = 2;
+    attack->IsWait = true;
+    C().AddCommand(attack);
+    RunFrames(static_cast<int>(Story::BattleCharBody::kHitWatchdog / kFrame) + 20);
+    EXPECT_FALSE(knight->isAttacking);
+    EXPECT_TRUE(attack->IsFinish);
+}
+
+}  // namespace
+
+}  // namespace story_battle_test

@@ -1,0 +1,78 @@
+// The fixture of the tutorial tests: the lobby's world (stage manager, lobby queue, player state)
+// with the settings store on disk, a "storyprefab" catalogue whose tutorial templates a test adds
+// as text assets, and the tutorial table's rows.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/DataTestSupport.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/UserDataBase.h"
+#include "engine/device/PlayerPrefs.h"
+#include "screens/lobby/LobbyTestSupport.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/UITutorial.h"
+
+class TutorialTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        store_.Install();
+        UserDataBase::ResetInstanceForTests();
+        Tutorial::TutorialWaitActions::ClearAction();
+    }
+    void TearDown() override {
+        if (auto* c = Tutorial::TutorialController::Existing()) engine::Object::DestroyImmediate(c->gameObject());
+        Tutorial::TutorialWaitActions::ClearAction();
+        LobbyTest::TearDown();
+        UserDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        engine::PlayerPrefs::Close();
+    }
+
+    // The tutorial table's rows (JSON text of the sheet), over the local servers' user table.
+    void Rows(std::string_view rows) {
+        auto doc = ReadTableFixture("user");
+        doc->SetField("tutorialSequence", SocketJSONObject::Create(rows));
+        UserDataBase::I().InitDataTable(doc);
+    }
+    // Adds tutorial templates by prefab name and makes the catalogue list them.
+    void AddTemplates(const std::vector<std::pair<std::string, std::string>>& templates) {
+        for (const auto& [key, text] : templates) {
+            GameAsset a;
+            a.kind = GameAsset::Kind::Text;
+            a.name = key;
+            a.text = text;
+            store_.AddBundleAsset("storyprefab", key + ".prefab", a);
+            keys_.push_back(key);
+        }
+        std::string json = "{";
+        for (const auto& k : keys_) {
+            if (json.size() > 1) json += ",";
+            json += "\"" + k + ".prefab\": \"storyprefab\\\\Tutorial\\\\" + k + ".prefab\"";
+        }
+        json += "}";
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    }
+    void Completed(std::vector<int32_t> ids) { t->CompleteTutorials = std::move(ids); }
+
+    static Tutorial::TutorialController& C() { return *Tutorial::TutorialController::Inst(); }
+    static Tutorial::TutorialGroup* Group() { return C().CurrentTutorialGroup.get(); }
+    static std::string Current() {
+        Tutorial::TutorialSequence* s = Group() ? Group()->CurrentSequence() : nullptr;
+        return s ? s->gameObject()->name() : std::string("<none>");
+    }
+    static void Report(Tutorial::WaitAction a) { Tutorial::TutorialController::NextWaitSequence(a); }
+
+private:
+    MemoryAssetStore store_;
+    std::vector<std::string> keys_;
+};

@@ -1,0 +1,259 @@
+// The tutorial engine: which row a check picks and how it starts (at once or as a lobby step),
+// a group's steps in order, game events that come early or out of order, skips by key and to the
+// skip point, the watchdogs of waits that nothing ends, the deferred saves and the overlay's skip.
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "engine/ui/UIDriver.h"
+#include "state/LobbyEvents.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace tutorial_engine_test {
+
+namespace {
+
+using Tutorial::TutorialController;
+using W = Tutorial::WaitAction;
+using O = EUtil::TutorialStartOption;
+
+// Rows: 1 and 2 the introduction; 10 after stage 1010104 is passed; 11 after 10; 12 a content
+// tutorial of content 7; 13 after 12 starts at once (a game-start row).
+constexpr const char* kRows = R"([
+  {"id": 1, "startOption": 3, "param": 0, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 10, "startOption": 1, "param": 1010104, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 11, "startOption": 0, "param": 10, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 12, "startOption": 4, "param": 7, "startCondition": 3, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 13, "startOption": 3, "param": 12, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 5},
+  {"id": 20, "startOption": 1, "param": 1010105, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+  {"id": 30, "startOption": 4, "param": 2001, "startCondition": 5, "prefab": "Tuto_Wait", "rewardGroupId": 0}
+])";
+
+// A wait for the formation's opening, then the end.
+constexpr const char* kWait = R"({"TutorialType": 10, "steps": [
+  {"kind": "ActionWaitSequence", "name": "WaitFormation", "waitAction": 10},
+  {"kind": "JumpSkipPointSequence", "name": "End"}]})";
+
+class TutorialEngineTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        Rows(kRows);
+        AddTemplates({{"Tuto_Wait", kWait}});
+    }
+    int QueuedLobbyTutorials() {
+        auto list = events->GetEvents(CustomEventType::LobbyTutorial);
+        return list ? static_cast<int>(list->size()) : 0;
+    }
+};
+
+TEST_F(TutorialEngineTest, StartChecksPickTheRowTheirOptionNames) {
+    // Stage 1010105 is next: row 10 (1010104) qualifies, row 20 (1010105, not less) does not.
+    Completed({1});
+    EXPECT_TRUE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    EXPECT_EQ(QueuedLobbyTutorials(), 1);
+    // The same id is never queued twice.
+    EXPECT_FALSE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    EXPECT_EQ(QueuedLobbyTutorials(), 1);
+    // Options that the controller never selects.
+    EXPECT_FALSE(TutorialController::CheckTutorialStart(1, 1010105, O::StageStart));
+    EXPECT_FALSE(TutorialController::CheckTutorialStart(1, 1010105, O::ForceStageClear));
+    // While a lobby tutorial waits, condition checks are refused.
+    EXPECT_FALSE(TutorialController::CheckConditionTutorialStart(7, EUtil::TutorialStartCondition::ContentsEnter));
+    EXPECT_FALSE(TutorialController::IsTutorial());
+}
+
+TEST_F(TutorialEngineTest, AnEmptyCompletedListGoesStraightToTheCatchUpAndAGameStartSuccessorStartsAtOnce) {
+    Completed({});
+    // Without a completed list the stage lookup is skipped; 11's predecessor 10 is not done either.
+    EXPECT_FALSE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    Completed({10});
+    EXPECT_TRUE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    ASSERT_EQ(QueuedLobbyTutorials(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<LobbyTutorialEvent>(events->GetEvent(CustomEventType::LobbyTutorial))->ID, 11);
+    events->GoTitleRemoveEventAll();
+    C().isLobbyTutorialReady = false;
+    // A content tutorial starts at once; the one that follows it (a game-start row) too.
+    EXPECT_TRUE(TutorialController::CheckConditionTutorialStart(7, EUtil::TutorialStartCondition::ContentsEnter));
+    EXPECT_TRUE(TutorialController::IsTutorialId(12));
+    EXPECT_TRUE(Tutorial::UITutorial::GetActive());
+    // Saved, it ends; the next check finds its successor.
+    t->LastClearTutorialID = 12;
+    t->CompleteTutorials->push_back(12);
+    C().TutorialEnd(false);
+    EXPECT_TRUE(TutorialController::IsTutorialId(13));
+}
+
+TEST_F(TutorialEngineTest, AWonDungeonWithoutADirectRowQueuesItsLobbyTutorial) {
+    Completed({1});
+    TutorialController::BattleResultCheck(false, true, false, 2001);
+    EXPECT_FALSE(TutorialController::IsTutorial());
+    ASSERT_EQ(QueuedLobbyTutorials(), 1);
+    // While it waits, the next result's condition check is refused (and nothing is queued twice).
+    TutorialController::BattleResultCheck(false, true, false, 2001);
+    EXPECT_EQ(QueuedLobbyTutorials(), 1);
+    // A loss of that battle has no row; a battle without an AI id checks nothing.
+    events->GoTitleRemoveEventAll();
+    C().isLobbyTutorialReady = false;
+    TutorialController::BattleResultCheck(false, false, true, 2001);
+    TutorialController::BattleResultCheck(false, true, false, std::nullopt);
+    EXPECT_EQ(QueuedLobbyTutorials(), 0);
+}
+
+TEST_F(TutorialEngineTest, TheLobbyStepStartsItsTutorialAndItsEndLetsTheQueueGoOn) {
+    Completed({1});
+    auto later = std::make_shared<LobbyTutorialEvent>(999);  // a row that does not exist
+    ASSERT_TRUE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    EXPECT_TRUE(TutorialController::IsTutorialId(10));
+    EXPECT_EQ(Current(), "WaitFormation");
+    Report(W::UIFormationInit);
+    // Past the last step: the tutorial ended and the queue moved on.
+    EXPECT_FALSE(TutorialController::IsTutorial());
+    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(Tutorial::UITutorial::GetActive());
+}
+
+TEST_F(TutorialEngineTest, EarlyEventsAreKeptForTheStepThatWaitsForThem) {
+    AddTemplates({{"Tuto_Events", R"({"steps": [
+        {"kind": "TutorialBattleStartSequence", "name": "Holder"},
+        {"kind": "ActionWaitSequence", "name": "A", "waitAction": 200},
+        {"kind": "ActionWaitSequence", "name": "B", "waitAction": 200},
+        {"kind": "ActionWaitSequence", "name": "Lost", "waitAction": 210, "AfterWarningWatiTime": 1},
+        {"kind": "ActionWaitSequence", "name": "And", "waitAction": 460, "AndWaitAction": [230, 240]},
+        {"kind": "ActionWaitSequence", "name": "Last", "Wait": true},
+        {"kind": "ActionWaitSequence", "name": "Inactive", "active": false, "waitAction": 1}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Events")));
+    EXPECT_EQ(Current(), "Holder");
+    EXPECT_EQ(Group()->sequences.size(), 6u) << "the inactive step is not collected";
+    // Reported while a step that is not a wait is current: both are kept.
+    Report(W::Equip);
+    Report(W::Equip);
+    Group()->NextSequence();
+    // Both kept events satisfy A and B at once.
+    EXPECT_EQ(Current(), "Lost");
+    EXPECT_TRUE(Group()->waitActions.empty());
+    // An event the current wait does not take is lost, not kept for the next step.
+    Report(W::TeamSave);
+    RunFrames(60);
+    EXPECT_EQ(Current(), "And") << "the warning time ends a wait whose event never came";
+    // The required events count only in their list order (240 before 230 is dropped).
+    Report(W::WeeklyDungeon);
+    Report(W::DailyDungeon);
+    Report(W::TeamSave);
+    EXPECT_EQ(Current(), "And");
+    Report(W::WeeklyDungeon);
+    EXPECT_EQ(Current(), "Last");
+}
+
+TEST_F(TutorialEngineTest, SkipsGoByKeyOrToTheSkipPointAndAWaitNothingReportsEndsByItsWatchdog) {
+    AddTemplates({{"Tuto_Skip", R"({"steps": [
+        {"kind": "ActionWaitSequence", "name": "First", "waitAction": 10, "TutorialSkipKey": "Later"},
+        {"kind": "ActionWaitSequence", "name": "Second", "waitAction": 10, "TutorialSkipKey": "Nowhere"},
+        {"kind": "ActionWaitSequence", "name": "Third", "waitAction": 10, "Key": "Later"},
+        {"kind": "ActionWaitSequence", "name": "Fourth", "waitAction": 10},
+        {"kind": "JumpSkipPointSequence", "name": "SkipPoint"},
+        {"kind": "ActionWaitSequence", "name": "Unreported", "waitAction": 1},
+        {"kind": "ActionWaitSequence", "name": "End", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Skip")));
+    Group()->SkipTutorial();
+    EXPECT_EQ(Current(), "Third");
+    Group()->currentIndex = 1;
+    Group()->SkipTutorial();  // a key naming no step: the tutorial goes on rather than stall
+    EXPECT_EQ(Current(), "Third");
+    Group()->JumpSkipPointSequence();
+    EXPECT_EQ(Current(), "Unreported");
+    RunFrames(static_cast<int>(Tutorial::ActionWaitSequence::kUnreportedLimit / kFrame) + 5);
+    EXPECT_EQ(Current(), "End");
+}
+
+TEST_F(TutorialEngineTest, TheSkipButtonAsksFirstAndJumpsToTheSkipPoint) {
+    AddTemplates({{"Tuto_Button", R"({"steps": [
+        {"kind": "TutorialSkipBtnOnoffSequence", "name": "On", "SkipBtnEnable": true},
+        {"kind": "ActionWaitSequence", "name": "Wait", "waitAction": 10},
+        {"kind": "JumpSkipPointSequence", "name": "SkipPoint"},
+        {"kind": "ActionWaitSequence", "name": "After", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Button")));
+    Tutorial::UITutorial* ui = Tutorial::UITutorial::GetInst();
+    ASSERT_TRUE(ui && ui->UITutorialSkipButton->activeSelf());
+    ui->OnClick_TutorialSkipBtn();
+    Frame();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_EQ(Current(), "Wait") << "nothing skips before the answer";
+    UICommonPopup::GetInst()->callback_Yes();
+    EXPECT_EQ(Current(), "After");
+}
+
+TEST_F(TutorialEngineTest, DeferredSavesKeepEveryTutorialAndTheTurnPointsEndWithTheirList) {
+    AddTemplates({{"Tuto_Deferred", R"({"steps": [
+        {"kind": "SaveTutorialSequence", "name": "Save", "saveOption": 1},
+        {"kind": "ActionWaitSequence", "name": "Wait", "Wait": true}]})"}});
+    for (int id : {10, 13}) {
+        auto row = UserDataBase::GetTutorialSequenceData(id);
+        row->Prefab = "Tuto_Deferred";
+        ASSERT_TRUE(C().TutorialStart(*row));
+        EXPECT_EQ(Current(), "Wait");
+        C().TutorialEnd(true);
+    }
+    // Both saves are kept (13 has a reward group; it is saved too, or it would play again).
+    EXPECT_EQ(C().SaveTutorialSequence.size(), 2u);
+    EXPECT_EQ(C().SaveTutorialSequence.at(13), EUtil::TutorialSaveOption::StageWin);
+
+    Tutorial::CFuncTutorial::MyTurnSp = std::vector<int32_t>{3, 4};
+    EXPECT_EQ(Tutorial::CFuncTutorial::GetTurnSP(true, 1), 4);
+    EXPECT_EQ(Tutorial::CFuncTutorial::GetTurnSP(true, 2), -1);
+    EXPECT_EQ(Tutorial::CFuncTutorial::GetTurnSP(false, 0), -1);
+    Tutorial::CFuncTutorial::MyTurnSp.reset();
+}
+
+TEST_F(TutorialEngineTest, AStartWhileAnotherRunsAndATemplateThatCannotLoadAreRefused) {
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Wait")));
+    EXPECT_FALSE(C().TutorialStart(std::string("Tuto_Wait")));
+    EXPECT_EQ(Current(), "WaitFormation");
+    C().TutorialEnd(true);
+    EXPECT_FALSE(C().TutorialStart(std::string("Tuto_Missing")));
+    EXPECT_FALSE(TutorialController::IsTutorial());
+    EXPECT_FALSE(Tutorial::UITutorial::GetActive());
+}
+
+TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {
+    AddTemplates({{"Tuto_Book", R"({"steps": [
+        {"kind": "TutorialBasePopupSequence", "name": "Book", "Infos": [{"TitleKey": "T1", "ContentsKey": "C1"}]},
+        {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Book")));
+    Frame();
+    Tutorial::UITutorial_Base* book = Tutorial::UITutorial_Base::GetInst();
+    ASSERT_TRUE(book);
+    // One page: no dots, no arrows, both exits.
+    EXPECT_FALSE(book->Dots[0]->activeSelf());
+    EXPECT_FALSE(book->btn_Left->activeSelf() || book->btn_Right->activeSelf());
+    EXPECT_TRUE(book->btn_Exit->activeSelf() && book->btn_Exit2->activeSelf());
+    book->OnClick_Exit();
+    RunFrames(2);
+    EXPECT_EQ(Current(), "After");
+    // A book closed while a later step is current moves nothing.
+    Tutorial::UITutorial_Base::Init({{"T", true, "", "C", 10, 10}});
+    Frame();
+    Tutorial::UITutorial_Base::GetInst()->OnClick_Exit();
+    RunFrames(2);
+    EXPECT_EQ(Current(), "After");
+}
+
+TEST_F(TutorialEngineTest, TheAnimatedNoticeEndsItsStepWhenItHasPlayed) {
+    AddTemplates({{"Tuto_Notice", R"({"steps": [
+        {"kind": "ActionWaitSequence", "name": "Notice", "Action": 8, "Wait": true},
+        {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Notice")));
+    Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::Inst();
+    ASSERT_TRUE(notice);
+    notice->SetInfo("Hello", Group()->CurrentSequence());
+    Frame();
+    EXPECT_EQ(notice->label_Desc->text(), "Hello");
+    RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
+    EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
+    EXPECT_EQ(Current(), "After");
+}
+
+}  // namespace
+
+}  // namespace tutorial_engine_test
