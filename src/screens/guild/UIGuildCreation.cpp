@@ -26,7 +26,7 @@ using JR = EUtil::GuildJoinRestriction;
 namespace {
 
 void BuildCreation(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildcreationPopup>(root, 640);
+    auto* p = LobbyUi::PopupRoot<UIGuildcreationPopup>(root, 30);
     Build::Sprite(root, "BG", "popup_bg", 900, 620, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild_Make"), 26), {0, 270, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildcreationPopup::OnClick_Exit, 50, 50, 3), {420, 270, 0});

@@ -63,7 +63,7 @@ void BuildMemberRow(GameObject& root) {
 }
 
 void BuildMain(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMainPopup>(root, 600);
+    auto* p = LobbyUi::PopupRoot<UIGuildMainPopup>(root, 20);
     Build::Sprite(root, "BG", "popup_bg", 1240, 700, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMainPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {330, 320, 0});

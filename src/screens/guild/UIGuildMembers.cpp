@@ -47,7 +47,7 @@ void BuildCorrectRow(GameObject& root) {
 }
 
 void BuildCorrect(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingCorrectPopup>(root, 660);
+    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingCorrectPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingCorrectPopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
     p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
@@ -58,7 +58,7 @@ void BuildCorrect(GameObject& root) {
 }
 
 void BuildAppointment(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildAppointmentPopup>(root, 680);
+    auto* p = LobbyUi::PopupRoot<UIGuildAppointmentPopup>(root, 50);
     Build::Sprite(root, "BG", "popup_bg", 560, 420, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildAppointmentPopup::OnClick_Exit, 50, 50, 3), {250, 180, 0});
     p->uDesc = Build::At(Build::Label(root, "uDesc", "", 18, 480), {0, 130, 0});
@@ -86,7 +86,7 @@ void BuildInviteRow(GameObject& root) {
 }
 
 void BuildInvite(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingInvitePopup>(root, 660);
+    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingInvitePopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingInvitePopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
     p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});

@@ -56,7 +56,7 @@ void BuildGuildRow(GameObject& root) {
 }
 
 void BuildSearch(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildsearchMainPopup>(root, 600);
+    auto* p = LobbyUi::PopupRoot<UIGuildsearchMainPopup>(root, 20);
     Build::Sprite(root, "BG", "popup_bg", 1180, 680, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild"), 28), {0, 300, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildsearchMainPopup::OnClick_Exit, 50, 50, 3), {550, 300, 0});
@@ -108,7 +108,7 @@ void BuildSearch(GameObject& root) {
 }
 
 void BuildJoin(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildJoinPopup>(root, 650);
+    auto* p = LobbyUi::PopupRoot<UIGuildJoinPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 640, 520, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildJoinPopup::OnClick_Exit, 50, 50, 3), {290, 230, 0});
     p->uMarkBg = Build::At(Build::Texture(root, "uMarkBg", 90, 90, 2), {-220, 150, 0});
@@ -146,7 +146,7 @@ void BuildInfoRow(GameObject& root) {
 }
 
 void BuildInfo(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildInfoPopup>(root, 660);
+    auto* p = LobbyUi::PopupRoot<UIGuildInfoPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 560, 620, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildInfoPopup::OnCloseClick, 50, 50, 3), {250, 280, 0});
     p->uBg = Build::At(Build::Texture(root, "uBg", 80, 80, 2), {-180, 220, 0});
@@ -157,7 +157,7 @@ void BuildInfo(GameObject& root) {
 }
 
 void BuildMembership(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMembershipPopup>(root, 650);
+    auto* p = LobbyUi::PopupRoot<UIGuildMembershipPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 1000, 560, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild_Join_Waiting"), 24), {0, 240, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMembershipPopup::OnClick_Exit, 50, 50, 3), {470, 240, 0});

@@ -44,7 +44,7 @@ void BuildMarkCell(GameObject& root) {
 }
 
 void BuildMark(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMarkPopup>(root, 700);
+    auto* p = LobbyUi::PopupRoot<UIGuildMarkPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 1000, 600, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMarkPopup::OnClick_Exit, 50, 50, 3), {470, 270, 0});
     p->uResultMarkBg = Build::At(Build::Texture(root, "uResultMarkBg", 100, 100, 2), {-380, 160, 0});
@@ -66,7 +66,7 @@ void BuildMark(GameObject& root) {
 }
 
 void BuildSetting(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildSettingPopup>(root, 640);
+    auto* p = LobbyUi::PopupRoot<UIGuildSettingPopup>(root, 30);
     Build::Sprite(root, "BG", "popup_bg", 1000, 640, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildSettingPopup::OnClick_Exit, 50, 50, 3), {470, 290, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {250, 290, 0});
