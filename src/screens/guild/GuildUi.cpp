@@ -9,6 +9,8 @@
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
 #include "net/EconomyRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -47,12 +49,11 @@ int64_t Gold() {
 }
 
 void Toast(std::string_view key) {
-    UINotice_Popup::SetActive(true, qoLocalization::Get(key));
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
 void MessageText(const std::string& text) {
-    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text,
-                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void Message(std::string_view key) {
@@ -60,12 +61,12 @@ void Message(std::string_view key) {
 }
 
 void Notice(std::string_view key) {
-    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get(key),
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get(key),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void YesNo(const std::string& text, std::function<void()> yes) {
-    UICommonPopup::SetActive(true, std::move(yes), nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, text,
+    SocketHooks::CommonPopup(true, std::move(yes), nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 

@@ -235,7 +235,7 @@ module.exports = {
             const g = find(st().myGuild);
             if (!g) return refuse(ctx, 'guild:settingChange', 'the player has no guild', NO_GUILD);
             for (const k of ['notice', 'introduce', 'joinMethod', 'joinRestriction', 'joinRestrictionValue']) g[k] = payload[k];
-            ctx.report({ev: 'guild', what: 'settingChange', joinMethod: g.joinMethod});
+            ctx.report({ev: 'guild', what: 'settingChange', joinMethod: g.joinMethod, joinRestrictionValue: g.joinRestrictionValue});
             const {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue} = g;
             return {res: 0, data: {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue}};
         },
