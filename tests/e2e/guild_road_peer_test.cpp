@@ -37,6 +37,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     EXPECT_TRUE(run.Has("members \"[7B4F30]5/15[-]\"")) << out;
     // The guild line sent and the answer of another member came back by push.
     EXPECT_TRUE(run.Has("chat rows 2")) << out;
+    // The notice line: the guild's welcome cut to 28 characters and "..", the name still escaped.
+    EXPECT_TRUE(run.Has("notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\"")) << out;
     EXPECT_TRUE(run.Has("; guild id 0")) << out;
     EXPECT_TRUE(run.Has(" 0 errors")) << out;
 
