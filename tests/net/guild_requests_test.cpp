@@ -282,6 +282,20 @@ TEST_F(GuildRequestsTest, TheAcceptedApplicationPushStoresTheGuildOnly) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(GuildRequestsTest, TheSentFriendRequestsReplyReadsItsCountersOnlyWhenPresent) {
+    const std::string hope = R"({"user":{"userId":9,"name":"h","exp":1,"portrait":1,"online":0,)"
+                             R"("loginDatetime":"2024-05-01 00:00:00","guildName":"","guildmarkIcon":0,"guildmarkBackground":0}})";
+    t->SendFriendCount = 4;
+    Deliver("friend:hopeList", R"({"res":0,"data":{"hopes":[)" + hope + "]}}");
+    ASSERT_EQ(t->my_RequestFriends.size(), 1u);
+    EXPECT_EQ(t->SendFriendCount, 4);
+    Deliver("friend:hopeList",
+            R"({"res":0,"data":{"info":{"hopeCount":2,"deleteCount":0,"pointSend":0,"pointTake":0,"totalMemberCount":0,)"
+            R"("totalHopeCount":1}}})");
+    EXPECT_EQ(t->SendFriendCount, 2);
+    EXPECT_EQ(t->my_RequestFriends.size(), 1u);  // no "hopes": the list stays
+}
+
 }  // namespace
 
 }  // namespace guild_requests_test

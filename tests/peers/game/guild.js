@@ -42,6 +42,8 @@ function fresh() {
         guild(302, 'Closed Keep', 'Bram', 1, {joinRestriction: 2, joinRestrictionValue: 500}),
         guild(303, 'Wanderers', 'Cid', 0, {joinRestriction: 3}),
         guild(304, 'Old Oak', 'Dana', 2),
+        // The guild of the mail box's invitation mail (its reward group).
+        guild(77, 'Invite Hall', 'Ivo', 1),
     ];
     const members = {
         301: [member(900301, 'Aria', 0, 900), member(900302, 'Bo', 2, 40, {online: 1, todayAttendance: 1}),
@@ -49,6 +51,7 @@ function fresh() {
         302: [member(900401, 'Bram', 0, 100)],
         303: [member(900501, 'Cid', 0, 100)],
         304: [member(900601, 'Dana', 0, 100)],
+        77: [member(900077, 'Ivo', 0, 100)],
     };
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
@@ -287,6 +290,25 @@ module.exports = {
             if (!s.invites.some((i) => i.userId === payload.inviteUserId)) return refuse(ctx, 'guild:inviteDelete', 'not invited');
             s.invites = s.invites.filter((i) => i.userId !== payload.inviteUserId);
             return {res: 0, data: {inviteUserId: payload.inviteUserId}};
+        },
+        // An invitation mail answered: accepting joins the inviting guild, rejecting only answers.
+        'guild:inviteMailAccept': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteMailAccept', payload, {mailId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(payload.guildId);
+            if (!g || s.myGuild) return refuse(ctx, 'guild:inviteMailAccept', 'no such guild or already in one', NO_GUILD);
+            s.members[g.id].push(member(PLAYER, PLAYER_NAME, 2, 0, {online: 1}));
+            g.memberNum += 1;
+            s.myGuild = g.id;
+            ctx.report({ev: 'guild', what: 'inviteMailAccept', guildId: g.id});
+            return {res: 0, data: {mailId: payload.mailId, guildId: g.id}};
+        },
+        'guild:inviteMailReject': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteMailReject', payload, {mailId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            ctx.report({ev: 'guild', what: 'inviteMailReject', guildId: payload.guildId});
+            return {res: 0, data: {mailId: payload.mailId, guildId: payload.guildId}};
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {
