@@ -139,6 +139,11 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     UIGuildMainPopup* hub = UIGuildMainPopup::GetInst();
     ASSERT_TRUE(PumpUntil([&] { return hub->uGuildNum.get() && !hub->uGuildNum->text().empty(); }));
     EXPECT_EQ(hub->uGuildNum->text(), "[7B4F30]5/15[-]");
+    // Over the level's cap the count shows in red.
+    t->MyGuild->gBase->memberNum = 16;
+    hub->InitSetting();
+    EXPECT_EQ(hub->uGuildNum->text(), "[D73400]16[-][7B4F30]/15[-]");
+    t->MyGuild->gBase->memberNum = 5;
     hub->uUserName->set_value("D");  // the hub's filter ignores case
     hub->OnClick_Toogle(engine::GameObject::Create("Btn_Member"));
     ASSERT_EQ(hub->tempMemberList.size(), 1u);
@@ -164,6 +169,33 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
             EXPECT_EQ(e.json->GetFieldInt("joinRestrictionValue", -1), 30);
         }
     CloseBox();
+
+    // The mark: it opens on the pages of its numbers; a change costs gold, an unchanged one asks nothing.
+    UIGuildMarkPopup::SetActive(true, false, 62, 37);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMarkPopup::GetActive(); }));
+    UIGuildMarkPopup* mark = UIGuildMarkPopup::GetInst();
+    Frame();
+    EXPECT_EQ(mark->nIconCategory, 6);
+    EXPECT_EQ(mark->nBGCategory, 3);
+    EXPECT_FALSE(mark->gMarkRightBtn->activeSelf());
+    mark->OnClick_IconRight();
+    EXPECT_EQ(mark->nIconCategory, 6);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 999, 0);
+    mark->OnClick_Save();
+    EXPECT_TRUE(UIStoreGoPopup::GetActive());
+    UIStoreGoPopup::SetActive(false);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    mark->OnClick_Save();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Setting_Change_None"));
+    CloseBox();
+    mark->nSelectIcon = 4;
+    mark->OnClick_Save();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Mark_Change_Success"));
+    CloseBox();
+    EXPECT_EQ(t->MyGuild->gBase->markIcon, 4);
+    EXPECT_EQ(t->MyGuild->gBase->markBackground, 37);
+    PumpUntil([] { return !UIGuildMarkPopup::GetActive(); });
+    EXPECT_FALSE(UIGuildMarkPopup::GetActive());
 
     // Leaving closes the guild screens and brings back the recommendations.
     settings->OnYes();
