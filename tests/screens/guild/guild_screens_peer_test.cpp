@@ -15,6 +15,7 @@
 #include "net/GuildRequests.h"
 #include "screens/guild/UIGuildCreation.h"
 #include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildMembers.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -246,6 +247,61 @@ TEST_F(GuildScreensPeerTest, FoundingChecksTheNameAgainAfterAnEditAndCostsItsPri
     CloseBox();
     EXPECT_TRUE(UIGuildcreationPopup::GetActive());
     EXPECT_EQ(t->Userinfo->guildId, 0);
+}
+
+TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    manager->SendChatJoin(false);
+    GuildRequests::SendGuideJoin(*manager, 301);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMainPopup::GetActive(); }));
+    CloseBox();
+    t->MyGuildMemberType = EUtil::GuildMemberType::LEADER;
+    t->GetGuildMyState()->type = EUtil::GuildMemberType::LEADER;
+
+    UIGuildMemberSettingCorrectPopup::SetActive(true, EUtil::GuildMemberType::LEADER);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMemberSettingCorrectPopup::GetActive(); }));
+    UIGuildMemberSettingCorrectPopup* list = UIGuildMemberSettingCorrectPopup::GetInst();
+    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 5; }));
+    UIListItem_Guildmember_Correct* bo = nullptr;
+    for (const auto& r : list->Rows()) {
+        // The own row never offers the change; every other row does to the leader.
+        EXPECT_EQ(r->ChangeBtn->activeSelf(), r->UserId != kUser) << r->UserId;
+        if (r->UserId == 900302) bo = r.get();
+    }
+    ASSERT_TRUE(bo);
+    list->OnClick_Change(bo);
+    ASSERT_TRUE(UICommon3Popup::GetActive());
+    UICommon3Popup::GetInst()->callback_No();  // "deport"
+    ASSERT_FALSE(Box().empty());
+    ASSERT_TRUE(popups.back().ok);
+    popups.back().ok();
+    CloseBox();
+    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 4; })) << "the list was not rebuilt";
+    EXPECT_EQ(t->MyGuild->gBase->memberNum, 4);
+
+    // Invitations: the found player is invited once and moves to the invitations.
+    GuildRequests::SendGuildInviteList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMemberSettingInvitePopup::GetActive(); }));
+    UIGuildMemberSettingInvitePopup* invite = UIGuildMemberSettingInvitePopup::GetInst();
+    invite->uInput->set_value("Eve");
+    invite->OnClick_Search();
+    ASSERT_TRUE(PumpUntil([&] { return invite->searchguildwaitmemlist.size() == 1; }));
+    auto* row = invite->uGrid->transform()->Find("User_900701")->gameObject()->GetComponent<UIListItem_Guildmember_Invite>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->InviteBtn->activeSelf());
+    EXPECT_EQ(row->Status->text(), qoLocalization::Get("Txt_Guild_Invite_possible"));
+    // A full guild invites nobody.
+    t->MyGuild->gBase->memberNum = 15;
+    invite->OnClick_Invate(row);
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Limit_Excess"));
+    t->MyGuild->gBase->memberNum = 4;
+    invite->OnClick_Invate(row);
+    ASSERT_TRUE(PumpUntil([&] { return t->GuildInviteList.size() == 1; }));
+    EXPECT_TRUE(invite->searchguildwaitmemlist.empty());
+    EXPECT_EQ(t->GuildInviteList[0]->Type, EUtil::UserFindType::Invate);
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
+    EXPECT_EQ(Reports("guildInvite", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
 }
 
 }  // namespace
