@@ -883,11 +883,7 @@ HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Rule yes{"guild: yes", {}, 1};
     yes.target = [&g] { return g.leaveAsked ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
     HeadlessScript::Rule open{"lobby: guild button", {}, 1};
-    open.when = [&g] { return InLobby() && !g.opened; };
-    open.act = [&g] {
-        g.opened = true;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->Enter_Guild(EUtil::UserContents::NoContents);
-    };
+    open.target = [&g] { return InLobby() && !g.opened ? std::string("Btn_Guild/UnLock") : std::string("-"); };
     auto searchReady = [&g] { return UIGuildsearchMainPopup::GetActive() && !MessageOpen() && !Waiting() && !g.leaveAsked; };
     HeadlessScript::Rule create{"guild search: found a guild", {}, 1};
     create.target = [&g, searchReady] {
@@ -957,6 +953,7 @@ HeadlessScript::Script GuildRoadScript() {
         return back ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
     };
     s.beforeClick = [&g](const std::string& rule) {
+        if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: found a guild") {
             g.creationOpened = true;
             Say("guild-road: recommended guilds: " + GuildRowsReport());

@@ -500,12 +500,16 @@ void UIGuildMainPopup::OnSubmit() {
 }
 
 void UIGuildMainPopup::Update() {
-    if (!repeatGuard.Step(engine::Time::deltaTime())) return;
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-        hud->GuildChatNotInput();
-        SetText(uWarning_ChatLabel, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), 60));
-        Show(gWarning_Chat, true);
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (repeatGuard.Step(engine::Time::deltaTime()) && hud) hud->GuildChatNotInput();
+    // The HUD keeps the ban and its count; the warning shows its seconds while it runs.
+    const bool banned = hud && hud->IsGuildChatNotInput;
+    if (banned && hud->nGuildChatWaitTime != shownBanSeconds_) {
+        shownBanSeconds_ = hud->nGuildChatWaitTime;
+        SetText(uWarning_ChatLabel, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), shownBanSeconds_));
     }
+    if (!banned) shownBanSeconds_ = -1;
+    if (gWarning_Chat.get() && gWarning_Chat->activeSelf() != banned) Show(gWarning_Chat, banned);
 }
 
 void UIGuildMainPopup::OnClick_GuildUser(int64_t userId, const std::string& nickName, int32_t exp) {

@@ -107,4 +107,5 @@ private:
     void SetNoticeLine();
     void SetGuildPoint();
     bool started_ = false;
+    int32_t shownBanSeconds_ = -1;
 };
