@@ -10,6 +10,7 @@
 
 #include "data/qoLocalization.h"
 #include "net/ChatManager.h"
+#include "net/ChatRepeatGuard.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
@@ -270,6 +271,23 @@ TEST_F(GuildRequestsTest, TheThirdShareWithinThreeSecondsOfTheSecondStartsTheBan
     ChatRequests::CountShare(11, 0.5f);
     ChatRequests::CountShare(12, 1.0f);
     EXPECT_FALSE(ChatRequests::CountShare(12, 1.5f));
+}
+
+TEST(ChatRepeatGuardTest, FramesBetweenTypedLinesOpenAndCloseTheWindow) {
+    struct Case {
+        float pause;  // the frame time between the second and the third line
+        bool ban;
+    } cases[] = {{0.5f, true}, {2.9f, true}, {3.2f, false}};
+    for (const auto& c : cases) {
+        ChatRepeatGuard guard;
+        guard.Count(false);  // the first line
+        EXPECT_FALSE(guard.Step(0.1f));
+        guard.Count(true);  // the second, the same: the window opens
+        EXPECT_FALSE(guard.Step(c.pause));
+        guard.Count(true);  // the third
+        EXPECT_EQ(guard.Step(0.016f), c.ban) << c.pause;
+        EXPECT_FALSE(guard.WindowOpen() && c.ban);
+    }
 }
 
 TEST_F(GuildRequestsTest, TheAcceptedApplicationPushStoresTheGuildOnly) {
