@@ -835,7 +835,7 @@ GuildRoadState& GuildRoad() {
 }
 
 template <class T>
-T* OpenScreen() {
+T* OpenGuildScreen() {
     return T::GetActive() ? T::GetInst() : nullptr;
 }
 
@@ -844,12 +844,12 @@ bool GuildScreenOpen() {
            UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive();
 }
 
-bool Waiting() {
+bool GuildWaiting() {
     return UILoadingPopup::GetActive();
 }
 
 std::string GuildRowsReport() {
-    UIGuildsearchMainPopup* p = OpenScreen<UIGuildsearchMainPopup>();
+    UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
     if (!p) return "-";
     std::string rows;
     for (const auto& r : p->Rows())
@@ -860,7 +860,7 @@ std::string GuildRowsReport() {
 }
 
 std::string GuildHubReport() {
-    UIGuildMainPopup* hub = OpenScreen<UIGuildMainPopup>();
+    UIGuildMainPopup* hub = OpenGuildScreen<UIGuildMainPopup>();
     if (!hub) return "-";
     auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l.get() ? "\"" + l->text() + "\"" : std::string("-"); };
     std::string order;
@@ -884,7 +884,7 @@ HeadlessScript::Script GuildRoadScript() {
     yes.target = [&g] { return g.leaveAsked ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
     HeadlessScript::Rule open{"lobby: guild button", {}, 1};
     open.target = [&g] { return InLobby() && !g.opened ? std::string("Btn_Guild/UnLock") : std::string("-"); };
-    auto searchReady = [&g] { return UIGuildsearchMainPopup::GetActive() && !MessageOpen() && !Waiting() && !g.leaveAsked; };
+    auto searchReady = [&g] { return UIGuildsearchMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !g.leaveAsked; };
     HeadlessScript::Rule create{"guild search: found a guild", {}, 1};
     create.target = [&g, searchReady] {
         return searchReady() && !g.creationOpened ? std::string("UIGuildsearchMainPopup/Btn_CreateGuild") : std::string("-");
@@ -893,7 +893,7 @@ HeadlessScript::Script GuildRoadScript() {
     name.when = [&g] { return UIGuildcreationPopup::GetActive() && !g.named && !MessageOpen(); };
     name.act = [&g] {
         g.named = true;
-        if (auto* c = OpenScreen<UIGuildcreationPopup>(); c && c->uGuildName.get()) c->uGuildName->set_value("Sunrise");
+        if (auto* c = OpenGuildScreen<UIGuildcreationPopup>(); c && c->uGuildName.get()) c->uGuildName->set_value("Sunrise");
     };
     HeadlessScript::Rule check{"guild creation: check the name", {}, 1};
     check.target = [&g] {
@@ -901,8 +901,8 @@ HeadlessScript::Script GuildRoadScript() {
     };
     HeadlessScript::Rule found{"guild creation: found the guild", {}, 1};
     found.target = [&g] {
-        auto* c = OpenScreen<UIGuildcreationPopup>();
-        return c && c->isNameCheck && !g.createTried && !MessageOpen() && !Waiting() ? std::string("UIGuildcreationPopup/Btn_Create")
+        auto* c = OpenGuildScreen<UIGuildcreationPopup>();
+        return c && c->isNameCheck && !g.createTried && !MessageOpen() && !GuildWaiting() ? std::string("UIGuildcreationPopup/Btn_Create")
                                                                                      : std::string("-");
     };
     HeadlessScript::Rule closeCreation{"guild creation: close", {}, 1};
@@ -920,7 +920,7 @@ HeadlessScript::Script GuildRoadScript() {
                                                            : std::string("-");
     };
     HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
-    auto hubReady = [] { return UIGuildMainPopup::GetActive() && !MessageOpen() && !Waiting() && !UIGuildSettingPopup::GetActive(); };
+    auto hubReady = [] { return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive(); };
     HeadlessScript::Rule members{"guild hub: members", {}, 1};
     members.target = [&g, hubReady] { return hubReady() && !g.membersShown ? std::string("UIGuildMainPopup/Btn_Member") : std::string("-"); };
     HeadlessScript::Rule chat{"guild hub: chat", {}, 1};
@@ -931,13 +931,13 @@ HeadlessScript::Script GuildRoadScript() {
     type.when = [&g, hubReady] { return hubReady() && g.chatShown && !g.typed; };
     type.act = [&g] {
         g.typed = true;
-        if (auto* hub = OpenScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value("Hello [i]guild[/i]");
+        if (auto* hub = OpenGuildScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value("Hello [i]guild[/i]");
     };
     HeadlessScript::Rule send{"guild hub: send", {}, 1};
     send.target = [&g, hubReady] { return hubReady() && g.typed && !g.sent ? std::string("UIGuildMainPopup/gChat/Btn_Send") : std::string("-"); };
     HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
     settings.target = [&g, hubReady] {
-        auto* hub = OpenScreen<UIGuildMainPopup>();
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
         const bool back = hub && g.sent && hub->ChatRowCount() >= g.chatRowsAtSend + 2;
         return hubReady() && back && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
     };
@@ -949,7 +949,7 @@ HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Rule close{"guild search: close", {}, 1};
     close.target = [&g] {
         const bool back = g.leaveAsked && UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive() && !MessageOpen() &&
-                          !Waiting();
+                          !GuildWaiting();
         return back ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
     };
     s.beforeClick = [&g](const std::string& rule) {
@@ -972,7 +972,7 @@ HeadlessScript::Script GuildRoadScript() {
         }
         if (rule == "guild hub: send") {
             g.sent = true;
-            if (auto* hub = OpenScreen<UIGuildMainPopup>()) g.chatRowsAtSend = hub->ChatRowCount();
+            if (auto* hub = OpenGuildScreen<UIGuildMainPopup>()) g.chatRowsAtSend = hub->ChatRowCount();
         }
         if (rule == "guild hub: settings") {
             g.settingsOpened = true;

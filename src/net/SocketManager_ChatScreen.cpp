@@ -188,7 +188,7 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
-const Request kShare{"chat:share", "SendChaLinkItem !!",
+const Request kChatShare{"chat:share", "SendChaLinkItem !!",
                      {{"ctype", Kind::Int}, {"mtype", Kind::Int}, {"info", Kind::Json}}};
 constexpr int32_t kShareItemChannel = 42;
 constexpr int32_t kEquipmentItemType = 6;
@@ -204,7 +204,7 @@ ShareGuard& Sharing() {
 }
 
 void RecvChaShare(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kShare, [](const JsonPtr&) {
+    Reply(m, e, kChatShare, [](const JsonPtr&) {
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_InChat_Share_Equipment"));
     });
 }
@@ -294,7 +294,7 @@ void SendChaLinkItem(SocketManager& m, const qoDB::EquipmentItem& equipment) {
     auto options = SocketJSONObject::arr();
     for (int32_t o : equipment.option) options->Add(o);
     info->AddField("options", options);
-    Send(m, kShare, {int64_t{static_cast<int32_t>(CT::CHANNEL)}, int64_t{kShareItemChannel}, info});
+    Send(m, kChatShare, {int64_t{static_cast<int32_t>(CT::CHANNEL)}, int64_t{kShareItemChannel}, info});
 }
 
 }  // namespace ChatRequests

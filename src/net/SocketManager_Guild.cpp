@@ -32,12 +32,12 @@ using UC = EUtil::UserContents;
 
 namespace {
 
-const Request kNameCheck{"guild:nameCheck", "SendGuildNameCheck !!", {{"userId", Kind::UserId}, {"name", Kind::Text}}};
-const Request kSearchByName{"guild:searchByName", "SendGuildSearchByName !!",
+const Request kGuildNameCheck{"guild:nameCheck", "SendGuildNameCheck !!", {{"userId", Kind::UserId}, {"name", Kind::Text}}};
+const Request kGuildSearchByName{"guild:searchByName", "SendGuildSearchByName !!",
                             {{"userId", Kind::UserId}, {"name", Kind::Text}, {"page", Kind::Int}}};
-const Request kSearchByMaster{"guild:searchByMasterName", "SendGuildSearchByMasterName !!",
+const Request kGuildSearchByMaster{"guild:searchByMasterName", "SendGuildSearchByMasterName !!",
                               {{"userId", Kind::UserId}, {"name", Kind::Text}, {"page", Kind::Int}}};
-const Request kCreate{"guild:create",
+const Request kGuildCreate{"guild:create",
                       "SendGuildCreate !!",
                       {{"userId", Kind::UserId},
                        {"name", Kind::Text},
@@ -48,18 +48,18 @@ const Request kCreate{"guild:create",
                        {"joinRestrictionValue", Kind::Int},
                        {"introduce", Kind::Text},
                        {"notice", Kind::Text}}};
-const Request kInfo{"guild:info", "SendGuildInfo !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
-const Request kInfoView{"guild:infoView", "SendGuildInfoView !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
-const Request kRecommend{"guild:recommend", "SendGuildRecommend !!", {{"userId", Kind::UserId}}};
-const Request kJoin{"guild:join", "SendGuideJoin !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
-const Request kJoinAccept{"guild:joinAccept", "SendGuildJoinAccept !!",
+const Request kGuildInfo{"guild:info", "SendGuildInfo !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
+const Request kGuildInfoView{"guild:infoView", "SendGuildInfoView !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
+const Request kGuildRecommend{"guild:recommend", "SendGuildRecommend !!", {{"userId", Kind::UserId}}};
+const Request kGuildJoin{"guild:join", "SendGuideJoin !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
+const Request kGuildJoinAccept{"guild:joinAccept", "SendGuildJoinAccept !!",
                           {{"userId", Kind::UserId}, {"guildId", Kind::Int}, {"requestUserId", Kind::Long}}};
-const Request kJoinReject{"guild:joinReject", "SendGuildJoinReject !!",
+const Request kGuildJoinReject{"guild:joinReject", "SendGuildJoinReject !!",
                           {{"userId", Kind::UserId}, {"guildId", Kind::Int}, {"requestUserId", Kind::Long}}};
-const Request kJoinCancel{"guild:joinCancel", "SendGuildJoinCancel !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
-const Request kMarkChange{"guild:markChange", "SendGuildMarkChange !!",
+const Request kGuildJoinCancel{"guild:joinCancel", "SendGuildJoinCancel !!", {{"userId", Kind::UserId}, {"guildId", Kind::Int}}};
+const Request kGuildMarkChange{"guild:markChange", "SendGuildMarkChange !!",
                           {{"userId", Kind::UserId}, {"markIcon", Kind::Int}, {"markBackground", Kind::Int}}};
-const Request kSettingChange{"guild:settingChange",
+const Request kGuildSettingChange{"guild:settingChange",
                              "SendGuildSettingChange !!",
                              {{"userId", Kind::UserId},
                               {"notice", Kind::Text},
@@ -67,36 +67,36 @@ const Request kSettingChange{"guild:settingChange",
                               {"joinMethod", Kind::Int},
                               {"joinRestriction", Kind::Int},
                               {"joinRestrictionValue", Kind::Int}}};
-const Request kLeave{"guild:leave", "SendGuildLeave !!", {{"userId", Kind::UserId}}};
-const Request kDismiss{"guild:dismiss", "SendGuildDismiss !!", {{"userId", Kind::UserId}, {"dismissUserId", Kind::Long}}};
-const Request kMemberTypeChange{"guild:memberTypeChange", "SendGuildMemberTypeChange !!",
+const Request kGuildLeave{"guild:leave", "SendGuildLeave !!", {{"userId", Kind::UserId}}};
+const Request kGuildDismiss{"guild:dismiss", "SendGuildDismiss !!", {{"userId", Kind::UserId}, {"dismissUserId", Kind::Long}}};
+const Request kGuildMemberTypeChange{"guild:memberTypeChange", "SendGuildMemberTypeChange !!",
                                 {{"userId", Kind::UserId}, {"changeUserId", Kind::Long}, {"type", Kind::Int}}};
-const Request kJoinWaiting{"lobby:myGuildJoinWaiting", "SendMyGuildJoinWaiting !!", {{"userId", Kind::UserId}}};
+const Request kGuildJoinWaiting{"lobby:myGuildJoinWaiting", "SendMyGuildJoinWaiting !!", {{"userId", Kind::UserId}}};
 // The pushes carry a result code but never touch the spinner.
-const Request kDismissNfy{"guild:dismissNfy", "", {}, false};
-const Request kJoinAcceptNfy{"guild:joinAcceptNfy", "", {}, false};
+const Request kGuildDismissNfy{"guild:dismissNfy", "", {}, false};
+const Request kGuildJoinAcceptNfy{"guild:joinAcceptNfy", "", {}, false};
 
-GuildRequests::Context& Ctx() {
+GuildRequests::Context& GuildCtx() {
     static GuildRequests::Context c;
     return c;
 }
 
-JsonPtr Arg() {
+JsonPtr GuildArg() {
     return SocketJSONObject::obj();
 }
 
-void Message(const std::string& key) {
+void GuildMessage(const std::string& key) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get(key),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
-qoTables& Tables() {
+qoTables& GuildTables() {
     qoTables* t = RPro::LT();
     if (!t || !t->Userinfo) throw qoDB::RecordParseError("no player state");
     return *t;
 }
 
-GuildRequests::Guilds ReadGuilds(const JsonPtr& array) {
+GuildRequests::Guilds ReadGuildHeaders(const JsonPtr& array) {
     GuildRequests::Guilds out;
     for (const JsonPtr& g : array->list()) {
         if (!g || !g->IsObject()) throw qoDB::RecordParseError("a guild is no object");
@@ -105,11 +105,11 @@ GuildRequests::Guilds ReadGuilds(const JsonPtr& array) {
     return out;
 }
 
-std::optional<GuildRequests::Guilds> OptGuilds(const JsonPtr& data, std::string_view key) {
+std::optional<GuildRequests::Guilds> OptGuildHeaders(const JsonPtr& data, std::string_view key) {
     JsonPtr v = Opt(data, key);
     if (!v) return std::nullopt;
     if (!v->IsArray()) throw qoDB::RecordParseError("\"" + std::string(key) + "\" is no array");
-    return ReadGuilds(v);
+    return ReadGuildHeaders(v);
 }
 
 void DropMyGuild(qoTables& t) {
@@ -123,42 +123,42 @@ void DropMyGuild(qoTables& t) {
 }
 
 template <class List, class Pred>
-void EraseFirst(List& list, Pred pred) {
+void GuildEraseFirst(List& list, Pred pred) {
     auto it = std::find_if(list.begin(), list.end(), pred);
     if (it != list.end()) list.erase(it);
 }
 
 void RecvGuildNameCheck(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kNameCheck, [](const JsonPtr& data) {
+    Reply(m, e, kGuildNameCheck, [](const JsonPtr& data) {
         const bool free = Int(data, "exist") != 1;
-        auto arg = Arg();
+        auto arg = GuildArg();
         arg->AddField("free", free);
         if (BattleContentHooks::IsOpen("UIGuildcreationPopup")) BattleContentHooks::Screen("UIGuildcreationPopup.NameCheckAfter", arg);
     });
 }
 
-void SearchReply(const JsonPtr& data) {
+void GuildSearchReply(const JsonPtr& data) {
     const int32_t page = Int(data, "page");
-    auto guilds = OptGuilds(data, "guilds");
+    auto guilds = OptGuildHeaders(data, "guilds");
     if (guilds && guilds->empty()) guilds.reset();
-    auto& c = Ctx();
+    auto& c = GuildCtx();
     c.page = guilds ? page : std::max(page - 1, 0);
     c.guilds = std::move(guilds);
-    auto arg = Arg();
+    auto arg = GuildArg();
     arg->AddField("page", c.page);
     if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) BattleContentHooks::Screen("UIGuildsearchMainPopup.ReFreshDate", arg);
 }
 
 void RecvGuildSearchByName(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSearchByName, SearchReply);
+    Reply(m, e, kGuildSearchByName, GuildSearchReply);
 }
 void RecvGuildSearchByMasterName(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSearchByMaster, SearchReply);
+    Reply(m, e, kGuildSearchByMaster, GuildSearchReply);
 }
 
 void RecvGuildCreate(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kCreate, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildCreate, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int32_t goldFree = Int(data, "goldFree"), goldPaid = Int(data, "goldPaid");
         const JsonPtr guild = Req(data, "guild");
         auto base = qoDB::ConversionGuildBase(*Req(guild, "base"));
@@ -178,20 +178,20 @@ void RecvGuildCreate(SocketManager& m, const SocketIOEvent& e) {
         if (BattleContentHooks::IsOpen("UIGuildcreationPopup")) BattleContentHooks::Screen("UIGuildcreationPopup.Close");
         if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) BattleContentHooks::Screen("UIGuildsearchMainPopup.Close");
         HudCurrency();
-        Message("Text_Guild_Make_Success");
-        Ctx().preResults.clear();
-        Ctx().curResults.clear();
-        Ctx().seasonResults.clear();
-        auto arg = Arg();
+        GuildMessage("Text_Guild_Make_Success");
+        GuildCtx().preResults.clear();
+        GuildCtx().curResults.clear();
+        GuildCtx().seasonResults.clear();
+        auto arg = GuildArg();
         arg->AddField("beforeContents", static_cast<int32_t>(UC::NoContents));
         BattleContentHooks::Screen("UIGuildMainPopup.Open", arg);
     });
 }
 
 void RecvGuildInfo(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInfo, [](const JsonPtr& data) {
-        qoTables& t = Tables();
-        auto& c = Ctx();
+    Reply(m, e, kGuildInfo, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
+        auto& c = GuildCtx();
         // Everything is read first: a reply that does not read changes nothing.
         const JsonPtr guild = Req(data, "guild");
         auto base = qoDB::ConversionGuildBase(*Req(guild, "base"));
@@ -251,7 +251,7 @@ void RecvGuildInfo(SocketManager& m, const SocketIOEvent& e) {
         c.seasonResults = std::move(seasons);
         if (!c.IsMail) {
             if (!c.IsBeforeJoin) if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) BattleContentHooks::Screen("UIGuildsearchMainPopup.Close");
-            auto arg = Arg();
+            auto arg = GuildArg();
             arg->AddField("beforeContents", static_cast<int32_t>(c.infoBeforeContents));
             BattleContentHooks::Screen("UIGuildMainPopup.Open", arg);
         } else {
@@ -262,9 +262,9 @@ void RecvGuildInfo(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildInfoView(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInfoView, [](const JsonPtr& data) {
-        Ctx().viewedGuild = Req(data, "guild");
-        BattleContentHooks::Screen("UIGuildInfoPopup.Open", Ctx().viewedGuild);
+    Reply(m, e, kGuildInfoView, [](const JsonPtr& data) {
+        GuildCtx().viewedGuild = Req(data, "guild");
+        BattleContentHooks::Screen("UIGuildInfoPopup.Open", GuildCtx().viewedGuild);
     });
 }
 
@@ -274,17 +274,17 @@ void RecvGuildRecommend(SocketManager& m, const SocketIOEvent& e) {
     // A failure moves the guild tutorial on as a success does, so that it never stalls.
     if (const auto code = SocketRequestsDetail::Code(m, e); code && *code != 0)
         SocketRequestsDetail::NextSequence(kGuildEnterTutorial);
-    Reply(m, e, kRecommend, [](const JsonPtr& data) {
-        auto& c = Ctx();
-        c.guilds = OptGuilds(data, "guilds");
+    Reply(m, e, kGuildRecommend, [](const JsonPtr& data) {
+        auto& c = GuildCtx();
+        c.guilds = OptGuildHeaders(data, "guilds");
         if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) {
             c.page = 1;
-            auto arg = Arg();
+            auto arg = GuildArg();
             arg->AddField("page", 1);
             arg->AddField("recommended", true);
             BattleContentHooks::Screen("UIGuildsearchMainPopup.ReFreshDate", arg);
         } else {
-            auto arg = Arg();
+            auto arg = GuildArg();
             arg->AddField("beforeContents", static_cast<int32_t>(c.recommendBeforeContents));
             BattleContentHooks::Screen("UIGuildsearchMainPopup.Open", arg);
         }
@@ -293,8 +293,8 @@ void RecvGuildRecommend(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
-void JoinedMark(int32_t guildId, bool joined) {
-    auto arg = Arg();
+void GuildJoinedMark(int32_t guildId, bool joined) {
+    auto arg = GuildArg();
     arg->AddField("guildId", guildId);
     arg->AddField("joined", joined);
     if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) BattleContentHooks::Screen("UIGuildsearchMainPopup.SetJoined", arg);
@@ -328,14 +328,14 @@ void RecvGuideJoin(SocketManager& m, const SocketIOEvent& e) {
         const int32_t guildId = Int(data, "guildId");
         const int32_t joinType = Int(data, "joinType");
         if (joinType != 0) {
-            Message("Text_Guild_Join_Sign_Success");
-            JoinedMark(guildId, true);
+            GuildMessage("Text_Guild_Join_Sign_Success");
+            GuildJoinedMark(guildId, true);
             return;
         }
-        qoTables& t = Tables();
+        qoTables& t = GuildTables();
         t.Userinfo->guildId = guildId;
         GuildRequests::SendGuildInfo(m, guildId, false, false, UC::NoContents);
-        Message("Text_Guild_Join_Success");
+        GuildMessage("Text_Guild_Join_Success");
         m.SendChatJoin(false);
     } catch (const std::exception& ex) {
         SocketRequestsDetail::BadReply(m, ex);
@@ -343,8 +343,8 @@ void RecvGuideJoin(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildJoinAccept(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kJoinAccept, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildJoinAccept, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         Int(data, "guildId");
         const JsonPtr nm = Req(data, "newMember");
         auto member = std::make_shared<qoDB::GuildMember>();
@@ -353,7 +353,7 @@ void RecvGuildJoinAccept(SocketManager& m, const SocketIOEvent& e) {
                          qoDB::RecordFields::Req("exp", &R::exp), qoDB::RecordFields::Req("type", &R::type), qoDB::RecordFields::Req("joinTime", &R::joinTime),
                          qoDB::RecordFields::Req("lastAttendance", &R::lastAttendance), qoDB::RecordFields::Req("lastLogin", &R::lastLogin));
         if (!t.MyGuild) throw qoDB::RecordParseError("no guild to accept into");
-        EraseFirst(t.MyGuild->guildwaitmemlist, [&](const auto& w) { return w && w->userId == member->userId; });
+        GuildEraseFirst(t.MyGuild->guildwaitmemlist, [&](const auto& w) { return w && w->userId == member->userId; });
         t.MyGuild->guildmemlist.push_back(member);
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InitSetting");
         if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
@@ -361,30 +361,30 @@ void RecvGuildJoinAccept(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildJoinReject(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kJoinReject, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildJoinReject, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         Int(data, "guildId");
         const int64_t userId = Long(data, "userId");
         if (t.MyGuild)
-            EraseFirst(t.MyGuild->guildwaitmemlist, [&](const auto& w) { return w && w->userId == userId; });
+            GuildEraseFirst(t.MyGuild->guildwaitmemlist, [&](const auto& w) { return w && w->userId == userId; });
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InitSetting");
     });
 }
 
 void RecvGuildJoinCancel(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kJoinCancel, [](const JsonPtr& data) {
-        Message("Text_Guild_Join_Sign_Cancel_Success");
+    Reply(m, e, kGuildJoinCancel, [](const JsonPtr& data) {
+        GuildMessage("Text_Guild_Join_Sign_Cancel_Success");
         const int32_t guildId = Int(data, "guildId");
-        auto arg = Arg();
+        auto arg = GuildArg();
         arg->AddField("guildId", guildId);
         if (BattleContentHooks::IsOpen("UIGuildMembershipPopup")) BattleContentHooks::Screen("UIGuildMembershipPopup.AfterSettting", arg);
-        JoinedMark(guildId, false);
+        GuildJoinedMark(guildId, false);
     });
 }
 
 void RecvGuildMarkChange(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kMarkChange, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildMarkChange, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int32_t goldFree = Int(data, "goldFree"), goldPaid = Int(data, "goldPaid");
         const int32_t icon = Int(data, "markIcon"), bg = Int(data, "markBackground");
         t.Userinfo->SetCurrency(EUtil::CurrencyType::Gold, goldFree, goldPaid);
@@ -395,13 +395,13 @@ void RecvGuildMarkChange(SocketManager& m, const SocketIOEvent& e) {
         if (BattleContentHooks::IsOpen("UIGuildMarkPopup")) BattleContentHooks::Screen("UIGuildMarkPopup.OnClick_Exit");
         if (BattleContentHooks::IsOpen("UIGuildSettingPopup")) BattleContentHooks::Screen("UIGuildSettingPopup.MarkChange");
         if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.MarkChange");
-        Message("Text_Guild_Mark_Change_Success");
+        GuildMessage("Text_Guild_Mark_Change_Success");
     });
 }
 
 void RecvGuildSettingChange(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kSettingChange, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildSettingChange, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         using R = qoDB::GuildBase;
         qoDB::GuildBase read;
         if (!data) throw qoDB::RecordParseError("no data");
@@ -417,13 +417,13 @@ void RecvGuildSettingChange(SocketManager& m, const SocketIOEvent& e) {
             b.joinRestriction = read.joinRestriction;
             b.joinRestrictionValue = read.joinRestrictionValue;
         }
-        Message("Text_Guild_Setting_Success");
+        GuildMessage("Text_Guild_Setting_Success");
     });
 }
 
 void RecvGuildLeave(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kLeave, [&m](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildLeave, [&m](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int32_t guildId = Int(data, "guildId");
         if (t.MyGuild && t.MyGuild->gBase && t.MyGuild->gBase->id == guildId) DropMyGuild(t);
         t.Userinfo->guildId = 0;
@@ -434,11 +434,11 @@ void RecvGuildLeave(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildDismiss(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kDismiss, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildDismiss, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int64_t userId = Long(data, "dismissUserId");
         if (t.MyGuild) {
-            EraseFirst(t.MyGuild->guildmemlist, [&](const auto& g) { return g && g->userId == userId; });
+            GuildEraseFirst(t.MyGuild->guildmemlist, [&](const auto& g) { return g && g->userId == userId; });
             if (t.MyGuild->gBase) t.MyGuild->gBase->memberNum = std::max(t.MyGuild->gBase->memberNum - 1, 0);
         }
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InitSetting");
@@ -449,8 +449,8 @@ void RecvGuildDismiss(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildDismissNfy(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kDismissNfy, [](const JsonPtr&) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildDismissNfy, [](const JsonPtr&) {
+        qoTables& t = GuildTables();
         SocketHooks::EnterPopup(true, qoLocalization::Get("Err_Popup_Guild_Exile_Guild"));
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.Close");
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingCorrectPopup")) BattleContentHooks::Screen("UIGuildMemberSettingCorrectPopup.Close");
@@ -462,8 +462,8 @@ void RecvGuildDismissNfy(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildMemberTypeChange(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kMemberTypeChange, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildMemberTypeChange, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int64_t userId = Long(data, "changeUserId");
         const auto type = static_cast<GMT>(Int(data, "type"));
         if (t.MyGuild)
@@ -472,11 +472,11 @@ void RecvGuildMemberTypeChange(SocketManager& m, const SocketIOEvent& e) {
                     g->type = type;
                     break;
                 }
-        if (Ctx().gmType == GMT::LEADER) {
+        if (GuildCtx().gmType == GMT::LEADER) {
             // The leadership went to the other member: this player leads no more.
             if (auto me = t.GetGuildMyState()) me->type = GMT::MEMBER;
             t.MyGuildMemberType = GMT::MEMBER;
-            auto arg = Arg();
+            auto arg = GuildArg();
             arg->AddField("type", static_cast<int32_t>(GMT::MEMBER));
             if (BattleContentHooks::IsOpen("UIGuildMemberSettingCorrectPopup")) BattleContentHooks::Screen("UIGuildMemberSettingCorrectPopup.SetMType", arg);
             if (BattleContentHooks::IsOpen("UIGuildSettingPopup")) BattleContentHooks::Screen("UIGuildSettingPopup.SetMType", arg);
@@ -488,15 +488,15 @@ void RecvGuildMemberTypeChange(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvMyGuildJoinWaiting(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kJoinWaiting, [](const JsonPtr& data) {
-        Ctx().guilds = OptGuilds(data, "guild");
+    Reply(m, e, kGuildJoinWaiting, [](const JsonPtr& data) {
+        GuildCtx().guilds = OptGuildHeaders(data, "guild");
         BattleContentHooks::Screen("UIGuildMembershipPopup.Open");
     });
 }
 
 void RecvJoinAcceptNfy(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kJoinAcceptNfy, [](const JsonPtr& data) {
-        qoTables& t = Tables();
+    Reply(m, e, kGuildJoinAcceptNfy, [](const JsonPtr& data) {
+        qoTables& t = GuildTables();
         const int32_t guildId = Int(data, "guildId");
         const int32_t icon = Int(data, "guildMarkIcon"), bg = Int(data, "guildMarkBackground");
         Req(data, "guildName");
@@ -533,10 +533,10 @@ TOV_SOCKET_EVENT_FN("guild:joinAcceptNfy", RecvJoinAcceptNfy);
 namespace GuildRequests {
 
 Context& State() {
-    return Ctx();
+    return GuildCtx();
 }
 void ResetForTests() {
-    Ctx() = {};
+    GuildCtx() = {};
 }
 
 bool HasGuild(const qoTables& t) {
@@ -553,69 +553,69 @@ std::string RejoinWaitText(double action) {
 }
 
 void SendGuildNameCheck(SocketManager& m, const std::string& guildName) {
-    Send(m, kNameCheck, {guildName});
+    Send(m, kGuildNameCheck, {guildName});
 }
 void SendGuildSearchByName(SocketManager& m, const std::string& guildName, int32_t page) {
-    Send(m, kSearchByName, {guildName, int64_t{page}});
+    Send(m, kGuildSearchByName, {guildName, int64_t{page}});
 }
 void SendGuildSearchByMasterName(SocketManager& m, const std::string& masterName, int32_t page) {
-    Send(m, kSearchByMaster, {masterName, int64_t{page}});
+    Send(m, kGuildSearchByMaster, {masterName, int64_t{page}});
 }
 void SendGuildCreate(SocketManager& m, const std::string& guildName, int32_t markIcon, int32_t markBackground,
                      EUtil::GuildJoinType jType, EUtil::GuildJoinRestriction joinRestriction,
                      int32_t joinRestrictionValue, const std::string& introduce, const std::string& notice) {
-    Send(m, kCreate,
+    Send(m, kGuildCreate,
          {guildName, int64_t{markIcon}, int64_t{markBackground}, int64_t{static_cast<int32_t>(jType)},
           int64_t{static_cast<int32_t>(joinRestriction)}, int64_t{joinRestrictionValue}, introduce, notice});
 }
 void SendGuildInfo(SocketManager& m, int32_t guildId, bool isBeforeJoin, bool isMail, EUtil::UserContents beforeContents) {
-    auto& c = Ctx();
+    auto& c = GuildCtx();
     c.IsBeforeJoin = isBeforeJoin;
     c.IsMail = isMail;
     c.infoBeforeContents = beforeContents;
-    Send(m, kInfo, {int64_t{guildId}});
+    Send(m, kGuildInfo, {int64_t{guildId}});
 }
 void SendGuildInfoView(SocketManager& m, int32_t guildId) {
-    Send(m, kInfoView, {int64_t{guildId}});
+    Send(m, kGuildInfoView, {int64_t{guildId}});
 }
 void SendGuildRecommend(SocketManager& m, EUtil::UserContents beforeContents) {
-    Ctx().recommendBeforeContents = beforeContents;
-    Send(m, kRecommend);
+    GuildCtx().recommendBeforeContents = beforeContents;
+    Send(m, kGuildRecommend);
 }
 void SendGuideJoin(SocketManager& m, int32_t guildId) {
-    Send(m, kJoin, {int64_t{guildId}});
+    Send(m, kGuildJoin, {int64_t{guildId}});
 }
 void SendGuildJoinAccept(SocketManager& m, int32_t guildId, int64_t requestUserId) {
-    Send(m, kJoinAccept, {int64_t{guildId}, requestUserId});
+    Send(m, kGuildJoinAccept, {int64_t{guildId}, requestUserId});
 }
 void SendGuildJoinReject(SocketManager& m, int32_t guildId, int64_t requestUserId) {
-    Send(m, kJoinReject, {int64_t{guildId}, requestUserId});
+    Send(m, kGuildJoinReject, {int64_t{guildId}, requestUserId});
 }
 void SendGuildJoinCancel(SocketManager& m, int32_t guildId) {
-    Send(m, kJoinCancel, {int64_t{guildId}});
+    Send(m, kGuildJoinCancel, {int64_t{guildId}});
 }
 void SendGuildMarkChange(SocketManager& m, int32_t markIcon, int32_t markBackground) {
-    Send(m, kMarkChange, {int64_t{markIcon}, int64_t{markBackground}});
+    Send(m, kGuildMarkChange, {int64_t{markIcon}, int64_t{markBackground}});
 }
 void SendGuildSettingChange(SocketManager& m, const std::string& notice, const std::string& introduce,
                             EUtil::GuildJoinType joinType, EUtil::GuildJoinRestriction joinRestriction,
                             int32_t joinRestrictionValue) {
-    Send(m, kSettingChange,
+    Send(m, kGuildSettingChange,
          {notice, introduce, int64_t{static_cast<int32_t>(joinType)}, int64_t{static_cast<int32_t>(joinRestriction)},
           int64_t{joinRestrictionValue}});
 }
 void SendGuildLeave(SocketManager& m) {
-    Send(m, kLeave);
+    Send(m, kGuildLeave);
 }
 void SendGuildDismiss(SocketManager& m, int64_t dismissUserId) {
-    Send(m, kDismiss, {dismissUserId});
+    Send(m, kGuildDismiss, {dismissUserId});
 }
 void SendGuildMemberTypeChange(SocketManager& m, int64_t changeUserId, EUtil::GuildMemberType type) {
-    Ctx().gmType = type;
-    Send(m, kMemberTypeChange, {changeUserId, int64_t{static_cast<int32_t>(type)}});
+    GuildCtx().gmType = type;
+    Send(m, kGuildMemberTypeChange, {changeUserId, int64_t{static_cast<int32_t>(type)}});
 }
 void SendMyGuildJoinWaiting(SocketManager& m) {
-    Send(m, kJoinWaiting);
+    Send(m, kGuildJoinWaiting);
 }
 
 }  // namespace GuildRequests

@@ -26,20 +26,20 @@ using namespace ContentRequests;
 
 namespace {
 
-const Request kGuildInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
-const Request kAttendance{"guild:attendance", "SendGuildAttendance !!", {{"userId", Kind::UserId}}};
-const Request kUserSearch{"lobby:userSearchByName", "SendUserSearchByName !!", {{"name", Kind::Text}}};
-const Request kInviteList{"guild:inviteList", "SendGuildInviteList !!", {}};
-const Request kInviteDelete{"guild:inviteDelete", "SendGuildInviteDelete !!", {{"inviteUserId", Kind::Long}}};
-const Request kMailAccept{"guild:inviteMailAccept", "SendGuildInviteMailAccept !!",
+const Request kGiGuildInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
+const Request kGiAttendance{"guild:attendance", "SendGuildAttendance !!", {{"userId", Kind::UserId}}};
+const Request kGiUserSearch{"lobby:userSearchByName", "SendUserSearchByName !!", {{"name", Kind::Text}}};
+const Request kGiInviteList{"guild:inviteList", "SendGuildInviteList !!", {}};
+const Request kGiInviteDelete{"guild:inviteDelete", "SendGuildInviteDelete !!", {{"inviteUserId", Kind::Long}}};
+const Request kGiMailAccept{"guild:inviteMailAccept", "SendGuildInviteMailAccept !!",
                           {{"mailId", Kind::Int}, {"guildId", Kind::Int}}};
-const Request kMailReject{"guild:inviteMailReject", "SendGuildInviteMailReject !!",
+const Request kGiMailReject{"guild:inviteMailReject", "SendGuildInviteMailReject !!",
                           {{"mailId", Kind::Int}, {"guildId", Kind::Int}}};
-const Request kDonation{"guild:donation", "SendGuildDonation !!", {{"donations", Kind::Json}}};
-const Request kDonationReset{"guild:donationReset", "SendGuildDonationReset !!",
+const Request kGiDonation{"guild:donation", "SendGuildDonation !!", {{"donations", Kind::Json}}};
+const Request kGiDonationReset{"guild:donationReset", "SendGuildDonationReset !!",
                              {{"itemType", Kind::Int}, {"itemId", Kind::Int}}};
-const Request kUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
-const Request kHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
+const Request kGiUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
+const Request kGiHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
 
 qoTables& InviteTables() {
     qoTables* t = RPro::LT();
@@ -47,12 +47,12 @@ qoTables& InviteTables() {
     return *t;
 }
 
-void DeleteMail(int32_t mailId) {
+void GuildDeleteMail(int32_t mailId) {
     if (const auto& h = SocketRequestHooks::Get().mailBoxDelete) h(mailId);
 }
 
 void RecvGuildInvite(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kGuildInvite, [](const JsonPtr& data) {
+    Reply(m, e, kGiGuildInvite, [](const JsonPtr& data) {
         Long(data, "inviteUserId");  // read, as the server sends it; nothing keeps it
         if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InviteAfter");
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
@@ -60,7 +60,7 @@ void RecvGuildInvite(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildAttendance(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kAttendance, [](const JsonPtr& data) {
+    Reply(m, e, kGiAttendance, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const int32_t myPoint = Int(data, "myPoint"), guildPoint = Int(data, "guildPoint");
         Req(data, "lastAttendance");
@@ -85,7 +85,7 @@ void RecvGuildAttendance(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvUserSearchByName(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kUserSearch, [](const JsonPtr& data) {
+    Reply(m, e, kGiUserSearch, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const JsonPtr users = Opt(data, "user");
         if (!users) return;
@@ -107,7 +107,7 @@ void RecvUserSearchByName(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildInviteList(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInviteList, [](const JsonPtr& data) {
+    Reply(m, e, kGiInviteList, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         std::vector<std::shared_ptr<qoDB::GuildWaitMember>> invites;
         using R = qoDB::GuildWaitMember;
@@ -127,7 +127,7 @@ void RecvGuildInviteList(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildInviteDelete(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInviteDelete, [](const JsonPtr& data) {
+    Reply(m, e, kGiInviteDelete, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const int64_t id = Long(data, "inviteUserId");
         auto& list = t.GuildInviteList;
@@ -138,30 +138,30 @@ void RecvGuildInviteDelete(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildInviteMailAccept(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kMailAccept, [](const JsonPtr& data) {
+    Reply(m, e, kGiMailAccept, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const int32_t mailId = Int(data, "mailId"), guildId = Int(data, "guildId");
         // The guild itself is loaded by the next guild entry.
         t.Userinfo->guildId = guildId;
-        DeleteMail(mailId);
+        GuildDeleteMail(mailId);
     });
 }
 
 void RecvGuildInviteMailReject(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kMailReject, [](const JsonPtr& data) {
+    Reply(m, e, kGiMailReject, [](const JsonPtr& data) {
         const int32_t mailId = Int(data, "mailId");
         Int(data, "guildId");
-        DeleteMail(mailId);
+        GuildDeleteMail(mailId);
     });
 }
 
-void Currency(qoTables& t, const JsonPtr& data, std::string_view key, EUtil::CurrencyType type) {
+void GuildCurrency(qoTables& t, const JsonPtr& data, std::string_view key, EUtil::CurrencyType type) {
     const JsonPtr c = Req(data, key);
     t.Userinfo->SetCurrency(type, Int(c, "freeAmount"), Int(c, "paidAmount"));
 }
 
 void RecvGuildDonation(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kDonation, [](const JsonPtr& data) {
+    Reply(m, e, kGiDonation, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const JsonPtr gold = Req(data, "gold"), gem = Req(data, "gem");
         Int(gold, "freeAmount"), Int(gold, "paidAmount"), Int(gem, "freeAmount"), Int(gem, "paidAmount");
@@ -172,8 +172,8 @@ void RecvGuildDonation(SocketManager& m, const SocketIOEvent& e) {
         auto donations = qoDB::ConversionGuildDonationInfo(*slots);
         const Items rewards = RewardItems(data, "rewards");
 
-        Currency(t, data, "gold", EUtil::CurrencyType::Gold);
-        Currency(t, data, "gem", EUtil::CurrencyType::Gem);
+        GuildCurrency(t, data, "gold", EUtil::CurrencyType::Gold);
+        GuildCurrency(t, data, "gem", EUtil::CurrencyType::Gem);
         if (t.MyGuild) {
             if (t.MyGuild->gBase) {
                 t.MyGuild->gBase->point = guildPoint;
@@ -196,13 +196,13 @@ void RecvGuildDonation(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildDonationReset(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kDonationReset, [](const JsonPtr& data) {
+    Reply(m, e, kGiDonationReset, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
         const JsonPtr gem = Req(data, "gem");
         Int(gem, "freeAmount"), Int(gem, "paidAmount");
         const JsonPtr slots = Opt(data, "myDonations");
         auto donations = slots ? qoDB::ConversionGuildDonationInfo(*slots) : decltype(qoDB::ConversionGuildDonationInfo(*gem)){};
-        Currency(t, data, "gem", EUtil::CurrencyType::Gem);
+        GuildCurrency(t, data, "gem", EUtil::CurrencyType::Gem);
         if (t.MyGuild && slots) t.MyGuild->myDonations = std::move(donations);
         auto arg = SocketJSONObject::obj();
         arg->AddField("donated", false);
@@ -212,11 +212,11 @@ void RecvGuildDonationReset(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvGuildUserRecommend(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kUserRecommend, [](const JsonPtr&) {});
+    Reply(m, e, kGiUserRecommend, [](const JsonPtr&) {});
 }
 
 void RecvGuildHistory(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kHistory, [](const JsonPtr&) {});
+    Reply(m, e, kGiHistory, [](const JsonPtr&) {});
 }
 
 // The donation total the reward steps credit lands in the player's guild record.
@@ -247,7 +247,7 @@ TOV_SOCKET_EVENT_FN("guild:history", RecvGuildHistory);
 namespace GuildInviteRequests {
 
 void SendGuildInvite(SocketManager& m, int64_t inviteUserId) {
-    Send(m, kGuildInvite, {inviteUserId});
+    Send(m, kGiGuildInvite, {inviteUserId});
 }
 
 }  // namespace GuildInviteRequests
@@ -255,22 +255,22 @@ void SendGuildInvite(SocketManager& m, int64_t inviteUserId) {
 namespace GuildRequests {
 
 void SendGuildAttendance(SocketManager& m) {
-    Send(m, kAttendance);
+    Send(m, kGiAttendance);
 }
 void SendUserSearchByName(SocketManager& m, const std::string& name) {
-    Send(m, kUserSearch, {name});
+    Send(m, kGiUserSearch, {name});
 }
 void SendGuildInviteList(SocketManager& m) {
-    Send(m, kInviteList);
+    Send(m, kGiInviteList);
 }
 void SendGuildInviteDelete(SocketManager& m, int64_t inviteUserId) {
-    Send(m, kInviteDelete, {inviteUserId});
+    Send(m, kGiInviteDelete, {inviteUserId});
 }
 void SendGuildInviteMailAccept(SocketManager& m, int32_t mailId, int32_t guildId) {
-    Send(m, kMailAccept, {int64_t{mailId}, int64_t{guildId}});
+    Send(m, kGiMailAccept, {int64_t{mailId}, int64_t{guildId}});
 }
 void SendGuildInviteMailReject(SocketManager& m, int32_t mailId, int32_t guildId) {
-    Send(m, kMailReject, {int64_t{mailId}, int64_t{guildId}});
+    Send(m, kGiMailReject, {int64_t{mailId}, int64_t{guildId}});
 }
 void SendGuildDonation(SocketManager& m, const std::vector<std::shared_ptr<qoDB::GuildDonationInfo>>& list) {
     auto donations = SocketJSONObject::arr();
@@ -282,16 +282,16 @@ void SendGuildDonation(SocketManager& m, const std::vector<std::shared_ptr<qoDB:
         o->AddField("amount", d->donationAmount);
         donations->Add(o);
     }
-    Send(m, kDonation, {donations});
+    Send(m, kGiDonation, {donations});
 }
 void SendGuildDonationReset(SocketManager& m, int32_t itemType, int32_t itemId) {
-    Send(m, kDonationReset, {int64_t{itemType}, int64_t{itemId}});
+    Send(m, kGiDonationReset, {int64_t{itemType}, int64_t{itemId}});
 }
 void SendGuildUserRecommend(SocketManager& m) {
-    Send(m, kUserRecommend);
+    Send(m, kGiUserRecommend);
 }
 void SendGuildHistory(SocketManager& m, int32_t page) {
-    Send(m, kHistory, {int64_t{page}});
+    Send(m, kGiHistory, {int64_t{page}});
 }
 
 }  // namespace GuildRequests
