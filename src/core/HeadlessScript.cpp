@@ -52,9 +52,15 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
+#include "screens/guild/UIGuildCreation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/BattleStartRecords.h"
+#include "state/GuildRecords.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
@@ -853,6 +859,179 @@ HeadlessScript::Script MailRoadScript() {
     return s;
 }
 
+// ---- the guild road ----
+
+struct GuildRoadState {
+    bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
+         refusalSeen = false, creationClosed = false, waitTried = false, waitSeen = false, joinTried = false,
+         membersShown = false, chatShown = false, typed = false, sent = false, settingsOpened = false,
+         leaveAsked = false, closed = false;
+    int32_t chatRowsAtSend = 0;
+};
+GuildRoadState& GuildRoad() {
+    static GuildRoadState g;
+    return g;
+}
+
+template <class T>
+T* OpenGuildScreen() {
+    return T::GetActive() ? T::GetInst() : nullptr;
+}
+
+bool GuildScreenOpen() {
+    return UIGuildsearchMainPopup::GetActive() || UIGuildcreationPopup::GetActive() || UIGuildJoinPopup::GetActive() ||
+           UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive();
+}
+
+bool GuildWaiting() {
+    return UILoadingPopup::GetActive();
+}
+
+std::string GuildRowsReport() {
+    UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+    if (!p) return "-";
+    std::string rows;
+    for (const auto& r : p->Rows())
+        if (r.get() && r->uLabelGuildName.get())
+            rows += (rows.empty() ? "" : ", ") + ("\"" + r->uLabelGuildName->text() + "\" " +
+                                                   (r->uLabelJoinType.get() ? r->uLabelJoinType->text() : std::string()));
+    return rows;
+}
+
+std::string GuildHubReport() {
+    UIGuildMainPopup* hub = OpenGuildScreen<UIGuildMainPopup>();
+    if (!hub) return "-";
+    auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l.get() ? "\"" + l->text() + "\"" : std::string("-"); };
+    std::string order;
+    for (const auto& m : hub->tempMemberList) order += (order.empty() ? "" : ", ") + m->name;
+    return "guild " + text(hub->uGuildName) + " " + text(hub->uLevel) + " members " + text(hub->uGuildNum) + " notice " +
+           text(hub->uGuildNotice) + "; member order " + order + "; chat rows " + std::to_string(hub->ChatRowCount());
+}
+
+// From the lobby's guild button into the recommended guilds: a founding the server refuses, a
+// join refused while the player waits to rejoin, a join at once into the hub with its members
+// and guild chat, a guild line sent and come back by push, leaving the guild, and back to the
+// lobby.
+HeadlessScript::Script GuildRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guild-road";
+    GuildRoad() = {};
+    auto& g = GuildRoad();
+    HeadlessScript::Rule ok{"guild: message ok", {}, 8};
+    ok.target = [] { return GuildScreenOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule yes{"guild: yes", {}, 1};
+    yes.target = [&g] { return g.leaveAsked ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
+    open.target = [&g] { return InLobby() && !g.opened ? std::string("Btn_Guild/UnLock") : std::string("-"); };
+    auto searchReady = [&g] { return UIGuildsearchMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !g.leaveAsked; };
+    HeadlessScript::Rule create{"guild search: found a guild", {}, 1};
+    create.target = [&g, searchReady] {
+        return searchReady() && !g.creationOpened ? std::string("UIGuildsearchMainPopup/Btn_CreateGuild") : std::string("-");
+    };
+    HeadlessScript::Rule name{"guild creation: type the name", {}, 1};
+    name.when = [&g] { return UIGuildcreationPopup::GetActive() && !g.named && !MessageOpen(); };
+    name.act = [&g] {
+        g.named = true;
+        if (auto* c = OpenGuildScreen<UIGuildcreationPopup>(); c && c->uGuildName.get()) c->uGuildName->set_value("Sunrise");
+    };
+    HeadlessScript::Rule check{"guild creation: check the name", {}, 1};
+    check.target = [&g] {
+        return g.named && !g.nameChecked && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_NameCheck") : std::string("-");
+    };
+    HeadlessScript::Rule found{"guild creation: found the guild", {}, 1};
+    found.target = [&g] {
+        auto* c = OpenGuildScreen<UIGuildcreationPopup>();
+        return c && c->isNameCheck && !g.createTried && !MessageOpen() && !GuildWaiting() ? std::string("UIGuildcreationPopup/Btn_Create")
+                                                                                     : std::string("-");
+    };
+    HeadlessScript::Rule closeCreation{"guild creation: close", {}, 1};
+    closeCreation.target = [&g] {
+        return g.refusalSeen && !g.creationClosed && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule waiting{"guild search: join a guild left a while ago", {}, 1};
+    waiting.target = [&g, searchReady] {
+        return searchReady() && g.creationClosed && !g.waitTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_303/Btn_Ok")
+                                                                 : std::string("-");
+    };
+    HeadlessScript::Rule joinFree{"guild search: join a guild that takes everyone", {}, 1};
+    joinFree.target = [&g, searchReady] {
+        return searchReady() && g.waitSeen && !g.joinTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
+                                                           : std::string("-");
+    };
+    HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
+    auto hubReady = [] { return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive(); };
+    HeadlessScript::Rule members{"guild hub: members", {}, 1};
+    members.target = [&g, hubReady] { return hubReady() && !g.membersShown ? std::string("UIGuildMainPopup/Btn_Member") : std::string("-"); };
+    HeadlessScript::Rule chat{"guild hub: chat", {}, 1};
+    chat.target = [&g, hubReady] {
+        return hubReady() && g.membersShown && !g.chatShown ? std::string("UIGuildMainPopup/Btn_Chat") : std::string("-");
+    };
+    HeadlessScript::Rule type{"guild hub: type a line", {}, 1};
+    type.when = [&g, hubReady] { return hubReady() && g.chatShown && !g.typed; };
+    type.act = [&g] {
+        g.typed = true;
+        if (auto* hub = OpenGuildScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value("Hello [i]guild[/i]");
+    };
+    HeadlessScript::Rule send{"guild hub: send", {}, 1};
+    send.target = [&g, hubReady] { return hubReady() && g.typed && !g.sent ? std::string("UIGuildMainPopup/gChat/Btn_Send") : std::string("-"); };
+    HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
+    settings.target = [&g, hubReady] {
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        const bool back = hub && g.sent && hub->ChatRowCount() >= g.chatRowsAtSend + 2;
+        return hubReady() && back && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
+    };
+    HeadlessScript::Rule leave{"guild settings: leave", {}, 1};
+    leave.target = [&g] {
+        return UIGuildSettingPopup::GetActive() && !MessageOpen() && !g.leaveAsked ? std::string("UIGuildSettingPopup/Btn_Withdraw")
+                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule close{"guild search: close", {}, 1};
+    close.target = [&g] {
+        const bool back = g.leaveAsked && UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive() && !MessageOpen() &&
+                          !GuildWaiting();
+        return back ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
+    };
+    s.beforeClick = [&g](const std::string& rule) {
+        if (rule == "lobby: guild button") g.opened = true;
+        if (rule == "guild search: found a guild") {
+            g.creationOpened = true;
+            Say("guild-road: recommended guilds: " + GuildRowsReport());
+        }
+        if (rule == "guild creation: check the name") g.nameChecked = true;
+        if (rule == "guild creation: found the guild") g.createTried = true;
+        if (rule == "guild: message ok" && g.createTried && !g.creationClosed && UIGuildcreationPopup::GetActive()) g.refusalSeen = true;
+        if (rule == "guild creation: close") g.creationClosed = true;
+        if (rule == "guild search: join a guild left a while ago") g.waitTried = true;
+        if (rule == "guild: message ok" && g.waitTried && !g.joinTried && UIGuildsearchMainPopup::GetActive()) g.waitSeen = true;
+        if (rule == "guild search: join a guild that takes everyone") g.joinTried = true;
+        if (rule == "guild hub: members") g.membersShown = true;
+        if (rule == "guild hub: chat") {
+            g.chatShown = true;
+            Say("guild-road: hub: " + GuildHubReport());
+        }
+        if (rule == "guild hub: send") {
+            g.sent = true;
+            if (auto* hub = OpenGuildScreen<UIGuildMainPopup>()) g.chatRowsAtSend = hub->ChatRowCount();
+        }
+        if (rule == "guild hub: settings") {
+            g.settingsOpened = true;
+            Say("guild-road: the guild line came back: " + GuildHubReport());
+        }
+        if (rule == "guild settings: leave") g.leaveAsked = true;
+        if (rule == "guild search: close") g.closed = true;
+    };
+    s.rules.insert(s.rules.begin(), {ok, yes});
+    s.rules.insert(s.rules.end(), {open, create, name, check, found, closeCreation, waiting, joinFree, apply, members, chat, type,
+                                   send, settings, leave, close});
+    s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
+    s.goalText = "back in the lobby after leaving the guild";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        return LobbyReport() + "; guild id " + std::to_string(t && t->Userinfo ? t->Userinfo->guildId : -1);
+    };
+    return s;
+}
+
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
@@ -1255,6 +1434,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "symbol-road") return SymbolRoad();
     if (name == "shop-road") return ShopRoadScript();
     if (name == "mail-road") return MailRoadScript();
+    if (name == "guild-road") return GuildRoadScript();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     if (name == "event-road") return EventRoadScript();
@@ -1264,7 +1444,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

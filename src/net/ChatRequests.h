@@ -12,6 +12,9 @@
 #include "core/enums/SocialEnums.h"
 
 class SocketManager;
+namespace qoDB {
+class EquipmentItem;
+}
 
 namespace ChatRequests {
 
@@ -24,5 +27,11 @@ void SendPrivateChatSearch(SocketManager& m, const std::string& targetName);
 void SendChatMove(SocketManager& m, const std::string& channel);
 void SendChatBlockUserAdd(SocketManager& m, int64_t userId);
 void SendChatBlockUserDelete(SocketManager& m, int64_t userId);
+// "chat:share": the equipment into the world channel. Nothing is sent while the world chat is
+// banned; the third share in a row of one record, within 3 s of the second, starts the ban.
+void SendChaLinkItem(SocketManager& m, const qoDB::EquipmentItem& equipment);
+// The share guard at a moment of the clock (seconds): true when this share starts the ban.
+bool CountShare(int64_t equipmentId, float now);
+void ResetShareGuard();
 
 }  // namespace ChatRequests

@@ -22,6 +22,8 @@ constexpr int32_t kAccept = 2;
 
 void SendFriendMemberList(SocketManager& m);
 void SendFriendInvateList(SocketManager& m);
+// No screen sends it; the reply keeps the requests the player sent.
+void SendFriendHopeList(SocketManager& m);
 void SendFriendSearch(SocketManager& m, const std::string& userName);
 void SendFriendConfirmAllDeny(SocketManager& m);
 void SendFriendPointAll(SocketManager& m);

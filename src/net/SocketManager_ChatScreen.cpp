@@ -6,7 +6,15 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
+#include "core/CFunc.h"
+#include "engine/Time.h"
+#include "net/ChatRepeatGuard.h"
 #include "net/ChatRequests.h"
+#include "state/EquipmentItem.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "net/ContentRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
@@ -156,9 +164,16 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
         if (!chat) return;
         const int32_t kind = static_cast<int32_t>(message->type);
         // The open screen or the HUD's badge takes the message from the same data (filed first).
-        if (message->type == MT::CHANNEL_USER && chat->IsCheckUser(message->info.pUser.userId)) return;
+        // A blocked sender's lines are dropped, whispers as much as world lines: a blocked
+        // player must not reach the player privately either.
+        if ((message->type == MT::CHANNEL_USER || message->type == MT::PRIVATE_USER) &&
+            chat->IsCheckUser(message->info.pUser.userId))
+            return;
         if (kind >= 30 && kind <= 39) {
             chat->AddMessage(CT::GUILD, *message);
+            if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.AddMessage", data);
+            if (BattleContentHooks::IsOpen("UIGuildWarChatPopup"))
+                BattleContentHooks::Screen("UIGuildWarChatPopup.AddMessage", data);
             return;
         }
         if (message->type == MT::PRIVATE_USER) {
@@ -173,8 +188,45 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+const Request kChatShare{"chat:share", "SendChaLinkItem !!",
+                     {{"ctype", Kind::Int}, {"mtype", Kind::Int}, {"info", Kind::Json}}};
+constexpr int32_t kShareItemChannel = 42;
+constexpr int32_t kEquipmentItemType = 6;
+
+struct ShareGuard {
+    ChatRepeatGuard guard;
+    int64_t hsItemID = -1;
+    float lastShare = 0.0f;
+};
+ShareGuard& Sharing() {
+    static ShareGuard g;
+    return g;
+}
+
+void RecvChaShare(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kChatShare, [](const JsonPtr&) {
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_InChat_Share_Equipment"));
+    });
+}
+
+// The maintenance announcement: the Korean text for a Korean player, the second for all others.
+void RecvMaintenanceNfy(SocketManager& m, const SocketIOEvent& e) {
+    Push(m, e, [](const JsonPtr& data) {
+        const std::vector<JsonPtr> texts = List(data, "languageTexts");
+        const bool korean = CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) == engine::SystemLanguage::Korean;
+        const size_t at = korean ? 0 : 1;
+        if (texts.size() <= at || !texts[at] || !texts[at]->IsString())
+            throw qoDB::RecordParseError("no announcement text for the language");
+        const std::string text = qoDB::RecordFields::TextOf(*texts[at]);
+        if (UIGlobalNoticePopup::GetActive()) return;
+        if (UIGlobalNoticePopup* notice = UIGlobalNoticePopup::Inst()) notice->Initialize(text);
+    });
+}
+
 }  // namespace
 
+TOV_SOCKET_EVENT_FN("chat:share", RecvChaShare);
+TOV_SOCKET_EVENT_FN("lobby:maintenanceNfy", RecvMaintenanceNfy);
 TOV_SOCKET_EVENT_FN("chat:move", RecvChatMove);
 TOV_SOCKET_EVENT_FN("chat:message", RecvChatMessage);
 TOV_SOCKET_EVENT_FN("chat:blockList", RecvChatBlockList);
@@ -204,6 +256,45 @@ void SendChatBlockUserAdd(SocketManager& m, int64_t userId) { Send(m, kBlockAdd,
 void SendChatBlockUserDelete(SocketManager& m, int64_t userId) {
     DeleteTarget() = userId;
     Send(m, kBlockDelete, {userId});
+}
+
+bool ShareBanned() {
+    const auto& banned = SocketRequestHooks::Get().hudWorldChatBanned;
+    return banned && banned();
+}
+
+bool CountShare(int64_t equipmentId, float now) {
+    ShareGuard& g = Sharing();
+    const bool same = equipmentId == g.hsItemID;
+    const float since = now - g.lastShare;
+    g.lastShare = now;
+    g.hsItemID = equipmentId;
+    return g.guard.CountAfter(since, same);
+}
+
+void ResetShareGuard() {
+    Sharing() = {};
+}
+
+void SendChaLinkItem(SocketManager& m, const qoDB::EquipmentItem& equipment) {
+    if (ShareBanned()) {
+        Debug::Log("SendChaLinkItem: the world chat is banned, nothing shared", DLogType::NETWORK);
+        return;
+    }
+    if (CountShare(equipment.ID, engine::Time::realtimeSinceStartup()))
+        SocketRequestsDetail::Call(SocketRequestHooks::Get().hudStartWorldChatBan);
+    qoTables* t = RPro::LT();
+    auto info = SocketJSONObject::obj();
+    info->AddField("userId", t && t->Userinfo ? t->Userinfo->ObjectID : int64_t{0});
+    info->AddField("nickName", t && t->Userinfo ? std::string_view(t->Userinfo->NickName) : std::string_view());
+    info->AddField("id", equipment.ID);
+    info->AddField("itemType", kEquipmentItemType);
+    info->AddField("itemId", equipment.EquipmentID);
+    info->AddField("grade", equipment.grade);
+    auto options = SocketJSONObject::arr();
+    for (int32_t o : equipment.option) options->Add(o);
+    info->AddField("options", options);
+    Send(m, kChatShare, {int64_t{static_cast<int32_t>(CT::CHANNEL)}, int64_t{kShareItemChannel}, info});
 }
 
 }  // namespace ChatRequests

@@ -25,6 +25,7 @@ namespace {
 
 const Request kMemberList{"friend:memberList", "SendFriendMemberList !!", {}};
 const Request kInviteList{"friend:inviteList", "SendFriendInvateList !!", {}};
+const Request kHopeList{"friend:hopeList", "SendFriendHopeList !!", {}};
 const Request kSearch{"friend:search", "SendFriendSearch !!", {{"search", Kind::Text}}};
 const Request kConfirmAllDeny{"friend:confirmAllDeny", "SendFriendConfirmAllDeny !!", {}};
 const Request kPointAll{"friend:pointAll", "SendFriendPointAll !!", {}};
@@ -105,6 +106,11 @@ void RecvFriendMemberList(SocketManager& m, const SocketIOEvent& e) {
         // Opens the screen on the friend list, or rebuilds the open one.
         BattleContentHooks::Screen("UICommunityPopup.MemberList");
     });
+}
+
+// The requests the player sent; no screen asks for them, the reply only keeps them.
+void RecvFriendHopeList(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kHopeList, [](const JsonPtr& data) { FriendUpdate::Read(data).Store(); });
 }
 
 void RecvFriendInvateList(SocketManager& m, const SocketIOEvent& e) {
@@ -197,6 +203,7 @@ void RecvFriendConfirm(SocketManager& m, const SocketIOEvent& e) {
 
 TOV_SOCKET_EVENT_FN("friend:memberList", RecvFriendMemberList);
 TOV_SOCKET_EVENT_FN("friend:inviteList", RecvFriendInvateList);
+TOV_SOCKET_EVENT_FN("friend:hopeList", RecvFriendHopeList);
 TOV_SOCKET_EVENT_FN("friend:confirm", RecvFriendConfirm);
 TOV_SOCKET_EVENT_FN("friend:memberDelete", RecvFriendDelete);
 TOV_SOCKET_EVENT_FN("friend:pointSend", RecvFriendPointSend);
@@ -210,6 +217,7 @@ namespace FriendRequests {
 
 void SendFriendMemberList(SocketManager& m) { Send(m, kMemberList); }
 void SendFriendInvateList(SocketManager& m) { Send(m, kInviteList); }
+void SendFriendHopeList(SocketManager& m) { Send(m, kHopeList); }
 void SendFriendSearch(SocketManager& m, const std::string& userName) {
     Ctx().searchText = userName;
     Send(m, kSearch, {userName});

@@ -1,11 +1,24 @@
-// The guild invitation request and its reply.
+// The guild's daily requests: invitations (sent, listed, withdrawn, answered from a mail), the
+// player search behind them, the attendance check-in, donations and a donation slot's reset.
+#include <algorithm>
+
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildInviteRequests.h"
+#include "net/GuildRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "state/GuildFriendConversions.h"
+#include "state/GuildRecords.h"
+#include "state/OtherUsers.h"
+#include "state/RPro.h"
+#include "state/RecordFields.h"
+#include "state/StateLinks.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(GuildInvite);
 
@@ -13,28 +26,272 @@ using namespace ContentRequests;
 
 namespace {
 
-const Request kGuildInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
+const Request kGiGuildInvite{"guild:invite", "SendGuildInvite !!", {{"inviteUserId", Kind::Long}}};
+const Request kGiAttendance{"guild:attendance", "SendGuildAttendance !!", {{"userId", Kind::UserId}}};
+const Request kGiUserSearch{"lobby:userSearchByName", "SendUserSearchByName !!", {{"name", Kind::Text}}};
+const Request kGiInviteList{"guild:inviteList", "SendGuildInviteList !!", {}};
+const Request kGiInviteDelete{"guild:inviteDelete", "SendGuildInviteDelete !!", {{"inviteUserId", Kind::Long}}};
+const Request kGiMailAccept{"guild:inviteMailAccept", "SendGuildInviteMailAccept !!",
+                          {{"mailId", Kind::Int}, {"guildId", Kind::Int}}};
+const Request kGiMailReject{"guild:inviteMailReject", "SendGuildInviteMailReject !!",
+                          {{"mailId", Kind::Int}, {"guildId", Kind::Int}}};
+const Request kGiDonation{"guild:donation", "SendGuildDonation !!", {{"donations", Kind::Json}}};
+const Request kGiDonationReset{"guild:donationReset", "SendGuildDonationReset !!",
+                             {{"itemType", Kind::Int}, {"itemId", Kind::Int}}};
+const Request kGiUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
+const Request kGiHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
+
+qoTables& InviteTables() {
+    qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo) throw qoDB::RecordParseError("no player state");
+    return *t;
+}
+
+void GuildDeleteMail(int32_t mailId) {
+    if (const auto& h = SocketRequestHooks::Get().mailBoxDelete) h(mailId);
+}
 
 void RecvGuildInvite(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kGuildInvite, [](const JsonPtr& data) {
+    Reply(m, e, kGiGuildInvite, [](const JsonPtr& data) {
         Long(data, "inviteUserId");  // read, as the server sends it; nothing keeps it
-        if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup"))
-            BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InviteAfter");
-        else
-            Debug::Log("guild:invite: the guild member screen UIGuildMemberSettingInvitePopup is not built yet",
-                       DLogType::Log);
+        if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InviteAfter");
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
     });
 }
 
+void RecvGuildAttendance(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiAttendance, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int32_t myPoint = Int(data, "myPoint"), guildPoint = Int(data, "guildPoint");
+        Req(data, "lastAttendance");
+        const base::DateTime last = qoDB::RecordFields::DateTime(*data, "lastAttendance");
+        const int32_t extraStatus = Int(data, "extraStatus");
+        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
+        if (auto me = t.GetGuildMyState()) {
+            me->point = myPoint;
+            me->lastAttendance = last;
+            me->todayAttendance = 1;
+        }
+        if (t.MyGuild && t.MyGuild->gBase) t.MyGuild->gBase->point = guildPoint;
+        t.ConversionGuildHistoryMember(true, *y);
+        t.ConversionGuildHistoryMember(false, *d);
+        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Attendance_Message"));
+        if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("extraStatus", extraStatus);
+        if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit", arg);
+    });
+}
+
+void RecvUserSearchByName(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiUserSearch, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const JsonPtr users = Opt(data, "user");
+        if (!users) return;
+        if (!users->IsArray()) throw qoDB::RecordParseError("\"user\" is no array");
+        std::vector<std::shared_ptr<qoDB::UserSearchData>> found;
+        for (const JsonPtr& u : users->list()) {
+            auto r = qoDB::UserSearchData::GetUserSearchData(u);
+            if (!r) throw qoDB::RecordParseError("a found user does not read");
+            found.push_back(std::move(r));
+        }
+        if (found.empty()) {
+            // The earlier results stay on screen.
+            SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Nothing_User_SearchWord"));
+        } else {
+            t.SearchUserList = std::move(found);
+        }
+        if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.SearchUserAfter");
+    });
+}
+
+void RecvGuildInviteList(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiInviteList, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        std::vector<std::shared_ptr<qoDB::GuildWaitMember>> invites;
+        using R = qoDB::GuildWaitMember;
+        for (const JsonPtr& i : List(data, "invites")) {
+            auto w = std::make_shared<R>();
+            qoDB::RecordFields::ReadFields(*i, *w, qoDB::RecordFields::Req("userId", &R::userId), qoDB::RecordFields::Req("name", &R::name),
+                             qoDB::RecordFields::Req("exp", &R::exp), qoDB::RecordFields::Req("inviteTime", &R::registerTime));
+            w->Type = EUtil::UserFindType::Invate;
+            w->ispreviouslyJoin = false;
+            invites.push_back(std::move(w));
+        }
+        t.GuildInviteList = std::move(invites);
+        // An open member screen keeps what it shows.
+        if (!BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup"))
+            BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.Open");
+    });
+}
+
+void RecvGuildInviteDelete(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiInviteDelete, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int64_t id = Long(data, "inviteUserId");
+        auto& list = t.GuildInviteList;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w && w->userId == id; });
+        if (it != list.end()) list.erase(it);
+        if (BattleContentHooks::IsOpen("UIGuildMemberSettingInvitePopup")) BattleContentHooks::Screen("UIGuildMemberSettingInvitePopup.InitSetting");
+    });
+}
+
+void RecvGuildInviteMailAccept(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiMailAccept, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int32_t mailId = Int(data, "mailId"), guildId = Int(data, "guildId");
+        // The guild itself is loaded by the next guild entry.
+        t.Userinfo->guildId = guildId;
+        GuildDeleteMail(mailId);
+    });
+}
+
+void RecvGuildInviteMailReject(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiMailReject, [](const JsonPtr& data) {
+        const int32_t mailId = Int(data, "mailId");
+        Int(data, "guildId");
+        GuildDeleteMail(mailId);
+    });
+}
+
+void GuildCurrency(qoTables& t, const JsonPtr& data, std::string_view key, EUtil::CurrencyType type) {
+    const JsonPtr c = Req(data, key);
+    t.Userinfo->SetCurrency(type, Int(c, "freeAmount"), Int(c, "paidAmount"));
+}
+
+void RecvGuildDonation(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiDonation, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const JsonPtr gold = Req(data, "gold"), gem = Req(data, "gem");
+        Int(gold, "freeAmount"), Int(gold, "paidAmount"), Int(gem, "freeAmount"), Int(gem, "paidAmount");
+        const int32_t guildPoint = Int(data, "guildPoint"), donation = Int(data, "donation");
+        const int32_t myPoint = Int(data, "myGuildPoint"), daily = Int(data, "myDailyDonation"),
+                      weekly = Int(data, "myWeeklyDonation");
+        const JsonPtr slots = Req(data, "myDonations");
+        auto donations = qoDB::ConversionGuildDonationInfo(*slots);
+        const Items rewards = RewardItems(data, "rewards");
+
+        GuildCurrency(t, data, "gold", EUtil::CurrencyType::Gold);
+        GuildCurrency(t, data, "gem", EUtil::CurrencyType::Gem);
+        if (t.MyGuild) {
+            if (t.MyGuild->gBase) {
+                t.MyGuild->gBase->point = guildPoint;
+                t.MyGuild->gBase->donation = donation;
+            }
+            if (auto me = t.GetGuildMyState()) {
+                me->point = myPoint;
+                me->dailyDonation = daily;
+                me->weeklyDonation = weekly;
+            }
+            t.MyGuild->myDonations = std::move(donations);
+        }
+        if (!rewards.empty()) GrantDirect(rewards, true);
+        if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("donated", true);
+        if (BattleContentHooks::IsOpen("UIGuildDonationPopup")) BattleContentHooks::Screen("UIGuildDonationPopup.ResetData", arg);
+        HudCurrency();
+    });
+}
+
+void RecvGuildDonationReset(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiDonationReset, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const JsonPtr gem = Req(data, "gem");
+        Int(gem, "freeAmount"), Int(gem, "paidAmount");
+        const JsonPtr slots = Opt(data, "myDonations");
+        auto donations = slots ? qoDB::ConversionGuildDonationInfo(*slots) : decltype(qoDB::ConversionGuildDonationInfo(*gem)){};
+        GuildCurrency(t, data, "gem", EUtil::CurrencyType::Gem);
+        if (t.MyGuild && slots) t.MyGuild->myDonations = std::move(donations);
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("donated", false);
+        if (BattleContentHooks::IsOpen("UIGuildDonationPopup")) BattleContentHooks::Screen("UIGuildDonationPopup.ResetData", arg);
+        if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
+    });
+}
+
+void RecvGuildUserRecommend(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiUserRecommend, [](const JsonPtr&) {});
+}
+
+void RecvGuildHistory(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiHistory, [](const JsonPtr&) {});
+}
+
+// The donation total the reward steps credit lands in the player's guild record.
+[[maybe_unused]] const bool kDonationLinkSet = [] {
+    qoDB::StateLinks::hooks().setGuildDonation = [](int64_t total) {
+        qoTables* t = RPro::LT();
+        if (!t || !t->MyGuild || !t->MyGuild->gBase) return false;
+        t->MyGuild->gBase->donation = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+        return true;
+    };
+    return true;
+}();
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("guild:invite", RecvGuildInvite);
+TOV_SOCKET_EVENT_FN("guild:attendance", RecvGuildAttendance);
+TOV_SOCKET_EVENT_FN("lobby:userSearchByName", RecvUserSearchByName);
+TOV_SOCKET_EVENT_FN("guild:inviteList", RecvGuildInviteList);
+TOV_SOCKET_EVENT_FN("guild:inviteDelete", RecvGuildInviteDelete);
+TOV_SOCKET_EVENT_FN("guild:inviteMailAccept", RecvGuildInviteMailAccept);
+TOV_SOCKET_EVENT_FN("guild:inviteMailReject", RecvGuildInviteMailReject);
+TOV_SOCKET_EVENT_FN("guild:donation", RecvGuildDonation);
+TOV_SOCKET_EVENT_FN("guild:donationReset", RecvGuildDonationReset);
+TOV_SOCKET_EVENT_FN("guild:userRecommend", RecvGuildUserRecommend);
+TOV_SOCKET_EVENT_FN("guild:history", RecvGuildHistory);
 
 namespace GuildInviteRequests {
 
 void SendGuildInvite(SocketManager& m, int64_t inviteUserId) {
-    Send(m, kGuildInvite, {inviteUserId});
+    Send(m, kGiGuildInvite, {inviteUserId});
 }
 
 }  // namespace GuildInviteRequests
+
+namespace GuildRequests {
+
+void SendGuildAttendance(SocketManager& m) {
+    Send(m, kGiAttendance);
+}
+void SendUserSearchByName(SocketManager& m, const std::string& name) {
+    Send(m, kGiUserSearch, {name});
+}
+void SendGuildInviteList(SocketManager& m) {
+    Send(m, kGiInviteList);
+}
+void SendGuildInviteDelete(SocketManager& m, int64_t inviteUserId) {
+    Send(m, kGiInviteDelete, {inviteUserId});
+}
+void SendGuildInviteMailAccept(SocketManager& m, int32_t mailId, int32_t guildId) {
+    Send(m, kGiMailAccept, {int64_t{mailId}, int64_t{guildId}});
+}
+void SendGuildInviteMailReject(SocketManager& m, int32_t mailId, int32_t guildId) {
+    Send(m, kGiMailReject, {int64_t{mailId}, int64_t{guildId}});
+}
+void SendGuildDonation(SocketManager& m, const std::vector<std::shared_ptr<qoDB::GuildDonationInfo>>& list) {
+    auto donations = SocketJSONObject::arr();
+    for (const auto& d : list) {
+        if (!d) continue;
+        auto o = SocketJSONObject::obj();
+        o->AddField("itemType", static_cast<int32_t>(d->itemType));
+        o->AddField("itemId", d->itemId);
+        o->AddField("amount", d->donationAmount);
+        donations->Add(o);
+    }
+    Send(m, kGiDonation, {donations});
+}
+void SendGuildDonationReset(SocketManager& m, int32_t itemType, int32_t itemId) {
+    Send(m, kGiDonationReset, {int64_t{itemType}, int64_t{itemId}});
+}
+void SendGuildUserRecommend(SocketManager& m) {
+    Send(m, kGiUserRecommend);
+}
+void SendGuildHistory(SocketManager& m, int32_t page) {
+    Send(m, kGiHistory, {int64_t{page}});
+}
+
+}  // namespace GuildRequests

@@ -129,6 +129,10 @@ struct SocketRequestHooks {
     std::function<void()> hudChangePortrait;  // UIHud_Lobby.ChangePortrait
     std::function<void()> hudUpdateCurrency;  // UIHud_Lobby.UpdateCurreny
     std::function<void()> hudSetUserInfo;     // UIHud_Lobby.SetUserInfo
+    // The world chat's ban (UIHud_Lobby.IsChatNotInput, false without a HUD) and its start
+    // (UIHud_Lobby.ChatNotInput).
+    std::function<bool()> hudWorldChatBanned;
+    std::function<void()> hudStartWorldChatBan;
     // SetSummonReddot, SetMailReddot, SetFriendReddot and SetHambugerReddot from qoTables.Alerts.
     std::function<void()> hudRefreshAlertReddots;
     std::function<void(bool enable, base::DateTime endTime)> hudSetLimitShopIcon;  // SetLimitShopIcon

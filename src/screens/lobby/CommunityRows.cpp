@@ -4,6 +4,7 @@
 #include "core/CFunc.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -52,6 +53,8 @@ void UIListItem_CommunityItem::InitInfo(CommunityToggle tab, std::shared_ptr<qoD
     }
     SetText(label_userName, engine::ui::UILabel::EscapeSymbols(tFriend->name));
     SetText(labal_userLv, "LV." + std::to_string(FriendLevel()));
+    CFunc::SetGuildMark(tFriend->guildId, tex_GuildMark.get(), tFriend->guildmarkIcon, tex_GuildMarkBg.get(),
+                        tFriend->guildmarkBackground);
     SetText(labal_userGuildName,
             tFriend->guildId < 1 ? std::string("-") : engine::ui::UILabel::EscapeSymbols(tFriend->guildName));
     SetText(labal_userLoginTime, tFriend->online == 1 ? qoLocalization::Get("Txt_Guild_Login_on")

@@ -7,6 +7,7 @@
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "state/RPro.h"
@@ -169,6 +170,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const CHANNEL_USER& p, const std::s
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
     Show(gGuild, p.guildId >= 1);
+    if (p.guildId >= 1) CFunc::SetGuildMark(p.guildId, uGuildMark.get(), p.guildmarkIcon, uGuildMarkBg.get(), p.guildmarkBackground);
     ChatManager* chat = RowChat();
     IsBen = chat && chat->IsCheckUser(id);
     UpdateBen(IsBen);

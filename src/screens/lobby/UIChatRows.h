@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "net/ChatManager.h"
 
 class UIListItem_Chat_Normal : public engine::MonoBehaviour {
@@ -35,6 +36,8 @@ class UIListItem_Chat_Other : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UILabel> uNickName, message, uTime;
     engine::Ref<engine::GameObject> gGuild, gBen, gCollider;
+    // The writer's guild mark, under gGuild.
+    engine::Ref<engine::ui::UITexture> uGuildMark, uGuildMarkBg;
     int64_t userId = -1;
     std::optional<CHANNEL_USER> pUser;
     std::optional<GUILD_USER> gUser;

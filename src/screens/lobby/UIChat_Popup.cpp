@@ -118,6 +118,8 @@ void BuildOther(GameObject& root) {
     r->message = Build::Label(root, "message");
     r->uTime = Build::Label(root, "uTime");
     r->gGuild = Build::Child(root, "gGuild");
+    r->uGuildMarkBg = Build::Texture(r->gGuild.get(), "uGuildMarkBg", 30, 30, 3);
+    r->uGuildMark = Build::Texture(r->gGuild.get(), "uGuildMark", 26, 26, 4);
     r->gBen = Build::Child(root, "gBen");
     r->gCollider = Build::Button(root, "gCollider")->gameObject();
 }
@@ -560,14 +562,7 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
 }
 
 void UIChat_Popup::CountRepeat(const std::string& text, const std::string& lastText) {
-    if (text == lastText) {
-        inputCheck = true;
-        ++hsCnt;
-    } else {
-        inputCheck = false;
-        fTime = 0.0f;
-        hsCnt = 0;
-    }
+    repeatGuard.Count(text == lastText);
 }
 
 void UIChat_Popup::OnSubmit() {
@@ -599,20 +594,10 @@ void UIChat_Popup::OnPrivateSubmit() {
 }
 
 void UIChat_Popup::Update() {
-    if (!inputCheck) return;
-    fTime += engine::Time::deltaTime();
-    if (fTime <= CheckTime && hsCnt >= 2) {
-        inputCheck = false;
-        hsCnt = 0;
-        fTime = 0.0f;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-            hud->ChatNotInput();
-            Show(gWarning_Chat, true);
-        }
-    } else if (fTime > CheckTime) {
-        inputCheck = false;
-        hsCnt = 0;
-        fTime = 0.0f;
+    if (!repeatGuard.Step(engine::Time::deltaTime())) return;
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        hud->ChatNotInput();
+        Show(gWarning_Chat, true);
     }
 }
 

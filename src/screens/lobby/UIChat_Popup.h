@@ -8,6 +8,8 @@
 // Main thread only.
 #pragma once
 
+#include "net/ChatRepeatGuard.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,10 +37,7 @@ public:
     int64_t selectUserId = -1;
     int64_t privateTargetId = 0;
     std::string hsMessage, hsPrivateMessage;
-    int32_t hsCnt = 0;
-    bool inputCheck = false;
-    float fTime = 0.0f;
-    float CheckTime = 3.0f;
+    ChatRepeatGuard repeatGuard;
 
     engine::Ref<engine::GameObject> goTotal, goBan, goPrivateList, goPrivateChat;
     // The unit, equipment and spell panels a link line opens.

@@ -63,6 +63,8 @@ void BuildCommunityRow(GameObject& root) {
     row->label_userName = Build::Label(root, "label_userName");
     row->labal_userLv = Build::Label(root, "labal_userLv");
     row->labal_userGuildName = Build::Label(root, "labal_userGuildName");
+    row->tex_GuildMarkBg = Build::Texture(root, "tex_GuildMarkBg", 30, 30, 3);
+    row->tex_GuildMark = Build::Texture(root, "tex_GuildMark", 26, 26, 4);
     row->labal_userLoginTime = Build::Label(root, "labal_userLoginTime");
     GameObject* friends = Build::Child(root, "obj_FriendBtns");
     GameObject* add = Build::Child(root, "obj_AddBtns");

@@ -38,6 +38,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/EventRequests.h"
 #include "net/QuestRequests.h"
+#include "net/GuildRequests.h"
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
@@ -453,6 +454,13 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudChangePortrait = [] {
         if (UIHud_Lobby* hud = Get()) hud->ChangePortrait();
+    };
+    h.hudWorldChatBanned = [] {
+        UIHud_Lobby* hud = Get();
+        return hud && hud->IsChatNotInput;
+    };
+    h.hudStartWorldChatBan = [] {
+        if (UIHud_Lobby* hud = Get()) hud->ChatNotInput();
     };
     h.hudSetUserInfo = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetUserInfo();
@@ -1042,11 +1050,16 @@ void UIHud_Lobby::OnClick_Guild() {
     Enter_Guild(UC::NoContents);
 }
 void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
-    (void)beforeContents;
     qoTables* t = RPro::LT();
-    const int64_t guildId = t && t->Userinfo ? t->Userinfo->guildId : 0;
+    const int32_t guildId = t && t->Userinfo ? t->Userinfo->guildId : 0;
     Debug::Log("OnClick_Guild  guildID : " + std::to_string(guildId), DLogType::Log);
-    NotBuilt("Enter_Guild", guildId < 1 ? "the guild recommendation request" : "the guild info request");
+    SocketManager* socket = Socket();
+    if (!socket) return;
+    // A member enters the hub; a player without a guild gets the recommended guilds.
+    if (t && GuildRequests::HasGuild(*t))
+        GuildRequests::SendGuildInfo(*socket, guildId, true, false, beforeContents);
+    else
+        GuildRequests::SendGuildRecommend(*socket, beforeContents);
 }
 void UIHud_Lobby::OnClick_SeasonPass() {
     NotBuilt("OnClick_SeasonPass", "the season pass screen UISeasonPassPopup");

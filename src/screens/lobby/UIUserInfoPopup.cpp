@@ -10,6 +10,7 @@
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventDelegate.h"
@@ -97,6 +98,9 @@ void BuildCommon(GameObject& root, P* p) {
     p->label_GuildName = Build::At(Build::Label(root, "label_GuildName"), {-200, 160, 0});
     p->spr_emptyGuild = Build::Child(root, "spr_emptyGuild");
     p->tex_GuildMark = Build::Child(root, "tex_GuildMark");
+    Build::At(p->tex_GuildMark->transform(), {-320, 160, 0});
+    p->tex_MarkBg = Build::Texture(p->tex_GuildMark.get(), "tex_MarkBg", 44, 44, 2);
+    p->tex_Mark = Build::Texture(p->tex_GuildMark.get(), "tex_Mark", 40, 40, 3);
     p->label_CurrentToggleText = Build::At(Build::Label(root, "label_CurrentToggleText"), {150, 280, 0});
     p->label_LastStage = Build::At(Build::Label(root, "label_LastStage"), {150, 240, 0});
     p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
@@ -198,11 +202,13 @@ void UIUserInfoPopupBase<T>::SetNickName(const std::string& name) {
 }
 
 template <class T>
-void UIUserInfoPopupBase<T>::SetGuildIcon(int64_t guildId, const std::string& guildName) {
+void UIUserInfoPopupBase<T>::SetGuildIcon(int64_t guildId, const std::string& guildName, int32_t markIcon,
+                                          int32_t markBackground) {
     const bool none = guildId < 1;
     SetText(label_GuildName, none ? qoLocalization::Get("Txt_Guild_State_None") : engine::ui::UILabel::EscapeSymbols(guildName));
     Show(tex_GuildMark, !none);
     Show(spr_emptyGuild, none);
+    if (!none) CFunc::SetGuildMark(guildId, tex_Mark.get(), markIcon, tex_MarkBg.get(), markBackground);
 }
 
 template <class T>
@@ -212,7 +218,7 @@ void UIUserInfoPopupBase<T>::SetCommonInfo() {
     const auto level = UserDataBase::GetInitUserLevelData(user->exp);
     SetText(label_UserLevel, std::to_string(level ? level->Level : 0));
     SetNickName(user->name);
-    SetGuildIcon(user->guildId.value_or(0), user->guildName);
+    SetGuildIcon(user->guildId.value_or(0), user->guildName, user->guildmarkIcon, user->guildmarkBackground);
 }
 
 template <class T>

@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
         label_CurrentToggleText, label_LastStage, label_DeckName, label_BattlePower;
     engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
+    // The guild's mark over its background, under tex_GuildMark.
+    engine::Ref<engine::ui::UITexture> tex_Mark, tex_MarkBg;
     // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
     // with a "label_Name" child).
     engine::Ref<engine::ui::UILabel> label_TotalUnitCount, label_TotalSkillCount, label_TotalExclusiveEquipmentCount;
@@ -60,7 +62,7 @@ public:
     const Profile& TotalUserProfile() const { return totalUserProfile; }
 
     void SetNickName(const std::string& name);
-    void SetGuildIcon(int64_t guildId, const std::string& guildName);
+    void SetGuildIcon(int64_t guildId, const std::string& guildName, int32_t markIcon, int32_t markBackground);
     void InitToggle(EUtil::BattleSlotMode mode);
     void ClickLeftToggle(Tab tab);
     void RecvChangeData();

@@ -14,6 +14,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "net/GuildRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
@@ -471,7 +472,9 @@ void UIMailBox_Popup::OnClick_Receive() {
         return;
     }
     if (_selectData->eType == kGuildInvitation) {
-        LobbyNavigation::NotBuilt("OnClick_Receive", "the guild information of an invitation mail");
+        // The invitation's guild (its reward group) is loaded; its reply opens the invitation card.
+        if (SocketManager* m = MailSocket())
+            GuildRequests::SendGuildInfo(*m, _selectData->RewardGroupId, false, true, EUtil::UserContents::NoContents);
         return;
     }
     if (SocketManager* m = MailSocket()) m->SendGetMail(_selectData->ID);

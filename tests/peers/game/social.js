@@ -30,7 +30,6 @@ const state = {
     asked: [],
     invites: [{user: player(900021, 'Esme', true)}],
     deletes: 0,
-    guildInvited: [],
 };
 
 function info() {
@@ -137,16 +136,6 @@ module.exports = {
                 return refuse(ctx, 'lobby:portraitChange', 'the own userId and a portrait (numbers) are needed');
             ctx.report({ev: 'portrait', portrait: payload.portrait});
             return {res: 0, data: {portrait: payload.portrait}};
-        },
-        // "guild:invite" {"inviteUserId"}: a player the channel knows, not yet asked.
-        'guild:invite': (payload, ctx) => {
-            if (!isObject(payload) || !isId(payload.inviteUserId) || Object.keys(payload).length !== 1)
-                return refuse(ctx, 'guild:invite', 'inviteUserId (a number) alone is needed');
-            if (state.guildInvited.includes(payload.inviteUserId))
-                return refuse(ctx, 'guild:invite', 'invited already');
-            state.guildInvited.push(payload.inviteUserId);
-            ctx.report({ev: 'guildInvite', inviteUserId: payload.inviteUserId});
-            return {res: 0, data: {inviteUserId: payload.inviteUserId}};
         },
         'chat:blockList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'chat:blockList', 'the request is not an empty object');

@@ -1,0 +1,548 @@
+#include "screens/guild/UIGuildMainPopup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ShopDataBase.h"
+#include "data/UserDataBase.h"
+#include "state/StateLinks.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ChatRequests.h"
+#include "net/ContentRequests.h"
+#include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
+#include "net/SocketManager.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/GuildRecords.h"
+#include "state/GuildWarRecords.h"
+#include "state/NotifyManager.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+using GMT = EUtil::GuildMemberType;
+using MT = EUtil::ChatMessageType;
+using UC = EUtil::UserContents;
+
+namespace {
+
+constexpr float kChatRowHeight = 50.0f;
+constexpr float kHubMemberRowHeight = 60.0f;
+constexpr int32_t kNoticeCut = 28;
+
+void BuildMemberRow(GameObject& root) {
+    auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
+    r->UserBtn = Build::Button(root, "Btn_User", "", 820, 56, 2)->gameObject();
+    r->tex = Build::At(Build::Texture(root, "tex", 46, 46, 3), {-370, 0, 0});
+    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-300, 0, 0});
+    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-190, 0, 0});
+    r->guildName = Build::At(Build::Label(root, "guildName", "", 16), {-50, 0, 0});
+    r->guildPoint = Build::At(Build::Label(root, "guildPoint", "", 16), {70, 0, 0});
+    r->Status = Build::At(Build::Label(root, "Status", "", 14), {200, 0, 0});
+    r->Attendance = Build::At(Build::Label(root, "Attendance", "", 14), {340, 0, 0});
+}
+
+void BuildMain(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildMainPopup>(root, 20);
+    Build::Sprite(root, "BG", "popup_bg", 1240, 700, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMainPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
+    p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {330, 320, 0});
+    p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {460, 320, 0});
+    Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildMainPopup::OnClick_StoreGold, 30, 30, 3), {390, 320, 0});
+    Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildMainPopup::OnClick_StoreGem, 30, 30, 3), {520, 320, 0});
+
+    // The header at the left.
+    p->uMarkBg = Build::At(Build::Texture(root, "uMarkBg", 110, 110, 2), {-500, 220, 0});
+    p->uMark = Build::At(Build::Texture(root, "uMark", 100, 100, 3), {-500, 220, 0});
+    p->uLevel = Build::At(Build::Label(root, "uLevel", "", 18), {-500, 140, 0});
+    p->uGuildName = Build::At(Build::Label(root, "uGuildName", "", 20), {-500, 110, 0});
+    p->uGuildNum = Build::At(Build::Label(root, "uGuildNum", "", 16), {-500, 80, 0});
+    p->uPoint = Build::At(Build::Label(root, "uPoint", "", 16), {-500, 50, 0});
+    p->uPointBar = Build::At(Build::ProgressBar(root, "uPointBar", 180, 16, 2), {-500, 25, 0});
+    p->uDonationPoint = Build::At(Build::Label(root, "uDonationPoint", "", 16), {-500, 0, 0});
+    auto side = [&](const char* name, const char* key, void (UIGuildMainPopup::*click)(), float y) {
+        return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 180, 46, 3), {-500, y, 0});
+    };
+    auto* setting = side("Btn_Setting", "Txt_Guild_managerButton_normal", &UIGuildMainPopup::OnClick_GuildSetting, -50);
+    p->uGuildIInfo = setting->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>();
+    auto* attendance = side("Btn_Attendance", "Txt_Guild_Attendance", &UIGuildMainPopup::OnClick_GuildAttendance, -100);
+    p->gGuildAttandCheck = Hidden(Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandCheck", "Icon_Check", 24, 24, 5), {80, 0, 0})->gameObject());
+    p->gGuildAttandEffect = Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandEffect", "Icon_Reddot", 16, 16, 5), {80, 16, 0})->gameObject();
+    side("Btn_Donation", "Txt_Guild_Donation", &UIGuildMainPopup::OnClick_GuildDonation, -150);
+    side("Btn_Raid", "Txt_Guild_Raid", &UIGuildMainPopup::OnClick_GuildRaid, -200);
+    side("Btn_Battle", "Txt_GuildWar", &UIGuildMainPopup::OnClick_GuildBattle, -250);
+    side("Btn_Shop", "Txt_Guild_Shop", &UIGuildMainPopup::OnClick_GuildShop, -300);
+
+    // The tabs and the notice line above the body.
+    Build::At(Build::Button(root, "Btn_Chat", qoLocalization::Get("Txt_Chat"), p, &UIGuildMainPopup::OnClick_Toogle, 160, 46, 3), {-250, 260, 0});
+    Build::At(Build::Button(root, "Btn_Member", qoLocalization::Get("Txt_Guild_Member"), p, &UIGuildMainPopup::OnClick_Toogle, 160, 46, 3),
+              {-80, 260, 0});
+    auto* notice = Build::At(Build::Button(root, "Btn_Notice", "", p, &UIGuildMainPopup::OnClick_Notice, 560, 40, 3), {230, 260, 0});
+    p->uGuildNotice = Build::Label(notice->gameObject(), "uGuildNotice", "", 16);
+
+    GameObject* chat = Build::Child(root, "gChat");
+    p->gChat = chat;
+    p->uTable = Build::At(Build::Child(chat, "uTable")->transform(), {100, 200, 0})->gameObject();
+    p->uMessage = Build::At(Build::Input(chat, "uMessage", 700, 50, 3), {50, -300, 0});
+    p->uMessage->onSubmit.push_back({p, &UIGuildMainPopup::OnSubmit});
+    Build::At(Build::Button(chat, "Btn_Send", qoLocalization::Get("Txt_Send"), p, &UIGuildMainPopup::OnSubmit, 130, 50, 3), {490, -300, 0});
+    p->gWarning_Chat = Hidden(Build::At(Build::Child(chat, "gWarning_Chat")->transform(), {50, -250, 0})->gameObject());
+    p->uWarning_ChatLabel = Build::Label(p->gWarning_Chat.get(), "uWarning_ChatLabel", "", 16);
+
+    GameObject* members = Hidden(Build::Child(root, "gMember"));
+    p->gMember = members;
+    p->uUserName = Build::At(Build::Input(members, "uUserName", 360, 46, 3), {-50, 200, 0});
+    Build::At(Build::Button(members, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMainPopup::OnClick_Search, 130, 46, 3),
+              {210, 200, 0});
+    p->uGrid = Build::At(Build::Child(members, "uGrid")->transform(), {130, 140, 0})->gameObject();
+
+    GameObject* panel = Hidden(Build::At(Build::Child(root, "gNotice")->transform(), {130, 0, 0})->gameObject());
+    p->gNotice = panel;
+    Build::Sprite(panel, "BG", "popup_bg", 600, 300, 30);
+    p->gNoticeMsgDetail = Build::Label(panel, "gNoticeMsgDetail", "", 18, 540);
+    Build::At(Build::Button(panel, "Btn_NoticeExit", "X", p, &UIGuildMainPopup::OnClick_NoticeExit, 44, 44, 32), {270, 120, 0});
+
+    GameObject* profile = Hidden(Build::At(Build::Child(root, "gProfile")->transform(), {130, 0, 0})->gameObject());
+    p->gProfile = profile;
+    Build::Sprite(profile, "BG", "popup_bg", 400, 200, 30);
+    p->profileNickName = Build::At(Build::Label(profile, "profileNickName", "", 18), {0, 60, 0});
+    Build::At(Build::Button(profile, "Btn_Profile", qoLocalization::Get("Txt_Profile"), p, &UIGuildMainPopup::OnClick_Profile, 150, 46, 32),
+              {-90, -20, 0});
+    Build::At(Build::Button(profile, "Btn_FriendInvite", qoLocalization::Get("Txt_Friend_Add"), p, &UIGuildMainPopup::OnClick_FriendInvite,
+                            150, 46, 32),
+              {90, -20, 0});
+    Build::At(Build::Button(profile, "Btn_ProfileExit", "X", p, &UIGuildMainPopup::OnClick_ProfileExit, 44, 44, 32), {180, 80, 0});
+}
+
+qoTables* HubTables() {
+    return GuildUi::Tables();
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+int32_t HubLevel(int32_t exp) {
+    const auto row = UserDataBase::GetInitUserLevelData(exp);
+    return row ? row->Level : 0;
+}
+
+std::string RankName(int32_t rank) {
+    return GuildUi::RankText(static_cast<GMT>(rank));
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIGuildMainPopup, BuildMain);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildmemberMain, UIListItem_GuildmemberMain::kTemplate, BuildMemberRow);
+
+TOV_CONTENT_SCREEN("UIGuildMainPopup", [] { return UIGuildMainPopup::GetActive(); });
+TOV_CONTENT_CALL("UIGuildMainPopup.Open", [](const SocketJSONObject::Ptr& arg) {
+    UIGuildMainPopup::Open(static_cast<UC>(arg ? arg->GetFieldInt("beforeContents", 1000) : 1000));
+});
+TOV_CONTENT_CALL("UIGuildMainPopup.reInit", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMainPopup::GetActive()) UIGuildMainPopup::GetInst()->reInit();
+});
+TOV_CONTENT_CALL("UIGuildMainPopup.MarkChange", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMainPopup::GetActive()) UIGuildMainPopup::GetInst()->MarkChange();
+});
+TOV_CONTENT_CALL("UIGuildMainPopup.Close", [](const SocketJSONObject::Ptr&) { UIGuildMainPopup::SetActive(false); });
+TOV_CONTENT_CALL("UIGuildMainPopup.AddMessage", [](const SocketJSONObject::Ptr& arg) {
+    if (!UIGuildMainPopup::GetActive()) return;
+    std::string error;
+    if (auto message = ChatManager::SetMessage(arg, false, &error)) UIGuildMainPopup::GetInst()->AddMessage(*message);
+});
+
+// ---- a member row ------------------------------------------------------------------------------------
+
+void UIListItem_GuildmemberMain::Init(const qoDB::GuildMember& member) {
+    SetText(userName, GuildUi::Escaped(member.name));
+    SetText(Level, GuildUi::UserLevelText(member.exp));
+    const std::string rank = GuildUi::RankText(member.type);
+    if (!rank.empty()) SetText(guildName, rank);
+    UserId = member.userId;
+    SetText(guildPoint, CFunc::T(member.point));
+    SetText(Status, member.online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(member.lastLogin));
+    const bool attended = member.todayAttendance == 1;
+    SetText(Attendance, qoLocalization::Get(attended ? "Txt_Guild_Completed" : "Txt_Guild_Incompleted"));
+    if (auto* l = Attendance.get())
+        l->set_color(attended ? engine::Color(0.41f, 1.0f, 0.4f, 1.0f) : engine::Color(1.0f, 0.4f, 0.4f, 1.0f));
+    if (member.portrait > 0) UnitIconWidgets::SetPortraitIcon(tex.get(), member.portrait, false);
+}
+
+// ---- the hub -------------------------------------------------------------------------------------------
+
+void UIGuildMainPopup::Open(UC before) {
+    UIGuildMainPopup* p = Inst();
+    if (!p) return;
+    p->SetBeforeContents(before);
+    if (p->started_) p->reInit();
+    p->ShowResult();
+}
+
+void UIGuildMainPopup::OnStartAfter() {
+    started_ = true;
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    cmSOUND = GuildUi::StartGuildMusic();
+    UpdateCurrency();
+    InitSetting();
+    NotifyManager& notify = qoDB::StateLinks::Notify();
+    notify.OnDeleteNotiEvent(Notify::NotiDeleteCondition::Guild_EnterMenu, 0);
+    notify.Show(Notify::ShowPosition::UIGuildMain);
+    UpdateAttendance();
+    SetType();
+}
+
+void UIGuildMainPopup::reInit() {
+    InitSetting();
+    UpdateAttendance();
+    SetType();
+}
+
+void UIGuildMainPopup::InitSetting() {
+    qoTables* t = HubTables();
+    if (!t || !t->MyGuild || !t->MyGuild->gBase) return;
+    Debug::Log("UIGuildMainPopup GuildMemberType : " + std::to_string(static_cast<int32_t>(t->MyGuildMemberType)), DLogType::Log);
+    tG = t->MyGuild;
+    const qoDB::GuildBase& b = *tG->gBase;
+    CFunc::SetGuildMark(b.id, uMark.get(), b.markIcon, uMarkBg.get(), b.markBackground);
+    if (const auto level = GuildUi::Level(b.point)) {
+        SetText(uLevel, base::CsFormat::Format("LV.{0}", level->level));
+        SetText(uGuildNum, base::CsFormat::Format(b.memberNum > level->memberMax ? "[D73400]{0}[-][7B4F30]/{1}[-]" : "[7B4F30]{0}/{1}[-]",
+                                                  b.memberNum, level->memberMax));
+    }
+    SetText(uGuildName, GuildUi::Escaped(b.name));
+    SetText(uDonationPoint, CFunc::T(b.donation, true));
+    if (!gMem) {
+        for (const auto& m : tG->guildmemlist)
+            if (m && m->userId == t->Userinfo->ObjectID) {
+                gMem = m;
+                break;
+            }
+    }
+    if (!gMem) {
+        Debug::LogError("Guild MyData == null");
+    } else {
+        const bool officer = gMem->type == GMT::LEADER || gMem->type == GMT::VICE_LEADER;
+        SetText(uGuildIInfo, qoLocalization::Get(officer ? "Txt_Guild_managerButton_Master" : "Txt_Guild_managerButton_normal"));
+    }
+    SetGuildPoint();
+}
+
+void UIGuildMainPopup::SetGuildPoint() {
+    qoTables* t = HubTables();
+    if (!t || !t->MyGuild || !t->MyGuild->gBase) return;
+    tG = t->MyGuild;
+    const auto level = GuildUi::Level(tG->gBase->point);
+    if (!level) return;
+    SetText(uPoint, base::CsFormat::Format("{0}/{1}", CFunc::T(tG->gBase->point), CFunc::T(level->maxExp, true)));
+    if (auto* bar = uPointBar.get())
+        bar->set_value(level->maxExp > 0 ? static_cast<float>(tG->gBase->point) / static_cast<float>(level->maxExp) : 0.0f);
+}
+
+void UIGuildMainPopup::UpdateAttendance() {
+    if (!gMem) return;
+    const bool attended = gMem->todayAttendance == 1;
+    Show(gGuildAttandCheck, attended);
+    Show(gGuildAttandEffect, !attended);
+}
+
+void UIGuildMainPopup::SetType() {
+    Show(gChat, uiType == GuildMainUIType::Chat);
+    Show(gMember, uiType == GuildMainUIType::MemList);
+    if (uiType == GuildMainUIType::MemList) InitMemeberSetting();
+    else InitData();
+}
+
+void UIGuildMainPopup::InitMemeberSetting() {
+    GuildUi::Clear(uGrid.get());
+    tempMemberList.clear();
+    if (!tG) return;
+    const std::string filter = uUserName.get() ? Lower(uUserName->value()) : std::string();
+    for (const auto& m : tG->guildmemlist)
+        if (m && (filter.empty() || Lower(m->name).find(filter) != std::string::npos)) tempMemberList.push_back(m);
+    GuildUi::SortMembers(tempMemberList);
+    for (const auto& m : tempMemberList) {
+        GameObject* go = GuildUi::Row(UIListItem_GuildmemberMain::kTemplate, uGrid.get(), "Member_" + std::to_string(m->userId),
+                                      kHubMemberRowHeight);
+        if (!go) continue;
+        auto* row = go->GetComponent<UIListItem_GuildmemberMain>();
+        row->Init(*m);
+        const int64_t id = m->userId;
+        GuildUi::OnClick(row->UserBtn.get(), [id] {
+            if (SocketManager* s = GuildUi::Socket()) s->SendGetProfile(id, SocketManager::SendUserType::UserInfoShow, 10, false);
+        });
+    }
+    if (tempMemberList.empty()) GuildUi::Toast("Txt_Nothing_User_SearchWord");
+}
+
+void UIGuildMainPopup::SetNoticeLine() {
+    const std::string name = tG && tG->gBase ? tG->gBase->name : std::string();
+    const std::string line = GuildNoticeMsg.empty() ? qoLocalization::FormatOrText(qoLocalization::Get("Sys_GuildChat_BaseNotice"), name)
+                                                    : GuildNoticeMsg;
+    SetText(uGuildNotice, GuildUi::Escaped(line, kNoticeCut, ".."));
+}
+
+void UIGuildMainPopup::InitData() {
+    re_chatList.clear();
+    GuildUi::Clear(uTable.get());
+    GuildNoticeMsg.clear();
+    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    if (chat && chat->_channelList_Guild.chatList)
+        for (const ChatMessage& m : *chat->_channelList_Guild.chatList) {
+            re_chatList.push_back(m);
+            if (m.type == MT::GUILD_NOTICE) GuildNoticeMsg = m.info.pGuild_Notice.message;
+        }
+    SetNoticeLine();
+    std::stable_sort(re_chatList.begin(), re_chatList.end(), [](const ChatMessage& a, const ChatMessage& b) { return a.dt < b.dt; });
+    for (const ChatMessage& m : re_chatList) AddUIMessage(m);
+}
+
+void UIGuildMainPopup::AddMessage(const ChatMessage& message) {
+    AddUIMessage(message);
+}
+
+int32_t UIGuildMainPopup::ChatRowCount() const {
+    return uTable.get() ? uTable->transform()->childCount() : 0;
+}
+int32_t UIGuildMainPopup::MemberRowCount() const {
+    return uGrid.get() ? uGrid->transform()->childCount() : 0;
+}
+
+void UIGuildMainPopup::AddUIMessage(const ChatMessage& cm) {
+    const ChatDataInfo& d = cm.info;
+    auto system = [&](const std::string& text) {
+        GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Normal", uTable.get(), "Line", kChatRowHeight);
+        if (go) go->GetComponent<UIListItem_Chat_Normal>()->Init(text);
+    };
+    auto nick = [](const std::string& n) { return GuildUi::Escaped(n); };
+    switch (cm.type) {
+        case MT::GUILD_NOTICE:
+            GuildNoticeMsg = d.pGuild_Notice.message;
+            SetNoticeLine();
+            return system(ChatRows::LineText(cm));
+        case MT::GUILD_ALERT:
+        case MT::GUILD_RAID:
+        case MT::GUILD_WAR:
+            return system(ChatRows::LineText(cm));
+        case MT::GUILD_USER: {
+            const std::string time = ChatRows::GetTimeLabel(cm.dt, CFunc::Now());
+            if (d.pGuild_User.userId == GuildUi::PlayerId()) {
+                GameObject* go = GuildUi::Row("listitem/ListItem_Chat_My", uTable.get(), "Line", kChatRowHeight);
+                if (go) go->GetComponent<UIListItem_Chat_My>()->Init(d.pGuild_User.userId, d.pGuild_User.message, time, true);
+                return;
+            }
+            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Other", uTable.get(), "Line", kChatRowHeight);
+            if (!go) return;
+            auto* row = go->GetComponent<UIListItem_Chat_Other>();
+            row->Init(d.pGuild_User.userId, d.pGuild_User, time);
+            const GUILD_USER sender = d.pGuild_User;
+            engine::Ref<UIGuildMainPopup> self(this);
+            GuildUi::OnClick(row->gCollider.get(), [self, sender] {
+                if (UIGuildMainPopup* p = self.get()) p->OnClick_GuildUser(sender.userId, sender.nickName, sender.exp);
+            });
+            return;
+        }
+        case MT::GUILD_SHOP_REWARD: {
+            if (!ShopDataBase::I().GetShopProductGroupIdData(d.pGuild_ShopReward.shopProductId)) return;
+            static std::mt19937 draw{std::random_device{}()};
+            const int32_t n = std::uniform_int_distribution<int32_t>(0, 4)(draw);
+            const std::string text = "[F8A6EC](๑> ᴗ <๑) [-]" +
+                                     qoLocalization::FormatOrText(qoLocalization::Get(base::CsFormat::Format("Txt_GuildReward_Chat{0}", n)),
+                                                                  nick(d.pGuild_ShopReward.nickName));
+            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Normal", uTable.get(), "Line", kChatRowHeight);
+            if (go) go->GetComponent<UIListItem_Chat_Normal>()->Init(text);
+            return;
+        }
+        case MT::GUILD_MEMBER_TYPE_CHANGE:
+            return system(qoLocalization::FormatOrText(qoLocalization::Get("Sys_GuildChat_Change_Position"),
+                                                       nick(d.pGuild_Change.nickName), nick(d.pGuild_Change.orderNickName),
+                                                       RankName(d.pGuild_Change.before), RankName(d.pGuild_Change.after)));
+        case MT::GUILD_RAID_DONATION_OPEN: {
+            const auto& o = d.pGuildRaidDonationOpen;
+            if (!(o.raidStart > base::DateTime::MinValue())) return;
+            return system(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guild_Raid_Coin_Raid_Sys"), nick(o.nickName),
+                                                       o.raidClose.Month(), o.raidClose.Day(), o.raidClose.Hour(), o.raidClose.Minute(),
+                                                       o.raidStart.Month(), o.raidStart.Day(), o.raidStart.Hour(), o.raidStart.Minute()));
+        }
+        case MT::GUILD_BATTLE_SET_FOCUS:
+            return system(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guildwar_Concentration_Attack_Request"),
+                                                       nick(d.pGuildBattleSetFocus.nickName)));
+        case MT::GUILD_BATTLE_ALL_REGEN:
+            return system(qoLocalization::Get("Txt_Guildwar_Regen"));
+        case MT::SHARE_UNIT_GUILD:
+        case MT::SHARE_SKILL_GUILD:
+        case MT::SHARE_ITEM_GUILD: {
+            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Click", uTable.get(), "Line", kChatRowHeight);
+            if (go) go->GetComponent<UIListItem_Chat_Click>()->Init(d, ChatRows::LineText(cm));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void UIGuildMainPopup::MarkChange() {
+    if (tG && tG->gBase) CFunc::SetGuildMark(tG->gBase->id, uMark.get(), tG->gBase->markIcon, uMarkBg.get(), tG->gBase->markBackground);
+}
+
+void UIGuildMainPopup::UpdateCurrency() {
+    GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
+}
+
+// The guild war result screens come with the guild war: until then each stored result is
+// logged and taken off the queue in the order they would show.
+void UIGuildMainPopup::ShowResult() {
+    auto& c = GuildRequests::State();
+    if (!c.preResults.empty()) {
+        c.preResults.erase(c.preResults.begin());
+        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
+    } else if (!c.seasonResults.empty()) {
+        c.seasonResults.erase(c.seasonResults.begin());
+        LobbyNavigation::NotBuilt("ShowResult", "the guild war season-end screen UIGuildWarSeasonEndPopup");
+    } else if (!c.curResults.empty()) {
+        c.curResults.erase(c.curResults.begin());
+        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
+    } else {
+        return;
+    }
+    ShowResult();
+}
+
+void UIGuildMainPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIGuildMainPopup::OnClick_Toogle(GameObject* tab) {
+    uiType = tab && tab->name() == "Btn_Member" ? GuildMainUIType::MemList : GuildMainUIType::Chat;
+    SetType();
+}
+
+void UIGuildMainPopup::OnClick_Search() {
+    InitMemeberSetting();
+}
+
+void UIGuildMainPopup::OnClick_GuildSetting() {
+    UIGuildSettingPopup::SetActive(true);
+}
+void UIGuildMainPopup::OnClick_GuildAttendance() {
+    LobbyNavigation::NotBuilt("OnClick_GuildAttendance", "the guild attendance screen UIGuildAttendancePopup");
+}
+void UIGuildMainPopup::OnClick_GuildDonation() {
+    LobbyNavigation::NotBuilt("OnClick_GuildDonation", "the guild donation screen UIGuildDonationPopup");
+}
+void UIGuildMainPopup::OnClick_GuildRaid() {
+    LobbyNavigation::NotBuilt("OnClick_GuildRaid", "the guild raid screen UIGuildRaidPopup");
+}
+
+void UIGuildMainPopup::OnClick_GuildBattle() {
+    qoTables* t = HubTables();
+    const auto& war = t ? t->GuildBattle : nullptr;
+    using S = qoDB::GuildBattleInfo::GuildBattleState;
+    if (war && war->state == S::Rest) return GuildUi::Toast("Txt_GuildWar_Check");
+    if (war && war->state == S::Ready) return GuildUi::Toast("Txt_Guildwar_No_Season");
+    LobbyNavigation::NotBuilt("OnClick_GuildBattle", "the guild war lobby UIGuildWarLobbyPopup");
+}
+
+void UIGuildMainPopup::OnClick_GuildShop() {
+    GuildUi::GoShop(2, 13, UC::Guild);
+    SetActive(false);
+}
+void UIGuildMainPopup::OnClick_StoreGold() {
+    GuildUi::GoShop(2, 7, UC::NoContents);
+    SetActive(false);
+}
+void UIGuildMainPopup::OnClick_StoreGem() {
+    GuildUi::GoShop(1, 6, UC::NoContents);
+    SetActive(false);
+}
+
+void UIGuildMainPopup::OnClick_Notice() {
+    SetText(gNoticeMsgDetail, GuildNoticeMsg.empty() ? qoLocalization::Get("Txt_Notice_Guild") : GuildUi::Escaped(GuildNoticeMsg));
+    Show(gNotice, true);
+}
+void UIGuildMainPopup::OnClick_NoticeExit() {
+    Show(gNotice, false);
+}
+
+void UIGuildMainPopup::OnSubmit() {
+    auto* input = uMessage.get();
+    if (!input || input->value().empty()) return;
+    const std::string text = input->value();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (hud && hud->IsGuildChatNotInput) return input->set_value("");
+    repeatGuard.Count(text == hsMessage);
+    if (SocketManager* m = GuildUi::Socket()) ChatRequests::SendChatSend(*m, EUtil::ChatChannelType::GUILD, text);
+    hsMessage = text;
+    input->set_value("");
+}
+
+void UIGuildMainPopup::Update() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (repeatGuard.Step(engine::Time::deltaTime()) && hud) hud->GuildChatNotInput();
+    // The HUD keeps the ban and its count; the warning shows its seconds while it runs.
+    const bool banned = hud && hud->IsGuildChatNotInput;
+    if (banned && hud->nGuildChatWaitTime != shownBanSeconds_) {
+        shownBanSeconds_ = hud->nGuildChatWaitTime;
+        SetText(uWarning_ChatLabel, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), shownBanSeconds_));
+    }
+    if (!banned) shownBanSeconds_ = -1;
+    if (gWarning_Chat.get() && gWarning_Chat->activeSelf() != banned) Show(gWarning_Chat, banned);
+}
+
+void UIGuildMainPopup::OnClick_GuildUser(int64_t userId, const std::string& nickName, int32_t exp) {
+    SetText(profileNickName, base::CsFormat::Format("LV.{0} {1}", HubLevel(exp), ChatRows::Nick(nickName)));
+    selectUserId = userId;
+    Show(gProfile, false);
+    Show(gProfile, true);
+}
+
+void UIGuildMainPopup::OnClick_Profile() {
+    if (selectUserId <= 0) return;
+    if (SocketManager* m = GuildUi::Socket()) m->SendGetProfile(selectUserId, SocketManager::SendUserType::UserInfoShow, 10, false);
+}
+void UIGuildMainPopup::OnClick_FriendInvite() {
+    if (selectUserId <= 0) return;
+    if (SocketManager* m = GuildUi::Socket()) FriendRequests::SendFriendRequest(*m, selectUserId);
+}
+void UIGuildMainPopup::OnClick_ProfileExit() {
+    Show(gProfile, false);
+}
+
+void UIGuildMainPopup::OnDisableAfter() {
+    SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+    if (sound && sound->SavePlaySounCustom() != CM_SOUND::SOUND_MAX) {
+        cmSOUND = sound->SavePlaySounCustom();
+        sound->SavePlaySounCustom(CM_SOUND::SOUND_MAX);
+    }
+    GuildUi::PlayMusic(cmSOUND);
+    RegisterBeforeUIContentsGo();
+}
+
+void UIGuildMainPopup::OnDestroyAfter() {
+    re_chatList.clear();
+    tempMemberList.clear();
+    gMem.reset();
+}

@@ -1,0 +1,111 @@
+// The guild hub a member sees: the header (mark, level, name, member count, points, donation
+// total), the guild chat and the member list, the notice, a small profile panel for chat
+// senders, and the ways to the other guild screens. Opened by the own guild's information reply
+// and by a founding; the guild war results that reply brought are shown one after another.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SoundManager.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+#include "net/ChatManager.h"
+#include "net/ChatRepeatGuard.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Guild;
+class GuildMember;
+}  // namespace qoDB
+
+class UIListItem_GuildmemberMain : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_GuildmemberMain";
+    engine::Ref<engine::ui::UILabel> userName, Level, guildName, guildPoint, Status, Attendance;
+    engine::Ref<engine::ui::UITexture> tex;
+    engine::Ref<engine::GameObject> UserBtn;
+    int64_t UserId = 0;
+    void Init(const qoDB::GuildMember& member);
+};
+
+class UIGuildMainPopup : public UIPopupBase<UIGuildMainPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildMainPopup"};
+    enum class GuildMainUIType : int32_t { Chat = 0, MemList = 1 };
+
+    std::shared_ptr<qoDB::Guild> tG;
+    std::shared_ptr<qoDB::GuildMember> gMem;
+    GuildMainUIType uiType = GuildMainUIType::Chat;
+    std::vector<std::shared_ptr<qoDB::GuildMember>> tempMemberList;
+    std::vector<ChatMessage> re_chatList;
+    std::string GuildNoticeMsg;
+    int64_t selectUserId = -1;
+    CM_SOUND cmSOUND = CM_SOUND::Bgm_Guild;
+    std::string hsMessage;
+    ChatRepeatGuard repeatGuard;
+
+    engine::Ref<engine::ui::UITexture> uMark, uMarkBg;
+    engine::Ref<engine::ui::UILabel> uLevel, uGuildName, uGuildNum, uPoint, uDonationPoint, uGuildIInfo, uGuildNotice,
+        uLabelGold, uLabelGem, gNoticeMsgDetail, profileNickName, uWarning_ChatLabel;
+    engine::Ref<engine::ui::UIProgressBar> uPointBar;
+    engine::Ref<engine::ui::UIInput> uMessage, uUserName;
+    engine::Ref<engine::GameObject> uTable, uGrid, gChat, gMember, gNotice, gProfile, gWarning_Chat, gGuildAttandCheck,
+        gGuildAttandEffect;
+
+    static void Open(EUtil::UserContents before);
+
+    void reInit();
+    void InitSetting();
+    void UpdateAttendance();
+    void SetType();
+    void InitMemeberSetting();
+    void InitData();
+    void AddMessage(const ChatMessage& message);
+    void MarkChange();
+    void UpdateCurrency();
+    void ShowResult();
+    // The rows shown in the chat and the member list, for the road's log.
+    int32_t ChatRowCount() const;
+    int32_t MemberRowCount() const;
+
+    void OnClick_Exit();
+    void OnClick_Toogle(engine::GameObject* tab);
+    void OnClick_Search();
+    void OnClick_GuildSetting();
+    void OnClick_GuildAttendance();
+    void OnClick_GuildDonation();
+    void OnClick_GuildRaid();
+    void OnClick_GuildBattle();
+    void OnClick_GuildShop();
+    void OnClick_StoreGold();
+    void OnClick_StoreGem();
+    void OnClick_Notice();
+    void OnClick_NoticeExit();
+    void OnSubmit();
+    void OnClick_Profile();
+    void OnClick_FriendInvite();
+    void OnClick_ProfileExit();
+    void OnClick_GuildUser(int64_t userId, const std::string& nickName, int32_t exp);
+
+    void Update() override;
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+    void OnDestroyAfter() override;
+
+private:
+    void AddUIMessage(const ChatMessage& message);
+    void SetNoticeLine();
+    void SetGuildPoint();
+    bool started_ = false;
+    int32_t shownBanSeconds_ = -1;
+};

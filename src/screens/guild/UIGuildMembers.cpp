@@ -1,0 +1,469 @@
+#include "screens/guild/UIGuildMembers.h"
+
+#include <algorithm>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/UserDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "net/GuildInviteRequests.h"
+#include "net/GuildRequests.h"
+#include "net/SocketManager.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/GuildRecords.h"
+#include "state/OtherUsers.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+using GMT = EUtil::GuildMemberType;
+using UFT = EUtil::UserFindType;
+
+namespace {
+
+constexpr float kMemberRowHeight = 64.0f;
+
+void BuildCorrectRow(GameObject& root) {
+    auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Correct>(root);
+    r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
+    r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
+    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
+    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-160, 0, 0});
+    r->positionName = Build::At(Build::Label(root, "positionName", "", 16), {-20, 0, 0});
+    r->Point = Build::At(Build::Label(root, "Point", "", 16), {90, 0, 0});
+    r->Status = Build::At(Build::Label(root, "Status", "", 14), {200, 0, 0});
+    r->ChangeBtn = Hidden(Build::At(Build::Button(root, "ChangeBtn", qoLocalization::Get("Txt_Change"), 110, 46, 3), {320, 0, 0})->gameObject());
+}
+
+void BuildCorrect(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingCorrectPopup>(root, 40);
+    Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingCorrectPopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
+    p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
+    Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingCorrectPopup::OnClick_Search,
+                            130, 46, 3),
+              {140, 230, 0});
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 170, 0})->gameObject();
+}
+
+void BuildAppointment(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildAppointmentPopup>(root, 50);
+    Build::Sprite(root, "BG", "popup_bg", 560, 420, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildAppointmentPopup::OnClick_Exit, 50, 50, 3), {250, 180, 0});
+    p->uDesc = Build::At(Build::Label(root, "uDesc", "", 18, 480), {0, 130, 0});
+    const char* names[] = {"Toggle_Check_01", "Toggle_Check_02", "Toggle_Check_03"};
+    const char* keys[] = {"Txt_Guild_Position_Master", "Txt_Guild_Position_SubMaster", "Txt_Guild_Position_Member"};
+    for (int i = 0; i < 3; ++i)
+        Build::At(Build::Button(root, names[i], qoLocalization::Get(keys[i]), p, &UIGuildAppointmentPopup::OnClick_Toogle, 150, 50, 3),
+                  {-170.0f + 170.0f * static_cast<float>(i), 30, 0});
+    Build::At(Build::Button(root, "Btn_Change", qoLocalization::Get("Txt_Appoint"), p, &UIGuildAppointmentPopup::OnClick_Member_Change,
+                            180, 56, 3),
+              {0, -130, 0});
+}
+
+void BuildInviteRow(GameObject& root) {
+    auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Invite>(root);
+    r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
+    r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
+    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
+    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-160, 0, 0});
+    r->Status = Build::At(Build::Label(root, "Status", "", 16), {0, 0, 0});
+    r->Time = Build::At(Build::Label(root, "Time", "", 14), {150, 0, 0});
+    r->JoinBtn = Hidden(Build::At(Build::Button(root, "JoinBtn", qoLocalization::Get("Txt_Guild_Join_Approve"), 110, 46, 3), {320, 0, 0})->gameObject());
+    r->CancelBtn = Hidden(Build::At(Build::Button(root, "CancelBtn", qoLocalization::Get("Txt_Cancel"), 110, 46, 3), {320, 0, 0})->gameObject());
+    r->InviteBtn = Hidden(Build::At(Build::Button(root, "InviteBtn", qoLocalization::Get("Txt_Guild_Invite"), 110, 46, 3), {320, 0, 0})->gameObject());
+}
+
+void BuildInvite(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingInvitePopup>(root, 40);
+    Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingInvitePopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
+    p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
+    Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingInvitePopup::OnClick_Search,
+                            130, 46, 3),
+              {140, 230, 0});
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 170, 0})->gameObject();
+}
+
+void Profile(int64_t userId) {
+    if (SocketManager* m = GuildUi::Socket()) m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow, 10, false);
+}
+
+// A question about a row: {0} its level text, {1} its name.
+std::string RowQuestion(const char* key, const engine::Ref<engine::ui::UILabel>& level, const engine::Ref<engine::ui::UILabel>& name) {
+    return qoLocalization::FormatOrText(qoLocalization::Get(key), level.get() ? level->text() : std::string(),
+                                        name.get() ? name->text() : std::string());
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIGuildMemberSettingCorrectPopup, BuildCorrect);
+TOV_UI_POPUP_TEMPLATE(UIGuildAppointmentPopup, BuildAppointment);
+TOV_UI_POPUP_TEMPLATE(UIGuildMemberSettingInvitePopup, BuildInvite);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Guildmember_Correct, UIListItem_Guildmember_Correct::kTemplate, BuildCorrectRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Guildmember_Invite, UIListItem_Guildmember_Invite::kTemplate, BuildInviteRow);
+
+TOV_CONTENT_SCREEN("UIGuildMemberSettingCorrectPopup", [] { return UIGuildMemberSettingCorrectPopup::GetActive(); });
+TOV_CONTENT_CALL("UIGuildMemberSettingCorrectPopup.InitSetting", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMemberSettingCorrectPopup::GetActive()) UIGuildMemberSettingCorrectPopup::GetInst()->InitSetting();
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingCorrectPopup.SetMType", [](const SocketJSONObject::Ptr& arg) {
+    if (UIGuildMemberSettingCorrectPopup::GetActive() && arg)
+        UIGuildMemberSettingCorrectPopup::GetInst()->mType = static_cast<GMT>(arg->GetFieldInt("type", 2));
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingCorrectPopup.Close", [](const SocketJSONObject::Ptr&) {
+    UIGuildMemberSettingCorrectPopup::SetActive(false, GMT::MEMBER);
+});
+TOV_CONTENT_SCREEN("UIGuildMemberSettingInvitePopup", [] { return UIGuildMemberSettingInvitePopup::GetActive(); });
+TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.Open", [](const SocketJSONObject::Ptr&) {
+    UIGuildMemberSettingInvitePopup::SetActive(true);
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.InitSetting", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMemberSettingInvitePopup::GetActive()) UIGuildMemberSettingInvitePopup::GetInst()->InitSetting();
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.SearchUserAfter", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMemberSettingInvitePopup::GetActive()) UIGuildMemberSettingInvitePopup::GetInst()->SearchUserAfter();
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.InviteAfter", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMemberSettingInvitePopup::GetActive()) UIGuildMemberSettingInvitePopup::GetInst()->InviteAfter();
+});
+TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.Close", [](const SocketJSONObject::Ptr&) {
+    UIGuildMemberSettingInvitePopup::SetActive(false);
+});
+
+// ---- the member list ---------------------------------------------------------------------------------
+
+void UIListItem_Guildmember_Correct::Init(GMT viewer, std::shared_ptr<qoDB::GuildMember> member) {
+    gm = std::move(member);
+    if (!gm) return;
+    SetText(userName, GuildUi::Escaped(gm->name));
+    SetText(Level, GuildUi::UserLevelText(gm->exp));
+    const std::string rank = GuildUi::RankText(gm->type);
+    if (!rank.empty()) SetText(positionName, rank);
+    SetText(Point, CFunc::T(gm->point, true));
+    UserId = gm->userId;
+    SetText(Status, gm->online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(gm->lastLogin));
+    Show(ChangeBtn, GuildUi::CanChange(viewer, *gm, GuildUi::PlayerId()));
+    if (gm->portrait > 0) UnitIconWidgets::SetPortraitIcon(tex.get(), gm->portrait, false);
+}
+
+void UIGuildMemberSettingCorrectPopup::SetActive(bool active, GMT viewer) {
+    if (!active) return UIPopupBase<UIGuildMemberSettingCorrectPopup>::SetActive(false);
+    if (UIGuildMemberSettingCorrectPopup* p = Inst()) p->mType = viewer;
+}
+
+void UIGuildMemberSettingCorrectPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    InitSetting();
+}
+
+void UIGuildMemberSettingCorrectPopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {
+    GuildUi::Clear(uGrid.get());
+    rows_.clear();
+    for (const auto& member : members) {
+        GameObject* go = GuildUi::Row(UIListItem_Guildmember_Correct::kTemplate, uGrid.get(),
+                                      "Member_" + std::to_string(member->userId), kMemberRowHeight);
+        if (!go) continue;
+        auto* row = go->GetComponent<UIListItem_Guildmember_Correct>();
+        row->Init(mType, member);
+        engine::Ref<UIListItem_Guildmember_Correct> held(row);
+        GuildUi::OnClick(row->ChangeBtn.get(), [this, held] {
+            if (auto* r = held.get()) OnClick_Change(r);
+        });
+        GuildUi::OnClick(row->UserBtn.get(), [held] {
+            if (auto* r = held.get()) Profile(r->UserId);
+        });
+        rows_.push_back(held);
+    }
+}
+
+void UIGuildMemberSettingCorrectPopup::InitSetting() {
+    isSearchMode = false;
+    qoDB::Guild* g = GuildUi::MyGuild();
+    if (!g) return Fill({});
+    // The list is kept sorted in the player state, as both member screens show it.
+    GuildUi::SortMembers(g->guildmemlist);
+    Fill(g->guildmemlist);
+}
+
+void UIGuildMemberSettingCorrectPopup::SearchInitSetting() {
+    isSearchMode = true;
+    Fill(guildmemlist);
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_Search() {
+    const std::string text = uInput.get() ? uInput->value() : std::string();
+    if (text.empty()) return InitSetting();
+    guildmemlist.clear();
+    if (qoDB::Guild* g = GuildUi::MyGuild())
+        for (const auto& m : g->guildmemlist)
+            if (m && m->name.find(text) != std::string::npos) guildmemlist.push_back(m);
+    SearchInitSetting();
+    if (guildmemlist.empty()) GuildUi::Toast("Txt_Nothing_User_SearchWord");
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_Change(UIListItem_Guildmember_Correct* row) {
+    if (!row) return;
+    ug = engine::Ref<UIListItem_Guildmember_Correct>(row);
+    if (mType == GMT::VICE_LEADER) return OnClick_Dismiss();
+    if (mType != GMT::LEADER) return;
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    UICommon3Popup::SetActive(
+        true,
+        [self] {
+            UIGuildMemberSettingCorrectPopup* p = self.get();
+            if (!p || !p->ug.get()) return;
+            if (UIGuildAppointmentPopup* a = UIGuildAppointmentPopup::Inst()) a->Init(p->ug->gm);
+        },
+        [self] {
+            if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnClick_Dismiss();
+        },
+        nullptr, RowQuestion("Txt_Guild_Appoint_Question", row->Level, row->userName), qoLocalization::Get("Txt_Appoint"),
+        qoLocalization::Get("Dat_Guild_Grade_Deport"), qoLocalization::Get("Txt_Close"));
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_Dismiss() {
+    UIListItem_Guildmember_Correct* row = ug.get();
+    if (!row) return;
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::YesNo(RowQuestion("Txt_Guild_Ban_Question", row->Level, row->userName), [self] {
+        if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnClick_DismissDetail();
+    });
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_DismissDetail() {
+    if (SocketManager* m = GuildUi::Socket(); m && ug.get()) GuildRequests::SendGuildDismiss(*m, ug->UserId);
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_Exit() {
+    SetActive(false, GMT::MEMBER);
+}
+
+void UIGuildMemberSettingCorrectPopup::OnDestroyAfter() {
+    guildmemlist.clear();
+    rows_.clear();
+}
+
+// ---- the rank choice -----------------------------------------------------------------------------------
+
+void UIGuildAppointmentPopup::Init(std::shared_ptr<qoDB::GuildMember> member) {
+    gm = std::move(member);
+    if (!gm) return;
+    SetText(uDesc, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guild_Position_Dec"), GuildUi::Escaped(gm->name)));
+    gBefore = gm->type;
+}
+
+void UIGuildAppointmentPopup::OnClick_Toogle(GameObject* chosen) {
+    const std::string name = chosen ? chosen->name() : std::string();
+    if (name == "Toggle_Check_01") gAfter = GMT::LEADER;
+    else if (name == "Toggle_Check_02") gAfter = GMT::VICE_LEADER;
+    else if (name == "Toggle_Check_03") gAfter = GMT::MEMBER;
+    Debug::Log("OnClick_Toogle Select : " + std::to_string(static_cast<int32_t>(gAfter)), DLogType::Log);
+}
+
+void UIGuildAppointmentPopup::OnClick_Member_Change() {
+    if (gAfter == GMT::NONE) return GuildUi::Notice("Txt_Guild_No_Appointment");
+    if (gAfter == gBefore) return GuildUi::Notice("Txt_Guild_Type_Same");
+    if (!gm) return;
+    const char* key = gAfter == GMT::MEMBER        ? "Txt_Guild_Appoint_Member_Question"
+                      : gAfter == GMT::VICE_LEADER ? "Txt_Guild_Appoint_SubMaster_Question"
+                                                   : "Txt_Guild_Appoint_Master_Question";
+    const auto row = UserDataBase::GetInitUserLevelData(gm->exp);
+    const int32_t level = row ? row->Level : 0;
+    const std::string text =
+        qoLocalization::FormatOrText(qoLocalization::Get(key), level, GuildUi::Escaped(gm->name));
+    // The member and the rank stay with the question once the popup has closed.
+    auto member = gm;
+    const GMT after = gAfter;
+    SetActive(false);
+    GuildUi::YesNo(text, [member, after] { OnClick_Detail(member, after); });
+}
+
+void UIGuildAppointmentPopup::OnClick_Detail(std::shared_ptr<qoDB::GuildMember> member, GMT after) {
+    SetActive(false);
+    if (SocketManager* m = GuildUi::Socket(); m && member) GuildRequests::SendGuildMemberTypeChange(*m, member->userId, after);
+}
+
+void UIGuildAppointmentPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- applicants and invitations ----------------------------------------------------------------------------
+
+void UIListItem_Guildmember_Invite::Init(std::shared_ptr<qoDB::GuildWaitMember> record) {
+    gm = std::move(record);
+    if (!gm) return;
+    SetText(userName, GuildUi::Escaped(gm->name));
+    SetText(Level, GuildUi::UserLevelText(gm->exp));
+    UserId = gm->userId;
+    Show(JoinBtn, false);
+    Show(CancelBtn, false);
+    Show(InviteBtn, false);
+    switch (gm->Type) {
+        case UFT::Join:
+            SetText(Status, qoLocalization::Get("Txt_Guild_Join_Wait"));
+            SetText(Time, CFunc::GetTimeTotalString(gm->registerTime));
+            Show(JoinBtn, true);
+            break;
+        case UFT::Invate:
+            SetText(Status, qoLocalization::Get("Txt_Guild_Invite_Progress"));
+            SetText(Time, CFunc::GetTimeTotalString(gm->registerTime));
+            Show(CancelBtn, true);
+            break;
+        case UFT::notInvate:
+            SetText(Status, qoLocalization::Get(gm->ispreviouslyJoin ? "Txt_Guild_Invite_possible" : "Txt_Guild_Invite_Impossible"));
+            SetText(Time, "");
+            Show(InviteBtn, true);
+            break;
+    }
+    if (gm->portrait > 0) UnitIconWidgets::SetPortraitIcon(tex.get(), gm->portrait, false);
+}
+
+void UIGuildMemberSettingInvitePopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    InitSetting();
+}
+
+void UIGuildMemberSettingInvitePopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search) {
+    GuildUi::Clear(uGrid.get());
+    for (const auto& record : records) {
+        if (!record) continue;
+        GameObject* go = GuildUi::Row(UIListItem_Guildmember_Invite::kTemplate, uGrid.get(),
+                                      "User_" + std::to_string(record->userId), kMemberRowHeight);
+        if (!go) continue;
+        auto* row = go->GetComponent<UIListItem_Guildmember_Invite>();
+        row->Init(record);
+        engine::Ref<UIListItem_Guildmember_Invite> held(row);
+        if (search || record->Type == UFT::notInvate) {
+            GuildUi::OnClick(row->InviteBtn.get(), [this, held] { OnClick_Invate(held.get()); });
+        } else if (record->Type == UFT::Join) {
+            GuildUi::OnClick(row->JoinBtn.get(), [this, held] { OnClick_Join(held.get()); });
+        } else if (record->Type == UFT::Invate) {
+            GuildUi::OnClick(row->CancelBtn.get(), [this, held] { OnInvate_Cancel(held.get()); });
+        }
+        GuildUi::OnClick(row->UserBtn.get(), [held] {
+            if (auto* r = held.get()) Profile(r->UserId);
+        });
+    }
+}
+
+void UIGuildMemberSettingInvitePopup::InitSetting() {
+    isSearchMode = false;
+    guildwaitmemlist.clear();
+    if (qoDB::Guild* g = GuildUi::MyGuild())
+        guildwaitmemlist.insert(guildwaitmemlist.end(), g->guildwaitmemlist.begin(), g->guildwaitmemlist.end());
+    if (qoTables* t = GuildUi::Tables())
+        guildwaitmemlist.insert(guildwaitmemlist.end(), t->GuildInviteList.begin(), t->GuildInviteList.end());
+    Fill(guildwaitmemlist, false);
+}
+
+void UIGuildMemberSettingInvitePopup::SearchInitSetting() {
+    isSearchMode = true;
+    Fill(searchguildwaitmemlist, true);
+}
+
+void UIGuildMemberSettingInvitePopup::SearchUserAfter() {
+    searchguildwaitmemlist.clear();
+    if (qoTables* t = GuildUi::Tables())
+        for (const auto& u : t->SearchUserList) {
+            if (!u) continue;
+            auto w = std::make_shared<qoDB::GuildWaitMember>();
+            w->userId = u->userId;
+            w->exp = u->exp;
+            w->name = u->name;
+            w->Type = UFT::notInvate;
+            w->ispreviouslyJoin = u->guildName.empty();
+            searchguildwaitmemlist.push_back(std::move(w));
+        }
+    SearchInitSetting();
+}
+
+void UIGuildMemberSettingInvitePopup::InviteAfter() {
+    UIListItem_Guildmember_Invite* row = ug.get();
+    if (!row || !row->gm) return;
+    SetText(row->Status, qoLocalization::Get("Txt_Notice_Inviting"));
+    SetText(row->Time, CFunc::GetTimeTotalString(CFunc::Now()));
+    auto invited = std::make_shared<qoDB::GuildWaitMember>();
+    invited->userId = row->gm->userId;
+    invited->exp = row->gm->exp;
+    invited->name = row->gm->name;
+    invited->Type = UFT::Invate;
+    invited->registerTime = CFunc::Now();
+    if (qoTables* t = GuildUi::Tables()) t->GuildInviteList.push_back(invited);
+    const int64_t id = invited->userId;
+    auto it = std::find_if(searchguildwaitmemlist.begin(), searchguildwaitmemlist.end(),
+                           [id](const auto& w) { return w && w->userId == id; });
+    if (it != searchguildwaitmemlist.end()) searchguildwaitmemlist.erase(it);
+    SearchInitSetting();
+}
+
+bool UIGuildMemberSettingInvitePopup::GuildFull() {
+    qoDB::Guild* g = GuildUi::MyGuild();
+    if (!g) return false;
+    const auto level = GuildUi::Level(g->gBase->point);
+    if (!level || g->gBase->memberNum < level->memberMax) return false;
+    GuildUi::Toast("Txt_Guild_Limit_Excess");
+    return true;
+}
+
+void UIGuildMemberSettingInvitePopup::OnClick_Join(UIListItem_Guildmember_Invite* row) {
+    if (GuildFull() || !row) return;
+    ug = engine::Ref<UIListItem_Guildmember_Invite>(row);
+    engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
+    auto answer = [self](bool accept) {
+        UIGuildMemberSettingInvitePopup* p = self.get();
+        qoDB::Guild* g = GuildUi::MyGuild();
+        SocketManager* m = GuildUi::Socket();
+        if (!p || !p->ug.get() || !g || !m) return;
+        if (accept) GuildRequests::SendGuildJoinAccept(*m, g->gBase->id, p->ug->UserId);
+        else GuildRequests::SendGuildJoinReject(*m, g->gBase->id, p->ug->UserId);
+    };
+    UICommon3Popup::SetActive(true, [answer] { answer(true); }, [answer] { answer(false); }, nullptr,
+                              RowQuestion("Txt_Guild_Join_Approval_Question", row->Level, row->userName),
+                              qoLocalization::Get("Txt_Guild_Join_Approve"), qoLocalization::Get("Txt_Guild_Join_Reject"),
+                              qoLocalization::Get("Txt_Close"));
+}
+
+void UIGuildMemberSettingInvitePopup::OnClick_Invate(UIListItem_Guildmember_Invite* row) {
+    if (GuildFull() || !row || !row->gm) return;
+    ug = engine::Ref<UIListItem_Guildmember_Invite>(row);
+    if (row->gm->Type == UFT::Invate) return GuildUi::Toast("Txt_Already_Invitation_User");
+    if (SocketManager* m = GuildUi::Socket()) GuildInviteRequests::SendGuildInvite(*m, row->UserId);
+}
+
+void UIGuildMemberSettingInvitePopup::OnInvate_Cancel(UIListItem_Guildmember_Invite* row) {
+    if (!row) return;
+    ug = engine::Ref<UIListItem_Guildmember_Invite>(row);
+    const int64_t id = row->UserId;
+    GuildUi::YesNo(RowQuestion("Txt_Guild_Invite_Cancel_Question", row->Level, row->userName), [id] {
+        if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendGuildInviteDelete(*m, id);
+    });
+}
+
+void UIGuildMemberSettingInvitePopup::OnClick_Search() {
+    const std::string text = uInput.get() ? uInput->value() : std::string();
+    if (text.empty()) return InitSetting();
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendUserSearchByName(*m, text);
+}
+
+void UIGuildMemberSettingInvitePopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIGuildMemberSettingInvitePopup::OnDestroyAfter() {
+    guildwaitmemlist.clear();
+    searchguildwaitmemlist.clear();
+}

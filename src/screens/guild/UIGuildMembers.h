@@ -1,0 +1,119 @@
+// The officers' member screens: the member list with its change buttons (appoint or expel), the
+// rank choice of one member, and the applicants and invitations with the player search whose
+// results can be invited. Every decision is the server's; the replies rebuild the screens.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/enums/SocialEnums.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class GuildMember;
+class GuildWaitMember;
+}  // namespace qoDB
+
+class UIListItem_Guildmember_Correct : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Guildmember_Correct";
+    engine::Ref<engine::ui::UITexture> tex;
+    engine::Ref<engine::ui::UILabel> userName, Level, positionName, Point, Status;
+    engine::Ref<engine::GameObject> ChangeBtn, UserBtn;
+    int64_t UserId = 0;
+    std::shared_ptr<qoDB::GuildMember> gm;
+    void Init(EUtil::GuildMemberType viewer, std::shared_ptr<qoDB::GuildMember> member);
+};
+
+class UIGuildMemberSettingCorrectPopup : public UIPopupBase<UIGuildMemberSettingCorrectPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildMemberSettingCorrectPopup"};
+    EUtil::GuildMemberType mType = EUtil::GuildMemberType::EMPTY;
+    bool isSearchMode = false;
+    std::vector<std::shared_ptr<qoDB::GuildMember>> guildmemlist;
+    engine::Ref<UIListItem_Guildmember_Correct> ug;
+    engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<engine::ui::UIInput> uInput;
+
+    static void SetActive(bool active, EUtil::GuildMemberType viewer);
+    using UIPopupBase<UIGuildMemberSettingCorrectPopup>::SetActive;
+    void InitSetting();
+    void SearchInitSetting();
+    void OnClick_Search();
+    void OnClick_Change(UIListItem_Guildmember_Correct* row);
+    void OnClick_Dismiss();
+    void OnClick_DismissDetail();
+    void OnClick_Exit();
+    const std::vector<engine::Ref<UIListItem_Guildmember_Correct>>& Rows() const { return rows_; }
+
+protected:
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
+
+private:
+    void Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members);
+    std::vector<engine::Ref<UIListItem_Guildmember_Correct>> rows_;
+};
+
+class UIGuildAppointmentPopup : public UIPopupBase<UIGuildAppointmentPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildAppointmentPopup"};
+    std::shared_ptr<qoDB::GuildMember> gm;
+    EUtil::GuildMemberType gBefore = EUtil::GuildMemberType::NONE;
+    EUtil::GuildMemberType gAfter = EUtil::GuildMemberType::NONE;
+    engine::Ref<engine::ui::UILabel> uDesc;
+
+    void Init(std::shared_ptr<qoDB::GuildMember> member);
+    void OnClick_Toogle(engine::GameObject* chosen);
+    void OnClick_Member_Change();
+    void OnClick_Exit();
+    // The confirmation's yes: sends the change for the member and rank chosen, the popup closed.
+    static void OnClick_Detail(std::shared_ptr<qoDB::GuildMember> member, EUtil::GuildMemberType after);
+};
+
+class UIListItem_Guildmember_Invite : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Guildmember_Invite";
+    engine::Ref<engine::ui::UITexture> tex;
+    engine::Ref<engine::ui::UILabel> userName, Level, Status, Time;
+    engine::Ref<engine::GameObject> JoinBtn, CancelBtn, InviteBtn, UserBtn;
+    int64_t UserId = 0;
+    std::shared_ptr<qoDB::GuildWaitMember> gm;
+    void Init(std::shared_ptr<qoDB::GuildWaitMember> record);
+};
+
+class UIGuildMemberSettingInvitePopup : public UIPopupBase<UIGuildMemberSettingInvitePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildMemberSettingInvitePopup"};
+    bool isSearchMode = false;
+    std::vector<std::shared_ptr<qoDB::GuildWaitMember>> guildwaitmemlist, searchguildwaitmemlist;
+    engine::Ref<UIListItem_Guildmember_Invite> ug;
+    engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<engine::ui::UIInput> uInput;
+
+    void InitSetting();
+    void SearchInitSetting();
+    void SearchUserAfter();
+    void InviteAfter();
+    // Full guild: the toast, and true.
+    static bool GuildFull();
+    void OnClick_Join(UIListItem_Guildmember_Invite* row);
+    void OnClick_Invate(UIListItem_Guildmember_Invite* row);
+    void OnInvate_Cancel(UIListItem_Guildmember_Invite* row);
+    void OnClick_Search();
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
+
+private:
+    void Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search);
+};

@@ -1,0 +1,59 @@
+// The guild road end to end: the client executable, headless, against the local servers, driven
+// by its built-in guild-road script: the lobby's guild button, the recommended guilds, a founding
+// the server refuses, a join refused while the player waits to rejoin, a join into the hub with
+// its members and guild chat, a guild line come back by push, leaving, and back in the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace guild_road_peer_test {
+
+namespace {
+
+TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLobby) {
+    RoadRun run("guild-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << out;
+    for (const char* step :
+         {"script guild-road: lobby: guild button", "script guild-road: guild search: found a guild",
+          "script guild-road: guild creation: found the guild", "script guild-road: guild creation: close",
+          "script guild-road: guild search: join a guild left a while ago",
+          "script guild-road: guild search: join a guild that takes everyone", "script guild-road: guild hub: send",
+          "script guild-road: guild settings: leave", "script guild-road: guild search: close",
+          "script guild-road: back in the lobby after leaving the guild"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << out;
+    // The guild name another player wrote with mark-up shows as typed (its tags broken up).
+    EXPECT_TRUE(run.Has("recommended guilds: \"Dawn [\u200bb]Riders[\u200b/b]\"")) << out;
+    // The refused founding says why, and the screen stays usable: it is closed by its own button.
+    EXPECT_TRUE(run.Has("That guild name is already in use.")) << out;
+    // The wait of 0.05 hours reads "05" after the point.
+    EXPECT_TRUE(run.Has("You can join a guild again in 0.05 hours.")) << out;
+    // Leader, vice leader, then the members by points and, at equal points, the latest login.
+    EXPECT_TRUE(run.Has("member order Aria, Cy, Di, Bo, FixturePlayer")) << out;
+    EXPECT_TRUE(run.Has("members \"[7B4F30]5/15[-]\"")) << out;
+    // The guild line sent and the answer of another member came back by push.
+    EXPECT_TRUE(run.Has("chat rows 2")) << out;
+    // The notice line: the guild's welcome cut to 28 characters and "..", the name still escaped.
+    EXPECT_TRUE(run.Has("notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\"")) << out;
+    EXPECT_TRUE(run.Has("; guild id 0")) << out;
+    EXPECT_TRUE(run.Has(" 0 errors")) << out;
+
+    std::vector<std::string> road;
+    int refused = 0;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "guild") road.push_back(e.Text("what"));
+        if (e.ev == "refused") ++refused;
+    }
+    // The founding is the one refusal: its name was taken.
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "leave",
+                                              "recommend"}));
+}
+
+}  // namespace
+
+}  // namespace guild_road_peer_test

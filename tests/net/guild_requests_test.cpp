@@ -1,0 +1,319 @@
+// The guild replies and the chat pushes that reach the guild: the player state each reply leaves
+// and the screens it calls, over the edge cases that matter (an empty search page, an own guild
+// without members, another guild's id on leaving, the last member expelled, a handed-over
+// leadership, the rejoin wait), the guild lines and whispers of blocked players, the share
+// guard, and the payloads in their wire order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/qoLocalization.h"
+#include "net/ChatManager.h"
+#include "net/ChatRepeatGuard.h"
+#include "net/ChatRequests.h"
+#include "net/ContentRequests.h"
+#include "net/GuildRequests.h"
+#include "net/NetTestSupport.h"
+#include "net/SocketEvents.h"
+#include "net/SocketHooks.h"
+#include "state/GuildRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+namespace guild_requests_test {
+
+namespace {
+
+constexpr int64_t kPlayer = 700001;
+
+std::string Base(int id, int members = 2) {
+    return R"({"id":)" + std::to_string(id) +
+           R"(,"name":"G","masterUserId":1,"masterName":"M","point":120,"pointUpdateTime":"2024-05-01 00:00:00",)"
+           R"("markIcon":3,"markBackground":12,"joinMethod":0,"joinRestriction":1,"joinRestrictionValue":0,)"
+           R"("introduce":"","notice":"","memberNum":)" +
+           std::to_string(members) + "}";
+}
+
+std::string Member(int64_t id, int type) {
+    return R"({"userId":)" + std::to_string(id) + R"(,"name":"m","portrait":1,"exp":1,"type":)" + std::to_string(type) +
+           R"(,"point":0,"dailyDonation":0,"weeklyDonation":0,"lastLogin":"2024-05-01 00:00:00",)"
+           R"("joinTime":"2024-05-01 00:00:00","lastAttendance":"2024-05-01 00:00:00","online":0,"todayAttendance":0})";
+}
+
+class GuildRequestsTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        userId = kPlayer;
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        t->Userinfo->ObjectID = kPlayer;
+        chat = managers->AddComponent<ChatManager>();
+        chat->Initialize();
+        GuildRequests::ResetForTests();
+        ChatRequests::ResetShareGuard();
+        auto& hooks = BattleContentHooks::Get();
+        hooks.screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
+            calls.push_back(std::string(call) + (arg ? " " + arg->Print() : ""));
+        };
+        hooks.isOpen = [this](std::string_view screen) {
+            return std::find(open.begin(), open.end(), std::string(screen)) != open.end();
+        };
+        SocketHooks::Get().commonPopup = [this](bool, std::function<void()>, std::function<void()>,
+                                                EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
+                                                EUtil::COMMONPOPUP_NOTI_TYPE) {
+            boxes.push_back(std::to_string(static_cast<int>(type)) + " " + desc);
+        };
+    }
+    void TearDown() override {
+        BattleContentHooks::ResetForTests();
+        qoDB::mgr::ResetForTests();
+        NetTest::TearDown();
+    }
+
+    void Deliver(const std::string& event, const std::string& json) {
+        const SocketEvents::Registration* r = SocketEvents::Find(event);
+        ASSERT_NE(r, nullptr) << event;
+        r->handler(*manager, Reply(event, json));
+    }
+    std::vector<std::string> Emits() const {
+        std::vector<std::string> out;
+        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : "null"));
+        return out;
+    }
+    void OwnGuild(int id, std::initializer_list<std::string> members) {
+        std::string list;
+        for (const auto& m : members) list += (list.empty() ? "" : ",") + m;
+        t->Userinfo->guildId = id;
+        Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + Base(id, static_cast<int>(members.size())) +
+                                  R"(,"members":[)" + list + "]}}}");
+    }
+
+    qoTables* t = nullptr;
+    ChatManager* chat = nullptr;
+    std::vector<std::string> calls, boxes, open;
+};
+
+TEST_F(GuildRequestsTest, RequestsCarryTheirKeysInWireOrder) {
+    GuildRequests::SendGuildCreate(*manager, "N", 2, 3, EUtil::GuildJoinType::GUILD_LEADER_AGREEMENT,
+                                   EUtil::GuildJoinRestriction::Coliseum, 500, "hi", "");
+    GuildRequests::SendGuildMemberTypeChange(*manager, 9007199254740993, EUtil::GuildMemberType::VICE_LEADER);
+    std::vector<std::shared_ptr<qoDB::GuildDonationInfo>> slots;
+    for (int i = 1; i <= 3; ++i) {
+        slots.push_back(std::make_shared<qoDB::GuildDonationInfo>());
+        slots.back()->itemType = static_cast<EUtil::ItemType>(i);
+        slots.back()->itemId = 10 + i;
+        slots.back()->donationAmount = 100 * i;
+        slots.back()->resetCount = 7;  // not sent
+    }
+    GuildRequests::SendGuildDonation(*manager, slots);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{
+                           R"(guild:create {"userId":700001,"name":"N","markIcon":2,"markBackground":3,"joinMethod":1,)"
+                           R"("joinRestriction":2,"joinRestrictionValue":500,"introduce":"hi","notice":""})",
+                           R"(guild:memberTypeChange {"userId":700001,"changeUserId":9007199254740993,"type":1})",
+                           R"(guild:donation {"donations":[{"itemType":1,"itemId":11,"amount":100},)"
+                           R"({"itemType":2,"itemId":12,"amount":200},{"itemType":3,"itemId":13,"amount":300}]})"}));
+    EXPECT_EQ(GuildRequests::State().gmType, EUtil::GuildMemberType::VICE_LEADER);
+}
+
+TEST_F(GuildRequestsTest, AnEmptySearchPageHandsOnThePageBeforeItNeverBelowZero) {
+    open = {"UIGuildsearchMainPopup"};
+    struct Case {
+        int page;
+        const char* guilds;
+        int handed;
+        bool list;
+    } cases[] = {{0, "[]", 0, false}, {3, "[]", 2, false}, {3, nullptr, 2, false}, {2, nullptr, 1, false}};
+    for (const auto& c : cases) {
+        calls.clear();
+        const std::string guilds = c.guilds ? std::string(R"(,"guilds":)") + c.guilds : std::string();
+        Deliver("guild:searchByName", R"({"res":0,"data":{"page":)" + std::to_string(c.page) + guilds + "}}");
+        EXPECT_EQ(GuildRequests::State().page, c.handed) << c.page;
+        EXPECT_EQ(GuildRequests::State().guilds.has_value(), c.list);
+        EXPECT_EQ(calls, std::vector<std::string>{"UIGuildsearchMainPopup.ReFreshDate {\"page\":" +
+                                                  std::to_string(c.handed) + "}"});
+    }
+    Deliver("guild:searchByMasterName", R"({"res":0,"data":{"page":1,"guilds":[)" + Base(5) + "]}}");
+    ASSERT_TRUE(GuildRequests::State().guilds.has_value());
+    EXPECT_EQ(GuildRequests::State().page, 1);
+}
+
+TEST_F(GuildRequestsTest, OwnGuildInfoWithoutMembersKeepsTheMembersAndTheRank) {
+    OwnGuild(301, {Member(kPlayer, 1), Member(2, 0)});
+    ASSERT_TRUE(t->MyGuild);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::VICE_LEADER);
+    EXPECT_EQ(t->Userinfo->guildMark, 3);
+    Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + Base(301) + "}}}");
+    EXPECT_EQ(t->MyGuild->guildmemlist.size(), 2u);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::VICE_LEADER);
+    // Another guild goes to TempGuild and leaves the rank alone.
+    Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + Base(777) + R"(,"members":[)" + Member(kPlayer, 2) + "]}}}");
+    ASSERT_TRUE(t->TempGuild && t->TempGuild->gBase);
+    EXPECT_EQ(t->TempGuild->gBase->id, 777);
+    EXPECT_EQ(t->MyGuild->gBase->id, 301);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::VICE_LEADER);
+}
+
+TEST_F(GuildRequestsTest, TheRejoinWaitShowsHoursOrTheMinutePartCutToTwoDecimals) {
+    TextStore::ResetForTests();
+    TextStore::SetBuiltInLoader([] {
+        const auto n = TextStore::TableLanguages().size();
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"Txt_Guild_Join_Timeremain", std::vector<std::string>(n, "hours {0}")},
+                                        {"Txt_Guild_Join_Timeremain_minute", std::vector<std::string>(n, "part {0}")}}};
+    });
+    struct Reset {
+        ~Reset() { TextStore::ResetForTests(); }
+    } reset;
+    struct Case {
+        double action;
+        const char* text;
+    } cases[] = {{0.05, "part 05"}, {0.3, "part 3"}, {0.999, "part 99"}, {2.5, "hours 2"}, {1.0, "hours 1"}, {0.0, "part 0"}};
+    for (const auto& c : cases) EXPECT_EQ(GuildRequests::RejoinWaitText(c.action), c.text) << c.action;
+
+    // The join reply: the spinner goes, the wait shows in a box with no button kind, nothing else.
+    Deliver("guild:join", R"({"res":1176,"action":0.05,"data":{}})");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].substr(0, 2), "0 ");
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_EQ(t->Userinfo->guildId, 0);
+}
+
+TEST_F(GuildRequestsTest, AJoinAtOnceAsksForTheGuildAndJoinsItsChat) {
+    Deliver("guild:join", R"({"res":0,"data":{"guildId":301,"joinType":0}})");
+    EXPECT_EQ(t->Userinfo->guildId, 301);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(guild:info {"userId":700001,"guildId":301})", "chat:join {}"}));
+    // An application that waits for the leader marks the row applied to.
+    open = {"UIGuildsearchMainPopup"};
+    Deliver("guild:join", R"({"res":0,"data":{"guildId":302,"joinType":1}})");
+    EXPECT_EQ(calls.back(), R"(UIGuildsearchMainPopup.SetJoined {"guildId":302,"joined":true})");
+}
+
+TEST_F(GuildRequestsTest, LeavingWithAnotherGuildsIdResetsOnlyTheGuildIdAndStillLeads) {
+    OwnGuild(301, {Member(kPlayer, 2)});
+    open = {"UIGuildMainPopup", "UIGuildSettingPopup"};
+    calls.clear();
+    Deliver("guild:leave", R"({"res":0,"data":{"guildId":999}})");
+    EXPECT_EQ(t->Userinfo->guildId, 0);
+    ASSERT_TRUE(t->MyGuild);  // kept, as the server's reply names another guild
+    EXPECT_FALSE(GuildRequests::HasGuild(*t));
+    EXPECT_EQ(calls, (std::vector<std::string>{"UIGuildSettingPopup.Close", "UIGuildMainPopup.Close"}));
+    EXPECT_EQ(Emits().back(), R"(guild:recommend {"userId":700001})");
+
+    t->Userinfo->guildId = 301;
+    Deliver("guild:leave", R"({"res":0,"data":{"guildId":301}})");
+    EXPECT_FALSE(t->MyGuild);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::EMPTY);
+}
+
+TEST_F(GuildRequestsTest, ExpellingTheLastCountedMemberLeavesTheCountAtZero) {
+    OwnGuild(301, {Member(kPlayer, 0), Member(5, 2)});
+    t->MyGuild->gBase->memberNum = 0;
+    Deliver("guild:dismiss", R"({"res":0,"data":{"dismissUserId":5}})");
+    EXPECT_EQ(t->MyGuild->gBase->memberNum, 0);
+    EXPECT_EQ(t->MyGuild->guildmemlist.size(), 1u);
+}
+
+TEST_F(GuildRequestsTest, HandingOverTheLeadershipMakesThePlayerAMemberLocally) {
+    OwnGuild(301, {Member(kPlayer, 0), Member(5, 2)});
+    GuildRequests::SendGuildMemberTypeChange(*manager, 5, EUtil::GuildMemberType::LEADER);
+    open = {"UIGuildMemberSettingCorrectPopup"};
+    calls.clear();
+    Deliver("guild:memberTypeChange", R"({"res":0,"data":{"changeUserId":5,"type":0}})");
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::MEMBER);
+    EXPECT_EQ(t->GetGuildMyState()->type, EUtil::GuildMemberType::MEMBER);
+    EXPECT_EQ(t->MyGuild->guildmemlist[1]->type, EUtil::GuildMemberType::LEADER);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(UIGuildMemberSettingCorrectPopup.SetMType {"type":2})",
+                                               "UIGuildMemberSettingCorrectPopup.InitSetting"}));
+    EXPECT_EQ(std::count_if(manager->savedEmits.begin(), manager->savedEmits.end(),
+                            [](const auto& s) { return s.ev == "guild:info"; }),
+              0);  // the rank changes without a new "guild:info"
+}
+
+TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedWhispersAreDropped) {
+    const std::string guildLine = R"({"type":32,"dt":"2024-05-01 00:00:00","info":{"userId":5,"nickName":"n","exp":1,)"
+                                  R"("portrait":2,"guildId":3,"guildName":"g","guildmarkIcon":4,"guildmarkBackground":5,"message":"hi"}})";
+    Deliver("chat:message", R"({"res":0,"data":)" + guildLine + "}");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(chat->Guild_Chat().chatList->size(), 1u);
+    open = {"UIGuildMainPopup"};
+    Deliver("chat:message", R"({"res":0,"data":)" + guildLine + "}");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("UIGuildMainPopup.AddMessage ", 0), 0u);
+
+    ASSERT_TRUE(chat->SetBlockUsers(SocketJSONObject::Create(
+        R"([{"userId":6,"nickName":"b","exp":1,"portrait":1,"guildId":0,"guildName":""}])")));
+    const std::string whisper = R"({"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":6,"userId":6,"nickName":"b",)"
+                                R"("exp":1,"portrait":2,"guildId":0,"guildName":"","guildmarkIcon":0,"guildmarkBackground":0,"message":"psst"}})";
+    calls.clear();
+    Deliver("chat:message", R"({"res":0,"data":)" + whisper + "}");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(chat->Private_Chat().empty());
+}
+
+TEST_F(GuildRequestsTest, TheThirdShareWithinThreeSecondsOfTheSecondStartsTheBan) {
+    struct Case {
+        float third;  // the clock of the third share; the first two at 0 and 1
+        bool ban;
+    } cases[] = {{2.0f, true}, {4.0f, true}, {4.5f, false}};
+    for (const auto& c : cases) {
+        ChatRequests::ResetShareGuard();
+        EXPECT_FALSE(ChatRequests::CountShare(11, 0.0f));
+        EXPECT_FALSE(ChatRequests::CountShare(11, 1.0f));
+        EXPECT_EQ(ChatRequests::CountShare(11, c.third), c.ban) << c.third;
+    }
+    // Another piece between resets the count.
+    ChatRequests::ResetShareGuard();
+    ChatRequests::CountShare(11, 0.0f);
+    ChatRequests::CountShare(11, 0.5f);
+    ChatRequests::CountShare(12, 1.0f);
+    EXPECT_FALSE(ChatRequests::CountShare(12, 1.5f));
+}
+
+TEST(ChatRepeatGuardTest, FramesBetweenTypedLinesOpenAndCloseTheWindow) {
+    struct Case {
+        float pause;  // the frame time between the second and the third line
+        bool ban;
+    } cases[] = {{0.5f, true}, {2.9f, true}, {3.2f, false}};
+    for (const auto& c : cases) {
+        ChatRepeatGuard guard;
+        guard.Count(false);  // the first line
+        EXPECT_FALSE(guard.Step(0.1f));
+        guard.Count(true);  // the second, the same: the window opens
+        EXPECT_FALSE(guard.Step(c.pause));
+        guard.Count(true);  // the third
+        EXPECT_EQ(guard.Step(0.016f), c.ban) << c.pause;
+        EXPECT_FALSE(guard.WindowOpen() && c.ban);
+    }
+}
+
+TEST_F(GuildRequestsTest, TheAcceptedApplicationPushStoresTheGuildOnly) {
+    Deliver("guild:joinAcceptNfy",
+            R"({"res":0,"data":{"guildId":44,"guildMarkIcon":5,"guildMarkBackground":6,"guildName":"[b]X"}})");
+    EXPECT_EQ(t->Userinfo->guildId, 44);
+    EXPECT_EQ(t->Userinfo->guildBg, 6);
+    EXPECT_EQ(t->Userinfo->guildName, "[b]X");
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GuildRequestsTest, TheSentFriendRequestsReplyReadsItsCountersOnlyWhenPresent) {
+    const std::string hope = R"({"user":{"userId":9,"name":"h","exp":1,"portrait":1,"online":0,)"
+                             R"("loginDatetime":"2024-05-01 00:00:00","guildName":"","guildmarkIcon":0,"guildmarkBackground":0}})";
+    t->SendFriendCount = 4;
+    Deliver("friend:hopeList", R"({"res":0,"data":{"hopes":[)" + hope + "]}}");
+    ASSERT_EQ(t->my_RequestFriends.size(), 1u);
+    EXPECT_EQ(t->SendFriendCount, 4);
+    Deliver("friend:hopeList",
+            R"({"res":0,"data":{"info":{"hopeCount":2,"deleteCount":0,"pointSend":0,"pointTake":0,"totalMemberCount":0,)"
+            R"("totalHopeCount":1}}})");
+    EXPECT_EQ(t->SendFriendCount, 2);
+    EXPECT_EQ(t->my_RequestFriends.size(), 1u);  // no "hopes": the list stays
+}
+
+}  // namespace
+
+}  // namespace guild_requests_test

@@ -1,0 +1,335 @@
+// The guild's game-server answers: the guilds the server knows for its run, recommendations,
+// searches by guild and leader name in pages of three, name checks, founding, the guild's own
+// information, joining (at once, for approval, or refused while the player waits to rejoin),
+// leaving, the mark and settings, ranks, expulsions, applicants, invitations and the guild chat
+// line sent back by push.
+//
+// Every request is checked as the server does, and strictly: its keys must be exactly the
+// client's keys in the client's order, each of its kind, and "userId" the player's own; anything
+// else is refused with 1 and reported. Refusals answer the server's codes: 1176 with the wait
+// ("action", hours) for a guild the player left too recently, 1171 for a name taken at founding,
+// 1172 for a guild that does not exist or takes nobody.
+'use strict';
+
+const PLAYER = 700001;
+const PLAYER_NAME = 'FixturePlayer';
+const REJOIN_WAIT = 1176;
+const NAME_TAKEN = 1171;
+const NO_GUILD = 1172;
+const PAGE = 3;
+
+let state = null;
+
+function member(userId, name, type, point, extra) {
+    return Object.assign({
+        userId, name, portrait: 1001, exp: 1200, type, point, dailyDonation: 0, weeklyDonation: 0,
+        lastLogin: '$NOW-2h', joinTime: '$NOW-30d', lastAttendance: '$NOW-1d', online: 0, todayAttendance: 0,
+    }, extra || {});
+}
+
+function guild(id, name, masterName, joinMethod, extra) {
+    return Object.assign({
+        id, name, masterUserId: 900000 + id, masterName, point: 120, donation: 3400, pointUpdateTime: '$NOW-1d',
+        markIcon: 3, markBackground: 12, joinMethod, joinRestriction: 1, joinRestrictionValue: 0,
+        introduce: `The guild ${id}`, notice: '', memberNum: 0,
+    }, extra || {});
+}
+
+function fresh() {
+    const guilds = [
+        // A name another player typed with mark-up: it must show as typed.
+        guild(301, 'Dawn [b]Riders[/b]', 'Aria', 0, {notice: 'Welcome to the [ff0000]Dawn[-]!'}),
+        guild(302, 'Closed Keep', 'Bram', 1, {joinRestriction: 2, joinRestrictionValue: 500}),
+        guild(303, 'Wanderers', 'Cid', 0, {joinRestriction: 3}),
+        guild(304, 'Old Oak', 'Dana', 2),
+        // The guild of the mail box's invitation mail (its reward group).
+        guild(77, 'Invite Hall', 'Ivo', 1),
+    ];
+    const members = {
+        301: [member(900301, 'Aria', 0, 900), member(900302, 'Bo', 2, 40, {online: 1, todayAttendance: 1}),
+            member(900303, 'Cy', 1, 300), member(900304, 'Di', 2, 40, {lastLogin: '$NOW-1h'})],
+        302: [member(900401, 'Bram', 0, 100)],
+        303: [member(900501, 'Cid', 0, 100)],
+        304: [member(900601, 'Dana', 0, 100)],
+        77: [member(900077, 'Ivo', 0, 100)],
+    };
+    for (const g of guilds) g.memberNum = members[g.id].length;
+    // The player left guild 303 a short while ago: rejoining it waits.
+    return {guilds, members, myGuild: 0, applied: [], recentlyLeft: {303: 0.05}, invites: [], chat: []};
+}
+
+function st() {
+    if (!state) state = fresh();
+    return state;
+}
+
+function refuse(ctx, name, why, code) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: code || 1};
+}
+
+// The payload's keys, exactly and in order, each of its kind: 'id' a positive integer, 'int' an
+// integer, 'text' a string.
+function shaped(payload, spec) {
+    if (!payload || typeof payload !== 'object' || Array.isArray(payload)) return false;
+    const keys = Object.keys(payload);
+    const want = Object.keys(spec);
+    if (keys.length !== want.length || keys.some((k, i) => k !== want[i])) return false;
+    return want.every((k) => {
+        const v = payload[k];
+        if (spec[k] === 'id') return Number.isInteger(v) && v > 0;
+        if (spec[k] === 'int') return Number.isInteger(v);
+        if (spec[k] === 'text') return typeof v === 'string';
+        return false;
+    });
+}
+
+function check(ctx, name, payload, spec) {
+    if (!shaped(payload, spec)) return refuse(ctx, name, `the payload is not ${JSON.stringify(Object.keys(spec))} in order`);
+    if ('userId' in spec && payload.userId !== PLAYER) return refuse(ctx, name, 'the userId is not the player\'s');
+    return null;
+}
+
+function find(id) {
+    return st().guilds.find((g) => g.id === id);
+}
+
+function header(g) {
+    return Object.assign({}, g, {joinRegister: st().applied.includes(g.id) ? 1 : 0});
+}
+
+function page(list, p) {
+    return list.slice(p * PAGE, p * PAGE + PAGE).map(header);
+}
+
+function ok(ctx, data) {
+    return ctx.fixtures.expand({res: 0, data}, {});
+}
+
+module.exports = {
+    replies: {
+        'guild:recommend': (payload, ctx) => {
+            const bad = check(ctx, 'guild:recommend', payload, {userId: 'id'});
+            if (bad) return bad;
+            ctx.report({ev: 'guild', what: 'recommend'});
+            return ok(ctx, {guilds: st().guilds.slice(0, PAGE).map(header)});
+        },
+        'guild:searchByName': (payload, ctx) => {
+            const bad = check(ctx, 'guild:searchByName', payload, {userId: 'id', name: 'text', page: 'int'});
+            if (bad) return bad;
+            const found = st().guilds.filter((g) => g.name.toLowerCase().includes(payload.name.toLowerCase()));
+            ctx.report({ev: 'guild', what: 'searchByName', page: payload.page});
+            return ok(ctx, {page: payload.page, guilds: page(found, payload.page)});
+        },
+        'guild:searchByMasterName': (payload, ctx) => {
+            const bad = check(ctx, 'guild:searchByMasterName', payload, {userId: 'id', name: 'text', page: 'int'});
+            if (bad) return bad;
+            const found = st().guilds.filter((g) => g.masterName.toLowerCase().includes(payload.name.toLowerCase()));
+            ctx.report({ev: 'guild', what: 'searchByMasterName', page: payload.page});
+            return ok(ctx, {page: payload.page, guilds: page(found, payload.page)});
+        },
+        'guild:nameCheck': (payload, ctx) => {
+            const bad = check(ctx, 'guild:nameCheck', payload, {userId: 'id', name: 'text'});
+            if (bad) return bad;
+            const exist = st().guilds.some((g) => g.name === payload.name) ? 1 : 0;
+            ctx.report({ev: 'guild', what: 'nameCheck', exist});
+            return {res: 0, data: {exist}};
+        },
+        // "Sunrise" passes the check but another player founds it first: the founding is refused.
+        'guild:create': (payload, ctx) => {
+            const bad = check(ctx, 'guild:create', payload, {
+                userId: 'id', name: 'text', markIcon: 'id', markBackground: 'id', joinMethod: 'int', joinRestriction: 'int',
+                joinRestrictionValue: 'int', introduce: 'text', notice: 'text',
+            });
+            if (bad) return bad;
+            if (payload.name === 'Sunrise' || st().guilds.some((g) => g.name === payload.name))
+                return refuse(ctx, 'guild:create', 'the name was taken', NAME_TAKEN);
+            const g = guild(400 + st().guilds.length, payload.name, PLAYER_NAME, payload.joinMethod, {
+                point: 0, donation: 0, markIcon: payload.markIcon, markBackground: payload.markBackground,
+                joinRestriction: payload.joinRestriction, joinRestrictionValue: payload.joinRestrictionValue,
+                introduce: payload.introduce, notice: payload.notice, memberNum: 1,
+            });
+            st().guilds.push(g);
+            st().members[g.id] = [member(PLAYER, PLAYER_NAME, 0, 0)];
+            st().myGuild = g.id;
+            ctx.report({ev: 'guild', what: 'create', guildId: g.id});
+            return ok(ctx, {goldFree: 25000, goldPaid: 0, guild: {base: g, members: st().members[g.id], waitings: []}});
+        },
+        'guild:info': (payload, ctx) => {
+            const bad = check(ctx, 'guild:info', payload, {userId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const g = find(payload.guildId);
+            if (!g) return refuse(ctx, 'guild:info', 'no such guild', NO_GUILD);
+            ctx.report({ev: 'guild', what: 'info', guildId: g.id});
+            return ok(ctx, {
+                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: []},
+                guildBattle: {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
+                preResults: [], curResults: [], seasonResults: [],
+            });
+        },
+        'guild:infoView': (payload, ctx) => {
+            const bad = check(ctx, 'guild:infoView', payload, {userId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const g = find(payload.guildId);
+            if (!g) return refuse(ctx, 'guild:infoView', 'no such guild', NO_GUILD);
+            return ok(ctx, {guild: {base: g, members: st().members[g.id]}});
+        },
+        'guild:join': (payload, ctx) => {
+            const bad = check(ctx, 'guild:join', payload, {userId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(payload.guildId);
+            if (!g || g.joinMethod === 2 || s.myGuild) return refuse(ctx, 'guild:join', 'the guild takes nobody', NO_GUILD);
+            if (g.id in s.recentlyLeft) {
+                ctx.report({ev: 'guild', what: 'joinWait', guildId: g.id});
+                return {res: REJOIN_WAIT, action: s.recentlyLeft[g.id], data: {}};
+            }
+            if (g.joinMethod === 1) {
+                if (!s.applied.includes(g.id)) s.applied.push(g.id);
+                ctx.report({ev: 'guild', what: 'apply', guildId: g.id});
+                return {res: 0, data: {guildId: g.id, joinType: 1}};
+            }
+            s.members[g.id].push(member(PLAYER, PLAYER_NAME, 2, 0, {online: 1}));
+            g.memberNum += 1;
+            s.myGuild = g.id;
+            ctx.report({ev: 'guild', what: 'join', guildId: g.id});
+            return {res: 0, data: {guildId: g.id, joinType: 0}};
+        },
+        'guild:joinCancel': (payload, ctx) => {
+            const bad = check(ctx, 'guild:joinCancel', payload, {userId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            if (!s.applied.includes(payload.guildId)) return refuse(ctx, 'guild:joinCancel', 'no application', NO_GUILD);
+            s.applied = s.applied.filter((id) => id !== payload.guildId);
+            return {res: 0, data: {guildId: payload.guildId}};
+        },
+        'lobby:myGuildJoinWaiting': (payload, ctx) => {
+            const bad = check(ctx, 'lobby:myGuildJoinWaiting', payload, {userId: 'id'});
+            if (bad) return bad;
+            return ok(ctx, {guild: st().applied.map(find).filter(Boolean).map(header)});
+        },
+        'guild:leave': (payload, ctx) => {
+            const bad = check(ctx, 'guild:leave', payload, {userId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            if (!g) return refuse(ctx, 'guild:leave', 'the player has no guild', NO_GUILD);
+            s.members[g.id] = s.members[g.id].filter((m) => m.userId !== PLAYER);
+            g.memberNum = s.members[g.id].length;
+            s.myGuild = 0;
+            s.recentlyLeft[g.id] = 24;
+            ctx.report({ev: 'guild', what: 'leave', guildId: g.id});
+            return {res: 0, data: {guildId: g.id}};
+        },
+        'guild:markChange': (payload, ctx) => {
+            const bad = check(ctx, 'guild:markChange', payload, {userId: 'id', markIcon: 'id', markBackground: 'id'});
+            if (bad) return bad;
+            const g = find(st().myGuild);
+            if (!g) return refuse(ctx, 'guild:markChange', 'the player has no guild', NO_GUILD);
+            g.markIcon = payload.markIcon;
+            g.markBackground = payload.markBackground;
+            return {res: 0, data: {goldFree: 124000, goldPaid: 0, markIcon: g.markIcon, markBackground: g.markBackground}};
+        },
+        'guild:settingChange': (payload, ctx) => {
+            const bad = check(ctx, 'guild:settingChange', payload, {
+                userId: 'id', notice: 'text', introduce: 'text', joinMethod: 'int', joinRestriction: 'int', joinRestrictionValue: 'int',
+            });
+            if (bad) return bad;
+            const g = find(st().myGuild);
+            if (!g) return refuse(ctx, 'guild:settingChange', 'the player has no guild', NO_GUILD);
+            for (const k of ['notice', 'introduce', 'joinMethod', 'joinRestriction', 'joinRestrictionValue']) g[k] = payload[k];
+            ctx.report({ev: 'guild', what: 'settingChange', joinMethod: g.joinMethod, joinRestrictionValue: g.joinRestrictionValue});
+            const {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue} = g;
+            return {res: 0, data: {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue}};
+        },
+        'guild:memberTypeChange': (payload, ctx) => {
+            const bad = check(ctx, 'guild:memberTypeChange', payload, {userId: 'id', changeUserId: 'id', type: 'int'});
+            if (bad) return bad;
+            const list = st().members[st().myGuild] || [];
+            const m = list.find((x) => x.userId === payload.changeUserId);
+            if (!m || payload.type < 0 || payload.type > 2) return refuse(ctx, 'guild:memberTypeChange', 'no such member or rank');
+            m.type = payload.type;
+            return {res: 0, data: {changeUserId: m.userId, type: m.type}};
+        },
+        'guild:dismiss': (payload, ctx) => {
+            const bad = check(ctx, 'guild:dismiss', payload, {userId: 'id', dismissUserId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const list = s.members[s.myGuild] || [];
+            if (!list.some((x) => x.userId === payload.dismissUserId)) return refuse(ctx, 'guild:dismiss', 'no such member');
+            s.members[s.myGuild] = list.filter((x) => x.userId !== payload.dismissUserId);
+            return {res: 0, data: {dismissUserId: payload.dismissUserId}};
+        },
+        'guild:inviteList': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteList', payload, {});
+            if (bad) return bad;
+            return ok(ctx, {invites: st().invites});
+        },
+        'lobby:userSearchByName': (payload, ctx) => {
+            const bad = check(ctx, 'lobby:userSearchByName', payload, {name: 'text'});
+            if (bad) return bad;
+            const users = payload.name === 'Eve'
+                ? [{userId: 900701, name: 'Eve', exp: 900, online: 1, guildName: '', guildmarkIcon: 0, guildmarkBackground: 0}]
+                : [];
+            return {res: 0, data: {user: users}};
+        },
+        // "guild:invite" {"inviteUserId"}: a player not yet asked.
+        'guild:invite': (payload, ctx) => {
+            const bad = check(ctx, 'guild:invite', payload, {inviteUserId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            if (s.invites.some((i) => i.userId === payload.inviteUserId)) return refuse(ctx, 'guild:invite', 'invited already');
+            s.invites.push({userId: payload.inviteUserId, name: `Player ${payload.inviteUserId}`, exp: 900, inviteTime: '$NOW'});
+            ctx.report({ev: 'guildInvite', inviteUserId: payload.inviteUserId});
+            return {res: 0, data: {inviteUserId: payload.inviteUserId}};
+        },
+        'guild:inviteDelete': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteDelete', payload, {inviteUserId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            if (!s.invites.some((i) => i.userId === payload.inviteUserId)) return refuse(ctx, 'guild:inviteDelete', 'not invited');
+            s.invites = s.invites.filter((i) => i.userId !== payload.inviteUserId);
+            return {res: 0, data: {inviteUserId: payload.inviteUserId}};
+        },
+        // An invitation mail answered: accepting joins the inviting guild, rejecting only answers.
+        'guild:inviteMailAccept': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteMailAccept', payload, {mailId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(payload.guildId);
+            if (!g || s.myGuild) return refuse(ctx, 'guild:inviteMailAccept', 'no such guild or already in one', NO_GUILD);
+            s.members[g.id].push(member(PLAYER, PLAYER_NAME, 2, 0, {online: 1}));
+            g.memberNum += 1;
+            s.myGuild = g.id;
+            ctx.report({ev: 'guild', what: 'inviteMailAccept', guildId: g.id});
+            return {res: 0, data: {mailId: payload.mailId, guildId: g.id}};
+        },
+        'guild:inviteMailReject': (payload, ctx) => {
+            const bad = check(ctx, 'guild:inviteMailReject', payload, {mailId: 'id', guildId: 'id'});
+            if (bad) return bad;
+            ctx.report({ev: 'guild', what: 'inviteMailReject', guildId: payload.guildId});
+            return {res: 0, data: {mailId: payload.mailId, guildId: payload.guildId}};
+        },
+        // A guild line goes to the guild and comes back to its writer by push.
+        'chat:send': (payload, ctx) => {
+            const bad = check(ctx, 'chat:send', payload, {ctype: 'int', message: 'text'});
+            if (bad) return bad;
+            const s = st();
+            if (payload.ctype !== 2) return {res: 0, data: {}};
+            const g = find(s.myGuild);
+            if (!g) return refuse(ctx, 'chat:send', 'a guild line without a guild');
+            ctx.report({ev: 'guild', what: 'chat', message: payload.message});
+            const info = {userId: PLAYER, nickName: PLAYER_NAME, exp: 1200, portrait: 1001, guildId: g.id, guildName: g.name,
+                guildmarkIcon: g.markIcon, guildmarkBackground: g.markBackground, message: payload.message};
+            const reply = {userId: 900302, nickName: 'Bo', exp: 1200, portrait: 1001, guildId: g.id, guildName: g.name,
+                guildmarkIcon: g.markIcon, guildmarkBackground: g.markBackground, message: 'hi [b]there[/b]'};
+            return ctx.fixtures.expand({
+                res: 0, data: {},
+                $then: [
+                    {event: 'chat:message', after: 20, body: {res: 0, data: {type: 32, dt: '$NOW', info}}},
+                    {event: 'chat:message', after: 40, body: {res: 0, data: {type: 32, dt: '$NOW', info: reply}}},
+                ],
+            }, {});
+        },
+    },
+};

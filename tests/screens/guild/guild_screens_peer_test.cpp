@@ -1,0 +1,309 @@
+// The guild screens against the local game server (tests/peers/game/guild.js): the recommended
+// guilds, a leader-name search and its page arrows, a join kept waiting, an application, a join
+// into the hub, the settings of a closed guild, leaving; and the founding with its name check
+// and its price.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../lobby/SocialTestSupport.h"
+#include "data/GuildDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIDriver.h"
+#include "net/GuildRequests.h"
+#include "screens/guild/UIGuildCreation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildMembers.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "state/GuildRecords.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace guild_screens_peer_test {
+
+namespace {
+
+using engine::ui::UILabel;
+
+class GuildScreensPeerTest : public SocialPeerTest {
+protected:
+    void SetUp() override {
+        SocialPeerTest::SetUp();
+        std::ifstream in(std::filesystem::path(TOV_PEERS_DIR) / "fixtures/tables/guild.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        GuildDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+        GuildRequests::ResetForTests();
+    }
+    void TearDown() override {
+        GuildDataBase::ResetInstanceForTests();
+        SocialPeerTest::TearDown();
+    }
+
+    UIGuildsearchMainPopup* Search() {
+        EXPECT_TRUE(PumpUntil([] { return UIGuildsearchMainPopup::GetActive(); })) << "the search screen did not open";
+        return UIGuildsearchMainPopup::GetInst();
+    }
+    static std::vector<int> Ids(const UIGuildsearchMainPopup& p) {
+        std::vector<int> out;
+        for (const auto& r : p.Rows()) out.push_back(r.get() && r->gBase ? r->gBase->id : -1);
+        return out;
+    }
+    static UIListItem_GuildList* Row(UIGuildsearchMainPopup& p, int id) {
+        for (const auto& r : p.Rows())
+            if (r.get() && r->gBase && r->gBase->id == id) return r.get();
+        return nullptr;
+    }
+    // Presses a row's join button and the card's apply button.
+    void Apply(UIGuildsearchMainPopup& p, int id) {
+        UIListItem_GuildList* row = Row(p, id);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(engine::ui::UIDriver::Click(row->Btn_Ok.get()));
+        ASSERT_TRUE(PumpUntil([] { return UIGuildJoinPopup::GetActive(); }));
+        ASSERT_TRUE(engine::ui::UIDriver::Click(UIGuildJoinPopup::GetInst()->bJoin.get()));
+    }
+    // The text of the message box shown since the last one was closed.
+    std::string Box() {
+        PumpUntil([&] { return !popups.empty(); });
+        return popups.empty() ? std::string() : popups.back().desc;
+    }
+    void CloseBox() { popups.clear(); }
+    int Guild(const std::string& what) {
+        int n = 0;
+        for (const auto& e : servers->Events()) n += e.ev == "guild" && e.Text("what") == what ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    GuildRequests::SendGuildRecommend(*manager, EUtil::UserContents::NoContents);
+    UIGuildsearchMainPopup* p = Search();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(PumpUntil([&] { return Ids(*p) == std::vector<int>{301, 302, 303}; }));
+    // A name with mark-up shows as typed; a fair-arena condition is the word alone, a level of 0 reads 1.
+    EXPECT_EQ(Row(*p, 301)->uLabelGuildName->text(), UILabel::EscapeSymbols("Dawn [b]Riders[/b]"));
+    EXPECT_EQ(Row(*p, 303)->uLabelCondition->text(), qoLocalization::Get("Txt_Fairarena"));
+    EXPECT_EQ(Row(*p, 301)->uLabelCondition->text(), qoLocalization::Get("Txt_Level") + " 1");
+    EXPECT_EQ(Row(*p, 301)->uLabelNum->text(), "4/15");
+    EXPECT_FALSE(p->rightBtn->activeSelf());
+
+    // A leader-name search: its right arrow asks for the next page of the same kind; an empty page
+    // keeps the rows and steps the page back.
+    p->OnClick_SearchGuild();
+    ASSERT_EQ(toasts.back(), qoLocalization::Get("Text_Guild_Input_SerchWord"));
+    p->FindType(UIGuildsearchMainPopup::FindOption::MasterName);
+    p->uGuildName->set_value("a");
+    p->OnClick_SearchGuild();
+    ASSERT_TRUE(PumpUntil([&] { return p->rightBtn->activeSelf(); }));
+    EXPECT_FALSE(p->leftBtn->activeSelf());
+    EXPECT_EQ(Ids(*p), (std::vector<int>{301, 302, 304}));
+    const size_t before = toasts.size();
+    p->OnClick_RightSearchGuild();
+    ASSERT_TRUE(PumpUntil([&] { return toasts.size() > before; }));
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Text_Guild_Notfind"));
+    EXPECT_EQ(p->nPage, 0);
+    EXPECT_EQ(Ids(*p), (std::vector<int>{301, 302, 304}));
+    bool pagedByLeader = false;
+    for (const auto& e : servers->Events())
+        pagedByLeader |= e.ev == "guild" && e.Text("what") == "searchByMasterName" && e.json->GetFieldInt("page", -1) == 1;
+    EXPECT_TRUE(pagedByLeader) << "the arrow repeated the guild-name search";
+
+    // Back to the recommendations; the guild left a while ago makes the player wait, the list stays.
+    p->OnClick_ChangeSearchGuild();
+    ASSERT_TRUE(PumpUntil([&] { return Ids(*p) == std::vector<int>{301, 302, 303}; }));
+    ASSERT_NO_FATAL_FAILURE(Apply(*p, 303));
+    EXPECT_EQ(Box(), qoLocalization::Format("Txt_Guild_Join_Timeremain_minute", "05"));
+    CloseBox();
+    EXPECT_TRUE(UIGuildsearchMainPopup::GetActive());
+    EXPECT_FALSE(UILoadingPopup::GetActive());
+
+    // An application waits for the leader: the row says so and refuses a second one.
+    ASSERT_NO_FATAL_FAILURE(Apply(*p, 302));
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Join_Sign_Success"));
+    CloseBox();
+    EXPECT_EQ(Row(*p, 302)->uLabelOk->text(), qoLocalization::Get("Txt_Guild_Join_Apply_Already"));
+    p->OnClick_GuildJoin(Row(*p, 302));
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Already_Guild_Application"));
+    EXPECT_FALSE(UIGuildJoinPopup::GetActive());
+    EXPECT_EQ(Guild("apply"), 1);
+
+    // A guild that takes everyone: the hub opens on its members, the search screen closes.
+    ASSERT_NO_FATAL_FAILURE(Apply(*p, 301));
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMainPopup::GetActive() && !UIGuildsearchMainPopup::GetActive(); }));
+    EXPECT_EQ(t->Userinfo->guildId, 301);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::MEMBER);
+    UIGuildMainPopup* hub = UIGuildMainPopup::GetInst();
+    ASSERT_TRUE(PumpUntil([&] { return hub->uGuildNum.get() && !hub->uGuildNum->text().empty(); }));
+    EXPECT_EQ(hub->uGuildNum->text(), "[7B4F30]5/15[-]");
+    // Over the level's cap the count shows in red.
+    t->MyGuild->gBase->memberNum = 16;
+    hub->InitSetting();
+    EXPECT_EQ(hub->uGuildNum->text(), "[D73400]16[-][7B4F30]/15[-]");
+    t->MyGuild->gBase->memberNum = 5;
+    hub->uUserName->set_value("D");  // the hub's filter ignores case
+    hub->OnClick_Toogle(engine::GameObject::Create("Btn_Member"));
+    ASSERT_EQ(hub->tempMemberList.size(), 1u);
+    EXPECT_EQ(hub->tempMemberList[0]->name, "Di");
+
+    // A closed guild's settings applied without a new choice keep it closed; the value is the guild's.
+    CloseBox();
+    t->MyGuild->gBase->joinMethod = EUtil::GuildJoinType::GUILD_UNABLE_TO_JOIN;
+    t->MyGuild->gBase->joinRestrictionValue = 30;
+    t->MyGuildMemberType = EUtil::GuildMemberType::LEADER;
+    UIGuildSettingPopup::SetActive(true);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildSettingPopup::GetActive(); }));
+    UIGuildSettingPopup* settings = UIGuildSettingPopup::GetInst();
+    Frame();
+    EXPECT_TRUE(settings->gMaster->activeSelf());
+    EXPECT_EQ(settings->uMasterLimitLevel->text(), "30");
+    EXPECT_EQ(settings->uMasterOutLabel->text(), qoLocalization::Get("Txt_Guild_Withdrawal"));
+    settings->OnYesApply();
+    ASSERT_TRUE(PumpUntil([&] { return Guild("settingChange") == 1; }));
+    for (const auto& e : servers->Events())
+        if (e.ev == "guild" && e.Text("what") == "settingChange") {
+            EXPECT_EQ(e.json->GetFieldInt("joinMethod", -1), 2);
+            EXPECT_EQ(e.json->GetFieldInt("joinRestrictionValue", -1), 30);
+        }
+    CloseBox();
+
+    // The mark: it opens on the pages of its numbers; a change costs gold, an unchanged one asks nothing.
+    UIGuildMarkPopup::SetActive(true, false, 62, 37);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMarkPopup::GetActive(); }));
+    UIGuildMarkPopup* mark = UIGuildMarkPopup::GetInst();
+    Frame();
+    EXPECT_EQ(mark->nIconCategory, 6);
+    EXPECT_EQ(mark->nBGCategory, 3);
+    EXPECT_FALSE(mark->gMarkRightBtn->activeSelf());
+    mark->OnClick_IconRight();
+    EXPECT_EQ(mark->nIconCategory, 6);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 999, 0);
+    mark->OnClick_Save();
+    EXPECT_TRUE(UIStoreGoPopup::GetActive());
+    UIStoreGoPopup::SetActive(false);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    mark->OnClick_Save();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Setting_Change_None"));
+    CloseBox();
+    mark->nSelectIcon = 4;
+    mark->OnClick_Save();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Mark_Change_Success"));
+    CloseBox();
+    EXPECT_EQ(t->MyGuild->gBase->markIcon, 4);
+    EXPECT_EQ(t->MyGuild->gBase->markBackground, 37);
+    PumpUntil([] { return !UIGuildMarkPopup::GetActive(); });
+    EXPECT_FALSE(UIGuildMarkPopup::GetActive());
+
+    // Leaving closes the guild screens and brings back the recommendations.
+    settings->OnYes();
+    ASSERT_TRUE(PumpUntil([] { return UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive(); }));
+    EXPECT_FALSE(UIGuildSettingPopup::GetActive());
+    EXPECT_EQ(t->Userinfo->guildId, 0);
+    EXPECT_FALSE(t->MyGuild);
+    EXPECT_EQ(Reports("refused", 0), 0);
+}
+
+TEST_F(GuildScreensPeerTest, FoundingChecksTheNameAgainAfterAnEditAndCostsItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildcreationPopup::SetActive(true);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildcreationPopup::GetActive(); }));
+    UIGuildcreationPopup* c = UIGuildcreationPopup::GetInst();
+    Frame();
+    c->createGold = 1000;
+    c->uGuildName->set_value("Closed Keep");
+    c->OnClick_NameCheck();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Name_Checkoverlap_error"));
+    EXPECT_EQ(c->uGuildName->value(), "");
+    CloseBox();
+    c->uGuildName->set_value("Sunrise");
+    c->OnClick_NameCheck();
+    ASSERT_TRUE(PumpUntil([&] { return c->isNameCheck; }));
+    CloseBox();
+    // An edited name is no longer the checked one.
+    c->uGuildName->set_value("Sunrise2");
+    EXPECT_FALSE(c->isNameCheck);
+    c->OnClick_CreateGuild();
+    EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Name_Checkoverlap"));
+    CloseBox();
+    c->uGuildName->set_value("Sunrise");
+    c->OnClick_NameCheck();
+    ASSERT_TRUE(PumpUntil([&] { return c->isNameCheck; }));
+    CloseBox();
+
+    // One gold short opens the way to the shop and sends nothing; the price itself founds.
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 999, 0);
+    c->OnClick_CreateGuild();
+    EXPECT_TRUE(UIStoreGoPopup::GetActive());
+    UIStoreGoPopup::SetActive(false);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    c->OnClick_CreateGuild();
+    // The server founds nothing under a name taken meanwhile: its message shows, the screen stays.
+    EXPECT_EQ(Box(), qoLocalization::Get("1171"));
+    EXPECT_EQ(Reports("refused", 1), 1);
+    CloseBox();
+    EXPECT_TRUE(UIGuildcreationPopup::GetActive());
+    EXPECT_EQ(t->Userinfo->guildId, 0);
+}
+
+TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    manager->SendChatJoin(false);
+    GuildRequests::SendGuideJoin(*manager, 301);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMainPopup::GetActive(); }));
+    CloseBox();
+    t->MyGuildMemberType = EUtil::GuildMemberType::LEADER;
+    t->GetGuildMyState()->type = EUtil::GuildMemberType::LEADER;
+
+    UIGuildMemberSettingCorrectPopup::SetActive(true, EUtil::GuildMemberType::LEADER);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMemberSettingCorrectPopup::GetActive(); }));
+    UIGuildMemberSettingCorrectPopup* list = UIGuildMemberSettingCorrectPopup::GetInst();
+    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 5; }));
+    UIListItem_Guildmember_Correct* bo = nullptr;
+    for (const auto& r : list->Rows()) {
+        // The own row never offers the change; every other row does to the leader.
+        EXPECT_EQ(r->ChangeBtn->activeSelf(), r->UserId != kUser) << r->UserId;
+        if (r->UserId == 900302) bo = r.get();
+    }
+    ASSERT_TRUE(bo);
+    list->OnClick_Change(bo);
+    ASSERT_TRUE(UICommon3Popup::GetActive());
+    UICommon3Popup::GetInst()->callback_No();  // "deport"
+    ASSERT_FALSE(Box().empty());
+    ASSERT_TRUE(popups.back().ok);
+    popups.back().ok();
+    CloseBox();
+    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 4; })) << "the list was not rebuilt";
+    EXPECT_EQ(t->MyGuild->gBase->memberNum, 4);
+
+    // Invitations: the found player is invited once and moves to the invitations.
+    GuildRequests::SendGuildInviteList(*manager);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildMemberSettingInvitePopup::GetActive(); }));
+    UIGuildMemberSettingInvitePopup* invite = UIGuildMemberSettingInvitePopup::GetInst();
+    invite->uInput->set_value("Eve");
+    invite->OnClick_Search();
+    ASSERT_TRUE(PumpUntil([&] { return invite->searchguildwaitmemlist.size() == 1; }));
+    auto* row = invite->uGrid->transform()->Find("User_900701")->gameObject()->GetComponent<UIListItem_Guildmember_Invite>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->InviteBtn->activeSelf());
+    EXPECT_EQ(row->Status->text(), qoLocalization::Get("Txt_Guild_Invite_possible"));
+    // A full guild invites nobody.
+    t->MyGuild->gBase->memberNum = 15;
+    invite->OnClick_Invate(row);
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Limit_Excess"));
+    t->MyGuild->gBase->memberNum = 4;
+    invite->OnClick_Invate(row);
+    ASSERT_TRUE(PumpUntil([&] { return t->GuildInviteList.size() == 1; }));
+    EXPECT_TRUE(invite->searchguildwaitmemlist.empty());
+    EXPECT_EQ(t->GuildInviteList[0]->Type, EUtil::UserFindType::Invate);
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
+    EXPECT_EQ(Reports("guildInvite", 1), 1);
+    EXPECT_EQ(Reports("refused", 0), 0);
+}
+
+}  // namespace
+
+}  // namespace guild_screens_peer_test
