@@ -24,6 +24,8 @@
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "screens/pve/UISymbolTower.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
 #include "state/BattleStartRecords.h"
@@ -132,7 +134,9 @@ FirstPaymentEvent::FirstPaymentEvent(std::shared_ptr<qoDB::EventInfo> e) : event
 }
 
 void FirstPaymentEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the first-payment popup UIFirstPaid_Popup");
+    if (!ShowAllowed()) return;
+    UIFirstPaid_Popup::Open(eventInfo, weak_from_this());
+    if (!UIFirstPaid_Popup::GetActive()) End();  // no popup could be made
 }
 
 void NoticeEvent::Show() {
@@ -173,7 +177,9 @@ void ConditionCompletePopupEvent::Show() {
         End();
         return;
     }
-    EndNotBuilt(*this, "the condition package popup UIStoreConditionPackagePopup");
+    if (!ConditionData) return End();
+    UIStoreConditionPackagePopup::InitUI(ConditionData, weak_from_this());
+    if (!UIStoreConditionPackagePopup::GetActive()) End();  // no popup could be made
 }
 
 void GetUnitEvent::Show() {

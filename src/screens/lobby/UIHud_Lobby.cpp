@@ -1,5 +1,6 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
 
 
 #include <algorithm>
@@ -1124,7 +1125,7 @@ void UIHud_Lobby::OnClick_FirstPurchase() {
             bought = bought || (mine && mine->eventId == offer->EventID);
     const std::string event = " (event " + std::to_string(offer ? offer->EventID : -1) + ")";
     if (offer && !bought) {
-        NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup UIFirstPaid_Popup" + event);
+        UIFirstPaid_Popup::Open(offer, {});
     } else {
         NotBuilt("OnClick_FirstPurchase", "the event info request" + event);
     }

@@ -1,4 +1,5 @@
 #include "screens/lobby/UIOptions.h"
+#include "screens/shop/purchase/UIPaidGemInfoPopup.h"
 
 #include <chrono>
 #include <cmath>
@@ -173,7 +174,8 @@ void BuildOptions(GameObject& root) {
                    {"btn_Copy", &UIOptions::OnClick_UserID_Copy},        {"btn_Terms", &UIOptions::OnClick_Termsandconditions},
                    {"btn_Policy", &UIOptions::OnClick_Policy},           {"btn_Inquiry", &UIOptions::OnClick_Inquiry},
                    {"btn_Creator", &UIOptions::OnClick_Creator}, {"btn_LeftSite", &UIOptions::OnClick_LeftSite},
-                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro}};
+                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro},
+                   {"btn_GemInfo", &UIOptions::OnClick_GemInfo}};
     float bx = -560;
     for (const auto& b : buttons) {
         Build::At(Build::Button(root, b.name, std::string(b.name).substr(4), o, b.click, 110, 40), {bx, -300, 0});
@@ -482,4 +484,8 @@ void UIOptions::OnClick_Intro() {
     video->SetReady("Title.mp4");
     video->Play();
     video->SkipBtn(true);
+}
+
+void UIOptions::OnClick_GemInfo() {
+    UIPaidGemInfoPopup::SetActive(true);
 }

@@ -16,6 +16,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "screens/shop/purchase/ConditionOffers.h"
+#include "engine/ui/UIBuild.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -72,7 +74,7 @@ SocketManager* Socket() {
 }
 
 void CurrencyLackOffer(int32_t currencyType) {
-    Debug::Log("the currency-lack offer for currency " + std::to_string(currencyType) + " is not built yet", DLogType::Log);
+    ConditionOffers::SetCurrencyConditionPopup(static_cast<int32_t>(EUtil::ItemType::Currency), currencyType);
 }
 
 void InappOffNotice() {
@@ -85,6 +87,19 @@ void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::fun
         qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Confirm_Buy"), qoLocalization::Get(item.name));
     UICommonPopup::SetActive(true, std::move(yes), std::move(no), EUtil::COMMONPOPUP_TYPE::YESNO, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
+                             int64_t amount) {
+    if (!parent) return nullptr;
+    using engine::ui::Build;
+    engine::GameObject* cell = Build::Child(parent, name);
+    Build::Sprite(cell, "spr_Frame", "item_frame", 140, 110, 3);
+    Build::Label(cell, "label_Name",
+                 qoLocalization::GetItemName(static_cast<EUtil::ItemType>(itemType), itemId) + " x" +
+                     std::to_string(amount),
+                 18, 140);
+    return cell;
 }
 
 }  // namespace ShopUi
