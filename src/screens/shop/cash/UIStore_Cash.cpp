@@ -61,22 +61,7 @@ void BuildStoreCash(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIStore_Cash, BuildStoreCash);
 
-bool FreeGoods(const qoDB::Store& s) {
-    return s.storeItems && std::any_of(s.storeItems->begin(), s.storeItems->end(),
-                                       [](const auto& i) { return i && i->price == 0 && i->buy == 0; });
-}
-
-void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
-    if (engine::ui::UIGrid* g = grid.get()) {
-        auto* t = g->gameObject()->transform();
-        for (int32_t i = t->childCount() - 1; i >= 0; --i) {
-            GameObject* child = t->GetChild(i)->gameObject();
-            child->SetActive(false);
-            child->transform()->SetParent(nullptr);
-            engine::Object::Destroy(child);
-        }
-    }
-}
+using StoreLayout::ClearGrid;
 
 SocketJSONObject::Ptr Field(const SocketJSONObject::Ptr& o, std::string_view key) {
     return o && o->IsObject() && o->HasField(key) ? o->GetField(key) : nullptr;
@@ -183,8 +168,7 @@ void UIStore_Cash::TopValueChange() {
 }
 
 void UIStore_Cash::NotiTabFreeGoods() {
-    for (const auto& row : Category)
-        if (UIListItem_StoreList* r = row.get()) engine::Show(r->gNotice, r->storeData && FreeGoods(*r->storeData));
+    StoreLayout::MarkFreeTabs(Category);
 }
 
 void UIStore_Cash::SelectStoreItem(TV value) {
@@ -216,16 +200,9 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     auto onGoods = [self](UIListItem_StoreGoods* r) {
         if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick(r);
     };
-    std::vector<std::shared_ptr<qoDB::StoreItem>> pairs;
     switch (s.shopSlotType) {
         case Slot::Common:
-            for (const auto& item : *s.storeItems) {
-                if (!item) continue;
-                if (item->slotType == 1)
-                    nitems.emplace_back(UIListItem_StoreGoods::Make(gridStoreright->gameObject(), selectInfo, item, true, onGoods));
-                else
-                    pairs.push_back(item);
-            }
+            StoreLayout::LayCommon(gridStoreright.get(), selectInfo, onGoods, nitems, nitems);
             break;
         case Slot::Recommend:
             for (const auto& item : *s.storeItems)
@@ -252,15 +229,6 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             Debug::Log("UIStore_Cash: the rows of shop layout " + base::EnumToString(s.shopSlotType) +
                        " are not built yet", DLogType::Log);
             break;
-    }
-    for (size_t i = 0; i < pairs.size(); i += 2) {
-        GameObject* column = Build::Child(gridStoreright->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
-        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
-        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
-        nitems.emplace_back(UIListItem_StoreGoods::Make(topHalf, selectInfo, pairs[i], false, onGoods));
-        auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
-        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? selectInfo : nullptr, bottom, false, onGoods);
-        if (bottom) nitems.emplace_back(down);
     }
     for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get()})
         if (g) g->Reposition();
@@ -344,18 +312,11 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     TopValueChange();
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
-        auto update = [&](std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, bool limitedOnly) {
-            for (const auto& ref : rows) {
-                UIListItem_StoreGoods* r = ref.get();
-                if (!r || !r->item) continue;
-                if (r->item->slotId == slotId && (!limitedOnly || r->item->buycount > 0)) {
-                    r->item->buy = nBuyCount;
-                    r->ItemSetting();
-                    SetBuyCntCheck(slotId, nBuyCount);
-                    InappPurchase::SetLog(r->item->price);
-                }
-                r->ItemPriceColor();
-            }
+        auto update = [&](StoreLayout::GoodsRows& rows, bool limitedOnly) {
+            StoreLayout::RedrawBought(rows, slotId, nBuyCount, limitedOnly, [&](UIListItem_StoreGoods& r) {
+                SetBuyCntCheck(slotId, nBuyCount);
+                InappPurchase::SetLog(r.item->price);
+            });
         };
         switch (selectInfo->shopSlotType) {
             case Slot::Recommend:
@@ -371,8 +332,7 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     }
     selectItemInfo = nullptr;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-        const bool free = std::any_of(Stores.begin(), Stores.end(), [](const auto& s) { return s && FreeGoods(*s); });
-        engine::Show(hud->StoreCashReddot, free);
+        engine::Show(hud->StoreCashReddot, StoreLayout::AnyFreeGoods(Stores));
     }
     NotiTabFreeGoods();
 }
