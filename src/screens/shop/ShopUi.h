@@ -48,6 +48,10 @@ void CurrencyLackOffer(int32_t currencyType);
 void InappOffNotice();
 // The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.
 void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no);
+// The guild reward tip of a slot: the first item of the reward group with its amount, faded in
+// on the balloon (which carries a UIFade). Nothing while the balloon shows, for a group below 1
+// or a group without items.
+void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
 // One reward cell under a parent: the item's frame and its name with the amount. The item icon
 // (UIListItem_Item) takes this cell's place once the item widgets exist.
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,

@@ -176,6 +176,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     nrcitems.clear();
     nitems.clear();
     npitems.clear();
+    relayRow = nullptr;
     SelectShopTargetValue = value;
     selectInfo = GetCategory(value);
     if (!selectInfo && !Stores.empty()) selectInfo = Stores.front();
@@ -223,6 +224,15 @@ void UIStore_Cash::SelectStoreItem(TV value) {
                 row->nIndex = index++;
                 npitems.emplace_back(row);
             }
+            break;
+        }
+        case Slot::Relay: {
+            // The steps in step order; the records stay shared with Stores, so counts written
+            // by a purchase are there when the tab is built again.
+            std::stable_sort(selectInfo->storeItems->begin(), selectInfo->storeItems->end(),
+                             [](const auto& a, const auto& b) { return a && b && a->slot < b->slot; });
+            relayRow = UIListItem_RelayPackage_01::Make(gridPackage->gameObject());
+            relayRow->Initalize(selectInfo);
             break;
         }
         default:
@@ -310,6 +320,9 @@ void UIStore_Cash::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt) {
 
 void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     TopValueChange();
+    // A relay step is pressed on the relay row, which keeps its own choice.
+    if (selectInfo && selectInfo->shopSlotType == Slot::Relay)
+        if (UIListItem_RelayPackage_01* relay = relayRow.get()) relay->ResetData(selectInfo->shopSlotItemId, nBuyCount);
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
         auto update = [&](StoreLayout::GoodsRows& rows, bool limitedOnly) {
@@ -322,6 +335,7 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
             case Slot::Recommend:
                 update(nrcitems, true);
                 break;
+
             case Slot::Banner:
                 update(npitems, true);
                 break;

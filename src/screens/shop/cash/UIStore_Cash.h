@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/shop/rows/RelayRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -41,6 +42,7 @@ public:
     std::vector<std::shared_ptr<qoDB::ShopGrowthPackage>> GrowthPackages;
     std::vector<engine::Ref<UIListItem_StoreList>> Category;
     std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems, npitems;
+    engine::Ref<UIListItem_RelayPackage_01> relayRow;
 
     engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage;
     engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
