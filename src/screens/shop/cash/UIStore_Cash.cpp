@@ -48,6 +48,7 @@ void BuildStoreCash(GameObject& root) {
     GameObject* right = Build::At(Build::Child(root, "gRight"), {100, 0, 0});
     p->gRecommendBanner = Build::At(Build::Sprite(right, "gRecommendBanner", "store_banner", 860, 200, 1), {0, 170, 0})
                               ->gameObject();
+    p->storeBanner = UIStoreBanner::Make(p->gRecommendBanner.get());
     p->gRecommendBanner->SetActive(false);
     p->gridStorerightRecommend = Build::At(Build::Grid(right, "gridStorerightRecommend", 290, 170, 3), {-290, -20, 0});
     p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-300, 130, 0});
@@ -107,7 +108,9 @@ void UIStore_Cash::InitData() {
             Stores.push_back(s);
         }
     }
+    SocketJSONObject::Ptr banners;
     if (auto recommend = Field(data, "recommend")) {
+        banners = Field(recommend, "banners");
         try {
             if (auto s = qoDB::Store::GetRecommendStore(recommend)) Stores.push_back(s);
         } catch (const std::exception& ex) {
@@ -134,6 +137,7 @@ void UIStore_Cash::InitData() {
     data = nullptr;
     Debug::Log("Store UI TargetValue :" + base::EnumToString(SelectShopTargetValue) + " " + std::to_string(Stores.size()), DLogType::Log);
     BuildTabs();
+    if (UIStoreBanner* carousel = storeBanner.get()) carousel->Init(banners);
 }
 
 void UIStore_Cash::BuildTabs() {

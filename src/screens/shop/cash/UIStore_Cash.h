@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/shop/cash/UIStoreBanner.h"
 #include "screens/shop/rows/RelayRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UIPopupBase.h"
@@ -43,6 +44,7 @@ public:
     std::vector<engine::Ref<UIListItem_StoreList>> Category;
     std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems, npitems;
     engine::Ref<UIListItem_RelayPackage_01> relayRow;
+    engine::Ref<UIStoreBanner> storeBanner;  // the recommended tab's carousel
 
     engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage;
     engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
@@ -56,6 +58,8 @@ public:
     void OnDisableAfter() override;
 
     void InitData();
+    // Rebuilds the tabs and opens the tab of SelectShopTargetValue.
+    void InitCategory() { BuildTabs(); }
     std::shared_ptr<qoDB::Store> GetCategory(TV value) const;
     void SelectStoreItem(TV value);
     void SelectCategory_OnClick(UIListItem_StoreList* row);
