@@ -8,17 +8,10 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UISummonPopup", "the summon screen and its presentations"},
     {"UIPremiumRewardlPopup", "the summon screen and its presentations"},
     {"UIItemInfoPopup", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax", "the equipment workshop and inventory screens"},
-    {"UIGacha", "the summon screen and its presentations"},
     {"UIEquipment", "the equipment workshop and inventory screens"},
-    {"UISummonPopup.SetGachaPremiumPoint", "the summon screen and its presentations"},
-    {"UISummonPopup.SetActive", "the summon screen and its presentations"},
-    {"UISummonPopup.ReInitialize", "the summon screen and its presentations"},
-    {"UISummonPopup.Hide", "the summon screen and its presentations"},
-    {"UISummonPopup.DestroyTutorialTableItem", "the summon screen and its presentations"},
     {"UIPremiumRewardlPopup.OnClick_Exit", "the summon screen and its presentations"},
     {"UIItemInfoPopup.CloseIfBroken", "the equipment workshop and inventory screens"},
     {"UIItemInfoPopup.Close", "the equipment workshop and inventory screens"},
@@ -28,7 +21,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIInventory_Popup_Pax.ReInitialize", "the equipment workshop and inventory screens"},
     {"UIHud_Lobby.SetActiveBack", "the summon screen and its presentations"},
     {"UIGacha.GachaResetOn", "the summon screen and its presentations"},
-    {"UIGacha.Close", "the summon screen and its presentations"},
     {"UIEvent.SetAttendanceEvent", "the events screen"},
     {"UIEvent.SendEventInfo", "the events screen"},
     {"UIBox_Direction.Init", "the box opening presentation"},

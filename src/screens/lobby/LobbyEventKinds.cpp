@@ -182,20 +182,8 @@ void ConditionCompletePopupEvent::Show() {
     if (!UIStoreConditionPackagePopup::GetActive()) End();  // no popup could be made
 }
 
-void GetUnitEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the summon presentation UIGacha");
-}
-
-void GetSkillEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the spell presentation UIGacha");
-}
-
-void GachaPlayEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the summon presentation UIGacha");
-}
+// GetUnitEvent, GetSkillEvent and GachaPlayEvent play the summon presentation
+// (screens/shop/summon/UIGacha.cpp).
 
 void CallBackEvent::Show() {
     CustomEvent::Show();
