@@ -23,7 +23,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIGacha.GachaResetOn", "the summon screen and its presentations"},
     {"UIEvent.SetAttendanceEvent", "the events screen"},
     {"UIEvent.SendEventInfo", "the events screen"},
-    {"UIBox_Direction.Init", "the box opening presentation"},
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
     {"CFunc.UserArenaConfirmPopupOpen", "the arena and ranking screens"},
     {"UIArenaRankingListPopup", "the arena and ranking screens: UIArenaRankingListPopup screen"},
