@@ -8,11 +8,9 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UIPremiumRewardlPopup", "the summon screen and its presentations"},
     {"UIItemInfoPopup", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax", "the equipment workshop and inventory screens"},
     {"UIEquipment", "the equipment workshop and inventory screens"},
-    {"UIPremiumRewardlPopup.OnClick_Exit", "the summon screen and its presentations"},
     {"UIItemInfoPopup.CloseIfBroken", "the equipment workshop and inventory screens"},
     {"UIItemInfoPopup.Close", "the equipment workshop and inventory screens"},
     {"UIItemInfoPopup.AddInventoryBreakitem", "the equipment workshop and inventory screens"},

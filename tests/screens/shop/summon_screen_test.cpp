@@ -10,6 +10,7 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
@@ -36,6 +37,7 @@ class SummonScreenTest : public ShopTest {
 protected:
     void TearDown() override {
         UIGacha::SetActive(false);
+        UIPremiumRewardlPopup::SetActive(false);
         UICommon4Popup::SetActive(false);
         UISummonPopup::SetActive(false);
         Frame();
@@ -192,6 +194,37 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     EXPECT_EQ(g->currentPoint, 130);
     EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.3f}));
     EXPECT_TRUE(g->btn_Receive->activeSelf());
+}
+
+TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSuffice) {
+    const struct {
+        int points;
+        std::vector<float> fills;
+        bool claim;
+    } cases[] = {{250, {1.0f, 1.0f, 0.5f}, true}, {100, {1.0f, 0.0f}, true}, {50, {0.5f}, false}};
+    for (const auto& c : cases) {
+        auto banner = std::make_shared<qoDB::Gacha>(*SocketJSONObject::Create(
+            Banner(1, 1, 300, 3000, R"("premium":{"point":)" + std::to_string(c.points) +
+                                        R"(,"conds":{"id":7,"value":100,"reward":1}},)")));
+        UIPremiumRewardlPopup::SetActive(true);
+        UIPremiumRewardlPopup* p = UIPremiumRewardlPopup::GetInst();
+        ASSERT_TRUE(p);
+        p->Initialize(banner);
+        std::vector<float> fills;
+        for (const auto& s : p->progressCom)
+            if (s->gameObject()->activeSelf()) fills.push_back(s->value());
+        EXPECT_EQ(fills, c.fills) << c.points;
+        EXPECT_EQ(p->btn_GetReward->activeSelf(), c.claim) << c.points;
+        manager->savedEmits.clear();
+        p->OnClick_GetReward();
+        int sent = 0;
+        for (const auto& e : manager->savedEmits) sent += e.ev == "gacha:exchangeSummonPoint";
+        EXPECT_EQ(sent, c.claim ? 1 : 0) << c.points;
+        EXPECT_EQ(UINotice_Popup::GetActive(), !c.claim) << c.points;
+        UINotice_Popup::SetActive(false);
+        UIPremiumRewardlPopup::SetActive(false);
+        Frame();
+    }
 }
 
 }  // namespace

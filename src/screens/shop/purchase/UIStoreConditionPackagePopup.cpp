@@ -21,6 +21,7 @@
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/widgets/UITweenRefresh.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -50,7 +51,12 @@ void BuildConditionPackage(GameObject& root) {
                             {-300, -240, 0});
     p->gTodayCheck = today->gameObject();
     p->gTodayMark = Build::Sprite(today->gameObject(), "check", "check", 30, 30, 4)->gameObject();
-    p->gBtn = Build::At(Build::Sprite(root, "gBtn", "guild_reward", 60, 60, 3), {380, -200, 0})->gameObject();
+    p->gBtn = Build::At(Build::Button(root, "gBtn", "", p, &UIStoreConditionPackagePopup::OnClick_GuildGetInfo, 60, 60, 3),
+                        {380, -200, 0})->gameObject();
+    auto* balloon = Build::At(Build::Sprite(root, "gWordBalloon", "balloon", 300, 80, 6), {300, -130, 0});
+    p->gWordBalloon = balloon->gameObject();
+    balloon->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(balloon->gameObject(), "label", "", 16, 280);
+    p->gWordBalloon->SetActive(false);
     p->gLabelTL = Build::At(Build::Sprite(root, "gLabelTL", "label_frame", 160, 50, 3), {-380, 250, 0})->gameObject();
     p->gNew = Build::Label(p->gLabelTL.get(), "gNew", "NEW", 20, 150)->gameObject();
     p->gLast = Build::Label(p->gLabelTL.get(), "gLast", "LAST", 20, 150)->gameObject();
@@ -114,6 +120,7 @@ void UIStoreConditionPackagePopup::SetDataInfo() {
     engine::Show(gTodayCheck, row.IsDayNotice);
     engine::Show(gTodayMark, _noShowToday);
     engine::Show(gBtn, row.guildRewardGroupId > 0);
+    engine::Show(gWordBalloon, false);
     switch (row.label) {
         case 2:
             engine::Show(gLabelTL, true);
@@ -185,6 +192,10 @@ void UIStoreConditionPackagePopup::OnClick_CheckDayView() {
     _noShowToday = !_noShowToday;
     engine::Show(gTodayMark, _noShowToday);
     ConditionOffers::SetConditionDayNoticeLocalMemory(_noShowToday, _data->ID);
+}
+
+void UIStoreConditionPackagePopup::OnClick_GuildGetInfo() {
+    if (_row) ShopUi::GuildRewardTip(_row->guildRewardGroupId, gWordBalloon.get());
 }
 
 // ---- the socket layer's calls by name ----

@@ -32,7 +32,8 @@ public:
     bool _noShowToday = false;
     engine::Ref<engine::ui::UITexture> uBanner;
     engine::Ref<engine::ui::UILabel> uPrice, uRemainTime, uBuyLimitNum, uName;
-    engine::Ref<engine::GameObject> gSoldOut, gTodayCheck, gTodayMark, gBtn, gLabelTL, gNew, gLast, gLastChance;
+    engine::Ref<engine::GameObject> gSoldOut, gTodayCheck, gTodayMark, gBtn, gWordBalloon, gLabelTL, gNew, gLast,
+        gLastChance;
 
     // Opens the popup for the offer and ties it to the step that opened it.
     static void InitUI(std::shared_ptr<qoDB::ConditionPopupInfo> data, std::weak_ptr<CustomEvent> step);
@@ -48,6 +49,7 @@ public:
     void OnBuy();
     void OnClick_Exit();
     void OnClick_CheckDayView();
+    void OnClick_GuildGetInfo();
 
 private:
     void SetDataInfo();

@@ -17,6 +17,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "state/RPro.h"
@@ -398,7 +399,9 @@ engine::Routine UISummonPremiumCom::WaitNextSlider() {
 }
 
 void UISummonPremiumCom::OnClick_Receive() {
-    LobbyNavigation::NotBuilt("UISummonPremiumCom", "the premium reward popup UIPremiumRewardlPopup");
+    if (!gachaInfo) return;
+    UIPremiumRewardlPopup::SetActive(true);
+    if (UIPremiumRewardlPopup* popup = UIPremiumRewardlPopup::GetInst()) popup->Initialize(gachaInfo);
 }
 
 // ---- the screen ----
