@@ -18,6 +18,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "state/RPro.h"
@@ -296,8 +297,8 @@ void UISummon_NormalTypeCom::TenSummon() {
 
 void UISummon_NormalTypeCom::OnClick_DetailInfo() {
     if (!selectGachaProduct) return;
-    LobbyNavigation::NotBuilt("UISummon_NormalTypeCom",
-                              "the probability popup of box " + std::to_string(selectGachaProduct->gachaPriceType[0].boxId));
+    UIProbabilityInfoPopup::Open(selectGachaProduct->gachaPriceType[0].boxId,
+                                 UIProbabilityInfoPopup::ProbabilityInfoType::Default);
 }
 
 void UISummon_NormalTypeCom::OnClick_ConfrimedGacha() {
