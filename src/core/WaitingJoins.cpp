@@ -145,7 +145,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"PopupManager::Neighbours.arenaMode", "the arena and ranking screens"},
     {"PopupManager::Neighbours.beginnerMission", "the mission screens"},
     {"PopupManager::Neighbours.formation", "the formation's back-key link"},
-    {"PopupManager::Neighbours.gacha", "the summon screens"},
     {"PopupManager::Neighbours.goToFormation", "the formation's go-to link"},
     {"PopupManager::Neighbours.inventory", "the inventory"},
     {"PopupManager::Neighbours.replay", "the replay player"},

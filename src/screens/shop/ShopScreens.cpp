@@ -14,10 +14,12 @@
 #include "engine/host/AnalyticsStandIn.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace ShopScreens {
@@ -51,6 +53,10 @@ void WireHooks() {
     ToStandIn(TitleLogin::loginLinks().analytics);
     UIStoreResultPopup::WireHooks();
     ConditionOffers::WireHooks();
+    // The loss popup's summon button goes the way of the lobby's.
+    PopupManager::neighbours().gacha = [] {
+        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
+    };
     UICommon2Popup::neighbours().storeGo = [](EUtil::ItemAcquisitionTargetUI ui, EUtil::ItemAcquisitionTargetValue v) {
         UIStoreGoPopup::SetActive(true, ui, v);
     };

@@ -1,5 +1,6 @@
 // The summon answers: the banner list (sorted by the client), summons (product 1 is priced in gold, 2 in gems, 3 in
-// tickets of item 1000001, and product 2's currency pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
+// tickets of item 1000001; product 4, the listed unit banner's, costs 30 gems and its currency
+// pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
 // Switch: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods".
 'use strict';
@@ -18,8 +19,8 @@ function refuse(ctx, name, why) {
 }
 
 const TICKET = 1000001;
-const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 30}, 3: {currency: 0, price: 1}};
-// The banners of the list: a unit banner paid in gems (or one ticket 1000001 a pull) with
+const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30}};
+// The banners of the list: a unit banner (product 4) paid in gems (or one ticket 1000001 a pull) with
 // premium points, and a gold banner. Their products are the summon products above.
 const option = (n, currency, price, ticket, tickets) => ({
     [`currencytype${n}`]: currency, [`price${n}`]: price, [`itemType${n}`]: ticket, [`itemPrice${n}`]: tickets,
@@ -28,7 +29,7 @@ const option = (n, currency, price, ticket, tickets) => ({
 const BANNERS = [
     {sort: 2, type: 1, s_imgurl: 'knight_s', l_imgurl: 'knight_l', storyId: 0, endTime: '2099-12-31T00:00:00',
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
-     products: [Object.assign({id: 2, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
+     products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
     {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 0, endTime: '2099-12-31T00:00:00',
      products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
 ];
@@ -50,8 +51,8 @@ module.exports = {
             if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
             ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
             return {res: 0, data: {
-                // A currency pull of the unit banner also gives one summon ticket.
-                reward: [card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 2 ? [card(10, TICKET, 1)] : []),
+                // A currency pull of the unit banner (product 4) also gives one summon ticket.
+                reward: [card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
                 premiums: {point: count},
                 mileage: [],
                 currenttype: tickets ? TICKET : p.currency,

@@ -157,6 +157,9 @@ TEST_F(ConditionOffersTest, UnitsObtainedOrLevelledAndCurrenciesLackingFindTheir
     EXPECT_EQ(ev->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
     EXPECT_EQ(ev->Source, EUtil::SendGetUnitSkill_Source::Gacha);
     EXPECT_FALSE(manager->SendConditionPopupAdd_removeCondition);
+    // The login's whole-unit step finds the same offer.
+    ConditionOffers::SetGetUnitSkillConditionPopup(std::make_shared<GetUnitEvent>(1001, 20),
+                                                   EUtil::SendGetUnitSkill_Source::None);
 
     // A level the album has not reached: the offer, and its history entry goes with the request.
     auto level = std::make_shared<UnitSkillLevelUpEvent>(CustomEventType::LevelUpUnit, 1001, 20);
@@ -172,7 +175,8 @@ TEST_F(ConditionOffersTest, UnitsObtainedOrLevelledAndCurrenciesLackingFindTheir
     tutorial = true;
     ConditionOffers::SetCurrencyConditionPopup(static_cast<int32_t>(EUtil::ItemType::Currency), 2);
     EXPECT_EQ(manager->SendConditionPopupAdd_ev->ActiveSceneType, CustomEventActiveSceneType::Lobby);
-    EXPECT_EQ(Asked(), (std::vector<std::string>{R"({"id":7})", R"({"id":8})", R"({"id":6})", R"({"id":6})"}));
+    EXPECT_EQ(Asked(),
+              (std::vector<std::string>{R"({"id":7})", R"({"id":7})", R"({"id":8})", R"({"id":6})", R"({"id":6})"}));
 }
 
 TEST_F(ConditionOffersTest, ThePopupCountsThePurchasesLeftAndMarksTheLastOneSoldOut) {

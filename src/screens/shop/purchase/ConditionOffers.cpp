@@ -125,11 +125,18 @@ bool PackageSubCheck(int32_t eventType, int32_t id, int32_t value) {
 }
 
 void SetGetUnitSkillConditionPopup(const std::shared_ptr<CustomEvent>& ev, Source source) {
-    auto* change = dynamic_cast<UnitSkillLevelUpEvent*>(ev.get());
-    if (!change) return;
+    if (!ev) return;
     Row row;
     std::optional<SocketManager::ConditionHistoryEntry> history;
-    if (change->Type == CustomEventType::GetUnit) {
+    // A unit or spell obtained comes as its own step kind or as a change step of that type.
+    auto* change = dynamic_cast<UnitSkillLevelUpEvent*>(ev.get());
+    if (auto* unit = dynamic_cast<GetUnitEvent*>(ev.get())) {
+        row = Match(Con::Item, Val::Get, 2, 0, unit->unitId);
+    } else if (auto* spell = dynamic_cast<GetSkillEvent*>(ev.get())) {
+        row = Match(Con::Item, Val::Get, 3, 0, spell->skillId);
+    } else if (!change) {
+        return;
+    } else if (change->Type == CustomEventType::GetUnit) {
         row = Match(Con::Item, Val::Get, 2, 0, change->id);
     } else if (change->Type == CustomEventType::GetSkill) {
         row = Match(Con::Item, Val::Get, 3, 0, change->id);
@@ -140,7 +147,7 @@ void SetGetUnitSkillConditionPopup(const std::shared_ptr<CustomEvent>& ev, Sourc
     }
     if (!row) return;
     auto offer = std::make_shared<ConditionCompletePopupEvent>();
-    if (!UIFrameworkHooks::IsTutorial()) offer->ActiveSceneType = change->ActiveSceneType;
+    if (!UIFrameworkHooks::IsTutorial()) offer->ActiveSceneType = ev->ActiveSceneType;
     offer->Source = source;
     SendOffer(*row, std::move(offer), history);
 }
