@@ -16,6 +16,7 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -181,6 +182,8 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     nitems.clear();
     npitems.clear();
     relayRow = nullptr;
+    nsfitems.clear();
+    ngpitems.clear();
     SelectShopTargetValue = value;
     selectInfo = GetCategory(value);
     if (!selectInfo && !Stores.empty()) selectInfo = Stores.front();
@@ -230,6 +233,35 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             }
             break;
         }
+        case Slot::MonthlyFee: {
+            UIListItem_StoreFlatRatePackage_Main* holder = nullptr;
+            auto onFlat = [self](UIListItem_StoreFlatRatePackage* r) {
+                if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_SF(r);
+            };
+            for (const auto& item : *s.storeItems) {
+                if (!item || (item->slot != 1 && item->slot != 2)) continue;
+                if (!holder) holder = UIListItem_StoreFlatRatePackage_Main::Make(gridPackage->gameObject());
+                if (item->slot == 1) {
+                    const std::string tag = item->tagTxt.substr(0, item->tagTxt.find('|'));
+                    ShopUi::SetLabel(holder->uDesc, qoLocalization::Get(tag));
+                }
+                GameObject* side = (item->slot == 1 ? holder->goods_Left : holder->goods_Right).get();
+                auto* row = UIListItem_StoreFlatRatePackage::Make(side, "ListItem_StoreFlatRatePackage", onFlat);
+                row->Initalize(selectInfo, item, GetMPackage(item->slotId, item->shopProductId));
+                nsfitems.emplace_back(row);
+            }
+            break;
+        }
+        case Slot::GrowthPackage:
+            for (const auto& item : *s.storeItems) {
+                if (!item) continue;
+                auto* row = UIListItem_StoreGrowthPackage::Make(gridPackage->gameObject(), [self](UIListItem_StoreGrowthPackage* r) {
+                    if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_GP(r);
+                });
+                row->Initalize(selectInfo, item, GetGPackage(item->slotId, item->shopProductId));
+                ngpitems.emplace_back(row);
+            }
+            break;
         case Slot::Relay: {
             // The steps in step order; the records stay shared with Stores, so counts written
             // by a purchase are there when the tab is built again.
@@ -258,15 +290,16 @@ void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
     SelectStoreItem(row->ShopTargetValue);
 }
 
-void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
-    const qoDB::StoreItem& item = *row->item;
+void UIStore_Cash::Checks(const std::shared_ptr<qoDB::StoreItem>& chosen) {
+    if (!chosen) return;
+    const qoDB::StoreItem& item = *chosen;
     if (!ShopUi::CanPay(item.priceType, item.price)) {
         ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
         ShopUi::CurrencyLackOffer(item.priceType);
         return;
     }
     if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
+    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
     engine::Ref<UIStore_Cash> self(this);
     ShopUi::ConfirmBuy(
         item,
@@ -281,9 +314,50 @@ void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
 void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (!row || !row->item) return;
     selectItemInfo = row->item;
-    if (SelectShopTargetValue == TV::Package) return Checks(row);
+    if (SelectShopTargetValue == TV::Package) return Checks(row->item);
     if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
+}
+
+std::shared_ptr<qoDB::ShopMonthlyPackage> UIStore_Cash::GetMPackage(int32_t slotId, int32_t groupId) const {
+    for (const auto& m : MonthlyPackages)
+        if (m && m->slotId == slotId && m->groupId == groupId) return m;
+    return nullptr;
+}
+
+std::shared_ptr<qoDB::ShopGrowthPackage> UIStore_Cash::GetGPackage(int32_t slotId, int32_t groupId) const {
+    for (const auto& g : GrowthPackages)
+        if (g && g->slotId == slotId && g->groupId == groupId) return g;
+    return nullptr;
+}
+
+void UIStore_Cash::SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row) {
+    if (!row || !row->tStoreData) return;
+    const qoDB::StoreItem& item = *row->tStoreData;
+    if (item.buy == 0) {
+        nSelectPackageID = item.slotId;
+        selectItemInfo = row->tStoreData;
+        return Checks(row->tStoreData);
+    }
+    if (!row->RewardWaiting()) return;
+    selectItemInfo = row->tStoreData;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendMonthlyPackageReward(*m, item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue));
+}
+
+void UIStore_Cash::SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row) {
+    if (!row || !row->tStoreData) return;
+    const qoDB::StoreItem& item = *row->tStoreData;
+    if (item.buy == 0) {
+        nSelectPackageID = item.slotId;
+        selectItemInfo = row->tStoreData;
+        return Checks(row->tStoreData);
+    }
+    if (!row->gPackage || !row->isReceive) return;
+    selectItemInfo = row->tStoreData;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendGrowthPackageReward(*m, item.slotId, item.shopProductId, item.name,
+                                                 static_cast<int32_t>(SelectShopTargetValue));
 }
 
 void UIStore_Cash::OnBuy() {
@@ -343,6 +417,23 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
             case Slot::Banner:
                 update(npitems, true);
                 break;
+            case Slot::MonthlyFee:
+                for (const auto& ref : nsfitems)
+                    if (UIListItem_StoreFlatRatePackage* r = ref.get(); r && r->tStoreData && r->tStoreData->slotId == slotId) {
+                        r->tStoreData->buy = nBuyCount;
+                        if (r->m_package) r->m_package->receiveDay = r->m_package->passedDay = 1;
+                        r->ItemSetting();
+                        InappPurchase::SetLog(r->tStoreData->price);
+                    }
+                break;
+            case Slot::GrowthPackage:
+                for (const auto& ref : ngpitems)
+                    if (UIListItem_StoreGrowthPackage* r = ref.get(); r && r->tStoreData && r->tStoreData->slotId == slotId) {
+                        r->tStoreData->buy = nBuyCount;
+                        r->ItemSetting();
+                        InappPurchase::SetLog(r->tStoreData->price);
+                    }
+                break;
             default:
                 update(nitems, false);
                 break;
@@ -356,8 +447,22 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
 }
 
 void UIStore_Cash::RewardAfter(int32_t nDay) {
-    (void)nDay;
     TopValueChange();
+    if (SelectShopTargetValue == TV::GrowthPackageShop) {
+        for (const auto& ref : ngpitems)
+            if (UIListItem_StoreGrowthPackage* r = ref.get(); r && r->gPackage && r->gPackage->rItems) {
+                for (const auto& step : *r->gPackage->rItems)
+                    if (step && step->seq <= nDay) step->received = 1;
+                r->ItemSetting();
+            }
+    } else if (SelectShopTargetValue == TV::MonthlyFeeShop && selectItemInfo) {
+        for (const auto& ref : nsfitems)
+            if (UIListItem_StoreFlatRatePackage* r = ref.get();
+                r && r->tStoreData && r->tStoreData->slotId == selectItemInfo->slotId && r->m_package) {
+                r->m_package->receiveDay = nDay;
+                r->ItemSetting();
+            }
+    }
     selectItemInfo = nullptr;
 }
 
