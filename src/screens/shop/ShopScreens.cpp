@@ -17,6 +17,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/purchase/ConditionOffers.h"
+#include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/framework/PopupManager.h"
@@ -53,6 +54,7 @@ void WireHooks() {
     ToStandIn(TitleLogin::loginLinks().analytics);
     UIStoreResultPopup::WireHooks();
     ConditionOffers::WireHooks();
+    UIGacha::WireHooks();
     // The loss popup's summon button goes the way of the lobby's.
     PopupManager::neighbours().gacha = [] {
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();

@@ -12,6 +12,8 @@
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "net/SocketRequests.h"
+#include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "ui/framework/UICommonPopup.h"
@@ -225,6 +227,25 @@ TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSu
         UIPremiumRewardlPopup::SetActive(false);
         Frame();
     }
+}
+
+TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingStep) {
+    UIGacha::WireHooks();
+    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    ASSERT_TRUE(UIGacha::IsInst());
+    auto kept = std::make_shared<ConditionCompletePopupEvent>();
+    kept->Source = EUtil::SendGetUnitSkill_Source::Gacha;
+    kept->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
+    manager->SendConditionPopupAdd_ev = kept;
+    Recv("popup:add", R"({"res":0,"data":{"package":{"id":12,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
+                      R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
+    const auto pending = UIGacha::GetInst()->ev;
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
+    // A second offer of the same summon keeps the step it found.
+    Recv("popup:add", R"({"res":0,"data":{"package":{"id":13,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
+                      R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
+    EXPECT_EQ(UIGacha::GetInst()->ev, pending);
 }
 
 }  // namespace

@@ -102,6 +102,14 @@ void UIGacha::OnDestroyAfter() {
     }
 }
 
+void UIGacha::WireHooks() {
+    auto& h = SocketRequestHooks::Get();
+    h.gachaPendingEvent = []() -> std::shared_ptr<CustomEvent> { return IsInst() ? GetInst()->ev : nullptr; };
+    h.setGachaPendingEvent = [](std::shared_ptr<CustomEvent> step) {
+        if (IsInst()) GetInst()->ev = std::move(step);
+    };
+}
+
 TOV_CONTENT_SCREEN("UIGacha", [] { return UIGacha::GetActive(); });
 TOV_CONTENT_CALL("UIGacha.Close", [](const SocketJSONObject::Ptr&) {
     if (UIGacha::IsInst()) UIGacha::SetActive(false);

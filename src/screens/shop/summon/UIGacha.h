@@ -34,6 +34,11 @@ public:
     engine::Ref<engine::GameObject> btn_Skip, btn_Next, btn_Receive;
     engine::Ref<engine::ui::UILabel> label_Title;
     std::vector<engine::Ref<engine::GameObject>> cells;
+    // The lobby step a condition offer raised by this summon joins (its scene kind).
+    std::shared_ptr<CustomEvent> ev;
+
+    // The socket layer's summon-offer hooks (the pending step of the play view).
+    static void WireHooks();
 
     // The drawn cards of a summon reply ("itemType", "itemId", "freeAmount" + "paidAmount").
     static std::vector<Card> ReadCards(const SocketJSONObject::Ptr& list);
