@@ -166,6 +166,7 @@ void BuildOptions(GameObject& root) {
     o->label_DataVersion = Build::At(Build::Label(root, "label_DataVersion", "", 18), {-200, -240, 0});
     o->btn_Coupon = Build::At(Build::Button(root, "btn_Coupon", "Coupon", o, &UIOptions::OnClick_Coupon), {300, -240, 0})
                         ->gameObject();
+    Build::At(Build::Button(root, "btn_GemInfo", "Gems", o, &UIOptions::OnClick_GemInfo, 110, 40), {120, -240, 0});
     const struct {
         const char* name;
         void (UIOptions::*click)();
@@ -174,8 +175,7 @@ void BuildOptions(GameObject& root) {
                    {"btn_Copy", &UIOptions::OnClick_UserID_Copy},        {"btn_Terms", &UIOptions::OnClick_Termsandconditions},
                    {"btn_Policy", &UIOptions::OnClick_Policy},           {"btn_Inquiry", &UIOptions::OnClick_Inquiry},
                    {"btn_Creator", &UIOptions::OnClick_Creator}, {"btn_LeftSite", &UIOptions::OnClick_LeftSite},
-                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro},
-                   {"btn_GemInfo", &UIOptions::OnClick_GemInfo}};
+                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro}};
     float bx = -560;
     for (const auto& b : buttons) {
         Build::At(Build::Button(root, b.name, std::string(b.name).substr(4), o, b.click, 110, 40), {bx, -300, 0});
