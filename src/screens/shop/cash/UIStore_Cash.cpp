@@ -186,7 +186,11 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     ngpitems.clear();
     SelectShopTargetValue = value;
     selectInfo = GetCategory(value);
-    if (!selectInfo && !Stores.empty()) selectInfo = Stores.front();
+    // A target no tab has opens the first tab, whose value the purchases and claims then carry.
+    if (!selectInfo && !Stores.empty()) {
+        selectInfo = Stores.front();
+        if (selectInfo) SelectShopTargetValue = selectInfo->targetValue;
+    }
     for (const auto& row : Category)
         if (UIListItem_StoreList* r = row.get()) r->SetSelected(r->storeData == selectInfo);
     ClearGrid(gridStoreright);
