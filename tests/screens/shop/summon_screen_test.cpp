@@ -248,6 +248,37 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     EXPECT_EQ(UIGacha::GetInst()->ev, pending);
 }
 
+TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {
+    const std::string symbols = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
+      {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
+       "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
+      {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
+       "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
+    UISummonPopup* p = Open(symbols);
+    ASSERT_TRUE(p && p->spellSymbolConfirmTypeUI.get());
+    UISummon_SpellSymbolConfirmTypeCom* panel = p->spellSymbolConfirmTypeUI.get();
+    EXPECT_EQ(p->ShownPanel(), panel);
+    EXPECT_FALSE(p->normalTypeUI->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->btn_OneSummon->activeSelf());  // nothing chosen: no pull
+    panel->OnClick_OneSummon();
+    EXPECT_TRUE(Pulls().empty());
+    // The first symbol chosen without its tickets: the ticket toast, no gems are offered.
+    panel->OnClick_SymbolGacha(0);
+    EXPECT_TRUE(panel->btn_OneSummon->activeSelf());
+    panel->OnClick_OneSummon();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    EXPECT_TRUE(Pulls().empty());
+    UINotice_Popup::SetActive(false);
+    // With its ticket held it is pulled with the ticket, for that symbol's product.
+    Tickets(1);
+    panel->OnClick_OneSummon();
+    ASSERT_EQ(Pulls(), std::vector<int32_t>{3});
+    EXPECT_EQ(manager->savedEmits.back().data->GetFieldInt("productId", 0), 41);
+    // Coming back to the banner keeps the choice.
+    p->SelectSetting(false);
+    EXPECT_EQ(panel->selectGachaProduct->id, 41);
+}
+
 }  // namespace
 
 }  // namespace summon_screen_test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -92,6 +93,45 @@ void BuildSummon(GameObject& root) {
                                       {0, -200, 0})->gameObject();
     Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummon_NormalTypeCom::OnClick_DetailInfo, 60, 60, 3),
               {300, 200, 0});
+
+    // The spell-symbol pull panel.
+    GameObject* symbols = Build::At(Build::Child(root, "spellSymbolConfirmTypeUI"), {160, -40, 0});
+    auto* sy = symbols->AddComponent<UISummon_SpellSymbolConfirmTypeCom>();
+    p->spellSymbolConfirmTypeUI = sy;
+    sy->label_MainSymbolText = Build::At(Build::Label(symbols, "label_MainSymbolText", "", 26, 400), {0, 200, 0});
+    sy->obj_SelectSymbolText = Build::At(Build::Label(symbols, "obj_SelectSymbolText", "Txt_Summon_Symbol_Select", 22, 500),
+                                         {0, 200, 0})->gameObject();
+    const EUtil::SkillDeckType kinds[] = {EUtil::SkillDeckType::Destory, EUtil::SkillDeckType::Holy,
+                                          EUtil::SkillDeckType::Dark, EUtil::SkillDeckType::Protect,
+                                          EUtil::SkillDeckType::Wild};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        UISummon_SpellSymbolConfirmTypeCom::SymbolButton b;
+        b.SymbolType = kinds[i];
+        engine::Ref<UISummon_SpellSymbolConfirmTypeCom> panelRef(sy);
+        auto* button = Build::At(Build::Button(symbols, "btn_Symbol_" + std::to_string(i), "", 100, 100, 3),
+                                 {-240.0f + 120.0f * static_cast<float>(i), 60, 0});
+        button->onClick.push_back({sy, [panelRef, i] {
+                                       if (UISummon_SpellSymbolConfirmTypeCom* s = panelRef.get()) s->OnClick_SymbolGacha(i);
+                                   }});
+        b.btn_Symbol = button->gameObject();
+        b.obj_Select = Build::Sprite(button->gameObject(), "obj_Select", "tab_select", 110, 110, 4)->gameObject();
+        b.obj_TIcketInfo = Build::At(Build::Child(button->gameObject(), "obj_TIcketInfo"), {0, -60, 0});
+        b.label_TicketCount = Build::Label(b.obj_TIcketInfo.get(), "label_TicketCount", "", 16, 80);
+        sy->SymbolBtnCom.push_back(b);
+    }
+    auto* sOne = Build::At(Build::Button(symbols, "btn_OneSummon", "", sy, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+                           {-160, -200, 0});
+    auto* sTen = Build::At(Build::Button(symbols, "btn_TenSummon", "", sy, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+                           {160, -200, 0});
+    sy->btn_OneSummon = sOne->gameObject();
+    sy->btn_TenSummon = sTen->gameObject();
+    sy->spr_Price1 = Build::At(Build::Sprite(sOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
+    sy->label_Price1 = Build::At(Build::Label(sOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    sy->spr_Price2 = Build::At(Build::Sprite(sTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
+    sy->label_Price2 = Build::At(Build::Label(sTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummon_NormalTypeCom::OnClick_DetailInfo,
+                                                  60, 60, 3), {300, 200, 0})->gameObject();
+    symbols->SetActive(false);
 
     // The premium point gauge.
     GameObject* gauge = Build::At(Build::Child(root, "summonPremiumCom"), {160, 120, 0});
@@ -315,6 +355,76 @@ void UISummon_NormalTypeCom::SummonOnlyItemCation() {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Get_Ticket_Event"));
 }
 
+// ---- the spell-symbol pull panel ----
+
+void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    const auto banner = screen ? screen->SelectInfo() : nullptr;
+    if (!banner) return;
+    engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, false);
+    engine::Show(obj_SelectSymbolText, true);
+    isOnlyItem = true;
+    for (size_t i = 0; i < SymbolBtnCom.size() && i < banner->gachaProducts.size(); ++i) {
+        SymbolButton& b = SymbolBtnCom[i];
+        engine::Show(b.obj_Select, false);
+        b.gachaProduct = banner->gachaProducts[i];
+        const int32_t ticket = b.gachaProduct ? b.gachaProduct->gachaPriceType[0].itemType : 0;
+        const int64_t held = ticket ? TicketsHeld(ticket) : 0;
+        engine::Show(b.obj_TIcketInfo, held > 0);
+        ShopUi::SetLabel(b.label_TicketCount, CFunc::T(held, true));
+    }
+    // The chosen symbol stays chosen on coming back to the banner.
+    if (selectGachaProduct) {
+        bool found = false;
+        for (size_t i = 0; i < SymbolBtnCom.size() && !found; ++i)
+            if (SymbolBtnCom[i].gachaProduct == selectGachaProduct) {
+                SelectSymbol(i);
+                found = true;
+            }
+        if (!found) selectGachaProduct = nullptr;
+    }
+    (void)reInit;
+    screen->SetSummonCurrency();
+    ButtonCurreny();
+    engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::OnClick_SymbolGacha(size_t index) {
+    if (index >= SymbolBtnCom.size() || !SymbolBtnCom[index].gachaProduct) return;
+    const SymbolButton& b = SymbolBtnCom[index];
+    Debug::Log("Symbol : " + std::to_string(static_cast<int32_t>(b.SymbolType)) +
+                   " | GachaData : " + std::to_string(b.gachaProduct->id),
+               DLogType::Log);
+    selectGachaProduct = b.gachaProduct;
+    SelectSymbol(index);
+    engine::Show(obj_RateInfoBtn, true);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::SelectSymbol(size_t index) {
+    if (index >= SymbolBtnCom.size()) return;
+    for (auto& b : SymbolBtnCom) engine::Show(b.obj_Select, b.SymbolType == SymbolBtnCom[index].SymbolType);
+    engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, true);
+    engine::Show(obj_SelectSymbolText, false);
+    ShopUi::SetLabel(label_MainSymbolText, qoLocalization::Get("Txt_Symbol_" + std::to_string(static_cast<int32_t>(SymbolBtnCom[index].SymbolType))));
+    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->SetSummonCurrency();
+    ButtonCurreny();
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::ButtonCurreny() {
+    if (!UISummonPopup::GetInst() || !UISummonPopup::GetInst()->SelectInfo()) return;
+    const bool chosen = selectGachaProduct != nullptr;
+    if (chosen) {
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[0], mileageCom[0].get(), label_Price1.get(), spr_Price1.get());
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[1], mileageCom[1].get(), label_Price2.get(), spr_Price2.get());
+    }
+    engine::Show(btn_OneSummon, chosen);
+    engine::Show(btn_TenSummon, chosen);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::SummonOnlyItemCation() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Err_Popup_Ticket_choice_Lack"));
+}
+
 // ---- the premium point gauge ----
 
 int32_t UISummonPremiumCom::Points() const {
@@ -495,15 +605,21 @@ void UISummonPopup::SelectItem_OnClick(UIListItem_Summon* row) {
 
 void UISummonPopup::SelectSetting(bool reInit) {
     if (!selectInfo) return;
-    if (UISummon_NormalTypeCom* n = normalTypeUI.get()) {
-        n->gameObject()->SetActive(true);
-        n->Setting(reInit);
-    }
+    UISummon_NormalTypeCom* panelShown = ShownPanel();
+    for (UISummon_NormalTypeCom* panel : {static_cast<UISummon_NormalTypeCom*>(normalTypeUI.get()),
+                                          static_cast<UISummon_NormalTypeCom*>(spellSymbolConfirmTypeUI.get())})
+        if (panel) panel->gameObject()->SetActive(panel == panelShown);
+    if (panelShown) panelShown->Setting(reInit);
     UISummonPremiumCom* gauge = summonPremiumCom.get();
     if (!gauge) return;
     const bool shown = selectInfo->type != GT::TUTORIAL && HasPremium(*selectInfo);
     gauge->gameObject()->SetActive(shown);
     if (shown) gauge->SetInfo(selectInfo, !reInit);
+}
+
+UISummon_NormalTypeCom* UISummonPopup::ShownPanel() const {
+    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
+    return normalTypeUI.get();
 }
 
 void UISummonPopup::GoToListItemFromType(int32_t type) {
@@ -520,7 +636,10 @@ void UISummonPopup::GoToListItemFromType(int32_t type) {
 
 void UISummonPopup::SetSummonCurrency() {
     if (!selectInfo) return;
+    // The symbol banner's ticket is the chosen symbol's.
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
+    if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
+        first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);
     if (ticket != 0) {

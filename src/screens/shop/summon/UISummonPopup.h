@@ -17,6 +17,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -70,7 +71,8 @@ public:
     std::shared_ptr<qoDB::GachaProduct> selectGachaProduct;
     bool isOnlyItem = false;
 
-    void Setting(bool reInit);
+    virtual ~UISummon_NormalTypeCom() = default;
+    virtual void Setting(bool reInit);
     void SetButtonCurrency(const qoDB::GachaPriceType& option, engine::ui::UILabel* mileage,
                            engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice);
     void OnClick_OneSummon() { Pull(0); }
@@ -79,7 +81,7 @@ public:
     void TenSummon();
     void OnClick_DetailInfo();
     void OnClick_ConfrimedGacha();
-    void SummonOnlyItemCation();
+    virtual void SummonOnlyItemCation();
 
     // The mileage a currency price earns: floor("MILEAGE_TRANSFORM_COUNT" × price) in float.
     static int32_t Mileage(int32_t price);
@@ -88,9 +90,31 @@ public:
     // The "not today" answer of the gem question, per player.
     static std::string GemAskKey();
 
-private:
+protected:
     void Pull(int32_t option);
     void Send(int32_t option);
+};
+
+// The pull panel of a spell-symbol banner: one symbol per product, each paid only with its own
+// summon ticket; nothing is pulled before a symbol is chosen, and the choice stays when the
+// player comes back to the banner.
+class UISummon_SpellSymbolConfirmTypeCom : public UISummon_NormalTypeCom {
+public:
+    struct SymbolButton {
+        EUtil::SkillDeckType SymbolType{};
+        std::shared_ptr<qoDB::GachaProduct> gachaProduct;
+        engine::Ref<engine::GameObject> btn_Symbol, obj_Select, obj_TIcketInfo;
+        engine::Ref<engine::ui::UILabel> label_TicketCount;
+    };
+    std::vector<SymbolButton> SymbolBtnCom;
+    engine::Ref<engine::GameObject> obj_SelectSymbolText, obj_RateInfoBtn;
+    engine::Ref<engine::ui::UILabel> label_MainSymbolText;
+
+    void Setting(bool reInit) override;
+    void SummonOnlyItemCation() override;
+    void OnClick_SymbolGacha(size_t index);
+    void SelectSymbol(size_t index);
+    void ButtonCurreny();
 };
 
 // The premium point gauge: segments worth the banner's condition value each, the counter and
@@ -131,6 +155,7 @@ public:
     std::vector<std::shared_ptr<qoDB::Gacha>> Gachas;
     std::vector<engine::Ref<UIListItem_Summon>> _banneritems, _nitems;
     engine::Ref<UISummon_NormalTypeCom> normalTypeUI;
+    engine::Ref<UISummon_SpellSymbolConfirmTypeCom> spellSymbolConfirmTypeUI;
     engine::Ref<UISummonPremiumCom> summonPremiumCom;
     engine::Ref<engine::ui::UILabel> gem, summonTicket, label_Mileage;
     engine::Ref<engine::GameObject> obj_Ticket;
@@ -158,6 +183,8 @@ public:
     void OnCloseClick();
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
+    // The panel the selected banner pulls with.
+    UISummon_NormalTypeCom* ShownPanel() const;
 
 private:
     engine::Routine CloseLater();
