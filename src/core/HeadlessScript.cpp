@@ -40,6 +40,9 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "state/SummonRecords.h"
 #include "state/ShopRecords.h"
 #include "engine/host/SdkStandIn.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -160,6 +163,9 @@ HeadlessScript::Script GuestLogin() {
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
         {"attendance: close",
          {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
+        // A unit or spell obtained plays the summon presentation: skipped to its result, received.
+        {"summon presentation: skip", {"UIGacha/btn_Skip"}, 20},
+        {"summon presentation: receive", {"UIGacha/btn_Receive"}, 20},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
@@ -1242,6 +1248,97 @@ HeadlessScript::Script ShopRoadScript() {
     return s;
 }
 
+// ---- the summon road ----
+
+struct SummonRoadState {
+    int32_t step = 0;
+    int32_t presentations = 0;
+};
+SummonRoadState& SummonRoad() {
+    static SummonRoadState s;
+    return s;
+}
+
+int64_t SummonTickets() {
+    const qoTables* t = Tables();
+    return t ? t->GetItemCount(EUtil::ItemType::SummonTicket, 1000001) : 0;
+}
+
+// The summon screen is open and shown, no presentation or question is up and no pull is waiting.
+bool SummonIdle() {
+    return UISummonPopup::GetActive() && UISummonPopup::GetInst()->SelectInfo() && !UIGacha::IsInst() &&
+           !UICommon4Popup::GetActive() && !MessageOpen() && EconomyRequests::State().summon.empty();
+}
+
+// From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
+// after the day's question (answered for the rest of the day), a ticket pull, a gem ten-pull,
+// each presentation skipped to its result and received, and back to the lobby.
+HeadlessScript::Script SummonRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "summon-road";
+    SummonRoad() = {};
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
+    s.beforeClick = [](const std::string& r) {
+        if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
+        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->cards.size()) + " card(s) received");
+        ++SummonRoad().presentations;
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("lobby: summon", [at] { return at(0)() && InLobby(); }, [] {
+        SummonRoad().step = 1;
+        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
+    }));
+    rules.push_back(rule("summon: the unit banner, a gem pull", [at] { return at(1)() && SummonIdle(); }, [] {
+        UISummonPopup* p = UISummonPopup::GetInst();
+        for (const auto& r : p->_nitems)
+            if (r.get() && r->_data && r->_data->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT) p->SelectItem_OnClick(r.get());
+        UISummon_NormalTypeCom* n = p->normalTypeUI.get();
+        Say("summon-road: summon screen with " + std::to_string(p->Gachas.size()) + " banner(s), single pull \"" +
+            n->label_Price1->text() + "\", ten-pull \"" + n->label_Price2->text() + "\", tickets " +
+            std::to_string(SummonTickets()));
+        SummonRoad().step = 2;
+        n->OnClick_OneSummon();
+    }));
+    rules.push_back(rule("summon: the day's question", [at] { return at(2)() && UICommon4Popup::GetActive(); }, [] {
+        UICommon4Popup* q = UICommon4Popup::GetInst();
+        Say("summon-road: question \"" + q->popupDesc + "\"");
+        if (q->toggleCheck.get()) q->toggleCheck->set_value(true);
+        SummonRoad().step = 3;
+        q->OnClick_Yes();
+    }));
+    rules.push_back(rule("summon: a ticket pull", [at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; }, [] {
+        Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
+        SummonRoad().step = 4;
+        UISummonPopup::GetInst()->normalTypeUI->OnClick_OneSummon();
+    }));
+    rules.push_back(rule("summon: a gem ten-pull", [at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; }, [] {
+        Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
+        SummonRoad().step = 5;
+        UISummonPopup::GetInst()->normalTypeUI->OnClick_TenSummon();
+    }));
+    rules.push_back(rule("summon: back to the lobby", [at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; }, [] {
+        SummonRoad().step = 6;
+        UISummonPopup::GetInst()->OnCloseClick();
+    }));
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.goal = [] { return SummonRoad().step == 6 && InLobby() && !UISummonPopup::IsInst(); };
+    s.goalText = "back in the lobby after three summons";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        if (!t || !t->Userinfo) return LobbyReport();
+        const int64_t pieces = t->GetItemCount(EUtil::ItemType::UnitPiece, 1002);
+        return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
+               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces);
+    };
+    return s;
+}
+
 // CPU time of the calling thread, for the looks' own cost in the road's log.
 int64_t ThreadCpuMicros() {
     timespec ts{};
@@ -1430,6 +1527,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tower-road") return TowerRoad();
     if (name == "battle-road-mouse") return BattleRoadByMouse();
     if (name == "economy-road") return EconomyRoad();
+    if (name == "summon-road") return SummonRoadScript();
     if (name == "weekly-road") return WeeklyRoad();
     if (name == "symbol-road") return SymbolRoad();
     if (name == "shop-road") return ShopRoadScript();
@@ -1444,7 +1542,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

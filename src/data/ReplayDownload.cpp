@@ -331,7 +331,11 @@ engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, 
     }
     if (r.body.size() > 1 && isWeb) {
         std::string why;
-        if (!WriteFile(file, r.body, &why)) {
+        // Only a picture is kept: a kept file is never fetched again, so an error page written
+        // there would stand in for the picture for good.
+        if (!PngSize(r.body)) {
+            Debug::LogError("File is not Exist DownloadImg Error : the answer of " + path + " is not a PNG image");
+        } else if (!WriteFile(file, r.body, &why)) {
             Debug::LogError("File is not Exist DownloadImg Error : " + why);
         } else if (tex) {
             why = ShowImage(r.body, name, tex);

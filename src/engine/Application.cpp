@@ -1,5 +1,8 @@
 #include "engine/Application.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/RuntimeInternal.h"
 
 namespace engine {
@@ -10,6 +13,21 @@ void Application::Quit() {
 
 bool Application::isQuitting() {
     return Runtime::quitRequested();
+}
+
+namespace {
+std::string& StoreIdentifier() {
+    static std::string id = "com.tov.client";
+    return id;
+}
+}  // namespace
+
+std::string Application::identifier() {
+    return StoreIdentifier();
+}
+
+void Application::set_identifier(std::string value) {
+    StoreIdentifier() = std::move(value);
 }
 
 bool Application::runInBackground() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ public:
     static void set_targetFrameRate(int32_t value);
 
     static bool isPaused();
+
+    // The application's identifier in the app stores (its store page's address names it).
+    static std::string identifier();
+    static void set_identifier(std::string value);
 
     // Called after every behaviour's OnApplicationQuit. Answers a handle for removal.
     static int32_t AddQuittingListener(std::function<void()> listener);

@@ -23,6 +23,8 @@ struct ContentRequestContext {
     int32_t SendHardBattleEnd_Star = 0;
     int32_t SendWeeklyBattleEnd_Star = 0;
     int32_t StoryHardPveID = 0;
+    // The result of the last battle end sent (story, hard, dungeons, tower): the end-of-battle offer's.
+    bool battleEndIsWin = false;
     // The result record handed to a real-time end request (tower, colosseum, mayhem, world raid).
     std::shared_ptr<qoDB::StageCompleteInfo> sTowerCom;
     // The last result handed to the result screen (kept for the screen and for tests).

@@ -94,6 +94,13 @@ int32_t LevelForExp(const qoTables& t, int32_t exp) {
     return t.Userinfo->Level;
 }
 
+// The shop's end-of-battle offer, with the result the end request carried.
+void BattleEndOffer(SocketManager& m) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("isWin", Context(m).battleEndIsWin);
+    BattleContentHooks::Screen("CFunc.SetBattleEndConditionPopup", arg);
+}
+
 void HandResult(SocketManager& m, std::shared_ptr<qoDB::StageCompleteInfo> result) {
     Context(m).lastResult = result;
     if (const auto& h = BattleContentHooks::Get().afterGameEnd) {
@@ -293,7 +300,7 @@ void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems
     com->Star = star;
     com->eBeforeGameMode = start.mode;
     HandResult(m, com);
-    BattleContentHooks::Screen("CFunc.SetBattleEndConditionPopup");
+    BattleEndOffer(m);
 }
 
 }  // namespace
@@ -459,7 +466,7 @@ void BattleEndCommon_RT(SocketManager& m, const JsonPtr& data) {
     ctx.lastResult = ctx.sTowerCom;
     BattleContentHooks::Screen("UIBattlePause.Close");
     BattleContentHooks::Screen("UIBattleResult.SetBattleEnd");
-    BattleContentHooks::Screen("CFunc.SetBattleEndConditionPopup");
+    BattleEndOffer(m);
 }
 
 // ---- the battle preview ---------------------------------------------------------------------------

@@ -414,6 +414,7 @@ void SendDailyInfo(SocketManager& m, bool afterGame, bool isWin) {
 }
 
 void SendDailyBattleEnd(SocketManager& m, bool isWin, const std::vector<DailyUnitState>& units) {
+    Context(m).battleEndIsWin = isWin;
     const auto run = CurrentDailyRun();
     auto own = SocketJSONObject::arr();
     auto enemy = SocketJSONObject::arr();
@@ -471,6 +472,7 @@ void SendTowerBattleInfo(SocketManager& m, bool onBattle) {
 
 void SendTowerBattleEnd(SocketManager& m, bool isWin, ResultPtr sCom, int32_t floor) {
     Context(m).sTowerCom = std::move(sCom);
+    Context(m).battleEndIsWin = isWin;
     Send(m, kTowerEnd, {int64_t{floor}, int64_t{isWin ? 1 : 0}});
 }
 
@@ -492,6 +494,7 @@ void SendWeeklyBattleStart(SocketManager& m, int32_t dayweek, int32_t difficulty
 
 void SendWeeklyBattleEnd(SocketManager& m, bool isWin, int32_t dayweek, int32_t weeklyId, int32_t star) {
     Context(m).SendWeeklyBattleEnd_Star = star;
+    Context(m).battleEndIsWin = isWin;
     Send(m, kWeeklyEnd, {int64_t{isWin ? 1 : 0}, int64_t{dayweek}, int64_t{weeklyId}, int64_t{star}});
 }
 

@@ -187,6 +187,7 @@ TOV_SOCKET_EVENT_FN("hard:progressStarReward", RecvHardBattleGetReward);
 namespace BattleContent {
 
 void SendBattleEnd(SocketManager& m, bool isWin, int32_t medalCount, bool autoPlay) {
+    Context(m).battleEndIsWin = isWin;
     const Battle b = CurrentBattle();
     const bool staged = b.mode == static_cast<int32_t>(::GameMode::StoryPvE) ||
                         b.mode == static_cast<int32_t>(::GameMode::ClientPvE);
@@ -198,6 +199,7 @@ void SendBattleEnd(SocketManager& m, bool isWin, int32_t medalCount, bool autoPl
 void SendBattleEndRepeat(SocketManager& m, bool isWin, bool autoPlay) {
     // The repeat's end always registers its own handler.
     ClearLastBattleEnd(m);
+    Context(m).battleEndIsWin = isWin;
     const Battle b = CurrentBattle();
     Send(m, kBattleEndRepeat, {int64_t{isWin ? 1 : 0}, int64_t{b.mode}, int64_t{b.storyId}, autoPlay});
 }
@@ -214,12 +216,14 @@ void SendHardBattleInfo(SocketManager& m, int32_t kingdom, int32_t storyHardPveI
 
 void SendHardBattleEnd(SocketManager& m, bool isWin, int32_t score, bool autoPlay) {
     Context(m).SendHardBattleEnd_Star = score;
+    Context(m).battleEndIsWin = isWin;
     Send(m, kHardBattleEnd,
          {int64_t{CurrentBattle().storyId}, int64_t{isWin ? 1 : 0}, int64_t{score}, autoPlay});
 }
 
 void SendHardBattleEndRepeat(SocketManager& m, bool isWin, int32_t score) {
     Context(m).SendHardBattleEnd_Star = score;
+    Context(m).battleEndIsWin = isWin;
     Send(m, kHardBattleEndRepeat, {int64_t{CurrentBattle().storyId}, int64_t{isWin ? 1 : 0}, int64_t{score}});
 }
 

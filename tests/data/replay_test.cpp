@@ -281,6 +281,16 @@ TEST_F(ReplayTest, AFailedImageCanBeAskedForAgain) {
     RunUntil([&] { return replay_->fileDownloadPngs.empty(); });
 }
 
+TEST_F(ReplayTest, AnAnswerThatIsNoPictureIsNotKeptAndIsFetchedAgain) {
+    server_.Get("/img/page.png", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(200, "<html>busy</html>"); });
+    NetUtil::szLang = "English";
+    replay_->DownLoadPng(server_.Url("/img/page.png"), true, nullptr);
+    RunUntil([&] { return replay_->fileDownloadPngs.empty() && server_.Hits("/img/page.png") == 1; });
+    EXPECT_FALSE(fs::exists(engine::DataPaths::persistentDataPath() / "page.png"));
+    replay_->DownLoadPng(server_.Url("/img/page.png"), true, nullptr);
+    RunUntil([&] { return server_.Hits("/img/page.png") == 2; });
+}
+
 // ---- title and first tutorial -----------------------------------------------------------------------
 
 TEST_F(ReplayTest, TheFirstTutorialWaitsForBothTheVideoEndAndTheTables) {

@@ -1,5 +1,6 @@
 #include "screens/adventure/UIGoodsComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -137,12 +138,19 @@ void UIGoodsComponent::SetTicketChargeTime() {
         (record.resetTime.AddSeconds(row ? row->resetTime : 0) - qoDB::StateServices::LocalNow()).TotalSeconds();
     const auto seconds = static_cast<int64_t>(std::trunc(left));
     if (seconds < 0) {
-        // The refill moment has passed on an old record: ask again until the reply moves it.
+        // The refill moment has passed on an old record: ask again until the reply moves it,
+        // one request at a time and further apart while the record stays old.
         IsZeroTicket = record.amount == 0;
-        if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketList(*s);
+        const base::DateTime now = qoDB::StateServices::LocalNow();
+        if (staleWaitSeconds_ == 0 || now >= staleNextAsk_) {
+            if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketList(*s);
+            staleWaitSeconds_ = staleWaitSeconds_ == 0 ? 2 : std::min(staleWaitSeconds_ * 2, 60);
+            staleNextAsk_ = now.AddSeconds(staleWaitSeconds_);
+        }
         UpdateCharge();
         return;
     }
+    staleWaitSeconds_ = 0;
     const std::string head = row && row->resetType == 1 ? "[i][FFBD00]FULL[/i][-] [FFE3B4]" : "[FFE3B4]";
     SetText(label_TicketChargeTime.get(),
             head + CFunc::TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(seconds) + "[-]");

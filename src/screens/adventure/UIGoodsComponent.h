@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/CsDateTime.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -47,4 +48,8 @@ private:
     engine::Routine ChargeCountdown();
     int32_t Limit() const;
     engine::Coroutine currentProc;
+    // While the record's refill moment lies in the past, the ticket list is asked for again
+    // after 2, 4 ... 60 s instead of every second; a fresh record starts the spacing over.
+    int32_t staleWaitSeconds_ = 0;
+    base::DateTime staleNextAsk_;
 };

@@ -26,6 +26,8 @@
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "screens/pve/UISymbolTower.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
 #include "state/BattleStartRecords.h"
@@ -135,7 +137,9 @@ FirstPaymentEvent::FirstPaymentEvent(std::shared_ptr<qoDB::EventInfo> e) : event
 }
 
 void FirstPaymentEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the first-payment popup UIFirstPaid_Popup");
+    if (!ShowAllowed()) return;
+    UIFirstPaid_Popup::Open(eventInfo, weak_from_this());
+    if (!UIFirstPaid_Popup::GetActive()) End();  // no popup could be made
 }
 
 void NoticeEvent::Show() {
@@ -186,23 +190,13 @@ void ConditionCompletePopupEvent::Show() {
         End();
         return;
     }
-    EndNotBuilt(*this, "the condition package popup UIStoreConditionPackagePopup");
+    if (!ConditionData) return End();
+    UIStoreConditionPackagePopup::InitUI(ConditionData, weak_from_this());
+    if (!UIStoreConditionPackagePopup::GetActive()) End();  // no popup could be made
 }
 
-void GetUnitEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the summon presentation UIGacha");
-}
-
-void GetSkillEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the spell presentation UIGacha");
-}
-
-void GachaPlayEvent::Show() {
-    CustomEvent::Show();
-    EndNotBuilt(*this, "the summon presentation UIGacha");
-}
+// GetUnitEvent, GetSkillEvent and GachaPlayEvent play the summon presentation
+// (screens/shop/summon/UIGacha.cpp).
 
 void CallBackEvent::Show() {
     CustomEvent::Show();

@@ -2,6 +2,7 @@
 
 #include "tutorial/TutorialController.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
 
 
 #include <algorithm>
@@ -1143,9 +1144,8 @@ void UIHud_Lobby::OnClick_FirstPurchase() {
     if (offer && t->userEventFirstPaymentForClientInfo)
         for (const auto& mine : *t->userEventFirstPaymentForClientInfo)
             bought = bought || (mine && mine->eventId == offer->EventID);
-    const std::string event = " (event " + std::to_string(offer ? offer->EventID : -1) + ")";
     if (offer && !bought) {
-        NotBuilt("OnClick_FirstPurchase", "the first-payment offer popup UIFirstPaid_Popup" + event);
+        UIFirstPaid_Popup::Open(offer, {});
     } else if (SocketManager* socket = Socket()) {
         EventRequests::SendEventInfo(*socket, offer ? offer->EventID : -1);
     }

@@ -6,6 +6,7 @@
 #include "base/CsFormat.h"
 #include "base/Utf16.h"
 #include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -13,6 +14,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/shop/ShopUi.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -146,7 +148,7 @@ void UINicknameChangePopup::OnClick_ChangeGem() {
         return;
     }
     UINotice_Popup::SetActive(true, qoLocalization::Get("Err_Popup_NotEnough_Gem"));
-    LobbyNavigation::NotBuilt("UINicknameChangePopup", "the lack-of-currency offer (CFunc.SetCurrencyConditionPopup)");
+    ShopUi::CurrencyLackOffer(static_cast<int32_t>(EUtil::CurrencyType::Gem));
 }
 
 void UINicknameChangePopup::OnClick_Dice() {

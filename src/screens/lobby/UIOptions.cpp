@@ -1,4 +1,5 @@
 #include "screens/lobby/UIOptions.h"
+#include "screens/shop/purchase/UIPaidGemInfoPopup.h"
 
 #include <chrono>
 #include <cmath>
@@ -165,6 +166,7 @@ void BuildOptions(GameObject& root) {
     o->label_DataVersion = Build::At(Build::Label(root, "label_DataVersion", "", 18), {-200, -240, 0});
     o->btn_Coupon = Build::At(Build::Button(root, "btn_Coupon", "Coupon", o, &UIOptions::OnClick_Coupon), {300, -240, 0})
                         ->gameObject();
+    Build::At(Build::Button(root, "btn_GemInfo", "Gems", o, &UIOptions::OnClick_GemInfo, 110, 40), {120, -240, 0});
     const struct {
         const char* name;
         void (UIOptions::*click)();
@@ -482,4 +484,8 @@ void UIOptions::OnClick_Intro() {
     video->SetReady("Title.mp4");
     video->Play();
     video->SkipBtn(true);
+}
+
+void UIOptions::OnClick_GemInfo() {
+    UIPaidGemInfoPopup::SetActive(true);
 }

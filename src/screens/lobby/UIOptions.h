@@ -89,6 +89,7 @@ public:
     void OnClick_Inquiry();
     void OnClick_Creator();
     void OnClick_Coupon();
+    void OnClick_GemInfo();  // the paid and free gems
     // Community links: the left one serves Korean players, the right one every other language
     // (its address is a per-language text); the other language gets the coming-soon toast.
     void OnClick_LeftSite();

@@ -9,12 +9,18 @@
 #include "core/title/TitleLogin.h"
 #include "data/BundleDownload.h"
 #include "data/ReplayDownload.h"
+#include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/host/AnalyticsStandIn.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/purchase/ConditionOffers.h"
+#include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace ShopScreens {
@@ -34,13 +40,25 @@ void ToStandIn(AnalyticsHook& hook) {
 
 }  // namespace
 
+void StoreReview() {
+    engine::Device::OpenURL("market://details?id=" + engine::Application::identifier());
+}
+
 void WireHooks() {
+    SocketRequestHooks::Get().storeReview = &StoreReview;
+    StartLoadingHooks::Get().openStore = &StoreReview;
     ToStandIn(SocketRequestHooks::Get().analytics);
     ToStandIn(StartLoadingHooks::Get().analytics);
     ToStandIn(BundleDownload::hooks().analytics);
     ToStandIn(ReplayDownload::hooks().analytics);
     ToStandIn(TitleLogin::loginLinks().analytics);
     UIStoreResultPopup::WireHooks();
+    ConditionOffers::WireHooks();
+    UIGacha::WireHooks();
+    // The loss popup's summon button goes the way of the lobby's.
+    PopupManager::neighbours().gacha = [] {
+        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
+    };
     UICommon2Popup::neighbours().storeGo = [](EUtil::ItemAcquisitionTargetUI ui, EUtil::ItemAcquisitionTargetValue v) {
         UIStoreGoPopup::SetActive(true, ui, v);
     };

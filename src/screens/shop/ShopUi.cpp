@@ -16,6 +16,10 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "screens/shop/purchase/ConditionOffers.h"
+#include "data/ItemTables.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/widgets/UITweenRefresh.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -72,7 +76,7 @@ SocketManager* Socket() {
 }
 
 void CurrencyLackOffer(int32_t currencyType) {
-    Debug::Log("the currency-lack offer for currency " + std::to_string(currencyType) + " is not built yet", DLogType::Log);
+    ConditionOffers::SetCurrencyConditionPopup(static_cast<int32_t>(EUtil::ItemType::Currency), currencyType);
 }
 
 void InappOffNotice() {
@@ -85,6 +89,31 @@ void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::fun
         qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Confirm_Buy"), qoLocalization::Get(item.name));
     UICommonPopup::SetActive(true, std::move(yes), std::move(no), EUtil::COMMONPOPUP_TYPE::YESNO, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon) {
+    if (!balloon || balloon->activeSelf() || guildRewardGroupId < 1) return;
+    const auto items = ItemDataBase::I().GetItemData(guildRewardGroupId);
+    if (items.empty()) return;
+    const ItemData& first = items.front();
+    balloon->SetActive(true);
+    if (auto* fade = balloon->GetComponent<UIFade>())
+        fade->Init(qoLocalization::FormatOrText(qoLocalization::Get("Txt_GuildReward_ShopTip"),
+                                                qoLocalization::GetItemName(first.ItemType, first.ItemID),
+                                                CFunc::T(first.Amount, true)));
+}
+
+engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
+                             int64_t amount) {
+    if (!parent) return nullptr;
+    using engine::ui::Build;
+    engine::GameObject* cell = Build::Child(parent, name);
+    Build::Sprite(cell, "spr_Frame", "item_frame", 140, 110, 3);
+    Build::Label(cell, "label_Name",
+                 qoLocalization::GetItemName(static_cast<EUtil::ItemType>(itemType), itemId) + " x" +
+                     std::to_string(amount),
+                 18, 140);
+    return cell;
 }
 
 }  // namespace ShopUi

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 
@@ -41,11 +42,19 @@ void Toast(std::string_view key);
 void SetLabel(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
 void SetPriceColour(const engine::Ref<engine::ui::UILabel>& label, bool affordable);
 SocketManager* Socket();
-// CFunc.SetCurrencyConditionPopup for a currency the player lacks (logged until condition offers exist).
+// The condition offer of a currency the player lacks, when the shop table has one.
 void CurrencyLackOffer(int32_t currencyType);
 // The message box "Txt_Error_InApp_Co_Test" with a yes button.
 void InappOffNotice();
 // The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.
 void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no);
+// The guild reward tip of a slot: the first item of the reward group with its amount, faded in
+// on the balloon (which carries a UIFade). Nothing while the balloon shows, for a group below 1
+// or a group without items.
+void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
+// One reward cell under a parent: the item's frame and its name with the amount. The item icon
+// (UIListItem_Item) takes this cell's place once the item widgets exist.
+engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
+                             int64_t amount);
 
 }  // namespace ShopUi

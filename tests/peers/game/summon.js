@@ -1,5 +1,6 @@
-// The summon answers: the product list, summons (product 1 is priced in gold, 2 in gems, 3 in
-// tickets of item 1000001; cost kinds 3 and 4 always pay with tickets), the premium-point
+// The summon answers: the banner list (sorted by the client), summons (product 1 is priced in gold, 2 in gems, 3 in
+// tickets of item 1000001; product 4, the listed unit banner's, costs 30 gems and its currency
+// pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
 // Switch: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods".
 'use strict';
@@ -18,7 +19,20 @@ function refuse(ctx, name, why) {
 }
 
 const TICKET = 1000001;
-const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}};
+const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30}};
+// The banners of the list: a unit banner (product 4) paid in gems (or one ticket 1000001 a pull) with
+// premium points, and a gold banner. Their products are the summon products above.
+const option = (n, currency, price, ticket, tickets) => ({
+    [`currencytype${n}`]: currency, [`price${n}`]: price, [`itemType${n}`]: ticket, [`itemPrice${n}`]: tickets,
+    [`boxId${n}`]: 900 + n, [`limitRewardId${n}`]: 0,
+});
+const BANNERS = [
+    {sort: 2, type: 1, s_imgurl: 'knight_s', l_imgurl: 'knight_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+     premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
+     products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
+    {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+     products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
+];
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
 
 module.exports = {
@@ -26,7 +40,7 @@ module.exports = {
         'gacha:gachaproduct': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'gacha:gachaproduct', 'the request is not an empty object');
             ctx.report({ev: 'gacha:gachaproduct'});
-            return {res: 0, data: {products: Object.keys(PRODUCTS).map(Number)}};
+            return {res: 0, data: {products: BANNERS}};
         },
         'gacha:getsummon': (payload, ctx) => {
             if (!keysAre(payload, ['productId', 'costType']) || !(payload.productId in PRODUCTS) || ![1, 2, 3, 4].includes(payload.costType))
@@ -37,7 +51,8 @@ module.exports = {
             if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
             ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
             return {res: 0, data: {
-                reward: [card(2, 1002, 5 * count)],
+                // A currency pull of the unit banner (product 4) also gives one summon ticket.
+                reward: [card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
                 premiums: {point: count},
                 mileage: [],
                 currenttype: tickets ? TICKET : p.currency,

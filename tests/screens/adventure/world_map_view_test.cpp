@@ -156,6 +156,43 @@ TEST_F(WorldMapViewTest, TheTicketCounterShowsTheStockAndItsRechargeTime) {
     EXPECT_EQ(Emits().back(), "lobby:ticketlist {}");
 }
 
+// An old record is asked for again further and further apart, not once a second; a record the
+// reply moved starts the spacing over.
+TEST_F(WorldMapViewTest, AStaleTicketRecordIsAskedForAgainAfterTwoFourAndEightSeconds) {
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"Ticket":[{"itemType":135,"itemId":8000105,"ticketType":1,"buyLimit":3,"currencyType":2,)"
+        R"("buyValue":"10|20|30","limitAmount":5,"exchangeId":0,"exchangeAmount":0,"resetType":0,"resetValue":0,)"
+        R"("resetTime":600}]})"));
+    base::DateTime clock = qoDB::StateServices::LocalNow();
+    qoDB::StateServices::hooks().localNow = [&clock] { return clock; };
+    t->TicketInfo.emplace();
+    auto record = std::make_shared<qoDB::UserTicketInfo>();
+    record->ticketId = 8000105;
+    record->amount = 0;
+    record->resetTime = clock.AddSeconds(-3600);
+    t->TicketInfo->Add(8000105, record);
+    OpenMap();
+    auto asked = [this] {
+        int n = 0;
+        for (const auto& e : Emits()) n += e == "lobby:ticketlist {}";
+        return n;
+    };
+    const int before = asked();
+    for (int second = 0; second < 10; ++second) {
+        clock = clock.AddSeconds(1);
+        RunFrames(1, 1.0);
+    }
+    // Ten seconds of an old record: asked at 0 (before), 2, 6; the next would be at 14.
+    EXPECT_EQ(asked() - before, 2);
+    record->resetTime = clock;  // the reply moved the record
+    RunFrames(4, 1.0);
+    record->resetTime = clock.AddSeconds(-3600);  // old again: the first ask comes at once
+    const int fresh = asked();
+    RunFrames(4, 1.0);
+    EXPECT_EQ(asked() - fresh, 1);
+    qoDB::StateServices::hooks().localNow = nullptr;
+}
+
 TEST_F(WorldMapViewTest, TheTutorialIsToldOfTheMapAndHidesTheHandHint) {
     ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
         R"({"configClient": [{"config": "HANDGUIDE_ENDSTAGE", "value": 1010003}], "configStringData": []})"));

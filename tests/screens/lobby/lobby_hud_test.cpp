@@ -14,6 +14,7 @@
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -260,13 +261,15 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         lock->OnClick_UnLock();
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
-                          UIMissionOfGodPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
+                          hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
         UIOptions::SetActive(false);
         UIMissionOfGodPopup::SetActive(false);
+        UIFirstPaid_Popup::SetActive(false);
         hud->Click_CloseMoreOption();
     }
 }
@@ -296,7 +299,8 @@ TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
     EXPECT_FALSE(shown(UC::NoSpellArena));  // no running no-spell event
     EXPECT_FALSE(dot(UC::Event));
     hud->OnClick_FirstPurchase();
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "UIFirstPaid_Popup (event 5) is not built yet"));
+    EXPECT_TRUE(UIFirstPaid_Popup::GetActive());  // the offer of the running event
+    UIFirstPaid_Popup::SetActive(false);
 
     t->userEventFirstPaymentForClientInfo = qoTables::List<qoDB::UserEventFirstPaymentForClientInfo>{
         std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(

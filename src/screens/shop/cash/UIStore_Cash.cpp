@@ -16,6 +16,7 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -48,6 +49,7 @@ void BuildStoreCash(GameObject& root) {
     GameObject* right = Build::At(Build::Child(root, "gRight"), {100, 0, 0});
     p->gRecommendBanner = Build::At(Build::Sprite(right, "gRecommendBanner", "store_banner", 860, 200, 1), {0, 170, 0})
                               ->gameObject();
+    p->storeBanner = UIStoreBanner::Make(p->gRecommendBanner.get());
     p->gRecommendBanner->SetActive(false);
     p->gridStorerightRecommend = Build::At(Build::Grid(right, "gridStorerightRecommend", 290, 170, 3), {-290, -20, 0});
     p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-300, 130, 0});
@@ -61,22 +63,7 @@ void BuildStoreCash(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIStore_Cash, BuildStoreCash);
 
-bool FreeGoods(const qoDB::Store& s) {
-    return s.storeItems && std::any_of(s.storeItems->begin(), s.storeItems->end(),
-                                       [](const auto& i) { return i && i->price == 0 && i->buy == 0; });
-}
-
-void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
-    if (engine::ui::UIGrid* g = grid.get()) {
-        auto* t = g->gameObject()->transform();
-        for (int32_t i = t->childCount() - 1; i >= 0; --i) {
-            GameObject* child = t->GetChild(i)->gameObject();
-            child->SetActive(false);
-            child->transform()->SetParent(nullptr);
-            engine::Object::Destroy(child);
-        }
-    }
-}
+using StoreLayout::ClearGrid;
 
 SocketJSONObject::Ptr Field(const SocketJSONObject::Ptr& o, std::string_view key) {
     return o && o->IsObject() && o->HasField(key) ? o->GetField(key) : nullptr;
@@ -122,7 +109,9 @@ void UIStore_Cash::InitData() {
             Stores.push_back(s);
         }
     }
+    SocketJSONObject::Ptr banners;
     if (auto recommend = Field(data, "recommend")) {
+        banners = Field(recommend, "banners");
         try {
             if (auto s = qoDB::Store::GetRecommendStore(recommend)) Stores.push_back(s);
         } catch (const std::exception& ex) {
@@ -149,6 +138,7 @@ void UIStore_Cash::InitData() {
     data = nullptr;
     Debug::Log("Store UI TargetValue :" + base::EnumToString(SelectShopTargetValue) + " " + std::to_string(Stores.size()), DLogType::Log);
     BuildTabs();
+    if (UIStoreBanner* carousel = storeBanner.get()) carousel->Init(banners);
 }
 
 void UIStore_Cash::BuildTabs() {
@@ -183,8 +173,7 @@ void UIStore_Cash::TopValueChange() {
 }
 
 void UIStore_Cash::NotiTabFreeGoods() {
-    for (const auto& row : Category)
-        if (UIListItem_StoreList* r = row.get()) engine::Show(r->gNotice, r->storeData && FreeGoods(*r->storeData));
+    StoreLayout::MarkFreeTabs(Category);
 }
 
 void UIStore_Cash::SelectStoreItem(TV value) {
@@ -192,9 +181,16 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     nrcitems.clear();
     nitems.clear();
     npitems.clear();
+    relayRow = nullptr;
+    nsfitems.clear();
+    ngpitems.clear();
     SelectShopTargetValue = value;
     selectInfo = GetCategory(value);
-    if (!selectInfo && !Stores.empty()) selectInfo = Stores.front();
+    // A target no tab has opens the first tab, whose value the purchases and claims then carry.
+    if (!selectInfo && !Stores.empty()) {
+        selectInfo = Stores.front();
+        if (selectInfo) SelectShopTargetValue = selectInfo->targetValue;
+    }
     for (const auto& row : Category)
         if (UIListItem_StoreList* r = row.get()) r->SetSelected(r->storeData == selectInfo);
     ClearGrid(gridStoreright);
@@ -216,16 +212,9 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     auto onGoods = [self](UIListItem_StoreGoods* r) {
         if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick(r);
     };
-    std::vector<std::shared_ptr<qoDB::StoreItem>> pairs;
     switch (s.shopSlotType) {
         case Slot::Common:
-            for (const auto& item : *s.storeItems) {
-                if (!item) continue;
-                if (item->slotType == 1)
-                    nitems.emplace_back(UIListItem_StoreGoods::Make(gridStoreright->gameObject(), selectInfo, item, true, onGoods));
-                else
-                    pairs.push_back(item);
-            }
+            StoreLayout::LayCommon(gridStoreright.get(), selectInfo, onGoods, nitems, nitems);
             break;
         case Slot::Recommend:
             for (const auto& item : *s.storeItems)
@@ -248,19 +237,48 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             }
             break;
         }
+        case Slot::MonthlyFee: {
+            UIListItem_StoreFlatRatePackage_Main* holder = nullptr;
+            auto onFlat = [self](UIListItem_StoreFlatRatePackage* r) {
+                if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_SF(r);
+            };
+            for (const auto& item : *s.storeItems) {
+                if (!item || (item->slot != 1 && item->slot != 2)) continue;
+                if (!holder) holder = UIListItem_StoreFlatRatePackage_Main::Make(gridPackage->gameObject());
+                if (item->slot == 1) {
+                    const std::string tag = item->tagTxt.substr(0, item->tagTxt.find('|'));
+                    ShopUi::SetLabel(holder->uDesc, qoLocalization::Get(tag));
+                }
+                GameObject* side = (item->slot == 1 ? holder->goods_Left : holder->goods_Right).get();
+                auto* row = UIListItem_StoreFlatRatePackage::Make(side, "ListItem_StoreFlatRatePackage", onFlat);
+                row->Initalize(selectInfo, item, GetMPackage(item->slotId, item->shopProductId));
+                nsfitems.emplace_back(row);
+            }
+            break;
+        }
+        case Slot::GrowthPackage:
+            for (const auto& item : *s.storeItems) {
+                if (!item) continue;
+                auto* row = UIListItem_StoreGrowthPackage::Make(gridPackage->gameObject(), [self](UIListItem_StoreGrowthPackage* r) {
+                    if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_GP(r);
+                });
+                row->Initalize(selectInfo, item, GetGPackage(item->slotId, item->shopProductId));
+                ngpitems.emplace_back(row);
+            }
+            break;
+        case Slot::Relay: {
+            // The steps in step order; the records stay shared with Stores, so counts written
+            // by a purchase are there when the tab is built again.
+            std::stable_sort(selectInfo->storeItems->begin(), selectInfo->storeItems->end(),
+                             [](const auto& a, const auto& b) { return a && b && a->slot < b->slot; });
+            relayRow = UIListItem_RelayPackage_01::Make(gridPackage->gameObject());
+            relayRow->Initalize(selectInfo);
+            break;
+        }
         default:
             Debug::Log("UIStore_Cash: the rows of shop layout " + base::EnumToString(s.shopSlotType) +
                        " are not built yet", DLogType::Log);
             break;
-    }
-    for (size_t i = 0; i < pairs.size(); i += 2) {
-        GameObject* column = Build::Child(gridStoreright->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
-        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
-        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
-        nitems.emplace_back(UIListItem_StoreGoods::Make(topHalf, selectInfo, pairs[i], false, onGoods));
-        auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
-        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? selectInfo : nullptr, bottom, false, onGoods);
-        if (bottom) nitems.emplace_back(down);
     }
     for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get()})
         if (g) g->Reposition();
@@ -276,15 +294,16 @@ void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
     SelectStoreItem(row->ShopTargetValue);
 }
 
-void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
-    const qoDB::StoreItem& item = *row->item;
+void UIStore_Cash::Checks(const std::shared_ptr<qoDB::StoreItem>& chosen) {
+    if (!chosen) return;
+    const qoDB::StoreItem& item = *chosen;
     if (!ShopUi::CanPay(item.priceType, item.price)) {
         ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
         ShopUi::CurrencyLackOffer(item.priceType);
         return;
     }
     if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
+    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
     engine::Ref<UIStore_Cash> self(this);
     ShopUi::ConfirmBuy(
         item,
@@ -299,9 +318,50 @@ void UIStore_Cash::Checks(UIListItem_StoreGoods* row) {
 void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (!row || !row->item) return;
     selectItemInfo = row->item;
-    if (SelectShopTargetValue == TV::Package) return Checks(row);
+    if (SelectShopTargetValue == TV::Package) return Checks(row->item);
     if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
+}
+
+std::shared_ptr<qoDB::ShopMonthlyPackage> UIStore_Cash::GetMPackage(int32_t slotId, int32_t groupId) const {
+    for (const auto& m : MonthlyPackages)
+        if (m && m->slotId == slotId && m->groupId == groupId) return m;
+    return nullptr;
+}
+
+std::shared_ptr<qoDB::ShopGrowthPackage> UIStore_Cash::GetGPackage(int32_t slotId, int32_t groupId) const {
+    for (const auto& g : GrowthPackages)
+        if (g && g->slotId == slotId && g->groupId == groupId) return g;
+    return nullptr;
+}
+
+void UIStore_Cash::SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row) {
+    if (!row || !row->tStoreData) return;
+    const qoDB::StoreItem& item = *row->tStoreData;
+    if (item.buy == 0) {
+        nSelectPackageID = item.slotId;
+        selectItemInfo = row->tStoreData;
+        return Checks(row->tStoreData);
+    }
+    if (!row->RewardWaiting()) return;
+    selectItemInfo = row->tStoreData;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendMonthlyPackageReward(*m, item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue));
+}
+
+void UIStore_Cash::SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row) {
+    if (!row || !row->tStoreData) return;
+    const qoDB::StoreItem& item = *row->tStoreData;
+    if (item.buy == 0) {
+        nSelectPackageID = item.slotId;
+        selectItemInfo = row->tStoreData;
+        return Checks(row->tStoreData);
+    }
+    if (!row->gPackage || !row->isReceive) return;
+    selectItemInfo = row->tStoreData;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendGrowthPackageReward(*m, item.slotId, item.shopProductId, item.name,
+                                                 static_cast<int32_t>(SelectShopTargetValue));
 }
 
 void UIStore_Cash::OnBuy() {
@@ -342,27 +402,41 @@ void UIStore_Cash::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt) {
 
 void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     TopValueChange();
+    // A relay step is pressed on the relay row, which keeps its own choice.
+    if (selectInfo && selectInfo->shopSlotType == Slot::Relay)
+        if (UIListItem_RelayPackage_01* relay = relayRow.get()) relay->ResetData(selectInfo->shopSlotItemId, nBuyCount);
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
-        auto update = [&](std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, bool limitedOnly) {
-            for (const auto& ref : rows) {
-                UIListItem_StoreGoods* r = ref.get();
-                if (!r || !r->item) continue;
-                if (r->item->slotId == slotId && (!limitedOnly || r->item->buycount > 0)) {
-                    r->item->buy = nBuyCount;
-                    r->ItemSetting();
-                    SetBuyCntCheck(slotId, nBuyCount);
-                    InappPurchase::SetLog(r->item->price);
-                }
-                r->ItemPriceColor();
-            }
+        auto update = [&](StoreLayout::GoodsRows& rows, bool limitedOnly) {
+            StoreLayout::RedrawBought(rows, slotId, nBuyCount, limitedOnly, [&](UIListItem_StoreGoods& r) {
+                SetBuyCntCheck(slotId, nBuyCount);
+                InappPurchase::SetLog(r.item->price);
+            });
         };
         switch (selectInfo->shopSlotType) {
             case Slot::Recommend:
                 update(nrcitems, true);
                 break;
+
             case Slot::Banner:
                 update(npitems, true);
+                break;
+            case Slot::MonthlyFee:
+                for (const auto& ref : nsfitems)
+                    if (UIListItem_StoreFlatRatePackage* r = ref.get(); r && r->tStoreData && r->tStoreData->slotId == slotId) {
+                        r->tStoreData->buy = nBuyCount;
+                        if (r->m_package) r->m_package->receiveDay = r->m_package->passedDay = 1;
+                        r->ItemSetting();
+                        InappPurchase::SetLog(r->tStoreData->price);
+                    }
+                break;
+            case Slot::GrowthPackage:
+                for (const auto& ref : ngpitems)
+                    if (UIListItem_StoreGrowthPackage* r = ref.get(); r && r->tStoreData && r->tStoreData->slotId == slotId) {
+                        r->tStoreData->buy = nBuyCount;
+                        r->ItemSetting();
+                        InappPurchase::SetLog(r->tStoreData->price);
+                    }
                 break;
             default:
                 update(nitems, false);
@@ -371,15 +445,28 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     }
     selectItemInfo = nullptr;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-        const bool free = std::any_of(Stores.begin(), Stores.end(), [](const auto& s) { return s && FreeGoods(*s); });
-        engine::Show(hud->StoreCashReddot, free);
+        engine::Show(hud->StoreCashReddot, StoreLayout::AnyFreeGoods(Stores));
     }
     NotiTabFreeGoods();
 }
 
 void UIStore_Cash::RewardAfter(int32_t nDay) {
-    (void)nDay;
     TopValueChange();
+    if (SelectShopTargetValue == TV::GrowthPackageShop) {
+        for (const auto& ref : ngpitems)
+            if (UIListItem_StoreGrowthPackage* r = ref.get(); r && r->gPackage && r->gPackage->rItems) {
+                for (const auto& step : *r->gPackage->rItems)
+                    if (step && step->seq <= nDay) step->received = 1;
+                r->ItemSetting();
+            }
+    } else if (SelectShopTargetValue == TV::MonthlyFeeShop && selectItemInfo) {
+        for (const auto& ref : nsfitems)
+            if (UIListItem_StoreFlatRatePackage* r = ref.get();
+                r && r->tStoreData && r->tStoreData->slotId == selectItemInfo->slotId && r->m_package) {
+                r->m_package->receiveDay = nDay;
+                r->ItemSetting();
+            }
+    }
     selectItemInfo = nullptr;
 }
 

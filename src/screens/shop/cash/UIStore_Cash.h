@@ -16,6 +16,9 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/shop/cash/UIStoreBanner.h"
+#include "screens/shop/rows/PackageRows.h"
+#include "screens/shop/rows/RelayRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -41,6 +44,10 @@ public:
     std::vector<std::shared_ptr<qoDB::ShopGrowthPackage>> GrowthPackages;
     std::vector<engine::Ref<UIListItem_StoreList>> Category;
     std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems, npitems;
+    engine::Ref<UIListItem_RelayPackage_01> relayRow;
+    std::vector<engine::Ref<UIListItem_StoreFlatRatePackage>> nsfitems;
+    std::vector<engine::Ref<UIListItem_StoreGrowthPackage>> ngpitems;
+    engine::Ref<UIStoreBanner> storeBanner;  // the recommended tab's carousel
 
     engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage;
     engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
@@ -54,10 +61,18 @@ public:
     void OnDisableAfter() override;
 
     void InitData();
+    // Rebuilds the tabs and opens the tab of SelectShopTargetValue.
+    void InitCategory() { BuildTabs(); }
     std::shared_ptr<qoDB::Store> GetCategory(TV value) const;
     void SelectStoreItem(TV value);
     void SelectCategory_OnClick(UIListItem_StoreList* row);
     void SelectItem_OnClick(UIListItem_StoreGoods* row);
+    // A flat-rate row: buy it, or claim the day's reward once bought.
+    void SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row);
+    // A growth row: buy it, or claim the reached steps once bought.
+    void SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row);
+    std::shared_ptr<qoDB::ShopMonthlyPackage> GetMPackage(int32_t slotId, int32_t groupId) const;
+    std::shared_ptr<qoDB::ShopGrowthPackage> GetGPackage(int32_t slotId, int32_t groupId) const;
     void OnBuy();
     void OnCancel();
     void OnCloseClick();
@@ -69,6 +84,6 @@ public:
 
 private:
     void BuildTabs();
-    void Checks(UIListItem_StoreGoods* row);
+    void Checks(const std::shared_ptr<qoDB::StoreItem>& item);
     bool started_ = false;
 };

@@ -65,23 +65,7 @@ void BuildStore(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIStore, BuildStore);
 
-bool HasFreeGoods(const qoDB::Store& s) {
-    if (!s.storeItems) return false;
-    return std::any_of(s.storeItems->begin(), s.storeItems->end(),
-                       [](const auto& i) { return i && i->price == 0 && i->buy == 0; });
-}
-
-void RemoveChildren(const engine::Ref<engine::ui::UIGrid>& grid) {
-    if (engine::ui::UIGrid* g = grid.get()) {
-        auto* t = g->gameObject()->transform();
-        for (int32_t i = t->childCount() - 1; i >= 0; --i) {
-            GameObject* child = t->GetChild(i)->gameObject();
-            child->SetActive(false);
-            child->transform()->SetParent(nullptr);
-            engine::Object::Destroy(child);
-        }
-    }
-}
+using StoreLayout::ClearGrid;
 
 }  // namespace
 
@@ -132,7 +116,7 @@ void UIStore::OnStartAfter() {
 
 void UIStore::BuildTabs() {
     _Category.clear();
-    RemoveChildren(gridCategory);
+    ClearGrid(gridCategory);
     selectInfo = nullptr;
     engine::Ref<UIStore> self(this);
     for (const auto& s : Stores) {
@@ -165,8 +149,8 @@ void UIStore::SelectStoreItem(TV value) {
     selectInfo = GetCategory(value);
     for (const auto& row : _Category)
         if (UIListItem_StoreList* r = row.get()) r->SetSelected(r->storeData == selectInfo);
-    RemoveChildren(gridGoods);
-    RemoveChildren(gridPackage);
+    ClearGrid(gridGoods);
+    ClearGrid(gridPackage);
     TopValueChange();
     if (!selectInfo) return;
     const qoDB::Store& s = *selectInfo;
@@ -190,23 +174,7 @@ void UIStore::SelectStoreItem(TV value) {
         if (UIStore* p = self.get()) p->SelectItem_OnClick(r);
     };
     if (s.shopSlotType == EUtil::ShopSlotType::Common) {
-        std::vector<std::shared_ptr<qoDB::StoreItem>> small;
-        for (const auto& item : *s.storeItems) {
-            if (!item) continue;
-            if (item->slotType == 1)
-                _nitem_L.emplace_back(UIListItem_StoreGoods::Make(gridGoods->gameObject(), selectInfo, item, true, onGoods));
-            else
-                small.push_back(item);
-        }
-        for (size_t i = 0; i < small.size(); i += 2) {
-            GameObject* column = Build::Child(gridGoods->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
-            GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
-            GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
-            _nitems.emplace_back(UIListItem_StoreGoods::Make(topHalf, selectInfo, small[i], false, onGoods));
-            auto bottom = i + 1 < small.size() ? small[i + 1] : nullptr;
-            auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? selectInfo : nullptr, bottom, false, onGoods);
-            if (bottom) _nitems.emplace_back(down);
-        }
+        StoreLayout::LayCommon(gridGoods.get(), selectInfo, onGoods, _nitem_L, _nitems);
     } else if (s.shopSlotType == EUtil::ShopSlotType::Banner) {
         int32_t index = 0;
         for (const auto& item : *s.storeItems) {
@@ -244,8 +212,7 @@ void UIStore::SetResetColor() {
 }
 
 void UIStore::NotiTabFreeGoods() {
-    for (const auto& row : _Category)
-        if (UIListItem_StoreList* r = row.get()) engine::Show(r->gNotice, r->storeData && HasFreeGoods(*r->storeData));
+    StoreLayout::MarkFreeTabs(_Category);
 }
 
 void UIStore::SelectCategory_OnClick(UIListItem_StoreList* row) {
@@ -357,17 +324,7 @@ void UIStore::BuyAfter(int32_t nBuyCount) {
     SetResetColor();
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
-        auto update = [&](std::vector<engine::Ref<UIListItem_StoreGoods>>& rows) {
-            for (const auto& ref : rows) {
-                UIListItem_StoreGoods* r = ref.get();
-                if (!r || !r->item) continue;
-                if (r->item->slotId == slotId && r->item->buycount > 0) {
-                    r->item->buy = nBuyCount;
-                    r->ItemSetting();
-                }
-                r->ItemPriceColor();
-            }
-        };
+        auto update = [&](StoreLayout::GoodsRows& rows) { StoreLayout::RedrawBought(rows, slotId, nBuyCount, true); };
         if (selectInfo->shopSlotType != EUtil::ShopSlotType::Common) {
             update(_npitems);
         } else if (selectItemInfo->slotType == 1) {
@@ -380,8 +337,7 @@ void UIStore::BuyAfter(int32_t nBuyCount) {
     }
     selectItemInfo = nullptr;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
-        const bool free = std::any_of(Stores.begin(), Stores.end(), [](const auto& s) { return s && HasFreeGoods(*s); });
-        engine::Show(hud->StoreReddot, free);
+        engine::Show(hud->StoreReddot, StoreLayout::AnyFreeGoods(Stores));
     }
     NotiTabFreeGoods();
 }

@@ -63,18 +63,26 @@ void UIStorePackageBuyPopup::OnStartAfter() {
     InitData();
 }
 
-void UIStorePackageBuyPopup::InitData() {
-    if (!sItem) return;
-    const qoDB::StoreItem& s = *sItem;
-    ShopUi::SetLabel(uGoodsName, qoLocalization::Get(s.name));
-    ShopUi::SetLabel(uGoodsPicture, PictureName(s));
-    ShopUi::SetLabel(uGoodsDesc, qoLocalization::Get(s.desc));
+bool UIStorePackageBuyPopup::Describe(const qoDB::StoreItem& s, const engine::Ref<engine::ui::UILabel>& name,
+                                      const engine::Ref<engine::ui::UILabel>& picture,
+                                      const engine::Ref<engine::ui::UILabel>& desc,
+                                      const engine::Ref<engine::ui::UIGrid>& grid) {
+    ShopUi::SetLabel(name, qoLocalization::Get(s.name));
+    ShopUi::SetLabel(picture, PictureName(s));
+    ShopUi::SetLabel(desc, qoLocalization::Get(s.desc));
     const auto row = ShopDataBase::I().GetShopProductGroupIdData(s.shopProductId);
     if (!row) {
         Debug::LogWarning("Not Find ShopProductGroupIdData~!!");
-        return;
+        return false;
     }
-    if (engine::ui::UIGrid* g = uGrid.get()) UICommon::SetReward(g, row->rewardGroupId, false, true, false);
+    if (engine::ui::UIGrid* g = grid.get()) UICommon::SetReward(g, row->rewardGroupId, false, true, false);
+    return true;
+}
+
+void UIStorePackageBuyPopup::InitData() {
+    if (!sItem) return;
+    const qoDB::StoreItem& s = *sItem;
+    if (!Describe(s, uGoodsName, uGoodsPicture, uGoodsDesc, uGrid)) return;
     const bool icon = s.priceType != ShopUi::kPriceIap && s.price >= 1;
     if (auto* spr = uCostSprite.get()) {
         spr->set_spriteName(icon ? ShopUi::CurrencySprite(s.priceType) : std::string());
@@ -105,5 +113,48 @@ void UIStorePackageBuyPopup::OnClick_Buy() {
 }
 
 void UIStorePackageBuyPopup::OnClick_Exit() {
+    Close();
+}
+
+// ---- the package information ----
+
+namespace {
+
+void BuildPackageInfo(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 100);
+    auto* p = root.AddComponent<UIStorePackageInfoPopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 10;
+    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 1));
+    p->uGoodsName = Build::At(Build::Label(root, "uGoodsName", "", 30, 800), {0, 250, 0});
+    p->uGoodsPicture = Build::At(Build::Label(root, "uGoodsTex", "", 18, 300), {-250, 100, 0});
+    p->uGoodsDesc = Build::At(Build::Label(root, "uGoodsDesc", "", 22, 400), {150, 140, 0});
+    p->uGrid = Build::At(Build::Grid(root, "uGrid", 130, 130, 5), {-260, -40, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorePackageInfoPopup::OnClick_Exit, 60, 60, 3), {420, 270, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIStorePackageInfoPopup, BuildPackageInfo);
+
+void UIStorePackageInfoPopup::SetActive(bool bActive, const std::shared_ptr<qoDB::StoreItem>& item) {
+    if (!bActive) return SetActive(false);
+    UIStorePackageInfoPopup* p = Inst();
+    if (!p) return;
+    p->sItem = item;
+    if (p->built) p->InitData();
+}
+
+void UIStorePackageInfoPopup::OnStartAfter() {
+    built = true;
+    InitData();
+}
+
+void UIStorePackageInfoPopup::InitData() {
+    if (sItem) UIStorePackageBuyPopup::Describe(*sItem, uGoodsName, uGoodsPicture, uGoodsDesc, uGrid);
+}
+
+void UIStorePackageInfoPopup::OnClick_Exit() {
     Close();
 }

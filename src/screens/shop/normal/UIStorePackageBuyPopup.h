@@ -34,8 +34,33 @@ public:
     // The picture's name: a large slot's icon holds two names ("a|b") and takes the second.
     static std::string PictureName(const qoDB::StoreItem& item);
 
+    // The description both package popups show: name, picture, description, rewards; false
+    // (logged) when the slot's product is not in the table.
+    static bool Describe(const qoDB::StoreItem& s, const engine::Ref<engine::ui::UILabel>& name,
+                         const engine::Ref<engine::ui::UILabel>& picture, const engine::Ref<engine::ui::UILabel>& desc,
+                         const engine::Ref<engine::ui::UIGrid>& grid);
+
     void OnStartAfter() override;
     void InitData();
     void OnClick_Buy();
+    void OnClick_Exit();
+};
+
+// UIStorePackageInfoPopup: the same description of a package without a price or a buy button
+// (the relay package's step information).
+class UIStorePackageInfoPopup : public UIPopupBase<UIStorePackageInfoPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIStorePackageInfoPopup"};
+
+    std::shared_ptr<qoDB::StoreItem> sItem;
+    engine::Ref<engine::ui::UILabel> uGoodsName, uGoodsDesc, uGoodsPicture;
+    engine::Ref<engine::ui::UIGrid> uGrid;
+    bool built = false;
+
+    using UIPopupBase<UIStorePackageInfoPopup>::SetActive;
+    static void SetActive(bool bActive, const std::shared_ptr<qoDB::StoreItem>& item);
+
+    void OnStartAfter() override;
+    void InitData();
     void OnClick_Exit();
 };

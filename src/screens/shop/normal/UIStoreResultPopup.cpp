@@ -14,6 +14,7 @@
 #include "net/QuestRequests.h"
 #include "net/SocketRequests.h"
 #include "platform/AuthManager.h"
+#include "screens/shop/ShopUi.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/EscapeSender.h"
@@ -46,10 +47,6 @@ void BuildStoreResult(GameObject& root) {
 
 bool IsEventCurrency(int32_t itemId) {
     return itemId >= 100 && itemId <= 140;
-}
-
-std::string RowText(EUtil::ItemType type, int32_t id, int64_t amount) {
-    return qoLocalization::GetItemName(type, id) + " x" + std::to_string(amount);
 }
 
 }  // namespace
@@ -127,12 +124,11 @@ void UIStoreResultPopup::Layout(int32_t count) {
     }
 }
 
-void UIStoreResultPopup::AddRow(const std::string& text, bool special) {
+void UIStoreResultPopup::AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special) {
     engine::ui::UIGrid* grid = gridItem.get();
     if (!grid) return;
-    GameObject* row = Build::Child(grid->gameObject(), "ListItem_Reward_" + std::to_string(rows.size()));
-    Build::Sprite(row, "spr_Frame", "item_frame", 140, 110, 3);
-    Build::Label(row, "label_Name", text, 18, 140);
+    GameObject* row = ShopUi::ItemCell(grid->gameObject(), "ListItem_Reward_" + std::to_string(rows.size()),
+                                       static_cast<int32_t>(type), id, amount);
     GameObject* mark = Build::Child(row, "obj_Special");
     mark->SetActive(special);
     rows.emplace_back(row);
@@ -143,11 +139,11 @@ void UIStoreResultPopup::BuildRows() {
         Layout(static_cast<int32_t>(GoosRewards.size()));
         SortRewards(GoosRewards);
         for (const auto& r : GoosRewards)
-            if (r) AddRow(RowText(r->ItemType, r->ItemID, r->Count()), r->IsSpecial);
+            if (r) AddRow(r->ItemType, r->ItemID, r->Count(), r->IsSpecial);
     } else {
         Layout(static_cast<int32_t>(IngameRewards.size()));
         for (const auto& r : IngameRewards)
-            if (r) AddRow(RowText(r->ItemType, r->ItemId, static_cast<int64_t>(r->FreeAmount) + r->PaidAmount), r->IsSpecial);
+            if (r) AddRow(r->ItemType, r->ItemId, static_cast<int64_t>(r->FreeAmount) + r->PaidAmount, r->IsSpecial);
     }
     if (engine::ui::UIGrid* grid = gridItem.get()) grid->Reposition();
 }

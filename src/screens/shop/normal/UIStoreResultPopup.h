@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/enums/EnumDecls.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Math.h"
@@ -68,5 +69,5 @@ public:
 private:
     void BuildRows();
     void Layout(int32_t count);
-    void AddRow(const std::string& text, bool special);
+    void AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special);
 };

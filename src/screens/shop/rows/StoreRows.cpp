@@ -1,5 +1,6 @@
 #include "screens/shop/rows/StoreRows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/qoLocalization.h"
@@ -88,3 +89,69 @@ void UIListItem_StoreGoods::ItemSetting() {
 void UIListItem_StoreGoods::ItemPriceColor() {
     if (item) ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(item->priceType, item->price));
 }
+
+namespace StoreLayout {
+
+void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
+    engine::ui::UIGrid* g = grid.get();
+    if (!g) return;
+    auto* t = g->gameObject()->transform();
+    for (int32_t i = t->childCount() - 1; i >= 0; --i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        child->SetActive(false);
+        child->transform()->SetParent(nullptr);
+        engine::Object::Destroy(child);
+    }
+}
+
+bool HasFreeGoods(const qoDB::Store& s) {
+    return s.storeItems && std::any_of(s.storeItems->begin(), s.storeItems->end(),
+                                       [](const auto& i) { return i && i->price == 0 && i->buy == 0; });
+}
+
+bool AnyFreeGoods(const std::vector<std::shared_ptr<qoDB::Store>>& stores) {
+    return std::any_of(stores.begin(), stores.end(), [](const auto& s) { return s && HasFreeGoods(*s); });
+}
+
+void MarkFreeTabs(const std::vector<engine::Ref<UIListItem_StoreList>>& tabs) {
+    for (const auto& row : tabs)
+        if (UIListItem_StoreList* r = row.get()) engine::Show(r->gNotice, r->storeData && HasFreeGoods(*r->storeData));
+}
+
+void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& store, const OnGoods& onGoods,
+               GoodsRows& large, GoodsRows& small) {
+    if (!grid || !store || !store->storeItems) return;
+    std::vector<std::shared_ptr<qoDB::StoreItem>> pairs;
+    for (const auto& item : *store->storeItems) {
+        if (!item) continue;
+        if (item->slotType == 1)
+            large.emplace_back(UIListItem_StoreGoods::Make(grid->gameObject(), store, item, true, onGoods));
+        else
+            pairs.push_back(item);
+    }
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        GameObject* column = Build::Child(grid->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
+        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
+        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
+        small.emplace_back(UIListItem_StoreGoods::Make(topHalf, store, pairs[i], false, onGoods));
+        auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
+        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? store : nullptr, bottom, false, onGoods);
+        if (bottom) small.emplace_back(down);
+    }
+}
+
+void RedrawBought(GoodsRows& rows, int32_t slotId, int32_t buy, bool limitedOnly,
+                  const std::function<void(UIListItem_StoreGoods&)>& onBought) {
+    for (const auto& ref : rows) {
+        UIListItem_StoreGoods* r = ref.get();
+        if (!r || !r->item) continue;
+        if (r->item->slotId == slotId && (!limitedOnly || r->item->buycount > 0)) {
+            r->item->buy = buy;
+            r->ItemSetting();
+            if (onBought) onBought(*r);
+        }
+        r->ItemPriceColor();
+    }
+}
+
+}  // namespace StoreLayout

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/enums/ItemEnums.h"
 #include "engine/Component.h"
@@ -15,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
 
 namespace qoDB {
@@ -60,3 +62,26 @@ public:
     // "{left}/{limit}" for a limited slot, empty otherwise.
     static std::string BuyCountText(const qoDB::StoreItem& item);
 };
+
+// What both shops do with their rows: clearing a grid, the common layout (large rows, then the
+// small rows two to a column), the free-goods marks of the tabs and the redraw after a purchase.
+namespace StoreLayout {
+
+using GoodsRows = std::vector<engine::Ref<UIListItem_StoreGoods>>;
+using OnGoods = std::function<void(UIListItem_StoreGoods*)>;
+
+void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid);
+// A slot at price 0 not bought yet.
+bool HasFreeGoods(const qoDB::Store& s);
+bool AnyFreeGoods(const std::vector<std::shared_ptr<qoDB::Store>>& stores);
+// The red dot of every tab with free goods.
+void MarkFreeTabs(const std::vector<engine::Ref<UIListItem_StoreList>>& tabs);
+// Large rows (slot type 1) into large, the others two to a column into small, under the grid.
+void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& store, const OnGoods& onGoods,
+               GoodsRows& large, GoodsRows& small);
+// The rows of the bought slot take the new count (only limited slots when limitedOnly) and are
+// redrawn; onBought runs once per such row; every row's price colour is redrawn.
+void RedrawBought(GoodsRows& rows, int32_t slotId, int32_t buy, bool limitedOnly,
+                  const std::function<void(UIListItem_StoreGoods&)>& onBought = nullptr);
+
+}  // namespace StoreLayout

@@ -1,0 +1,744 @@
+#include "screens/shop/summon/UISummonPopup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/Managers.h"
+#include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/UIPremiumRewardlPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/rows/StoreRows.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "state/RPro.h"
+#include "state/SummonRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using GT = EUtil::GACHA_PRODUCT_TYPE;
+
+namespace {
+
+int64_t TicketsHeld(int32_t ticketId) {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetItemCount(EUtil::ItemType::SummonTicket, ticketId) : 0;
+}
+
+const qoDB::GachaProduct* FirstProduct(const qoDB::Gacha& g) {
+    return g.gachaProducts.empty() ? nullptr : g.gachaProducts.front().get();
+}
+
+bool HasPremium(const qoDB::Gacha& g) {
+    return g.gachaPremium && g.gachaPremium->gachaPremiumCondition && g.gachaPremium->gachaPremiumCondition->id != 0;
+}
+
+std::string TicketSprite(int32_t ticketId) {
+    const auto& hook = UICommon2Popup::neighbours().itemSprite;
+    return hook ? hook(EUtil::ItemType::SummonTicket, ticketId, 0) : std::string();
+}
+
+void BuildSummon(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* p = root.AddComponent<UISummonPopup>();
+    root.AddComponent<EscapeReceiver>()->nDepth = 5;
+    Build::Collider(Build::Sprite(root, "BG", "summon_bg", 4000, 4000, 0));
+    GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
+    p->gem = Build::At(Build::Label(top, "gem", "", 22, 140), {120, 0, 0});
+    p->obj_Ticket = Build::At(Build::Child(top, "obj_Ticket"), {280, 0, 0});
+    p->spr_Ticket = Build::Sprite(p->obj_Ticket.get(), "spr_Ticket", "", 36, 36, 2);
+    p->summonTicket = Build::At(Build::Label(p->obj_Ticket.get(), "summonTicket", "", 22, 100), {70, 0, 0});
+    p->label_Mileage = Build::At(Build::Label(top, "label_Mileage", "", 22, 140), {450, 0, 0});
+    Build::At(Build::Button(top, "btn_Exit", "X", p, &UISummonPopup::OnCloseClick, 70, 70, 3), {590, 0, 0});
+    p->uTable = Build::At(Build::Grid(root, "uTable", 300, 110, 1), {-480, 220, 0});
+
+    // The normal pull panel.
+    GameObject* panel = Build::At(Build::Child(root, "normalTypeUI"), {160, -40, 0});
+    auto* n = panel->AddComponent<UISummon_NormalTypeCom>();
+    p->normalTypeUI = n;
+    n->label_Title = Build::At(Build::Label(panel, "label_Title", "", 28, 600), {0, 200, 0});
+    n->remainTime = Build::At(Build::Label(panel, "remainTime", "", 20, 300), {0, 160, 0});
+    auto* one = Build::At(Build::Button(panel, "btn_OneSummon", "", n, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+                          {-160, -200, 0});
+    auto* ten = Build::At(Build::Button(panel, "btn_TenSummon", "", n, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+                          {160, -200, 0});
+    n->btn_OneSummon = one->gameObject();
+    n->btn_TenSummon = ten->gameObject();
+    n->spr_Price1 = Build::At(Build::Sprite(one->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
+    n->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    n->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
+    n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    n->mileageCom[0] = Build::At(Build::Label(panel, "label_Mileage1", "", 18, 200), {-160, -140, 0});
+    n->mileageCom[1] = Build::At(Build::Label(panel, "label_Mileage2", "", 18, 200), {160, -140, 0});
+    n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", "Summon", n,
+                                                    &UISummon_NormalTypeCom::OnClick_ConfrimedGacha, 260, 90, 3),
+                                      {0, -200, 0})->gameObject();
+    Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummon_NormalTypeCom::OnClick_DetailInfo, 60, 60, 3),
+              {300, 200, 0});
+
+    // The spell-symbol pull panel.
+    GameObject* symbols = Build::At(Build::Child(root, "spellSymbolConfirmTypeUI"), {160, -40, 0});
+    auto* sy = symbols->AddComponent<UISummon_SpellSymbolConfirmTypeCom>();
+    p->spellSymbolConfirmTypeUI = sy;
+    sy->label_MainSymbolText = Build::At(Build::Label(symbols, "label_MainSymbolText", "", 26, 400), {0, 200, 0});
+    sy->obj_SelectSymbolText = Build::At(Build::Label(symbols, "obj_SelectSymbolText", "Txt_Summon_Symbol_Select", 22, 500),
+                                         {0, 200, 0})->gameObject();
+    const EUtil::SkillDeckType kinds[] = {EUtil::SkillDeckType::Destory, EUtil::SkillDeckType::Holy,
+                                          EUtil::SkillDeckType::Dark, EUtil::SkillDeckType::Protect,
+                                          EUtil::SkillDeckType::Wild};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        UISummon_SpellSymbolConfirmTypeCom::SymbolButton b;
+        b.SymbolType = kinds[i];
+        engine::Ref<UISummon_SpellSymbolConfirmTypeCom> panelRef(sy);
+        auto* button = Build::At(Build::Button(symbols, "btn_Symbol_" + std::to_string(i), "", 100, 100, 3),
+                                 {-240.0f + 120.0f * static_cast<float>(i), 60, 0});
+        button->onClick.push_back({sy, [panelRef, i] {
+                                       if (UISummon_SpellSymbolConfirmTypeCom* s = panelRef.get()) s->OnClick_SymbolGacha(i);
+                                   }});
+        b.btn_Symbol = button->gameObject();
+        b.obj_Select = Build::Sprite(button->gameObject(), "obj_Select", "tab_select", 110, 110, 4)->gameObject();
+        b.obj_TIcketInfo = Build::At(Build::Child(button->gameObject(), "obj_TIcketInfo"), {0, -60, 0});
+        b.label_TicketCount = Build::Label(b.obj_TIcketInfo.get(), "label_TicketCount", "", 16, 80);
+        sy->SymbolBtnCom.push_back(b);
+    }
+    auto* sOne = Build::At(Build::Button(symbols, "btn_OneSummon", "", sy, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+                           {-160, -200, 0});
+    auto* sTen = Build::At(Build::Button(symbols, "btn_TenSummon", "", sy, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+                           {160, -200, 0});
+    sy->btn_OneSummon = sOne->gameObject();
+    sy->btn_TenSummon = sTen->gameObject();
+    sy->spr_Price1 = Build::At(Build::Sprite(sOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
+    sy->label_Price1 = Build::At(Build::Label(sOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    sy->spr_Price2 = Build::At(Build::Sprite(sTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
+    sy->label_Price2 = Build::At(Build::Label(sTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummon_NormalTypeCom::OnClick_DetailInfo,
+                                                  60, 60, 3), {300, 200, 0})->gameObject();
+    symbols->SetActive(false);
+
+    // The premium point gauge.
+    GameObject* gauge = Build::At(Build::Child(root, "summonPremiumCom"), {160, 120, 0});
+    auto* g = gauge->AddComponent<UISummonPremiumCom>();
+    p->summonPremiumCom = g;
+    for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i)
+        g->progressCom.emplace_back(
+            Build::At(Build::Slider(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
+    g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 20, 120), {340, 0, 0});
+    g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "star_on", 40, 40, 3), {-320, 0, 0})->gameObject();
+    g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
+    g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
+                               {420, 0, 0})->gameObject();
+    g->btn_RewardReview = Build::At(Build::Button(gauge, "btn_RewardReview", "Reward", g,
+                                                  &UISummonPremiumCom::OnClick_RewardReview, 140, 50, 3),
+                                    {420, 0, 0})->gameObject();
+    gauge->SetActive(false);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UISummonPopup, BuildSummon);
+
+// ---- rows ----
+
+UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
+    GameObject* root = Build::Child(parent, banner ? "ListItem_Summon_Banner" : "ListItem_Summon_Normal");
+    root->set_layer(Build::kUILayer);
+    auto* row = root->AddComponent<UIListItem_Summon>();
+    row->isBanner = banner;
+    auto* button = Build::Button(root, "btn_Row", "", 280, 100, 5);
+    row->button = button;
+    row->uTitle = Build::Label(button->gameObject(), "uTitle", "", 20, 260);
+    row->uRemainTime = Build::At(Build::Label(button->gameObject(), "uRemainTime", "", 16, 260), {0, -35, 0});
+    row->obj_CheckMark = Build::Sprite(button->gameObject(), "obj_CheckMark", "tab_select", 280, 100, 4)->gameObject();
+    row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-120, 0, 0})->gameObject();
+    row->Reddot = Build::At(Build::Sprite(button->gameObject(), "Reddot", "reddot", 20, 20, 7), {125, 40, 0})->gameObject();
+    row->gLock->SetActive(false);
+    row->obj_CheckMark->SetActive(false);
+    return row;
+}
+
+void UIListItem_Summon::Initalize(std::shared_ptr<qoDB::Gacha> data) {
+    _data = std::move(data);
+    InitData();
+}
+
+std::string UIListItem_Summon::RemainText(const qoDB::Gacha& g) {
+    if (!(g.endTime < base::DateTime(2099, 1, 1))) return {};
+    const base::DateTime soon = CFunc::Now().AddMinutes(1);
+    return CFunc::TimeString_RemainTime(g.endTime > soon ? g.endTime : soon);
+}
+
+void UIListItem_Summon::InitData() {
+    SetReddot();
+    if (!_data) return;
+    const qoDB::GachaProduct* first = FirstProduct(*_data);
+    ShopUi::SetLabel(uTitle, first ? qoLocalization::Get(first->title) : std::string());
+    const std::string left = isBanner ? RemainText(*_data) : std::string();
+    ShopUi::SetLabel(uRemainTime, left);
+    engine::Show(uRemainTime.get() ? uRemainTime->gameObject() : nullptr, !left.empty());
+}
+
+void UIListItem_Summon::SetReddot() {
+    const qoDB::GachaProduct* first = _data ? FirstProduct(*_data) : nullptr;
+    const bool skip = !isBanner && _data && _data->type == GT::SPELL_SYMBOL_CONFIRM;
+    engine::Show(Reddot, !skip && first && first->gachaPriceType[0].itemType != 0 &&
+                             TicketsHeld(first->gachaPriceType[0].itemType) > 9);
+}
+
+// ---- the normal pull panel ----
+
+int32_t UISummon_NormalTypeCom::Mileage(int32_t price) {
+    const float rate = ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData("MILEAGE_TRANSFORM_COUNT") : 0.0f;
+    return static_cast<int32_t>(std::floor(std::max(0.0f, rate) * static_cast<float>(price)));
+}
+
+std::string UISummon_NormalTypeCom::MileageText(int32_t mileage) {
+    if (mileage < 0) return qoLocalization::Get("Txt_Summon_Banner_Mileage");
+    return qoLocalization::Get("Txt_Mileage") + "+" + CFunc::T(mileage, true);
+}
+
+std::string UISummon_NormalTypeCom::GemAskKey() {
+    return "SummonGemAsk" + std::to_string(CFunc::PlayerObjectID());
+}
+
+void UISummon_NormalTypeCom::SetButtonCurrency(const qoDB::GachaPriceType& option, engine::ui::UILabel* mileage,
+                                               engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice) {
+    std::string sprite, text;
+    bool red = false;
+    bool mileageShown = false;
+    std::string mileageText;
+    const bool ticket = option.itemType != 0;
+    const bool enoughTickets = ticket && TicketsHeld(option.itemType) >= option.itemPrice;
+    if (ticket) {
+        sprite = TicketSprite(option.itemType);
+        text = CFunc::T(option.itemPrice, true);
+        red = !enoughTickets;
+        mileageShown = true;
+        mileageText = MileageText(-1);
+    }
+    if (!enoughTickets && !isOnlyItem) {
+        sprite = ShopUi::CurrencySprite(option.currencyType);
+        text = CFunc::T(option.price, true);
+        red = !ShopUi::CanPay(option.currencyType, option.price);
+        mileageShown = option.price > 0;
+        mileageText = MileageText(Mileage(option.price));
+    } else if (!ticket && isOnlyItem) {
+        sprite.clear();
+        text.clear();
+        red = false;
+    }
+    if (labelPrice) {
+        labelPrice->set_color(red ? engine::Color::red() : engine::Color::white());
+        labelPrice->set_text(text);
+    }
+    if (sprPrice) sprPrice->set_spriteName(sprite);
+    if (mileage) {
+        mileage->gameObject()->SetActive(mileageShown);
+        if (mileageShown) mileage->set_text(mileageText);
+    }
+}
+
+void UISummon_NormalTypeCom::Setting(bool /*reInit*/) {
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    const auto banner = screen ? screen->SelectInfo() : nullptr;
+    if (!banner) return;
+    selectGachaProduct = banner->gachaProducts.empty() ? nullptr : banner->gachaProducts.front();
+    isOnlyItem = banner->type == GT::SPECIAL_KNIGHT;
+    const std::string left = banner->type == GT::EVENT ? UIListItem_Summon::RemainText(*banner) : std::string();
+    ShopUi::SetLabel(remainTime, left);
+    engine::Show(remainTime.get() ? remainTime->gameObject() : nullptr, !left.empty());
+    const bool tutorial = banner->type == GT::TUTORIAL;
+    engine::Show(btn_ConfirmdSummon, tutorial);
+    engine::Show(btn_OneSummon, !tutorial);
+    engine::Show(btn_TenSummon, !tutorial);
+    ShopUi::SetLabel(label_Title, selectGachaProduct ? qoLocalization::Get(selectGachaProduct->title) : std::string());
+    screen->SetSummonCurrency();
+    if (!selectGachaProduct) return;
+    SetButtonCurrency(selectGachaProduct->gachaPriceType[0], mileageCom[0].get(), label_Price1.get(), spr_Price1.get());
+    SetButtonCurrency(selectGachaProduct->gachaPriceType[1], mileageCom[1].get(), label_Price2.get(), spr_Price2.get());
+}
+
+void UISummon_NormalTypeCom::Pull(int32_t option) {
+    if (!selectGachaProduct) return;
+    const qoDB::GachaPriceType& o = selectGachaProduct->gachaPriceType[static_cast<size_t>(option)];
+    const auto currency = option == 0 ? SendCostType::Currency1 : SendCostType::Currency10;
+    const auto item = option == 0 ? SendCostType::Item1 : SendCostType::Item10;
+    const bool enoughTickets = o.itemType != 0 && TicketsHeld(o.itemType) >= o.itemPrice;
+    if (isOnlyItem) {
+        sendCostType = item;
+        if (!enoughTickets) return SummonOnlyItemCation();
+        return Send(option);
+    }
+    sendCostType = currency;
+    if (enoughTickets) {
+        sendCostType = item;
+        return Send(option);
+    }
+    if (!ShopUi::CanPay(o.currencyType, o.price)) {
+        UICommonPopup::SetActive(
+            true,
+            [] {
+                if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->Yes_After();
+            },
+            nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Gem_Insufficient_CashShop_Move"),
+            EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    const std::string key = GemAskKey();
+    if (!CFunc::TodayLocalSaveCheck(key)) {
+        engine::Ref<UISummon_NormalTypeCom> self(this);
+        const std::string text = qoLocalization::FormatOrText(qoLocalization::Get("Txt_Alret_Gacha_Confirm"), o.price,
+                                                              option == 0 ? 1 : 10);
+        UICommon4Popup::SetActive(
+            true,
+            [self, option] {
+                if (UISummon_NormalTypeCom* p = self.get()) p->Send(option);
+            },
+            nullptr, text, key);
+        return;
+    }
+    Send(option);
+}
+
+void UISummon_NormalTypeCom::Send(int32_t option) {
+    option == 0 ? OneSummon() : TenSummon();
+}
+
+void UISummon_NormalTypeCom::OneSummon() {
+    if (!selectGachaProduct) return;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendGetSummon(*m, selectGachaProduct->gachaPriceType[0].currencyType, selectGachaProduct->id,
+                                       static_cast<int32_t>(sendCostType));
+}
+
+void UISummon_NormalTypeCom::TenSummon() {
+    if (!selectGachaProduct) return;
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendGetSummon(*m, selectGachaProduct->gachaPriceType[1].currencyType, selectGachaProduct->id,
+                                       static_cast<int32_t>(sendCostType));
+}
+
+void UISummon_NormalTypeCom::OnClick_DetailInfo() {
+    if (!selectGachaProduct) return;
+    UIProbabilityInfoPopup::Open(selectGachaProduct->gachaPriceType[0].boxId,
+                                 UIProbabilityInfoPopup::ProbabilityInfoType::Default);
+}
+
+void UISummon_NormalTypeCom::OnClick_ConfrimedGacha() {
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    const auto banner = screen ? screen->SelectInfo() : nullptr;
+    if (!banner || banner->gachaProducts.empty()) return;
+    SocketJSONObject::Ptr comments = SocketJSONObject::arr();
+    if (SocketManager* m = ShopUi::Socket())
+        EconomyRequests::SendConfirmedGacha(*m, banner->gachaProducts.front()->id, false, comments);
+}
+
+void UISummon_NormalTypeCom::SummonOnlyItemCation() {
+    if (selectGachaProduct && selectGachaProduct->type == static_cast<int32_t>(GT::SPECIAL_KNIGHT))
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Get_Ticket_Event"));
+}
+
+// ---- the spell-symbol pull panel ----
+
+void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    const auto banner = screen ? screen->SelectInfo() : nullptr;
+    if (!banner) return;
+    engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, false);
+    engine::Show(obj_SelectSymbolText, true);
+    isOnlyItem = true;
+    for (size_t i = 0; i < SymbolBtnCom.size() && i < banner->gachaProducts.size(); ++i) {
+        SymbolButton& b = SymbolBtnCom[i];
+        engine::Show(b.obj_Select, false);
+        b.gachaProduct = banner->gachaProducts[i];
+        const int32_t ticket = b.gachaProduct ? b.gachaProduct->gachaPriceType[0].itemType : 0;
+        const int64_t held = ticket ? TicketsHeld(ticket) : 0;
+        engine::Show(b.obj_TIcketInfo, held > 0);
+        ShopUi::SetLabel(b.label_TicketCount, CFunc::T(held, true));
+    }
+    // The chosen symbol stays chosen on coming back to the banner.
+    if (selectGachaProduct) {
+        bool found = false;
+        for (size_t i = 0; i < SymbolBtnCom.size() && !found; ++i)
+            if (SymbolBtnCom[i].gachaProduct == selectGachaProduct) {
+                SelectSymbol(i);
+                found = true;
+            }
+        if (!found) selectGachaProduct = nullptr;
+    }
+    (void)reInit;
+    screen->SetSummonCurrency();
+    ButtonCurreny();
+    engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::OnClick_SymbolGacha(size_t index) {
+    if (index >= SymbolBtnCom.size() || !SymbolBtnCom[index].gachaProduct) return;
+    const SymbolButton& b = SymbolBtnCom[index];
+    Debug::Log("Symbol : " + std::to_string(static_cast<int32_t>(b.SymbolType)) +
+                   " | GachaData : " + std::to_string(b.gachaProduct->id),
+               DLogType::Log);
+    selectGachaProduct = b.gachaProduct;
+    SelectSymbol(index);
+    engine::Show(obj_RateInfoBtn, true);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::SelectSymbol(size_t index) {
+    if (index >= SymbolBtnCom.size()) return;
+    for (auto& b : SymbolBtnCom) engine::Show(b.obj_Select, b.SymbolType == SymbolBtnCom[index].SymbolType);
+    engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, true);
+    engine::Show(obj_SelectSymbolText, false);
+    ShopUi::SetLabel(label_MainSymbolText, qoLocalization::Get("Txt_Symbol_" + std::to_string(static_cast<int32_t>(SymbolBtnCom[index].SymbolType))));
+    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->SetSummonCurrency();
+    ButtonCurreny();
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::ButtonCurreny() {
+    if (!UISummonPopup::GetInst() || !UISummonPopup::GetInst()->SelectInfo()) return;
+    const bool chosen = selectGachaProduct != nullptr;
+    if (chosen) {
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[0], mileageCom[0].get(), label_Price1.get(), spr_Price1.get());
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[1], mileageCom[1].get(), label_Price2.get(), spr_Price2.get());
+    }
+    engine::Show(btn_OneSummon, chosen);
+    engine::Show(btn_TenSummon, chosen);
+}
+
+void UISummon_SpellSymbolConfirmTypeCom::SummonOnlyItemCation() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Err_Popup_Ticket_choice_Lack"));
+}
+
+// ---- the premium point gauge ----
+
+int32_t UISummonPremiumCom::Points() const {
+    return gachaInfo && gachaInfo->gachaPremium ? gachaInfo->gachaPremium->point : 0;
+}
+
+int32_t UISummonPremiumCom::PerSegment() const {
+    const auto& p = gachaInfo ? gachaInfo->gachaPremium : nullptr;
+    return p && p->gachaPremiumCondition ? p->gachaPremiumCondition->value : 0;
+}
+
+void UISummonPremiumCom::SetInfo(std::shared_ptr<qoDB::Gacha> banner, bool progressUpdate) {
+    gachaInfo = std::move(banner);
+    if (progressUpdate) {
+        currentPoint = Points();
+        SetProgressInfo();
+    }
+    SetCurrentPoint();
+}
+
+void UISummonPremiumCom::SetProgressInfo() {
+    const int32_t v = PerSegment();
+    if (v <= 0) return;
+    const int32_t c = currentPoint;
+    for (size_t i = 0; i < progressCom.size(); ++i) {
+        engine::ui::UISlider* s = progressCom[i].get();
+        if (!s) continue;
+        const int32_t from = static_cast<int32_t>(i) * v;
+        s->gameObject()->SetActive(from <= c);
+        if (from + v <= c) curSliderNum = static_cast<int32_t>(i);
+        s->set_value(std::clamp(static_cast<float>(c - from) / static_cast<float>(v), 0.0f, 1.0f));
+    }
+    engine::Show(starIcon, Points() >= v);
+    engine::Show(starVfx, false);
+    SetButtonInfo(c >= v);
+}
+
+void UISummonPremiumCom::SetCurrentPoint() {
+    ShopUi::SetLabel(label_CurPoint, CFunc::T(std::max(0, currentPoint), true));
+}
+
+void UISummonPremiumCom::SetButtonInfo(bool receivePossible) {
+    engine::Show(btn_Receive, receivePossible);
+    engine::Show(btn_RewardReview, !receivePossible);
+}
+
+void UISummonPremiumCom::SetProgressPlay() {
+    if (play_) StopCoroutine(play_);
+    play_ = StartCoroutine(WaitNextSlider());
+}
+
+engine::Routine UISummonPremiumCom::WaitNextSlider() {
+    isValueChangePlay = true;
+    const int32_t v = PerSegment();
+    const int32_t p = Points();
+    int32_t start = currentPoint;
+    if (v > 0) {
+        for (size_t i = 0; i < progressCom.size(); ++i) {
+            engine::ui::UISlider* s = progressCom[i].get();
+            const int32_t from = static_cast<int32_t>(i) * v;
+            const int32_t fill = std::min(p, from + v);
+            if (s) s->gameObject()->SetActive(from <= fill);
+            if (from <= currentPoint && currentPoint <= fill) {
+                Debug::Log("premium gauge " + std::to_string(i) + " " + std::to_string(start) + " " +
+                               std::to_string(fill) + " " + std::to_string(from + v),
+                           DLogType::Log);
+                co_await engine::WaitForSeconds{0.5};
+                if (s) s->set_value(std::clamp(static_cast<float>(fill - from) / static_cast<float>(v), 0.0f, 1.0f));
+                if (i == 0 && fill >= v) {
+                    engine::Show(starIcon, true);
+                    engine::Show(starVfx, true);
+                }
+                currentPoint = start = fill;
+            }
+        }
+    }
+    currentPoint = p;
+    co_await engine::WaitForSeconds{0.5};
+    isValueChangePlay = false;
+    engine::Show(starVfx, false);
+    SetButtonInfo(v > 0 && currentPoint >= v);
+    SetCurrentPoint();
+}
+
+void UISummonPremiumCom::OnClick_Receive() {
+    if (!gachaInfo) return;
+    UIPremiumRewardlPopup::SetActive(true);
+    if (UIPremiumRewardlPopup* popup = UIPremiumRewardlPopup::GetInst()) popup->Initialize(gachaInfo);
+}
+
+// ---- the screen ----
+
+void UISummonPopup::SetActive(bool bActive, const SocketJSONObject::Ptr& s_data, int32_t type) {
+    if (!bActive) return SetActive(false);
+    UISummonPopup* p = Inst();
+    if (!p) return;
+    p->data = s_data;
+    p->productType = type;
+}
+
+void UISummonPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    if (data) {
+        Gachas.clear();
+        if (auto list = data->IsObject() && data->HasField("products") ? data->GetField("products") : nullptr;
+            list && list->IsArray()) {
+            for (const auto& e : list->list()) {
+                try {
+                    if (e && e->IsObject()) Gachas.push_back(std::make_shared<qoDB::Gacha>(*e));
+                } catch (const std::exception& ex) {
+                    Debug::LogError(std::string("UISummonPopup: a banner is unreadable: ") + ex.what());
+                }
+            }
+        }
+    }
+    std::stable_sort(Gachas.begin(), Gachas.end(), [](const auto& a, const auto& b) { return a->sort < b->sort; });
+    InitS();
+    GoToListItemFromType(productType);
+}
+
+void UISummonPopup::OnDestroyAfter() {
+    Gachas.clear();
+    _banneritems.clear();
+    _nitems.clear();
+}
+
+void UISummonPopup::InitS() {
+    StoreLayout::ClearGrid(uTable);
+    _banneritems.clear();
+    _nitems.clear();
+    selectInfo = nullptr;
+    engine::Ref<UISummonPopup> self(this);
+    for (const auto& g : Gachas) {
+        if (!g) continue;
+        bool listed = true, banner = false;
+        switch (g->type) {
+            case GT::EVENT: banner = true; break;
+            case GT::SPELL_GROUP_CONFIRM: banner = true; break;
+            case GT::SPECIAL_KNIGHT: listed = TicketsHeld(kSpecialKnightTicket) > 0; break;
+            case GT::TUTORIAL:
+                listed = UIFrameworkHooks::IsTutorial();
+                banner = true;
+                break;
+            default: break;
+        }
+        if (!listed) continue;
+        UIListItem_Summon* row = UIListItem_Summon::Make(uTable->gameObject(), banner);
+        (banner ? _banneritems : _nitems).emplace_back(row);
+        row->Initalize(g);
+        if (g->type == GT::SPELL_SYMBOL_CONFIRM) engine::Show(row->gLock, false);
+        engine::Ref<UIListItem_Summon> rowRef(row);
+        row->button->onClick.clear();
+        row->button->onClick.push_back({row, [self, rowRef] {
+                                            if (UISummonPopup* p = self.get()) p->SelectItem_OnClick(rowRef.get());
+                                        }});
+        if (!selectInfo) selectInfo = g;
+    }
+    if (engine::ui::UIGrid* g = uTable.get()) g->Reposition();
+    if (!selectInfo) return;
+    MarkSelected();
+    SelectSetting(false);
+}
+
+void UISummonPopup::MarkSelected() {
+    for (auto* list : {&_banneritems, &_nitems})
+        for (const auto& r : *list)
+            if (UIListItem_Summon* row = r.get()) row->SetOn(row->_data == selectInfo);
+}
+
+void UISummonPopup::SelectItem_OnClick(UIListItem_Summon* row) {
+    if (!row || !row->_data) return;
+    if (row->_data == selectInfo) return;
+    selectInfo = row->_data;
+    MarkSelected();
+    SelectSetting(false);
+}
+
+void UISummonPopup::SelectSetting(bool reInit) {
+    if (!selectInfo) return;
+    UISummon_NormalTypeCom* panelShown = ShownPanel();
+    for (UISummon_NormalTypeCom* panel : {static_cast<UISummon_NormalTypeCom*>(normalTypeUI.get()),
+                                          static_cast<UISummon_NormalTypeCom*>(spellSymbolConfirmTypeUI.get())})
+        if (panel) panel->gameObject()->SetActive(panel == panelShown);
+    if (panelShown) panelShown->Setting(reInit);
+    UISummonPremiumCom* gauge = summonPremiumCom.get();
+    if (!gauge) return;
+    const bool shown = selectInfo->type != GT::TUTORIAL && HasPremium(*selectInfo);
+    gauge->gameObject()->SetActive(shown);
+    if (shown) gauge->SetInfo(selectInfo, !reInit);
+}
+
+UISummon_NormalTypeCom* UISummonPopup::ShownPanel() const {
+    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
+    return normalTypeUI.get();
+}
+
+void UISummonPopup::GoToListItemFromType(int32_t type) {
+    if (type == -1) return;
+    for (auto* list : {&_nitems, &_banneritems})
+        for (const auto& r : *list)
+            if (UIListItem_Summon* row = r.get(); row && row->_data && static_cast<int32_t>(row->_data->type) == type) {
+                selectInfo = row->_data;
+                MarkSelected();
+                SelectSetting(false);
+                return;
+            }
+}
+
+void UISummonPopup::SetSummonCurrency() {
+    if (!selectInfo) return;
+    // The symbol banner's ticket is the chosen symbol's.
+    const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
+    if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
+        first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
+    const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
+    engine::Show(obj_Ticket, ticket != 0);
+    if (ticket != 0) {
+        if (auto* s = spr_Ticket.get()) s->set_spriteName(TicketSprite(ticket));
+        ShopUi::SetLabel(summonTicket, CFunc::T(TicketsHeld(ticket), true));
+    }
+    const qoTables* t = RPro::LT();
+    const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
+    const int64_t mileage = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Mileage) : 0;
+    ShopUi::SetLabel(gem, CFunc::T(gems, true));
+    ShopUi::SetLabel(label_Mileage, CFunc::T(mileage, true));
+}
+
+void UISummonPopup::ReInitialize() {
+    SelectSetting(true);
+    for (auto* list : {&_banneritems, &_nitems})
+        for (const auto& r : *list)
+            if (UIListItem_Summon* row = r.get()) row->SetReddot();
+}
+
+void UISummonPopup::SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate) {
+    const int32_t id = premium.gachaPremiumCondition ? premium.gachaPremiumCondition->id : 0;
+    for (const auto& g : Gachas)
+        if (g && HasPremium(*g) && g->gachaPremium->gachaPremiumCondition->id == id)
+            g->gachaPremium->SetGachaPremiumInfo(premium);
+    if (selectInfo && selectInfo->type != GT::TUTORIAL && HasPremium(*selectInfo))
+        if (UISummonPremiumCom* gauge = summonPremiumCom.get()) gauge->SetInfo(selectInfo, progressUpdate);
+}
+
+void UISummonPopup::SetPremiumComPlay() {
+    if (!selectInfo || selectInfo->type == GT::TUTORIAL || !HasPremium(*selectInfo)) return;
+    if (UISummonPremiumCom* gauge = summonPremiumCom.get(); gauge && gauge->gameObject()->activeInHierarchy())
+        gauge->SetProgressPlay();
+}
+
+void UISummonPopup::DestroyTutorialTableItem() {
+    for (auto it = _banneritems.begin(); it != _banneritems.end();) {
+        UIListItem_Summon* row = it->get();
+        if (row && row->_data && row->_data->type == GT::TUTORIAL) {
+            engine::Object::Destroy(row->gameObject());
+            it = _banneritems.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (engine::ui::UIGrid* g = uTable.get()) g->Reposition();
+    if (Gachas.empty()) return;
+    selectInfo = Gachas.front();
+    MarkSelected();
+    SelectSetting(false);
+}
+
+void UISummonPopup::Yes_After() {
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem,
+                              EUtil::UserContents::Gacha);
+    StartCoroutine(CloseLater());
+}
+
+engine::Routine UISummonPopup::CloseLater() {
+    co_await engine::WaitForSeconds{0.5};
+    Close();
+}
+
+void UISummonPopup::OnCloseClick() {
+    Close();
+}
+
+// ---- the socket layer's calls by name ----
+
+namespace {
+
+SocketJSONObject::Ptr FieldOf(const SocketJSONObject::Ptr& a, std::string_view key) {
+    return a && a->IsObject() && a->HasField(key) ? a->GetField(key) : nullptr;
+}
+
+}  // namespace
+
+// Open while it exists: a presentation hides it without closing it.
+TOV_CONTENT_SCREEN("UISummonPopup", [] { return UISummonPopup::IsInst(); });
+TOV_CONTENT_CALL("UISummonPopup.SetActive", [](const SocketJSONObject::Ptr& a) {
+    UISummonPopup::SetActive(true, FieldOf(a, "data"), a && a->IsObject() ? a->GetFieldInt("productType", -1) : -1);
+});
+TOV_CONTENT_CALL("UISummonPopup.SetGachaPremiumPoint", [](const SocketJSONObject::Ptr& a) {
+    if (!UISummonPopup::IsInst()) return;
+    const auto premium = FieldOf(a, "premium");
+    const auto progress = FieldOf(a, "progressUpdate");
+    if (!premium || !premium->IsObject()) return;
+    try {
+        UISummonPopup::GetInst()->SetGachaPremiumPoint(qoDB::GachaPremium(*premium), progress && progress->IsBool() && progress->b());
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("UISummonPopup: the premium points are unreadable: ") + ex.what());
+    }
+});
+TOV_CONTENT_CALL("UISummonPopup.ReInitialize", [](const SocketJSONObject::Ptr&) {
+    if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->ReInitialize();
+});
+TOV_CONTENT_CALL("UISummonPopup.Hide", [](const SocketJSONObject::Ptr&) {
+    if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->gameObject()->SetActive(false);
+});
+TOV_CONTENT_CALL("UISummonPopup.DestroyTutorialTableItem", [](const SocketJSONObject::Ptr&) {
+    if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->DestroyTutorialTableItem();
+});

@@ -1,0 +1,192 @@
+// UISummonPopup: the summon screen. It lists the banners of the summon list reply (sorted by
+// "sort"), shows the chosen banner's pull panel and premium point gauge and a currency bar
+// (gems, the banner's summon tickets, mileage). A pull sends "gacha:getsummon"; its reply queues
+// the summon presentation, during which this screen is hidden, and the screen shows again when
+// the presentation ends.
+//
+// The socket layer reaches it by name ("UISummonPopup.SetActive", ".SetGachaPremiumPoint",
+// ".ReInitialize", ".Hide", ".DestroyTutorialTableItem"); the receivers are in the source file.
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Gacha;
+class GachaProduct;
+class GachaPriceType;
+class GachaPremium;
+}
+
+// A banner's row: a normal row or a banner row (with its time left).
+class UIListItem_Summon : public engine::MonoBehaviour {
+public:
+    bool isBanner = false;
+    std::shared_ptr<qoDB::Gacha> _data;
+    engine::Ref<engine::GameObject> obj_CheckMark, gLock, Reddot;
+    engine::Ref<engine::ui::UILabel> uTitle, uRemainTime;
+    engine::Ref<engine::ui::UIButton> button;
+
+    static UIListItem_Summon* Make(engine::GameObject* parent, bool banner);
+    void Initalize(std::shared_ptr<qoDB::Gacha> data);
+    void InitData();
+    // On with 10 or more tickets of the first product's single-pull ticket.
+    void SetReddot();
+    void SetOn(bool on) { engine::Show(obj_CheckMark, on); }
+
+    // The time-left text of a banner row: to the end, or to one minute from now when it ends
+    // sooner; empty from 2099 on.
+    static std::string RemainText(const qoDB::Gacha& g);
+};
+
+// The cost and mileage display and the pull decision of the normal banners.
+class UISummon_NormalTypeCom : public engine::MonoBehaviour {
+public:
+    // Sent as "costType".
+    enum class SendCostType : int32_t { Currency1 = 1, Currency10 = 2, Item1 = 3, Item10 = 4 };
+
+    std::array<engine::Ref<engine::ui::UILabel>, 2> mileageCom;
+    engine::Ref<engine::ui::UISprite> spr_Price1, spr_Price2;
+    engine::Ref<engine::ui::UILabel> label_Price1, label_Price2, remainTime, label_Title;
+    engine::Ref<engine::GameObject> btn_OneSummon, btn_TenSummon, btn_ConfirmdSummon;
+    SendCostType sendCostType = SendCostType::Currency1;
+    std::shared_ptr<qoDB::GachaProduct> selectGachaProduct;
+    bool isOnlyItem = false;
+
+    virtual ~UISummon_NormalTypeCom() = default;
+    virtual void Setting(bool reInit);
+    void SetButtonCurrency(const qoDB::GachaPriceType& option, engine::ui::UILabel* mileage,
+                           engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice);
+    void OnClick_OneSummon() { Pull(0); }
+    void OnClick_TenSummon() { Pull(1); }
+    void OneSummon();
+    void TenSummon();
+    void OnClick_DetailInfo();
+    void OnClick_ConfrimedGacha();
+    virtual void SummonOnlyItemCation();
+
+    // The mileage a currency price earns: floor("MILEAGE_TRANSFORM_COUNT" × price) in float.
+    static int32_t Mileage(int32_t price);
+    // "Txt_Mileage" + "+" + the mileage, or "Txt_Summon_Banner_Mileage" for a ticket pull (< 0).
+    static std::string MileageText(int32_t mileage);
+    // The "not today" answer of the gem question, per player.
+    static std::string GemAskKey();
+
+protected:
+    void Pull(int32_t option);
+    void Send(int32_t option);
+};
+
+// The pull panel of a spell-symbol banner: one symbol per product, each paid only with its own
+// summon ticket; nothing is pulled before a symbol is chosen, and the choice stays when the
+// player comes back to the banner.
+class UISummon_SpellSymbolConfirmTypeCom : public UISummon_NormalTypeCom {
+public:
+    struct SymbolButton {
+        EUtil::SkillDeckType SymbolType{};
+        std::shared_ptr<qoDB::GachaProduct> gachaProduct;
+        engine::Ref<engine::GameObject> btn_Symbol, obj_Select, obj_TIcketInfo;
+        engine::Ref<engine::ui::UILabel> label_TicketCount;
+    };
+    std::vector<SymbolButton> SymbolBtnCom;
+    engine::Ref<engine::GameObject> obj_SelectSymbolText, obj_RateInfoBtn;
+    engine::Ref<engine::ui::UILabel> label_MainSymbolText;
+
+    void Setting(bool reInit) override;
+    void SummonOnlyItemCation() override;
+    void OnClick_SymbolGacha(size_t index);
+    void SelectSymbol(size_t index);
+    void ButtonCurreny();
+};
+
+// The premium point gauge: segments worth the banner's condition value each, the counter and
+// the star; it fills segment by segment when a presentation ends.
+class UISummonPremiumCom : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSegments = 5;
+
+    std::vector<engine::Ref<engine::ui::UISlider>> progressCom;
+    engine::Ref<engine::ui::UILabel> label_CurPoint;
+    engine::Ref<engine::GameObject> starIcon, starVfx, btn_Receive, btn_RewardReview;
+    std::shared_ptr<qoDB::Gacha> gachaInfo;
+    int32_t currentPoint = -1;
+    int32_t curSliderNum = 0;
+    bool isValueChangePlay = false;
+
+    void SetInfo(std::shared_ptr<qoDB::Gacha> banner, bool progressUpdate);
+    void SetProgressInfo();
+    void SetCurrentPoint();
+    void SetButtonInfo(bool receivePossible);
+    void SetProgressPlay();
+    void OnClick_Receive();
+    void OnClick_RewardReview() { OnClick_Receive(); }
+
+    int32_t Points() const;
+    int32_t PerSegment() const;
+
+private:
+    engine::Routine WaitNextSlider();
+    engine::Coroutine play_;
+};
+
+class UISummonPopup : public UIPopupBase<UISummonPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISummonPopup"};
+    static constexpr int32_t kSpecialKnightTicket = 8100301;
+
+    std::vector<std::shared_ptr<qoDB::Gacha>> Gachas;
+    std::vector<engine::Ref<UIListItem_Summon>> _banneritems, _nitems;
+    engine::Ref<UISummon_NormalTypeCom> normalTypeUI;
+    engine::Ref<UISummon_SpellSymbolConfirmTypeCom> spellSymbolConfirmTypeUI;
+    engine::Ref<UISummonPremiumCom> summonPremiumCom;
+    engine::Ref<engine::ui::UILabel> gem, summonTicket, label_Mileage;
+    engine::Ref<engine::GameObject> obj_Ticket;
+    engine::Ref<engine::ui::UISprite> spr_Ticket;
+    engine::Ref<engine::ui::UIGrid> uTable;
+    SocketJSONObject::Ptr data;
+    std::shared_ptr<qoDB::Gacha> selectInfo;
+    int32_t productType = -1;  // the banner type to jump to once open; -1 none
+
+    static void SetActive(bool bActive, const SocketJSONObject::Ptr& s_data, int32_t type);
+    using UIPopupBase<UISummonPopup>::SetActive;
+
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
+    void InitS();
+    void SelectItem_OnClick(UIListItem_Summon* row);
+    void SelectSetting(bool reInit);
+    void GoToListItemFromType(int32_t type);
+    void SetSummonCurrency();
+    void ReInitialize();
+    void SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate);
+    void SetPremiumComPlay();
+    void DestroyTutorialTableItem();
+    void Yes_After();
+    void OnCloseClick();
+
+    const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
+    // The panel the selected banner pulls with.
+    UISummon_NormalTypeCom* ShownPanel() const;
+
+private:
+    engine::Routine CloseLater();
+    void MarkSelected();
+};

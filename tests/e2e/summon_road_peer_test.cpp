@@ -1,0 +1,47 @@
+// The summon road end to end: the client executable, headless, against the local servers, driven
+// by its built-in summon-road script: the summon screen from the lobby's summon button, the unit
+// banner, a gem pull after the day's question, a ticket pull and a gem ten-pull without asking
+// again, each presentation skipped to its result and received, and back to the lobby.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace summon_road_peer_test {
+
+namespace {
+
+TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) {
+    RoadRun run("summon-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    EXPECT_TRUE(has("script summon-road: summon screen with 2 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
+        << out;
+    EXPECT_TRUE(has("script summon-road: question \"[2e2825]Txt_Alret_Gacha_Confirm")) << out;
+    EXPECT_TRUE(has("script summon-road: tickets 1 before the ticket pull")) << out;
+    EXPECT_TRUE(has("script summon-road: tickets 0 after the ticket pull")) << out;
+    EXPECT_TRUE(has("script summon-road: back in the lobby after three summons")) << out;
+    // 350 gems less a 30-gem pull and a 300-gem ten-pull; each gem pull gave a ticket, the
+    // ticket pull took one.
+    EXPECT_TRUE(has("; gems 20, tickets 1")) << out;
+    EXPECT_FALSE(has("itemSprite is null")) << out;
+
+    std::vector<int32_t> costTypes;
+    int refused = 0;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
+        if (e.ev == "refused") ++refused;
+    }
+    EXPECT_EQ(refused, 0);
+    // A gem pull, a ticket pull, a gem ten-pull.
+    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
+}
+
+}  // namespace
+
+}  // namespace summon_road_peer_test

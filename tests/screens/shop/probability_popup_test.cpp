@@ -1,0 +1,80 @@
+// The probability popup: results grouped under their rarity's title and total, two to a row, and
+// the equipment option view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShopTestSupport.h"
+#include "data/InfoDataBase.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+
+namespace probability_popup_test {
+
+namespace {
+
+std::string Row(int id, int entryType, int entryID, double value, const char* ratio, int order) {
+    return R"({"id":)" + std::to_string(id) + R"(,"type":1,"entryType":)" + std::to_string(entryType) +
+           R"(,"entryID":)" + std::to_string(entryID) + R"(,"number":1,"entryValue":)" + std::to_string(value) +
+           R"(,"ratio":")" + ratio + R"(","order":)" + std::to_string(order) + "}";
+}
+
+class ProbabilityPopupTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        std::string rows;
+        for (int i = 0; i < 5; ++i) rows += (i ? "," : "") + Row(901, 1, 1, 100 + i, "10.0", 5 - i);
+        rows += "," + Row(902, 2, 1001, 20, "1.5", 1) + "," + Row(902, 2, 1001, 10, "2.5", 2);
+        rows += "," + Row(903, 0, 100, 0.05, "50", 1) + "," + Row(903, 0, 1000, 30, "50", 2);
+        InfoDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"ratioInfo":[)" + rows + R"(],"ratioInfoTotal":[{"id":902,"type":1,"rarity":0,"ratiostr":"4.0"}]})"));
+    }
+    void TearDown() override {
+        UIProbabilityInfoPopup::SetActive(false);
+        Frame();
+        InfoDataBase::ResetInstanceForTests();
+        ShopTest::TearDown();
+    }
+    static UIProbabilityInfoPopup* Open(int id, UIProbabilityInfoPopup::ProbabilityInfoType type =
+                                                    UIProbabilityInfoPopup::ProbabilityInfoType::Default) {
+        UIProbabilityInfoPopup::Open(id, type);
+        return UIProbabilityInfoPopup::GetInst();
+    }
+};
+
+TEST_F(ProbabilityPopupTest, FiveResultsOfOneRarityTakeATitleAndThreeRowsTheLastHalfEmpty) {
+    UIProbabilityInfoPopup* p = Open(901);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows.size(), 4u);
+    EXPECT_EQ(p->rows[0]->type, UIListItem_Probability::UIType::Title);
+    EXPECT_EQ(p->rows[0]->label_Rate->text(), "(%)");  // no total for the rarity
+    EXPECT_TRUE(p->rows[2]->right.obj->activeSelf());
+    EXPECT_FALSE(p->rows[3]->right.obj->activeSelf());
+    // Sorted by order: the row of order 1 (amount 104) comes first.
+    EXPECT_EQ(p->rows[1]->left.num->text(), "104");
+}
+
+TEST_F(ProbabilityPopupTest, TwentyUnitPiecesAreTheWholeUnitAndFewerArePieces) {
+    UIProbabilityInfoPopup* p = Open(902);
+    ASSERT_TRUE(p);
+    ASSERT_GE(p->rows.size(), 2u);
+    const auto& row = p->rows.back();
+    EXPECT_FALSE(row->left.objPiece->activeSelf());
+    EXPECT_TRUE(row->right.objPiece->activeSelf());
+    EXPECT_NE(row->left.name->text(), row->right.name->text());
+    EXPECT_EQ(row->left.rate->text(), "(1.5%)");
+}
+
+TEST_F(ProbabilityPopupTest, EquipmentOptionsShowPercentStatsWithOneDecimal) {
+    UIProbabilityInfoPopup* p = Open(903, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows.size(), 2u);
+    EXPECT_NE(p->rows[1]->left.name->text().find("5.0%"), std::string::npos) << p->rows[1]->left.name->text();
+    EXPECT_NE(p->rows[1]->right.name->text().find("30"), std::string::npos) << p->rows[1]->right.name->text();
+    EXPECT_TRUE(UIListItem_Probability::IsEquipOptionPercent(1600));
+    EXPECT_FALSE(UIListItem_Probability::IsEquipOptionPercent(1000));
+}
+
+}  // namespace
+
+}  // namespace probability_popup_test

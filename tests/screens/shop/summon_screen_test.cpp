@@ -1,0 +1,284 @@
+// The summon screen: the banners and their rows, the cost a pull takes and the questions before
+// it, the mileage a pull earns, the premium point gauge, and the presentation's end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShopTestSupport.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIPremiumRewardlPopup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "net/SocketRequests.h"
+#include "state/EventManager.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace summon_screen_test {
+
+namespace {
+
+using GT = EUtil::GACHA_PRODUCT_TYPE;
+constexpr int32_t kTicket = 1000001;
+
+// A banner of the summon list: one product whose single pull costs price1 of currency 2 (gems)
+// or one ticket, and whose ten-pull costs price2 gems or ten tickets.
+std::string Banner(int sort, int type, int price1, int price2, const std::string& extra = "") {
+    return R"({"sort":)" + std::to_string(sort) + R"(,"type":)" + std::to_string(type) +
+           R"(,"endTime":"2099-12-31T00:00:00",)" + extra + R"("products":[{"id":)" + std::to_string(10 + sort) +
+           R"(,"type":1,"title":"Txt_B)" + std::to_string(sort) + R"(","currencytype1":2,"price1":)" +
+           std::to_string(price1) + R"(,"itemType1":1000001,"itemPrice1":1,"currencytype2":2,"price2":)" +
+           std::to_string(price2) + R"(,"itemType2":1000001,"itemPrice2":10}]})";
+}
+
+class SummonScreenTest : public ShopTest {
+protected:
+    void TearDown() override {
+        UIGacha::SetActive(false);
+        UIPremiumRewardlPopup::SetActive(false);
+        UICommon4Popup::SetActive(false);
+        UISummonPopup::SetActive(false);
+        Frame();
+        ShopTest::TearDown();
+    }
+    UISummonPopup* Open(const std::string& banners) {
+        UISummonPopup::SetActive(true, SocketJSONObject::Create(R"({"products":[)" + banners + "]}"), -1);
+        Frame();
+        return UISummonPopup::GetInst();
+    }
+    void Tickets(int32_t n) {
+        if (!t->ItemInfos) t->ItemInfos.emplace();
+        t->ItemInfos->clear();
+        t->ItemInfos->push_back(qoDB::ItemInfo::GetItemInfo(SocketJSONObject::Create(
+            R"({"itemType":10,"itemId":1000001,"freeAmount":)" + std::to_string(n) + R"(,"paidAmount":0})")));
+    }
+    // The cost types of the pulls sent so far.
+    std::vector<int32_t> Pulls() const {
+        std::vector<int32_t> out;
+        for (const auto& e : manager->savedEmits)
+            if (e.ev == "gacha:getsummon" && e.data) out.push_back(e.data->GetFieldInt("costType", 0));
+        return out;
+    }
+};
+
+TEST_F(SummonScreenTest, BannersAreSortedAndTheFirstIsChosenWithItsCosts) {
+    UISummonPopup* p = Open(Banner(2, 1, 300, 3000) + "," + Banner(1, 0, 100, 1000));
+    ASSERT_TRUE(p && p->selectInfo);
+    ASSERT_EQ(p->Gachas.size(), 2u);
+    EXPECT_EQ(p->Gachas[0]->sort, 1);
+    EXPECT_EQ(p->selectInfo, p->Gachas[0]);
+    EXPECT_EQ(p->_banneritems.size(), 1u);  // the event banner
+    EXPECT_EQ(p->_nitems.size(), 1u);
+    UISummon_NormalTypeCom* n = p->normalTypeUI.get();
+    EXPECT_EQ(n->label_Price1->text(), "100");
+    EXPECT_EQ(n->label_Price2->text(), "1,000");
+    // A special-knight banner is listed only to a holder of its ticket.
+    UISummonPopup::SetActive(false);
+    Frame();
+    EXPECT_EQ(Open(Banner(1, 7, 0, 0))->Gachas.size(), 1u);
+    EXPECT_TRUE(UISummonPopup::GetInst()->_nitems.empty());
+}
+
+TEST_F(SummonScreenTest, TheRedDotNeedsTenTicketsAndABannerEndingSoonShowsAMinute) {
+    for (const auto& [held, dot] : {std::pair{9, false}, std::pair{10, true}}) {
+        Tickets(held);
+        UISummonPopup* p = Open(Banner(1, 1, 300, 3000));
+        ASSERT_EQ(p->_nitems.size(), 1u);
+        EXPECT_EQ(p->_nitems[0]->Reddot->activeSelf(), dot) << held;
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+    qoDB::Gacha soon(*SocketJSONObject::Create(R"({"type":0,"endTime":"2000-01-01T00:00:00","products":[]})"));
+    EXPECT_EQ(UIListItem_Summon::RemainText(soon), CFunc::TimeString_RemainTime(CFunc::Now().AddMinutes(1)));
+    qoDB::Gacha forever(*SocketJSONObject::Create(R"({"type":0,"endTime":"2099-06-01T00:00:00","products":[]})"));
+    EXPECT_EQ(UIListItem_Summon::RemainText(forever), "");
+}
+
+TEST_F(SummonScreenTest, APullTakesATicketWhenOneIsHeldElseAsksOnceADayOrSendsToTheShop) {
+    // One ticket held: the single pull takes it, no question.
+    Tickets(1);
+    UISummonPopup* p = Open(Banner(1, 1, 300, 3000));
+    p->normalTypeUI->OnClick_OneSummon();
+    EXPECT_FALSE(UICommon4Popup::GetActive());
+    EXPECT_EQ(Pulls(), std::vector<int32_t>{3});
+
+    // No ticket, enough gems: the day's question with the price and the count; "yes" with its
+    // check mark sends the gem pull, and the next pull today asks nothing.
+    Tickets(0);
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Alret_Gacha_Confirm",
+                         std::vector<std::string>(TextStore::TableLanguages().size(), "{0} gems for {1}?")}});
+    manager->savedEmits.clear();
+    p->normalTypeUI->OnClick_OneSummon();
+    ASSERT_TRUE(UICommon4Popup::GetActive());
+    UICommon4Popup* q = UICommon4Popup::GetInst();
+    EXPECT_NE(q->popupDesc.find("300 gems for 1?"), std::string::npos) << q->popupDesc;
+    q->toggleCheck->set_value(true);
+    q->OnClick_Yes();
+    Frame();
+    p->normalTypeUI->OnClick_OneSummon();
+    EXPECT_FALSE(UICommon4Popup::GetActive());
+    EXPECT_EQ(Pulls(), (std::vector<int32_t>{1, 1}));
+
+    // 2999 gems for a 3000-gem ten-pull: the cash shop question, nothing sent.
+    SetCurrency(EUtil::CurrencyType::Gem, 2999);
+    manager->savedEmits.clear();
+    p->normalTypeUI->OnClick_TenSummon();
+    EXPECT_NE(MessageText().find("Txt_Gem_Insufficient_CashShop_Move"), std::string::npos) << MessageText();
+    EXPECT_TRUE(Pulls().empty());
+    UICommonPopup::SetActive(false);
+
+    // The server refuses a pull for lack of goods: its question shows and the screen stays.
+    SetCurrency(EUtil::CurrencyType::Gem, 5000);
+    p->normalTypeUI->OnClick_TenSummon();
+    ASSERT_EQ(Pulls(), std::vector<int32_t>{2});
+    Recv("gacha:getsummon", R"({"res":3,"data":{"msg":"Insufficient goods"}})");
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Err_Popup_Goods_NotEnough"));
+    EXPECT_TRUE(UISummonPopup::GetActive());
+    EXPECT_FALSE(UIGacha::IsInst());
+    TextStore::ResetForTests();
+}
+
+TEST_F(SummonScreenTest, TheGemQuestionsNotTodayIsPerPlayer) {
+    int64_t account = 1;
+    CFunc::PlayerObjectIDSource = [&account] { return account; };
+    const std::string first = UISummon_NormalTypeCom::GemAskKey();
+    account = 2;
+    EXPECT_NE(UISummon_NormalTypeCom::GemAskKey(), first);
+    CFunc::PlayerObjectIDSource = nullptr;
+}
+
+TEST_F(SummonScreenTest, MileageIsTheConfiguredShareOfTheGemPrice) {
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configClient":[{"config":"MILEAGE_TRANSFORM_COUNT","value":0.1}],"configStringData":[]})"));
+    EXPECT_EQ(UISummon_NormalTypeCom::Mileage(300), 30);
+    EXPECT_EQ(UISummon_NormalTypeCom::MileageText(30), qoLocalization::Get("Txt_Mileage") + "+30");
+    UISummonPopup* p = Open(Banner(1, 1, 0, 300));
+    EXPECT_FALSE(p->normalTypeUI->mileageCom[0]->gameObject()->activeSelf());  // a free pull earns none
+    EXPECT_TRUE(p->normalTypeUI->mileageCom[1]->gameObject()->activeSelf());
+    EXPECT_EQ(p->normalTypeUI->label_Price1->text(), "0");
+}
+
+TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresentationEnds) {
+    UISummonPopup* p = Open(Banner(1, 1, 300, 3000, R"("premium":{"point":250,"conds":{"id":7,"value":100,"reward":1}},)"));
+    UISummonPremiumCom* g = p->summonPremiumCom.get();
+    ASSERT_TRUE(g && g->gameObject()->activeSelf());
+    auto fills = [g] {
+        std::vector<float> out;
+        for (const auto& s : g->progressCom)
+            if (s->gameObject()->activeSelf()) out.push_back(s->value());
+        return out;
+    };
+    EXPECT_EQ(fills(), (std::vector<float>{1.0f, 1.0f, 0.5f}));
+    EXPECT_TRUE(g->starIcon->activeSelf());
+    EXPECT_TRUE(g->btn_Receive->activeSelf());
+
+    // 80 points shown, a pull brings 130: the gauge keeps 80 until the presentation ends.
+    g->gachaInfo->gachaPremium->point = 80;
+    g->SetInfo(g->gachaInfo, true);
+    EXPECT_FALSE(g->btn_Receive->activeSelf());
+    qoDB::GachaPremium after(*SocketJSONObject::Create(R"({"point":130,"conds":{"id":7,"value":100,"reward":1}})"));
+    p->SetGachaPremiumPoint(after, false);
+    EXPECT_EQ(g->currentPoint, 80);
+    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    Frame();
+    EXPECT_FALSE(p->gameObject()->activeSelf());  // hidden during the presentation
+    UIGacha::GetInst()->OnClick_SkipAll();
+    UIGacha::GetInst()->OnClick_Receive();
+    Frame();
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    RunFrames(40, 0.1);
+    EXPECT_EQ(g->currentPoint, 130);
+    EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.3f}));
+    EXPECT_TRUE(g->btn_Receive->activeSelf());
+}
+
+TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSuffice) {
+    const struct {
+        int points;
+        std::vector<float> fills;
+        bool claim;
+    } cases[] = {{250, {1.0f, 1.0f, 0.5f}, true}, {100, {1.0f, 0.0f}, true}, {50, {0.5f}, false}};
+    for (const auto& c : cases) {
+        auto banner = std::make_shared<qoDB::Gacha>(*SocketJSONObject::Create(
+            Banner(1, 1, 300, 3000, R"("premium":{"point":)" + std::to_string(c.points) +
+                                        R"(,"conds":{"id":7,"value":100,"reward":1}},)")));
+        UIPremiumRewardlPopup::SetActive(true);
+        UIPremiumRewardlPopup* p = UIPremiumRewardlPopup::GetInst();
+        ASSERT_TRUE(p);
+        p->Initialize(banner);
+        std::vector<float> fills;
+        for (const auto& s : p->progressCom)
+            if (s->gameObject()->activeSelf()) fills.push_back(s->value());
+        EXPECT_EQ(fills, c.fills) << c.points;
+        EXPECT_EQ(p->btn_GetReward->activeSelf(), c.claim) << c.points;
+        manager->savedEmits.clear();
+        p->OnClick_GetReward();
+        int sent = 0;
+        for (const auto& e : manager->savedEmits) sent += e.ev == "gacha:exchangeSummonPoint";
+        EXPECT_EQ(sent, c.claim ? 1 : 0) << c.points;
+        EXPECT_EQ(UINotice_Popup::GetActive(), !c.claim) << c.points;
+        UINotice_Popup::SetActive(false);
+        UIPremiumRewardlPopup::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingStep) {
+    UIGacha::WireHooks();
+    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    ASSERT_TRUE(UIGacha::IsInst());
+    auto kept = std::make_shared<ConditionCompletePopupEvent>();
+    kept->Source = EUtil::SendGetUnitSkill_Source::Gacha;
+    kept->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
+    manager->SendConditionPopupAdd_ev = kept;
+    Recv("popup:add", R"({"res":0,"data":{"package":{"id":12,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
+                      R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
+    const auto pending = UIGacha::GetInst()->ev;
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
+    // A second offer of the same summon keeps the step it found.
+    Recv("popup:add", R"({"res":0,"data":{"package":{"id":13,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
+                      R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
+    EXPECT_EQ(UIGacha::GetInst()->ev, pending);
+}
+
+TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {
+    const std::string symbols = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
+      {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
+       "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
+      {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
+       "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
+    UISummonPopup* p = Open(symbols);
+    ASSERT_TRUE(p && p->spellSymbolConfirmTypeUI.get());
+    UISummon_SpellSymbolConfirmTypeCom* panel = p->spellSymbolConfirmTypeUI.get();
+    EXPECT_EQ(p->ShownPanel(), panel);
+    EXPECT_FALSE(p->normalTypeUI->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->btn_OneSummon->activeSelf());  // nothing chosen: no pull
+    panel->OnClick_OneSummon();
+    EXPECT_TRUE(Pulls().empty());
+    // The first symbol chosen without its tickets: the ticket toast, no gems are offered.
+    panel->OnClick_SymbolGacha(0);
+    EXPECT_TRUE(panel->btn_OneSummon->activeSelf());
+    panel->OnClick_OneSummon();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    EXPECT_TRUE(Pulls().empty());
+    UINotice_Popup::SetActive(false);
+    // With its ticket held it is pulled with the ticket, for that symbol's product.
+    Tickets(1);
+    panel->OnClick_OneSummon();
+    ASSERT_EQ(Pulls(), std::vector<int32_t>{3});
+    EXPECT_EQ(manager->savedEmits.back().data->GetFieldInt("productId", 0), 41);
+    // Coming back to the banner keeps the choice.
+    p->SelectSetting(false);
+    EXPECT_EQ(panel->selectGachaProduct->id, 41);
+}
+
+}  // namespace
+
+}  // namespace summon_screen_test
