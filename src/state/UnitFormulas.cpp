@@ -323,6 +323,54 @@ std::string UnitFormulas::GetRaritySpriteName(Rarity rType) {
     }
 }
 
+namespace {
+
+// The member name of a player grade, or none for the other values.
+std::optional<std::string> PlayerGradeName(Rarity rarity) {
+    switch (rarity) {
+        case Rarity::Normal:
+        case Rarity::Rare:
+        case Rarity::Hero:
+        case Rarity::Legend: return base::EnumToString(rarity);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string UnitFormulas::GetRarityString(Rarity rarity) {
+    return qoLocalization::Get("Lab_Grade_" + PlayerGradeName(rarity).value_or("Normal"));
+}
+
+std::string UnitFormulas::GetRarityStringColor(Rarity rarity) {
+    switch (rarity) {
+        case Rarity::Rare: return qoLocalization::Get("Txt_Chat_rare");
+        case Rarity::Hero: return qoLocalization::Get("Txt_Chat_Hero");
+        case Rarity::Legend: return qoLocalization::Get("Txt_Chat_Legend");
+        default: return qoLocalization::Get("Txt_Chat_normal");
+    }
+}
+
+std::string UnitFormulas::GetRaritySkillSprite(Rarity rarity) {
+    if (const auto name = PlayerGradeName(rarity)) return "Icon_Card_" + *name;
+    Debug::LogError("[GetRarityCardSprite]  is null  : " + base::EnumToString(rarity));
+    return {};
+}
+
+std::string UnitFormulas::GetRarityUnitSprite(Rarity rarity) {
+    if (const auto name = PlayerGradeName(rarity)) return "Img_Piece_" + *name;
+    Debug::LogError("[GetRarityUnitSprite]  is null : " + base::EnumToString(rarity));
+    return {};
+}
+
+std::string UnitFormulas::GetRarityIconSpriteName(Rarity rarity) {
+    return "icon_Grade_" + PlayerGradeName(rarity).value_or("Normal");
+}
+
+std::string UnitFormulas::GetRarityStoneIconSpriteName(Rarity rarity) {
+    return "Stone_" + PlayerGradeName(rarity).value_or("Normal");
+}
+
 std::string UnitFormulas::GetJobTypeSpriteName(EUtil::UnitJobType jobType) {
     return base::CsFormat::Format("Icon_Job_{0}_S", base::EnumToString(jobType));
 }

@@ -59,6 +59,14 @@ public:
     static bool IsEventCurrency(int32_t itemID) { return itemID >= 100 && itemID <= 140; }
     static bool IsEventCurrencyPreviewItem(int32_t itemID) { return itemID >= 400 && itemID <= 500; }
     static std::string GetRaritySpriteName(EUtil::Rarity rType);
+    // Grade words and grade sprites; values other than Normal..Legend read as Normal, except
+    // the spell card and piece sprites, which are "" (after an error line).
+    static std::string GetRarityString(EUtil::Rarity rarity);
+    static std::string GetRarityStringColor(EUtil::Rarity rarity);
+    static std::string GetRaritySkillSprite(EUtil::Rarity rarity);
+    static std::string GetRarityUnitSprite(EUtil::Rarity rarity);
+    static std::string GetRarityIconSpriteName(EUtil::Rarity rarity);
+    static std::string GetRarityStoneIconSpriteName(EUtil::Rarity rarity);
     static std::string GetJobTypeSpriteName(EUtil::UnitJobType jobType);
     // The icon GetTextureJobType loads: NONE shows the leader's.
     static std::string GetJobTypeTextureName(EUtil::UnitJobType jobType, bool isDis);

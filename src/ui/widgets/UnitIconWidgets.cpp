@@ -86,6 +86,22 @@ void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity
         if (obj) obj->SetActive(obj->name().find(grade) != std::string::npos);
 }
 
+void SetRarityDis(const std::vector<engine::GameObject*>& rarityObjs) {
+    for (engine::GameObject* obj : rarityObjs)
+        if (obj) obj->SetActive(obj->name().find("Dis") != std::string::npos);
+}
+
+void SetEquipmentRarity(bool isExclusive, const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType,
+                        engine::GameObject* exclusiveObj) {
+    if (isExclusive) {
+        for (engine::GameObject* obj : rarityObjs)
+            if (obj) obj->SetActive(false);
+    } else {
+        SetRarity(rarityObjs, rType);
+    }
+    if (exclusiveObj) exclusiveObj->SetActive(isExclusive);
+}
+
 std::vector<engine::GameObject*> RarityObjsOf(engine::GameObject* rarity) {
     std::vector<engine::GameObject*> objs;
     if (!rarity) return objs;

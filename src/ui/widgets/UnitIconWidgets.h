@@ -44,6 +44,11 @@ engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, cons
 // Each object of the list is shown exactly when its name holds the grade's name ("Rarity_Rare"
 // for Rare); nothing without objects.
 void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType);
+// The disabled variants only (names holding "Dis").
+void SetRarityDis(const std::vector<engine::GameObject*>& rarityObjs);
+// An item only one unit may wear hides every grade and shows its exclusive mark instead.
+void SetEquipmentRarity(bool isExclusive, const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType,
+                        engine::GameObject* exclusiveObj);
 // The grade objects of a widget: its direct children whose names start with "Rarity_".
 std::vector<engine::GameObject*> RarityObjsOf(engine::GameObject* rarity);
 
