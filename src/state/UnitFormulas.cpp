@@ -445,6 +445,34 @@ int32_t UnitFormulas::GetIntDigit(int32_t num, int32_t digitCount) {
     return num % 10;
 }
 
+// ---- monsters --------------------------------------------------------------------------------------
+
+namespace {
+
+// The readers callers trust to find their row: a missing one is a data error, logged.
+std::optional<AIMonsterStatData> RequiredMonsterRow(const char* who, int32_t monsterId) {
+    auto row = MonsterDataBase::I().GetAIUnitStatData(monsterId);
+    if (!row) Debug::LogError(std::string(who) + " no monster row, id : " + std::to_string(monsterId));
+    return row;
+}
+
+}  // namespace
+
+std::optional<UnitStatRTData> UnitFormulas::GetMonsterUnitStatRTData(int32_t monsterId) {
+    const auto row = RequiredMonsterRow("[GetMonsterUnitStatRTData]", monsterId);
+    return row ? std::optional<UnitStatRTData>(row->UnitStatRTData) : std::nullopt;
+}
+
+int32_t UnitFormulas::GetMonsterUnitOriginId(int32_t monsterId) {
+    const auto row = RequiredMonsterRow("[GetMonsterUnitOriginId]", monsterId);
+    return row ? row->OriginAiID : 0;
+}
+
+std::optional<UnitStatData> UnitFormulas::GetMonsterStatData(int32_t monsterId) {
+    const auto row = MonsterDataBase::I().GetAIUnitStatData(monsterId);
+    return row ? std::optional<UnitStatData>(row->UnitStatData) : std::nullopt;
+}
+
 // ---- equipment -------------------------------------------------------------------------------------
 
 std::shared_ptr<qoDB::EquipmentItem> UnitFormulas::GetBestUnitInventory(EUtil::EquipmentType type, int32_t unitId) {

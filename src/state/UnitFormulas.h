@@ -81,6 +81,11 @@ public:
     static std::string GetNumber_0_Code(int64_t number, int32_t count);
     static int32_t GetIntDigit(int32_t num, int32_t digitCount);
 
+    // ---- monsters (none or 0, after an error line, for a monster without a row) ----
+    static std::optional<UnitStatRTData> GetMonsterUnitStatRTData(int32_t monsterId);
+    static int32_t GetMonsterUnitOriginId(int32_t monsterId);
+    static std::optional<UnitStatData> GetMonsterStatData(int32_t monsterId);
+
     // ---- equipment ----
     // The inventory item that beats what the unit wears in the slot (higher score, or equal
     // score and higher rarity; the first of equals); none when nothing does.
