@@ -28,6 +28,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/units/UIUnitList.h"
 
 using EUtil::UserContents;
 using UC = EUtil::UserContents;
@@ -116,7 +117,8 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
             return;
         case UC::ChLvUp:
-            return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
+            UIUnitListPopup::SetActive(true);
+            return;
         case UC::Inven:
             if (SocketManager* socket = Socket()) EconomyRequests::SendEquipList(*socket, false, 0);
             return;

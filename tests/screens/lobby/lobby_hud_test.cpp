@@ -28,6 +28,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/units/UIUnitList.h"
 
 namespace lobby_hud_test {
 
@@ -259,13 +260,14 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         lock->OnClick_UnLock();
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
-                          UIMissionOfGodPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UIMissionOfGodPopup::GetActive() || UIUnitList::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
         UIOptions::SetActive(false);
         UIMissionOfGodPopup::SetActive(false);
+        UIUnitList::SetActive(false);
         hud->Click_CloseMoreOption();
     }
 }
