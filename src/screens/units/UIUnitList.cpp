@@ -7,6 +7,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -26,6 +27,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/widgets/UIButtonMessage4.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -54,6 +56,17 @@ void BuildList(GameObject& root) {
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
     p->btn_LvUp = Build::At(Build::Button(root, "btn_LvUp", "Level up", p, &UIUnitListPopup::OnClick_LvUp), {250, 40, 0})
                       ->gameObject();
+    // Held: after 1 s one more level every 0.05 s; the release sends what was previewed.
+    auto* repeat = p->btn_LvUp->AddComponent<UIButtonMessage4>();
+    repeat->target1 = &root;
+    repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+    repeat->_Starttime = 1.0f;
+    repeat->_Updatatime = 0.05f;
+    auto* release = p->btn_LvUp->AddComponent<engine::ui::UIButtonMessage>();
+    release->target = &root;
+    release->functionName = "ReleaseCheck";
+    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
     p->btn_Elevate =
         Build::At(Build::Button(root, "btn_Elevate", "Elevate", p, &UIUnitListPopup::OnClick_Elevate), {250, -30, 0})
             ->gameObject();
@@ -72,6 +85,8 @@ void Toast(const std::string& text) {
 
 }  // namespace
 
+TOV_REGISTER_CALL(UIUnitListPopup, PressCheck);
+TOV_REGISTER_CALL(UIUnitListPopup, ReleaseCheck);
 TOV_UI_POPUP_TEMPLATE(UIUnitList, BuildHub);
 TOV_UI_POPUP_TEMPLATE(UIUnitListPopup, BuildList);
 TOV_CONTENT_SCREEN("UIUnitListPopup", [] { return UIUnitListPopup::GetActive(); });
@@ -259,6 +274,7 @@ void UIUnitListPopup::SetSelectUnit(int32_t unitId) {
         UnitFormulas::GetUnitUpgradeDataSimple(unitId, 0, pieces, type, need);
     SetText(label_Piece.get(), base::CsFormat::Format("{0}/{1}", pieces, need));
     Show(btn_LvUp.get(), owned);
+    if (owned) InitLevelUpPane();
     Show(btn_Elevate.get(), owned);
     Show(btn_Get.get(), record && record->GetEnableGet());
 }
@@ -269,16 +285,157 @@ void UIUnitListPopup::OnClick_Unit(int32_t unitId) {
 }
 
 void UIUnitListPopup::OnClick_LvUp() {
+    // A hold that ran during this press has sent (or refused) its batch at the release.
+    if (isPress || holdRanThisPress_) {
+        holdRanThisPress_ = false;
+        return;
+    }
     const auto record = RecordOf(selectUnitID);
     if (!record || record->Level < 1) return;
-    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, record->SyncLevel(), true);
-    if (form.isOver) return;
+    Debug::Log("OnClick_LevelUp", DLogType::Log);
+    const int32_t level = record->SyncLevel();
+    if (level >= limitLv) {
+        Toast(qoLocalization::Get("Txt_Max_Level_Message"));
+        return;
+    }
+    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, level, true);
     const EUtil::UpgradeImpossibleType refusal = UnitFormulas::TotalUpgradeCheck(form);
     if (refusal != EUtil::UpgradeImpossibleType::None) {
         Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
         return;
     }
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendUnitReinforce(*socket, selectUnitID, 1, 1);
+    accGold = accMaterial1 = accMaterial2 = 0;
+}
+
+// ---- press and hold ----------------------------------------------------------------------------------------
+
+void UIUnitListPopup::InitLevelUpPane() {
+    const auto record = RecordOf(selectUnitID);
+    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
+    if (!record || !row) return;
+    limitLv = UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(row->ElevateId, record->Grade);
+    currentLv = record->SyncLevel();
+    accGold = accMaterial1 = accMaterial2 = 0;
+    finalNextLv = 0;
+    SetUpgrade(currentLv, false);
+}
+
+void UIUnitListPopup::SetFakeCurrency(int64_t minusGold, int64_t minusReinforce) {
+    qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    SetText(label_Gold.get(), CFunc::T(gold - minusGold, true));
+    SetText(label_UnitReinforce.get(), CFunc::T(UnitFormulas::GetUpgradeItemCount(7100001) - minusReinforce, true));
+}
+
+void UIUnitListPopup::SetUpgrade(int32_t uiLv, bool isFake) {
+    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, uiLv, true);
+    if (isFake) {
+        previewLevels.push_back(uiLv);
+        SetText(label_Level.get(), "Lv " + std::to_string(uiLv));
+        SetFakeCurrency(accGold, accMaterial1);
+    }
+    accGold += form.NeedGold;
+    accMaterial1 += form.NeedMaterial1;
+    accMaterial2 += form.NeedMaterial2;
+    const auto record = RecordOf(selectUnitID);
+    const bool bound = record && record->IsSync;
+    const bool before = lvUpEnabled;
+    if (!isFake) {
+        lvUpEnabled = uiLv < limitLv && form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None && !bound;
+        return;
+    }
+    const bool affordable = form.CurGold() >= accGold && form.CurMaterial1 >= accMaterial1 &&
+                            form.CurMaterial2 >= accMaterial2;
+    lvUpEnabled = uiLv < limitLv && affordable && !bound;
+    if (form.NeedMaterial2 > 0 || (before && !lvUpEnabled)) {
+        EndHold();
+        SendFakeLevelUp();
+    }
+}
+
+void UIUnitListPopup::PressCheck() {
+    if (!isPress) {
+        const auto record = RecordOf(selectUnitID);
+        if (!record || record->Level < 1) return;
+        isPress = true;
+        holdRanThisPress_ = true;
+        previewLevels.clear();
+    }
+    Debug::Log("LevelUp", DLogType::Log);
+    if (accMaterial2 < 1) {
+        ++finalNextLv;
+        FakeLevelUp();
+    } else {
+        // The level shown already needs powder: that level goes through the tap.
+        EndHold();
+        holdRanThisPress_ = false;
+        OnClick_LvUp();
+    }
+}
+
+void UIUnitListPopup::FakeLevelUp() {
+    const int32_t uiLv = currentLv + finalNextLv;
+    if (uiLv > limitLv) {
+        Debug::Log("Fake Lv End2", DLogType::Log);
+        finalNextLv = limitLv - currentLv;
+        EndHold();
+        SendFakeLevelUp();
+        return;
+    }
+    SetUpgrade(uiLv, true);
+    if (isPress && uiLv == limitLv) {
+        Debug::Log("Fake Lv End", DLogType::Log);
+        EndHold();
+        SendFakeLevelUp();
+    }
+}
+
+void UIUnitListPopup::ReleaseCheck() {
+    if (!isPress) return;
+    Debug::Log("Release", DLogType::Log);
+    EndHold();
+    SendFakeLevelUp();
+}
+
+void UIUnitListPopup::EndHold() {
+    isPress = false;
+    if (btn_LvUp)
+        if (auto* repeat = btn_LvUp->GetComponent<UIButtonMessage4>()) repeat->isPress = false;
+}
+
+void UIUnitListPopup::SendFakeLevelUp() {
+    const auto record = RecordOf(selectUnitID);
+    const int32_t count = finalNextLv;
+    finalNextLv = 0;
+    if (!record || count <= 0) return;
+    // The sum of the previewed levels against what the player holds, the held pieces included
+    // (without them a level that needs pieces would always fail after its preview).
+    qoDB::LevelupCheckForm sum;
+    sum.CurMaterial1 = UnitFormulas::GetUpgradeItemCount(7100001);
+    sum.CurMaterial2 = UnitFormulas::GetUpgradeItemCount(7100003);
+    sum.CurPiece = record->Piece();
+    const int32_t from = record->SyncLevel();
+    for (int32_t level = from; level < from + count; ++level) {
+        const qoDB::LevelupCheckForm step = UnitFormulas::GetUnitLevelUpData(selectUnitID, level, false);
+        sum.NeedPiece += step.NeedPiece;
+        sum.NeedGold += step.NeedGold;
+        sum.NeedMaterial1 += step.NeedMaterial1;
+        sum.NeedMaterial2 += step.NeedMaterial2;
+    }
+    const EUtil::UpgradeImpossibleType refusal = sum.ImpossiblePopupType();
+    if (refusal != EUtil::UpgradeImpossibleType::None) {
+        Debug::Log("Send LvUp fail", DLogType::Log);
+        // The refusal is shown and the pane drawn again from what the player holds.
+        Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
+        SetCurrency();
+        SetSelectUnit(selectUnitID);
+        return;
+    }
+    Debug::Log("Send LvUp : " + std::to_string(count), DLogType::Log);
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        EconomyRequests::SendUnitReinforce(*socket, selectUnitID, 1, count);
+    accGold = accMaterial1 = accMaterial2 = 0;
 }
 
 void UIUnitListPopup::OnClick_Elevate() {

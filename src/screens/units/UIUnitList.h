@@ -74,6 +74,25 @@ public:
     void ReInitialize();
     void OnClick_Jump();
 
+    // ---- level-up by press and hold (the button's repeater calls these by name) ----
+    // Each repeat previews one more level while the player can pay for it; the release, the
+    // level cap, a level that needs powder or the first level the player cannot pay sends the
+    // previewed levels as one request.
+    void PressCheck();
+    void ReleaseCheck();
+    void SetFakeCurrency(int64_t minusGold, int64_t minusReinforce);
+    bool isPress = false;
+    int32_t currentLv = 0, limitLv = -1, finalNextLv = 0;
+    int64_t accGold = 0, accMaterial1 = 0, accMaterial2 = 0;
+    bool lvUpEnabled = false;  // what the level-up button shows (enabled or its disabled look)
+    std::vector<int32_t> previewLevels;  // the levels previewed by the hold in progress
+
 private:
     void DrawCells();
+    void InitLevelUpPane();
+    void SetUpgrade(int32_t uiLv, bool isFake);
+    void FakeLevelUp();
+    void EndHold();
+    void SendFakeLevelUp();
+    bool holdRanThisPress_ = false;
 };

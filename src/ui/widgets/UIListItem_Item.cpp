@@ -403,6 +403,7 @@ void UIListItem_Item::AddButtonMessage_PressRelease(std::function<void(UIListIte
     auto* repeat = button->AddComponent<UIButtonMessage4>();
     repeat->target1 = gameObject();
     repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
     repeat->_Starttime = 0.5f;
     repeat->_Updatatime = 0.05f;
     auto* release = button->AddComponent<engine::ui::UIButtonMessage>();

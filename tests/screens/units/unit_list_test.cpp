@@ -8,14 +8,12 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
 
 namespace unit_list_test {
-namespace {
 
-using engine::ui::UIDriver;
-
-class UnitListTest : public FormationTest {
+class UnitListTestBase : public FormationTest {
 protected:
     void SetUp() override {
         FormationTest::SetUp();
@@ -53,6 +51,11 @@ protected:
         return out;
     }
 };
+
+namespace {
+
+using engine::ui::UIDriver;
+using UnitListTest = UnitListTestBase;
 
 TEST_F(UnitListTest, ObtainableUnitsComeFirstThenOwnedByLevelThenTheRest) {
     UIUnitListPopup* p = Open();
@@ -133,3 +136,86 @@ TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {
 
 }  // namespace
 }  // namespace unit_list_test
+
+namespace unit_list_hold_test {
+namespace {
+
+using engine::ui::UICamera;
+using engine::ui::UIDriver;
+
+// Levels 10 to 19 of unit 1001 cost 100 gold each, those of 1002 one piece each; grade 1 caps
+// both at level 20. Both units are at level 10.
+class UnitLevelHoldTest : public unit_list_test::UnitListTestBase {
+protected:
+    void SetUp() override {
+        UnitListTestBase::SetUp();
+        UnitDataBase::I().InitDataTable(Fixture("unit_hold.json"));
+        for (const auto& u : t->Units)
+            if (u->UnitID == 1001 || u->UnitID == 1002) u->Level = 10;
+    }
+    UIUnitListPopup* OpenOn(int32_t unitId) {
+        UIUnitListPopup* p = Open();
+        if (p) p->OnClick_Unit(unitId);
+        return p;
+    }
+    void Hold(UIUnitListPopup* p, int frames) {
+        const engine::Vector2 at = UIDriver::ScreenPointOf(p->btn_LvUp.get());
+        UICamera::ProcessPress(0, at);
+        RunFrames(frames);
+        UICamera::ProcessRelease(0, at);
+        Frame();
+    }
+};
+
+TEST_F(UnitLevelHoldTest, AHoldPreviewsTheLevelsThePlayerCanPayForAndSendsThemAsOneRequest) {
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);  // four levels
+    UIUnitListPopup* p = OpenOn(1001);
+    ASSERT_TRUE(p);
+    Hold(p, 150);  // 3 s: far more repeats than the money allows
+    EXPECT_EQ(p->previewLevels, (std::vector<int32_t>{11, 12, 13, 14}));
+    const auto sent = EmitsOf("lobby:unitreinforce");
+    ASSERT_EQ(sent.size(), 1u) << "one request for the batch, none for the release's tap";
+    EXPECT_NE(sent[0].find("\"count\":4"), std::string::npos) << sent[0];
+    EXPECT_FALSE(p->isPress);
+}
+
+TEST_F(UnitLevelHoldTest, AShortPressIsATapAndSendsOneLevel) {
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);
+    UIUnitListPopup* p = OpenOn(1001);
+    ASSERT_TRUE(p);
+    Hold(p, 45);  // 0.9 s: the repeater never fired
+    EXPECT_TRUE(p->previewLevels.empty());
+    const auto sent = EmitsOf("lobby:unitreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"count\":1"), std::string::npos) << sent[0];
+}
+
+TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 0, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1002) u->Piece(10);
+    UIUnitListPopup* p = OpenOn(1002);
+    ASSERT_TRUE(p);
+    Hold(p, 200);
+    ASSERT_FALSE(p->previewLevels.empty());
+    EXPECT_EQ(p->previewLevels.back(), 20) << "up to the cap";
+    const auto sent = EmitsOf("lobby:unitreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"count\":10"), std::string::npos) << sent[0];
+
+    // With fewer pieces than the previewed levels need, the batch is refused with its text and
+    // the pane is drawn again from what the player holds.
+    Texts({{"Txt_Alarm_Unit_Unable_Upgrade_Piece", "Not enough pieces"}});
+    manager->savedEmits.clear();
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1002) u->Piece(3);
+    p->OnClick_Unit(1002);
+    Hold(p, 200);
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Not enough pieces");
+    EXPECT_EQ(p->label_Level->text(), "Lv 10");
+}
+
+}  // namespace
+}  // namespace unit_list_hold_test
