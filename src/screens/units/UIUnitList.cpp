@@ -142,13 +142,14 @@ int32_t UIUnitListPopup::Compare2(const qoDB::Unitinfo* left, const qoDB::Unitin
         int32_t level = 0, grade = 0, power = 0;
         bool bonded = false;
     };
-    auto keys = [](const qoDB::Unitinfo* u) {
+    auto keys = [sort](const qoDB::Unitinfo* u) {
         Keys k;
         if (!u) return k;
         k.level = u->SyncLevel();
         k.grade = u->Grade;
         k.bonded = u->IsSync;
-        k.power = const_cast<qoDB::Unitinfo*>(u)->PowerPoint(false, true, 0, nullptr);
+        // Battle power (cached on the record) only where it orders.
+        if (sort == SortType::BattlePower) k.power = const_cast<qoDB::Unitinfo*>(u)->PowerPoint(false, true, 0, nullptr);
         return k;
     };
     const Keys a = keys(left), b = keys(right);
