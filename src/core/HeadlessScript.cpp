@@ -50,6 +50,7 @@
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/units/UIUnitList.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/BattleStartRecords.h"
@@ -814,6 +815,77 @@ HeadlessScript::Script MailRoadScript() {
     return s;
 }
 
+// ---- the unit collection road ----
+
+constexpr int32_t kUnitRoadUnit = 1002;
+
+struct UnitRoadState {
+    int32_t levelBefore = -1;
+    bool leveled = false;
+};
+UnitRoadState& UnitRoad() {
+    static UnitRoadState u;
+    return u;
+}
+
+int32_t UnitRoadLevel() {
+    qoTables* t = RPro::LT();
+    const auto unit = t ? t->GetUnit(kUnitRoadUnit) : nullptr;
+    return unit ? unit->SyncLevel() : -1;
+}
+
+UIUnitListPopup* OpenUnitList() {
+    return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+}
+
+// From the lobby's manager button into the hub and the unit collection, one unit selected and
+// levelled by a tap ("lobby:unitreinforce"), then both screens closed back to the lobby.
+HeadlessScript::Script UnitListRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "unit-list-road";
+    UnitRoad() = {};
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [] {
+        return InLobby() && !UIUnitList::GetActive() && !UnitRoad().leveled ? std::string("Btn_Manager/UnLock")
+                                                                             : std::string("-");
+    };
+    HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    pick.target = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && p->selectUnitID != kUnitRoadUnit
+                   ? "UIUnitListPopup/grid_Units/Unit_" + std::to_string(kUnitRoadUnit)
+                   : std::string("-");
+    };
+    HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
+    levelUp.target = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && p->selectUnitID == kUnitRoadUnit ? std::string("UIUnitListPopup/btn_LvUp") : std::string("-");
+    };
+    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
+    closeList.target = [] {
+        const bool done = UnitRoad().levelBefore >= 0 && UnitRoadLevel() > UnitRoad().levelBefore;
+        if (done) UnitRoad().leveled = true;
+        return done && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [] {
+        return UnitRoad().leveled && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                                : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "unit collection: level up") UnitRoad().levelBefore = UnitRoadLevel();
+    };
+    s.rules.insert(s.rules.end(), {manager, units, pick, levelUp, closeList, closeHub});
+    s.goal = [] { return UnitRoad().leveled && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goalText = "back in the lobby after the unit collection";
+    s.goalReport = [] {
+        return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
+               std::to_string(UnitRoad().levelBefore) + ")";
+    };
+    return s;
+}
+
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
@@ -1072,13 +1144,14 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "symbol-road") return SymbolRoad();
     if (name == "shop-road") return ShopRoadScript();
     if (name == "mail-road") return MailRoadScript();
+    if (name == "unit-list-road") return UnitListRoad();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "unit-list-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -295,7 +295,8 @@ void UIUnitListPopup::OnClick_LvUp() {
     if (!record || record->Level < 1) return;
     Debug::Log("OnClick_LevelUp", DLogType::Log);
     const int32_t level = record->SyncLevel();
-    if (level >= limitLv) {
+    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
+    if (level >= limitLv || !row || level >= row->MaxUpgrade) {
         Toast(qoLocalization::Get("Txt_Max_Level_Message"));
         return;
     }
@@ -319,6 +320,11 @@ void UIUnitListPopup::InitLevelUpPane() {
     currentLv = record->SyncLevel();
     accGold = accMaterial1 = accMaterial2 = 0;
     finalNextLv = 0;
+    // At the top level or the grade's cap there is no next level to cost.
+    if (currentLv >= row->MaxUpgrade || currentLv >= limitLv) {
+        lvUpEnabled = false;
+        return;
+    }
     SetUpgrade(currentLv, false);
 }
 
