@@ -186,7 +186,9 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 return OpenShop(ShopCall::Cash, targetValue);
             return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
         case TUI::Formation:
-            return NotBuilt("GoToItemAcquisition(Formation)", "the unit management hub");
+            // The unit screens' shortcut: the management hub, from which the collection opens.
+            UIUnitList::SetActive(true);
+            return;
         case TUI::Dungeon:
             switch (targetValue) {
                 case TV::Daily:

@@ -132,6 +132,15 @@ TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {
     ASSERT_TRUE(UIDriver::Click(hub->btn_Units.get()));
     Settle();
     EXPECT_TRUE(UIUnitListPopup::GetActive());
+
+    // The acquisition guide's unit shortcut leads to the hub too.
+    UIUnitList::SetActive(false);
+    UIUnitListPopup::SetActive(false);
+    Settle();
+    LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Formation,
+                                         EUtil::ItemAcquisitionTargetValue::Default);
+    Settle();
+    EXPECT_TRUE(UIUnitList::GetActive());
 }
 
 }  // namespace
