@@ -817,71 +817,101 @@ HeadlessScript::Script MailRoadScript() {
 
 // ---- the unit collection road ----
 
-constexpr int32_t kUnitRoadUnit = 1002;
+constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
+constexpr int32_t kUnitRoadElevated = 1001;  // elevated
 
 struct UnitRoadState {
     int32_t levelBefore = -1;
+    int32_t gradeBefore = -1;
     bool leveled = false;
+    bool elevated = false;
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
     return u;
 }
 
-int32_t UnitRoadLevel() {
+std::shared_ptr<qoDB::Unitinfo> UnitRoadRecord(int32_t unitId) {
     qoTables* t = RPro::LT();
-    const auto unit = t ? t->GetUnit(kUnitRoadUnit) : nullptr;
+    return t ? t->GetUnit(unitId) : nullptr;
+}
+
+int32_t UnitRoadLevel() {
+    const auto unit = UnitRoadRecord(kUnitRoadUnit);
     return unit ? unit->SyncLevel() : -1;
+}
+
+int32_t UnitRoadGrade() {
+    const auto unit = UnitRoadRecord(kUnitRoadElevated);
+    return unit ? unit->Grade : -1;
 }
 
 UIUnitListPopup* OpenUnitList() {
     return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
 }
 
-// From the lobby's manager button into the hub and the unit collection, one unit selected and
-// levelled by a tap ("lobby:unitreinforce"), then both screens closed back to the lobby.
+std::string UnitCell(int32_t unitId) {
+    return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+}
+
+// From the lobby's manager button into the hub and the unit collection: one unit levelled by a
+// tap ("lobby:unitreinforce" type 1), another elevated (type 2), then both screens closed back
+// to the lobby.
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
     UnitRoad() = {};
+    auto& road = UnitRoad();
     HeadlessScript::Rule manager{"lobby: manager", {}, 1};
-    manager.target = [] {
-        return InLobby() && !UIUnitList::GetActive() && !UnitRoad().leveled ? std::string("Btn_Manager/UnLock")
-                                                                             : std::string("-");
+    manager.target = [&road] {
+        return InLobby() && !UIUnitList::GetActive() && !road.elevated ? std::string("Btn_Manager/UnLock")
+                                                                        : std::string("-");
     };
     HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
     HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
     pick.target = [] {
         UIUnitListPopup* p = OpenUnitList();
-        return p && p->selectUnitID != kUnitRoadUnit
-                   ? "UIUnitListPopup/grid_Units/Unit_" + std::to_string(kUnitRoadUnit)
-                   : std::string("-");
+        return p && p->selectUnitID != kUnitRoadUnit ? UnitCell(kUnitRoadUnit) : std::string("-");
     };
     HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
     levelUp.target = [] {
         UIUnitListPopup* p = OpenUnitList();
         return p && p->selectUnitID == kUnitRoadUnit ? std::string("UIUnitListPopup/btn_LvUp") : std::string("-");
     };
+    HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
+    pickOther.target = [&road] {
+        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
+        UIUnitListPopup* p = OpenUnitList();
+        return p && road.leveled && p->selectUnitID != kUnitRoadElevated ? UnitCell(kUnitRoadElevated)
+                                                                         : std::string("-");
+    };
+    HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
+    elevate.target = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && road.leveled && p->selectUnitID == kUnitRoadElevated ? std::string("UIUnitListPopup/btn_Elevate")
+                                                                         : std::string("-");
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
-    closeList.target = [] {
-        const bool done = UnitRoad().levelBefore >= 0 && UnitRoadLevel() > UnitRoad().levelBefore;
-        if (done) UnitRoad().leveled = true;
-        return done && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    closeList.target = [&road] {
+        road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
+        return road.elevated && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
-    closeHub.target = [] {
-        return UnitRoad().leveled && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
-                                                                                : std::string("-");
+    closeHub.target = [&road] {
+        return road.elevated && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                           : std::string("-");
     };
-    s.beforeClick = [](const std::string& rule) {
-        if (rule == "unit collection: level up") UnitRoad().levelBefore = UnitRoadLevel();
+    s.beforeClick = [&road](const std::string& rule) {
+        if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
+        if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
     };
-    s.rules.insert(s.rules.end(), {manager, units, pick, levelUp, closeList, closeHub});
-    s.goal = [] { return UnitRoad().leveled && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.rules.insert(s.rules.end(), {manager, units, pick, levelUp, pickOther, elevate, closeList, closeHub});
+    s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
-    s.goalReport = [] {
+    s.goalReport = [&road] {
         return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
-               std::to_string(UnitRoad().levelBefore) + ")";
+               std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
+               std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + ")";
     };
     return s;
 }

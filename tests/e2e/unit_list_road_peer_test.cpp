@@ -1,6 +1,7 @@
 // The unit collection road end to end: the client executable, headless, against the local
 // servers, driven by its built-in unit-list-road script: the start-up road, the lobby's manager
-// button, the hub's units tile, a unit selected and levelled by a tap, and back in the lobby.
+// button, the hub's units tile, a unit selected and levelled by a tap, another elevated, and back
+// in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,7 @@ namespace unit_list_road_peer_test {
 
 namespace {
 
-TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereATapLevelsAUnitAndBackToTheLobby) {
+TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelledAndElevatedAndBackToTheLobby) {
     RoadRun run("unit-list-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     const std::string& out = run.out;
@@ -20,11 +21,13 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereATapLevelsAUnitA
     for (const char* step : {"script unit-list-road: lobby: manager", "script unit-list-road: hub: units",
                              "script unit-list-road: unit collection: a unit",
                              "script unit-list-road: unit collection: level up",
+                             "script unit-list-road: unit collection: another unit",
+                             "script unit-list-road: unit collection: elevate",
                              "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
                              "script unit-list-road: back in the lobby after the unit collection"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
-    // The local server answers a level-up of count n with level 12 + n.
-    EXPECT_TRUE(has("unit 1002: level 13 (was 5)")) << out;
+    // The local server answers a level-up of count n with level 12 + n and an elevation with grade 2.
+    EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1)")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0;
