@@ -819,12 +819,14 @@ HeadlessScript::Script MailRoadScript() {
 
 constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
 constexpr int32_t kUnitRoadElevated = 1001;  // elevated
+constexpr int32_t kUnitRoadObtained = 1003;  // obtained from its pieces
 
 struct UnitRoadState {
     int32_t levelBefore = -1;
     int32_t gradeBefore = -1;
     bool leveled = false;
     bool elevated = false;
+    bool obtained = false;
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -854,47 +856,80 @@ std::string UnitCell(int32_t unitId) {
     return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
 }
 
-// From the lobby's manager button into the hub and the unit collection: one unit levelled by a
-// tap ("lobby:unitreinforce" type 1), another elevated (type 2), then both screens closed back
-// to the lobby.
+// From the lobby's manager button into the hub and the unit collection: one unit obtained from
+// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1), a
+// third elevated (type 2), then both screens closed back to the lobby.
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
     UnitRoad() = {};
     auto& road = UnitRoad();
+    // The steps in order: obtain (it costs gold the level-up's reply leaves short), level up,
+    // elevate; each waits for the reply of the one before.
+    auto obtainedNow = [&road] {
+        const auto unit = UnitRoadRecord(kUnitRoadObtained);
+        road.obtained = road.obtained || (unit && unit->Level >= 1);
+        return road.obtained;
+    };
+    auto leveledNow = [&road] {
+        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
+        return road.leveled;
+    };
+    auto elevatedNow = [&road] {
+        road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
+        return road.elevated;
+    };
+    // The unit a step works on: its cell until it is selected, then the step's button.
+    auto step = [](int32_t unitId, const char* button) {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p) return std::string("-");
+        return p->selectUnitID != unitId ? UnitCell(unitId) : std::string("UIUnitListPopup/") + button;
+    };
     HeadlessScript::Rule manager{"lobby: manager", {}, 1};
     manager.target = [&road] {
         return InLobby() && !UIUnitList::GetActive() && !road.elevated ? std::string("Btn_Manager/UnLock")
                                                                         : std::string("-");
     };
     HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pickPieces{"unit collection: a unit to obtain", {}, 1};
+    pickPieces.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule obtain{"unit collection: obtain", {}, 1};
+    obtain.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
+        return t.find("btn_Get") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
-    pick.target = [] {
-        UIUnitListPopup* p = OpenUnitList();
-        return p && p->selectUnitID != kUnitRoadUnit ? UnitCell(kUnitRoadUnit) : std::string("-");
+    pick.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
-    levelUp.target = [] {
-        UIUnitListPopup* p = OpenUnitList();
-        return p && p->selectUnitID == kUnitRoadUnit ? std::string("UIUnitListPopup/btn_LvUp") : std::string("-");
+    levelUp.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
-    pickOther.target = [&road] {
-        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
-        UIUnitListPopup* p = OpenUnitList();
-        return p && road.leveled && p->selectUnitID != kUnitRoadElevated ? UnitCell(kUnitRoadElevated)
-                                                                         : std::string("-");
+    pickOther.target = [step, leveledNow, elevatedNow] {
+        if (!leveledNow() || elevatedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
-    elevate.target = [&road] {
-        UIUnitListPopup* p = OpenUnitList();
-        return p && road.leveled && p->selectUnitID == kUnitRoadElevated ? std::string("UIUnitListPopup/btn_Elevate")
-                                                                         : std::string("-");
+    elevate.target = [step, leveledNow, elevatedNow] {
+        if (!leveledNow() || elevatedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+        return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
-    closeList.target = [&road] {
-        road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
-        return road.elevated && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    closeList.target = [elevatedNow] {
+        return elevatedNow() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
@@ -905,13 +940,15 @@ HeadlessScript::Script UnitListRoad() {
         if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
         if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
     };
-    s.rules.insert(s.rules.end(), {manager, units, pick, levelUp, pickOther, elevate, closeList, closeHub});
+    s.rules.insert(s.rules.end(),
+                   {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate, closeList, closeHub});
     s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
         return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
                std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
-               std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + ")";
+               std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
+               std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained");
     };
     return s;
 }
