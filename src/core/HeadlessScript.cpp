@@ -819,7 +819,7 @@ HeadlessScript::Script MailRoadScript() {
 
 constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
 constexpr int32_t kUnitRoadElevated = 1001;  // elevated
-constexpr int32_t kUnitRoadObtained = 1003;  // obtained from its pieces
+constexpr int32_t kUnitRoadObtained = 1004;  // obtained from its pieces
 
 struct UnitRoadState {
     int32_t levelBefore = -1;

@@ -29,7 +29,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     // The local server answers a level-up of count n with level 12 + n and an elevation with grade 2.
     // The unit to obtain is listed first and selected when the collection opens.
-    EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1); unit 1003: obtained")) << out;
+    EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0, obtained = 0;
