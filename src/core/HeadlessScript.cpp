@@ -60,6 +60,7 @@
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "screens/units/UIUnitList.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/BattleStartRecords.h"
@@ -1034,6 +1035,102 @@ HeadlessScript::Script GuildRoadScript() {
     s.goalReport = [] {
         const qoTables* t = Tables();
         return LobbyReport() + "; guild id " + std::to_string(t && t->Userinfo ? t->Userinfo->guildId : -1);
+// ---- the unit collection road ----
+constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
+constexpr int32_t kUnitRoadElevated = 1001;  // elevated
+constexpr int32_t kUnitRoadObtained = 1004;  // obtained from its pieces
+struct UnitRoadState {
+    int32_t levelBefore = -1;
+    int32_t gradeBefore = -1;
+    bool leveled = false;
+    bool elevated = false;
+    bool obtained = false;
+UnitRoadState& UnitRoad() {
+    static UnitRoadState u;
+    return u;
+std::shared_ptr<qoDB::Unitinfo> UnitRoadRecord(int32_t unitId) {
+    qoTables* t = RPro::LT();
+    return t ? t->GetUnit(unitId) : nullptr;
+int32_t UnitRoadLevel() {
+    const auto unit = UnitRoadRecord(kUnitRoadUnit);
+    return unit ? unit->SyncLevel() : -1;
+int32_t UnitRoadGrade() {
+    const auto unit = UnitRoadRecord(kUnitRoadElevated);
+    return unit ? unit->Grade : -1;
+UIUnitListPopup* OpenUnitList() {
+    return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+std::string UnitCell(int32_t unitId) {
+    return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+// From the lobby's manager button into the hub and the unit collection: one unit obtained from
+// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1), a
+// third elevated (type 2), then both screens closed back to the lobby.
+HeadlessScript::Script UnitListRoad() {
+    s.name = "unit-list-road";
+    UnitRoad() = {};
+    auto& road = UnitRoad();
+    // The steps in order: obtain (it costs gold the level-up's reply leaves short), level up,
+    // elevate; each waits for the reply of the one before.
+    auto obtainedNow = [&road] {
+        const auto unit = UnitRoadRecord(kUnitRoadObtained);
+        road.obtained = road.obtained || (unit && unit->Level >= 1);
+        return road.obtained;
+    auto leveledNow = [&road] {
+        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
+        return road.leveled;
+    auto elevatedNow = [&road] {
+        road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
+        return road.elevated;
+    // The unit a step works on: its cell until it is selected, then the step's button.
+    auto step = [](int32_t unitId, const char* button) {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p) return std::string("-");
+        return p->selectUnitID != unitId ? UnitCell(unitId) : std::string("UIUnitListPopup/") + button;
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return InLobby() && !UIUnitList::GetActive() && !road.elevated ? std::string("Btn_Manager/UnLock")
+                                                                        : std::string("-");
+    HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pickPieces{"unit collection: a unit to obtain", {}, 1};
+    pickPieces.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    HeadlessScript::Rule obtain{"unit collection: obtain", {}, 1};
+    obtain.target = [step, obtainedNow] {
+        return t.find("btn_Get") != std::string::npos ? t : std::string("-");
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    pick.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+    HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
+    levelUp.target = [step, obtainedNow, leveledNow] {
+        return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
+    HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
+    pickOther.target = [step, leveledNow, elevatedNow] {
+        if (!leveledNow() || elevatedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+    HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
+    elevate.target = [step, leveledNow, elevatedNow] {
+        return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
+    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
+    closeList.target = [elevatedNow] {
+        return elevatedNow() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return road.elevated && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                           : std::string("-");
+    s.beforeClick = [&road](const std::string& rule) {
+        if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
+        if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
+    s.rules.insert(s.rules.end(),
+                   {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate, closeList, closeHub});
+    s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goalText = "back in the lobby after the unit collection";
+    s.goalReport = [&road] {
+        return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
+               std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
+               std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
+               std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained");
     };
     return s;
 }
@@ -1533,6 +1630,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "shop-road") return ShopRoadScript();
     if (name == "mail-road") return MailRoadScript();
     if (name == "guild-road") return GuildRoadScript();
+    if (name == "unit-list-road") return UnitListRoad();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     if (name == "event-road") return EventRoadScript();
@@ -1542,7 +1640,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

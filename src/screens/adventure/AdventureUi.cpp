@@ -15,6 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/ItemInfo.h"
+#include "base/CSharpMath.h"
 
 namespace AdventureUi {
 
@@ -99,9 +102,15 @@ void AdventureUi::ShowRewardLines(engine::GameObject* grid, const std::vector<Re
     ClearChildren(grid);
     int i = 0;
     for (const RewardLine& line : lines) {
-        std::string text = ItemText(line.type, line.id, line.amount);
-        if (!line.mark.empty()) text += " (" + line.mark + ")";
-        engine::ui::Build::Label(grid, "Reward_" + std::to_string(i++), text, 16);
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = line.type;
+        info->ItemID = line.id;
+        info->FreeAmount = base::ClampToInt32(std::max<int64_t>(line.amount, 0));
+        info->IsHotTime = line.mark == "hot time";
+        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), std::move(info), false,
+                                                      "Reward_" + std::to_string(i++));
+        if (line.mark == "event") icon->SetNotice(true);
+        if (line.mark == "received") icon->SetGray();
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }

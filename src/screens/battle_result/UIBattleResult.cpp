@@ -19,6 +19,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "net/ContentRequestContext.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "net/ContentRequests.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
@@ -251,17 +252,12 @@ void UIBattleResult::MakeIcon(std::string_view grid, const qoDB::ItemInfo& item,
     GameObject* parent = Obj(grid);
     if (!parent) return;
     const std::string name = index >= 0 ? "Reward  " + std::to_string(index + 1) : "Item_" + std::to_string(item.ItemID);
-    // The item's name and its count ("Gold x200"); an item the tables do not name shows its kind and id.
-    std::string itemName = qoLocalization::GetItemName(item.ItemType, item.ItemID);
-    if (itemName.empty())
-        itemName = std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID);
-    auto* label = Build::Label(parent, name, itemName + " x" + std::to_string(item.Count()) + (item.IsSpecial ? " special" : ""),
-                               18);
-    label->gameObject()->SetActive(true);
-    UILayout::FitLabel(label, 160);
+    UIListItem_Item* icon =
+        UIListItem_Item::Make(parent->transform(), std::make_shared<qoDB::ItemInfo>(item), false, name);
+    icon->SetSpecialReward2(item.IsSpecial);
     if (auto* grid = parent->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
     iconItemIds.push_back(item.ItemID);
-    RewardItems.emplace_back(label->gameObject());
+    RewardItems.emplace_back(icon->gameObject());
 }
 
 // ---- filling --------------------------------------------------------------------------------------

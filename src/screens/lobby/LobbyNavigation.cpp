@@ -28,6 +28,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/units/UIUnitList.h"
 
 using EUtil::UserContents;
 using UC = EUtil::UserContents;
@@ -116,7 +117,8 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
             return;
         case UC::ChLvUp:
-            return NotBuilt("GoContents(ChLvUp)", "the unit list UIUnitListPopup");
+            UIUnitListPopup::SetActive(true);
+            return;
         case UC::Inven:
             if (SocketManager* socket = Socket()) EconomyRequests::SendEquipList(*socket, false, 0);
             return;
@@ -184,7 +186,9 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 return OpenShop(ShopCall::Cash, targetValue);
             return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
         case TUI::Formation:
-            return NotBuilt("GoToItemAcquisition(Formation)", "the unit management hub");
+            // The unit screens' shortcut: the management hub, from which the collection opens.
+            UIUnitList::SetActive(true);
+            return;
         case TUI::Dungeon:
             switch (targetValue) {
                 case TV::Daily:

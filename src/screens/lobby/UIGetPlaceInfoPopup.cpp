@@ -13,6 +13,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -35,6 +36,8 @@ void BuildPlaceRow(GameObject& root) {
 void BuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 640);
     p->label_Item = Build::At(Build::Label(root, "label_Item"), {0, 250, 0});
+    p->itemIcon = UIListItem_Item::Build(root.transform(), "ListItem_Item");
+    p->itemIcon->transform()->set_localPosition({-200, 250, 0});
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
     p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});
     p->obj_NoPlace = Build::Child(root, "obj_NoPlace");
@@ -93,10 +96,13 @@ void UIGetPlaceInfoPopup::Initialize(int32_t itemType, int32_t itemId) {
 void UIGetPlaceInfoPopup::Initialize(std::shared_ptr<qoDB::ItemInfo> info) {
     item = std::move(info);
     if (!item) return;
-    // The item's detail block stands as one line here: its kind, id and amount.
-    if (auto* l = label_Item.get())
-        l->set_text(std::string(base::EnumName(item->ItemType)) + " " + std::to_string(item->ItemID) + " x" +
-                    std::to_string(item->Count()));
+    // The item's block: its icon and its name (its kind and id when the tables name none).
+    if (UIListItem_Item* icon = itemIcon.get()) icon->InitInfo(item, false);
+    if (auto* l = label_Item.get()) {
+        std::string name = qoLocalization::GetItemName(item->ItemType, item->ItemID);
+        if (name.empty()) name = std::string(base::EnumName(item->ItemType)) + " " + std::to_string(item->ItemID);
+        l->set_text(name);
+    }
     const std::vector<AcquisitionRouteInfo> routes =
         AcquisitionRouteDataBase::I().GetItemAcquisitionRouteDatas(item->ItemType, item->ItemID);
     listItems.clear();

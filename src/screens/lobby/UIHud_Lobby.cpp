@@ -85,6 +85,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/units/UIUnitList.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -1033,7 +1034,7 @@ void UIHud_Lobby::OnClick_NoSpellArena() {
     NotBuilt("OnClick_NoSpellArena", "the deck check of the no-spell arena (CFunc.OnCheckSlotDeck)");
 }
 void UIHud_Lobby::OnClick_Manager() {
-    NotBuilt("OnClick_Manager", "the unit management hub UIUnitList");
+    UIUnitList::SetActive(true);
 }
 void UIHud_Lobby::OnClick_Shop() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);

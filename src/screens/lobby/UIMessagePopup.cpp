@@ -38,6 +38,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -311,9 +312,7 @@ void UIMessagePopup::SetGetRewards() {
         for (size_t i = 0; i < GoosRewards.size(); ++i) {
             const auto& item = GoosRewards[i];
             if (!item || item->Count() <= 0) continue;
-            auto* row = Build::Label(grid->gameObject(), "Reward  " + std::to_string(i + 1),
-                                     std::to_string(item->ItemID) + " x" + std::to_string(item->Count()), 16);
-            (void)row;
+            UIListItem_Item::Make(grid->transform(), item, true, "Reward  " + std::to_string(i + 1));
         }
         grid->Reposition();
     }

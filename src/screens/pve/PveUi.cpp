@@ -6,6 +6,8 @@
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace PveUi {
 
@@ -23,10 +25,13 @@ void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, b
     AdventureUi::ClearChildren(grid);
     int index = 0;
     for (const ItemData& item : items) {
-        std::string text = std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) +
-                           " x" + std::to_string(item.Amount);
-        if (received) text += " (received)";
-        engine::ui::Build::Label(grid, "Reward_" + std::to_string(index++), text, 18);
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = item.ItemType;
+        info->ItemID = item.ItemID;
+        info->FreeAmount = item.Amount;
+        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), std::move(info), false,
+                                                      "Reward_" + std::to_string(index++));
+        if (received) icon->SetGray();
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }

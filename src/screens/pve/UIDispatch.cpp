@@ -33,6 +33,8 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "net/SocketHooks.h"
 #include "ui/framework/UICommonPopup.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -166,7 +168,6 @@ GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
     row->owner = owner;
     row->obj_Select = DispatchObj(go, "obj_Select", false);
     row->tr_RewardItem = DispatchObj(go, "tr_RewardItem");
-    row->label_Reward = Build::Label(row->tr_RewardItem.get(), "label_Reward", "", 14);
     row->tex_DispatchIcon = Build::Label(go, "tex_DispatchIcon", "", 14);
     row->label_DispatchName = Build::Label(go, "label_DispatchName", "", 18);
     row->label_DispatchGrade = Build::Label(go, "label_DispatchGrade", "", 18);
@@ -229,13 +230,18 @@ void UIListItem_DispatchList::InitInfo(std::shared_ptr<qoDB::UserDispatchData> u
 }
 
 void UIListItem_DispatchList::SetReward() {
-    SetText(label_Reward.get(), "");
+    GameObject* holder = tr_RewardItem.get();
+    if (!holder) return;
+    AdventureUi::ClearChildren(holder);
     if (!dispatchGroupData) return;
     const auto rows = ItemDataBase::I().GetItemData(dispatchGroupData->specialReward);
     if (rows.empty()) return;
     const ItemData& r = rows.front();
-    SetText(label_Reward.get(), std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) +
-                                    " x" + std::to_string(r.Amount));
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = r.ItemType;
+    info->ItemID = r.ItemID;
+    info->FreeAmount = r.Amount;
+    UIListItem_Item::Make(holder->transform(), std::move(info), false);
 }
 
 void UIListItem_DispatchList::UpdateData() {

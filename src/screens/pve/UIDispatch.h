@@ -61,7 +61,7 @@ public:
     engine::Ref<engine::GameObject> obj_Select, tr_RewardItem, btn_Receive, btn_Progress, btn_Ready, obj_Notice,
         progressDispatchTime;
     engine::Ref<engine::ui::UILabel> label_DispatchName, label_DispatchGrade, label_DipatchTime, label_Progress,
-        label_Reward, tex_DispatchIcon;
+        tex_DispatchIcon;
     float sliderValue = 0;
     engine::Ref<UIDispatch> owner;
 

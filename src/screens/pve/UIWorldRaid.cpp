@@ -38,6 +38,7 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -380,11 +381,11 @@ void UIWorldRaid::SettingScrollView() {
     rewardList = wbData ? ItemDataBase::I().GetItemData(wbData->enterReward) : std::vector<ItemData>{};
     for (size_t k = 0; k < rewardList.size(); ++k) {
         const ItemData& item = rewardList[k];
-        GameObject* row = Build::Child(uGrid.get(), "ListItem_Item_" + std::to_string(k));
-        Build::Label(row, "label_Item",
-                     std::to_string(static_cast<int32_t>(item.ItemType)) + ":" + std::to_string(item.ItemID) + " x" +
-                         std::to_string(item.Amount),
-                     16);
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = item.ItemType;
+        info->ItemID = item.ItemID;
+        info->FreeAmount = item.Amount;
+        UIListItem_Item::Make(uGrid->transform(), std::move(info), false, "ListItem_Item_" + std::to_string(k));
     }
     // The collection event's extra drops of the world raid, at the end of the list.
     if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr)

@@ -22,6 +22,7 @@
 #include "state/LoginRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -405,14 +406,13 @@ UIListItem_SubjugateReward* UIListItem_SubjugateReward::Make(GameObject* parent,
     go->transform()->set_localPosition(Vector3(0, 0, 0));
     go->transform()->set_localScale(Vector3(1, 1, 1));
     auto* r = go->AddComponent<UIListItem_SubjugateReward>();
-    r->eCom = PopLabel(Build::Label(go, "eCom", "", 16));
+    r->eCom = UIListItem_Item::Build(go->transform(), "eCom");
     r->InitInfo(info);
     return r;
 }
 
 void UIListItem_SubjugateReward::InitInfo(const qoDB::ItemInfo& info) {
-    SetText(eCom.get(), std::to_string(static_cast<int32_t>(info.ItemType)) + ":" + std::to_string(info.ItemID) +
-                            " x" + std::to_string(info.Count()));
+    if (eCom) eCom->InitInfo(std::make_shared<qoDB::ItemInfo>(info), false);
 }
 
 namespace {

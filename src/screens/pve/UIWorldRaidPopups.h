@@ -88,9 +88,11 @@ public:
     void OnStartAfter() override;
 };
 
+class UIListItem_Item;
+
 class UIListItem_SubjugateReward : public engine::MonoBehaviour {
 public:
-    PopLabel eCom;
+    UIListItem_Item* eCom = nullptr;  // the reward's icon
     static UIListItem_SubjugateReward* Make(engine::GameObject* parent, const qoDB::ItemInfo& info);
     void InitInfo(const qoDB::ItemInfo& info);
 };

@@ -17,6 +17,7 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace {
 
@@ -67,24 +68,6 @@ std::optional<std::vector<int32_t>> CollectEventDropGroups(EUtil::EventDropBattl
     return groups;
 }
 
-// The reward icon until the inventory's item list item is built: a label "name xN" named
-// "UIListItem_Item" that keeps its item, greyed when the reward was received.
-class RewardIcon : public engine::MonoBehaviour {
-public:
-    ItemInfoPtr info;
-};
-
-engine::GameObject* PlainIcon(engine::Transform* parent, const ItemInfoPtr& info, bool isName) {
-    (void)isName;  // the label is the icon: it always shows the name when the item has one
-    std::string text = qoLocalization::GetItemName(info->ItemType, info->ItemID);
-    if (text.empty())
-        text = std::to_string(static_cast<int32_t>(info->ItemType)) + ":" + std::to_string(info->ItemID);
-    text += " x" + std::to_string(info->Count());
-    engine::ui::UILabel* label = engine::ui::Build::Label(parent->gameObject(), "UIListItem_Item", text, 18);
-    label->gameObject()->AddComponent<RewardIcon>()->info = info;
-    return label->gameObject();
-}
-
 // The icon's info of a row, or none (logged) for an item kind the game does not know.
 ItemInfoPtr InfoOf(const UICommon::ItemRow& row, int32_t rewardGroupId) {
     if (!base::EnumIsDefined(row.ItemType)) {
@@ -110,14 +93,15 @@ ItemInfoPtr InfoOf(const UICommon::ItemRow& row, int32_t rewardGroupId) {
 engine::GameObject* UICommon::MakeIcon(engine::Transform* parent, ItemInfoPtr info, bool isName) {
     const CommonNeighbours& n = UICommon::neighbours();
     if (!parent || !info) return nullptr;
-    return n.makeIcon ? n.makeIcon(parent, std::move(info), isName) : PlainIcon(parent, info, isName);
+    if (n.makeIcon) return n.makeIcon(parent, std::move(info), isName);
+    return UIListItem_Item::Make(parent, std::move(info), isName)->gameObject();
 }
 
 ItemInfoPtr UICommon::IconInfo(engine::GameObject* icon) {
     const CommonNeighbours& n = UICommon::neighbours();
     if (n.iconInfo) return n.iconInfo(icon);
-    const RewardIcon* plain = icon ? icon->GetComponent<RewardIcon>() : nullptr;
-    return plain ? plain->info : nullptr;
+    const UIListItem_Item* item = icon ? icon->GetComponent<UIListItem_Item>() : nullptr;
+    return item ? item->Data() : nullptr;
 }
 
 void UICommon::SetGray(engine::GameObject* icon, bool isScrollView) {
@@ -125,8 +109,11 @@ void UICommon::SetGray(engine::GameObject* icon, bool isScrollView) {
     if (!icon) return;
     if (n.setGray) {
         n.setGray(icon, isScrollView);
-    } else if (icon->GetComponent<RewardIcon>()) {
-        if (auto* label = icon->GetComponent<engine::ui::UILabel>()) label->set_color(engine::Color::gray());
+    } else if (auto* item = icon->GetComponent<UIListItem_Item>()) {
+        if (isScrollView)
+            item->SetGrayScrollView();
+        else
+            item->SetGray();
     }
 }
 

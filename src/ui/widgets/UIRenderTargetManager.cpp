@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/framework/InitSetting.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace {
 
@@ -75,22 +76,25 @@ void UIRenderTargetManager::CharSetting(std::string_view templatePath, int32_t u
     ClearAnchor();
     const Neighbours& n = neighbours();
     if (n.unloadUnusedAssets) n.unloadUnusedAssets();
-    Show(n.loadUnitModel ? n.loadUnitModel(unitId) : nullptr, rType);
+    Show(n.loadUnitModel ? n.loadUnitModel(unitId)
+                         : UnitModels::LoadMyCostumeUnit(unitId, UnitModels::GetCostumeUnitMeshPath(unitId)),
+         rType);
 }
 
 void UIRenderTargetManager::CharCostumeSetting(std::string_view templatePath, int32_t unitId,
                                                EUtil::RTexturePosType rType) {
     ClearAnchor();
     const Neighbours& n = neighbours();
-    Show(n.loadCostumeModel ? n.loadCostumeModel(unitId, templatePath) : nullptr, rType);
+    Show(n.loadCostumeModel ? n.loadCostumeModel(unitId, templatePath)
+                            : UnitModels::LoadMyCostumeUnit(unitId, templatePath),
+         rType);
 }
 
 void UIRenderTargetManager::NpcSetting(std::string_view templatePath, int32_t id,
                                        EUtil::RTexturePosType rType) {
-    (void)id;
     ClearAnchor();
     const Neighbours& n = neighbours();
-    Show(n.loadModel ? n.loadModel(templatePath) : nullptr, rType);
+    Show(n.loadModel ? n.loadModel(templatePath) : UnitModels::LoadMyCostumeUnit(id, templatePath), rType);
 }
 
 void UICharRenderTarget::Awake() {

@@ -6,6 +6,7 @@
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/UISemiCutScene.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "state/RPro.h"
@@ -46,6 +47,26 @@ void SetCharHaveColor(engine::GameObject* model) {
     }
     for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
         if (r && r->sharedMaterial) r->sharedMaterial->SetVector("_Color", {1, 1, 1, 1});
+}
+
+engine::GameObject* LoadMyCostumeUnit(int32_t unitID, std::string_view path) {
+    (void)unitID;
+    const std::string_view group = CFunc::IsCharacterBundle(path) ? "character" : "mob";
+    const GameAssetPtr asset = ResourceLoader::Load(group, path);
+    if (!asset) {
+        Debug::LogError("LoadMyCostumeUnit _unit == null :" + std::string(path));
+        return nullptr;
+    }
+    if (asset->kind != GameAsset::Kind::Template) {
+        Debug::LogWarning("Not Find Mesh => " + std::string(path));
+        return nullptr;
+    }
+    return ResourceLoader::LoadInst(group, path);
+}
+
+engine::Vector3 GetCamViewportPos(const engine::Camera& camera1, const engine::Camera& camera2,
+                                  engine::Vector3 position) {
+    return camera2.ViewportToWorldPoint(camera1.WorldToViewportPoint(position));
 }
 
 void WireHooks() {

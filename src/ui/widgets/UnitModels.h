@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Math.h"
+
 namespace engine {
+class Camera;
 class GameObject;
 }
 
@@ -21,6 +24,14 @@ engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holde
 // Every material of the model's renderers takes the default colour (owned or not: the tint does
 // not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);
+
+// The 3D model of a template path: from "character" for a character path, from "mob" for a
+// monster's, boss's or NPC's. A missing template logs an error, an asset that is no template a
+// warning; both give none. The unit id is not read.
+engine::GameObject* LoadMyCostumeUnit(int32_t unitID, std::string_view path);
+// The world point camera2 shows where camera1 shows position (the depth carried over).
+engine::Vector3 GetCamViewportPos(const engine::Camera& camera1, const engine::Camera& camera2,
+                                  engine::Vector3 position);
 
 void WireHooks();
 

@@ -16,6 +16,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "support/RewardIconText.h"
 
 namespace world_map_view_test {
 
@@ -36,8 +37,8 @@ protected:
     }
     static std::vector<std::string> RewardTexts(UIWorldMap* m) {
         std::vector<std::string> out;
-        for (auto* label : m->scroll_StageReward->GetComponentsInChildren<engine::ui::UILabel>(true))
-            out.push_back(label->text());
+        for (auto* icon : m->scroll_StageReward->GetComponentsInChildren<UIListItem_Item>(true))
+            out.push_back(RewardIconText(icon->gameObject()));
         return out;
     }
 };

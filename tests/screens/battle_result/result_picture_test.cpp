@@ -69,17 +69,17 @@ TEST_F(BattleResultTest, AHardStoryWinIsDrawnAsOutcomeStarsRewardsAndLevelFromTo
     const double rowMiddle = (stars.front()->x + stars.back()->x + stars.back()->w) / 2;
     EXPECT_NEAR(rowMiddle, kW / 2.0, 2.0) << "the row is centred";
 
-    // The rewards, each with its count, under the stars and above the level line.
+    // The reward icons' counts, under the stars and above the level line.
     const auto rewards = Under(r, "grid_RewardPve/", DrawnItem::Kind::Label);
     ASSERT_GE(rewards.size(), 2u);
     const auto level = Under(r, "UIBattleResult/label_Level/Caption", DrawnItem::Kind::Label);
     ASSERT_FALSE(level.empty());
     for (const DrawnItem* d : rewards) {
-        EXPECT_NE(d->text.find(" x"), std::string::npos) << d->text;
+        EXPECT_FALSE(d->text.empty());
         EXPECT_GT(d->y, stars[0]->y + stars[0]->h) << d->text;
         EXPECT_LT(d->y + d->h, level[0]->y) << d->text;
     }
-    EXPECT_NE(std::find_if(rewards.begin(), rewards.end(), [](const DrawnItem* d) { return d->text.find("x500") != std::string::npos; }),
+    EXPECT_NE(std::find_if(rewards.begin(), rewards.end(), [](const DrawnItem* d) { return d->text == "500"; }),
               rewards.end());
 
     // Nothing a player could not read.

@@ -30,6 +30,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/units/UIUnitList.h"
 
 namespace lobby_hud_test {
 
@@ -262,7 +263,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
-                          hud->objMoreMenu->activeSelf() ||
+                          UIUnitList::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
@@ -270,6 +271,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         UIOptions::SetActive(false);
         UIMissionOfGodPopup::SetActive(false);
         UIFirstPaid_Popup::SetActive(false);
+        UIUnitList::SetActive(false);
         hud->Click_CloseMoreOption();
     }
 }

@@ -18,6 +18,7 @@
 #include "state/qoTables.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/WidgetTestSupport.h"
+#include "support/RewardIconText.h"
 
 namespace reward_grids_test {
 
@@ -186,8 +187,7 @@ protected:
         for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
             GameObject* icon = grid->transform()->GetChild(i)->gameObject();
             EXPECT_EQ(icon->name(), "UIListItem_Item");
-            auto* label = icon->GetComponent<engine::ui::UILabel>();
-            out.push_back(label ? label->text() : "?");
+            out.push_back(RewardIconText(icon));
         }
         return out;
     }
@@ -196,10 +196,7 @@ protected:
 
 TEST_F(RewardGridsFromTablesTest, AGroupOfTheItemTableBecomesIconsGreyedWhenReceived) {
     UICommon::SetReward(grid, 10, true, false, false);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:1 x300", "4:9 x2"}));
-    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
-        EXPECT_EQ(grid->transform()->GetChild(i)->GetComponent<engine::ui::UILabel>()->color(),
-                  engine::Color::gray());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:1 x300 (received)", "4:9 x2 (received)"}));
     UICommon::SetReward(grid, 77, false, false, false);  // no such group
     EXPECT_TRUE(Texts().empty());
 }
@@ -229,7 +226,7 @@ TEST_F(RewardGridsFromTablesTest, TheRunningHotTimeAndCompletedCollectEventsAddT
     UICommon::SetReward(grid, 10, false, false, false);
     UICommon::AddCollectionRewards(grid, GameMode::DailyDungeon, true, false, false);
     // Collect event (season 5's group), the hot-time group, the 50% bonus of the gold, the rewards.
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:2 x10", "2:100 x2", "1:1 x150", "1:1 x300", "4:9 x2"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1:2 x10", "2:100 x2 (hot time)", "1:1 x150 (hot time)", "1:1 x300", "4:9 x2"}));
 
     hot->EndTime = *base::DateTime::TryCreate(2025, 4, 20, 11);  // over: nothing more is added
     t->CollectEventInfos.reset();

@@ -1,0 +1,437 @@
+#include "ui/widgets/UIListItem_Item.h"
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
+#include "data/BoxDispatchTables.h"
+#include "data/EquipmentDataBase.h"
+#include "data/ItemTables.h"
+#include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/UnitFormulas.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIButtonMessage4.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+TOV_REGISTER_CALL(UIListItem_Item, PressCheck);
+TOV_REGISTER_CALL(UIListItem_Item, ReleaseCheck);
+
+using engine::GameObject;
+using engine::ui::Build;
+using EUtil::ItemType;
+
+namespace {
+
+void ShowObj(GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+template <class W>
+void ShowWidget(W* widget, bool on) {
+    if (widget) widget->gameObject()->SetActive(on);
+}
+
+GameObject* Hidden(GameObject* parent, const std::string& name) {
+    GameObject* obj = Build::Child(parent, name);
+    obj->SetActive(false);
+    return obj;
+}
+
+// The stage number of a story stage id: its digits from the sixth on (0 for a shorter id).
+int32_t StageNumberOf(int32_t stageId) {
+    const std::string id = std::to_string(stageId);
+    if (id.size() <= 5) return 0;
+    return base::CsFormat::ParseInt32(std::string_view(id).substr(5)).value_or(0);
+}
+
+void NotBuiltYet(std::string_view what) {
+    Debug::LogWarning("UIListItem_Item.OnClick_Enter: " + std::string(what) + " is not built yet");
+}
+
+}  // namespace
+
+engine::Component* UIListItem_Item::CloneTo(engine::GameObject& target) const {
+    return target.AddComponent<UIListItem_Item>(*this);
+}
+
+UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::string& objectName) {
+    GameObject* root = parent ? Build::Child(parent->gameObject(), objectName) : GameObject::Create(objectName);
+    auto* icon = root->AddComponent<UIListItem_Item>();
+    icon->enterBtn = Build::Button(root, "enterBtn", "", icon, &UIListItem_Item::OnClick_Enter, 100, 100, 0);
+    icon->obj_Rairty = Build::Child(root, "obj_Rairty");
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                            EUtil::Rarity::Event}) {
+        Hidden(icon->obj_Rairty, "Rarity_" + base::EnumToString(r));
+        Hidden(icon->obj_Rairty, "Rarity_Dis_" + base::EnumToString(r));
+    }
+    icon->itemObj = Build::Child(root, "itemObj");
+    icon->spr_Icon = Build::Sprite(icon->itemObj, "spr_Icon", {}, 100, 100, 1);
+    icon->texture_Icon = Build::Texture(icon->itemObj, "texture_Icon", 90, 90, 2);
+    icon->label_ItemNumber = Build::Label(icon->itemObj, "label_ItemNumber", "", 16, 90);
+    icon->skillCh = Hidden(root, "skillCh");
+    icon->tex_IconSkillCh = Build::Texture(icon->skillCh, "tex_IconSkillCh", 90, 90, 2);
+    icon->label_ItemNumSkillCh = Build::Label(icon->skillCh, "label_ItemNumSkillCh", "", 16, 90);
+    icon->obj_SkillSymbol = Hidden(icon->skillCh, "obj_SkillSymbol");
+    icon->tex_SkillSymbol = Build::Texture(icon->obj_SkillSymbol, "tex_SkillSymbol", 30, 30, 3);
+    icon->label_ItemName = Build::Label(root, "label_ItemName", "", 16, 120);
+    icon->label_ItemName->gameObject()->SetActive(false);
+    icon->newNotice = Hidden(root, "newNotice");
+    icon->impossibleMark = Hidden(root, "impossibleMark");
+    icon->selectMark = Hidden(root, "selectMark");
+    icon->obj_Select = Hidden(root, "obj_Select");
+    icon->obj_SelectMark = Hidden(icon->obj_Select, "obj_SelectMark");
+    icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
+    icon->label_EquipReinforce = Build::Label(icon->obj_EquipReinforce, "label_EquipReinforce", "", 16, 60);
+    icon->sprite_Grade = Build::Sprite(root, "sprite_Grade", {}, 100, 100, 1);
+    icon->obj_EquipClass = Hidden(root, "obj_EquipClass");
+    icon->tex_EquipClass = Build::Texture(icon->obj_EquipClass, "tex_EquipClass", 30, 30, 3);
+    icon->EventInfo = Hidden(root, "EventInfo");
+    icon->obj_HotTime = Hidden(root, "obj_HotTime");
+    icon->uI_iconInfo = Build::Sprite(root, "uI_iconInfo", {}, 30, 30, 3);
+    icon->uI_iconInfo->gameObject()->SetActive(false);
+    icon->obj_Grade = Hidden(root, "obj_Grade");
+    icon->spr_Grade = Build::Sprite(icon->obj_Grade, "spr_Grade", {}, 80, 16, 3);
+    icon->obj_isEquip = Hidden(root, "obj_isEquip");
+    icon->obj_TimeBoxLabel = Hidden(root, "obj_TimeBoxLabel");
+    icon->label_TimeBoxTime = Build::Label(icon->obj_TimeBoxLabel, "label_TimeBoxTime", "", 16, 90);
+    icon->obj_StageLimit = Hidden(root, "obj_StageLimit");
+    icon->label_StageLimit = Build::Label(icon->obj_StageLimit, "label_StageLimit", "", 16, 90);
+    icon->obj_Special2 = Hidden(root, "obj_Special2");
+    icon->obj_SelectBoxMark = Hidden(root, "obj_SelectBoxMark");
+    icon->obj_Info = Hidden(root, "obj_Info");
+    return icon;
+}
+
+UIListItem_Item* UIListItem_Item::Make(engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool isName,
+                                       const std::string& objectName) {
+    UIListItem_Item* icon = Build(parent, objectName);
+    icon->InitInfo(std::move(item), isName);
+    return icon;
+}
+
+UIListItem_Item* UIListItem_Item::Make(engine::Transform* parent, std::shared_ptr<qoDB::EquipmentItem> item,
+                                       bool isName, const std::string& objectName) {
+    UIListItem_Item* icon = Build(parent, objectName);
+    // The flag is the sell-mode flag here; the name stays hidden.
+    icon->InitInfo(std::move(item), isName, nullptr, false, false);
+    return icon;
+}
+
+// ---- filling -----------------------------------------------------------------------------------------------
+
+void UIListItem_Item::ChooseLook(bool skillLook) {
+    isSkillCh = skillLook;
+    ShowObj(itemObj, !skillLook);
+    ShowObj(skillCh, skillLook);
+}
+
+engine::ui::UILabel* UIListItem_Item::CountLabel() const {
+    return isSkillCh ? label_ItemNumSkillCh : label_ItemNumber;
+}
+
+void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemName) {
+    if (!item) return;
+    const ItemType type = item->ItemType;
+    const bool skillLook = type == ItemType::UnitPiece || type == ItemType::SkillPiece;
+    isSkillCh = skillLook;
+    if (enterBtn) enterBtn->set_isEnabled(true);
+    SetSelect(SelectMode::None);
+    itemInfoData = item;
+    isImpossibleEquip = false;  // a recycled icon does not keep the last item's mark
+    ShowObj(impossibleMark, false);
+
+    if (item->EquipmentItem) {
+        InitInfo(item->EquipmentItem, false, nullptr, itemName, false);
+        itemInfoData = item;
+        ShowWidget(uI_iconInfo, false);
+        ShowObj(obj_Special2, false);
+        ShowObj(obj_TimeBoxLabel, false);
+        ShowObj(obj_SelectBoxMark, false);
+        ShowObj(obj_StageLimit, false);
+        ShowObj(obj_SkillSymbol, false);
+        return;
+    }
+    ShowWidget(uI_iconInfo, false);
+    ShowObj(obj_EquipReinforce, false);
+    ShowObj(obj_EquipClass, false);
+    ShowObj(obj_TimeBoxLabel, false);
+    ShowObj(obj_StageLimit, false);
+    ShowObj(obj_Special2, false);
+    ShowObj(obj_isEquip, false);
+    ShowObj(obj_SelectBoxMark, false);
+    ShowObj(obj_Info, false);
+    ShowObj(obj_SkillSymbol, false);
+    equipItem = nullptr;
+    if (sprite_Grade) sprite_Grade->set_spriteName({});
+
+    ChooseLook(skillLook);
+    SetRewardCount(item->Count());
+    if (type == ItemType::SkillPiece && tex_SkillSymbol) {
+        if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID)) {
+            auto symbol = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
+            ShowObj(obj_SkillSymbol, symbol != nullptr);
+            tex_SkillSymbol->mainTexture = symbol;
+        }
+    }
+
+    UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, item->ItemID);
+    if (ref.rarity == EUtil::Rarity::None) ref.rarity = EUtil::Rarity::Normal;
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(obj_Rairty), ref.rarity);
+    isItemName = itemName;
+    if (label_ItemName) {
+        label_ItemName->gameObject()->SetActive(itemName);
+        if (itemName) label_ItemName->set_text(qoLocalization::Get(ref.name));
+    }
+    if (spr_Icon) {
+        const char* backdrop = type == ItemType::UnitPiece    ? "Img_Piece_"
+                               : type == ItemType::SkillPiece ? "Icon_Card_"
+                                                              : "Icon_Piece_";
+        spr_Icon->set_spriteName(backdrop + base::EnumToString(ref.rarity));
+    }
+    const std::string picture = ref.icon.empty() ? std::string() : base::CsFormat::Format(ref.rootstr, ref.icon);
+    if (engine::ui::UITexture* tex = isSkillCh ? tex_IconSkillCh : texture_Icon)
+        tex->mainTexture = picture.empty() ? nullptr : UI::LoadTexture("icon", picture);
+    ShowObj(obj_HotTime, item->IsHotTime);
+    SetEquip(false);
+    SetGrade(0);
+
+    std::string info;
+    switch (type) {
+        case ItemType::PreviewItem:
+            // The preview row of the record's own id, not of its item id.
+            if (const auto row = ItemDataBase::I().GetPreviewItemData(static_cast<int32_t>(item->ID))) info = row->IconInfo;
+            break;
+        case ItemType::TimeBox: SetTimeBox(item->ItemID); break;
+        case ItemType::Box:
+            if (const auto row = BoxDataBase::I().GetBoxData(item->ItemID)) info = row->iconInfo;
+            break;
+        default: break;
+    }
+    BoxIconInfo(info);
+}
+
+void UIListItem_Item::SetTimeBox(int32_t timeBoxId) {
+    const auto row = BoxDataBase::I().GetTimeBoxData(timeBoxId);
+    if (!row) return;
+    ShowObj(obj_TimeBoxLabel, true);
+    if (label_TimeBoxTime)
+        label_TimeBoxTime->set_text(base::CsFormat::Format(qoLocalization::Get("Dat_Time_Hour"), row->rewardItemTime / 60));
+    qoTables* lt = RPro::LT();
+    const int32_t next = lt && lt->Userinfo ? lt->Userinfo->nextNormalStoryPvEId : 0;
+    ShowObj(obj_StageLimit, row->stageId >= next);
+    if (row->stageId >= 1 && label_StageLimit)
+        if (const auto stage = StoryDataBase::GetNormalStoryPvE(row->stageId))
+            label_StageLimit->set_text(base::CsFormat::Format("{0}-{1}", stage->kingdom, StageNumberOf(row->stageId)));
+}
+
+void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemName, const std::string& iconInfo) {
+    InitInfo(std::move(item), itemName);
+    BoxIconInfo(iconInfo);
+}
+
+void UIListItem_Item::InitInfo_IngameReward(const qoDB::InGameReward& reward, bool itemName) {
+    InitInfo(reward.Info, itemName);
+    if (isSkillCh) SetRewardCount(reward.ShowAmount);
+}
+
+void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::EquipmentItem> item, bool isSellMode,
+                               std::shared_ptr<qoDB::Unitinfo> unit, bool itemName, bool isEquip) {
+    ChooseLook(false);
+    isImpossibleEquip = false;
+    if (!item) {
+        Init(false);
+        return;
+    }
+    Init(false);  // equipment records carry no creation time here: never new
+    equipItem = item;
+    unitInfo = std::move(unit);
+    isItemName = itemName;
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item->EquipmentID);
+    if (row) {
+        SetItemInfo(item->EquipmentID);
+        SetEquip(isEquip && item->GetUnitID() != 0);
+        SetGrade(item->grade);
+    } else {
+        Debug::Log("<color=orange>EquipmentData is Null : " + std::to_string(item->EquipmentID) + "</color>",
+                   DLogType::Log);
+    }
+    ShowObj(selectMark, isSellMode);
+    SetEquipPossibility(unitInfo.get());
+    ShowWidget(label_ItemNumber, false);
+}
+
+void UIListItem_Item::SetEquipPossibility(const qoDB::Unitinfo* unit) {
+    const auto row = equipItem ? EquipmentDataBase::I().GetEquipmentData(equipItem->EquipmentID) : std::nullopt;
+    bool impossible = false;
+    if (unit && row) {
+        if (row->UnitCondition != 0) impossible = unit->UnitID != row->UnitCondition;
+        if (!impossible) {
+            const auto unitRow = UnitDataBase::GetUnitMetaData(unit->UnitID);
+            impossible = unitRow && static_cast<int32_t>(row->JobType) != unitRow->JobType;
+        }
+    }
+    qoTables* lt = RPro::LT();
+    if (!impossible && equipItem && lt && lt->InventoryItems)
+        for (const auto& other : *lt->InventoryItems)
+            if (other && other->ID == equipItem->ID && other->GetUnitID() != 0) impossible = true;
+    isImpossibleEquip = impossible;
+    ShowObj(impossibleMark, impossible);
+}
+
+// ---- marks and looks ---------------------------------------------------------------------------------------
+
+void UIListItem_Item::Init(bool isNotice) {
+    isSelect = false;
+    ShowObj(selectMark, false);
+    ShowObj(newNotice, isNotice);
+}
+
+void UIListItem_Item::SetItemInfo(int32_t equipmentId) {
+    ShowObj(obj_EquipClass, true);
+    ShowWidget(label_ItemName, isItemName);
+    UnitIconWidgets::EquipPanel panel;
+    panel.icon = texture_Icon;
+    panel.level = label_EquipReinforce;
+    panel.gradeFrame = sprite_Grade;
+    panel.rarity = obj_Rairty;
+    panel.name = isItemName ? label_ItemName : nullptr;
+    panel.job = tex_EquipClass;
+    UnitIconWidgets::SetEquipItemInfo(panel, equipmentId);
+}
+
+void UIListItem_Item::SetEquip(bool on) {
+    ShowObj(obj_isEquip, on);
+}
+
+bool UIListItem_Item::GetIsEquip() const {
+    return equipItem && equipItem->GetUnitID() != 0;
+}
+
+void UIListItem_Item::SetGrade(int32_t grade) {
+    if (!obj_Grade) return;
+    obj_Grade->SetActive(grade > 0);
+    if (spr_Grade && grade > 0) spr_Grade->set_spriteName(base::CsFormat::Format("Icon_GradeGage_0{0}", grade));
+}
+
+void UIListItem_Item::BoxIconInfo(const std::string& iconInfo) {
+    if (!uI_iconInfo) return;
+    uI_iconInfo->gameObject()->SetActive(!iconInfo.empty());
+    uI_iconInfo->set_spriteName(iconInfo);
+}
+
+void UIListItem_Item::SetSelect(SelectMode mode) {
+    const bool selecting = mode != SelectMode::None;
+    isSelect = mode == SelectMode::ToggleOnSelect;
+    ShowObj(obj_Select, selecting);
+    ShowObj(obj_SelectMark, isSelect);
+    if (enterBtn)
+        if (auto* box = enterBtn->gameObject()->GetComponent<engine::BoxCollider>()) box->set_enabled(!selecting);
+}
+
+void UIListItem_Item::SetNotice(bool on) {
+    if (on) ShowObj(EventInfo, true);
+    ShowObj(newNotice, on);
+}
+
+void UIListItem_Item::SetSpecialReward2(bool on) {
+    if (on) ShowObj(EventInfo, true);
+    ShowObj(obj_Special2, on);
+}
+
+void UIListItem_Item::SetRewardCount(int64_t count) {
+    engine::ui::UILabel* label = CountLabel();
+    if (!label) return;
+    const bool shown = count != 0 && itemInfoData && itemInfoData->ItemType != ItemType::EquipItem;
+    label->gameObject()->SetActive(shown);
+    if (shown) label->set_text(count >= 1 ? CFunc::T(count, true) : std::string());
+}
+
+std::string UIListItem_Item::CountText() const {
+    const engine::ui::UILabel* label = CountLabel();
+    return label && label->gameObject()->activeSelf() ? label->text() : std::string();
+}
+
+void UIListItem_Item::GreyPictures(bool byColour) {
+    UnitIconWidgets::SetRarityDis(UnitIconWidgets::RarityObjsOf(obj_Rairty));
+    // The stand-in renderer has no grey shaders: every grey form tints the pictures.
+    (void)byColour;
+    const engine::Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    if (texture_Icon) texture_Icon->set_color(grey);
+    if (tex_IconSkillCh) tex_IconSkillCh->set_color(grey);
+}
+
+void UIListItem_Item::SetGray() {
+    GreyPictures(false);
+}
+
+void UIListItem_Item::SetGrayScrollView() {
+    GreyPictures(false);
+}
+
+void UIListItem_Item::SetGrayColor() {
+    GreyPictures(true);
+}
+
+// ---- buttons -----------------------------------------------------------------------------------------------
+
+void UIListItem_Item::SetEnterBtnEvent(std::function<void()> callback) {
+    if (!enterBtn) return;
+    enterBtn->onClick.clear();
+    enterBtn->onClick.push_back(engine::ui::EventDelegate(std::move(callback)));
+}
+
+void UIListItem_Item::AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb,
+                                                    std::function<void()> releaseCb) {
+    GameObject* button = enterBtn ? enterBtn->gameObject() : nullptr;
+    if (!button || button->GetComponent<UIButtonMessage4>()) return;
+    auto* repeat = button->AddComponent<UIButtonMessage4>();
+    repeat->target1 = gameObject();
+    repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+    repeat->_Starttime = 0.5f;
+    repeat->_Updatatime = 0.05f;
+    auto* release = button->AddComponent<engine::ui::UIButtonMessage>();
+    release->target = gameObject();
+    release->functionName = "ReleaseCheck";
+    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    pressCallback = std::move(pressCb);
+    releaseCallback = std::move(releaseCb);
+}
+
+void UIListItem_Item::PressCheck() {
+    if (!isPress) {
+        isPress = true;
+        return;
+    }
+    if (pressCallback) pressCallback(this);
+}
+
+void UIListItem_Item::ReleaseCheck() {
+    if (!isPress) return;
+    isPress = false;
+    if (releaseCallback) releaseCallback();
+}
+
+void UIListItem_Item::OnClick_Enter() {
+    if (obj_Select && obj_Select->activeSelf()) return;  // a selection mode takes the taps
+    if (equipItem) return NotBuiltYet("the equipment popup UIItemInfoPopup_Simple");
+    if (!itemInfoData) return;
+    // Outside the inventory every item, boxes included, opens the goods popup.
+    NotBuiltYet("the goods popup UIGoodsInfoPopup");
+}

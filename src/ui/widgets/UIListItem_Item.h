@@ -1,0 +1,144 @@
+// UIListItem_Item: the one square icon of a thing the player owns, gets or pays (a currency, a
+// unit piece, a spell, an equipment item, a box, a ticket, a costume). Reward lists, shops, mail
+// and the item screens make it: it draws the thing by its item type (picture, count, grade
+// frame, name) with its marks (new, worn, cannot-equip, hot time, special reward, time-box time
+// and stage lock), greys itself on request, offers press-and-hold callbacks and opens the detail
+// popup of the item's type when tapped.
+//
+// The icon owns no data: the item record and the equipment record are the caller's. A recycled
+// icon is filled afresh by each InitInfo (its cannot-equip mark included).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/enums/ItemEnums.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class UIButton;
+class UILabel;
+class UISprite;
+class UITexture;
+}  // namespace ui
+}  // namespace engine
+
+namespace qoDB {
+class EquipmentItem;
+class InGameReward;
+class ItemInfo;
+class Unitinfo;
+}  // namespace qoDB
+
+class UIListItem_Item : public engine::MonoBehaviour {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+
+    enum class SelectMode : int32_t { None = 0, ToggleOnDeselct = 1, ToggleOnSelect = 2 };
+
+    // ---- the template's parts ----
+    engine::ui::UIButton* enterBtn = nullptr;
+    engine::GameObject* itemObj = nullptr;   // the plain look
+    engine::GameObject* skillCh = nullptr;   // the unit-and-spell look
+    engine::ui::UITexture* texture_Icon = nullptr;
+    engine::ui::UILabel* label_ItemNumber = nullptr;
+    engine::ui::UITexture* tex_IconSkillCh = nullptr;
+    engine::ui::UILabel* label_ItemNumSkillCh = nullptr;
+    engine::ui::UILabel* label_ItemName = nullptr;
+    engine::ui::UISprite* spr_Icon = nullptr;
+    engine::GameObject* obj_Rairty = nullptr;  // grade variants "Rarity_<grade>", disabled ones "Rarity_Dis_<grade>"
+    engine::GameObject* newNotice = nullptr;
+    engine::GameObject* impossibleMark = nullptr;
+    engine::GameObject* selectMark = nullptr;
+    engine::GameObject* obj_Select = nullptr;
+    engine::GameObject* obj_SelectMark = nullptr;
+    engine::GameObject* obj_EquipReinforce = nullptr;
+    engine::ui::UILabel* label_EquipReinforce = nullptr;
+    engine::ui::UISprite* sprite_Grade = nullptr;
+    engine::GameObject* obj_EquipClass = nullptr;
+    engine::ui::UITexture* tex_EquipClass = nullptr;
+    engine::GameObject* EventInfo = nullptr;
+    engine::GameObject* obj_HotTime = nullptr;
+    engine::ui::UISprite* uI_iconInfo = nullptr;
+    engine::GameObject* obj_Grade = nullptr;
+    engine::ui::UISprite* spr_Grade = nullptr;
+    engine::GameObject* obj_isEquip = nullptr;
+    engine::GameObject* obj_TimeBoxLabel = nullptr;
+    engine::ui::UILabel* label_TimeBoxTime = nullptr;
+    engine::GameObject* obj_StageLimit = nullptr;
+    engine::ui::UILabel* label_StageLimit = nullptr;
+    engine::GameObject* obj_Special2 = nullptr;
+    engine::GameObject* obj_SelectBoxMark = nullptr;
+    engine::GameObject* obj_Info = nullptr;
+    engine::GameObject* obj_SkillSymbol = nullptr;
+    engine::ui::UITexture* tex_SkillSymbol = nullptr;
+
+    // ---- state ----
+    bool isSelect = false;
+    bool isImpossibleEquip = false;
+    bool isItemName = false;
+    bool isSkillCh = false;
+    bool isPress = false;
+    std::shared_ptr<qoDB::EquipmentItem> equipItem;
+    std::shared_ptr<qoDB::ItemInfo> itemInfoData;
+    std::shared_ptr<qoDB::Unitinfo> unitInfo;
+    std::function<void(UIListItem_Item*)> pressCallback;
+    std::function<void()> releaseCallback;
+
+    // A new icon under the parent (named objectName), filled from the record.
+    static UIListItem_Item* Make(engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool isName,
+                                 const std::string& objectName = "UIListItem_Item");
+    static UIListItem_Item* Make(engine::Transform* parent, std::shared_ptr<qoDB::EquipmentItem> item, bool isName,
+                                 const std::string& objectName = "UIListItem_Item");
+    // The empty icon with its parts.
+    static UIListItem_Item* Build(engine::Transform* parent, const std::string& objectName);
+
+    void InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemName);
+    void InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemName, const std::string& iconInfo);
+    void InitInfo(std::shared_ptr<qoDB::EquipmentItem> item, bool isSellMode, std::shared_ptr<qoDB::Unitinfo> unit,
+                  bool itemName, bool isEquip);
+    // A reward's record; the unit-and-spell look counts what the reward shows.
+    void InitInfo_IngameReward(const qoDB::InGameReward& reward, bool itemName);
+    const std::shared_ptr<qoDB::ItemInfo>& Data() const { return itemInfoData; }
+
+    void Init(bool isNotice);
+    void SetItemInfo(int32_t equipmentId);
+    void SetEquip(bool on);
+    bool GetIsEquip() const;
+    void SetGrade(int32_t grade);
+    void BoxIconInfo(const std::string& iconInfo);
+    void SetSelect(SelectMode mode);
+    void SetNotice(bool on);
+    void SetSpecialReward2(bool on);
+    // The count label of the look in use: the short count from 1 on, empty for a negative one,
+    // hidden for 0 and for equipment.
+    void SetRewardCount(int64_t count);
+    void SetGray();
+    void SetGrayScrollView();
+    void SetGrayColor();
+
+    // The text the count label of the look in use shows ("" when hidden).
+    std::string CountText() const;
+
+    void SetEnterBtnEvent(std::function<void()> callback);
+    // Press-and-hold: pressCb from the second repeat of a held press (the first only arms it),
+    // releaseCb on its release; a short tap calls neither. A second call keeps the first callbacks.
+    void AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb, std::function<void()> releaseCb);
+    void PressCheck();
+    void ReleaseCheck();
+    // The tap: the detail popup of the item's type.
+    void OnClick_Enter();
+
+private:
+    void ChooseLook(bool skillLook);
+    void SetEquipPossibility(const qoDB::Unitinfo* unit);
+    void SetTimeBox(int32_t timeBoxId);
+    engine::ui::UILabel* CountLabel() const;
+    void GreyPictures(bool byColour);
+};

@@ -1,0 +1,46 @@
+// The unit collection road end to end: the client executable, headless, against the local
+// servers, driven by its built-in unit-list-road script: the start-up road, the lobby's manager
+// button, the hub's units tile, a unit obtained from its pieces, another levelled by a tap, a third
+// elevated, and back in the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RoadRun.h"
+
+namespace unit_list_road_peer_test {
+
+namespace {
+
+TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelledAndElevatedAndBackToTheLobby) {
+    RoadRun run("unit-list-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    for (const char* step : {"script unit-list-road: lobby: manager", "script unit-list-road: hub: units",
+                             "script unit-list-road: unit collection: obtain",
+                             "script unit-list-road: unit collection: a unit",
+                             "script unit-list-road: unit collection: level up",
+                             "script unit-list-road: unit collection: another unit",
+                             "script unit-list-road: unit collection: elevate",
+                             "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
+                             "script unit-list-road: back in the lobby after the unit collection"})
+        EXPECT_TRUE(has(step)) << step << "\n" << out;
+    // The local server answers a level-up of count n with level 12 + n and an elevation with grade 2.
+    // The unit to obtain is listed first and selected when the collection opens.
+    EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained")) << out;
+    EXPECT_TRUE(has(" 0 errors")) << out;
+
+    int refused = 0, obtained = 0;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "refused") ++refused;
+        if (e.ev == "lobby:unitupgrade") ++obtained;
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(obtained, 1) << "one obtain request, the screen's";
+}
+
+}  // namespace
+
+}  // namespace unit_list_road_peer_test

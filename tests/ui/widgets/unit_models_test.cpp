@@ -1,0 +1,83 @@
+// The model loader's asset groups and failures, and the drop slot's report.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "base/SocketJSONObject.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "ui/widgets/UiDropItemSlot.h"
+#include "ui/widgets/UnitModels.h"
+#include "ui/widgets/WidgetTestSupport.h"
+
+namespace unit_models_test {
+namespace {
+
+class UnitModelsTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        // The catalogue lists each model in one group only: a load from the other group fails.
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(
+            R"({"Ch_1001.prefab": "character\\Ch_1001.prefab", "Mob_7.prefab": "mob\\Mob_7.prefab",)"
+            R"("Ch_7_WorldBoss.prefab": "mob\\Ch_7_WorldBoss.prefab", "Ch_Text.prefab": "character\\Ch_Text.prefab"})"));
+        for (auto [group, name] : {std::pair{"character", "Ch_1001"}, {"mob", "Mob_7"}, {"mob", "Ch_7_WorldBoss"}}) {
+            GameAsset a;
+            a.kind = GameAsset::Kind::Template;
+            a.name = name;
+            a.templateName = std::string("test_model/") + name;
+            store_.AddBundleAsset(BundleOf(group, name), std::string(name) + ".prefab", a);
+            engine::Templates::Register(a.templateName, [](engine::GameObject&) {});
+        }
+        GameAsset text;
+        text.kind = GameAsset::Kind::Text;
+        text.name = "Ch_Text";
+        store_.AddBundleAsset(BundleOf("character", "Ch_Text"), "Ch_Text.prefab", text);
+        store_.Install();
+    }
+    void TearDown() override {
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        WidgetTest::TearDown();
+    }
+    // The catalogue's bundle of a model: its group and its lower-case name.
+    static std::string BundleOf(const std::string& group, std::string name) {
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return group + "_" + name;
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& m : logs())
+            if (m.condition.find(part) != std::string::npos) return true;
+        return false;
+    }
+    MemoryAssetStore store_;
+};
+
+TEST_F(UnitModelsTest, CharacterPathsLoadFromTheCharacterGroupOthersFromTheMonsterGroup) {
+    EXPECT_TRUE(UnitModels::LoadMyCostumeUnit(1001, "Ch_1001"));
+    EXPECT_TRUE(UnitModels::LoadMyCostumeUnit(0, "Mob_7"));
+    EXPECT_TRUE(UnitModels::LoadMyCostumeUnit(0, "Ch_7_WorldBoss"));
+
+    EXPECT_FALSE(UnitModels::LoadMyCostumeUnit(0, "Ch_9999"));
+    EXPECT_TRUE(Logged("LoadMyCostumeUnit _unit == null :Ch_9999"));
+    EXPECT_FALSE(UnitModels::LoadMyCostumeUnit(0, "Ch_Text"));
+    EXPECT_TRUE(Logged("Not Find Mesh => Ch_Text"));
+}
+
+TEST_F(UnitModelsTest, ADropSlotReportsOnlyARealUnit) {
+    auto* slot = engine::GameObject::Create("slot")->AddComponent<UiDropItemSlot>();
+    std::vector<std::pair<int32_t, int32_t>> got;
+    slot->InitData(2, [&](int32_t index, int32_t unit) { got.emplace_back(index, unit); });
+    slot->OnCallBackEventRecv(0);
+    EXPECT_TRUE(got.empty());
+    slot->OnCallBackEventRecv(1001);
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{2, 1001}}));
+    EXPECT_FALSE(slot->SetButtonClickDelegate([] {})) << "no button on the slot";
+}
+
+}  // namespace
+}  // namespace unit_models_test
