@@ -1035,36 +1035,56 @@ HeadlessScript::Script GuildRoadScript() {
     s.goalReport = [] {
         const qoTables* t = Tables();
         return LobbyReport() + "; guild id " + std::to_string(t && t->Userinfo ? t->Userinfo->guildId : -1);
+    };
+    return s;
+}
+
 // ---- the unit collection road ----
+
 constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
 constexpr int32_t kUnitRoadElevated = 1001;  // elevated
 constexpr int32_t kUnitRoadObtained = 1004;  // obtained from its pieces
+
 struct UnitRoadState {
     int32_t levelBefore = -1;
     int32_t gradeBefore = -1;
     bool leveled = false;
     bool elevated = false;
     bool obtained = false;
+};
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
     return u;
+}
+
 std::shared_ptr<qoDB::Unitinfo> UnitRoadRecord(int32_t unitId) {
     qoTables* t = RPro::LT();
     return t ? t->GetUnit(unitId) : nullptr;
+}
+
 int32_t UnitRoadLevel() {
     const auto unit = UnitRoadRecord(kUnitRoadUnit);
     return unit ? unit->SyncLevel() : -1;
+}
+
 int32_t UnitRoadGrade() {
     const auto unit = UnitRoadRecord(kUnitRoadElevated);
     return unit ? unit->Grade : -1;
+}
+
 UIUnitListPopup* OpenUnitList() {
     return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+}
+
 std::string UnitCell(int32_t unitId) {
     return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+}
+
 // From the lobby's manager button into the hub and the unit collection: one unit obtained from
 // its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1), a
 // third elevated (type 2), then both screens closed back to the lobby.
 HeadlessScript::Script UnitListRoad() {
+    HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
     UnitRoad() = {};
     auto& road = UnitRoad();
@@ -1074,54 +1094,76 @@ HeadlessScript::Script UnitListRoad() {
         const auto unit = UnitRoadRecord(kUnitRoadObtained);
         road.obtained = road.obtained || (unit && unit->Level >= 1);
         return road.obtained;
+    };
     auto leveledNow = [&road] {
         road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
         return road.leveled;
+    };
     auto elevatedNow = [&road] {
         road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
         return road.elevated;
+    };
     // The unit a step works on: its cell until it is selected, then the step's button.
     auto step = [](int32_t unitId, const char* button) {
         UIUnitListPopup* p = OpenUnitList();
         if (!p) return std::string("-");
         return p->selectUnitID != unitId ? UnitCell(unitId) : std::string("UIUnitListPopup/") + button;
+    };
     HeadlessScript::Rule manager{"lobby: manager", {}, 1};
     manager.target = [&road] {
         return InLobby() && !UIUnitList::GetActive() && !road.elevated ? std::string("Btn_Manager/UnLock")
                                                                         : std::string("-");
+    };
     HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
     HeadlessScript::Rule pickPieces{"unit collection: a unit to obtain", {}, 1};
     pickPieces.target = [step, obtainedNow] {
         if (obtainedNow()) return std::string("-");
         const std::string t = step(kUnitRoadObtained, "btn_Get");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule obtain{"unit collection: obtain", {}, 1};
     obtain.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
         return t.find("btn_Get") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
     pick.target = [step, obtainedNow, leveledNow] {
         if (!obtainedNow() || leveledNow()) return std::string("-");
         const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
     levelUp.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
         return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
     pickOther.target = [step, leveledNow, elevatedNow] {
         if (!leveledNow() || elevatedNow()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
     elevate.target = [step, leveledNow, elevatedNow] {
+        if (!leveledNow() || elevatedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [elevatedNow] {
         return elevatedNow() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
         return road.elevated && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
                                                                            : std::string("-");
+    };
     s.beforeClick = [&road](const std::string& rule) {
         if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
         if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
+    };
     s.rules.insert(s.rules.end(),
                    {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate, closeList, closeHub});
     s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
