@@ -261,7 +261,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"TovGameOption::Hooks.post", "the development options' server posts"},
     {"TovGameOption::Hooks.startTutorial", "the tutorial"},
     {"UI::Neighbours.arenaSeasonId", "the arena and ranking screens"},
-    {"UI::Neighbours.equipIconFill", "the inventory's item icons"},
     {"UI::Neighbours.loadTexture", "nothing: a test seam, unset the direct default runs"},
     {"UI::Neighbours.lobbyLocksApply", "the lobby's content locks and scene music, not joined yet"},
     {"UI::Neighbours.lobbyUIBackground", "nothing: a test seam, unset the direct default runs"},

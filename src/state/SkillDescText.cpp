@@ -7,6 +7,8 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
@@ -328,4 +330,12 @@ std::optional<std::string> SkillDescText::GetNextSkillDesc(const AbStateGroupCom
             result += GetNextSkillDesc(states[i]->AddOptionAbStateGroup().get()).value_or("");
     }
     return result;
+}
+
+bool SkillDescText::IsTrapActiveState(const CommonModel::AbStateCommonData* state) {
+    if (!state) return false;
+    const auto groupRow = SkillDataBase::I().GetSkillAbStateGroupDataByAbID(state->Data().ID);
+    if (!groupRow) return false;
+    const auto parent = SkillDataBase::I().GetSkillAbstateGroupDataByAddoptionAbstateGroup(groupRow->GroupID);
+    return parent && BattleCommon::GameLogic_Common::IsTrapState(parent->AddOption);
 }

@@ -72,6 +72,10 @@ public:
     static bool IsStatRevisionPvpMode(::GameMode mode);
     static void SetPvpSkillRevision(BattleCommon::Skill::SkillType type, float& value);
 
+    // Whether the state is applied by a trap: the state that opens its group as an add-option
+    // group is a trap option. False for no state or a missing row.
+    static bool IsTrapActiveState(const CommonModel::AbStateCommonData* state);
+
     // ---- next level ----
     static std::optional<std::string> GetNextSkillDesc(const CommonModel::AbStateGroupCommonData* group);
     static std::optional<std::string> GetNextSkillSplit(const std::string& key);

@@ -15,12 +15,16 @@
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/device/PlayerPrefs.h"
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/RecordFields.h"
+#include "state/Skill.h"
+#include "state/User.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/UnitStat.h"
@@ -617,4 +621,295 @@ void UnitFormulas::GetMyUnitStoryData(int32_t unitID, EUtil::CostumeCheck costum
     const auto story = GetUnitStoryData(unitID, costumeCheck, 0, false);
     if (!story) return;
     GetUnitStoryData(*story, dialogueType, aniName, sound, storyText, isSub);
+}
+
+// ---- spell cost and piece progress ---------------------------------------------------------------------
+
+namespace {
+
+// The upgrade row of a unit's ability group at a level, without the table's error line (callers
+// that ask about a level a unit may not have yet answer "no" quietly).
+std::optional<UnitUpgradeData> QuietUpgradeRow(int32_t groupId, int32_t grade) {
+    if (!UnitDataBase::HasInstance()) return std::nullopt;
+    const auto list = UnitDataBase::I().UnitUpgradeDatabase();
+    if (!list) return std::nullopt;
+    for (const auto& row : *list)
+        if (row.ID == groupId && static_cast<int32_t>(row.Grade) == grade) return row;
+    return std::nullopt;
+}
+
+// The spell's upgrade row of a level: the engrave row at the top level, the level row below it.
+std::optional<SkillUpgradeData> SpellUpgradeRow(const SkillData& skill, int32_t level, int32_t maxLv) {
+    return SkillDataBase::I().GetSkillUpGradeData(level == maxLv ? 2 : 1, skill.UpgradeId, level);
+}
+
+}  // namespace
+
+qoDB::SpellImprintingCheckForm UnitFormulas::GetSkillUpgradeData(int32_t id, int32_t level) {
+    qoDB::SpellImprintingCheckForm form;
+    form.Piece_ID = id;
+    const auto skill = SkillDataBase::I().GetSkillData(id);
+    if (!skill) return form;
+    const int32_t maxLv = SkillDataBase::I().FinalMaxLevelFromEngraveData(skill->Rarity);
+    form.isOver = level >= maxLv;
+    const auto row = SpellUpgradeRow(*skill, level, maxLv);
+    if (!row) return form;
+    qoTables* lt = RPro::LT();
+    if (lt && lt->ItemInfos) {
+        form.CurMaterial1 = static_cast<int32_t>(lt->GetItemCount(row->UpItemID));
+        form.CurMaterial2 = static_cast<int32_t>(lt->GetItemCount(row->UpItemID2));
+    }
+    if (lt)
+        if (auto mine = lt->GetMySkill(id)) form.CurPiece = mine->Piece;
+    form.NextGrade = row->NextGrade;
+    form.NeedGold = row->Gold;
+    form.NeedPiece = row->PieceCount;
+    form.NeedMaterial1 = row->UpItemCount;
+    form.NeedMaterial1_ID = row->UpItemID;
+    form.NeedMaterial2 = row->UpItemCount2;
+    form.NeedMaterial2_ID = row->UpItemID2;
+    return form;
+}
+
+void UnitFormulas::GetUnitUpgradeDataSimple(int32_t unitId, int32_t curLevel, int32_t curPieceCount,
+                                            EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount) {
+    using ST = EUtil::UpGradeSimpleType;
+    needPieceCount = 0;
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    if (!meta) return;
+    for (int32_t g = curLevel; needPieceCount == 0; ++g) {
+        const auto row = UnitDataBase::GetUpGradeData(meta->nGradeAbilityID, g);
+        if (!row) break;
+        needPieceCount += row->PieceNum;
+    }
+    if (curLevel >= meta->MaxUpgrade)
+        upgradeType = ST::Level_Max;
+    else if (needPieceCount > curPieceCount)
+        upgradeType = ST::Piece_Lack;
+    else
+        upgradeType = curLevel == 0 ? ST::Piece_Full_EnableGet : ST::Piece_Full;
+}
+
+void UnitFormulas::GetUnitElevateDataSimple(int32_t unitId, int32_t curGrade, int32_t curPieceCount,
+                                            EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount) {
+    using ST = EUtil::UpGradeSimpleType;
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    const int32_t elevateId = meta ? meta->ElevateId : 0;
+    const auto elev = UnitDataBase::GetUnitElevateData(elevateId, curGrade);
+    if (!elev) {
+        Debug::LogError("ElevateData is null, id : " + std::to_string(elevateId) +
+                        " Grade : " + std::to_string(curGrade));
+        return;
+    }
+    if (elev->nextGrade == -1) {
+        upgradeType = ST::Level_Max;
+        return;
+    }
+    needPieceCount = elev->pieceNum;
+    upgradeType = curPieceCount < elev->pieceNum ? ST::Piece_Lack : ST::Piece_Full;
+}
+
+void UnitFormulas::GetSkillUpgradeDataSimple(int32_t id, int32_t curLevel, int32_t curPieceCount,
+                                             EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount) {
+    using ST = EUtil::UpGradeSimpleType;
+    const int32_t maxLv = SkillDataBase::I().FinalMaxLevelFromEngraveData(UnitStat::GetSkillRarity(id));
+    needPieceCount = 0;
+    if (const auto skill = SkillDataBase::I().GetSkillData(id))
+        if (const auto row = SpellUpgradeRow(*skill, curLevel, maxLv)) needPieceCount = row->PieceCount;
+    if (curLevel >= maxLv)
+        upgradeType = ST::Level_Max;
+    else if (curPieceCount < needPieceCount)
+        upgradeType = ST::Piece_Lack;
+    else
+        upgradeType = curLevel == 0 ? ST::Piece_Full_EnableGet : ST::Piece_Full;
+}
+
+// ---- readiness -----------------------------------------------------------------------------------------
+
+bool UnitFormulas::IsUnitUpgrade(const qoDB::Unitinfo& unit) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unit.UnitID);
+    if (!meta) return false;
+    const int32_t level = unit.SyncLevel();
+    const auto row = QuietUpgradeRow(meta->nGradeAbilityID, level);
+    if (!row) return false;
+    if (unit.Level != 0) {
+        qoTables* lt = RPro::LT();
+        const int32_t exp = lt && lt->Userinfo ? lt->Userinfo->Exp() : 0;
+        if (GetLevel(exp) < row->RewardExp) return false;
+    }
+    if (unit.Piece() < row->PieceNum) return false;
+    if (level > 4 || unit.Level == 0) return true;  // from level 5 on, and for obtaining, no material
+    return GetUpgradeItemCount(row->UpItemId) >= row->UpItemNum;
+}
+
+void UnitFormulas::CheckUnitUpgrade() {
+    qoTables* lt = RPro::LT();
+    if (!lt) return;
+    const auto units = lt->Units;  // a copy: marking writes settings, never the list
+    for (const auto& unit : units) {
+        if (!unit || !IsUnitUpgrade(*unit)) continue;
+        if (IsFormaionUpgradeId(unit->UnitID, true) || IsFormationNoticeId(unit->UnitID, true)) continue;
+        SetFormaionUpgradeId(unit->UnitID, true, true);
+        SetFormationNoticeId(unit->UnitID, true, true);
+    }
+}
+
+int32_t UnitFormulas::UnitBornGrade(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    const auto row = meta ? QuietUpgradeRow(meta->nGradeAbilityID, 0) : std::nullopt;
+    return row ? static_cast<int32_t>(row->NextGrade) : 0;
+}
+
+bool UnitFormulas::IsFirstUnitUpgrade(const qoDB::Unitinfo& unit, bool isCurrent) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unit.UnitID);
+    const auto row = meta ? QuietUpgradeRow(meta->nGradeAbilityID, 0) : std::nullopt;
+    if (!row) return false;
+    return isCurrent ? unit.Level == 0 : unit.Level == static_cast<int32_t>(row->NextGrade);
+}
+
+int32_t UnitFormulas::GetUnitLevelUp(int32_t unitId) {
+    qoTables* lt = RPro::LT();
+    int32_t level = 0;
+    if (lt)
+        for (const auto& unit : lt->Units)
+            if (unit && unit->UnitID == unitId) level = unit->SyncLevel();
+    return level;
+}
+
+int32_t UnitFormulas::GetSkillLevelUp(int32_t skillId) {
+    qoTables* lt = RPro::LT();
+    int32_t level = 0;
+    if (lt)
+        for (const auto& spell : lt->HeroSkills)
+            if (spell && spell->SkillID == skillId) level = spell->Level;
+    return level;
+}
+
+namespace {
+
+struct UpgradeAmounts {
+    int32_t itemId = 0;
+    int32_t freeAmount = 0;
+    int32_t paidAmount = 0;
+};
+
+// All three values read, or none (logged): a half-read entry must not change the held amount.
+std::optional<UpgradeAmounts> ReadUpgradeAmounts(const SocketJSONObject& obj) {
+    try {
+        return UpgradeAmounts{qoDB::RecordFields::Int(obj, "itemId"), qoDB::RecordFields::Int(obj, "freeAmount"),
+                              qoDB::RecordFields::Int(obj, "paidAmount")};
+    } catch (const qoDB::RecordParseError& e) {
+        Debug::LogError(std::string("[SetUpgradeItem] ") + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void UnitFormulas::SetUpgradeItem(const SocketJSONObject* obj) {
+    qoTables* lt = RPro::LT();
+    if (!obj || !lt || !lt->ItemInfos) return;
+    const auto amounts = ReadUpgradeAmounts(*obj);
+    if (!amounts) return;
+    for (const auto& item : *lt->ItemInfos) {
+        if (!item || item->ItemType != ItemType::UpgradeItem || item->ItemID != amounts->itemId) continue;
+        item->FreeAmount = amounts->freeAmount;
+        item->PaidAmount = amounts->paidAmount;
+        return;
+    }
+}
+
+void UnitFormulas::SetUpgradeItems(const SocketJSONObject* arr) {
+    qoTables* lt = RPro::LT();
+    if (!arr || !lt || !lt->ItemInfos || !arr->IsArray()) return;
+    std::vector<UpgradeAmounts> entries;
+    for (const auto& element : arr->list()) {
+        if (!element) continue;
+        if (auto amounts = ReadUpgradeAmounts(*element)) entries.push_back(*amounts);
+    }
+    for (const auto& item : *lt->ItemInfos) {
+        if (!item || item->ItemType != ItemType::UpgradeItem) continue;
+        for (const auto& e : entries) {
+            if (e.itemId != item->ItemID) continue;
+            item->FreeAmount = e.freeAmount;
+            item->PaidAmount = e.paidAmount;
+            break;
+        }
+    }
+}
+
+bool UnitFormulas::GetCurrencyAmountCheck(int32_t currencyItemId, int64_t value) {
+    if (currencyItemId == 3) return true;  // Iap: paid with real money
+    qoTables* lt = RPro::LT();
+    const int64_t held =
+        lt && lt->Userinfo ? lt->Userinfo->GetCurrencyTotalCount(static_cast<EUtil::CurrencyType>(currencyItemId)) : 0;
+    return held >= value;
+}
+
+int32_t UnitFormulas::GetLevel(int32_t exp) {
+    const auto row = UserDataBase::GetInitUserLevelData(exp);
+    return row ? row->Level : 1;
+}
+
+// ---- formation badge -------------------------------------------------------------------------------------
+
+bool UnitFormulas::CheckDeckNewSkill(int32_t deckIndex) {
+    qoTables* lt = RPro::LT();
+    if (!lt) return false;
+    const auto leader = lt->GetLeader(deckIndex);
+    if (!leader) return false;
+    for (const auto& spell : lt->HeroSkills)
+        if (spell && IsFormationNoticeId(spell->SkillID, false) &&
+            SkillDataBase::I().IsLeaderSkill(leader->UnitID, spell->SkillID))
+            return true;
+    return false;
+}
+
+bool UnitFormulas::CheckNewLeader() {
+    qoTables* lt = RPro::LT();
+    if (!lt) return false;
+    for (const auto& unit : lt->Units)
+        if (unit && UnitDataBase::IsLeaderUnit(unit->UnitID) && IsFormationNoticeId(unit->UnitID, true)) return true;
+    return false;
+}
+
+bool UnitFormulas::CheckNewCh() {
+    qoTables* lt = RPro::LT();
+    if (!lt) return false;
+    for (const auto& unit : lt->Units)
+        if (unit && !UnitDataBase::IsLeaderUnit(unit->UnitID) && IsFormationNoticeId(unit->UnitID, true)) return true;
+    return false;
+}
+
+bool UnitFormulas::IsNewFormation() {
+    const std::string notice = engine::PlayerPrefs::GetString(ListKey(LocalSettingKeys::formationNewNoticeUnitIds_Format));
+    if (!notice.empty() && notice != "0") return true;
+    qoTables* lt = RPro::LT();
+    const int32_t open = lt && lt->Userinfo ? lt->Userinfo->DeckOpenCount : 0;
+    if (open < 1) return CheckDeckNewSkill(1);
+    for (int32_t deck = 1; deck <= open; ++deck)
+        if (CheckDeckNewSkill(deck)) return true;
+    for (const char* deco : {"LEADER_CARD", "EMOTICON", "TEXT_MESSAGE", "COSTUME"})
+        if (engine::PlayerPrefs::GetInt(deco) != 0) return true;
+    return false;
+}
+
+// ---- symbols and texts -------------------------------------------------------------------------------------
+
+std::string UnitFormulas::GetSymbolText(int32_t id) {
+    if (id == 0) return {};
+    const auto row = SymbolDataBase::I().GetSkillSymbolData(id);
+    return row ? qoLocalization::Get(row->name) : std::string();
+}
+
+std::string UnitFormulas::GetChMainMission(int32_t unitId) {
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    if (!meta || !meta->MainContents) return {};
+    std::string text;
+    bool first = true;
+    for (const auto& key : *meta->MainContents) {
+        text = first ? qoLocalization::Get(key) : base::CsFormat::Format("{0}, {1}", text, qoLocalization::Get(key));
+        first = false;
+    }
+    return text;
 }

@@ -20,11 +20,15 @@
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 
+class SocketJSONObject;
+
 namespace qoDB {
 class BattleUserSkill;
 class BattleUserUnit;
 class EquipmentItem;
 class LevelupCheckForm;
+class SpellImprintingCheckForm;
+class Unitinfo;
 }  // namespace qoDB
 
 class UnitFormulas {
@@ -83,6 +87,50 @@ public:
     // The unit's next level: its cost and what the player holds.
     static qoDB::LevelupCheckForm GetUnitLevelUpData(int32_t unitId, int32_t unitLv, bool isCurrentInfo);
     static int32_t GetUpgradeItemCount(int32_t itemId);
+    // The spell's next level: its cost and what the player holds.
+    static qoDB::SpellImprintingCheckForm GetSkillUpgradeData(int32_t id, int32_t level);
+
+    // ---- piece progress (the need of the next step and where the unit or spell stands) ----
+    // Levels that cost no pieces are passed over: the need is that of the first level that does.
+    static void GetUnitUpgradeDataSimple(int32_t unitId, int32_t curLevel, int32_t curPieceCount,
+                                         EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount);
+    // A missing elevate row logs and leaves both outputs as they were.
+    static void GetUnitElevateDataSimple(int32_t unitId, int32_t curGrade, int32_t curPieceCount,
+                                         EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount);
+    static void GetSkillUpgradeDataSimple(int32_t id, int32_t curLevel, int32_t curPieceCount,
+                                          EUtil::UpGradeSimpleType& upgradeType, int32_t& needPieceCount);
+
+    // ---- readiness ----
+    // The owned unit can take its next level now: the account level allows it, its pieces
+    // suffice and, below level 5, the first material does (gold plays no part here).
+    static bool IsUnitUpgrade(const qoDB::Unitinfo& unit);
+    // Marks every ready unit of the player that is not marked yet, in both mark lists.
+    static void CheckUnitUpgrade();
+    // The level a unit has when obtained (the obtain row's next level); 0 without that row.
+    static int32_t UnitBornGrade(int32_t unitId);
+    // isCurrent: the unit is not obtained yet; else it has just been obtained.
+    static bool IsFirstUnitUpgrade(const qoDB::Unitinfo& unit, bool isCurrent);
+    // The owned level (the last record with the id); 0 without one.
+    static int32_t GetUnitLevelUp(int32_t unitId);
+    static int32_t GetSkillLevelUp(int32_t skillId);
+    // A reply's new amounts of upgrade items ("itemId", "freeAmount", "paidAmount").
+    static void SetUpgradeItem(const SocketJSONObject* obj);
+    static void SetUpgradeItems(const SocketJSONObject* arr);
+    // Money prices (Iap) always pass; else the player's total of the currency covers value.
+    static bool GetCurrencyAmountCheck(int32_t currencyItemId, int64_t value);
+    // The account level of an experience; 1 without a row.
+    static int32_t GetLevel(int32_t exp);
+
+    // ---- formation badge ----
+    static bool IsNewFormation();
+    static bool CheckDeckNewSkill(int32_t deckIndex);
+    static bool CheckNewLeader();
+    static bool CheckNewCh();
+
+    // ---- symbols ----
+    // The symbol's localized name; "" for 0 or a symbol without a row.
+    static std::string GetSymbolText(int32_t id);
+    static std::string GetChMainMission(int32_t unitId);
 
     // ---- per-player marks (the local settings store, keyed by the player's member id) ----
     static bool IsFormaionUpgradeId(int32_t id, bool isUnit);

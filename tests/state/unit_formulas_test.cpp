@@ -7,6 +7,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/Skill.h"
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
@@ -295,6 +296,165 @@ TEST_F(UnitFormulasTest, AnotherPlayersDeckPowerWithDailyAndGuildStates) {
     weapon->equipment_Type = EUtil::EquipmentType::Attack;
     unit->equipItems = {weapon};
     EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, nullptr, nullptr), 3110);
+}
+
+
+// Growth readiness and piece progress over a unit whose levels 1 and 2 cost no pieces (1 needs
+// account level 10), whose level 3 needs 50 pieces and 3 stones, and whose level 5 needs 40
+// pieces and 99 stones; it has 6 levels and two grades.
+class UnitGrowthTest : public UnitFormulasTest {
+protected:
+    void SetUp() override {
+        UnitFormulasTest::SetUp();
+        UnitDataBase::I().InitDataTable(StateFixture("unit_growth.json"));
+        LT().Userinfo = std::make_shared<User>();
+        LT().ItemInfos.emplace();
+    }
+    static std::shared_ptr<Unitinfo> Unit(int32_t level, int32_t pieces) {
+        auto u = std::make_shared<Unitinfo>();
+        u->UnitID = 1001;
+        u->Level = level;
+        u->Piece(pieces);
+        return u;
+    }
+    static void Stones(int32_t count) {
+        auto item = std::make_shared<ItemInfo>();
+        item->ItemType = EUtil::ItemType::UpgradeItem;
+        item->ItemID = 7100001;
+        item->FreeAmount = count;
+        LT().ItemInfos->clear();
+        LT().ItemInfos->push_back(item);
+    }
+};
+
+TEST_F(UnitGrowthTest, ReadinessFollowsPiecesAccountLevelAndTheLowLevelMaterial) {
+    struct Case {
+        int32_t level, pieces, stones;
+        bool expect;
+        const char* why;
+    } cases[] = {
+        {0, 30, 0, true, "obtaining asks no material"},
+        {0, 29, 0, false, "pieces short"},
+        {1, 99, 9, false, "the account level is below the row's"},
+        {3, 50, 2, false, "below level 5 the first material counts"},
+        {3, 50, 3, true, "enough material"},
+        {5, 40, 0, true, "from level 5 on no material"},
+        {4, 99, 99, false, "no row for the level"},
+    };
+    for (const auto& c : cases) {
+        Stones(c.stones);
+        EXPECT_EQ(UnitFormulas::IsUnitUpgrade(*Unit(c.level, c.pieces)), c.expect) << c.why;
+    }
+    EXPECT_EQ(UnitFormulas::UnitBornGrade(1001), 1);
+    EXPECT_EQ(UnitFormulas::UnitBornGrade(4242), 0);
+    EXPECT_TRUE(UnitFormulas::IsFirstUnitUpgrade(*Unit(0, 0), true));
+    EXPECT_TRUE(UnitFormulas::IsFirstUnitUpgrade(*Unit(1, 0), false));
+    EXPECT_FALSE(UnitFormulas::IsFirstUnitUpgrade(*Unit(2, 0), false));
+}
+
+TEST_F(UnitGrowthTest, ReadyUnitsAreMarkedOnceInBothLists) {
+    LT().Units = {Unit(0, 30), Unit(0, 5)};
+    LT().Units[1]->UnitID = 1002;  // not ready
+    UnitFormulas::CheckUnitUpgrade();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("formationUpgradeUnitIds_M42"), "1001");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("formationNewNoticeUnitIds_M42"), "1001");
+    UnitFormulas::SetFormaionUpgradeId(1001, false, true);  // seen, but still noticed: not marked again
+    UnitFormulas::CheckUnitUpgrade();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("formationUpgradeUnitIds_M42"), "");
+}
+
+TEST_F(UnitGrowthTest, PieceProgressSkipsFreeLevelsAndStopsAtTheTop) {
+    using ST = EUtil::UpGradeSimpleType;
+    struct Case {
+        int32_t level, pieces;
+        ST type;
+        int32_t need;
+    } cases[] = {
+        {0, 30, ST::Piece_Full_EnableGet, 30},
+        {3, 30, ST::Piece_Lack, 50},
+        {1, 49, ST::Piece_Lack, 50},  // levels 1 and 2 cost nothing: the need is level 3's
+        {1, 50, ST::Piece_Full, 50},
+        {6, 0, ST::Level_Max, 0},
+    };
+    for (const auto& c : cases) {
+        ST type = ST::None;
+        int32_t need = -1;
+        UnitFormulas::GetUnitUpgradeDataSimple(1001, c.level, c.pieces, type, need);
+        EXPECT_EQ(type, c.type) << c.level << "/" << c.pieces;
+        EXPECT_EQ(need, c.need) << c.level << "/" << c.pieces;
+    }
+    ST type = ST::None;
+    int32_t need = 0;
+    UnitFormulas::GetUnitElevateDataSimple(1001, 0, 5, type, need);
+    EXPECT_EQ(type, ST::Piece_Lack);
+    EXPECT_EQ(need, 10);
+    UnitFormulas::GetUnitElevateDataSimple(1001, 1, 99, type, need);
+    EXPECT_EQ(type, ST::Level_Max);
+    ClearLogs();
+    type = ST::None;
+    need = 7;
+    UnitFormulas::GetUnitElevateDataSimple(1001, 9, 99, type, need);
+    EXPECT_TRUE(LogContains("ElevateData is null, id : 10 Grade : 9"));
+    EXPECT_EQ(type, ST::None);
+    EXPECT_EQ(need, 7);
+
+    // A spell of rarity 3 (top level 20) whose level 1 costs 5 pieces.
+    UnitFormulas::GetSkillUpgradeDataSimple(301, 1, 4, type, need);
+    EXPECT_EQ(type, ST::Piece_Lack);
+    EXPECT_EQ(need, 5);
+    UnitFormulas::GetSkillUpgradeDataSimple(301, 20, 0, type, need);
+    EXPECT_EQ(type, ST::Level_Max);
+    auto spell = std::make_shared<Skill>();
+    spell->SkillID = 301;
+    spell->Level = 1;
+    spell->Piece = 4;
+    LT().HeroSkills.push_back(spell);
+    const auto form = UnitFormulas::GetSkillUpgradeData(301, 1);
+    EXPECT_EQ(form.CurPiece, 4);
+    EXPECT_EQ(form.NeedPiece, 5);
+    EXPECT_EQ(form.NeedGold, 1000);
+    EXPECT_EQ(form.NextGrade, 2);
+    EXPECT_FALSE(form.isOver);
+    EXPECT_EQ(UnitFormulas::GetSkillLevelUp(301), 1);
+}
+
+TEST_F(UnitGrowthTest, UpgradeItemAmountsAndCurrencyChecks) {
+    Stones(1);
+    auto other = std::make_shared<ItemInfo>();
+    other->ItemType = EUtil::ItemType::Currency;
+    other->ItemID = 7100001;  // the same id of another type is left alone
+    other->FreeAmount = 1;
+    LT().ItemInfos->push_back(other);
+    UnitFormulas::SetUpgradeItems(Json(R"([{"itemId": 7100001, "freeAmount": 8, "paidAmount": 2}])").get());
+    EXPECT_EQ(UnitFormulas::GetUpgradeItemCount(7100001), 10);
+    EXPECT_EQ((*LT().ItemInfos)[1]->FreeAmount, 1);
+    ClearLogs();
+    UnitFormulas::SetUpgradeItem(Json(R"({"itemId": 7100001, "freeAmount": "x", "paidAmount": 0})").get());
+    EXPECT_EQ(UnitFormulas::GetUpgradeItemCount(7100001), 10) << "a bad amount changes nothing";
+    EXPECT_TRUE(LogContains("[SetUpgradeItem]"));
+    UnitFormulas::SetUpgradeItem(Json(R"({"itemId": 7100001, "freeAmount": 3, "paidAmount": 0})").get());
+    EXPECT_EQ(UnitFormulas::GetUpgradeItemCount(7100001), 3);
+
+    LT().Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 50, 50);
+    EXPECT_TRUE(UnitFormulas::GetCurrencyAmountCheck(1, 100));
+    EXPECT_FALSE(UnitFormulas::GetCurrencyAmountCheck(1, 101));
+    EXPECT_TRUE(UnitFormulas::GetCurrencyAmountCheck(3, 1000000)) << "money prices always pass";
+    EXPECT_EQ(UnitFormulas::GetLevel(0), 1) << "no level table: level 1";
+}
+
+TEST_F(UnitGrowthTest, FormationBadge) {
+    EXPECT_FALSE(UnitFormulas::IsNewFormation());
+    engine::PlayerPrefs::SetString("formationNewNoticeUnitIds_M42", "0");
+    EXPECT_FALSE(UnitFormulas::IsNewFormation()) << "a stored 0 is no notice";
+    engine::PlayerPrefs::SetInt("EMOTICON", 1);
+    EXPECT_FALSE(UnitFormulas::IsNewFormation()) << "before a deck is open only deck 1's spells count";
+    LT().Userinfo->DeckOpenCount = 2;
+    EXPECT_TRUE(UnitFormulas::IsNewFormation());
+    engine::PlayerPrefs::SetInt("EMOTICON", 0);
+    engine::PlayerPrefs::SetString("formationNewNoticeUnitIds_M42", "1001");
+    EXPECT_TRUE(UnitFormulas::IsNewFormation());
+    LT().Units = {Unit(1, 0)};
+    EXPECT_NE(UnitFormulas::CheckNewLeader(), UnitFormulas::CheckNewCh()) << "1001 is a leader or not, never both";
 }
 
 }  // namespace

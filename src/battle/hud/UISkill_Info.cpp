@@ -11,6 +11,7 @@
 #include "battle/rules/SkillModels.h"
 #include "battle/rules/SkillValues.h"
 #include "data/SkillCommonData.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "state/SkillDescText.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -139,6 +141,7 @@ UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
     info->label_UnitDesc = Build::Label(*root, "label_UnitDesc", "", 20, 400);
     info->gGrade = UITools::AddChild(root, "gGrade");
     info->texture_SkillIcon = Build::Texture(*root, "texture_SkillIcon", 80, 80, 1);
+    info->SkillIcon = UISkillIcon::Make(*root);
     return info;
 }
 
@@ -156,6 +159,8 @@ void UIBattleSkillInfo::SetSkillInfo(const BattleCommon::SkillCommonData* skill,
     battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
     if (texture_SkillIcon && !texture_SkillIcon->mainTexture)
         Debug::Log("<color=red>textureName = >" + skillIconName + "</color>", DLogType::Log);
+    if (SkillIcon)
+        if (const auto row = SkillDataBase::I().GetSkillData(skill->skillID)) SkillIcon->Set(*row, qoDB::BattleMode::Turn);
 }
 
 // ---- UIListItem_BossSpell ------------------------------------------------------------------------

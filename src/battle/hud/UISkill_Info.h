@@ -42,6 +42,8 @@ public:
     bool Shown() const;
 };
 
+class UISkillIcon;
+
 class UIBattleSkillInfo : public engine::MonoBehaviour {
 public:
     engine::ui::UILabel* label_SkillName = nullptr;
@@ -53,6 +55,8 @@ public:
     // The skill's icon and its name.
     engine::ui::UITexture* texture_SkillIcon = nullptr;
     std::string skillIconName;
+    // The skill's trigger, as a turn battle counts it.
+    UISkillIcon* SkillIcon = nullptr;
 
     static UIBattleSkillInfo* Make(engine::GameObject& parent);
     void SetSkillInfo(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo* unit,

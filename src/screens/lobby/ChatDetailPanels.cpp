@@ -16,6 +16,7 @@
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UI.h"
+#include "state/UnitFormulas.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -170,8 +171,7 @@ void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
 }
 
 void ChatDetailPanels::SetSkillSymbol(int32_t symbolId) {
-    const auto symbol = SymbolDataBase::I().GetSkillSymbolData(symbolId);
-    SetText(label_SpellSymbol, symbol ? qoLocalization::Get(symbol->name) : std::string());
+    SetText(label_SpellSymbol, UnitFormulas::GetSymbolText(symbolId));
 }
 
 void ChatDetailPanels::OnClick_SpellInfoDetail() {

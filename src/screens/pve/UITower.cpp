@@ -30,6 +30,7 @@
 #include "state/NotifyManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "state/UnitFormulas.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -374,7 +375,7 @@ void UITower::SetEnemy(int32_t index) {
         }
     }
     SetText(uPower.get(), std::to_string(set->Power));
-    SetText(uSymbol.get(), std::to_string(set->SymbolId));
+    SetText(uSymbol.get(), UnitFormulas::GetSymbolText(set->SymbolId));
 }
 
 void UITower::OnClick_Floor(UITowerFloor* obj) {

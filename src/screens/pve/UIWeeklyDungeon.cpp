@@ -27,6 +27,7 @@
 #include "ui/framework/SceneUI.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "state/UnitFormulas.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -337,7 +338,7 @@ void UIWeeklydungeon::SetDungeonInfo(const WeeklyDungeonData& d) {
     Show(btn_BattleStartDis.get(), !_enablePlay());
     Show(obj_fxActive.get(), _enablePlay());
     SetText(label_EnterCount.get(), AdventureUi::Format("{0}/{1}", playCount(), 1));
-    SetText(label_Symbol.get(), std::to_string(d.AbleSymbol));
+    SetText(label_Symbol.get(), UnitFormulas::GetSymbolText(d.AbleSymbol));
     PveUi::FillRewards(grid_Items.get(), PveUi::RewardGroup(d.RewardGroupId), false);
     SetSweepBtn();
 }

@@ -12,6 +12,7 @@
 #include "diagnostics/Debug.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/ShopRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -28,7 +29,7 @@ int64_t Held(int32_t currencyType) {
 }
 
 bool CanPay(int32_t priceType, int64_t price) {
-    return priceType == kPriceIap || Held(priceType) >= price;
+    return UnitFormulas::GetCurrencyAmountCheck(priceType, price);
 }
 
 bool LimitReached(const qoDB::StoreItem& item) {

@@ -6,7 +6,15 @@
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+#include "ui/framework/UICommonPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIWidget.h"
 #include "net/SocketRequests.h"
@@ -72,9 +80,66 @@ engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, cons
     return UI::LoadTexture("icon", name);
 }
 
+void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType) {
+    const std::string grade = base::EnumToString(rType);
+    for (engine::GameObject* obj : rarityObjs)
+        if (obj) obj->SetActive(obj->name().find(grade) != std::string::npos);
+}
+
+std::vector<engine::GameObject*> RarityObjsOf(engine::GameObject* rarity) {
+    std::vector<engine::GameObject*> objs;
+    if (!rarity) return objs;
+    for (const auto& child : rarity->children())
+        if (child && child->name().rfind("Rarity_", 0) == 0) objs.push_back(child.get());
+    return objs;
+}
+
+void SetEquipItemInfo(const EquipPanel& panel, int32_t itemId) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(itemId);
+    if (!row) {
+        Debug::Log("<color=orange>EquipmentData is Null : " + std::to_string(itemId) + "</color>", DLogType::Log);
+        if (panel.icon) panel.icon->mainTexture = UI::LoadTexture("icon", "Item01");
+        return;
+    }
+    if (panel.icon) panel.icon->mainTexture = GetTextureItem(EUtil::ItemType::EquipItem, itemId, {});
+    if (panel.level) {
+        panel.level->set_text(base::CsFormat::Format("+{0}", row->Level - 1));
+        if (engine::Transform* parent = panel.level->transform()->parent())
+            parent->gameObject()->SetActive(row->Level > 1);
+    }
+    if (panel.gradeFrame) panel.gradeFrame->set_spriteName(UnitFormulas::GetRaritySpriteName(row->Rarity));
+    if (panel.rarity) SetRarity(RarityObjsOf(panel.rarity), row->Rarity);
+    if (panel.name) panel.name->set_text(qoLocalization::Get(row->NameID));
+    if (panel.job) panel.job->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(row->JobType, false));
+}
+
+void UpgradeImpossiblePopup(EUtil::UpgradeType upgradeType, EUtil::UpgradeImpossibleType impossibleType, int32_t id,
+                            std::vector<std::pair<EUtil::ItemType, int32_t>>& conditions,
+                            std::function<void()> okCallBack) {
+    conditions = UnitFormulas::UpgradeImpossibleConditions(upgradeType, impossibleType, id);
+    const std::string text = UnitFormulas::UpgradeImpossibleStr(upgradeType, impossibleType);
+    if (text.empty()) return;
+    UICommonPopup::SetActive(true, std::move(okCallBack), nullptr, EUtil::COMMONPOPUP_TYPE::NONE, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void OnErrorPopup(const std::string& text) {
+    if (text.empty()) return;
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE,
+                             base::CsFormat::Format("Error : {0}", text), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
 void WireHooks() {
     auto sprite = [](EUtil::ItemType type, int32_t id, int32_t) { return UnitFormulas::GetItemSprite(type, id); };
     UICommon::neighbours().getItemSprite = sprite;
+    // The fly-in of a new equipment item shows the item's icon.
+    UI::neighbours().equipIconFill = [](engine::GameObject* fx, int32_t equipID) {
+        if (!fx) return;
+        for (auto* sprite : fx->GetComponentsInChildren<engine::ui::UISprite>(true))
+            sprite->set_spriteName(UnitFormulas::GetItemSprite(EUtil::ItemType::EquipItem, equipID));
+        for (auto* tex : fx->GetComponentsInChildren<engine::ui::UITexture>(true))
+            SetEquipItemInfo(EquipPanel{tex}, equipID);
+    };
     UICommon2Popup::neighbours().itemSprite = sprite;
     AccountScreenHooks::Get().setPortraitIcon = [](engine::ui::UITexture* tex, int32_t portrait) {
         SetPortraitIcon(tex, portrait, false);
@@ -90,3 +155,85 @@ void WireHooks() {
 }
 
 }  // namespace UnitIconWidgets
+
+using UnitIconWidgets::RarityObjsOf;
+using UnitIconWidgets::SetRarity;
+
+// ---- piece and material cells ----------------------------------------------------------------------------
+
+engine::Component* UIListItem_Piece::CloneTo(engine::GameObject& target) const {
+    return target.AddComponent<UIListItem_Piece>(*this);
+}
+
+void UIListItem_Piece::OnDestroy() {
+    // The icon's texture goes with the cell at once, not at the end of the frame.
+    if (tex_Ch) engine::Object::DestroyImmediate(tex_Ch->gameObject());
+    tex_Ch = nullptr;
+}
+
+UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent) {
+    using engine::ui::Build;
+    engine::GameObject* root = Build::Child(&parent, "ListItem_Piece");
+    auto* cell = root->AddComponent<UIListItem_Piece>();
+    cell->rarity = Build::Child(root, "rarity");
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend}) {
+        engine::GameObject* grade = Build::Child(cell->rarity, "Rarity_" + base::EnumToString(r));
+        Build::Texture(grade, "tex_Piece", 100, 100, 1);
+    }
+    cell->label_Name = Build::Label(root, "label_Name", "", 18, 200);
+    cell->label_Count = Build::Label(root, "label_Count", "", 18, 80);
+    cell->tex_Ch = Build::Texture(root, "tex_Ch", 90, 90, 2);
+    cell->com_Slider = Build::Label(root, "com_Slider", "", 16, 120);
+    cell->obj_Lock = Build::Child(root, "obj_Lock");
+    cell->obj_Lock->SetActive(false);
+    return cell;
+}
+
+UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent, const qoDB::GachaItemInfo& entry) {
+    UIListItem_Piece* cell = Make(parent);
+    cell->Initialize(entry, false);
+    return cell;
+}
+
+void UIListItem_Piece::Initialize(const qoDB::GachaItemInfo& entry, bool isResetable) {
+    (void)isResetable;
+    if (!entry.Item || entry.Item->ItemType != EUtil::ItemType::UnitPiece) return;
+    const auto unit = UnitDataBase::GetUnitMetaData(entry.Item->ItemID);
+    if (!unit) return;
+    const std::string grade = base::EnumToString(unit->Rarity);
+    SetRarity(RarityObjsOf(rarity), unit->Rarity);
+    if (rarity)
+        if (engine::Transform* holder = rarity->transform()->Find("Rarity_" + grade))
+            if (auto* tex = holder->gameObject()->GetComponentInChildren<engine::ui::UITexture>(true))
+                tex->mainTexture = UI::LoadTexture("image", base::CsFormat::Format("Img_Piece_{0}", grade));
+    if (label_Name) label_Name->set_text(qoLocalization::Get(unit->NameID));
+    if (label_Count) label_Count->set_text(base::CsFormat::Format("x{0}", entry.ShowAmount));
+    if (tex_Ch)
+        tex_Ch->mainTexture = UI::LoadTexture(
+            "icon", UnitFormulas::GetUnitIconString(unit->ID, EUtil::CostumeCheck::NotCheck, 0, false, "_S"));
+    if (com_Slider)
+        com_Slider->set_text(std::to_string(entry.BeforeCount) + "/" + std::to_string(entry.Item->Count()));
+    if (obj_Lock) obj_Lock->SetActive(entry.IsPieceLock);
+}
+
+void UIListItem_Piece::Initialize(const UnitMetaData& unit) {
+    SetRarity(RarityObjsOf(rarity), unit.Rarity);
+    if (tex_Ch)
+        tex_Ch->mainTexture = UI::LoadTexture(
+            "icon", UnitFormulas::GetUnitIconString(unit.ID, EUtil::CostumeCheck::NotCheck, 0, false, "_S"));
+}
+
+engine::Component* UIListItem_Material::CloneTo(engine::GameObject& target) const {
+    return target.AddComponent<UIListItem_Material>(*this);
+}
+
+UIListItem_Material* UIListItem_Material::Make(engine::GameObject& parent) {
+    engine::GameObject* root = engine::ui::Build::Child(&parent, "ListItem_Material");
+    auto* cell = root->AddComponent<UIListItem_Material>();
+    cell->label_Count = engine::ui::Build::Label(root, "label_Count", "", 18, 80);
+    return cell;
+}
+
+void UIListItem_Material::SetInfo(const qoDB::ItemInfo& item) {
+    if (label_Count) label_Count->set_text(std::to_string(item.Count()));
+}

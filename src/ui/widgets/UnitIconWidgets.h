@@ -7,12 +7,26 @@
 #include <cstdint>
 #include <string>
 
+#include <functional>
+#include <vector>
+
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Component.h"
 #include "engine/Texture.h"
+
+struct UnitMetaData;
+namespace qoDB {
+class GachaItemInfo;
+class ItemInfo;
+}  // namespace qoDB
 
 namespace engine {
 class GameObject;
 namespace ui {
+class UILabel;
+class UISprite;
 class UITexture;
 }
 }  // namespace engine
@@ -27,7 +41,64 @@ void SetSkillImprinting(engine::GameObject* obj, engine::ui::UITexture* tex, int
 // An item's icon texture (unit and spell pieces, boxes, equipment); none for other types.
 engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, const std::string& iconName);
 
+// Each object of the list is shown exactly when its name holds the grade's name ("Rarity_Rare"
+// for Rare); nothing without objects.
+void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType);
+// The grade objects of a widget: its direct children whose names start with "Rarity_".
+std::vector<engine::GameObject*> RarityObjsOf(engine::GameObject* rarity);
+
+// An equipment item's panel: icon, "+level" (its parent shown above level 1), grade frame,
+// grade objects, name and job mark; any widget may be absent. An item without a row shows the
+// "Item01" icon and nothing else (logged).
+struct EquipPanel {
+    engine::ui::UITexture* icon = nullptr;
+    engine::ui::UILabel* level = nullptr;
+    engine::ui::UISprite* gradeFrame = nullptr;
+    engine::GameObject* rarity = nullptr;
+    engine::ui::UILabel* name = nullptr;
+    engine::ui::UITexture* job = nullptr;
+};
+void SetEquipItemInfo(const EquipPanel& panel, int32_t itemId);
+
+// The growth refusal as a message box, with the (item type, id) pairs of what is lacking in
+// conditions for the caller's acquisition guide. Another growth kind clears them and shows nothing.
+void UpgradeImpossiblePopup(EUtil::UpgradeType upgradeType, EUtil::UpgradeImpossibleType impossibleType, int32_t id,
+                            std::vector<std::pair<EUtil::ItemType, int32_t>>& conditions,
+                            std::function<void()> okCallBack = {});
+// "Error : {text}" in a message box; nothing for an empty text.
+void OnErrorPopup(const std::string& text);
+
 // Sets the hooks of the reward rows, the account screens, the HUD requests and the voices.
 void WireHooks();
 
 }  // namespace UnitIconWidgets
+
+// A unit piece of a summon result or a unit's grade and icon ("ListItem_Piece").
+class UIListItem_Piece : public engine::MonoBehaviour {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+    void OnDestroy() override;
+
+    engine::GameObject* rarity = nullptr;  // holds "Rarity_<grade>" objects, each with its texture
+    engine::ui::UILabel* label_Name = nullptr;
+    engine::ui::UILabel* label_Count = nullptr;
+    engine::ui::UITexture* tex_Ch = nullptr;
+    engine::ui::UILabel* com_Slider = nullptr;  // the pieces before and after, "before/after"
+    engine::GameObject* obj_Lock = nullptr;
+
+    static UIListItem_Piece* Make(engine::GameObject& parent);
+    static UIListItem_Piece* Make(engine::GameObject& parent, const qoDB::GachaItemInfo& entry);
+    // Only unit pieces are drawn; other entries leave the cell as it was.
+    void Initialize(const qoDB::GachaItemInfo& entry, bool isResetable);
+    void Initialize(const UnitMetaData& unit);
+};
+
+// A growth material with the count the player holds (free plus paid).
+class UIListItem_Material : public engine::MonoBehaviour {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+    engine::ui::UILabel* label_Count = nullptr;
+
+    static UIListItem_Material* Make(engine::GameObject& parent);
+    void SetInfo(const qoDB::ItemInfo& item);
+};

@@ -15,6 +15,9 @@
 #include "engine/Texture.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
+#include "data/SkillDataBase.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
@@ -34,6 +37,7 @@ protected:
         WidgetTest::SetUp();
         UnitDataBase::I().InitDataTable(StateTable("unit.json"));
         CostumeDataBase::I().InitDataTable(StateTable("costume.json"));
+        SkillDataBase::I().InitDataTable(StateTable("skill.json"));
         ConfigDataBase::I().InitDataTable(
             SocketJSONObject::Create(R"({"configClient": [{"config": "INITIAL_PORTRAIT", "value": "1001"}]})"));
         UI::neighbours().loadTexture = [this](std::string_view category, std::string_view name) -> engine::TexturePtr {
@@ -47,10 +51,11 @@ protected:
         UI::neighbours().loadTexture = nullptr;
         UnitDataBase::ResetInstanceForTests();
         CostumeDataBase::ResetInstanceForTests();
+        SkillDataBase::ResetInstanceForTests();
         ConfigDataBase::ResetInstanceForTests();
         WidgetTest::TearDown();
     }
-    std::set<std::string> icons{"Icon_1001_S", "Icon_C5001_S_Dis"};
+    std::set<std::string> icons{"Icon_1001_S", "Icon_C5001_S_Dis", "Icon_Turnattack"};
 };
 
 TEST_F(UnitIconWidgetsTest, PortraitOfAUnitACostumeAndTheConfiguredOne) {
@@ -72,6 +77,45 @@ TEST_F(UnitIconWidgetsTest, PortraitOfAUnitACostumeAndTheConfiguredOne) {
     for (const auto& m : logs())
         if (m.condition.find("SetPortraitIcon Costume Icon textureName =>Icon_C5001_S") != std::string::npos) logged = true;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(UnitIconWidgetsTest, GradeObjectsShowOnlyTheGradeNamed) {
+    engine::GameObject* holder = engine::GameObject::Create("rarity");
+    for (const char* name : {"Rarity_Normal", "Rarity_Rare", "Rarity_Legend", "Frame"})
+        engine::GameObject::Create(name)->transform()->SetParent(holder->transform(), false);
+    const auto objs = UnitIconWidgets::RarityObjsOf(holder);
+    ASSERT_EQ(objs.size(), 3u) << "only the Rarity_ children";
+    UnitIconWidgets::SetRarity(objs, EUtil::Rarity::Rare);
+    EXPECT_FALSE(objs[0]->activeSelf());
+    EXPECT_TRUE(objs[1]->activeSelf());
+    EXPECT_FALSE(objs[2]->activeSelf());
+    UnitIconWidgets::SetRarity({}, EUtil::Rarity::Rare);  // no objects: nothing to do
+}
+
+TEST_F(UnitIconWidgetsTest, SkillTriggerShowsIconSentenceAndCountUnlessPassive) {
+    engine::GameObject* parent = engine::GameObject::Create("panel");
+    UISkillIcon* icon = UISkillIcon::Make(*parent);
+    auto row = *SkillDataBase::I().GetSkillData(304);  // triggered by attacking, 1 turn
+    icon->Set(row, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(icon->tex_actionType->mainTexture);
+    EXPECT_EQ(icon->tex_actionType->mainTexture->name, "Icon_Turnattack");
+    EXPECT_TRUE(icon->tex_actionType->gameObject()->activeSelf());
+    EXPECT_TRUE(icon->uiNumber->gameObject()->activeSelf());
+    EXPECT_EQ(icon->uiNumber->value, 1);
+    EXPECT_FALSE(icon->label_actionDesc->text().empty());
+
+    row.ActionType = 100;  // passive: no count, and its icon is missing here
+    icon->Set(row, qoDB::BattleMode::Turn);
+    EXPECT_FALSE(icon->uiNumber->gameObject()->activeSelf());
+    EXPECT_FALSE(icon->tex_actionType->gameObject()->activeSelf());
+
+    row.TypeIconName = "Icon_Attack_Type";
+    EXPECT_EQ(SkillPanelWidgets::GetSkillTypeIconName(row, false), "Icon_Attack_Dis");
+    EXPECT_EQ(SkillPanelWidgets::GetSkillTypeIconName(row, true), "Icon_Attack_Type");
+    row.SelectType = 5;
+    EXPECT_EQ(SkillPanelWidgets::GetSkillFrameName(row), "");
+    row.SelectType = 2;
+    EXPECT_EQ(SkillPanelWidgets::GetSkillFrameName(row), "Frame_Card_Blue");
 }
 
 }  // namespace
