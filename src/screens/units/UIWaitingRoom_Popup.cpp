@@ -75,15 +75,20 @@ void BuildWaitingRoom(GameObject& root) {
         &UIWaitingRoom_Unit::OnClick_Sort_All,       &UIWaitingRoom_Unit::OnClick_Sort_Warrior,
         &UIWaitingRoom_Unit::OnClick_Sort_Berserker, &UIWaitingRoom_Unit::OnClick_Sort_Thief,
         &UIWaitingRoom_Unit::OnClick_Sort_Wizard,    &UIWaitingRoom_Unit::OnClick_Sort_Archer};
-    GameObject* tabs = Build::At(Build::Child(unitTab, "toggles")->transform(), {-420, 200, 0})->gameObject();
+    const EUtil::UnitJobType jobs[] = {EUtil::UnitJobType::NONE,      EUtil::UnitJobType::Warrior,
+                                       EUtil::UnitJobType::Berserker, EUtil::UnitJobType::Thief,
+                                       EUtil::UnitJobType::Wizard,    EUtil::UnitJobType::Archer};
+    GameObject* tabs = Build::At(Build::Child(unitTab, "toggles")->transform(), {-250, 200, 0})->gameObject();
     std::vector<GameObject*> tabObjects;
     for (int32_t i = 0; i < 6; ++i) {
         auto* toggle = Build::Toggle(tabs, tabNames[i], 12, i == 0, 130, 40, 2);
         Build::Label(toggle->gameObject(), "Label", qoLocalization::Get(tabTexts[i]), 15);
-        // A tab acts when it is switched on, not when the one before it goes off.
+        // A tab acts when it is switched on, not when the one before it goes off, nor when the
+        // first tab reports its starting state (the list is built by Initialize then).
         auto click = clicks[i];
-        toggle->onChange.push_back({unit, [unit, toggle, click] {
-                                        if (toggle->value()) (unit->*click)();
+        const EUtil::UnitJobType job = jobs[i];
+        toggle->onChange.push_back({unit, [unit, toggle, click, job] {
+                                        if (toggle->value() && unit->SortJobType() != job) (unit->*click)();
                                     }});
         unit->toggles.emplace_back(toggle);
         tabObjects.push_back(toggle->gameObject());
