@@ -71,11 +71,14 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
 
 namespace {
@@ -1177,6 +1180,168 @@ HeadlessScript::Script UnitListRoad() {
     return s;
 }
 
+// ---- the units road ----
+
+struct UnitsRoadState {
+    bool rosterOpened = false;
+    bool rosterTab = false;
+    bool rosterScrolled = false;
+    bool rosterClosed = false;
+    bool detailOpened = false;
+    int32_t powerBefore = -1;
+    bool equipped = false;
+    bool redrawn = false;
+    bool detailClosed = false;
+    bool formationClosed = false;
+};
+UnitsRoadState& UnitsRoad() {
+    static UnitsRoadState u;
+    return u;
+}
+
+UIChInfoShowPopup* OpenUnitDetail() {
+    return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+}
+
+// The path of the formation's first placed unit card.
+std::string FirstSlotCardPath() {
+    UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+    if (!f || MessageOpen()) return "-";
+    for (const auto& ref : f->myFieldDeck) {
+        engine::GameObject* card = ref.get();
+        if (!card || !card->transform()->parent()) continue;
+        engine::Transform* slot = card->transform()->parent();
+        engine::Transform* grid = slot->parent();
+        if (!grid) continue;
+        return "UIFormation/" + grid->gameObject()->name() + "/" + slot->gameObject()->name() + "/" + card->name();
+    }
+    return "-";
+}
+
+std::string UnitsRoadReport() {
+    UIChInfoShowPopup* p = OpenUnitDetail();
+    (void)p;
+    const qoTables* t = Tables();
+    std::string worn = "-";
+    if (t)
+        for (const auto& u : t->Units)
+            if (u && u->UnitID == 1001) {
+                worn.clear();
+                for (auto type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                  EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2}) {
+                    const auto* slot = u->userEquipSlotID.Find(type);
+                    worn += (worn.empty() ? "" : ",") + std::to_string(slot ? *slot : 0);
+                }
+            }
+    return LobbyReport() + "; unit 1001 wears " + worn;
+}
+
+// From the lobby's bottom bar into the waiting room (a job tab, a scroll, out), then through the
+// world map to the main story's formation, where a placed unit's card opens its detail popup;
+// auto-equip puts on the better item, the popup shows the new power, and the run goes back out
+// to the lobby.
+HeadlessScript::Script UnitsRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "units-road";
+    UnitsRoad() = {};
+    auto roster = [] { return UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr; };
+    HeadlessScript::Rule open{"lobby: waiting room", {}, 1};
+    open.target = [] { return UnitsRoad().rosterOpened ? std::string("-") : std::string("UIDown/Btn_Formation"); };
+    HeadlessScript::Rule tab{"waiting room: warriors", {}, 1};
+    tab.target = [roster] {
+        return roster() && !UnitsRoad().rosterTab ? std::string("UIWaitingRoom_Popup/Unit/toggles/Toggle_Warrior")
+                                                  : std::string("-");
+    };
+    HeadlessScript::Rule scroll{"waiting room: scroll", {}, 1};
+    scroll.when = [roster] { return roster() && UnitsRoad().rosterTab && !UnitsRoad().rosterScrolled; };
+    scroll.act = [roster] {
+        UnitsRoad().rosterScrolled = true;
+        UIWaitingRoom_Unit* unit = roster() ? roster()->Unit.get() : nullptr;
+        if (!unit) return;
+        std::string shown;
+        for (const auto& row : unit->Units()) shown += (shown.empty() ? "" : ",") + std::to_string(row.ID);
+        Say("units-road: waiting room lists " + shown);
+        if (!unit->Units().empty()) unit->MoveToItem(unit->Units().back().ID);
+    };
+    HeadlessScript::Rule rosterExit{"waiting room: exit", {}, 1};
+    rosterExit.target = [roster] {
+        return roster() && UnitsRoad().rosterScrolled ? std::string("UIWaitingRoom_Popup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {}, 1};
+    mapOpen.target = [] {
+        return UnitsRoad().rosterClosed && !UIWaitingRoom_Popup::GetActive() ? std::string("UILobby/Btn_MapOpen")
+                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
+    HeadlessScript::Rule card{"formation: a unit card", {}, 1};
+    card.target = [] { return UnitsRoad().detailOpened ? std::string("-") : FirstSlotCardPath(); };
+    // Pressed again only after a refusal: the request's spinner is gone and the power is as before.
+    HeadlessScript::Rule autoEquip{"unit detail: auto-equip", {}, 2};
+    autoEquip.target = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (!p || UnitsRoad().redrawn || UILoadingPopup::GetActive() || MessageOpen()) return std::string("-");
+        const bool again = !UnitsRoad().equipped || p->ShownPower() == UnitsRoad().powerBefore;
+        return again ? std::string("UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip") : std::string("-");
+    };
+    HeadlessScript::Rule redrawn{"unit detail: the new power", {}, 1};
+    redrawn.when = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        return p && UnitsRoad().equipped && !UnitsRoad().redrawn && p->ShownPower() != UnitsRoad().powerBefore;
+    };
+    redrawn.act = [] {
+        UnitsRoad().redrawn = true;
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        Say("units-road: unit " + std::to_string(p->SelectUnit()->UnitID) + " power " +
+            std::to_string(UnitsRoad().powerBefore) + " -> " + std::to_string(p->ShownPower()) + ", attack " +
+            std::to_string(p->ShownAP()));
+        UnitsRoad().powerBefore = p->ShownPower();
+    };
+    HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
+    detailExit.target = [] {
+        const bool done = OpenUnitDetail() && UnitsRoad().redrawn;
+        return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule formationExit{"formation: close", {}, 1};
+    formationExit.target = [] {
+        return UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() ? std::string("UIFormation/btn_Close")
+                                                                               : std::string("-");
+    };
+    HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
+    mapExit.target = [] {
+        return UnitsRoad().formationClosed && !UIFormation::GetActive() && !MessageOpen() ? std::string("UIWorldMap/btn_Exit")
+                                                                                           : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        auto& u = UnitsRoad();
+        if (rule == "lobby: waiting room") u.rosterOpened = true;
+        if (rule == "waiting room: warriors") u.rosterTab = true;
+        if (rule == "waiting room: exit") u.rosterClosed = true;
+        if (rule == "formation: a unit card") u.detailOpened = true;
+        if (rule == "unit detail: auto-equip") {
+            u.equipped = true;
+            if (UIChInfoShowPopup* p = OpenUnitDetail()) u.powerBefore = p->ShownPower();
+        }
+        if (rule == "unit detail: exit") u.detailClosed = true;
+        if (rule == "formation: close") u.formationClosed = true;
+    };
+    s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
+                                   autoEquip, detailExit, formationExit, mapExit});
+    s.goal = [] {
+        return UnitsRoad().formationClosed && !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
+    };
+    s.goalText = "back in the lobby after the unit screens";
+    s.goalReport = UnitsRoadReport;
+    return s;
+}
+
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
@@ -1678,11 +1843,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "event-road") return EventRoadScript();
     if (name == "tutorial-road") return TutorialRoad(false);
     if (name == "tutorial-skip-road") return TutorialRoad(true);
+    if (name == "units-road") return UnitsRoadScript();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

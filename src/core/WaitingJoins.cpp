@@ -132,7 +132,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.unitUpgradePresentationExists", "the unit and spell growth screens"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
-    {"FormationLinks.unitDetail", "the unit detail popup"},
     {"GuildRaidServices::Hooks.refreshOpenFormation", "the guild screens"},
     {"Managers::Hooks.applicationPause", "the application pause of the first bundle download"},
     {"PopupManager::Neighbours.arenaMode", "the arena and ranking screens"},

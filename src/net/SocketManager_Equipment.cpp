@@ -209,6 +209,8 @@ void ApplyUnitSlots(const std::vector<UnitSlots>& units) {
         }
         unit->userEquipSlotID.Clear();
         unit->SetEquipSlot(*u.raw, nullptr);
+        // Its power counted the items it wore before.
+        t->ResetUnitAutoEquipSaveBattlePower(u.unitId);
     }
 }
 

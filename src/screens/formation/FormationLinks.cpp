@@ -13,6 +13,7 @@
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/PopupManager.h"
@@ -146,9 +147,20 @@ std::optional<int32_t> FormationLinks::TutorialSubCustomParam(EUtil::TutorialSub
 }
 
 void FormationLinks::ShowUnitDetail(const UnitDetail& detail) {
-    if (const auto& h = Get().unitDetail) return h(detail);
-    FormationLog("the unit detail popup is not built yet; unit " + std::to_string(detail.unitId));
+    const auto row = UnitDataBase::GetUnitMetaData(detail.unitId);
+    if (!row) {
+        FormationLog("no unit row for the detail popup; unit " + std::to_string(detail.unitId));
+        return;
+    }
+    std::vector<UnitMetaData> rows;
+    for (int32_t id : detail.units)
+        if (auto r = UnitDataBase::GetUnitMetaData(id)) rows.push_back(*r);
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(*row, rows, detail.isMonster,
+                          detail.isMy ? EUtil::InfoPopupType::My : EUtil::InfoPopupType::Other, detail.bMode,
+                          detail.aiId, detail.mode, detail.modAp, detail.modHp);
 }
 
 TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(),
-                gameStart, sendStart, tutorialSubCustomParam, unitDetail);
+                gameStart, sendStart, tutorialSubCustomParam);

@@ -70,8 +70,6 @@ struct FormationLinks {
     // The tutorial controller: the running tutorial group's SubCustomCheckParam while its
     // sub-custom check is the given one (TutorialController.IsSubCustomCheck); none otherwise.
     std::function<std::optional<int32_t>(EUtil::TutorialSubCustomCheck check)> tutorialSubCustomParam;
-    // The unit screens' detail popup.
-    std::function<void(const UnitDetail& detail)> unitDetail;
 
     static FormationLinks& Get();
 
@@ -83,6 +81,6 @@ struct FormationLinks {
     static std::optional<int32_t> LastContentOpenParam(EUtil::UserContents content);
     // Unset: no tutorial runs (the tutorial controller is not in this client yet).
     static std::optional<int32_t> TutorialSubCustomParam(EUtil::TutorialSubCustomCheck check);
-    // Unset: one log line (the unit screens are not in this client yet).
+    // Opens the unit detail popup on the unit, paging through the detail's units (table rows).
     static void ShowUnitDetail(const UnitDetail& detail);
 };

@@ -107,6 +107,8 @@ public:
     bool IsEquip(int32_t unitId) const;
     bool IsEquipMaxDeck() const;
     void OnCenterObj(UIFormationCard* card);
+    // A list card: a card away from the centre is centred, the centred one opens the detail popup.
+    void ListItemCh_OnClick(engine::GameObject* card);
     void ListItemChSlot_OnClick(engine::GameObject* button);
     UIListItem_Slot* GetSlot(int32_t pos) const;
     UIFormationCard* GetListItemInScroll(int32_t unitId) const;

@@ -19,6 +19,8 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -48,10 +50,7 @@ UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     if (slotCard) {
         UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
     } else {
-        UIFormationCard::OnClick(card->Body(), this, [this, self] {
-            ChItemBtn_Reset();
-            OnCenterObj(UIFormationCard::Of(self.get()));
-        });
+        UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
     }
     card->SetUnitLock(UsedElsewhere(unitId));
     UIFormationCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
@@ -300,8 +299,71 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Raid_UnLock_Confirm"));
             return;
         }
-    // The unit detail popup belongs to the unit screens.
     FormationLog("ListItemChSlot_OnClick : " + card->name());
+    auto* c = card->GetComponent<UIFormationCard>();
+    if (!c) return;
+    const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    if (!popup) return;
+    if (IsFair() || IsSetCharacterStoryAiUnits()) {
+        // Units that are not the player's: the records of the placed cards.
+        std::vector<std::shared_ptr<qoDB::Unitinfo>> records;
+        std::shared_ptr<qoDB::Unitinfo> clicked;
+        for (const auto& ref : myFieldDeck)
+            if (auto* placed = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+                if (auto rec = UnitDataBase::GetUnitInfo(placed->id)) {
+                    if (placed == c) clicked = rec;
+                    records.push_back(rec);
+                }
+        if (clicked) popup->Initialize(clicked, records, EUtil::InfoPopupType::Other, bMode, 0, 1.0f, 1.0f);
+        return;
+    }
+    const auto row = UnitDataBase::GetUnitMetaData(c->id);
+    if (!row) return;
+    std::vector<UnitMetaData> rows;
+    for (const UnitMetaData& r : *UnitDataBase::I().UnitMetaDatabase())
+        if (IsEquip(r.ID)) rows.push_back(r);
+    popup->Initialize(*row, rows, false, EUtil::InfoPopupType::My, bMode, info ? info->EnemyAiId : 0, Mode(), 1.0f,
+                      1.0f);
+}
+
+void UIFormation::ListItemCh_OnClick(GameObject* card) {
+    // A card away from the centre is only brought there by the list.
+    if (!card || card != centerObj.get()) {
+        ChItemBtn_Reset();
+        OnCenterObj(UIFormationCard::Of(card));
+        return;
+    }
+    bool changing = false;
+    for (auto& ref : myFieldDeck)
+        if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+            changing = changing || c->ChangeBtnShown();
+    ChItemBtn_Reset();
+    if (changing) return;
+    auto* c = card->GetComponent<UIFormationCard>();
+    const auto row = c ? UnitDataBase::GetUnitMetaData(c->id) : std::nullopt;
+    if (!row) return;
+    const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    if (!popup) return;
+    if (IsFair()) {
+        std::vector<std::shared_ptr<qoDB::Unitinfo>> records;
+        std::shared_ptr<qoDB::Unitinfo> clicked;
+        for (const auto& rec : SortList)
+            if (rec) {
+                if (rec->UnitID == c->id) clicked = rec;
+                records.push_back(rec);
+            }
+        if (clicked) popup->Initialize(clicked, records, EUtil::InfoPopupType::Other, bMode, 0, 1.0f, 1.0f);
+        return;
+    }
+    std::vector<UnitMetaData> rows;
+    for (const auto& rec : SortList)
+        if (rec)
+            if (auto r = UnitDataBase::GetUnitMetaData(rec->UnitID)) rows.push_back(*r);
+    popup->Initialize(*row, rows, false, EUtil::InfoPopupType::My, bMode, 0, Mode(), 1.0f, 1.0f);
 }
 
 // ---- the unit list ----------------------------------------------------------------------------------

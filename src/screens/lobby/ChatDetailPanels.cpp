@@ -17,6 +17,7 @@
 #include "state/Unitinfo.h"
 #include "ui/framework/UI.h"
 #include "state/UnitFormulas.h"
+#include "screens/units/UIChInfoShowPopup.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -106,7 +107,13 @@ void ChatDetailPanels::SetChStat(const GET_UNIT& unit) {
 
 void ChatDetailPanels::OnClick_DetailChInfo() {
     if (!selectUnit) return;
-    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_DetailChInfo", "the unit detail popup UIChInfoShowPopup");
+    // Another player's unit as shared: no items travel with it.
+    auto unit = std::make_shared<qoDB::SimpleUnitData>(selectUnit->unitId, selectUnit->level, selectUnit->grade, false, nullptr,
+                                                 nullptr, selectUnit->costumeId);
+    unit->isMy = false;
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(unit, {unit}, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
 }
 
 void ChatDetailPanels::OnClick_ChExit() {

@@ -19,6 +19,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UILobbyCh.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -310,7 +311,7 @@ void UIDown::Formation_OnClick() {
 }
 void UIDown::FormationOnClick() {
     InitDown();
-    NotBuilt("UIDown.FormationOnClick", "the roster screen UIWaitingRoom_Popup");
+    UIWaitingRoom_Popup::SetActive(true);
 }
 void UIDown::Shop_OnClick() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
@@ -462,7 +463,7 @@ void UILeft::RankOnClick() {
     ComingSoon();
 }
 void UILeft::InventoryOnClick() {
-    NotBuilt("UILeft.InventoryOnClick", "the roster screen UIWaitingRoom_Popup");
+    UIWaitingRoom_Popup::SetActive(true);
 }
 void UILeft::ZoomClick() {
     UILobbyCh::ZoomFromHud();

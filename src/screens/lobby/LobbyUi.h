@@ -23,6 +23,8 @@ inline constexpr int32_t kWaitAutoBattleRewardList = 510;
 qoDB::User* Player();
 // The idle-reward box's level, 0 without a player.
 int32_t AutoBattleLevel();
+// The player's total gold and gem (free and paid) into whichever labels are given, shortened.
+void SetCurrentGemGoldLabel(engine::ui::UILabel* gold, engine::ui::UILabel* gem);
 using engine::Show;
 using engine::ui::SetText;
 // Hides a template object as it is built, and hands it back.

@@ -35,6 +35,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "screens/units/UIChInfoShowPopup.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -289,13 +290,23 @@ namespace {
 // A card under the slot holder of a 1-based position (none for a position outside the holders).
 // Its click opens the content's detail popup, a screen of a later issue.
 engine::ui::UILabel* Card(std::vector<engine::Ref<engine::Transform>>& holders, int32_t pos, const std::string& name,
-                          const std::string& text, const char* detail) {
+                          const std::string& text, std::function<void()> open) {
     if (pos < 1 || static_cast<size_t>(pos) > holders.size() || !holders[static_cast<size_t>(pos - 1)]) return nullptr;
     auto* button = Build::Button(holders[static_cast<size_t>(pos - 1)]->gameObject(), name, "", 100, 100);
-    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback([detail] {
-                                       LobbyNavigation::NotBuilt("UIUserInfoPopup card", detail);
-                                   }));
+    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback(std::move(open)));
     return Build::Label(button->gameObject(), "label_Name", text, 16);
+}
+
+// The profile's unit in the detail popup, as another player's, with the items it wears.
+void OpenProfileUnit(const qoDB::BattleUserUnit& unit) {
+    qoDB::SimpleUnitData::Equips equips;
+    if (auto items = unit.GetEquipmentItemToDictionary())
+        for (const auto& [type, item] : *items) equips[type] = item;
+    auto shown = std::make_shared<qoDB::SimpleUnitData>(unit.unitSlots.ID, unit.unitSlots.ShowLevel(), unit.unitSlots.Grade,
+                                                  false, equips, unit.Costume, false);
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(shown, {shown}, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
 }
 
 }  // namespace
@@ -310,7 +321,7 @@ void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
         const auto row = UnitDataBase::GetUnitMetaData(slot.ID);
         const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(slot.ID);
         Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name,
-             "the unit detail popup UIChInfoShowPopup");
+             [unit] { OpenProfileUnit(*unit); });
     }
 }
 
@@ -323,7 +334,7 @@ void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
         const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
         Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
              row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId),
-             "the spell detail popup UISpellInfoShowPopup");
+             [] { LobbyNavigation::NotBuilt("UIUserInfoPopup card", "the spell detail popup UISpellInfoShowPopup"); });
     }
 }
 

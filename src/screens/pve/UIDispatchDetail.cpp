@@ -96,13 +96,9 @@ void UIListItem_DispatchChar::OnClick_Item() {
     UIDispatchDetail* d = owner.get();
     if (!d || unitId == 0 || d->IsProgress() || d->IsComplete()) return;
     const int32_t id = unitId;
-    if (UIDispatchUnitCard* card = d->GetUnitListItem(id)) Show(card->obj_Check.get(), false);
+    if (UIListItem_Ch_S_Middle* card = d->GetUnitListItem(id)) card->SelectCheck(false);
     d->RemoveSendUnit(id);
     d->SetDetailInfo();
-}
-
-void UIDispatchUnitCard::OnClick() {
-    if (UIDispatchDetail* d = owner.get()) d->OnClick_Unit(this);
 }
 
 // ---- the panel --------------------------------------------------------------------------------------------
@@ -333,14 +329,12 @@ void UIDispatchDetail::SetUnitScrollView() {
         if (c) engine::Object::DestroyImmediate(c->gameObject());
     unitCards.clear();
     for (const auto& u : unitList) {
-        GameObject* go = Build::Button(sv_Unit.get(), "ListItem_Ch_S_Middle", "", 90, 90, 4)->gameObject();
-        auto* card = go->AddComponent<UIDispatchUnitCard>();
-        card->owner = this;
-        card->unitId = u->UnitID;
-        card->obj_Check = DetailObj(go, "obj_Check", false);
-        card->obj_OnDispatch = DetailObj(go, "obj_OnDispatch", false);
-        card->obj_LevelLack = DetailObj(go, "obj_LevelLack", false);
-        go->GetComponent<engine::ui::UIButton>()->onClick.push_back({card, &UIDispatchUnitCard::OnClick});
+        UIListItem_Ch_S_Middle* card =
+            UIListItem_Ch_S_Middle::Make(sv_Unit.get(), u, false, OnDispatch(u->UnitID), BelowLevel(*u), false);
+        if (!card) continue;
+        engine::Ref<UIListItem_Ch_S_Middle> ref(card);
+        if (auto* b = card->btn_Card.get() ? card->btn_Card->GetComponent<engine::ui::UIButton>() : nullptr)
+            b->onClick.push_back({this, [this, ref] { OnClick_Unit(ref.get()); }});
         unitCards.push_back(card);
     }
     RefreshCards();
@@ -349,11 +343,10 @@ void UIDispatchDetail::SetUnitScrollView() {
 
 void UIDispatchDetail::RefreshCards() {
     for (size_t i = 0; i < unitCards.size() && i < unitList.size(); ++i) {
-        UIDispatchUnitCard* c = unitCards[i].get();
+        UIListItem_Ch_S_Middle* c = unitCards[i].get();
         if (!c) continue;
-        Show(c->obj_OnDispatch.get(), OnDispatch(unitList[i]->UnitID));
-        Show(c->obj_LevelLack.get(), BelowLevel(*unitList[i]));
-        Show(c->obj_Check.get(), IsSelectUnit(unitList[i]->UnitID));
+        c->InitInfo(unitList[i], false, OnDispatch(unitList[i]->UnitID), BelowLevel(*unitList[i]), false);
+        c->SelectCheck(IsSelectUnit(unitList[i]->UnitID));
     }
 }
 
@@ -361,9 +354,9 @@ bool UIDispatchDetail::IsSelectUnit(int32_t unitID) const {
     return std::find(sendUnitList.begin(), sendUnitList.end(), unitID) != sendUnitList.end();
 }
 
-UIDispatchUnitCard* UIDispatchDetail::GetUnitListItem(int32_t unitId) const {
+UIListItem_Ch_S_Middle* UIDispatchDetail::GetUnitListItem(int32_t unitId) const {
     for (const auto& c : unitCards)
-        if (c && c->unitId == unitId) return c.get();
+        if (c && c->UnitID() == unitId) return c.get();
     return nullptr;
 }
 
@@ -386,22 +379,22 @@ void UIDispatchDetail::SpeakDispatchLine(int32_t unitId) {
     spoken.push_back(unitId);
 }
 
-void UIDispatchDetail::OnClick_Unit(UIDispatchUnitCard* card) {
+void UIDispatchDetail::OnClick_Unit(UIListItem_Ch_S_Middle* card) {
     if (!card) return;
-    const int32_t id = card->unitId;
-    if (card->obj_Check && card->obj_Check->activeSelf()) {
-        Show(card->obj_Check.get(), false);
+    const int32_t id = card->UnitID();
+    if (card->IsCheck()) {
+        card->SelectCheck(false);
         RemoveSendUnit(id);
         SetDetailInfo();
         return;
     }
-    if (card->obj_OnDispatch && card->obj_OnDispatch->activeSelf()) return Toast("Txt_Alarm_Altar_Unit_Unable_02");
-    if (card->obj_LevelLack && card->obj_LevelLack->activeSelf()) return Toast("Txt_Alarm_Dispatch_Unit_Unable_01");
+    if (card->IsDispatchUnit()) return Toast("Txt_Alarm_Altar_Unit_Unable_02");
+    if (card->IsLackLevelUnit()) return Toast("Txt_Alarm_Dispatch_Unit_Unable_01");
     if (sendUnitList.size() < Required()) {
         sendUnitList.push_back(id);
         const size_t slot = sendUnitList.size() - 1;
         if (slot < charListItems.size() && charListItems[slot]) charListItems[slot]->SetUnit(id, false);
-        Show(card->obj_Check.get(), true);
+        card->SelectCheck(true);
         SetDetailInfo();
         SetButtonState();
     } else {

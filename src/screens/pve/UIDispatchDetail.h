@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "screens/units/UIListItem_Ch_S_Middle.h"
 
 namespace qoDB {
 class Unitinfo;
@@ -38,15 +39,6 @@ public:
     void OnClick_Item();
 };
 
-// One unit card of the unit list.
-class UIDispatchUnitCard : public engine::MonoBehaviour {
-public:
-    int32_t unitId = 0;
-    engine::Ref<engine::GameObject> obj_Check, obj_OnDispatch, obj_LevelLack;
-    engine::Ref<UIDispatchDetail> owner;
-    void OnClick();
-};
-
 class UIDispatchDetail : public engine::MonoBehaviour {
 public:
     std::shared_ptr<qoDB::UserDispatchData> userDispatchData;
@@ -54,7 +46,7 @@ public:
     std::vector<std::shared_ptr<qoDB::Unitinfo>> unitList;
     std::vector<int32_t> sendUnitList;
     std::vector<engine::Ref<UIListItem_DispatchChar>> charListItems;
-    std::vector<engine::Ref<UIDispatchUnitCard>> unitCards;
+    std::vector<engine::Ref<UIListItem_Ch_S_Middle>> unitCards;
     int32_t minLv = 1;
     float middleRate = 50.0f;
     float highRate = 100.0f;
@@ -87,12 +79,12 @@ public:
     void StopTimer();
 
     bool IsSelectUnit(int32_t unitID) const;
-    UIDispatchUnitCard* GetUnitListItem(int32_t unitId) const;
+    UIListItem_Ch_S_Middle* GetUnitListItem(int32_t unitId) const;
     void RemoveSendUnit(int32_t unitId);
     bool UnitCompare(const std::shared_ptr<qoDB::Unitinfo>& a, const std::shared_ptr<qoDB::Unitinfo>& b) const;
     static int32_t Power(qoDB::Unitinfo& u);
 
-    void OnClick_Unit(UIDispatchUnitCard* card);
+    void OnClick_Unit(UIListItem_Ch_S_Middle* card);
     void OnClick_AutoSet();
     void OnClick_Start();
     void OnClick_Start_Dis();

@@ -24,7 +24,7 @@ namespace {
 
 void BuildCommon2(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 100);
+    Build::Panel(root, 950);  // above every screen and popup, as the one-button box
     auto* box = root.AddComponent<UICommon2Popup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));

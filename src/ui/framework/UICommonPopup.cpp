@@ -27,7 +27,8 @@ using engine::ui::UILabel;
 
 namespace {
 
-constexpr int32_t kBoxDepth = 100;
+// Above every lobby screen and popup (their panels sit at 100-800), below the toasts.
+constexpr int32_t kBoxDepth = 950;
 constexpr int32_t kBoxBackDepth = 10;
 
 void RunCallback(const PopupCallback& cb) {

@@ -22,7 +22,7 @@ namespace {
 
 void BuildCommonPopup1(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 100);
+    Build::Panel(root, 950);  // above every screen and popup, as the one-button box
     auto* box = root.AddComponent<UICommonPopup1>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     UIButton* bg = Build::Button(root, "BG", "", 4000, 4000, 0);

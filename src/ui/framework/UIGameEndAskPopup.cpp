@@ -22,7 +22,7 @@ namespace {
 
 void BuildGameEndAsk(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 110);
+    Build::Panel(root, 960);  // above the message boxes
     auto* box = root.AddComponent<UIGameEndAskPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 20;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));

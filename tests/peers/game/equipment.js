@@ -18,16 +18,36 @@ function refuse(ctx, name, why) {
 let extensions = 0;
 const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
 
+// The items each unit wears, by slot, as the set-equip requests left them (none at the login).
+const wornSlots = new Map();
+
 function units(list) {
-    return list.map((u) => ({unitId: u, slot1: 0, slot2: 0, slot3: 0, slot4: 0}));
+    return list.map((u) => {
+        const worn = wornSlots.get(u) || [0, 0, 0, 0];
+        return {unitId: u, slot1: worn[0], slot2: worn[1], slot3: worn[2], slot4: worn[3]};
+    });
 }
 
 module.exports = {
     replies: {
         'unit:setequip': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'equips']) || !Array.isArray(payload.equips) || payload.equips.length === 0 ||
-                !payload.equips.every((e) => keysAre(e, ['unitId', 'slot', 'equipId']) && Object.values(e).every(Number.isInteger)))
-                return refuse(ctx, 'unit:setequip', 'userId and equips of integer unitId, slot and equipId are needed');
+                !payload.equips.every((e) => keysAre(e, ['unitId', 'slot', 'equipId']) && Object.values(e).every(Number.isInteger)) ||
+                !payload.equips.every((e) => e.slot >= 1 && e.slot <= 4))
+                return refuse(ctx, 'unit:setequip', 'userId and equips of integer unitId, slot (1-4) and equipId are needed');
+            // TOV_SETEQUIP_REFUSE=CODE answers every set-equip {"res": CODE}.
+            const refusal = Number(process.env.TOV_SETEQUIP_REFUSE || 0);
+            if (refusal) {
+                ctx.report({ev: 'refused', name: 'unit:setequip', why: 'refused on request'});
+                return {res: refusal};
+            }
+            // Take-offs come before put-ons, so a slot ends with what was put on last.
+            for (const e of payload.equips) {
+                const worn = wornSlots.get(e.unitId) || [0, 0, 0, 0];
+                worn[e.slot - 1] = e.equipId;
+                wornSlots.set(e.unitId, worn);
+            }
+            ctx.report({ev: 'setequip', equips: payload.equips});
             return {res: 0, data: {units: units([...new Set(payload.equips.map((e) => e.unitId))])}};
         },
         'unit:swapequip': (payload, ctx) => {

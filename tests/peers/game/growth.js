@@ -2,11 +2,28 @@
 // the request's order), level-ups, elevations, engraving and the almighty piece exchange.
 // Every request is checked key by key; a malformed one is refused with a non-zero "res".
 // Switches: TOV_GROWTH_UNIT_FAIL=1 refuses every "lobby:unitupgrade"; TOV_GROWTH_REFUSE_UNITS
-// (comma-separated unit ids) refuses those elements alone (code 5001).
+// (comma-separated unit ids) refuses those elements alone (code 5001). The almighty piece exchange
+// checks the piece kind against the item table and the count against what is held (10 of each kind
+// at first); TOV_PIECE_EXCHANGE_REFUSE=CODE refuses every exchange with that code.
 'use strict';
+
+const fs = require('fs');
+const path = require('path');
 
 const owned = new Set([1001, 1002]);
 const ownedSkills = new Set();
+// The almighty pieces the player holds of each kind before any exchange, and the totals after.
+const almightyHeld = 10;
+const exchangeTotals = new Map();
+let almightyRows = null;
+
+function almightyPieces() {
+    if (!almightyRows) {
+        const file = path.join(__dirname, '..', 'fixtures', 'tables', 'itemlist.json');
+        almightyRows = JSON.parse(fs.readFileSync(file, 'utf8')).globalPiece || [];
+    }
+    return almightyRows;
+}
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -71,11 +88,26 @@ module.exports = {
             }};
         },
         'lobby:globalPieceExchange': (payload, ctx) => {
+            const name = 'lobby:globalPieceExchange';
             if (!keysAre(payload, ['targetId', 'materialId', 'count']) || !Object.values(payload).every(Number.isInteger) || payload.count < 1)
-                return refuse(ctx, 'lobby:globalPieceExchange', 'integer targetId, materialId and a count of 1 or more are needed');
+                return refuse(ctx, name, 'integer targetId, materialId and a count of 1 or more are needed');
+            const piece = almightyPieces().find((r) => r.itemId === payload.materialId);
+            if (!piece) return refuse(ctx, name, `materialId ${payload.materialId} is no almighty piece`);
+            if (piece.pieceType === 1 && !owned.has(payload.targetId)) return refuse(ctx, name, `unit ${payload.targetId} is not owned`);
+            // TOV_PIECE_EXCHANGE_REFUSE=CODE answers every exchange {"res": CODE}.
+            const refusal = Number(process.env.TOV_PIECE_EXCHANGE_REFUSE || 0);
+            if (refusal) return {res: refusal};
+            const held = exchangeTotals.get(payload.materialId) ?? almightyHeld;
+            if (payload.count > held) return refuse(ctx, name, `only ${held} almighty pieces are held`);
+            exchangeTotals.set(payload.materialId, held - payload.count);
+            const key = `${piece.pieceType}:${payload.targetId}`;
+            const pieces = (exchangeTotals.get(key) ?? 0) + payload.count;
+            exchangeTotals.set(key, pieces);
+            ctx.report({ev: name, targetId: payload.targetId, count: payload.count});
+            // The new totals of the almighty piece and of the target's pieces.
             return {res: 0, data: {updateInfos: {items: [
-                {itemType: 17, itemId: payload.materialId, freeAmount: 0, paidAmount: 0},
-                {itemType: 2, itemId: payload.targetId, freeAmount: payload.count, paidAmount: 0},
+                {itemType: 17, itemId: payload.materialId, freeAmount: held - payload.count, paidAmount: 0},
+                {itemType: piece.pieceType === 1 ? 2 : 3, itemId: payload.targetId, freeAmount: pieces, paidAmount: 0},
             ], costumes: []}}};
         },
     },

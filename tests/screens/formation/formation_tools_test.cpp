@@ -15,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
@@ -44,7 +45,7 @@ protected:
         UIPlaceInfoCharPopup::SetActive(false);
         CostumeDataBase::ResetInstanceForTests();
         ResetPveTablesForTests();
-        FormationLinks::Get().unitDetail = nullptr;
+        UIChInfoShowPopup::SetActive(false);
         FormationLinks::Get().tutorialSubCustomParam = nullptr;
         UICommon::neighbours() = {};
         FormationTest::TearDown();
@@ -462,25 +463,34 @@ TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
 // A tap on a list card pages through the list's units; a tap on a board unit through the placed
 // units by position. Units without a table row (1005-1011 here) are not paged through.
 TEST_F(MayhemTest, TapsOpenTheUnitDetailWithTheirPageList) {
-    std::vector<FormationLinks::UnitDetail> shown;
-    FormationLinks::Get().unitDetail = [&shown](const FormationLinks::UnitDetail& d) { shown.push_back(d); };
+    // What the open detail popup shows and pages through, then closes it.
+    auto shown = [] {
+        std::pair<int32_t, std::vector<int32_t>> seen;
+        UIChInfoShowPopup* p = UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+        if (!p) return seen;
+        seen.first = p->SelectUnit() ? p->SelectUnit()->UnitID : 0;
+        for (const auto& u : p->BrowseUnits()) seen.second.push_back(u->UnitID);
+        EXPECT_EQ(p->CurrentGameMode(), ::GameMode::None);
+        UIChInfoShowPopup::SetActive(false);
+        return seen;
+    };
     m->AddFormation(7, 1004);
     m->AddFormation(2, 1001);
     Card(1003)->OnClick();
-    Position(7)->GetComponent<UnitDragDropMayhem>()->OnClick();
-    Position(5)->GetComponent<UnitDragDropMayhem>()->OnClick();  // empty: nothing
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].unitId, 1003);
+    const auto fromList = shown();
+    EXPECT_EQ(fromList.first, 1003);
     std::vector<int32_t> listed;
     for (int32_t i = 0; i < m->grid_Ch->transform()->childCount(); ++i) {
         const int32_t id = std::stoi(m->grid_Ch->transform()->GetChild(i)->gameObject()->name());
         if (id <= 1004) listed.push_back(id);
     }
-    EXPECT_EQ(shown[0].units, listed);
-    EXPECT_TRUE(shown[0].bMode);
-    EXPECT_TRUE(shown[0].isMy);
-    EXPECT_EQ(shown[1].unitId, 1004);
-    EXPECT_EQ(shown[1].units, (std::vector<int32_t>{1001, 1004}));
+    EXPECT_EQ(fromList.second, listed);
+    Position(7)->GetComponent<UnitDragDropMayhem>()->OnClick();
+    const auto fromBoard = shown();
+    EXPECT_EQ(fromBoard.first, 1004);
+    EXPECT_EQ(fromBoard.second, (std::vector<int32_t>{1001, 1004}));
+    Position(5)->GetComponent<UnitDragDropMayhem>()->OnClick();  // empty: nothing
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
 }
 
 TEST_F(MayhemTest, TheRewardsCarryTheMayhemArenasCollectionDrops) {

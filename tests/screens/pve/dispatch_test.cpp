@@ -11,6 +11,7 @@
 #include "net/DispatchRequests.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
+#include "engine/ui/UIButton.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
@@ -280,8 +281,31 @@ protected:
         p->ClickListItem(p->dispatchListItems[row].get());
         return p->DispatchDetailPopup();
     }
-    UIDispatchUnitCard* Card(UIDispatchDetail* d, int32_t unit) { return d->GetUnitListItem(unit); }
+    UIListItem_Ch_S_Middle* Card(UIDispatchDetail* d, int32_t unit) { return d->GetUnitListItem(unit); }
 };
+
+TEST_F(DispatchDetailTest, TheUnitCardsShowTheirStateAndATapOnACardPicksAndDropsIt) {
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Level = 5;  // below the lowest level 10
+    UIDispatch* p = Open(kThree);
+    UIDispatchDetail* d = Detail(p, 0);
+    ASSERT_TRUE(d && d->IsActive());
+    ASSERT_TRUE(Card(d, 1001) && Card(d, 1004) && Card(d, 1002));
+    EXPECT_TRUE(Card(d, 1001)->IsLackLevelUnit());
+    EXPECT_TRUE(Card(d, 1004)->IsDispatchUnit());
+    EXPECT_FALSE(Card(d, 1002)->IsLackLevelUnit() || Card(d, 1002)->IsDispatchUnit());
+    auto tap = [](UIListItem_Ch_S_Middle* card) {
+        auto* button = card->btn_Card->GetComponent<engine::ui::UIButton>();
+        ASSERT_TRUE(button);
+        engine::ui::EventDelegate::Execute(button->onClick, button);
+    };
+    tap(Card(d, 1002));
+    EXPECT_EQ(d->sendUnitList, (std::vector<int32_t>{1002}));
+    EXPECT_TRUE(Card(d, 1002)->IsCheck());
+    tap(Card(d, 1002));
+    EXPECT_TRUE(d->sendUnitList.empty());
+    EXPECT_FALSE(Card(d, 1002)->IsCheck());
+}
 
 TEST_F(DispatchDetailTest, TheChoiceNeedsEveryUnitAndRefusesTheOnesAwayOrBelowLevel) {
     for (const auto& u : t->Units)

@@ -1,0 +1,189 @@
+// The unit detail popup: one unit in full (model, name and title, job, rarity, grade, level,
+// attack, health and battle power, its unit skill, story, equipment and pieces), browsable across
+// the list it was opened with. Five kinds: the player's own unit (with equipment, auto-equip and
+// the growth buttons), another player's or an enemy's, a table entry at a chosen level and grade,
+// a summon result, and shop goods. The formation, the profiles, chat and the summon and shop
+// screens open it; growth and equipment replies refresh it through ReInitialize.
+//
+// Nothing here writes into the player's records: units the player does not own are shown from a
+// copy. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "state/BattleMode.h"
+#include "state/OtherUsers.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+class UITexture;
+class UIToggle;
+}  // namespace engine::ui
+
+namespace qoDB {
+class EquipmentItem;
+class Unitinfo;
+}  // namespace qoDB
+
+namespace EconomyRequests {
+struct SendEquipInfo;
+}
+
+class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIChInfoShowPopup"};
+    enum class ModeType : int32_t { Info = 0, Story = 1, Costume = 2 };
+    using Units = std::vector<std::shared_ptr<qoDB::SimpleUnitData>>;
+    using Records = std::vector<std::shared_ptr<qoDB::Unitinfo>>;
+
+    // ---- the template's parts ----
+    engine::Ref<engine::GameObject> gInfo, gStory, gCostume, gGoods, obj_Dict, obj_Grade, obj_Equip,
+        obj_AutoEquip, obj_AutoUnEquip, obj_Piece, btn_Left, btn_Right, btn_CharRank, toggles, uLevelupBtn,
+        uUpgradeBtn, LevelUpMark, ElevateUpMark, uCostumeBtn, uCostumeBtn_Dis, tr_Skeleton, tr_EquipAttack,
+        tr_EquipDefense, tr_EquipAcce1, tr_EquipAcce2, NoticeAttack, NoticeDefense, NoticeAcce1, NoticeAcce2,
+        rarity_Grade, fx_ChangeCostume, gSkillLv, obj_VfxPos;
+    engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder, label_JobType,
+        label_Name, label_AnotherName, label_AP, label_HP, uBattlePower, label_Level, label_LevelLimit,
+        label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
+        label_Piece, label_CostumeName, label_CostumeUnitName;
+    engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
+    engine::Ref<engine::ui::UISprite> spr_GradeStar, uGrade, spr_Piece;
+
+    // ---- opening ----
+    // A table unit alone.
+    void Initialize(const UnitMetaData& row, bool isMonster, EUtil::InfoPopupType type, bool battleRealMode,
+                    int32_t aiId);
+    // A table unit browsable across table rows.
+    void Initialize(const UnitMetaData& row, const std::vector<UnitMetaData>& rows, bool isMonster,
+                    EUtil::InfoPopupType type, bool battleRealMode, int32_t aiId, ::GameMode mode,
+                    float modAP, float modHP);
+    // A unit record browsable across records (the item list is not read: items come from the records).
+    void Initialize(const std::shared_ptr<qoDB::Unitinfo>& unit, const Records& units,
+                    const std::vector<std::shared_ptr<qoDB::EquipmentItem>>& items, EUtil::InfoPopupType type,
+                    bool battleRealMode, int32_t aiId, ::GameMode mode, float modAP, float modHP);
+    void Initialize(const std::shared_ptr<qoDB::Unitinfo>& unit, const Records& units,
+                    EUtil::InfoPopupType type, bool battleRealMode, int32_t aiId, float modAP, float modHP);
+    // The common entry.
+    void Initialize(std::shared_ptr<qoDB::SimpleUnitData> unit, Units units, EUtil::InfoPopupType type,
+                    bool bType, int32_t aiId, float modAP, float modHP);
+
+    // ---- rendering ----
+    void SetSelectUnit(std::shared_ptr<qoDB::SimpleUnitData> unit, bool init);
+    void SetSelectUnitDetail(bool init);
+    // A reply changed the shown unit: reinforceType 1 is a level-up, 2 an elevation.
+    void ReInitialize(bool isUnitUpEffect, int32_t reinforceType);
+    void SetFakeCurrency(int32_t minusGold, int32_t minusReinforce, int32_t minusMysteryPower);
+
+    // ---- actions ----
+    void OnClick_Mode(engine::GameObject* toggle);
+    void OnClick_EquipmentItem(engine::GameObject* button);
+    void OnClick_EmptyEquipAttack() { OpenEmptySlot(EUtil::EquipmentType::Attack); }
+    void OnClick_EmptyEquipDefence() { OpenEmptySlot(EUtil::EquipmentType::Defense); }
+    void OnClick_EmptyEquipAcce1() { OpenEmptySlot(EUtil::EquipmentType::Accessory1); }
+    void OnClick_EmptyEquipAcce2() { OpenEmptySlot(EUtil::EquipmentType::Accessory2); }
+    void OnClick_AutoEquip();
+    void AutoEquip() { AutoEquipStart(); }
+    void OnClick_AutoUnEquip();
+    void OnClick_LevelUp();
+    void OnClick_Jump();
+    void OnClick_BattleModeA();
+    void OnClick_BattleModeB();
+    void OnClick_LeftBtn();
+    void OnClick_RightBtn();
+    void OnClick_GradeLeft();
+    void OnClick_GradeRight();
+    void OnClick_CostumeChange();
+    void SelectCostume(int32_t cosId);
+    void OnCostumeChange(int32_t costumeId);
+    void OnClick_CharStoryMode();
+    void OnClick_UnitRanking();
+    void OnClick_Zoom();
+    void OnClick_SkeletonClick();
+    void OnClick_Exit();
+    bool EscapeCloseEvent() override;
+
+    // ---- what tests and the road read ----
+    const std::shared_ptr<qoDB::SimpleUnitData>& SelectUnit() const { return _selectUnit; }
+    const Units& BrowseUnits() const { return _units; }
+    int32_t ArrowIndex() const { return arrowIndex; }
+    EUtil::InfoPopupType Type() const { return _type; }
+    ModeType Mode() const { return mType; }
+    qoDB::BattleMode CurrentBattleMode() const { return currentBattleMode; }
+    ::GameMode CurrentGameMode() const { return currentGameMode; }
+    bool CurrencyEnable() const { return static_cast<int32_t>(_type) < 3; }
+    bool IsSyncUnit() const { return isSyncUnit; }
+    int32_t ShownAP() const { return shownAP_; }
+    int32_t ShownHP() const { return shownHP_; }
+    int32_t ShownPower() const { return shownPower_; }
+    // The 8 places of the last auto-equip (take-offs of the four slots, then put-ons).
+    const std::vector<std::optional<EconomyRequests::SendEquipInfo>>& LastAutoEquip() const;
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void SetCurrency();
+    void SetSimpleInfo();
+    void SetKnightsBond();
+    void SetChTexture();
+    void SetHaveChar(bool isHave);
+    void SetChStat();
+    void SetChGrade();
+    void SetChLevel(int32_t level, bool init);
+    void SetChStory();
+    void SetChSkill();
+    void SetPeiceCount();
+    void SetChName(const std::string& nameKey, const std::string& titleKey);
+    void SetChJob(int32_t jobType);
+    void SetLevelUp(int32_t level);
+    void SetUpgrade(int32_t grade, int32_t pieces);
+    void SetEquip(const std::shared_ptr<qoDB::EquipmentItem>& weapon,
+                  const std::shared_ptr<qoDB::EquipmentItem>& armour);
+    void SetEquipRT(const std::shared_ptr<qoDB::EquipmentItem>& acce1,
+                    const std::shared_ptr<qoDB::EquipmentItem>& acce2);
+    void SetEquipIcon(engine::GameObject* holder, const std::shared_ptr<qoDB::EquipmentItem>& item);
+    void SetElevateLevelUpCom(bool owned);
+    void SetMode(const std::string& toggleName);
+    void ReInitUpdateData();
+    void SetGetUnitSkillCondition(int32_t reinforceType);
+    void OpenEmptySlot(EUtil::EquipmentType slot);
+    void AutoEquipStart();
+    void AutoUnEquip();
+    void Browse(int32_t step);
+    void StopVoice();
+    // The record the popup shows for the unit, a copy when it would be the player's own.
+    std::shared_ptr<qoDB::Unitinfo> DisplayRecord(bool owned);
+    std::string TitleKey() const;
+
+    Units _units;
+    int32_t arrowIndex = 0;
+    std::shared_ptr<qoDB::SimpleUnitData> _selectUnit;
+    int32_t _aiId = 0;
+    float _modAP = 1.0f;
+    float _modHP = 1.0f;
+    ::GameMode currentGameMode = ::GameMode::None;
+    qoDB::BattleMode currentBattleMode = qoDB::BattleMode::Turn;
+    EUtil::InfoPopupType _type = EUtil::InfoPopupType::My;
+    ModeType mType = ModeType::Info;
+    bool isSyncUnit = false;
+    int32_t _selectCostumeId = -1;
+    bool _enableCostumeChange = false;
+    std::vector<CostumeData> costumes;
+    engine::Ref<engine::GameObject> skeletonModel_;
+    std::shared_ptr<qoDB::Unitinfo> displayCopy_;
+    int32_t shownAP_ = 0, shownHP_ = 0, shownPower_ = 0;
+};

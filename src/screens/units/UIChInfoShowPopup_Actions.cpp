@@ -1,0 +1,355 @@
+// The unit detail popup's actions: content modes, equipment slots with auto-equip and
+// auto-unequip, browsing between units and grades, the battle-mode switch, the costume choice,
+// and the story, ranking, zoom and model buttons.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "data/CData.h"
+#include "data/CostumeDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "net/CharStoryRequests.h"
+#include "net/EconomyRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/RPro.h"
+#include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace {
+
+using EconomyRequests::EquipInfos;
+using EconomyRequests::SendEquipInfo;
+using EquipType = EUtil::EquipmentType;
+
+constexpr EquipType kSlots[] = {EquipType::Attack, EquipType::Defense, EquipType::Accessory1,
+                                EquipType::Accessory2};
+
+// The places of the last auto-equip or auto-unequip request, for the tests and the road.
+EquipInfos& LastEquipRequest() {
+    static EquipInfos last;
+    return last;
+}
+
+bool SlotOpen(EquipType slot) {
+    if (slot == EquipType::Accessory1) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce1);
+    if (slot == EquipType::Accessory2) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce2);
+    return true;
+}
+
+void Toast(const char* key) {
+    UINotice_Popup::SetActive(true, qoLocalization::Get(key));
+}
+
+void ClickSound() {
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+}
+
+}  // namespace
+
+const EquipInfos& UIChInfoShowPopup::LastAutoEquip() const {
+    return LastEquipRequest();
+}
+
+// ---- content modes ------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_Mode(engine::GameObject* toggle) {
+    if (!toggle) return;
+    static const char* const kCurrent[] = {"Toggle_Info", "Toggle_Story", "Toggle_Costume"};
+    if (toggle->name() == kCurrent[static_cast<int32_t>(mType)]) return;
+    SetMode(toggle->name());
+}
+
+void UIChInfoShowPopup::SetMode(const std::string& toggleName) {
+    ModeType mode;
+    if (toggleName == "Toggle_Info") {
+        mode = ModeType::Info;
+    } else if (toggleName == "Toggle_Story") {
+        mode = ModeType::Story;
+    } else if (toggleName == "Toggle_Costume") {
+        mode = ModeType::Costume;
+    } else {
+        return;
+    }
+    mType = mode;
+    engine::Show(gInfo, mode == ModeType::Info);
+    engine::Show(gStory, mode == ModeType::Story);
+    engine::Show(gCostume, mode == ModeType::Costume);
+    if (mode == ModeType::Costume && _selectUnit) {
+        engine::Show(uCostumeBtn, false);
+        engine::Show(uCostumeBtn_Dis, true);
+        costumes = CostumeDataBase::I().GetCostumeDatas(_selectUnit->UnitID);
+        _selectCostumeId = -1;
+        const int32_t worn = _selectUnit->CostumeID();
+        SelectCostume(worn == -1 ? 0 : worn);
+    }
+}
+
+// ---- equipment ----------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_EquipmentItem(engine::GameObject* button) {
+    if (!button || !_selectUnit) return;
+    engine::GameObject* holder =
+        button->transform()->parent() ? button->transform()->parent()->gameObject() : nullptr;
+    std::shared_ptr<qoDB::EquipmentItem> item;
+    if (holder == tr_EquipAttack.get()) item = _selectUnit->AttackEquip();
+    if (holder == tr_EquipDefense.get()) item = _selectUnit->DefenceEquip();
+    if (holder == tr_EquipAcce1.get()) item = _selectUnit->Accessory1Equip();
+    if (holder == tr_EquipAcce2.get()) item = _selectUnit->Accessory2Equip();
+    if (!item) return;
+    LobbyNavigation::NotBuilt(
+        "UIChInfoShowPopup.OnClick_EquipmentItem",
+        "the item info popups UIItemInfoPopup and UIItemInfoPopup_Simple; item " + std::to_string(item->ID));
+}
+
+void UIChInfoShowPopup::OpenEmptySlot(EquipType slot) {
+    if (_type != EUtil::InfoPopupType::My || !_selectUnit) return;
+    LobbyNavigation::NotBuilt(
+        "UIChInfoShowPopup.OnClick_EmptyEquip",
+        "the equip popup UIItemEquipPopup; slot " + std::to_string(static_cast<int32_t>(slot)));
+}
+
+void UIChInfoShowPopup::OnClick_AutoEquip() {
+    if (_type != EUtil::InfoPopupType::My || !_selectUnit || !_selectUnit->IsHave()) return;
+    ClickSound();
+    AutoEquipStart();
+}
+
+void UIChInfoShowPopup::AutoEquipStart() {
+    if (!_selectUnit) return;
+    const int32_t unitId = _selectUnit->UnitID;
+    std::shared_ptr<qoDB::EquipmentItem> best[4];
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+        if (SlotOpen(kSlots[i])) best[i] = UnitFormulas::GetBestUnitInventory(kSlots[i], unitId);
+        any = any || best[i] != nullptr;
+    }
+    if (!any) {
+        Toast("Txt_Equip_Item_None");
+        return;
+    }
+    // Take-offs of the four slots first, then the put-ons; an empty place is not sent.
+    EquipInfos places(8);
+    for (int i = 0; i < 4; ++i) {
+        if (!best[i]) continue;
+        places[4 + i] = SendEquipInfo(best[i]->ID, best[i]->EquipmentID, unitId, true, 0, false);
+        if (auto worn = UnitStat::GetUnitEquipment(kSlots[i], unitId))
+            places[i] = SendEquipInfo(worn->ID, worn->EquipmentID, unitId, false, 0, false);
+    }
+    LastEquipRequest() = places;
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, places);
+}
+
+void UIChInfoShowPopup::OnClick_AutoUnEquip() {
+    if (_type != EUtil::InfoPopupType::My || !_selectUnit || !_selectUnit->IsHave()) return;
+    ClickSound();
+    AutoUnEquip();
+}
+
+void UIChInfoShowPopup::AutoUnEquip() {
+    const int32_t unitId = _selectUnit->UnitID;
+    EquipInfos places(4);
+    bool any = false;
+    for (int i = 0; i < 4; ++i)
+        if (auto worn = UnitStat::GetUnitEquipment(kSlots[i], unitId)) {
+            places[i] = SendEquipInfo(worn->ID, worn->EquipmentID, unitId, false, 0, false);
+            any = true;
+        }
+    if (!any) {
+        Toast("Txt_Equip_Cha_NoEquip");
+        return;
+    }
+    LastEquipRequest() = places;
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, places);
+}
+
+// ---- growth panes -------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_LevelUp() {
+    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_LevelUp",
+                              "the unit level-up pane UnitInfoLevelUpComponent");
+}
+
+void UIChInfoShowPopup::OnClick_Jump() {
+    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_Jump",
+                              "the unit elevate pane UnitInfoElevateComponent");
+}
+
+void UIChInfoShowPopup::SetElevateLevelUpCom(bool owned) {
+    (void)owned;  // the panes are not in this build: nothing is shown to keep in step
+}
+
+// ---- battle mode and browsing -------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_BattleModeA() {
+    currentBattleMode = qoDB::BattleMode::Turn;
+    if (!_selectUnit) return;
+    SetChStat();
+    SetChSkill();
+}
+
+void UIChInfoShowPopup::OnClick_BattleModeB() {
+    currentBattleMode = qoDB::BattleMode::Real;
+    if (!_selectUnit) return;
+    SetChStat();
+    SetChSkill();
+}
+
+void UIChInfoShowPopup::Browse(int32_t step) {
+    if (_units.empty()) return;
+    const int32_t count = static_cast<int32_t>(_units.size());
+    int32_t next = arrowIndex + step;
+    const bool wrapped = next < 0 || next >= count;
+    if (next < 0) next = count - 1;
+    if (next >= count) next = 0;
+    if (!wrapped && fx_ChangeCostume.get()) {
+        fx_ChangeCostume->SetActive(false);
+        fx_ChangeCostume->SetActive(true);
+    }
+    if (_type == EUtil::InfoPopupType::Dictionary && arrowIndex >= 0 && arrowIndex < count) {
+        const auto& leaving = _units[static_cast<size_t>(arrowIndex)];
+        leaving->ResetMyInfo();
+        leaving->SetLevel(1);
+        leaving->SetGrade(0);
+    }
+    arrowIndex = next;
+    _selectUnit = _units[static_cast<size_t>(arrowIndex)];
+    displayCopy_.reset();
+    SetSelectUnitDetail(true);
+}
+
+void UIChInfoShowPopup::OnClick_LeftBtn() {
+    Browse(-1);
+}
+
+void UIChInfoShowPopup::OnClick_RightBtn() {
+    Browse(1);
+}
+
+void UIChInfoShowPopup::OnClick_GradeLeft() {
+    if (!_selectUnit) return;
+    _selectUnit->SetGrade(std::max(0, _selectUnit->Grade() - 1));
+    SetSelectUnitDetail(false);
+}
+
+void UIChInfoShowPopup::OnClick_GradeRight() {
+    if (!_selectUnit) return;
+    _selectUnit->SetGrade(std::min(CData::UnitMaxGrade, _selectUnit->Grade() + 1));
+    SetSelectUnitDetail(false);
+}
+
+// ---- costumes -----------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
+    if (!_selectUnit || cosId == _selectCostumeId) return;
+    _selectCostumeId = cosId;
+    const UnitMetaData& row = _selectUnit->UnitData();
+    std::string titleKey = row.DescID;
+    std::string nameKey = row.NameID;
+    if (cosId > 0)
+        if (auto c = CostumeDataBase::I().GetCostumeData(cosId)) {
+            titleKey = c->Desc;
+            nameKey = c->NameID;
+        }
+    engine::ui::SetText(label_CostumeName, qoLocalization::Get(titleKey));
+    engine::ui::SetText(label_CostumeUnitName, qoLocalization::Get(nameKey));
+    // The costume the unit wears is the reference: choosing it offers no change.
+    const int32_t worn = std::max(0, _selectUnit->CostumeID());
+    const bool owned = _selectUnit->IsHave() || _selectUnit->IsMonster ||
+                       _type == EUtil::InfoPopupType::Other || _type == EUtil::InfoPopupType::Store;
+    bool offer = false;
+    if (owned && _type != EUtil::InfoPopupType::Dictionary && _type != EUtil::InfoPopupType::Gacha) {
+        if (cosId > 0) {
+            const qoTables* t = RPro::LT();
+            _enableCostumeChange = t && t->GetCostume(cosId) != nullptr;
+            offer = _enableCostumeChange && cosId != worn;
+        } else {
+            offer = cosId != worn;
+        }
+    }
+    engine::Show(uCostumeBtn, offer);
+    engine::Show(uCostumeBtn_Dis, !offer);
+}
+
+void UIChInfoShowPopup::OnClick_CostumeChange() {
+    if (!_enableCostumeChange) {
+        Toast("Txt_Costume_Change_Error_No_Character");
+        return;
+    }
+    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_CostumeChange",
+                              "the costume request unit:setcostume");
+}
+
+void UIChInfoShowPopup::OnCostumeChange(int32_t costumeId) {
+    if (!_selectUnit) return;
+    _selectUnit->ChangeCostumeId(costumeId);
+    if (fx_ChangeCostume.get()) {
+        fx_ChangeCostume->SetActive(false);
+        fx_ChangeCostume->SetActive(true);
+    }
+    const int32_t keep = _selectCostumeId;
+    _selectCostumeId = -1;
+    SelectCostume(keep < 0 ? costumeId : keep);
+    SetChName(_selectUnit->UnitData().NameID, TitleKey());
+    engine::Show(uCostumeBtn, false);
+    engine::Show(uCostumeBtn_Dis, true);
+}
+
+// ---- other buttons ------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_CharStoryMode() {
+    Close();
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
+}
+
+void UIChInfoShowPopup::OnClick_UnitRanking() {
+    if (!_selectUnit) return;
+    LobbyNavigation::NotBuilt(
+        "UIChInfoShowPopup.OnClick_UnitRanking",
+        "the unit rating board request unitBoard:rank; unit " + std::to_string(_selectUnit->UnitID));
+}
+
+void UIChInfoShowPopup::OnClick_Zoom() {
+    if (!_selectUnit) return;
+    UIZoomPopup::SetActive(true);
+    if (UIZoomPopup* zoom = UIZoomPopup::GetInst())
+        zoom->Initialize(_selectUnit->UnitID, std::max(0, _selectUnit->CostumeID()), _selectUnit->IsMonster);
+}
+
+void UIChInfoShowPopup::OnClick_SkeletonClick() {
+    StopVoice();
+    if (!_selectUnit || !_selectUnit->IsHave() || _selectUnit->IsMonster) return;
+    if (!UIHud_Lobby::Get()) return;
+    const qoTables* t = RPro::LT();
+    if (_selectCostumeId < 1 || (t && t->GetCostume(_selectCostumeId))) {
+        if (Managers::IsInstance())
+            if (SoundManager* sound = Managers::I()->Sound())
+                sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
+        Debug::Log("OnClick_SkeletonClick : " + std::to_string(_selectUnit->UnitID), DLogType::Log);
+    }
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_Exit() {
+    Close();
+}
+
+bool UIChInfoShowPopup::EscapeCloseEvent() {
+    return true;
+}

@@ -1,0 +1,53 @@
+// The unit screens' road end to end: the client executable, headless and strict, against the local
+// servers: the waiting room from the lobby's bottom bar, then the main story's formation, where a
+// placed unit's card opens its detail popup and auto-equip puts on the better item the player
+// holds. The fault case: the server refuses the set-equip; its message shows and the popup stays
+// usable (auto-equip can be pressed again).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace units_road_peer_test {
+
+namespace {
+
+const std::vector<std::string> kEquipReports = {"setequip", "refused"};
+
+TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedrawsThePower) {
+    RoadRun run("units-road", 200, {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+    EXPECT_TRUE(run.Has("script units-road: lobby: waiting room (UIDown/Btn_Formation)")) << run.out;
+    // Only the warriors the player has a record of: unit 1002 is a berserker.
+    EXPECT_TRUE(run.Has("script units-road: waiting room lists 1001\n")) << run.out;
+    EXPECT_TRUE(
+        run.Has("script units-road: formation: a unit card (UIFormation/Grid_ChSlot/Slot_Ch_01/1001)"))
+        << run.out;
+    // The one weapon in the inventory goes on; nothing was worn, so nothing comes off.
+    EXPECT_TRUE(run.Has(
+        R"(SendSetEquip !!!!!{"userId":700001,"equips":[{"unitId":1001,"slot":1,"equipId":9000001}]})"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script units-road: unit 1001 power 0 -> 15")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
+    EXPECT_TRUE(run.Has("unit 1001 wears 9000001,0,0,0")) << run.out;
+    EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "setequip ");
+}
+
+TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {
+    RoadRun run("units-road", 60, {}, RoadServers::Env("TOV_SETEQUIP_REFUSE", "1303"));
+    EXPECT_NE(run.exitCode, 0) << run.out;  // the road's goal needs the item on
+    EXPECT_EQ(
+        run.Count(
+            "script units-road: unit detail: auto-equip (UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip)"),
+        2u)
+        << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 2u) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "unit:setequip"), 2u) << RoadRun::Text(run.Road());
+    EXPECT_FALSE(run.Has("script units-road: unit detail: exit")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace units_road_peer_test

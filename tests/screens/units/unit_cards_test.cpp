@@ -1,0 +1,146 @@
+// The selection unit card: its marks, dimming, gauge, piece texts and the press rule, and its
+// use as the dispatch screen's unit card.
+#include <gtest/gtest.h>
+
+#include "engine/Texture.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "screens/units/UnitScreensTestSupport.h"
+#include "ui/framework/UI.h"
+
+namespace unit_cards_test {
+
+namespace {
+
+class SelectionCardTest : public UnitScreensTest {
+protected:
+    void SetUp() override {
+        UnitScreensTest::SetUp();
+        UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+            auto t = std::make_shared<engine::Texture>();
+            t->name = std::string(category) + "/" + std::string(name);
+            return t;
+        };
+        holder = engine::GameObject::Create("holder");
+    }
+    void TearDown() override {
+        UI::neighbours().loadTexture = nullptr;
+        if (holder) engine::Object::Destroy(holder);
+        UnitScreensTest::TearDown();
+    }
+    static std::string Icon(const UIListItem_Ch_S_Middle& c) {
+        return c.tex_CharIcon->mainTexture ? c.tex_CharIcon->mainTexture->name : std::string{};
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    static std::string Marks(const UIListItem_Ch_S_Middle& c) {
+        std::string s;
+        if (c.IsEquipUnit()) s += "equip ";
+        if (c.IsDispatchUnit()) s += "dispatch ";
+        if (c.IsLackLevelUnit()) s += "lack ";
+        if (c.IsCheck()) s += "check ";
+        if (c.IsSelect()) s += "select ";
+        return s;
+    }
+    engine::GameObject* holder = nullptr;
+};
+
+TEST_F(SelectionCardTest, MarksAndDimmingFollowTheFlagsWithAtMostOneStateMark) {
+    struct Case {
+        const char* name;
+        bool owned, equip, dispatch, lack;
+        const char* icon;
+        const char* marks;
+    };
+    const Case cases[] = {
+        {"owned, free", true, false, false, false, "icon/Icon_1001_S", ""},
+        {"owned, equipped and on dispatch", true, true, true, false, "icon/Icon_1001_S_Dis", "equip "},
+        {"owned, on dispatch and too low", true, false, true, true, "icon/Icon_1001_S_Dis", "dispatch "},
+        {"owned, too low", true, false, false, true, "icon/Icon_1001_S_Dis", "lack "},
+        {"not owned", false, false, false, false, "icon/Icon_1001_S_Dis", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record(1001)->IsHave = c.owned;
+        auto* card = UIListItem_Ch_S_Middle::Make(holder, Record(1001), c.equip, c.dispatch, c.lack, false);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(Icon(*card), c.icon);
+        EXPECT_EQ(Marks(*card), c.marks);
+        EXPECT_EQ(Shown(card->obj_Level), c.owned);
+        EXPECT_EQ(Shown(card->obj_Gauge), !c.owned);
+        EXPECT_EQ(card->label_Level->text(), c.owned ? "11" : std::string{});
+        engine::Object::DestroyImmediate(card->gameObject());
+    }
+}
+
+TEST_F(SelectionCardTest, AnUnownedUnitShowsItsHeldPiecesOutOfTwenty) {
+    Record(1003)->IsHave = false;
+    Record(1003)->piece = 10;
+    auto* card = UIListItem_Ch_S_Middle::Make(holder, Record(1003), false, false, false, false);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->label_Gauge->text(), "10/20");
+    EXPECT_FLOAT_EQ(card->slier_Gauge->value(), 0.5f);
+    EXPECT_FALSE(Shown(card->obj_Level));
+    // Grade 1 of 1001 shows its grade sprite; the plain card shows icon, job and rarity only.
+    auto* plain = UIListItem_Ch_S_Middle::Make_(holder, Record(1001));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(Icon(*plain), "icon/Icon_1001_S");
+    EXPECT_FALSE(Shown(plain->obj_Level));
+    EXPECT_FALSE(plain->spr_Grade->gameObject()->activeSelf());
+    EXPECT_TRUE(plain->tex_Job->gameObject()->activeSelf());
+}
+
+TEST_F(SelectionCardTest, PieceTextsLevelAndGrade) {
+    auto* card = UIListItem_Ch_S_Middle::Make(holder, Record(1001), false, false, false, true);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Shown(card->obj_Gauge));  // the piece core asks for the gauge of an owned unit
+    card->SetMainPiece(true, false, "ignored");
+    EXPECT_EQ(card->label_Piece->text(), "20/20");
+    card->SetMainPiece(true, true, "3/20");
+    EXPECT_EQ(card->label_Piece->text(), "3/20");
+    card->SetListPiece(true, true, 7);
+    EXPECT_EQ(card->label_Piece->text(), "[ff0000]7[-]");
+    card->SetListPiece(true, false, 7);
+    EXPECT_EQ(card->label_Piece->text(), "[ffffff]7[-]");
+    card->SetListPiece(false, false, 7);
+    EXPECT_FALSE(card->label_Piece->gameObject()->activeSelf());
+    Record(1001)->IsSync = true;
+    card->SetListLevel(true, 40);
+    EXPECT_EQ(card->label_Level->text(), "40");
+    EXPECT_EQ(card->label_Level->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    card->SetListGrade(true, 3);
+    EXPECT_EQ(card->spr_Grade->spriteName(), "Icon_Grade_03");
+    // The empty synthesis slot: rarity, the job when asked, the lock.
+    card->SetAltarSyntheticDefault(EUtil::Rarity::Legend, true, EUtil::UnitJobType::Archer, false);
+    EXPECT_TRUE(Shown(card->obj_LockHave));
+    EXPECT_FALSE(card->tex_Job->gameObject()->activeSelf());
+    EXPECT_FALSE(card->tex_CharIcon->gameObject()->activeSelf());
+}
+
+TEST_F(SelectionCardTest, TheSecondPressFiresAndOnlyAnArmedCardReleases) {
+    auto* card = UIListItem_Ch_S_Middle::Make(holder, Record(1002), false, false, false, false);
+    ASSERT_TRUE(card);
+    std::vector<int32_t> pressed;
+    int released = 0;
+    card->SetPressReleaseCallBack([&](const std::shared_ptr<qoDB::Unitinfo>& u) { pressed.push_back(u->UnitID); },
+                                  [&] { ++released; });
+    card->ReleaseCheck();
+    EXPECT_EQ(released, 0);
+    card->PressCheck();
+    EXPECT_TRUE(pressed.empty());
+    card->PressCheck();
+    EXPECT_EQ(pressed, (std::vector<int32_t>{1002}));
+    card->ReleaseCheck();
+    card->ReleaseCheck();
+    EXPECT_EQ(released, 1);
+    card->SetPressReleaseCallBack(nullptr, nullptr);
+    card->PressCheck();
+    card->PressCheck();
+    card->ReleaseCheck();
+    EXPECT_EQ(pressed.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace unit_cards_test

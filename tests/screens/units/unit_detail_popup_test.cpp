@@ -1,0 +1,255 @@
+// The unit detail popup: its kinds leave the player's records alone, auto-equip builds its
+// take-off and put-on places from the better items, table entries start at level 1 and grade 0,
+// browsing and the real-time mode.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "net/EconomyRequests.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitScreensTestSupport.h"
+
+namespace unit_detail_popup_test {
+
+namespace {
+
+using EUtil::InfoPopupType;
+
+class UnitDetailPopupTest : public UnitScreensTest {
+protected:
+    void TearDown() override {
+        UIChInfoShowPopup::SetActive(false);
+        Frame();
+        UnitScreensTest::TearDown();
+    }
+    UIChInfoShowPopup* Open() {
+        UIChInfoShowPopup::SetActive(true);
+        UIChInfoShowPopup* p = UIChInfoShowPopup::GetInst();
+        EXPECT_TRUE(p);
+        return p;
+    }
+    UIChInfoShowPopup* OpenMine(int32_t id) {
+        UIChInfoShowPopup* p = Open();
+        // As the formation opens its own units: table rows of the player's units.
+        if (p) p->Initialize(Row(id), Rows({id}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+        Frame();
+        return p;
+    }
+    static UnitMetaData Row(int32_t id) { return *UnitDataBase::GetUnitMetaData(id); }
+    static std::vector<UnitMetaData> Rows(std::vector<int32_t> ids) {
+        std::vector<UnitMetaData> rows;
+        for (int32_t id : ids) rows.push_back(Row(id));
+        return rows;
+    }
+    // The places of the last auto-equip as "uniq+" (put on) / "uniq-" (take off), "." when empty.
+    std::string Places(const UIChInfoShowPopup& p) const {
+        std::string s;
+        for (const auto& place : p.LastAutoEquip())
+            s += place ? std::to_string(place->ID) + (place->IsEquipMount ? "+ " : "- ") : std::string(". ");
+        return s;
+    }
+    std::vector<std::string> SetEquipEmits() const {
+        std::vector<std::string> out;
+        for (const auto& e : Emits())
+            if (e.rfind("unit:setequip", 0) == 0) out.push_back(e);
+        return out;
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? label->text() : std::string{};
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+};
+
+// ---- the kinds and the player's records ---------------------------------------------------------
+
+TEST_F(UnitDetailPopupTest, EveryKindOpensAndClosesWithThePlayersRecordsUnchanged) {
+    // 1003 is known by its pieces only.
+    Record(1003)->IsHave = false;
+    Record(1003)->Level = 0;
+    Record(1003)->piece = 7;
+    GiveItem(11, 7201, 1001);
+    GiveItem(14, 7202);
+    const std::string before = RecordsSnapshot();
+    struct Case {
+        const char* name;
+        std::function<void(UIChInfoShowPopup&)> open;
+        InfoPopupType shownAs;
+    };
+    const std::vector<Case> cases = {
+        {"own unit", [](UIChInfoShowPopup& p) {
+             p.Initialize(Row(1001), Rows({1001, 1002}), false, InfoPopupType::My, false, 0, ::GameMode::None,
+                          1, 1);
+         }, InfoPopupType::My},
+        {"unowned unit opened as own", [](UIChInfoShowPopup& p) {
+             p.Initialize(Row(1003), Rows({1003, 1001}), false, InfoPopupType::My, false, 0, ::GameMode::None,
+                          1, 1);
+         }, InfoPopupType::Other},
+        {"a record opened as own (shown as another's)", [this](UIChInfoShowPopup& p) {
+             p.Initialize(Record(1001), {Record(1001)}, InfoPopupType::My, false, 0, 1, 1);
+         }, InfoPopupType::Other},
+        {"another's view of an own record", [this](UIChInfoShowPopup& p) {
+             p.Initialize(Record(1003), {Record(1003)}, InfoPopupType::Other, false, 0, 1, 1);
+         }, InfoPopupType::Other},
+        {"table entry", [](UIChInfoShowPopup& p) {
+             p.Initialize(Row(1003), Rows({1001, 1003}), false, InfoPopupType::Dictionary, false, 0,
+                          ::GameMode::None, 1, 1);
+         }, InfoPopupType::Dictionary},
+        {"summon result", [](UIChInfoShowPopup& p) {
+             p.Initialize(Row(1003), false, InfoPopupType::Gacha, false, 0);
+         }, InfoPopupType::Gacha},
+        {"shop goods", [](UIChInfoShowPopup& p) {
+             p.Initialize(Row(1001), false, InfoPopupType::Store, false, 0);
+         }, InfoPopupType::Store},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIChInfoShowPopup* p = Open();
+        ASSERT_TRUE(p);
+        c.open(*p);
+        Frame();
+        EXPECT_EQ(p->Type(), c.shownAs);
+        p->OnClick_RightBtn();
+        p->OnClick_GradeRight();
+        p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+        UIChInfoShowPopup::SetActive(false);
+        Frame();
+        EXPECT_EQ(RecordsSnapshot(), before);
+        EXPECT_FALSE(Record(1003)->IsHave);
+    }
+    EXPECT_TRUE(SetEquipEmits().empty());
+}
+
+TEST_F(UnitDetailPopupTest, AnUnownedUnitOpenedAsOwnShowsNoEquipmentActionsOrPieces) {
+    Record(1003)->IsHave = false;
+    UIChInfoShowPopup* p = OpenMine(1003);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Type(), InfoPopupType::Other);
+    EXPECT_FALSE(Shown(p->obj_AutoEquip));
+    EXPECT_FALSE(Shown(p->obj_Piece));
+    EXPECT_FALSE(Shown(p->toggles));
+    p->OnClick_AutoEquip();  // the hidden button does nothing if reached
+    EXPECT_TRUE(SetEquipEmits().empty());
+}
+
+// ---- auto-equip ---------------------------------------------------------------------------------
+
+TEST_F(UnitDetailPopupTest, AutoEquipWithOnlyABetterArmourSwapsTheArmourAndLeavesTheWeapon) {
+    GiveItem(11, 7201, 1001);  // the best weapon, worn
+    GiveItem(12, 7102, 1001);  // a weaker armour, worn
+    GiveItem(13, 7101);        // a weaker weapon
+    GiveItem(14, 7202);        // the better armour
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->NoticeDefense));
+    EXPECT_FALSE(Shown(p->NoticeAttack));
+    p->OnClick_AutoEquip();
+    // Places 1-4 take off, 5-8 put on, in slot order weapon, armour, accessory 1, accessory 2.
+    EXPECT_EQ(Places(*p), ". 12- . . . 14+ . . ");
+    ASSERT_EQ(SetEquipEmits().size(), 1u);
+    EXPECT_EQ(SetEquipEmits()[0],
+              R"(unit:setequip {"userId":700001,"equips":[{"unitId":1001,"slot":2,"equipId":0},)"
+              R"({"unitId":1001,"slot":2,"equipId":14}]})");
+}
+
+TEST_F(UnitDetailPopupTest, AutoEquipLeavesALockedAccessorySlotAlone) {
+    OpenContents({{EUtil::UserContents::EquipAcce1, 1}, {EUtil::UserContents::EquipAcce2, 1}},
+                 {-1, 999999999});
+    GiveItem(21, 7103);
+    GiveItem(22, 7104);
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->NoticeAcce1));
+    EXPECT_FALSE(Shown(p->NoticeAcce2));
+    p->OnClick_AutoEquip();
+    EXPECT_EQ(Places(*p), ". . . . . . 21+ . ");
+    ASSERT_EQ(SetEquipEmits().size(), 1u);
+    EXPECT_EQ(SetEquipEmits()[0],
+              R"(unit:setequip {"userId":700001,"equips":[{"unitId":1001,"slot":3,"equipId":21}]})");
+}
+
+TEST_F(UnitDetailPopupTest, AutoEquipWithNothingBetterSaysSoAndSendsNothing) {
+    GiveItem(11, 7201, 1001);
+    GiveItem(13, 7101);  // weaker than what is worn
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    p->OnClick_AutoEquip();
+    EXPECT_EQ(ToastText(), "Txt_Equip_Item_None");
+    EXPECT_TRUE(SetEquipEmits().empty());
+    // Auto-unequip takes off what is worn and only that.
+    p->OnClick_AutoUnEquip();
+    ASSERT_EQ(SetEquipEmits().size(), 1u);
+    EXPECT_EQ(SetEquipEmits()[0],
+              R"(unit:setequip {"userId":700001,"equips":[{"unitId":1001,"slot":1,"equipId":0}]})");
+}
+
+// ---- table entries, browsing and the battle mode ------------------------------------------------
+
+TEST_F(UnitDetailPopupTest, ATableEntryStartsAtLevelOneGradeZeroAndBrowsingResetsRaisedGrades) {
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p);
+    // The player owns 1001 at level 11, grade 1: the entry shows the table unit, not the record.
+    p->Initialize(Row(1001), Rows({1001, 1003, 1004}), false, InfoPopupType::Dictionary, false, 0,
+                  ::GameMode::None, 1, 1);
+    Frame();
+    EXPECT_EQ(p->ArrowIndex(), 0);
+    EXPECT_EQ(p->SelectUnit()->Level(), 1);
+    EXPECT_EQ(p->SelectUnit()->Grade(), 0);
+    EXPECT_EQ(Text(p->label_Level), "Lv.1");
+    EXPECT_TRUE(Shown(p->btn_Left));
+    EXPECT_TRUE(Shown(p->obj_Grade));
+    EXPECT_FALSE(Shown(p->obj_Equip));
+    for (const auto& u : p->BrowseUnits()) {
+        EXPECT_EQ(u->Level(), 1) << u->UnitID;
+        EXPECT_EQ(u->Grade(), 0) << u->UnitID;
+    }
+    const int32_t gradeZeroAP = p->ShownAP();
+    p->OnClick_GradeRight();
+    EXPECT_EQ(p->SelectUnit()->Grade(), 1);
+    EXPECT_NE(p->ShownAP(), gradeZeroAP);
+    // Away and back, both ways round the list.
+    p->OnClick_RightBtn();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1003);
+    p->OnClick_GradeRight();
+    p->OnClick_LeftBtn();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1001);
+    EXPECT_EQ(p->SelectUnit()->Grade(), 0);
+    EXPECT_EQ(p->ShownAP(), gradeZeroAP);
+    p->OnClick_LeftBtn();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1004);
+    p->OnClick_LeftBtn();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1003);
+    EXPECT_EQ(p->SelectUnit()->Grade(), 0);
+    EXPECT_EQ(Record(1001)->Grade, 1);
+    EXPECT_EQ(Record(1001)->Level, 11);
+}
+
+TEST_F(UnitDetailPopupTest, AListOfOneShowsNoArrowsAndBrowsingStaysOnTheUnit) {
+    UIChInfoShowPopup* p = OpenMine(1002);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(Shown(p->btn_Left));
+    EXPECT_FALSE(Shown(p->btn_Right));
+    p->OnClick_RightBtn();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1002);
+    EXPECT_EQ(p->ArrowIndex(), 0);
+}
+
+TEST_F(UnitDetailPopupTest, RealTimeModeWithNoGameModeRendersAsTheInfinityTower) {
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->Initialize(Row(1001), Rows({1001, 1003}), false, InfoPopupType::Other, true, 0, ::GameMode::None, 1,
+                  1);
+    // The real-time flag of the opening is not read: the popup starts in turn mode.
+    EXPECT_EQ(p->CurrentBattleMode(), qoDB::BattleMode::Turn);
+    EXPECT_EQ(p->CurrentGameMode(), ::GameMode::None);
+    p->OnClick_BattleModeB();
+    EXPECT_EQ(p->CurrentBattleMode(), qoDB::BattleMode::Real);
+    EXPECT_EQ(p->CurrentGameMode(), ::GameMode::InfinityTower);
+    // It stays so for later renders, also after going back to turn mode.
+    p->OnClick_RightBtn();
+    p->OnClick_BattleModeA();
+    EXPECT_EQ(p->CurrentGameMode(), ::GameMode::InfinityTower);
+}
+
+}  // namespace
+
+}  // namespace unit_detail_popup_test
