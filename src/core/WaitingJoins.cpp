@@ -9,6 +9,10 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"UISummonPopup", "the summon screen and its presentations"},
+    {"UIAllmissionPopup", "the mission screens"},
+    {"UIAllmissionPopup.SetData", "the mission screens"},
+    {"UIBuyGem_Popup", "the mission screens"},
+    {"UIBuyGem_Popup.SetData", "the mission screens"},
     {"UIStoreConditionPackagePopup", "the shop's condition offers and first-payment offer"},
     {"UIPremiumRewardlPopup", "the summon screen and its presentations"},
     {"UIItemInfoPopup", "the equipment workshop and inventory screens"},

@@ -91,7 +91,7 @@ void BuildChapterRow(GameObject& root) {
 
 void BuildStoryPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 200);
+    Build::Panel(root, 90);  // a content screen: below the formation it leads to
     auto* p = root.AddComponent<UIStorymodePopup>();
     p->obj_Both = StoryObj(&root, "obj_Both");
     p->obj_EventRow = StoryObj(p->obj_Both.get(), "listItem_EventStoryList", true);
@@ -169,8 +169,6 @@ TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive()
 TOV_CONTENT_CALL("UIStorymodePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
     if (!p || !arg) return;
-    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story))
-        LobbyNavigation::NotBuilt("charStory:reward", "the chapter's story scene");
     p->ReInitialize(ContentRequests::Int(arg, "groupId", 0), ContentRequests::Int(arg, "seq", 0));
 });
 TOV_CONTENT_CALL("UIStorymodePopup.ReNewNotice", [](const SocketJSONObject::Ptr&) {
