@@ -1,4 +1,4 @@
-// The daily, weekly and gem missions' requests: one collection, all ready collections and a
+// The daily, weekly, gem, achievement and guide missions' requests: one collection, all ready collections and a
 // point milestone. The server's progress and reset pushes are received in the same file
 // (SocketManager_Mission.cpp). Each reply writes the mission lists and points of the player
 // state, recomputes the badges, grants and shows the rewards, and redraws the open mission
@@ -25,5 +25,14 @@ void SendWeeklyMissionPointReward(SocketManager& m, int32_t groupId);
 void SendGemMissionReward(SocketManager& m, int32_t groupId);
 // "gemMission:rewardAll" {"missionGroupIds": [...]}.
 void SendGemMissionAllReward(SocketManager& m, const std::vector<int32_t>& groupIds);
+
+// "achievementMission:reward" {"userId", "missionGroupid", "seq"}: seq is the step asked for.
+void SendAchievementMissionReward(SocketManager& m, int32_t groupId, int32_t seq);
+// "achievementMission:rewardAll" {"list": [{"missionGroupid", "seq"}...]}.
+void SendAchievementAllReward(SocketManager& m, const std::vector<int32_t>& groupIds);
+// "guideMission:reward" {"userId", "missionGroupid"}.
+void SendGuideMissionReward(SocketManager& m, int32_t groupId);
+// "guideMission:rewardAll" {"missionGroupids": [...]} (lower-case "ids", unlike the others).
+void SendGuideMissionRewardAll(SocketManager& m, const std::vector<int32_t>& groupIds);
 
 }  // namespace MissionRequests

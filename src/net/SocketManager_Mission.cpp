@@ -1,7 +1,9 @@
 // The daily, weekly and gem missions: the server's reset and progress pushes and the collection
 // replies. The state is written whether or not a mission screen is open; an open screen is then
 // redrawn by name. Pushes never touch the request spinner.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/enums/ContentEnums.h"
@@ -9,6 +11,8 @@
 #include "data/MissionDataBase.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
+#include "net/QuestRequests.h"
+#include "net/SocketRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "state/ContentTables.h"
@@ -42,6 +46,14 @@ const Request kWeeklyPoint{"weeklyMission:pointReward", "SendWeeklyMissionPointR
                            {kUser, {"missionGroupid", Kind::Int}}};
 const Request kGemReward{"gemMission:reward", "SendGemMissionMissionReward !!!!!", {{"missionGroupId", Kind::Int}}};
 const Request kGemAll{"gemMission:rewardAll", "SendGemMissionMissionAllReward !!!!!", {{"missionGroupIds", Kind::Json}}};
+const Request kAchievementReward{"achievementMission:reward", "SendAchievementMissionReward !!!!!",
+                                 {kUser, {"missionGroupid", Kind::Int}, {"seq", Kind::Int}}};
+const Request kAchievementAll{"achievementMission:rewardAll", "SendAchievementAllReward !!!!!", {{"list", Kind::Json}}};
+const Request kGuideReward{"guideMission:reward", "SendGuideMissionReward !! missionGroupId : ",
+                           {kUser, {"missionGroupid", Kind::Int}}};
+const Request kGuideAll{"guideMission:rewardAll", "SendGuideMissionRewardAll !! : ", {{"missionGroupids", Kind::Json}}};
+// The day change hides the spinner like a reply.
+const Request kGuideDayChange{"guideMission:dayChangeNfy", "", {}};
 // The pushes: the result code is read, the spinner left alone.
 const Request kMissionPush{"", "", {}, false};
 
@@ -293,6 +305,141 @@ void RecvGemMissionAllReward(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// ---- achievements --------------------------------------------------------------------------------
+
+void NotifyAchievementUpdate(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kMissionPush, [&](const JsonPtr& data) {
+        qoTables* t = RPro::LT();
+        if (!t || !data) return;
+        Int(data, "missionGroupid");
+        Int(data, "rewardSeq");
+        t->SetAchievementMission(data, true);
+        RedrawMissions();
+    });
+}
+
+void AchievementRewardTail(const Items& items) {
+    qoTables* t = RPro::LT();
+    if (t) {
+        t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
+        t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+        MissionBadge(*t);
+    }
+    HudCurrency();
+    if (const auto& open = SocketRequestHooks::Get().openStoreResultItems) open(items, nullptr);
+    RedrawMissions();
+}
+
+// The record takes the step the reply names, not the one asked for.
+void RecvAchievementMissionReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kAchievementReward, [&](const JsonPtr& data) {
+        const int32_t group = Int(data, "missionGroupid");
+        const int32_t step = Int(data, "rewardSeq");
+        const Items items = RewardObjectItems(data);
+        if (qoTables* t = RPro::LT()) t->SetAchievementComplelete(group, step);
+        AchievementRewardTail(items);
+    });
+}
+
+void RecvAchievementAllReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kAchievementAll, [&](const JsonPtr& data) {
+        std::vector<std::pair<int32_t, int32_t>> marks;
+        for (const auto& el : List(data, "missions")) marks.emplace_back(Int(el, "missionGroupid"), Int(el, "rewardSeq"));
+        const Items items = RewardObjectItems(data);
+        if (qoTables* t = RPro::LT())
+            for (const auto& [group, step] : marks) t->SetAchievementComplelete(group, step);
+        AchievementRewardTail(items);
+    });
+}
+
+// ---- the guide quest ------------------------------------------------------------------------------
+
+void GuideBanner() {
+    if (const auto& banner = QuestRequests::hooks().hudGuideBanner) banner();
+}
+
+// The guide category and day, each only when the reply carries it.
+struct GuideHeader {
+    std::optional<int32_t> category, days;
+};
+GuideHeader ReadGuideHeader(const JsonPtr& data) {
+    GuideHeader h;
+    if (Opt(data, "guideMissionCategory")) h.category = Int(data, "guideMissionCategory");
+    if (Opt(data, "guideMissionDays")) h.days = Int(data, "guideMissionDays");
+    return h;
+}
+void ApplyGuideHeader(qoTables& t, const GuideHeader& h) {
+    if (h.category) t.GuideMissionCategory = *h.category;
+    if (h.days) t.GuideMissionDays = *h.days;
+}
+
+void NotifyGuideMissionUpdate(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kMissionPush, [&](const JsonPtr& data) {
+        qoTables* t = RPro::LT();
+        if (!t || !data) return;
+        Int(data, "missionGroupid");
+        t->SetGuideMission(data, true);
+        GuideBanner();
+        if (BattleContentHooks::IsOpen("UI7Days_RewardPopup"))
+            BattleContentHooks::Screen("UI7Days_RewardPopup.ReInitialize_Notify");
+    });
+}
+
+void GuideRewardTail(const Items& items) {
+    if (const auto& open = SocketRequestHooks::Get().openStoreResultItems) open(items, nullptr);
+    if (BattleContentHooks::IsOpen("UI7Days_RewardPopup")) BattleContentHooks::Screen("UI7Days_RewardPopup.ReInitialize");
+    HudCurrency();
+    GuideBanner();
+}
+
+Items GuideItems(const JsonPtr& data) {
+    const JsonPtr reward = Opt(data, "reward");
+    if (!reward) return {};
+    if (!reward->IsObject()) throw qoDB::RecordParseError("\"reward\" is no reward object");
+    return qoDB::ItemInfo::GetItemInfosReward(reward);
+}
+
+void RecvGuideMissionReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGuideReward, [&](const JsonPtr& data) {
+        const GuideHeader header = ReadGuideHeader(data);
+        const int32_t group = Int(data, "missionGroupid");
+        const Items items = GuideItems(data);
+        if (qoTables* t = RPro::LT()) {
+            ApplyGuideHeader(*t, header);
+            t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
+            t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+            t->UpdateGuideMissionReceive(group);
+        }
+        GuideRewardTail(items);
+    });
+}
+
+void RecvGuideMissionRewardAll(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGuideAll, [&](const JsonPtr& data) {
+        const GuideHeader header = ReadGuideHeader(data);
+        std::vector<int32_t> groups;
+        for (const auto& el : List(data, "missions")) groups.push_back(Int(el, "missionGroupid"));
+        const Items items = GuideItems(data);
+        if (qoTables* t = RPro::LT()) {
+            ApplyGuideHeader(*t, header);
+            for (int32_t g : groups) t->UpdateGuideMissionReceive(g);
+            t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
+            t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+        }
+        GuideRewardTail(items);
+    });
+}
+
+void RecvGuideMissionDayChangeNfy(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGuideDayChange, [&](const JsonPtr& data) {
+        const GuideHeader header = ReadGuideHeader(data);
+        if (qoTables* t = RPro::LT()) ApplyGuideHeader(*t, header);
+        if (BattleContentHooks::IsOpen("UI7Days_RewardPopup"))
+            BattleContentHooks::Screen("UI7Days_RewardPopup.ReInitialize");
+        GuideBanner();
+    });
+}
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("dailyMission:resetNfy", NotifyResetNfy);
@@ -309,6 +456,13 @@ TOV_SOCKET_EVENT_FN("monthlyMission:resetNfy", NotifyMonthlyResetNfy);
 TOV_SOCKET_EVENT_FN("gemMission:updateNfy", NotifyGemMissionUpdate);
 TOV_SOCKET_EVENT_FN("gemMission:reward", RecvGemMissionReward);
 TOV_SOCKET_EVENT_FN("gemMission:rewardAll", RecvGemMissionAllReward);
+TOV_SOCKET_EVENT_FN("achievementMission:update", NotifyAchievementUpdate);
+TOV_SOCKET_EVENT_FN("achievementMission:reward", RecvAchievementMissionReward);
+TOV_SOCKET_EVENT_FN("achievementMission:rewardAll", RecvAchievementAllReward);
+TOV_SOCKET_EVENT_FN("guideMission:update", NotifyGuideMissionUpdate);
+TOV_SOCKET_EVENT_FN("guideMission:reward", RecvGuideMissionReward);
+TOV_SOCKET_EVENT_FN("guideMission:rewardAll", RecvGuideMissionRewardAll);
+TOV_SOCKET_EVENT_FN("guideMission:dayChangeNfy", RecvGuideMissionDayChangeNfy);
 
 namespace MissionRequests {
 
@@ -335,6 +489,28 @@ void SendGemMissionReward(SocketManager& m, int32_t groupId) {
 }
 void SendGemMissionAllReward(SocketManager& m, const std::vector<int32_t>& groupIds) {
     Send(m, kGemAll, {IdArray(groupIds)});
+}
+
+// Each group asks for the step after the one last collected (1 for a group without a record).
+void SendAchievementMissionReward(SocketManager& m, int32_t groupId, int32_t seq) {
+    Send(m, kAchievementReward, {int64_t{groupId}, int64_t{seq}});
+}
+void SendAchievementAllReward(SocketManager& m, const std::vector<int32_t>& groupIds) {
+    const qoTables* t = RPro::LT();
+    auto list = SocketJSONObject::arr();
+    for (int32_t g : groupIds) {
+        auto el = SocketJSONObject::obj();
+        el->AddField("missionGroupid", g);
+        el->AddField("seq", (t ? t->GetAchievementStep(g) : 0) + 1);
+        list->Add(el);
+    }
+    Send(m, kAchievementAll, {list});
+}
+void SendGuideMissionReward(SocketManager& m, int32_t groupId) {
+    Send(m, kGuideReward, {int64_t{groupId}});
+}
+void SendGuideMissionRewardAll(SocketManager& m, const std::vector<int32_t>& groupIds) {
+    Send(m, kGuideAll, {IdArray(groupIds)});
 }
 
 }  // namespace MissionRequests

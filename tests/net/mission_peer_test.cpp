@@ -208,6 +208,38 @@ TEST_F(MissionPeerTest, GemCollectionsMarkTheirPeriodsListAndTheDailyResetRestar
     EXPECT_EQ(MissionDataBase::I().dailyMissionReset, resetBefore);  // "null" keeps the date
 }
 
+// Achievements: the record takes the step the reply names (3), not the one asked for (2); the
+// collect-all asks for step 1 of a group without a record. Guide: a reply without the guide
+// category and day keeps them; the collect-all's header moves them.
+TEST_F(MissionPeerTest, AchievementStepsComeFromTheReplyAndGuideHeadersOnlyWhenSent) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    auto a = Mission(200, 40, MP::complete);
+    a->rewardSep = 1;
+    t->AchievementMission = {a};
+    SendAchievementMissionReward(*manager, 200, 2);
+    ASSERT_TRUE(Replied(1));
+    EXPECT_EQ(a->rewardSep, 3);
+    EXPECT_EQ(a->receiveReward, MP::received);
+    SendAchievementAllReward(*manager, {201});  // no record: step 1 is asked for
+    ASSERT_TRUE(Replied(2));
+    EXPECT_EQ(Reported("refused"), 0);
+    EXPECT_EQ(t->AchievementMission.size(), 1u);  // a reply for a group without a record marks nothing
+
+    t->GuideMissionCategory = 1;
+    t->GuideMissionDays = 1;
+    t->GuideMission = {Mission(102, 1, MP::complete), Mission(103, 0, MP::process)};
+    SendGuideMissionReward(*manager, 102);
+    ASSERT_TRUE(Replied(3));
+    EXPECT_EQ(StateOf(t->GuideMission, 102), MP::received);
+    EXPECT_EQ(t->GuideMissionCategory, 1);
+    EXPECT_EQ(t->GuideMissionDays, 1);
+    SendGuideMissionRewardAll(*manager, {103});  // not ready: refused, nothing changes
+    ASSERT_TRUE(Replied(4));
+    EXPECT_EQ(Reported("refused"), 1);
+    EXPECT_EQ(StateOf(t->GuideMission, 103), MP::process);
+    EXPECT_EQ(Gems(), 130);
+}
+
 }  // namespace
 
 }  // namespace mission_peer_test

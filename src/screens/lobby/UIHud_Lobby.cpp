@@ -477,6 +477,9 @@ void UIHud_Lobby::WireHooks() {
     QuestRequests::hooks().hudQuestBanner = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetMissionOfGod();
     };
+    QuestRequests::hooks().hudGuideBanner = [] {
+        if (UIHud_Lobby* hud = Get()) hud->NotServerGuideMission();
+    };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();

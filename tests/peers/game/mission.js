@@ -1,11 +1,15 @@
 // Mission answers of the game server: the daily, weekly and gem missions' collections
 // ("dailyMission:reward", "dailyMission:rewardAll", "dailyMission:pointReward", the weekly three,
-// "gemMission:reward", "gemMission:rewardAll").
+// "gemMission:reward", "gemMission:rewardAll"), the achievements' and the guide quest's
+// ("achievementMission:reward", "achievementMission:rewardAll", "guideMission:reward",
+// "guideMission:rewardAll").
 //
 // The player's missions at the start of a run (state 2: ready to collect, 1: in progress):
 // daily 100 (ready, 5 points), 106 (ready, 5 points), 104 (in progress); weekly 101 (ready, 7
 // points); gem 106 (daily, ready), 107 (monthly, ready). Point milestones: daily 9001 (10 points),
-// weekly 9101 (7 points). The points and states live for the run.
+// weekly 9101 (7 points). Achievements: 200 collected to step 1 and ready to step 3 (one
+// collection pays both and answers step 3), 201 ready at step 1. Guide: 102 ready, 103 in
+// progress. The points and states live for the run.
 //
 // Strict as the server is: a request whose members are missing, out of order (the daily and
 // weekly single collections are {userId, missionGroupid}; the gem one {missionGroupId}, capital
@@ -43,6 +47,10 @@ const lists = {
              taken: new Set(), key: 'weeklyMissionPoint'},
 };
 const gem = new Map([[106, 2], [107, 2]]);
+// Achievements: group -> {step: last collected, ready: the last step that may be collected}.
+const achievements = new Map([[200, {step: 1, ready: 3}], [201, {step: 0, ready: 1}]]);
+// Guide missions: group -> state; 102 is ready.
+const guide = new Map([[102, 2], [103, 1]]);
 
 function single(kind, event) {
     return (payload, ctx) => {
@@ -128,6 +136,66 @@ function gemAll(payload, ctx) {
                                                                            freeAmount: 10, paidAmount: 0, groupId: 0, isHotevent: false}))}};
 }
 
+// An achievement collection asks for the step after the one last collected; the server pays
+// every ready step at once and answers the last one.
+function achievementStep(ctx, event, group, seq) {
+    const a = achievements.get(group);
+    if (!a || seq !== a.step + 1 || a.ready < seq) return {why: `achievement ${group} step ${seq} is not ready`};
+    a.step = a.ready;
+    return {rewardSeq: a.step};
+}
+
+function achievementReward(payload, ctx) {
+    const event = 'achievementMission:reward';
+    if (!keysAre(payload, ['userId', 'missionGroupid', 'seq']) || payload.userId !== login.userId ||
+        !isInt(payload.missionGroupid) || !isInt(payload.seq))
+        return refuse(ctx, event, 'the request is not {userId, missionGroupid, seq}', 1);
+    const r = achievementStep(ctx, event, payload.missionGroupid, payload.seq);
+    if (r.why) return refuse(ctx, event, r.why, 2);
+    ctx.report({ev: 'missionReward', name: event, groups: [payload.missionGroupid]});
+    return {res: 0, data: {missionGroupid: payload.missionGroupid, rewardSeq: r.rewardSeq, reward: gems(1)}};
+}
+
+function achievementAll(payload, ctx) {
+    const event = 'achievementMission:rewardAll';
+    const entryOk = (e) => keysAre(e, ['missionGroupid', 'seq']) && isInt(e.missionGroupid) && isInt(e.seq);
+    if (!keysAre(payload, ['list']) || !Array.isArray(payload.list) || !payload.list.every(entryOk))
+        return refuse(ctx, event, 'the request is not {list: [{missionGroupid, seq}]}', 1);
+    const missions = [];
+    for (const e of payload.list) {
+        const r = achievementStep(ctx, event, e.missionGroupid, e.seq);
+        if (r.why) return refuse(ctx, event, r.why, 2);
+        missions.push({missionGroupid: e.missionGroupid, rewardSeq: r.rewardSeq});
+    }
+    ctx.report({ev: 'missionReward', name: event, groups: missions.map((x) => x.missionGroupid)});
+    return {res: 0, data: {missions, reward: gems(missions.length)}};
+}
+
+// The guide's collections answer a reward object {items, costumes}; the single one names no guide
+// category or day (the client keeps its own), the collect-all moves the guide to day 2.
+function guideReward(payload, ctx) {
+    const event = 'guideMission:reward';
+    if (!keysAre(payload, ['userId', 'missionGroupid']) || payload.userId !== login.userId ||
+        !isInt(payload.missionGroupid))
+        return refuse(ctx, event, 'the request is not {userId, missionGroupid}', 1);
+    if (guide.get(payload.missionGroupid) !== 2) return refuse(ctx, event, `guide mission ${payload.missionGroupid} is not ready`, 2);
+    guide.set(payload.missionGroupid, 0);
+    ctx.report({ev: 'missionReward', name: event, groups: [payload.missionGroupid]});
+    return {res: 0, data: {missionGroupid: payload.missionGroupid, reward: gems(1)}};
+}
+
+function guideAll(payload, ctx) {
+    const event = 'guideMission:rewardAll';
+    if (!keysAre(payload, ['missionGroupids']) || !Array.isArray(payload.missionGroupids) ||
+        !payload.missionGroupids.every(isInt))
+        return refuse(ctx, event, 'the request is not {missionGroupids: [ids]}', 1);
+    if (!payload.missionGroupids.every((g) => guide.get(g) === 2)) return refuse(ctx, event, 'a guide mission is not ready', 2);
+    for (const g of payload.missionGroupids) guide.set(g, 0);
+    ctx.report({ev: 'missionReward', name: event, groups: payload.missionGroupids});
+    return {res: 0, data: {guideMissionCategory: 1, guideMissionDays: 2,
+                           missions: payload.missionGroupids.map((g) => ({missionGroupid: g})), reward: gems(1)}};
+}
+
 module.exports = {
     replies: {
         'dailyMission:reward': single('daily', 'dailyMission:reward'),
@@ -138,5 +206,9 @@ module.exports = {
         'weeklyMission:pointReward': point('weekly', 'weeklyMission:pointReward'),
         'gemMission:reward': gemReward,
         'gemMission:rewardAll': gemAll,
+        'achievementMission:reward': achievementReward,
+        'achievementMission:rewardAll': achievementAll,
+        'guideMission:reward': guideReward,
+        'guideMission:rewardAll': guideAll,
     },
 };
