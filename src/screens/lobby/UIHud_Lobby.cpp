@@ -34,6 +34,7 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
+#include "net/CharRankingRequests.h"
 #include "net/QuestRequests.h"
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
@@ -1136,7 +1137,8 @@ void UIHud_Lobby::OnClick_Dispatch() {
     if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchInfo(*socket);
 }
 void UIHud_Lobby::OnClick_CharRanking() {
-    NotBuilt("OnClick_CharRanking", "the character ranking request");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CharRankingRequests::SendCharRankingRank(*socket, EUtil::BattleSlotMode::MainStory, 0, 1);
 }
 void UIHud_Lobby::OnClick_MissionOfGod() {
     UIMissionOfGodPopup::OpenFromLobby();
