@@ -62,10 +62,6 @@ PassContexts& Contexts() {
     return c;
 }
 
-void IfOpen(std::string_view screen, std::string_view call) {
-    if (BattleContentHooks::IsOpen(screen)) BattleContentHooks::Screen(call);
-}
-
 qoDB::SeasonPass* Season() {
     qoTables* t = RPro::LT();
     if (!t) return nullptr;
@@ -120,7 +116,7 @@ void BuyPoint(SocketManager& m, const SocketIOEvent& e, const Request& r, bool b
             (battle ? s->battlePoint : s->royalPoint) = point;
         }
         HudCurrency();
-        IfOpen("UISeasonPassPopup", "UISeasonPassPopup.ReFreshItem");
+        if (BattleContentHooks::IsOpen("UISeasonPassPopup")) BattleContentHooks::Screen("UISeasonPassPopup.ReFreshItem");
     });
 }
 void RecvBuyBattlePoint(SocketManager& m, const SocketIOEvent& e) {
@@ -161,7 +157,7 @@ void SeasonReward(SocketManager& m, const SocketIOEvent& e, const Request& r, bo
             MarkLevel(*s, battle, level, paidType);
         }
         GrantDirect(items, true);
-        IfOpen("UISeasonPassPopup", "UISeasonPassPopup.selectItemChange");
+        if (BattleContentHooks::IsOpen("UISeasonPassPopup")) BattleContentHooks::Screen("UISeasonPassPopup.selectItemChange");
     });
 }
 void RecvBattleReward(SocketManager& m, const SocketIOEvent& e) {
@@ -183,7 +179,7 @@ void SeasonRewardAll(SocketManager& m, const SocketIOEvent& e, const Request& r,
             for (const auto& [level, paidType] : levels) MarkLevel(*s, battle, level, paidType);
         }
         GrantDirect(items, true);
-        IfOpen("UISeasonPassPopup", "UISeasonPassPopup.InitData");
+        if (BattleContentHooks::IsOpen("UISeasonPassPopup")) BattleContentHooks::Screen("UISeasonPassPopup.InitData");
     });
 }
 void RecvBattleRewardAll(SocketManager& m, const SocketIOEvent& e) {
@@ -231,7 +227,7 @@ void RecvLevelPassReward(SocketManager& m, const SocketIOEvent& e) {
             if (entry) (step.paidType == 1 ? entry->paid : entry->free) = 1;
         }
         LevelPassRewards(data);
-        IfOpen("UILevelPassPopup", "UILevelPassPopup.selectItemChange");
+        if (BattleContentHooks::IsOpen("UILevelPassPopup")) BattleContentHooks::Screen("UILevelPassPopup.selectItemChange");
         HudCurrency();
     });
 }
@@ -257,7 +253,7 @@ void RecvLevelPassRewardAll(SocketManager& m, const SocketIOEvent& e) {
                               " for type " + std::to_string(asked) + "; the pass held is kept");
         }
         LevelPassRewards(data);
-        IfOpen("UILevelPassPopup", "UILevelPassPopup.InitData");
+        if (BattleContentHooks::IsOpen("UILevelPassPopup")) BattleContentHooks::Screen("UILevelPassPopup.InitData");
         HudCurrency();
     });
 }
