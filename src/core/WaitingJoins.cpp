@@ -31,6 +31,8 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIKnightsBondReleasePopup.Close", "the knights bond popup"},
     {"UIUnitListPopup", "the unit list screen"},
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
+    {"UIMakingPopup.InitUI", "the crafting screen"},
+    {"UIMakingPopup.ClickTotalToggle", "the crafting screen"},
     {"UICharRanking", "the rating board screens"},
     {"UICharRanking.Open", "the rating board screens"},
     {"UICharRanking.ReInitData", "the rating board screens"},

@@ -35,6 +35,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharRankingRequests.h"
+#include "net/ManufactureRequests.h"
 #include "net/QuestRequests.h"
 #include "net/SocketManager.h"
 #include "net/DispatchRequests.h"
@@ -985,7 +986,8 @@ void UIHud_Lobby::OnClick_Gacha() {
     LobbyNavigation::GoContents(UC::Gacha);
 }
 void UIHud_Lobby::OnClick_Manufacture() {
-    NotBuilt("OnClick_Manufacture", "the manufacture info request");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        ManufactureRequests::SendManufactureInfo(*socket, EUtil::ManufactureCategory::AttackWeapon);
 }
 void UIHud_Lobby::OnClick_MapOpen() {
     AdventureEntry::OpenWorldMap();
