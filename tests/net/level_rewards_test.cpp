@@ -13,6 +13,7 @@
 #include "data/DataTestSupport.h"
 #include "data/UserDataBase.h"
 #include "net/CharStoryRequests.h"
+#include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketRequests.h"
@@ -136,6 +137,21 @@ TEST_F(LevelRewardsTest, AChapterRewardIsShownOnceAndAnEmptyOneStillGivesItsLeve
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 1075);
     EXPECT_EQ(SortValues(CustomEventType::StoreResult).size(), 0u);
+}
+
+// A collection reward with no goods still queues its (empty) result step; a battle stage claimed
+// this way starts no queue. A collection battle's end without "reward" leaves the experience as it
+// is and still reaches the common end.
+TEST_F(LevelRewardsTest, ACollectionRewardAlwaysQueuesItsResultStep) {
+    CollectionRequests::SendCollectionReward(*manager, {5, 2, static_cast<int32_t>(EUtil::RewardCondition::Battle), ""});
+    Recv("collection:reward", R"({"res":0,"data":{"reward":{"groupId":5,"seq":2,"rewardExp":0,"afterExp":50,)"
+                              R"("levelUpItems":{"items":[]},"reward":{"items":[]}}}})");
+    EXPECT_EQ(SortValues(CustomEventType::StoreResult).size(), 1u);
+    EXPECT_TRUE(shown.empty());  // a battle stage starts no queue
+    CollectionRequests::SendCollectionBattleEnd(*manager, true, 5, 2);
+    Recv("collection:battleEnd", R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->Userinfo->exp, 50);
+    EXPECT_EQ(t->Userinfo->Level, 1);
 }
 
 }  // namespace
