@@ -26,6 +26,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/formation/FormationEntry.h"
@@ -63,6 +64,8 @@
 #include "screens/units/UIUnitList.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/PassAttendanceRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/GuildRecords.h"
 #include "state/EventManager.h"
@@ -665,6 +668,118 @@ HeadlessScript::Script BattleRoadByMouse() {
     };
     s.rules.push_back(play);
     s.goalReport = [] { return RoadReport() + "; " + WindowBattlePlayer::Report(); };
+    return s;
+}
+
+// ---- the character story road ----
+
+struct CharStoryRoadState {
+    bool exited = false;   // the story screen left after the battle
+    bool refused = false;  // a notice answered after the battle (a refused end report)
+    int32_t normalSeq = -1;  // the story's normal chapter when the screen was left
+    size_t listed = 0;       // the stories the screen listed then
+};
+CharStoryRoadState& CharStoryRoadRun() {
+    static CharStoryRoadState c;
+    return c;
+}
+
+UIStorymodePopup* OpenStoryScreen() {
+    return UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
+}
+
+std::string DailyMissionReport() {
+    const qoTables* t = Tables();
+    if (!t) return "daily missions: none";
+    std::string out = "daily missions:";
+    for (const auto& m : t->DailyMission)
+        if (m)
+            out += " " + std::to_string(m->groupId) + " count " + std::to_string(m->missionCount) + " state " +
+                   std::to_string(static_cast<int32_t>(m->receiveReward));
+    return out;
+}
+
+// From the lobby into the character stories, the first story's current chapter (a battle) into
+// its formation with the story's own team and spells, the battle on auto, the end report, the
+// result screen's exit back to the stories (asked for again, one chapter further) and back to the
+// lobby. A refused end report shows its notice and leads to the lobby.
+HeadlessScript::Script CharStoryRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "charstory-road";
+    CharStoryRoadRun() = {};
+    HeadlessScript::Rule enter{"lobby: character stories", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !OpenStoryScreen(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::ChStory); };
+    HeadlessScript::Rule story{"stories: the first story", {}, 1};
+    story.target = [] {
+        return BattleScene::BattleSceneRoot::FinishedBattles() == 0
+                   ? std::string("UIStorymodePopup/obj_Sole/grid_NormalListSole/Story_0/btn_Select")
+                   : std::string("-");
+    };
+    // The story's current chapter is selected with it; its row is touched as the player would.
+    HeadlessScript::Rule chapter{"stories: the current chapter", {}, 1};
+    chapter.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        if (!p || !p->_selectStoryList || !p->_selectStoryList->_data) return std::string("-");
+        const int32_t seq = p->_selectStoryList->_data->NormalSeq;
+        return "UIStorymodePopup/grid_Chapter/Chapter_" + std::to_string(seq - 1) + "/btn_Select";
+    };
+    HeadlessScript::Rule go{"stories: enter", {}, 1};
+    go.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        return p && p->_selectStoryMode && BattleScene::BattleSceneRoot::FinishedBattles() == 0
+                   ? std::string("UIStorymodePopup/btn_Enter")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule spells{"formation: the story's own spells", {}, 1};
+    spells.when = [] {
+        UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+        return f && f->IsSetCharacterStoryAiUnits() && !f->myFieldDeck.empty();
+    };
+    spells.act = [] {
+        UIFormation* f = UIFormation::GetInst();
+        std::string line = "charstory-road: formation with the story's team (" + std::to_string(f->myFieldDeck.size()) +
+                           " units) and spells";
+        for (const auto& sp : f->CharStoryAiUserSkillList)
+            if (sp && sp->Slot)
+                line += " " + std::to_string(sp->Slot->SkillID) + "@" + std::to_string(sp->Slot->Pos) + " level " +
+                        std::to_string(sp->Level);
+        Say(line);
+    };
+    HeadlessScript::Rule exit{"stories: exit", {}, 1};
+    exit.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        return p && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? std::string("UIStorymodePopup/btn_Exit")
+                                                                           : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "notice: ok" && BattleScene::BattleSceneRoot::FinishedBattles() >= 1) CharStoryRoadRun().refused = true;
+        if (rule != "stories: exit") return;
+        CharStoryRoadRun().exited = true;
+        UIStorymodePopup* p = OpenStoryScreen();
+        if (!p) return;
+        CharStoryRoadRun().listed = p->_storyLists.size();
+        if (p->_selectStoryList && p->_selectStoryList->_data)
+            CharStoryRoadRun().normalSeq = p->_selectStoryList->_data->NormalSeq;
+    };
+    s.rules.insert(s.rules.end(), {enter, story, chapter, go, spells});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.rules.push_back(exit);
+    s.goal = [] {
+        const auto& c = CharStoryRoadRun();
+        return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !OpenStoryScreen() &&
+               (c.exited || c.refused);
+    };
+    s.goalText = "back in the lobby after the character story battle";
+    s.goalReport = [] {
+        const auto& c = CharStoryRoadRun();
+        return LobbyReport() + "; character story: " +
+               (c.exited ? "reopened at normal chapter " + std::to_string(c.normalSeq) + " with " +
+                                 std::to_string(c.listed) + " stories listed"
+                           : std::string("not reopened")) +
+               "; " + DailyMissionReport();
+    };
     return s;
 }
 
@@ -1844,11 +1959,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tutorial-road") return TutorialRoad(false);
     if (name == "tutorial-skip-road") return TutorialRoad(true);
     if (name == "units-road") return UnitsRoadScript();
+    if (name == "charstory-road") return CharStoryRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

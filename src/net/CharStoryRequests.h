@@ -2,8 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class SocketManager;
+enum class CustomEventActiveSceneType : int32_t;
+namespace qoDB {
+class ItemInfo;
+}
 
 namespace CharStoryRequests {
 
@@ -24,5 +30,14 @@ void SendCharStoryBattleEnd(SocketManager& m, bool isWin, int32_t storyId, int32
 // chapter of that group and sequence.
 void SendCharStoryReward(SocketManager& m, int32_t storyId, int32_t storySeq, int32_t modeType, int32_t groupId,
                          int32_t rewardCondition);
+
+// An experience gain and two reward lists into the player state: one level-up step per level
+// gained (ascending), the rewards placed after a queued spell step of group itemType1 (sort value
+// 31 when none is queued) with the gain as experience, the level rewards in group itemType2, each
+// list with its wait for the obtain reports; the obtain requests are sent at the end. A gain of 0
+// or less queues no level-up and applies no experience.
+void GetLevelRewards(int32_t afterExp, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards,
+                     const std::vector<std::shared_ptr<qoDB::ItemInfo>>& levelRewards,
+                     CustomEventActiveSceneType itemType1, CustomEventActiveSceneType itemType2);
 
 }  // namespace CharStoryRequests

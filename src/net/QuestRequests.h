@@ -24,6 +24,8 @@ struct Hooks {
         showRewards;
     // UIHud_Lobby's quest banner. Unset: nothing (the banner is not built yet).
     std::function<void()> hudQuestBanner;
+    // UIHud_Lobby's guide quest banner (NotServerGuideMission). Unset: no HUD.
+    std::function<void()> hudGuideBanner;
 };
 Hooks& hooks();
 

@@ -11,6 +11,13 @@ using SocketIO::SocketIOComponent;
 
 // The feature files the program reaches only through their registrations (SocketEvents.h).
 TOV_SOCKET_EVENTS_LINK(Account);
+TOV_SOCKET_EVENTS_LINK(Mission);
+TOV_SOCKET_EVENTS_LINK(CharRanking);
+TOV_SOCKET_EVENTS_LINK(SeasonPass);
+TOV_SOCKET_EVENTS_LINK(KnightsBond);
+TOV_SOCKET_EVENTS_LINK(Manufacture);
+TOV_SOCKET_EVENTS_LINK(Collection);
+TOV_SOCKET_EVENTS_LINK(Altar);
 TOV_SOCKET_EVENTS_LINK(Contents);
 TOV_SOCKET_EVENTS_LINK(Deck);
 TOV_SOCKET_EVENTS_LINK(Chat);

@@ -25,6 +25,7 @@
 #include "net/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
+#include "net/DispatchRequests.h"
 #include "net/SocketManager.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
@@ -394,7 +395,10 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     t.Alerts = std::make_shared<qoDB::AlertInfos>(s.alerts);
     if (s.firstPaymentComplete) t.firstPaymentComplete = *s.firstPaymentComplete;
     if (s.dispatch) {
-        if (auto& hook = SocketManager::lobbyHooks().dispatchCheck) hook(s.dispatch);
+        if (auto& hook = SocketManager::lobbyHooks().dispatchCheck)
+            hook(s.dispatch);
+        else
+            DispatchRequests::DispatchCheck(s.dispatch);
     }
     if (s.collection) t.CollectionClearCount = qoDB::ContentTables::CollectionClearableCount(*s.collection);
     if (s.manufacture) t.ManufactureInfos = *s.manufacture;

@@ -23,6 +23,7 @@
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
+#include "data/MissionDataBase.h"
 #include "net/SocketManager.h"
 #include "platform/VarroplexSettings.h"
 #include "state/ItemInfo.h"
@@ -74,7 +75,11 @@ void MergeMissions(qoTables& t, const JsonPtr& data) {
         t.SetGuideMission(v, false);
         if (!t.GuideMission.empty()) {
             std::optional<int32_t> finGroup;
-            if (auto& hook = SocketManager::loginHooks().guideMissionFinGroupId) finGroup = hook();
+            if (auto& hook = SocketManager::loginHooks().guideMissionFinGroupId) {
+                finGroup = hook();
+            } else if (MissionDataBase::HasInstance()) {
+                if (const auto fin = MissionDataBase::I().GetGuideMissionFinData()) finGroup = fin->missionGroupid;
+            }
             if (finGroup) {
                 auto m = t.FindMission(EUtil::MissionType::GuideQuestDayComplete, *finGroup);
                 if (m && m->receiveReward == EUtil::MissionProcessType::received)

@@ -11,6 +11,7 @@
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
+#include "state/RecordFields.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(Quest);
@@ -46,11 +47,40 @@ void RecvQuestMissionReward(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// No spinner: the pushes leave it alone.
+const Request kQuestPush{"", "", {}, false};
+
+// One quest mission's progress: a listed mission takes the count and the collected mark in its
+// place, a new one is appended.
+void NotifyQuestUpdate(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kQuestPush, [&](const JsonPtr& data) {
+        if (!data) throw qoDB::RecordParseError("no \"data\"");
+        auto entry = std::make_shared<qoDB::UserQuestMissionData>(*data);
+        qoTables* t = RPro::LT();
+        if (!t) return;
+        if (!t->UserMissionOfGodData) t->UserMissionOfGodData = std::make_shared<qoDB::UserQuestMission>();
+        t->UserMissionOfGodData->UpdateUserQuestMissionData(std::move(entry));
+        if (const auto& banner = QuestRequests::hooks().hudQuestBanner) banner();
+    });
+}
+
+void NotifyQuestChapterUpdate(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kQuestPush, [&](const JsonPtr& data) {
+        const int32_t chapter = Int(data, "chapter");
+        qoTables* t = RPro::LT();
+        if (!t) return;
+        if (!t->UserMissionOfGodData) t->UserMissionOfGodData = std::make_shared<qoDB::UserQuestMission>();
+        t->UserMissionOfGodData->UpdateChapter(chapter);
+    });
+}
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("quest:reward", RecvQuestMissionReward);
+TOV_SOCKET_EVENT_FN("quest:updateNfy", NotifyQuestUpdate);
+TOV_SOCKET_EVENT_FN("quest:chapterNfy", NotifyQuestChapterUpdate);
 
-TOV_HOOK_STRUCT("QuestRequests::Hooks", QuestRequests::hooks(), showRewards, hudQuestBanner);
+TOV_HOOK_STRUCT("QuestRequests::Hooks", QuestRequests::hooks(), showRewards, hudQuestBanner, hudGuideBanner);
 
 namespace QuestRequests {
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/DotNetDictionary.h"
@@ -15,6 +17,10 @@
 #include "core/enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "state/EventManager.h"
+
+namespace qoDB {
+class ItemInfo;
+}
 
 // The pending gains of one group and sort value, shown as one fly-in.
 class AddResourceEvent : public CustomEvent {
@@ -49,6 +55,18 @@ public:
 
     int32_t costumeId = 0;
     std::optional<CostumeData> costumeData;  // the costume's table row, when the table has it
+};
+
+// A reply's rewards in the store result popup (the popup ends the step when it closes).
+class StoreResultEvent : public CustomEvent {
+public:
+    explicit StoreResultEvent(std::vector<std::shared_ptr<qoDB::ItemInfo>> list) : items(std::move(list)) {
+        Type = CustomEventType::StoreResult;
+        ActiveSceneType = CustomEventActiveSceneType::Custom;
+    }
+    // Opens the popup with the items (its body lives with the requests that queue it).
+    void Show() override;
+    std::vector<std::shared_ptr<qoDB::ItemInfo>> items;
 };
 
 // Waits for the obtain reports of new units and skills before the presentation goes on; a

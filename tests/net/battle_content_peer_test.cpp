@@ -377,8 +377,9 @@ TEST_F(BattleContentPeerTest, ACharacterStoryEndAppliesItsRewardOrLeavesOnARefus
     BattleOf(::GameMode::CharacterPve, 1, 0);
     ASSERT_TRUE(peer->Run(
         R"("cmd":"reply","event":"charStory:battleEnd","body":{"res":0,"data":{"reward":{"id":1001,"mode":1,)"
-        R"("seq":2,"rewardExp":30,"afterExp":30,"levelUpItems":[],)"
-        R"("reward":[{"itemType":1,"itemId":1,"freeAmount":70,"paidAmount":0}],"tickets":[]}}})"));
+        R"("seq":2,"rewardExp":30,"afterExp":30,"levelUpItems":{"items":[],"costumes":[]},)"
+        R"("reward":{"items":[{"itemType":1,"itemId":1,"freeAmount":70,"paidAmount":0}],"costumes":[]},)"
+        R"("tickets":[]}}})"));
     Connected();
     const int64_t gold = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
     CharStoryRequests::SendCharStoryBattleEnd(*manager, true, 1001, 2, 1);

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "net/DispatchRequests.h"
+#include "net/KnightsBondRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/events/EventPanels.h"
@@ -470,7 +471,8 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
             if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, 1);
             return;
         case UC::KnightsBond:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(KnightsBond)", "the knights bond info request");
+            if (SocketManager* socket = LobbyNavigation::Socket()) KnightsBondRequests::SendKBInfo(*socket);
+            return;
         case UC::MakeTeamSave:
             return UISelectTeamPopup::InitUI();
         default:

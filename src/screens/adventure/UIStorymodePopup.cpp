@@ -95,7 +95,7 @@ void BuildChapterRow(GameObject& root) {
 
 void BuildStoryPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 200);
+    Build::Panel(root, 90);  // a content screen: below the formation it leads to
     auto* p = root.AddComponent<UIStorymodePopup>();
     p->obj_Both = StoryObj(&root, "obj_Both");
     p->obj_EventRow = StoryObj(p->obj_Both.get(), "listItem_EventStoryList", true);
@@ -173,20 +173,6 @@ TOV_CONTENT_SCREEN("UIStorymodePopup", [] { return UIStorymodePopup::GetActive()
 TOV_CONTENT_CALL("UIStorymodePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     UIStorymodePopup* p = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
     if (!p || !arg) return;
-    // A story chapter plays its scene; the scene's end starts the queued reward steps.
-    if (ContentRequests::Int(arg, "rewardCondition", 0) == static_cast<int32_t>(EUtil::RewardCondition::Story)) {
-        const int32_t group = ContentRequests::Int(arg, "groupId", 0);
-        const int32_t seq = ContentRequests::Int(arg, "seq", 0);
-        const auto row = BattleDataBase::HasInstance() ? BattleDataBase::I().GetCharacterStageDatas(group, seq)
-                                                       : std::nullopt;
-        StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
-        if (row && stage)
-            stage->PlayBattleCutScene(row->StartCutScene, row->ChapterTitle, row->Chapter,
-                                      static_cast<int32_t>(Story::EndConversationAction::CustomLobbyEvent), "");
-        else
-            Debug::LogWarning("charStory:reward: no chapter row " + std::to_string(group) + "/" + std::to_string(seq) +
-                              " for its story scene");
-    }
     p->ReInitialize(ContentRequests::Int(arg, "groupId", 0), ContentRequests::Int(arg, "seq", 0));
 });
 TOV_CONTENT_CALL("UIStorymodePopup.ReNewNotice", [](const SocketJSONObject::Ptr&) {

@@ -140,7 +140,9 @@ void UIBattleResult::OnClick_Exit() {
                         has ? extra->CharacterStoryData->ID : 0, -1, true,
                         has && extra->CharacterStoryData->Type == EUtil::CharStoryDungeonType::Infinity);
                     step->IsSeqGo = true;
-                    step->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
+                    // A lobby step: the stories open over the lobby, not over the loading screen
+                    // that the scene change then clears.
+                    step->ActiveSceneType = CustomEventActiveSceneType::Lobby;
                     events->AddEvent(std::move(step));
                 }
                 break;

@@ -10,6 +10,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
@@ -369,7 +370,46 @@ void UIFormation::SetModeUI() {
     if (IsSetCharacterStoryAiUnits()) {
         SetShown(btn_MakeTeam.get(), false);
         isMakeTeamClick = false;
+        CharStoryAiUserSkillList.clear();
+        CharStoryAiUserSkillSlot.clear();
+        const auto& stage = info->Extra ? info->Extra->CharacterStageData : std::nullopt;
+        const auto user = stage && MonsterDataBase::HasInstance() ? MonsterDataBase::I().GetAIUnitData(stage->AiUserId)
+                                                                  : std::nullopt;
+        const auto set = user ? MonsterDataBase::I().GetAISkillSetData(user->SkillSetId) : std::nullopt;
+        if (set) {
+            for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
+                const auto entry = MonsterDataBase::I().GetAISkillSetDataSeq(set->ID, seq);
+                if (!entry || entry->Skill < 1) continue;
+                auto slot = std::make_shared<qoDB::SkillPosSlot>();
+                slot->Pos = seq;
+                slot->SkillID = entry->Skill;
+                CharStoryAiUserSkillList.push_back(
+                    std::make_shared<qoDB::SkillPosSlot_AddGradeInfo>(slot, 0, entry->SkillLevel, entry->SkillGrade));
+                CharStoryAiUserSkillSlot.push_back(std::move(slot));
+            }
+        }
     }
+}
+
+std::vector<std::shared_ptr<qoDB::UnitPosSlot>> UIFormation::ShownDeckUnits() const {
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> out;
+    if (IsSetCharacterStoryAiUnits()) {
+        // The story's own team: its AI user's line-up, whatever the saved deck holds.
+        const auto& stage = info && info->Extra ? info->Extra->CharacterStageData : std::nullopt;
+        if (!stage || !MonsterDataBase::HasInstance()) return out;
+        for (const auto& unit : MonsterDataBase::I().GetAiUserUnitSlotInfos(stage->AiUserId)) {
+            if (!unit) continue;
+            auto slot = std::make_shared<qoDB::UnitPosSlot>();
+            slot->Pos = unit->Pos;
+            slot->UnitID = unit->ID;
+            out.push_back(std::move(slot));
+        }
+        return out;
+    }
+    if (currentSlot)
+        for (const auto& u : currentSlot->Units)
+            if (u) out.push_back(u);
+    return out;
 }
 
 void UIFormation::SetSkillLimitData() {
@@ -655,8 +695,7 @@ void UIFormation::SetCurrentDeck() {
     }
     myFieldDeck.clear();
     if (!currentSlot) return;
-    for (const auto& u : currentSlot->Units) {
-        if (!u) continue;
+    for (const auto& u : ShownDeckUnits()) {
         UIListItem_Slot* slot = GetSlot(u->Pos);
         if (!slot) {
             Debug::LogError("UIFormation: deck unit " + std::to_string(u->UnitID) + " at no board position " +
@@ -701,9 +740,12 @@ void UIFormation::SetCurrentDeckSkill(bool isChange) {
     if (Mode() == ::GameMode::NoSpellArena) return;
     SlotSettingSkill();
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots;
-    if (currentSlot)
+    if (IsSetCharacterStoryAiUnits()) {
+        for (const auto& s : CharStoryAiUserSkillSlot) slots.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    } else if (currentSlot) {
         for (const auto& s : currentSlot->Skills)
             if (s) slots.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+    }
     StartCoroutine(FillSkillSlots(std::move(slots), true));
     if (!IsSetCharacterStoryAiUnits()) SetSortListSkill();
     isSlotChangeSkill = false;

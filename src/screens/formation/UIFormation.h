@@ -231,6 +231,8 @@ public:
     bool OnlyEditMode() const;
     bool EnableSkillSelect() const;
     bool IsSetCharacterStoryAiUnits() const;
+    // The units the board shows: the character story's fixed team, else the working deck's.
+    std::vector<std::shared_ptr<qoDB::UnitPosSlot>> ShownDeckUnits() const;
     bool EnableChangeSkill() const { return !IsSetCharacterStoryAiUnits(); }
     bool EnableUnEquipUnit() const { return !IsSetCharacterStoryAiUnits(); }
     bool IsFair() const;
@@ -267,6 +269,10 @@ public:
     std::string loadTeamName;
     bool enemySkillShow = false;
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
+    // The character story's fixed spells (its AI user's skill set): with their level and engrave,
+    // and as the slots the spell row shows.
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot_AddGradeInfo>> CharStoryAiUserSkillList;
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot>> CharStoryAiUserSkillSlot;
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
     engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;

@@ -201,6 +201,11 @@ void UIHud_Lobby::IsNotSeasonPass() {
     Show(gSeasonPassActivate.get(), false);
 }
 
+// A season change pushed by the server: the season pass mark follows.
+TOV_CONTENT_CALL("UIHud_Lobby.HUDSeasonUpdateNoti", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->HUDSeasonUpdateNoti();
+});
+
 void UIHud_Lobby::HUDSeasonUpdateNoti() {
     SeasonPassDataBase& db = SeasonPassDataBase::I();
     Show(gSeasonPassNoti.get(), db.IsReceive(static_cast<EUtil::SeasonPassType>(2)));

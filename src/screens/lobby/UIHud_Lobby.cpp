@@ -37,6 +37,8 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
+#include "net/CharRankingRequests.h"
+#include "net/ManufactureRequests.h"
 #include "net/EventRequests.h"
 #include "net/QuestRequests.h"
 #include "net/GuildRequests.h"
@@ -492,6 +494,9 @@ void UIHud_Lobby::WireHooks() {
     // A claimed quest reward redraws the HUD's quest banner.
     QuestRequests::hooks().hudQuestBanner = [] {
         if (UIHud_Lobby* hud = Get()) hud->SetMissionOfGod();
+    };
+    QuestRequests::hooks().hudGuideBanner = [] {
+        if (UIHud_Lobby* hud = Get()) hud->NotServerGuideMission();
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
@@ -998,7 +1003,8 @@ void UIHud_Lobby::OnClick_Gacha() {
     LobbyNavigation::GoContents(UC::Gacha);
 }
 void UIHud_Lobby::OnClick_Manufacture() {
-    NotBuilt("OnClick_Manufacture", "the manufacture info request");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        ManufactureRequests::SendManufactureInfo(*socket, EUtil::ManufactureCategory::AttackWeapon);
 }
 void UIHud_Lobby::OnClick_MapOpen() {
     AdventureEntry::OpenWorldMap();
@@ -1155,7 +1161,8 @@ void UIHud_Lobby::OnClick_Dispatch() {
     if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchInfo(*socket);
 }
 void UIHud_Lobby::OnClick_CharRanking() {
-    NotBuilt("OnClick_CharRanking", "the character ranking request");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CharRankingRequests::SendCharRankingRank(*socket, EUtil::BattleSlotMode::MainStory, 0, 1);
 }
 void UIHud_Lobby::OnClick_MissionOfGod() {
     UIMissionOfGodPopup::OpenFromLobby();

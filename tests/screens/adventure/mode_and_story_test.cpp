@@ -287,7 +287,7 @@ TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) 
     Recv("charStory:unsetNew", R"({"res":0,"data":{"id":3}})");
     EXPECT_FALSE(t->NewCharacterStoryInfos->ContainsInfo(3));
     Recv("charStory:reward", R"({"res":0,"data":{"reward":{"id":3,"mode":0,"seq":1,"rewardExp":0,"afterExp":0,)"
-                             R"("levelUpItems":[],"reward":[],"tickets":[]}}})");
+                             R"("levelUpItems":{"items":[]},"reward":{"items":[]},"tickets":[]}}})");
     RunFrames(2);
     EXPECT_EQ(p->_data.front()->NormalSeq, 2);
     ASSERT_TRUE(p->_selectStoryMode && p->_selectStoryMode->_data);

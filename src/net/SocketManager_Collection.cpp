@@ -1,0 +1,138 @@
+// The collections: the cleared stages for the collection screen, a stage's reward (a result step,
+// then the level routine of the character stories) and a collection battle's end (the common
+// PvE end).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/StageManager.h"
+#include "core/enums/ItemEnums.h"
+#include "net/BattleContentRequests.h"
+#include "net/CharStoryRequests.h"
+#include "net/CollectionRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketEvents.h"
+#include "net/SocketManager.h"
+#include "state/CustomEvents.h"
+#include "state/EventManager.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/RecordFields.h"
+#include "state/StateLinks.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Collection);
+
+using namespace ContentRequests;
+
+namespace {
+
+const Request kInfo{"collection:info", "SendCollectionClearInfo !!!!!", {}};
+const Request kReward{"collection:reward", "SendCollectionReward !!!!!", {{"groupId", Kind::Int}, {"seq", Kind::Int}}};
+// Its reply is the battle-end handler, and empties the lost-result slot even when refused.
+const Request kBattleEnd{"collection:battleEnd",
+                         "SendCollectionBattleEnd !!!!!",
+                         {{"isWin", Kind::Int}, {"groupId", Kind::Int}, {"seq", Kind::Int}},
+                         true,
+                         true,
+                         true};
+// The scene's end action: back to the custom lobby steps.
+constexpr int32_t kCollectionSceneEnd = 50;
+
+struct Kept {
+    CollectionRequests::Stage info, reward;
+};
+Kept& KeptStages() {
+    static Kept k;
+    return k;
+}
+
+Items RewardObjectOf(const JsonPtr& reward, std::string_view key) {
+    const JsonPtr o = Opt(reward, key);
+    if (!o) return {};
+    if (!o->IsObject()) throw qoDB::RecordParseError("\"" + std::string(key) + "\" is no reward object");
+    return qoDB::ItemInfo::GetItemInfosReward(o);
+}
+
+void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kInfo, [&](const JsonPtr& data) {
+        auto list = SocketJSONObject::arr();
+        for (const auto& el : List(data, "collections")) {
+            auto c = SocketJSONObject::obj();
+            c->AddField("groupId", Int(el, "groupId"));
+            c->AddField("seq", Int(el, "seq"));
+            list->Add(c);
+        }
+        const auto& stage = KeptStages().info;
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("collections", list);
+        arg->AddField("groupId", stage.groupId);
+        arg->AddField("seq", stage.seq);
+        BattleContentHooks::Screen("UICollectionPopup.InitUI", arg);
+    });
+}
+
+// The result step comes also for an empty stage reward.
+void RecvCollectionReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kReward, [&](const JsonPtr& data) {
+        const JsonPtr reward = Req(data, "reward");
+        const int32_t afterExp = Int(reward, "afterExp");
+        const Items items = RewardObjectOf(reward, "reward");
+        const Items levelUp = RewardObjectOf(reward, "levelUpItems");
+        const CollectionRequests::Stage stage = KeptStages().reward;
+        EventManager* events = qoDB::StateLinks::Events();
+        if (events) events->AddEvent(std::make_shared<StoreResultEvent>(items));
+        CharStoryRequests::GetLevelRewards(afterExp, items, levelUp, CustomEventActiveSceneType::Custom,
+                                           CustomEventActiveSceneType::Custom);
+        HudCurrency();
+        const auto type = static_cast<EUtil::RewardCondition>(stage.type);
+        if (type == EUtil::RewardCondition::Reward) {
+            if (events) events->StartEvent(false, CustomEventActiveSceneType::Custom);
+        } else if (type == EUtil::RewardCondition::Story) {
+            StageManager::PlayBattleCutScene(stage.startCutScene, "", "", kCollectionSceneEnd, "");
+        }
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("groupId", stage.groupId);
+        arg->AddField("seq", stage.seq);
+        if (BattleContentHooks::IsOpen("UICollectionPopup")) BattleContentHooks::Screen("UICollectionPopup.ReInitialize", arg);
+    });
+}
+
+// Without "reward" the common end runs with nothing gained (the experience unchanged).
+void RecvCollectionBattleEnd(SocketManager& m, const SocketIOEvent& e) {
+    const bool applied = Reply(m, e, kBattleEnd, [&](const JsonPtr& data) {
+        const qoTables* t = RPro::LT();
+        int32_t afterExp = t && t->Userinfo ? t->Userinfo->exp : 0;
+        Items items, levelUp;
+        if (const JsonPtr reward = Opt(data, "reward")) {
+            afterExp = Int(reward, "afterExp");
+            items = RewardObjectOf(reward, "reward");
+            levelUp = RewardObjectOf(reward, "levelUpItems");
+        }
+        BattleContent::BattleEndCommon(m, afterExp, items, levelUp);
+    });
+    if (!applied) BattleContentHooks::Screen("BattleScene.EndRefused");
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("collection:info", RecvCollectionClearInfo);
+TOV_SOCKET_EVENT_FN("collection:reward", RecvCollectionReward);
+TOV_SOCKET_EVENT_FN("collection:battleEnd", RecvCollectionBattleEnd);
+
+namespace CollectionRequests {
+
+void SendCollectionClearInfo(SocketManager& m, const Stage& stage) {
+    KeptStages().info = stage;
+    Send(m, kInfo);
+}
+void SendCollectionReward(SocketManager& m, const Stage& stage) {
+    KeptStages().reward = stage;
+    Send(m, kReward, {int64_t{stage.groupId}, int64_t{stage.seq}});
+}
+void SendCollectionBattleEnd(SocketManager& m, bool isWin, int32_t groupId, int32_t seq) {
+    Send(m, kBattleEnd, {int64_t{isWin ? 1 : 0}, int64_t{groupId}, int64_t{seq}});
+}
+
+}  // namespace CollectionRequests

@@ -1,0 +1,141 @@
+// Season and level pass answers of the game server: track point purchases, the collections of a
+// season pass level, all levels and all boxes of a track, and of one or all level pass steps.
+//
+// The player at the start of a run: season 3, battle track bought with 120 points, royal track
+// not bought with 0 points, 500 free gems; level pass 0 bought, steps 11 and 12 collectable, level
+// pass 1 not bought. A track point costs 100 gems and gives 10 points; every collection pays 50
+// gold. The state lives for the run.
+//
+// Strict as the server is: a request whose members are missing, out of order or of the wrong type
+// is refused with res 1; a paid reward of a track or pass not bought, a level beyond the track's
+// points (10 a level), a step collected twice or too few gems with res 2.
+//
+// Switches (environment): TOV_SEASON_CHANGE=1 follows every battle track collection with the
+// season's end ("seasonPass:refreshNfy" with season 4); TOV_LEVELPASS_OTHER_TYPE=1 answers a
+// level pass collect-all with the pass of the other type. A point purchase is followed by the
+// royal track's points ("seasonPass:roaylPointNfy", spelled so). Reports:
+// {"ev":"passReward","name":N}, {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+const gold = () => ({items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []});
+const goldRewards = () => [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidAmount: 0, groupId: 0, isHotevent: false}];
+
+const season = {season: 3, battle: {paid: 1, point: 120, taken: new Set()}, royal: {paid: 0, point: 0, taken: new Set()},
+                gems: 500};
+const levelPasses = new Map([[0, {buy: 1, open: new Set([11, 12]), taken: new Map()}],
+                             [1, {buy: 0, open: new Set([21]), taken: new Map()}]]);
+
+function passCopy(type) {
+    const p = levelPasses.get(type);
+    return {passType: type, buy: p.buy,
+            rewards: [...p.taken.entries()].map(([id, f]) => ({id, free: f.free ? 1 : 0, paid: f.paid ? 1 : 0}))};
+}
+
+function buyPoint(track, event) {
+    return (payload, ctx) => {
+        if (!keysAre(payload, [])) return refuse(ctx, event, 'the request is not {}', 1);
+        if (season.gems < 100) return refuse(ctx, event, 'too few gems', 2);
+        season.gems -= 100;
+        season[track].point += 10;
+        ctx.report({ev: 'passReward', name: event});
+        return {res: 0, data: {freeGem: season.gems, paidGem: 0, season: season.season, [`${track}Point`]: season[track].point},
+                $then: [{event: 'seasonPass:roaylPointNfy', after: 0,
+                         body: {res: 0, data: {season: season.season, royalPoint: season.royal.point}}}]};
+    };
+}
+
+// Marks one level of a track; why not, or nothing.
+function take(track, level, paidType) {
+    const t = season[track];
+    if (paidType === 1 && !t.paid) return `the ${track} track is not bought`;
+    if (level < 1 || level * 10 > t.point) return `level ${level} is not reached`;
+    const key = `${level}:${paidType}`;
+    if (t.taken.has(key)) return `level ${level} is collected`;
+    t.taken.add(key);
+    return null;
+}
+
+function reward(track, event) {
+    return (payload, ctx) => {
+        if (!keysAre(payload, ['level', 'paidType']) || !isInt(payload.level) || ![0, 1].includes(payload.paidType))
+            return refuse(ctx, event, 'the request is not {level, paidType}', 1);
+        const why = take(track, payload.level, payload.paidType);
+        if (why) return refuse(ctx, event, why, 2);
+        ctx.report({ev: 'passReward', name: event});
+        const body = {res: 0, data: {season: season.season, paidType: payload.paidType, level: payload.level, rewards: gold()}};
+        if (track === 'battle' && process.env.TOV_SEASON_CHANGE === '1')
+            body.$then = [{event: 'seasonPass:refreshNfy', after: 0, body: {res: 0, data: {newSeason: season.season + 1}}}];
+        return body;
+    };
+}
+
+function rewardAll(track, event) {
+    return (payload, ctx) => {
+        if (!keysAre(payload, [])) return refuse(ctx, event, 'the request is not {}', 1);
+        const levels = [];
+        for (let level = 1; level * 10 <= season[track].point; ++level)
+            for (const paidType of season[track].paid ? [0, 1] : [0])
+                if (!take(track, level, paidType)) levels.push({level, paidType});
+        ctx.report({ev: 'passReward', name: event});
+        return {res: 0, data: {season: season.season, levels, rewards: gold()}};
+    };
+}
+
+function levelPassReward(payload, ctx) {
+    const event = 'levelPass:reward';
+    if (!keysAre(payload, ['passType', 'id', 'paidType']) || ![0, 1, 2].includes(payload.passType) ||
+        !isInt(payload.id) || ![0, 1].includes(payload.paidType))
+        return refuse(ctx, event, 'the request is not {passType, id, paidType}', 1);
+    const p = levelPasses.get(payload.passType);
+    if (!p || !p.open.has(payload.id)) return refuse(ctx, event, `step ${payload.id} is not open`, 2);
+    if (payload.paidType === 1 && !p.buy) return refuse(ctx, event, 'the pass is not bought', 2);
+    const f = p.taken.get(payload.id) || {};
+    if (payload.paidType === 1 ? f.paid : f.free) return refuse(ctx, event, `step ${payload.id} is collected`, 2);
+    if (payload.paidType === 1) f.paid = true;
+    else f.free = true;
+    p.taken.set(payload.id, f);
+    ctx.report({ev: 'passReward', name: event});
+    return {res: 0, data: {passType: payload.passType, rewards: goldRewards()}};
+}
+
+function levelPassRewardAll(payload, ctx) {
+    const event = 'levelPass:rewardAll';
+    if (!keysAre(payload, ['passType']) || ![0, 1, 2].includes(payload.passType))
+        return refuse(ctx, event, 'the request is not {passType}', 1);
+    const p = levelPasses.get(payload.passType);
+    if (!p) return refuse(ctx, event, `no pass of type ${payload.passType}`, 2);
+    for (const id of p.open) {
+        const f = p.taken.get(id) || {};
+        f.free = true;
+        if (p.buy) f.paid = true;
+        p.taken.set(id, f);
+    }
+    ctx.report({ev: 'passReward', name: event});
+    const type = process.env.TOV_LEVELPASS_OTHER_TYPE === '1' ? (payload.passType === 0 ? 1 : 0) : payload.passType;
+    return {res: 0, data: {levelPass: passCopy(type), rewards: goldRewards()}};
+}
+
+module.exports = {
+    replies: {
+        'seasonPass:buyBattlePoint': buyPoint('battle', 'seasonPass:buyBattlePoint'),
+        'seasonPass:buyRoyalPoint': buyPoint('royal', 'seasonPass:buyRoyalPoint'),
+        'seasonPass:battleReward': reward('battle', 'seasonPass:battleReward'),
+        'seasonPass:royalReward': reward('royal', 'seasonPass:royalReward'),
+        'seasonPass:battleRewardAll': rewardAll('battle', 'seasonPass:battleRewardAll'),
+        'seasonPass:royalRewardAll': rewardAll('royal', 'seasonPass:royalRewardAll'),
+        'seasonPass:battleBoxAll': rewardAll('battle', 'seasonPass:battleBoxAll'),
+        'seasonPass:royalBoxAll': rewardAll('royal', 'seasonPass:royalBoxAll'),
+        'levelPass:reward': levelPassReward,
+        'levelPass:rewardAll': levelPassRewardAll,
+    },
+};
