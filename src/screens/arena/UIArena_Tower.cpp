@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
@@ -163,6 +164,7 @@ void BuildTower(GameObject& root) {
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
     list->grid = grid;
     list->ItemSize = engine::Vector2(kTowerRowWidth, kTowerRowHeight);
+    list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
     w->list_Ranking = engine::Ref<UIScrollView3>(list);
     w->grid_MyRank = ArenaGo(Build::At(Build::Grid(w->obj_Ranking.get(), "grid_MyRank", kTowerRowWidth, kTowerRowHeight, 1), {100, -270, 0})->gameObject());
 
