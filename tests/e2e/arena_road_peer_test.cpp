@@ -72,7 +72,7 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
 
 TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {
     ArenaServerEnv refuse("TOV_ARENA_START_REFUSE", "7");
-    RoadRun run("arena-road", 120);
+    RoadRun run("arena-road", 70);
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_NE(*run.exitCode, 0) << "the road cannot reach its goal with every start refused";
     const ArenaReports r = ReportsOf(run);
