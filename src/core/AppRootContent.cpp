@@ -46,6 +46,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/arena/ArenaHub.h"
 #include "screens/formation/UIFormation.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
@@ -86,6 +87,7 @@ void BuildLobbyScene() {
 void WireHooks() {
     UIFormation::WireReplies();
     UIOutside::WireReplies();
+    ArenaHub::WireReplies();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Managers::CurrentStage() != nullptr; };

@@ -9,6 +9,7 @@
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
@@ -28,6 +29,13 @@
 #include "engine/ui/UIWidget.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "ui/framework/UIScrollView3.h"
+#include "state/ArenaRecords.h"
+#include "state/ArenaOpponents.h"
 #include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
@@ -485,6 +493,116 @@ HeadlessScript::Script TowerRoad() {
     s.goalReport = [] {
         const qoTables* t = Tables();
         return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0);
+    };
+    return s;
+}
+
+// ---- the arena road ----
+
+struct ArenaRoadState {
+    int32_t phase = 0;  // 0 the colosseum, 1 the fair arena, 2 its matching
+};
+ArenaRoadState& ArenaRoad() {
+    static ArenaRoadState a;
+    return a;
+}
+
+int32_t ArenaBattlesDone() {
+    return BattleScene::BattleSceneRoot::FinishedBattles() + FreeBattle::FreeBattleSceneRoot::SentBattles();
+}
+
+// The fair arena's battle: the server's relayed battle scene, entered after the match.
+bool InFairArenaBattle() {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::BattleZone &&
+           UIFairArenaPopup::RunningEvent() != nullptr;
+}
+
+// From the lobby's PvP button into the hub and the colosseum: its ranking (paged to the second
+// page) and records tabs, an opponent's challenge through the formation into the colosseum's
+// battle, played to its result and back in the lobby; then from the hub into the fair arena, its
+// formation and start, the matching and the server's relayed battle.
+HeadlessScript::Script ArenaRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "arena-road";
+    ArenaRoad() = {};
+    auto at = [](int32_t phase, std::function<bool()> when, std::string path) {
+        return [phase, when = std::move(when), path = std::move(path)] {
+            return ArenaRoad().phase == phase && when() ? path : std::string();
+        };
+    };
+    auto rule = [](std::string name, std::function<std::string()> target, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = std::move(target);
+        return r;
+    };
+    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act) {
+        HeadlessScript::Rule r{std::move(name), {}, 1};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    const auto lobbyFree = [] {
+        return InLobby() && !UIOutDoor_PVP::GetActive() && !UIFairArenaPopup::GetActive() &&
+               !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !MessageOpen();
+    };
+    const auto towerIdle = [] {
+        return UIArena_Tower::GetActive() && !UISeasonStartPopup::GetActive() && !UIFormation::GetActive() &&
+               !MessageOpen();
+    };
+    const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
+    s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: colosseum", at(0, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; },
+                                                   "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
+    s.rules.push_back(rule("colosseum: season notice", [] {
+        return UISeasonStartPopup::GetActive() ? std::string("UISeasonStartPopup/btn_Exit") : std::string();
+    }, 3));
+    s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
+    s.rules.push_back(step("colosseum: ranking to its last row",
+                           [towerIdle, tower] {
+                               UIArena_Tower* w = tower();
+                               return towerIdle() && w && w->_curTabIndex == 1 && w->_rankDatas.size() == 20;
+                           },
+                           [tower] {
+                               if (UIArena_Tower* w = tower())
+                                   if (w->list_Ranking) w->list_Ranking->FirstOnChild(19);
+                           }));
+    s.rules.push_back(rule("colosseum: records", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_rankDatas.size() > 20 && w->_curTabIndex == 1;
+    }, "UIArena_Tower/Tab_Records")));
+    s.rules.push_back(rule("colosseum: opponents", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf();
+    }, "UIArena_Tower/Tab_Opponents")));
+    s.rules.push_back(rule("colosseum: challenge", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_rankDatas.size() > 20 && !w->_recordDatas.empty() && w->_curTabIndex == 0 &&
+               ArenaBattlesDone() == 0;
+    }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    auto [autoButton, autoOn] = AutoBattleRules();
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
+    s.rules.push_back(step("colosseum: back in the lobby after its battle",
+                           [] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && !MessageOpen(); },
+                           [] {
+                               ArenaRoad().phase = 1;
+                               Say("arena-road: back in the lobby after the colosseum's battle");
+                           }));
+    s.rules.push_back(rule("lobby: PvP hub again", at(1, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: fair arena", at(1, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !UIFairArenaPopup::GetActive(); },
+                                                    "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
+    s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
+                                                  "UIFairArenaPopup/btn_BattleReady")));
+    s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
+                           [] { ArenaRoad().phase = 2; }));
+    s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
+    s.goalText = "in the fair arena's relayed battle after the match";
+    s.goalReport = [] {
+        UIArena_Tower* w = UIArena_Tower::GetInst();
+        return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
+               ", colosseum screen " + (w ? "kept" : "closed");
     };
     return s;
 }
@@ -1960,11 +2078,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tutorial-skip-road") return TutorialRoad(true);
     if (name == "units-road") return UnitsRoadScript();
     if (name == "charstory-road") return CharStoryRoad();
+    if (name == "arena-road") return ArenaRoadScript();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

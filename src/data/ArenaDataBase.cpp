@@ -231,6 +231,8 @@ std::shared_ptr<qoDB::Unitinfo> ArenaDataBase::GetFairArenaUnitInfo(const FairAr
     if (!unit->UnitEquipmentItems)
         unit->UnitEquipmentItems = std::make_shared<qoDB::Unitinfo::EquipObjects>();
     for (size_t n = 0; n < row.equips.size(); ++n) {
+        // 0 is an empty slot, not an item.
+        if (row.equips[n] == 0) continue;
         auto item = std::make_shared<qoDB::EquipmentItem>();
         item->ID = row.equips[n];
         item->EquipmentID = row.equips[n];

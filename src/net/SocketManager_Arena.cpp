@@ -135,9 +135,11 @@ void RecvColosseumInfoRe(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::UpdateTicketList(Opt(data, "tickets"));
         auto arg = Pair("colosseumRe", Opt(data, "colosseumRe"), "refresh", Opt(data, "refresh"));
         arg->AddField("battledata", ArrayOf(opponents));
-        BattleContentHooks::Screen(BattleContentHooks::IsOpen("UIArena_Tower") ? "UIArena_Tower.ReInitialize"
-                                                                               : "UIArena_Tower.InitUI",
-                                   arg);
+        if (BattleContentHooks::IsOpen("UIArena_Tower")) {
+            BattleContentHooks::Screen("UIArena_Tower.ReInitialize", arg);
+        } else {
+            BattleContentHooks::Screen("UIArena_Tower.InitUI", arg);
+        }
         BattleContent::SetArenaSeasonData(data, static_cast<int32_t>(EUtil::ArenaSesaonUIType::Colosseum));
         OpenQueuedNotices();
         SocketRequestsDetail::WaitAction(530);

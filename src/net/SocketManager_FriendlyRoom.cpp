@@ -52,10 +52,9 @@ const Request kReadyCancel{
 // Pushes: read without a spinner.
 const Request kPush{"", "", {}, false};
 
-// The seconds an invitation stays open: the configuration's FriendlyArenaAcceptWaitingTime, which
-// the configuration table of this build does not carry, so its fallback.
+// The seconds an invitation stays open.
 int32_t AcceptWaitingTime() {
-    return 3;
+    return RelationArenaStateChecker::FriendlyArenaAcceptWaitingTime();
 }
 
 void AllCancelRelation() {

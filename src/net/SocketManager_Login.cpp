@@ -25,6 +25,7 @@
 #include "net/SocketHooks.h"
 #include "data/MissionDataBase.h"
 #include "net/SocketManager.h"
+#include "state/RelationArenaStateChecker.h"
 #include "platform/VarroplexSettings.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -294,6 +295,10 @@ void SocketManager::RecvLoginCommon(const SocketIOEvent& e, bool relogin) {
         return;
     }
 
+    // A new session holds no season notice and no friendly-room role of the one before.
+    CFunc::Login.ArenaSeasonPopupList.clear();
+    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::None;
+    RelationArenaStateChecker::ClearRelationInfo();
     SocketHooks::LoadingPopup(false);
     isLogin = false;
     if (auto& hook = loginHooks().backupUserData) hook(e);

@@ -51,4 +51,18 @@ public:
     static void ClearRelationInfo();
     // An invitation of that user stays open until seconds from now.
     static void InsertInviteUser(int64_t userId, int32_t seconds);
+    // The expiry of the user's invitation; the minimum date-time without one.
+    static base::DateTime GetInviteUserTime(int64_t userId);
+    // True up to and including the expiry (false without an entry).
+    static bool IsInviteUser(int64_t userId);
+    static void RemoveInviteUser(int64_t userId);
+    // The end of the user's block; the minimum date-time without one.
+    static base::DateTime GetBlockUserTime(int64_t userId);
+    static bool IsBlockUser(int64_t userId);
+
+    // Seconds a room or a waiting-list entry lasts ("FriendlyArenaMatchingTime", 300 when absent
+    // or negative) and an invitation or a challenge stays live ("FriendlyArenaAcceptWaitingTime",
+    // 3 when absent or negative); fractions are dropped.
+    static int32_t FriendlyArenaMatchingTime();
+    static int32_t FriendlyArenaAcceptWaitingTime();
 };

@@ -2,6 +2,10 @@
 // every way out of its handler.
 #include <gtest/gtest.h>
 
+#include "core/CFunc_LoginState.h"
+#include "state/ArenaRecords.h"
+#include "state/RelationArenaStateChecker.h"
+
 #include <string>
 
 #include "core/LocalSettingKeys.h"
@@ -138,6 +142,20 @@ TEST_F(LoginReplyTest, AGoodReplyFillsTheStateAndHandsOverWithoutLoggingSecrets)
     EXPECT_TRUE(LogContains("name=account:loginRe, res=0"));
     for (const char* secret : {"session-secret-9", "token-secret-7", "session-secret-1"})
         EXPECT_FALSE(LogContains(secret)) << secret;
+}
+
+// A new session starts without the season notices and the friendly-room role of the last one.
+TEST_F(LoginReplyTest, ALoginClearsTheSeasonNoticesAndTheFriendlyRoomState) {
+    CFunc::Login.ArenaSeasonPopupList.push_back(std::make_shared<qoDB::UserArenaConfirm>());
+    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::Colosseum;
+    RelationArenaStateChecker::MemberType = RelationArenaStateChecker::kMakeRoom;
+    RelationArenaStateChecker::InsertInviteUser(5, 60);
+    manager->SendGameLoginRe("session-secret-1", "");
+    manager->RecvLoginRe(Reply("account:loginRe", LoginReply("")));
+    EXPECT_TRUE(CFunc::Login.ArenaSeasonPopupList.empty());
+    EXPECT_EQ(CFunc::Login.ArenaSeasonUIType, EUtil::ArenaSesaonUIType::None);
+    EXPECT_EQ(RelationArenaStateChecker::MemberType, RelationArenaStateChecker::kNone);
+    EXPECT_FALSE(RelationArenaStateChecker::IsInviteUser(5));
 }
 
 TEST_F(LoginReplyTest, TheTitleIsOnlyCalledWhileItIsOpen) {

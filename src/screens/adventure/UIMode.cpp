@@ -1,4 +1,5 @@
 #include "screens/adventure/UIMode.h"
+#include "screens/arena/ArenaHub.h"
 
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
@@ -277,7 +278,7 @@ void UIMode::ArenaMode_OnClick() {
     const Gates g = LevelGates();
     if (!g.arena) return LockNotice("Lab_Arena_Lock_Notice", g.arenaAt);
     InitSetting();
-    LobbyNavigation::NotBuilt("UIMode.ArenaMode_OnClick", "the arena selector UIArena");
+    UIArena::SetActive(true);
 }
 
 void UIMode::OnAnimationComplete(bool mainBook, const std::string& animation) {

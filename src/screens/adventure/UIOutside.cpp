@@ -1,4 +1,5 @@
 #include "screens/adventure/UIOutside.h"
+#include "screens/arena/ArenaHub.h"
 #include "screens/formation/FormationTeams.h"
 
 #include "base/CsFormat.h"
@@ -147,16 +148,24 @@ TOV_UI_POPUP_TEMPLATE(UIDungeon, BuildDungeon);
 
 void UIOutside::WireReplies() {
     SocketRequestHooks::Get().openContentsList = [](bool pvp, std::shared_ptr<qoDB::UserContentsInfo> info) {
-        if (pvp) return LobbyNavigation::NotBuilt("contents:arena", "the PvP content list UIOutDoor_PVP");
+        if (pvp) return UIOutDoor_PVP::InitUI(info);
         InitUI(info);
     };
     SocketRequestHooks::Get().pressContentsRow = [](bool pvp, UC content) {
-        if (pvp) return;
+        if (pvp) {
+            if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst())
+                if (UIListItem_OutDoor_PVP* row = h->GetUIListItem(content)) row->OnClick_Enter();
+            return;
+        }
         if (UIOutside* o = GetInst())
             if (UIListItem_Outside* row = o->GetUIListItem(content)) row->OnClick_Enter();
     };
     SocketRequestHooks::Get().setContentsBeforeContents = [](bool pvp, UC content) {
-        if (UIOutside* o = GetInst(); o && !pvp) o->SetBeforeContents(content);
+        if (pvp) {
+            if (UIOutDoor_PVP* h = UIOutDoor_PVP::GetInst()) h->SetBeforeContents(content);
+            return;
+        }
+        if (UIOutside* o = GetInst()) o->SetBeforeContents(content);
     };
 }
 

@@ -259,6 +259,12 @@ std::vector<std::shared_ptr<qoDB::SkillPosSlot>> FormationEntry::GetMyDefaultSym
     return out;
 }
 
+void FormationEntry::OnCheckSlotDeck(BattleSlotMode slotMode, int32_t slot) {
+    const qoTables* t = RPro::LT();
+    if (t && t->GetDeckSlot(slotMode, slot)) return OnSlotDeck_AfterAction(slotMode, slot);
+    SendDeckList(slotMode, EUtil::LoadDeckAfterAction::SlotModeBehavior, slot);
+}
+
 void FormationEntry::OnSlotDeck_AfterAction(BattleSlotMode slotMode, int32_t slot) {
     switch (slotMode) {
         case BattleSlotMode::RelationArena:

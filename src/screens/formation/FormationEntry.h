@@ -38,6 +38,9 @@ public:
     // at positions 1 upward.
     static std::vector<std::shared_ptr<qoDB::SkillPosSlot>> GetMyDefaultSymbolList(
         EUtil::SkillDeckType symbol);
+    // CFunc.OnCheckSlotDeck: the arena's road with the deck of that family and number, from the
+    // cache, or once "deck:list" has brought it (after-action SlotModeBehavior).
+    static void OnCheckSlotDeck(EUtil::BattleSlotMode slotMode, int32_t slot);
     // What a deck-based arena does once its decks are known.
     static void OnSlotDeck_AfterAction(EUtil::BattleSlotMode slotMode, int32_t slot);
 

@@ -1,4 +1,5 @@
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/arena/ArenaHub.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,7 +109,7 @@ void GoContents(UserContents contents) {
         case UC::FairArena:
         case UC::MayhemArena:
         case UC::RelationArena:
-            return NotBuilt("GoContents(arena)", "the deck check (CFunc.OnCheckSlotDeck)");
+            return ArenaHub::GoArena(contents);
         case UC::Tower:
             if (SocketManager* socket = Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
             return;

@@ -1,4 +1,6 @@
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/formation/FormationEntry.h"
 
 #include "tutorial/TutorialController.h"
 #include "screens/shop/purchase/InappPurchase.h"
@@ -1030,14 +1032,14 @@ void UIHud_Lobby::OnClick_FairArena() {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
         return;
     }
-    NotBuilt("OnClick_FairArena", "the deck check of the fair arena (CFunc.OnCheckSlotDeck)");
+    FormationEntry::OnCheckSlotDeck(EUtil::BattleSlotMode::FairArena, 0);
 }
 void UIHud_Lobby::OnClick_NoSpellArena() {
     if (!LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena)) {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Event_End"));
         return;
     }
-    NotBuilt("OnClick_NoSpellArena", "the deck check of the no-spell arena (CFunc.OnCheckSlotDeck)");
+    FormationEntry::OnCheckSlotDeck(EUtil::BattleSlotMode::NoSpellArena, 0);
 }
 void UIHud_Lobby::OnClick_Manager() {
     UIUnitList::SetActive(true);
@@ -1212,7 +1214,7 @@ void UIHud_Lobby::OnClick_Arena() {
         ContentLocks::ShowContentsLock(UC::Colloseum);
         return;
     }
-    NotBuilt("OnClick_Arena", "the arena selector UIArena");
+    UIArena::SetActive(true);
 }
 void UIHud_Lobby::onBoxClick() {
     if (!ContentLocks::IsContentOpen(UC::LobbyBattleReward)) {

@@ -6,13 +6,23 @@
 //            and the ready report is followed by the first battle message;
 //   cancel   matched, but the opponent leaves after the ready report ("dual:battleresult" with
 //            reason -1);
-//   timeout  matched, and after the ready report nothing comes: the client's watchdog cancels.
-// TOV_PVP_USER_ID is the player's user id (the own side of the match).
+//   timeout  matched, and after the ready report nothing comes: the client's watchdog cancels;
+//   result   matched, and after the ready report the server ends the battle at once
+//            ("dual:battleresult", the player the winner): the default for the fair arena
+//            (join mode 80), whose battle this server does not play.
+// TOV_PVP_USER_ID is the player's user id (the own side of the match; default the login's).
 //
 // Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
 // ready report or cancel that carries anything, is refused with res 1; a ready report or a cancel
 // without a match is refused with res 2. Each answer is reported as {"ev":"pvp","step":...}.
 'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+// The player of the local servers' login when TOV_PVP_USER_ID is not set.
+const loginUser = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata.userId || 0;
+const userId = () => Number(process.env.TOV_PVP_USER_ID || loginUser);
 
 const keysAre = (o, keys) => {
     const k = Object.keys(o || {});
@@ -30,7 +40,7 @@ function join(payload, ctx) {
     if (!payload || !keysAre(payload, ['mode', 'force']) || !Number.isInteger(payload.mode) ||
         typeof payload.force !== 'boolean')
         return {res: 1, data: {}};
-    const me = Number(process.env.TOV_PVP_USER_ID || 0);
+    const me = userId();
     matchedMode = payload.mode;
     ctx.report({ev: 'pvp', step: 'join', mode: payload.mode});
     return {
@@ -47,12 +57,16 @@ function join(payload, ctx) {
 function ready(payload, ctx) {
     if (!empty(payload)) return {res: 1, data: {}};
     if (!matchedMode) return {res: 2, data: {}};
-    const scenario = process.env.TOV_PVP_SCENARIO || 'match';
+    const scenario = process.env.TOV_PVP_SCENARIO || (matchedMode === 80 ? 'result' : 'match');
     ctx.report({ev: 'pvp', step: 'ready', scenario});
     const then = [];
     if (scenario === 'match')
         then.push({event: 'dual:battlemessage', after: 30, body: {res: 0, data: {battleResult: {Type: 0}}}});
-    else if (scenario === 'cancel')
+    else if (scenario === 'result') {
+        const me = userId();
+        then.push({event: 'dual:battleresult', after: 300, body: {res: 0, data: {playersResult: [
+            {userId: me, userType: 0, winType: 1}, {userId: me + 1, userType: 0, winType: 0}]}}});
+    } else if (scenario === 'cancel')
         then.push({event: 'dual:battleresult', after: 30, body: {res: 0, data: {reason: -1}}});
     return {res: 0, data: {}, $then: then};
 }

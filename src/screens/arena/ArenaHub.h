@@ -1,0 +1,123 @@
+// The way from the lobby into the PvP contents: the PvP hub UIOutDoor_PVP (one row a content,
+// locked or open by the story's progress), the older arena selector UIArena with its panels, and
+// the queue of arena season notices that the arena info replies fill and play one popup at a time
+// (tier change, season end, season start). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/ContentEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class UserContentsInfo;
+class UserArenaConfirm;
+}  // namespace qoDB
+
+using ArenaGo = engine::Ref<engine::GameObject>;
+using ArenaLabel = engine::Ref<engine::ui::UILabel>;
+
+class UIListItem_OutDoor_PVP : public engine::MonoBehaviour {
+public:
+    bool isEvent = false;
+    EUtil::UserContents contents = EUtil::UserContents::NoContents;
+    ArenaLabel label_ContentsTarget, label_Lock;
+    ArenaGo obj_Lock, tr_TutoPos;
+
+    bool IsEvent() const { return isEvent; }
+    EUtil::UserContents Contents() const { return contents; }
+    bool IsLocked() const;
+    void Initialize(const qoDB::UserContentsInfo& info);
+    void OnClick_Enter();
+    void OnClick_Info();
+};
+
+class UIOutDoor_PVP : public UIPopupBase<UIOutDoor_PVP> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIOutDoor_PVP"};
+    std::vector<engine::Ref<UIListItem_OutDoor_PVP>> Items;
+    ArenaGo obj_Char;
+    ArenaLabel label_balloonMessage;
+    std::vector<std::string> balloonMessage;
+    int32_t balloonIndex = -1;  // the key shown last
+
+    // The "contents:arena" reply's hooks (the adventure list shares them).
+    static void InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info);
+    // The same with the summary kept in the player state; nothing when none is kept.
+    static void InitUI();
+    void Initialize(const qoDB::UserContentsInfo& info);
+    UIListItem_OutDoor_PVP* GetUIListItem(EUtil::UserContents contents) const;
+    void SetBalloonMessage();
+    void OnClick_Char();
+    void OnClick_Exit();
+
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+    void OnDestroyAfter() override;
+};
+
+// One panel of the arena selector.
+class ArenaDungeonComponent : public engine::MonoBehaviour {
+public:
+    ArenaGo obj_FxActive, obj_Lock;
+    ArenaLabel label_LockLevel, label_Title;
+    bool isLock = false;
+    float titleGrey = 1.0f;  // the title's colour level, 137/255 locked, 224/255 open
+
+    void Initialize(bool locked);
+};
+
+class UIArena : public UIPopupBase<UIArena> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIArena"};
+    engine::Ref<ArenaDungeonComponent> com_RealTime, com_Async, com_Hard;
+
+    void Initialize();
+    void OnClick_RealTime();
+    void OnClick_Async();
+    void OnClick_Hard();
+    void OnClick_Exit();
+    void OnStartAfter() override;
+};
+
+// The season notices: a tier change, a season end or a season start, each with what was granted
+// (the reply granted it already; the popup only shows it). Closing one plays the next.
+template <class T>
+class UIArenaSeasonNotice : public UIPopupBase<T> {
+public:
+    std::shared_ptr<qoDB::UserArenaConfirm> entry;
+    ArenaLabel label_Title, label_Desc, label_Reward;
+    void Initialize(const std::shared_ptr<qoDB::UserArenaConfirm>& e);
+    void OnClick_Exit() { this->Close(); }
+    void OnDestroyAfter() override;
+};
+
+class UITierChangePopup : public UIArenaSeasonNotice<UITierChangePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UITierChangePopup"};
+};
+class UISeasonEndPopup : public UIArenaSeasonNotice<UISeasonEndPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISeasonEndPopup"};
+};
+class UISeasonStartPopup : public UIArenaSeasonNotice<UISeasonStartPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISeasonStartPopup"};
+};
+
+namespace ArenaHub {
+// The lobby's return to the arena selector after a battle (PopupManager's arena neighbour).
+void WireReplies();
+// CFunc.UserArenaConfirmPopupOpen: the next queued notice; the queue is cleared when empty.
+void UserArenaConfirmPopupOpen();
+// CFunc.UserArenaConfirmClear.
+void UserArenaConfirmClear();
+// The deck check and info request of an arena content (CFunc.GoContents for the arenas).
+void GoArena(EUtil::UserContents contents);
+}  // namespace ArenaHub

@@ -1,0 +1,714 @@
+#include "screens/arena/UIArena_Tower.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ArenaDataBase.h"
+#include "data/ItemTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIGrid.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/formation/FormationEntry.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UIScrollView3.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using BSM = EUtil::BattleSlotMode;
+using EnemyPtr = std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>;
+
+TOV_REGISTER_CALL(UIArena_Tower, OnTimer);
+TOV_REGISTER_CALL(UIArena_Tower, SeasonStep);
+
+namespace {
+
+constexpr float kTowerRowWidth = 900.0f;
+constexpr float kTowerRowHeight = 60.0f;
+
+ArenaGo TowerObj(GameObject* parent, const char* name, bool on = true) {
+    GameObject* g = Build::Child(parent, name);
+    g->SetActive(on);
+    return ArenaGo(g);
+}
+ArenaLabel TowerText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
+    return ArenaLabel(Build::At(Build::Label(parent, name, "", size), at));
+}
+std::string Loc(std::string_view key) {
+    return qoLocalization::Get(key);
+}
+template <class... A>
+std::string LocF(std::string_view key, const A&... args) {
+    return AdventureUi::Format(qoLocalization::Get(key), args...);
+}
+// Other players' names are shown as typed, never as mark-up.
+std::string Escaped(const std::string& s) {
+    return engine::ui::UILabel::EscapeSymbols(s);
+}
+SocketManager* TowerSocket() {
+    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+}
+int32_t Tickets(int32_t id) {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetUserTicketAmount(id) : 0;
+}
+int32_t TicketLimit(int32_t id) {
+    if (!ItemListDatabase::HasInstance()) return 0;
+    const auto row = ItemListDatabase::I().GetTicketData(id);
+    return row ? row->limitAmount : 0;
+}
+std::string UnitsText(const qoDB::BattleUnitList& units) {
+    std::string out;
+    for (const auto& u : units) {
+        if (!u) continue;
+        if (!out.empty()) out += " ";
+        out += std::to_string(u->unitSlots.ID);
+    }
+    return out;
+}
+std::optional<ColosseumTierData> TierRow(int32_t id) {
+    if (!ArenaDataBase::HasInstance()) return std::nullopt;
+    return ArenaDataBase::I().GetColosseumTierData(id);
+}
+
+void BuildRankRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    auto* row = root.AddComponent<UIListItem_ArenaRanking>();
+    row->label_Rank = TowerText(&root, "label_Rank", {-380, 0, 0});
+    row->label_UserName = TowerText(&root, "label_UserName", {-180, 0, 0});
+    row->label_GuildName = TowerText(&root, "label_GuildName", {60, 0, 0});
+    row->label_Point = TowerText(&root, "label_Point", {320, 0, 0});
+}
+
+void BuildTower(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 60);
+    auto* w = root.AddComponent<UIArena_Tower>();
+    GameObject* r = &root;
+    GameObject* my = Build::Child(root, "obj_MyInfo");
+    my->transform()->set_localPosition(Vector3(-460, 0, 0));
+    w->label_Tier = TowerText(my, "label_Tier", {0, 280, 0}, 24);
+    w->label_TierTitle = TowerText(my, "label_TierTitle", {0, 250, 0});
+    w->label_ArenaPoint = TowerText(my, "label_ArenaPoint", {0, 220, 0});
+    w->com_ArenaPoint = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "com_ArenaPoint", 280), {0, 190, 0}));
+    w->label_Gauge = TowerText(my, "label_Gauge", {0, 165, 0}, 16);
+    w->label_NextTier = TowerText(my, "label_NextTier", {0, 140, 0}, 16);
+    w->label_TotalRanking = TowerText(my, "label_TotalRanking", {0, 110, 0});
+    w->label_TotalRankingWinCount = TowerText(my, "label_TotalRankingWinCount", {-70, 80, 0}, 16);
+    w->label_TotalRankingLoseCount = TowerText(my, "label_TotalRankingLoseCount", {70, 80, 0}, 16);
+    w->label_AttackWinRate = TowerText(my, "label_AttackWinRate", {-70, 50, 0}, 16);
+    w->label_DfsWinRate = TowerText(my, "label_DfsWinRate", {70, 50, 0}, 16);
+    w->label_PowerPoint = TowerText(my, "label_PowerPoint", {0, 20, 0});
+    w->label_AttackDeck = TowerText(my, "label_AttackDeck", {-70, -10, 0}, 16);
+    w->label_DefenceDeck = TowerText(my, "label_DefenceDeck", {70, -10, 0}, 16);
+    Build::At(Build::Button(my, "btn_DefenceFormation", "Txt_Defence_Deck", w, &UIArena_Tower::OnClick_DefenceFormation, 160, 40, 3),
+              {0, -50, 0});
+    Build::At(Build::Button(my, "btn_TierReward", "Txt_Tier_Reward", w, &UIArena_Tower::OnClick_TierReward, 160, 40, 3),
+              {0, -100, 0});
+    w->label_SeasonLeft = TowerText(my, "label_SeasonLeft", {0, -150, 0}, 16);
+    w->slider_SeasonLeft = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_SeasonLeft", 280), {0, -175, 0}));
+    w->label_Ticket = TowerText(my, "label_Ticket", {-90, -220, 0}, 16);
+    w->label_ChargeTicket = TowerText(my, "label_ChargeTicket", {0, -220, 0}, 16);
+    w->label_Coin = TowerText(my, "label_Coin", {90, -220, 0}, 16);
+    w->obj_ChargeTime = TowerObj(my, "obj_ChargeTime", false);
+    w->label_TicketChargeTime = TowerText(w->obj_ChargeTime.get(), "label_TicketChargeTime", {0, -250, 0}, 16);
+    w->obj_HotTime = TowerObj(my, "obj_HotTime", false);
+
+    struct Tab {
+        const char* name;
+        void (UIArena_Tower::*fn)();
+        float x;
+    };
+    const Tab tabs[] = {{"Tab_Opponents", &UIArena_Tower::OnClick_TabOpponents, -200},
+                        {"Tab_Ranking", &UIArena_Tower::OnClick_TabRanking, 0},
+                        {"Tab_Records", &UIArena_Tower::OnClick_TabRecords, 200}};
+    for (const Tab& t : tabs) Build::At(Build::Button(r, t.name, t.name, w, t.fn, 180, 44, 3), {t.x + 100, 300, 0});
+
+    w->obj_Opponents = TowerObj(r, "obj_Opponents");
+    w->grid_Opponents = ArenaGo(Build::At(Build::Grid(w->obj_Opponents.get(), "grid_Opponents", kTowerRowWidth, 90, 1), {100, 220, 0})->gameObject());
+    w->btn_Refresh = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_Refresh", "Txt_List_Update", w, &UIArena_Tower::OnClick_Refresh, 180, 44, 3),
+                                       {400, -300, 0})->gameObject());
+    w->btn_RefreshCash = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_RefreshCash", "", w, &UIArena_Tower::OnClick_RefreshCash, 180, 44, 3),
+                                           {400, -300, 0})->gameObject());
+    w->label_RefreshCash = TowerText(w->btn_RefreshCash.get(), "label_RefreshCash", {0, 0, 0}, 16);
+
+    w->obj_Ranking = TowerObj(r, "obj_Ranking", false);
+    engine::ui::UIScrollView* scroll = Build::ScrollView(*w->obj_Ranking, "list_Ranking", kTowerRowWidth, 440,
+                                                         engine::ui::UIScrollView::Movement::Vertical, 61);
+    scroll->transform()->set_localPosition(Vector3(100, 20, 0));
+    auto* grid = Build::Grid(scroll, "Grid", kTowerRowWidth, kTowerRowHeight);
+    auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kTowerRowWidth, kTowerRowHeight);
+    list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
+    w->list_Ranking = engine::Ref<UIScrollView3>(list);
+    w->grid_MyRank = ArenaGo(Build::At(Build::Grid(w->obj_Ranking.get(), "grid_MyRank", kTowerRowWidth, kTowerRowHeight, 1), {100, -270, 0})->gameObject());
+
+    w->obj_Records = TowerObj(r, "obj_Records", false);
+    w->grid_Records = ArenaGo(Build::At(Build::Grid(w->obj_Records.get(), "grid_Records", kTowerRowWidth, 90, 1), {100, 220, 0})->gameObject());
+
+    w->obj_NotRecordText = TowerObj(r, "obj_NotRecordText", false);
+    Build::At(Build::Label(w->obj_NotRecordText.get(), "label_NotRecord", Loc("Txt_No_Record"), 20), {100, 0, 0});
+    Build::At(Build::Button(r, "btn_Exit", "X", w, &UIArena_Tower::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+EnemyPtr EnemyOf(const SocketJSONObject::Ptr& j, int32_t type) {
+    return qoDB::AsyncEnemyUserSimpleData::GetAsyncEnemyUserSimpleData(j, type);
+}
+
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(what) + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIArena_Tower, BuildTower);
+TOV_UI_POPUP_TEMPLATE(UIListItem_ArenaRanking, BuildRankRow);
+
+TOV_CONTENT_SCREEN("UIArena_Tower", [] { return UIArena_Tower::GetActive(); });
+TOV_CONTENT_CALL("UIArena_Tower.InitUI", [](const SocketJSONObject::Ptr& arg) {
+    Guarded("UIArena_Tower.InitUI", [&] { UIArena_Tower::InitUI(qoDB::AsyncBattleData::GetAsyncBattleData(arg)); });
+});
+TOV_CONTENT_CALL("UIArena_Tower.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    if (!w) return;
+    Guarded("UIArena_Tower.ReInitialize", [&] { w->ReInitialize(qoDB::AsyncBattleData::GetAsyncBattleData(arg)); });
+});
+TOV_CONTENT_CALL("UIArena_Tower.SetArenaBattle", [](const SocketJSONObject::Ptr& arg) {
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    if (!w || !arg) return;
+    Guarded("UIArena_Tower.SetArenaBattle", [&] {
+        std::vector<EnemyPtr> enemies;
+        for (const auto& e : arg->list())
+            if (auto en = EnemyOf(e, 1)) enemies.push_back(en);
+        w->SetArenaBattle(std::move(enemies));
+    });
+});
+TOV_CONTENT_CALL("UIArena_Tower.SetRefreshInfo", [](const SocketJSONObject::Ptr& arg) {
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    if (!w) return;
+    Guarded("UIArena_Tower.SetRefreshInfo", [&] {
+        w->SetRefreshInfo(ContentRequests::Int(arg, "cost"), ContentRequests::Int(arg, "coolTime"));
+    });
+});
+TOV_CONTENT_CALL("UIArena_Tower.SetArenaRanks", [](const SocketJSONObject::Ptr& arg) {
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    if (!w) return;
+    Guarded("UIArena_Tower.SetArenaRanks", [&] {
+        std::vector<EnemyPtr> page;
+        for (const auto& e : ContentRequests::List(arg, "rank"))
+            if (auto en = EnemyOf(e, 0)) page.push_back(en);
+        w->SetArenaRanks(EnemyOf(ContentRequests::Opt(arg, "my"), 0), std::move(page), ContentRequests::Int(arg, "page"));
+    });
+});
+TOV_CONTENT_CALL("UIArena_Tower.SetRecord", [](const SocketJSONObject::Ptr& arg) {
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    if (!w || !arg) return;
+    Guarded("UIArena_Tower.SetRecord", [&] {
+        std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> rows;
+        for (const auto& e : arg->list())
+            if (auto rec = qoDB::ColosseumRecorData::GetColosseumRecordData(e)) rows.push_back(rec);
+        w->SetRecord(std::move(rows));
+    });
+});
+TOV_CONTENT_CALL("UIArena_Tower.UpdateCharge", [](const SocketJSONObject::Ptr&) {
+    if (UIArena_Tower* w = UIArena_Tower::GetInst()) w->UpdateCharge(false);
+});
+TOV_CONTENT_CALL("UIArena_Tower.SetMyDeckInfo", [](const SocketJSONObject::Ptr&) {
+    if (UIArena_Tower* w = UIArena_Tower::GetInst()) w->SetMyDeckInfo();
+});
+
+// ---- opening ------------------------------------------------------------------------------------------
+
+void UIArena_Tower::InitUI(std::shared_ptr<qoDB::AsyncBattleData> data) {
+    if (!data || !data->MyColosseumData) {
+        Debug::LogError("UIArena_Tower.InitUI: no colosseum state");
+        return;
+    }
+    SetActive(true);
+    if (UIArena_Tower* w = GetInst()) w->Initialize(std::move(data));
+}
+
+void UIArena_Tower::ReInitialize(std::shared_ptr<qoDB::AsyncBattleData> data) {
+    _curTabIndex = 0;
+    Initialize(std::move(data));
+}
+
+void UIArena_Tower::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIArena_Tower::OnDisableAfter() {
+    UIPopupBase_::OnDisableAfter();
+    CancelInvoke();
+    seasonRunning = false;
+    CFunc::UnLoadBundle("lobby_uiarena_tower");
+    RegisterBeforeUIContentsGo();
+}
+
+void UIArena_Tower::Initialize(std::shared_ptr<qoDB::AsyncBattleData> data) {
+    if (!data || !data->MyColosseumData) return;
+    _data = std::move(data);
+    SetMyInfo(*_data->MyColosseumData);
+    SetArenaBattle(_data->EnemyDatas);
+    refreshRemainTime = 0;
+    UpdateRefreshButton();
+    CancelInvoke();
+    InvokeRepeating("OnTimer", 0.0f, 1.0f);
+    seasonRemainTime = 0;
+    seasonRunning = true;
+    InvokeRepeating("SeasonStep", 0.0f, 1.0f);
+    const qoTables* t = RPro::LT();
+    Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::Collosseum));
+}
+
+// ---- the player's panel -------------------------------------------------------------------------------
+
+UIArena_Tower::Gauge UIArena_Tower::GaugeOf(const qoDB::ColosseumDataRe& my, const ColosseumTierData* tier,
+                                            const ColosseumTierData* next) {
+    Gauge g;
+    const bool ranked = my.rate != -1 || (tier && tier->IsTop >= 1);
+    if (ranked) {
+        const int32_t nextMin = next ? next->MinPoint : 0;
+        const int32_t of = nextMin != 0 ? nextMin : my.point;
+        g.value = of > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(of), 0.0f, 1.0f) : 1.0f;
+        if (my.rate != -1) {
+            const std::string rank = tier && tier->IsTop == 2 ? LocF("Txt_Rank_Reward_High_Count", tier->TopRank)
+                                                              : LocF("Txt_Arena_High_Rank_Reward_1", my.rate);
+            if (nextMin != 0) {
+                g.label = base::CsFormat::Format("{0}[{1}]/{2}[{3}]", my.point, rank, nextMin,
+                                                 LocF("Txt_Arena_High_Rank_Reward_1", next->TopRank));
+            } else {
+                g.label = base::CsFormat::Format("{0}[{1}]", my.point, rank);
+            }
+        } else {
+            g.label = base::CsFormat::Format("{0}", my.point);
+        }
+        g.background = g.value >= 1.0f ? "Gage12" : "Gage11";
+        return g;
+    }
+    const int32_t of = (tier ? tier->MaxPoint : 0) + 1;
+    g.value = of > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(of), 0.0f, 1.0f) : 0.0f;
+    g.label = base::CsFormat::Format("{0}/{1}", my.point, of);
+    g.background = "Gage11";
+    return g;
+}
+
+void UIArena_Tower::SetMyInfo(const qoDB::ColosseumDataRe& my) {
+    _curTabIndex = 0;
+    const auto tier = TierRow(my.tier);
+    const auto next = TierRow(my.tier + 1);
+    if (tier) {
+        SetText(label_Tier.get(), tier->NumberIcon);
+        SetText(label_TierTitle.get(), Loc(tier->TierTitle));
+    }
+    SetText(label_ArenaPoint.get(), CFunc::T(my.point));
+    SetText(label_TotalRanking.get(), my.ranking == 0 ? Loc("Txt_Rank_None") : LocF("Txt_Rank_Reward_Rank", my.ranking));
+    SetText(label_TotalRankingWinCount.get(), LocF("Txt_Rank_Total_Win", my.totalWin));
+    SetText(label_TotalRankingLoseCount.get(), LocF("Txt_Rank_Total_Lose", my.totalLose));
+    SetText(label_AttackWinRate.get(), base::CsFormat::Format("{0}%", my.attackWinRate));
+    SetText(label_DfsWinRate.get(), base::CsFormat::Format("{0}%", my.defenceWinRate));
+    const Gauge g = GaugeOf(my, tier ? &*tier : nullptr, next ? &*next : nullptr);
+    if (com_ArenaPoint) com_ArenaPoint->set_value(g.value);
+    SetText(label_Gauge.get(), g.label);
+    gaugeBackground = g.background;
+    UpdateCharge(true);
+    const auto& shown = next ? next : tier;
+    SetText(label_NextTier.get(), shown ? shown->NumberIcon : std::string());
+    SetMyDeckInfo();
+}
+
+void UIArena_Tower::SetMyDeckInfo() {
+    const qoTables* t = RPro::LT();
+    auto attack = t ? t->GetDeckSlot(BSM::Colloseum, 1) : nullptr;
+    auto defence = t ? t->GetDeckSlot(BSM::Colloseum, 0) : nullptr;
+    const int32_t attackPower = attack ? attack->GetPowerPoint(qoDB::BattleMode::Real) : 0;
+    SetText(label_PowerPoint.get(), CFunc::T(attackPower));
+    SetText(label_AttackDeck.get(), CFunc::T(attackPower, true));
+    SetText(label_DefenceDeck.get(), CFunc::T(defence ? defence->GetPowerPoint(qoDB::BattleMode::Real) : 0, true));
+}
+
+void UIArena_Tower::UpdateCharge(bool init) {
+    const int32_t have = Tickets(kEnterTicket);
+    const int32_t limit = TicketLimit(kEnterTicket);
+    SetText(label_Ticket.get(), base::CsFormat::Format("{0}/{1}", have, limit));
+    if (have < 1 || (init && have < limit)) Show(obj_ChargeTime.get(), true);
+    SetText(label_ChargeTicket.get(), CFunc::T(Tickets(kChargeTicket), true));
+    const qoTables* t = RPro::LT();
+    const int64_t coins = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::AsyncArenaCoin) : 0;
+    SetText(label_Coin.get(), CFunc::T(coins, true));
+    if (UIOutside* o = UIOutside::GetInst(); o && _data && _data->MyColosseumData)
+        o->ResetData(EUtil::UserContents::Colloseum, _data->MyColosseumData->tier, _data->MyColosseumData->season, have);
+}
+
+// ---- opponents ----------------------------------------------------------------------------------------
+
+void UIArena_Tower::ShowPanel(int32_t tab) {
+    Show(obj_Opponents.get(), tab == 0);
+    Show(obj_Ranking.get(), tab == 1);
+    Show(obj_Records.get(), tab == 2);
+}
+
+void UIArena_Tower::SetArenaBattle(std::vector<EnemyPtr> enemies) {
+    _curTabIndex = 0;
+    if (_data) _data->EnemyDatas = enemies;
+    ShowPanel(0);
+    AdventureUi::ClearChildren(grid_Opponents.get());
+    Show(obj_NotRecordText.get(), enemies.empty());
+    for (size_t i = 0; i < enemies.size(); ++i)
+        UIListItem_ArenaBattle::Make(enemies[i], grid_Opponents.get(), static_cast<int32_t>(i));
+    if (grid_Opponents)
+        if (auto* grid = grid_Opponents->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+}
+
+void UIArena_Tower::SetRefreshInfo(int32_t cost, int32_t coolTime) {
+    if (_data) {
+        _data->refreshCost = cost;
+        _data->refreshCoolTime = coolTime;
+    }
+    refreshRemainTime = 0;
+    UpdateRefreshButton();
+}
+
+void UIArena_Tower::UpdateRefreshButton() {
+    if (!_data) return;
+    const bool free = _data->refreshCost < 1 || _data->refreshCoolTime - refreshRemainTime < 0;
+    Show(btn_Refresh.get(), free);
+    Show(btn_RefreshCash.get(), !free);
+}
+
+void UIArena_Tower::OnClick_Refresh() {
+    if (SocketManager* m = TowerSocket()) BattleContent::SendRefreshBattleUserRe(*m);
+}
+
+void UIArena_Tower::OnClick_RefreshCash() {
+    if (!_data) return;
+    UICommon2Popup::InitUI(
+        [] {
+            if (SocketManager* m = TowerSocket()) BattleContent::SendRefreshBattleUserRe(*m);
+        },
+        Loc("Txt_List_Update"), Loc("Txt_ListUpdate_Now"), EUtil::CurrencyType::Gem, _data->refreshCost, nullptr);
+}
+
+// ---- timers -------------------------------------------------------------------------------------------
+
+void UIArena_Tower::OnTimer() {
+    if (_data && btn_RefreshCash && btn_RefreshCash->activeSelf()) {
+        const int32_t left = _data->refreshCoolTime - refreshRemainTime;
+        ++refreshRemainTime;
+        const std::string text = CFunc::TimeString_TotalSecond_DHMS(std::max(0, left));
+        if (text != prevRefreshStr) {
+            prevRefreshStr = text;
+            SetText(label_RefreshCash.get(), text);
+        }
+        if (left < 0) UpdateRefreshButton();
+    }
+    if (qoTables* t = RPro::LT()) {
+        const int32_t have = t->GetUserTicketAmount(kEnterTicket);
+        const int32_t limit = TicketLimit(kEnterTicket);
+        if (have >= limit) Show(obj_ChargeTime.get(), false);
+    }
+    if (obj_Records && obj_Records->activeSelf() && grid_Records) {
+        for (int32_t i = 0; i < grid_Records->transform()->childCount(); ++i)
+            if (auto* row = grid_Records->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_ArenaTowerRecord>())
+                row->Timer(recordCorutineAddTime);
+        ++recordCorutineAddTime;
+    }
+}
+
+void UIArena_Tower::SeasonStep() {
+    if (!seasonRunning || !_data || !_data->MyColosseumData) return;
+    const auto& my = *_data->MyColosseumData;
+    const int32_t left = my.remainTime - seasonRemainTime;
+    SetText(label_SeasonLeft.get(), CFunc::TimeString_TotalSecond_DHMS(std::max(0, left)));
+    if (slider_SeasonLeft && my.totalSeasonTime > 0)
+        slider_SeasonLeft->set_value(std::clamp(static_cast<float>(my.totalSeasonTime - left) / my.totalSeasonTime, 0.0f, 1.0f));
+    ++seasonRemainTime;
+    if (left < 0) {
+        seasonRunning = false;
+        CancelInvoke("SeasonStep");
+    }
+}
+
+// ---- tabs ---------------------------------------------------------------------------------------------
+
+void UIArena_Tower::OnClick_Toggle(int32_t index) {
+    if (index == _curTabIndex) return;
+    if (index == 1) {
+        _curTabIndex = 1;
+        if (rankLoaded) return ShowPanel(1);
+        if (SocketManager* m = TowerSocket()) BattleContent::SendAsyncPvPRankSlotInfo(*m, currentPage);
+        return;
+    }
+    if (index == 0) return SetArenaBattle(_data ? _data->EnemyDatas : std::vector<EnemyPtr>{});
+    _curTabIndex = 2;
+    if (SocketManager* m = TowerSocket()) BattleContent::SendColloseumRecord(*m);
+}
+
+void UIArena_Tower::SetArenaRanks(const EnemyPtr& my, std::vector<EnemyPtr> page, int32_t pageNo) {
+    _curTabIndex = 1;
+    const bool first = !rankLoaded;
+    rankLoaded = true;
+    const auto added = static_cast<int32_t>(page.size());
+    _rankDatas.insert(_rankDatas.end(), page.begin(), page.end());
+    currentPage = pageNo;
+    _myRankData = my;
+    ShowPanel(1);
+    Show(obj_NotRecordText.get(), _rankDatas.empty());
+    if (UIScrollView3* list = list_Ranking.get()) {
+        if (first) {
+            list->SetTemplate(UIListItem_ArenaRanking::Attribute.bundleType, UIListItem_ArenaRanking::Attribute.templateName);
+            engine::Ref<UIArena_Tower> self(this);
+            list->Initialize(static_cast<int32_t>(_rankDatas.size()), [self](UIScrollView3Item* item) {
+                if (UIArena_Tower* w = self.get()) w->FillRankRow(item);
+            });
+            list->ResetPosition();
+        } else {
+            list->AddTotalSize(added);
+            list->UpdateItems();
+        }
+    }
+    AdventureUi::ClearChildren(grid_MyRank.get());
+    if (my && grid_MyRank) {
+        GameObject* row = engine::Templates::Instantiate("listitem/ListItem_ArenaRanking", grid_MyRank->transform());
+        if (row)
+            if (auto* r = row->GetComponent<UIListItem_ArenaRanking>()) r->SetColosseum(*my, true);
+    }
+}
+
+void UIArena_Tower::FillRankRow(UIScrollView3Item* item) {
+    if (!item) return;
+    const int32_t i = item->Index;
+    if (i < 0 || i >= static_cast<int32_t>(_rankDatas.size()) || !_rankDatas[static_cast<size_t>(i)]) return;
+    if (auto* row = item->GetComponent<UIListItem_ArenaRanking>()) row->SetColosseum(*_rankDatas[static_cast<size_t>(i)], false);
+    // The last loaded row of a whole number of pages asks for the next page.
+    const auto loaded = static_cast<int32_t>(_rankDatas.size());
+    if (i == loaded - 1 && loaded == currentPage * kRankPage)
+        if (SocketManager* m = TowerSocket()) BattleContent::SendAsyncPvPRankSlotInfo(*m, currentPage + 1);
+}
+
+void UIListItem_ArenaRanking::SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own) {
+    SetText(label_Rank.get(), entry.Async_Rank > 0 ? std::to_string(entry.Async_Rank) : Loc("Txt_Rank_None"));
+    SetText(label_UserName.get(), Escaped(entry.Name) + (own ? " *" : ""));
+    SetText(label_GuildName.get(), entry.guildName ? Escaped(*entry.guildName) : std::string());
+    SetText(label_Point.get(), CFunc::T(entry.PvpPoint));
+}
+
+void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records) {
+    _curTabIndex = 2;
+    _recordDatas = std::move(records);
+    ShowPanel(2);
+    AdventureUi::ClearChildren(grid_Records.get());
+    for (size_t i = 0; i < _recordDatas.size(); ++i) {
+        if (!_recordDatas[i]) continue;
+        GameObject* go = Build::Child(grid_Records.get(), "ListItem_ArenaTowerRecord_" + std::to_string(i));
+        auto* row = go->AddComponent<UIListItem_ArenaTowerRecord>();
+        row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
+        row->label_BattlePower = TowerText(go, "label_BattlePower", {-380, -15, 0}, 14);
+        row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
+        row->obj_Win = TowerObj(go, "obj_Win", false);
+        row->label_WinResultPoint = TowerText(row->obj_Win.get(), "label_WinResultPoint", {0, 10, 0});
+        row->label_WinTime = TowerText(row->obj_Win.get(), "label_WinTime", {0, -15, 0}, 14);
+        row->obj_Lose = TowerObj(go, "obj_Lose", false);
+        row->label_LoseResultPoint = TowerText(row->obj_Lose.get(), "label_LoseResultPoint", {0, 10, 0});
+        row->label_LoseTime = TowerText(row->obj_Lose.get(), "label_LoseTime", {0, -15, 0}, 14);
+        row->btn_Revenge = ArenaGo(Build::At(Build::Button(go, "btn_Revenge", "Txt_Revenge", row, &UIListItem_ArenaTowerRecord::OnClick_Revenge, 140, 44, 3),
+                                             {330, 0, 0})->gameObject());
+        row->label_RevengeTime = TowerText(row->btn_Revenge.get(), "label_RevengeTime", {0, -30, 0}, 14);
+        row->obj_ImpossibleRevenge = TowerObj(go, "obj_ImpossibleRevenge", false);
+        row->obj_RevengeTrophy = TowerObj(go, "obj_RevengeTrophy", false);
+        row->label_RevengePoint = TowerText(row->obj_RevengeTrophy.get(), "label_RevengePoint", {330, 0, 0});
+        row->SetInfo(_recordDatas[i]);
+    }
+    if (grid_Records)
+        if (auto* grid = grid_Records->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    recordCorutineAddTime = 0;
+    Show(obj_NotRecordText.get(), _recordDatas.empty());
+}
+
+// ---- other buttons ------------------------------------------------------------------------------------
+
+void UIArena_Tower::OnClick_DefenceFormation() {
+    FormationEntry::OnFormation(BSM::Colloseum, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
+}
+
+void UIArena_Tower::OnClick_TierReward() {
+    // The tier reward ladder popup is not in this client yet.
+    AdventureUi::Toast("");
+}
+
+void UIArena_Tower::OnClick_Exit() {
+    Close();
+}
+
+// ---- the opponent row ---------------------------------------------------------------------------------
+
+UIListItem_ArenaBattle* UIListItem_ArenaBattle::Make(const EnemyPtr& data, GameObject* parent, int32_t index) {
+    if (!parent || !data) return nullptr;
+    GameObject* go = Build::Child(parent, "ListItem_ArenaBattle_" + std::to_string(index));
+    auto* row = go->AddComponent<UIListItem_ArenaBattle>();
+    row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
+    row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
+    row->label_Units = TowerText(go, "grid_ChS", {0, 10, 0}, 14);
+    row->btn_Challenge = ArenaGo(Build::At(Build::Button(go, "btn_Challenge", "Txt_Challenge", row, &UIListItem_ArenaBattle::OnClick_Battle, 140, 44, 3),
+                                           {330, 0, 0})->gameObject());
+    row->obj_Win = TowerObj(go, "obj_Win", false);
+    row->obj_Lose = TowerObj(go, "obj_Lose", false);
+    row->obj_HotTime = TowerObj(go, "obj_HotTime", false);
+    row->Initialize(data);
+    return row;
+}
+
+void UIListItem_ArenaBattle::Initialize(const EnemyPtr& data) {
+    _data = data;
+    if (!data) return;
+    SetText(label_UserName.get(), Escaped(data->Name));
+    SetText(label_ArenaPoint.get(), CFunc::T(data->PvpPoint));
+    SetText(label_Units.get(), UnitsText(data->userUnits));
+    Show(btn_Challenge.get(), data->state == 0);
+    Show(obj_Win.get(), data->state == 1);
+    Show(obj_Lose.get(), data->state == 2);
+    const qoTables* t = RPro::LT();
+    Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::Collosseum));
+}
+
+void UIListItem_ArenaBattle::OnClick_Battle() {
+    if (!_data) return;
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    if (UIArena_Tower* w = UIArena_Tower::GetInst(); w && w->_data) extra->AsyncPvpMyUserData = w->_data->MyColosseumData;
+    extra->AsyncEnemyUserSimpleData = _data;
+    FormationEntry::OnFormation(BSM::Colloseum, 1, extra, 0);
+}
+
+// ---- the defence record row ---------------------------------------------------------------------------
+
+void UIListItem_ArenaTowerRecord::SetInfo(const std::shared_ptr<qoDB::ColosseumRecorData>& record) {
+    recordData = record;
+    if (!record) return;
+    const auto& r = *record;
+    if (r.player) {
+        SetText(label_UserName.get(), Escaped(r.player->Name));
+        SetText(label_BattlePower.get(), CFunc::T(r.player->DeckAttackCount, true));
+        SetText(label_ArenaPoint.get(), CFunc::T(r.player->PvpPoint, true));
+    }
+    const bool lost = r.winType == EUtil::MultiPlayWinType::Lose;
+    const bool won = r.winType == EUtil::MultiPlayWinType::Win;
+    const bool open = r.state == EUtil::ColosseumState::None;
+    if (lost) {
+        Show(obj_Lose.get(), true);
+        Show(obj_Win.get(), false);
+        Show(obj_RevengeTrophy.get(), !open);
+        Show(btn_Revenge.get(), open && r.revengeRemainTime - addRevengeTime >= 0);
+        Show(obj_ImpossibleRevenge.get(), open && r.revengeRemainTime - addRevengeTime < 0);
+        if (!open) {
+            SetText(label_RevengePoint.get(), std::to_string(r.revengePoint));
+            if (label_RevengePoint)
+                label_RevengePoint->set_color(r.revengePoint < 1 ? engine::Color{1, 0, 0, 1} : engine::Color{0, 0.5f, 1, 1});
+        }
+    } else if (won) {
+        Show(obj_Win.get(), true);
+        Show(obj_Lose.get(), false);
+        Show(obj_RevengeTrophy.get(), false);
+        Show(btn_Revenge.get(), false);
+        Show(obj_ImpossibleRevenge.get(), false);
+    }
+    const std::string point = r.point > 0 ? base::CsFormat::Format("+{0}", r.point) : base::CsFormat::Format("{0}", r.point);
+    SetText(won ? label_WinResultPoint.get() : label_LoseResultPoint.get(), point);
+    Timer(0);
+}
+
+void UIListItem_ArenaTowerRecord::Timer(int32_t addTime) {
+    if (!recordData) return;
+    const auto& r = *recordData;
+    const std::string ago = CFunc::TimeString_BeforeTimeFromTimeSpan(qoDB::StateServices::LocalNow() - r.updateTime);
+    if (ago != prevBeforeStr) {
+        prevBeforeStr = ago;
+        SetText(r.winType == EUtil::MultiPlayWinType::Win ? label_WinTime.get() : label_LoseTime.get(), ago);
+    }
+    addRevengeTime = addTime;
+    if (r.winType != EUtil::MultiPlayWinType::Lose || r.state != EUtil::ColosseumState::None) return;
+    if (!btn_Revenge || !btn_Revenge->activeSelf()) return;
+    const int32_t left = r.revengeRemainTime - addTime;
+    if (left > 0) {
+        const std::string text = CFunc::TimeString_TotalSecond_ColonForm_HourAndMinutesAndSecond(left);
+        if (text != prevRemainStr) {
+            prevRemainStr = text;
+            SetText(label_RevengeTime.get(), text);
+        }
+        Show(obj_ImpossibleRevenge.get(), false);
+        Show(btn_Revenge.get(), true);
+    } else if (left < 0) {
+        Show(btn_Revenge.get(), false);
+        Show(obj_ImpossibleRevenge.get(), true);
+    }
+}
+
+void UIListItem_ArenaTowerRecord::OnClick_Revenge() {
+    if (!recordData || !recordData->player) return;
+    const int32_t tickets = Tickets(UIArena_Tower::kEnterTicket);
+    SocketManager* m = TowerSocket();
+    if (tickets < 1) {
+        const qoTables* t = RPro::LT();
+        const int32_t bought = t ? t->GetUserTicketBuyCount(UIArena_Tower::kEnterTicket) : 0;
+        if (Tickets(UIArena_Tower::kChargeTicket) < 1) {
+            const int32_t limit = ItemListDatabase::HasInstance() ? ItemListDatabase::I().TicketBuyLimit(UIArena_Tower::kEnterTicket) : 0;
+            if (limit >= 0 && bought >= limit) {
+                UICommon2Popup::InitUI(nullptr, Loc("Txt_Colosseum_Entrance"), Loc("Txt_Colosseum_Ticket_Not_Enough"),
+                                       EUtil::CurrencyType::None, 0, nullptr);
+                return;
+            }
+            int32_t price = 0;
+            if (ItemListDatabase::HasInstance())
+                if (auto row = ItemListDatabase::I().GetTicketData(UIArena_Tower::kEnterTicket); row && !row->buyValue.empty())
+                    price = row->buyValue[std::min<size_t>(static_cast<size_t>(std::max(0, bought)), row->buyValue.size() - 1)];
+            UICommon2Popup::InitUI(
+                [] {
+                    if (SocketManager* s = TowerSocket()) BattleContent::SendTicketCharge(*s, UIArena_Tower::kEnterTicket, 2, 1, false);
+                },
+                Loc("Txt_Colosseum_Entrance"), LocF("Txt_Ticket_Purchase_Question", 1), EUtil::CurrencyType::Gem, price, nullptr);
+            return;
+        }
+        UICommon2Popup::InitUI(
+            [] {
+                if (SocketManager* s = TowerSocket()) BattleContent::SendTicketCharge(*s, UIArena_Tower::kChargeTicket, 1, 1, false);
+            },
+            Loc("Txt_Colosseum_Entrance"), LocF("Txt_Ticket_Recharge_Question", 1), EUtil::TicketItem::AsyncPvp, 1, nullptr);
+        return;
+    }
+    (void)m;
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    if (UIArena_Tower* w = UIArena_Tower::GetInst(); w && w->_data) extra->AsyncPvpMyUserData = w->_data->MyColosseumData;
+    extra->AsyncEnemyUserSimpleData = recordData->player;
+    FormationEntry::OnFormation(BSM::Colloseum, 1, extra, 0);
+}

@@ -1,0 +1,130 @@
+// The colosseum (asynchronous PvP): the player's tier, points, ranking and win rates, the season
+// countdown, the entry tickets with their recharge, both decks, and three tabs: the opponents
+// (each challenged through the formation of the attack deck), the ranking (paged by 20) and the
+// defence records (a lost defence may be avenged in its window). Opened and refreshed by the
+// "colosseum:infoRe" reply; the other colosseum replies reach it by name. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIProgressBar.h"
+#include "screens/arena/ArenaHub.h"
+
+class UIScrollView3;
+class UIScrollView3Item;
+struct ColosseumTierData;
+
+namespace qoDB {
+class AsyncBattleData;
+class AsyncEnemyUserSimpleData;
+class ColosseumDataRe;
+class ColosseumRecorData;
+}  // namespace qoDB
+
+class UIListItem_ArenaBattle : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<qoDB::AsyncEnemyUserSimpleData> _data;
+    ArenaLabel label_UserName, label_ArenaPoint, label_Units;
+    ArenaGo btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
+
+    static UIListItem_ArenaBattle* Make(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& data,
+                                        engine::GameObject* parent, int32_t index);
+    void Initialize(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& data);
+    void OnClick_Battle();
+};
+
+class UIListItem_ArenaTowerRecord : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<qoDB::ColosseumRecorData> recordData;
+    ArenaLabel label_UserName, label_BattlePower, label_ArenaPoint, label_RevengeTime, label_WinResultPoint,
+        label_WinTime, label_LoseResultPoint, label_LoseTime, label_RevengePoint;
+    ArenaGo btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
+    std::string prevBeforeStr, prevRemainStr;
+    int32_t addRevengeTime = 0;
+
+    void SetInfo(const std::shared_ptr<qoDB::ColosseumRecorData>& record);
+    void Timer(int32_t addTime);
+    void OnClick_Revenge();
+};
+
+// One ranking row (colosseum entries; the player's own row too).
+class UIListItem_ArenaRanking : public engine::MonoBehaviour {
+public:
+    static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_ArenaRanking"};
+    ArenaLabel label_Rank, label_UserName, label_GuildName, label_Point;
+    void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
+};
+
+class UIArena_Tower : public UIPopupBase<UIArena_Tower> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIArena_Tower"};
+    static constexpr int32_t kEnterTicket = 8000102;
+    static constexpr int32_t kChargeTicket = 8000002;
+    static constexpr int32_t kRankPage = 20;
+
+    std::shared_ptr<qoDB::AsyncBattleData> _data;
+    int32_t _curTabIndex = 0;
+    std::vector<std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>> _rankDatas;
+    bool rankLoaded = false;
+    std::shared_ptr<qoDB::AsyncEnemyUserSimpleData> _myRankData;
+    int32_t currentPage = 1;
+    std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> _recordDatas;
+    int32_t seasonRemainTime = 0;
+    int32_t refreshRemainTime = 0;
+    std::string prevRefreshStr;
+    int32_t recordCorutineAddTime = 0;
+    bool seasonRunning = false;
+
+    ArenaLabel label_Tier, label_TierTitle, label_PowerPoint, label_ArenaPoint, label_TotalRanking,
+        label_TotalRankingWinCount, label_TotalRankingLoseCount, label_AttackWinRate, label_DfsWinRate,
+        label_Gauge, label_NextTier, label_SeasonLeft, label_Ticket, label_ChargeTicket, label_Coin,
+        label_TicketChargeTime, label_RefreshCash, label_AttackDeck, label_DefenceDeck;
+    std::string gaugeBackground;  // "Gage11" or "Gage12"
+    engine::Ref<engine::ui::UIProgressBar> com_ArenaPoint, slider_SeasonLeft;
+    ArenaGo obj_Opponents, obj_Ranking, obj_Records, grid_Opponents, grid_Records, grid_MyRank,
+        obj_NotRecordText, btn_Refresh, btn_RefreshCash, obj_ChargeTime, obj_HotTime;
+    engine::Ref<UIScrollView3> list_Ranking;
+
+    static void InitUI(std::shared_ptr<qoDB::AsyncBattleData> data);
+    void ReInitialize(std::shared_ptr<qoDB::AsyncBattleData> data);
+    void Initialize(std::shared_ptr<qoDB::AsyncBattleData> data);
+    void SetMyInfo(const qoDB::ColosseumDataRe& my);
+    void SetMyDeckInfo();
+    void UpdateCharge(bool init);
+    void SetArenaBattle(std::vector<std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>> enemies);
+    void SetRefreshInfo(int32_t cost, int32_t coolTime);
+    void UpdateRefreshButton();
+    void SetArenaRanks(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& my,
+                       std::vector<std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>> page, int32_t pageNo);
+    void SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records);
+    void FillRankRow(UIScrollView3Item* item);
+    void OnTimer();
+    void SeasonStep();
+
+    // The point gauge: its label, value and background for the player's state and tier rows.
+    struct Gauge {
+        std::string label;
+        float value = 0;
+        std::string background;
+    };
+    static Gauge GaugeOf(const qoDB::ColosseumDataRe& my, const ColosseumTierData* tier,
+                         const ColosseumTierData* next);
+
+    void OnClick_Toggle(int32_t index);
+    void OnClick_TabOpponents() { OnClick_Toggle(0); }
+    void OnClick_TabRanking() { OnClick_Toggle(1); }
+    void OnClick_TabRecords() { OnClick_Toggle(2); }
+    void OnClick_Refresh();
+    void OnClick_RefreshCash();
+    void OnClick_DefenceFormation();
+    void OnClick_TierReward();
+    void OnClick_Exit();
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void ShowPanel(int32_t tab);
+};

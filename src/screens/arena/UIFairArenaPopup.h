@@ -1,0 +1,83 @@
+// The fair arena (a time-limited event of real-time battles fought with the arena's own units):
+// the event's title, description and time, the daily track of rewards for numbers of wins, the
+// win count, win rate and dodge count, the battle history, and the start into the formation of
+// the fair arena's deck. Opened by the "fairArena:info" reply. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ArenaDataBase.h"
+#include "engine/ui/UIProgressBar.h"
+#include "screens/arena/ArenaHub.h"
+
+namespace qoDB {
+class FairArenaEventData;
+class EventInfo;
+class UserArenaRecordData;
+}  // namespace qoDB
+
+// One slot of the daily reward track.
+class FairArenaRewardSlot : public engine::MonoBehaviour {
+public:
+    int32_t Index = -1;  // the row's position in the sorted rows
+    ArenaLabel label_Item, label_MissionCount;
+    ArenaGo obj_RewardNow, obj_Complete;
+    void OnClick();
+};
+
+class UIFairArenaPopup : public UIPopupBase<UIFairArenaPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIFairArenaPopup"};
+    static constexpr int32_t kRewardSlots = 5;
+
+    std::shared_ptr<qoDB::FairArenaEventData> _fairArenaEventData;
+    std::shared_ptr<qoDB::EventInfo> _eventData;
+    std::vector<FairArenaDailyRewardData> rewardDatas;
+    std::vector<engine::Ref<FairArenaRewardSlot>> RewardComs;
+    int32_t maxCondition = 0;
+    float progress = 0;  // wins over the largest condition
+
+    ArenaLabel label_Title, label_Desc, label_Time, label_WinCount, label_WinRate, label_Dodge;
+    engine::Ref<engine::ui::UIProgressBar> progressBar;
+    ArenaGo btn_BattleReady, btn_BattleReadyDis, btn_BattleEnd;
+
+    // The running fair arena event of the cached events; none when no such event runs.
+    static std::shared_ptr<qoDB::EventInfo> RunningEvent();
+    // The "fairArena:info" reply: opens the screen with the arena's data.
+    static void Open(std::shared_ptr<qoDB::FairArenaEventData> data);
+    void Initialize(std::shared_ptr<qoDB::FairArenaEventData> data, std::shared_ptr<qoDB::EventInfo> ev);
+    void ReInitialize(std::shared_ptr<qoDB::FairArenaEventData> data);
+    void SetEventInfo();
+    void SetFairArenaInfo();
+    // The win rate in percent, 0 without battles.
+    static float WinRate(int32_t win, int32_t lose);
+
+    void OnClick_Reward(int32_t index);
+    void OnClick_History();
+    void OnClick_DetailInfo();
+    void OnClick_BattleReady();
+    void OnClick_BattleReadyDis() {}
+    void OnClick_BattleEnd() {}
+    void OnClick_Exit();
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+};
+
+class UIFairArenaHistoryPopup : public UIPopupBase<UIFairArenaHistoryPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIFairArenaHistoryPopup"};
+    std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> recordDatas;
+    ArenaGo svView, obj_EmptyMessage;
+
+    void Initialize(std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records);
+    void OnClick_Exit();
+};
+
+namespace ArenaRows {
+// The arena record row (one battle of the player's history): the opponent, the result, the
+// points and when it was played.
+void RecordRow(engine::GameObject* parent, int32_t index, const qoDB::UserArenaRecordData& record);
+}  // namespace ArenaRows

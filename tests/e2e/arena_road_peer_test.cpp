@@ -1,0 +1,84 @@
+// The arena road end to end: the client executable, headless, against the local servers, driven
+// by its built-in arena-road script: the lobby's PvP button, the hub, the colosseum (season
+// notice, the ranking paged to its second page, the records, an opponent challenged through the
+// formation, its battle to the result and back in the lobby), then the hub again, the fair arena,
+// its formation, the matching and the server's relayed battle. The fault case: the server refuses
+// the colosseum's start; its message shows and the start is sent again.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace arena_road_peer_test {
+
+namespace {
+
+struct ArenaServerEnv {
+    ArenaServerEnv(const char* name, const char* value) : name_(name) { ::setenv(name, value, 1); }
+    ~ArenaServerEnv() { ::unsetenv(name_); }
+    const char* name_;
+};
+
+// The arena module's answers in order ("colosseum:rank 2" for a ranking page), and its refusals.
+struct ArenaReports {
+    std::vector<std::string> steps;
+    int refused = 0;
+    int starts = 0;  // colosseum starts the servers saw
+};
+
+ArenaReports ReportsOf(const RoadRun& run) {
+    ArenaReports r;
+    if (!run.servers) return r;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "arena") {
+            std::string step = e.Text("step");
+            if (step == "colosseum:rank") step += " " + std::to_string(e.json->GetFieldInt("page", 0));
+            r.steps.push_back(step);
+        }
+        if (e.ev == "refused") ++r.refused;
+        if (e.ev == "event" && e.Text("name") == "colosseum:start") ++r.starts;
+    }
+    return r;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    for (const auto& s : list)
+        if (s == item) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
+    RoadRun run("arena-road", 240);
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    const ArenaReports r = ReportsOf(run);
+    // The hub, the colosseum's info, both ranking pages (20 rows, then the last 5), the records,
+    // the accepted start against the first offered opponent; then the fair arena's info and start.
+    for (const char* step : {"contents:arena", "colosseum:infoRe", "colosseum:rank 1", "colosseum:rank 2",
+                             "colosseum:record", "colosseum:start", "fairArena:info", "fairArena:start"})
+        EXPECT_TRUE(Has(r.steps, step)) << step << "\n" << run.out;
+    EXPECT_FALSE(Has(r.steps, "colosseum:rank 3")) << "a short page asks for no more";
+    EXPECT_EQ(r.refused, 0) << run.out;
+    EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: back in the lobby after the colosseum's battle")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: in the fair arena's relayed battle after the match")) << run.out;
+}
+
+TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {
+    ArenaServerEnv refuse("TOV_ARENA_START_REFUSE", "7");
+    RoadRun run("arena-road", 70);
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_NE(*run.exitCode, 0) << "the road cannot reach its goal with every start refused";
+    const ArenaReports r = ReportsOf(run);
+    EXPECT_EQ(r.starts, 2) << run.out;
+    EXPECT_GE(r.refused, 2) << run.out;
+    EXPECT_TRUE(run.Has("RecvAsyncpvpBattleStart")) << run.out;
+}
+
+}  // namespace arena_road_peer_test

@@ -1,0 +1,170 @@
+// Arena answers of the game server: the PvP hub's summary ("contents:arena"), the colosseum
+// ("colosseum:infoRe", ":rank", ":record", ":refreshRe", ":start") and the fair arena
+// ("fairArena:info", ":record", ":reward", ":start"). The matching of the fair arena is the pvp
+// module's; the colosseum's end report is the rtends module's.
+//
+// Strict as the server is: a request whose members are not exactly the ones the server reads
+// (names, order, types) is refused with res 1; a colosseum start that names no offered opponent
+// (type 1) or no record (type 2) is refused with res 2; a second start before an info request
+// likewise. The ranking has 25 players: page 1 holds 20 of them, page 2 the last 5, page 3 none.
+//
+// Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum and fair arena
+// start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request.
+// Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata;
+const me = login.userId || 700001;
+
+const isInt = (v) => Number.isInteger(v);
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const empty = (p) => p === undefined || p === null || keysAre(p, []);
+const refuse = (ctx, name, why, res) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: {}};
+};
+const bySwitch = (name) => Number(process.env[name] || 0);
+
+const pad = (n) => String(n).padStart(2, '0');
+const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
+    `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
+const hoursFromNow = (h) => localTime(new Date(Date.now() + h * 3600 * 1000));
+
+const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1, level: 10, equip: []}], skills: []});
+const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
+    guildId: 0, guildName: ''}, extra);
+
+const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0};
+
+function colosseumRe() {
+    return {point: 850, win: 3, lose: 2, totalWin: 12, totalLose: 7, ranking: 0, tier: 1, rate: -1, bestTier: 1,
+        season: 4, remainTime: [2419200, 86400], attackWinRate: '60', defenceWinRate: '40'};
+}
+
+function offers() {
+    state.offered = [1, 2, 3].map((i) => player(me + 10 + i, `Rival<${i}>`, {id: 9000 + i, state: 0}));
+    return state.offered;
+}
+
+function colosseumInfo(payload, ctx) {
+    const name = 'colosseum:infoRe';
+    if (!keysAre(payload, ['userId']) || !isInt(payload.userId)) return refuse(ctx, name, 'not {userId}', 1);
+    if (payload.userId !== me) return refuse(ctx, name, 'another player\'s id', 1);
+    const code = bySwitch('TOV_ARENA_INFO_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_ARENA_INFO_REFUSE', code);
+    state.started = false;
+    state.records = [{id: 7001, point: [-8, 0], state: 0, winType: 0, player: player(me + 50, 'Avenger', {}),
+        updateTime: hoursFromNow(-2), remainTime: 3600}];
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {colosseumRe: colosseumRe(), refresh: {cost: 50, coolTime: 300}, battledata: offers(),
+        tierConfirm: [], seasonFinish: [], seasonStart: [{season: 4, ranking: 0, tier: [1, 1],
+            point: [850, 850], rewards: []}]}};
+}
+
+function colosseumRank(payload, ctx) {
+    const name = 'colosseum:rank';
+    if (!keysAre(payload, ['page']) || !isInt(payload.page) || payload.page < 1) return refuse(ctx, name, 'not {page}', 1);
+    const all = 25;
+    const from = (payload.page - 1) * 20;
+    const rank = [];
+    for (let i = from; i < Math.min(all, from + 20); i++)
+        rank.push(player(me + 100 + i, `Ranked${i + 1}`, {ranking: i + 1, guildName: '[b]Guild[/b]'}));
+    ctx.report({ev: 'arena', step: name, page: payload.page, rows: rank.length});
+    return {res: 0, data: {rank, page: payload.page, my: player(me, 'Me', {ranking: 0})}};
+}
+
+function colosseumRecord(payload, ctx) {
+    const name = 'colosseum:record';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {records: state.records}};
+}
+
+function colosseumRefresh(payload, ctx) {
+    const name = 'colosseum:refreshRe';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {refresh: {cost: 0, coolTime: 0}, updateInfos: {items: []}, battledata: offers()}};
+}
+
+function colosseumStart(payload, ctx) {
+    const name = 'colosseum:start';
+    if (!keysAre(payload, ['type', 'id']) || !isInt(payload.type) || !isInt(payload.id))
+        return refuse(ctx, name, 'not {type, id}', 1);
+    const known = payload.type === 1 ? state.offered.some((o) => o.id === payload.id)
+        : payload.type === 2 ? state.records.some((r) => r.id === payload.id) : false;
+    if (!known) return refuse(ctx, name, 'no such opponent', 2);
+    if (state.started) return refuse(ctx, name, 'a battle already started', 2);
+    const code = bySwitch('TOV_ARENA_START_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_ARENA_START_REFUSE', code);
+    state.started = true;
+    ctx.report({ev: 'arena', step: name, type: payload.type, id: payload.id});
+    return {res: 0, data: {}};
+}
+
+function fairArena() {
+    return {season: 2, point: 1000, win: state.fairWin, lose: state.fairLose, totalWin: 10, totalLose: 4, dailyScore: 0,
+        dailyReward: 0, ranking: 0, tier: 1, bestTier: 1, rate: -1, winSuccessive: 0, winStack: 0,
+        remainTime: [604800, 300000], remainReward: [0, 0], activeRemainTime: 0, activeStart: hoursFromNow(-1),
+        activeEnd: hoursFromNow(5), eventRemainTime: 300000, rewardSeq: state.fairRewardSeq, dodgeCount: 0};
+}
+
+function fairInfo(payload, ctx) {
+    const name = 'fairArena:info';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {fairArena: fairArena()}};
+}
+
+function fairRecord(payload, ctx) {
+    const name = 'fairArena:record';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {records: []}};
+}
+
+function fairReward(payload, ctx) {
+    const name = 'fairArena:reward';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    state.fairRewardSeq += 1;
+    ctx.report({ev: 'arena', step: name, seq: state.fairRewardSeq});
+    return {res: 0, data: {fairArena: fairArena(), rewards: []}};
+}
+
+function fairStart(payload, ctx) {
+    const name = 'fairArena:start';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    const code = bySwitch('TOV_ARENA_START_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_ARENA_START_REFUSE', code);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {}};
+}
+
+function contentsArena(payload, ctx) {
+    const name = 'contents:arena';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {}};
+}
+
+module.exports = {
+    replies: {
+        'contents:arena': contentsArena,
+        'colosseum:infoRe': colosseumInfo,
+        'colosseum:rank': colosseumRank,
+        'colosseum:record': colosseumRecord,
+        'colosseum:refreshRe': colosseumRefresh,
+        'colosseum:start': colosseumStart,
+        'fairArena:info': fairInfo,
+        'fairArena:record': fairRecord,
+        'fairArena:reward': fairReward,
+        'fairArena:start': fairStart,
+    },
+};

@@ -1,0 +1,272 @@
+// The arena screens on the formation fixture (a socket manager that keeps its requests): the
+// colosseum's point gauge, its ranking pages and its challenge, the fair arena's reward track and
+// win rate, the season notices one popup at a time, and the deck check before an arena's info.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../adventure/AdventureTestSupport.h"
+#include "core/CFunc_LoginState.h"
+#include "data/ArenaDataBase.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/EventRecords.h"
+#include "state/StateServices.h"
+#include "ui/framework/UIScrollView3.h"
+
+namespace arena_screens_test {
+
+namespace {
+
+using BSM = EUtil::BattleSlotMode;
+
+class ArenaScreenTest : public AdventureTest {
+protected:
+    void TearDown() override {
+        UIArena_Tower::SetActive(false);
+        UIFairArenaPopup::SetActive(false);
+        UITierChangePopup::SetActive(false);
+        UISeasonStartPopup::SetActive(false);
+        UISeasonEndPopup::SetActive(false);
+        Frame();
+        CFunc::Login.ArenaSeasonPopupList.clear();
+        ArenaDataBase::ResetInstanceForTests();
+        AdventureTest::TearDown();
+    }
+    bool Asked(const std::string& prefix) const {
+        const auto e = Emits();
+        return std::any_of(e.begin(), e.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+    }
+    size_t Count(const std::string& prefix) const {
+        const auto e = Emits();
+        return static_cast<size_t>(std::count_if(e.begin(), e.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+    static std::string Player(int id, const std::string& name) {
+        return R"({"name":")" + name + R"(","userId":)" + std::to_string(id) +
+               R"(,"pvpPoint":1000,"deck":{"skillSymbolId":0,"units":[{"pos":1,"unit":1001,"grade":1,"level":10,"equip":[]}],"skills":[]}})";
+    }
+};
+
+ColosseumTierData Tier(int id, int minP, int maxP, int isTop, int topRank) {
+    ColosseumTierData t;
+    t.ID = id;
+    t.MinPoint = minP;
+    t.MaxPoint = maxP;
+    t.IsTop = isTop;
+    t.TopRank = topRank;
+    return t;
+}
+
+qoDB::ColosseumDataRe My(int point, float rate) {
+    qoDB::ColosseumDataRe my;
+    my.point = point;
+    my.rate = rate;
+    return my;
+}
+
+}  // namespace
+
+TEST_F(ArenaScreenTest, TheColosseumGaugeFollowsTheTierAndTheRankRate) {
+    Texts({{"Txt_Arena_High_Rank_Reward_1", "{0}"}});
+    const ColosseumTierData normal = Tier(1, 0, 999, 0, 0);
+    const ColosseumTierData ranked = Tier(5, 1000, 1199, 1, 0);
+    const ColosseumTierData next = Tier(6, 1200, 1399, 1, 100);
+    struct Case {
+        qoDB::ColosseumDataRe my;
+        const ColosseumTierData* tier;
+        const ColosseumTierData* next;
+        std::string label;
+        float value;
+        std::string background;
+    } cases[] = {
+        // No rank rate in a normal tier: points over the tier's top + 1.
+        {My(850, -1), &normal, nullptr, "850/1000", 0.85f, "Gage11"},
+        // A rank rate with a next tier: points[rank]/next minimum[its rank].
+        {My(1100, 0.5f), &ranked, &next, "1100[0.5]/1200[100]", 1100.0f / 1200.0f, "Gage11"},
+        // The top tier: the gauge is full.
+        {My(1500, 2.0f), &next, nullptr, "1500[2]", 1.0f, "Gage12"},
+        // A ranked tier without a rate: the points alone.
+        {My(1100, -1), &ranked, &next, "1100", 1100.0f / 1200.0f, "Gage11"},
+    };
+    for (const Case& c : cases) {
+        const auto g = UIArena_Tower::GaugeOf(c.my, c.tier, c.next);
+        EXPECT_EQ(g.label, c.label);
+        EXPECT_NEAR(g.value, c.value, 1e-4) << c.label;
+        EXPECT_EQ(g.background, c.background) << c.label;
+    }
+}
+
+TEST(FairArenaWinRate, NoBattlesIsZeroElseWinsOverBattles) {
+    EXPECT_EQ(UIFairArenaPopup::WinRate(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(UIFairArenaPopup::WinRate(3, 1), 75.0f);
+    EXPECT_FLOAT_EQ(UIFairArenaPopup::WinRate(0, 4), 0.0f);
+}
+
+TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChallengedThroughTheFormation) {
+    manager->Deliver(Reply("colosseum:infoRe",
+                           R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                           R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                           R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":50,"coolTime":300},"battledata":[)" +
+                               Player(11, "[ff0000]Red[-]").insert(1, R"("id":9001,"state":0,)") + "," +
+                               Player(12, "Won").insert(1, R"("id":9002,"state":1,)") + "]}}"));
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w && UIArena_Tower::GetActive());
+    ASSERT_EQ(w->grid_Opponents->transform()->childCount(), 2);
+    auto* first = w->grid_Opponents->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_ArenaBattle>();
+    auto* won = w->grid_Opponents->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_ArenaBattle>();
+    ASSERT_TRUE(first && won);
+    EXPECT_TRUE(first->btn_Challenge->activeSelf());
+    EXPECT_FALSE(won->btn_Challenge->activeSelf());
+    EXPECT_TRUE(won->obj_Win->activeSelf());
+    // Another player's name is shown as typed, not as colour mark-up.
+    EXPECT_EQ(first->label_UserName->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]Red[-]"));
+    EXPECT_EQ(w->label_Gauge->text(), "850/1");  // no tier table: the tier's top counts as 0
+    // A gem refresh while the cool time runs.
+    EXPECT_TRUE(w->btn_RefreshCash->activeSelf());
+    EXPECT_FALSE(w->btn_Refresh->activeSelf());
+    w->SetRefreshInfo(0, 0);
+    EXPECT_TRUE(w->btn_Refresh->activeSelf());
+    // The challenge opens the attack deck's formation with the opponent attached.
+    first->OnClick_Battle();
+    ASSERT_TRUE(t->RecentFormationInfo && t->RecentFormationInfo->Extra);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, BSM::Colloseum);
+    ASSERT_TRUE(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData->id, 9001);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncPvpMyUserData, w->_data->MyColosseumData);
+}
+
+TEST_F(ArenaScreenTest, TheRankingAsksForTheNextPageOnlyAfterAWholePage) {
+    manager->Deliver(Reply("colosseum:infoRe",
+                           R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                           R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                           R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":0,"coolTime":0},"battledata":[]}})"));
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w);
+    auto page = [&](int n, int from) {
+        std::string rows;
+        for (int i = 0; i < n; ++i) rows += (i ? "," : "") + Player(100 + from + i, "P" + std::to_string(from + i));
+        return R"({"res":0,"data":{"rank":[)" + rows + R"(],"page":)" + std::to_string(from / 20 + 1) + R"(,"my":)" +
+               Player(1, "Me") + "}}";
+    };
+    struct Case {
+        int rows;
+        bool asks;
+    } cases[] = {{19, false}, {20, true}};
+    for (const Case& c : cases) {
+        UIArena_Tower::SetActive(false);
+        Frame();
+        manager->Deliver(Reply("colosseum:infoRe",
+                               R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                               R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                               R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":0,"coolTime":0},"battledata":[]}})"));
+        Frame();
+        w = UIArena_Tower::GetInst();
+        ASSERT_TRUE(w);
+        manager->savedEmits.clear();
+        manager->Deliver(Reply("colosseum:rank", page(c.rows, 0)));
+        ASSERT_EQ(w->_rankDatas.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(w->_curTabIndex, 1);
+        // The list fills its last loaded row.
+        engine::GameObject* go = engine::GameObject::Create("row");
+        auto* item = go->AddComponent<UIScrollView3Item>();
+        go->AddComponent<UIListItem_ArenaRanking>();
+        item->Index = c.rows - 1;
+        w->FillRankRow(item);
+        EXPECT_EQ(Asked("colosseum:rank {\"page\":2}"), c.asks) << c.rows << " rows";
+        engine::Object::DestroyImmediate(go);
+    }
+    // The second page grows the list; a short page asks for nothing more.
+    manager->savedEmits.clear();
+    manager->Deliver(Reply("colosseum:rank", page(5, 20)));
+    EXPECT_EQ(w->_rankDatas.size(), 25u);
+    EXPECT_EQ(w->currentPage, 2);
+}
+
+TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBar) {
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"fairArenaTier":[{"id":1,"dropPoint":0,"minPoint":0,"maxPoint":999,"rewardWinPoint":10,"rewardLosePoint":-5,)"
+        R"("waitTime":30,"seasonRewardGroupId":1,"tierPromotionRewardGroupId":1,"tierTitle":"T","tierIcon":"I","numberIcon":1,)"
+        R"("battleRewardId":1,"topRank":0,"isTopNew":0,"maxMatchingTimeMax":60,"arenaDailyRewardId":7}],)"
+        R"("fairArenaDailyReward":[{"id":7,"seq":3,"condtion":5,"reward":31},{"id":7,"seq":1,"condtion":1,"reward":31},)"
+        R"({"id":7,"seq":2,"condtion":3,"reward":31},{"id":7,"seq":9,"condtion":50,"reward":31}]})"));
+    auto data = std::make_shared<qoDB::FairArenaEventData>(*SocketJSONObject::Create(
+        R"({"season":1,"point":1000,"win":3,"lose":1,"totalWin":3,"totalLose":1,"dailyScore":0,"dailyReward":0,"ranking":0,)"
+        R"("tier":1,"bestTier":1,"rate":-1,"winSuccessive":0,"winStack":0,"remainTime":[10,5],"remainReward":[0,0],)"
+        R"("activeRemainTime":0,"activeStart":"2020-01-01T00:00:00","activeEnd":"2099-01-01T00:00:00","eventRemainTime":0,)"
+        R"("rewardSeq":1,"dodgeCount":0})"));
+    auto ev = std::make_shared<qoDB::EventInfo>();
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    ev->StartTime = now - base::TimeSpan::FromDays(1);
+    ev->EndTime = now + base::TimeSpan::FromDays(1);
+    ev->CloseTime = now + base::TimeSpan::FromDays(2);
+    UIFairArenaPopup::SetActive(true);
+    UIFairArenaPopup* f = UIFairArenaPopup::GetInst();
+    ASSERT_TRUE(f);
+    f->Initialize(data, ev);
+    auto slot = [&](int i) { return f->RewardComs[static_cast<size_t>(i)].get(); };
+    EXPECT_TRUE(slot(0)->obj_Complete->activeSelf());
+    EXPECT_FALSE(slot(0)->obj_RewardNow->activeSelf());
+    EXPECT_TRUE(slot(1)->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(slot(2)->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(slot(2)->obj_Complete->activeSelf());
+    // The row past the track's slots counts neither as a slot nor in the largest condition.
+    EXPECT_EQ(f->maxCondition, 5);
+    EXPECT_FLOAT_EQ(f->progress, 3.0f / 5.0f);
+    EXPECT_TRUE(f->btn_BattleReady->activeSelf());
+    // The claimable slot claims; a completed one does not.
+    manager->savedEmits.clear();
+    f->OnClick_Reward(slot(0)->Index);
+    EXPECT_FALSE(Asked("fairArena:reward"));
+    f->OnClick_Reward(slot(1)->Index);
+    EXPECT_TRUE(Asked("fairArena:reward"));
+    // After the event's end the ended button replaces the start.
+    ev->EndTime = now - base::TimeSpan::FromHours(1);
+    f->SetFairArenaInfo();
+    EXPECT_FALSE(f->btn_BattleReady->activeSelf());
+    EXPECT_TRUE(f->btn_BattleEnd->activeSelf());
+}
+
+TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {
+    auto tier = std::make_shared<qoDB::UserArenaTierConfirm>();
+    tier->uiType = EUtil::ArenaSesonType::Tier;
+    auto start = std::make_shared<qoDB::UserArenaSeasonConfirm>();
+    start->uiType = EUtil::ArenaSesonType::Start;
+    CFunc::Login.ArenaSeasonPopupList = {tier, start};
+    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::Colosseum;
+    ArenaHub::UserArenaConfirmPopupOpen();
+    EXPECT_TRUE(UITierChangePopup::GetActive());
+    EXPECT_FALSE(UISeasonStartPopup::GetActive());
+    // A second call while one is open shows nothing more.
+    ArenaHub::UserArenaConfirmPopupOpen();
+    EXPECT_EQ(CFunc::Login.ArenaSeasonPopupList.size(), 1u);
+    UITierChangePopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_TRUE(UISeasonStartPopup::GetActive());
+    UISeasonStartPopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_TRUE(CFunc::Login.ArenaSeasonPopupList.empty());
+    EXPECT_EQ(CFunc::Login.ArenaSeasonUIType, EUtil::ArenaSesaonUIType::None);
+}
+
+TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
+    manager->savedEmits.clear();
+    ArenaHub::GoArena(EUtil::UserContents::FairArena);
+    EXPECT_TRUE(Asked("deck:list")) << "no deck of the fair arena is cached";
+    EXPECT_FALSE(Asked("fairArena:info"));
+    Recv("deck:list", R"({"res":0,"data":{"decks":[{"id":5,"mode":80,"slot":0,"name":"F","skillSymbolId":0,)"
+                      R"("units":[{"pos":1,"unit":1001}],"skills":[]}]}})");
+    EXPECT_TRUE(Asked("fairArena:info")) << "the deck list's after-action asks for the arena";
+    manager->savedEmits.clear();
+    ArenaHub::GoArena(EUtil::UserContents::FairArena);
+    EXPECT_EQ(Count("deck:list"), 0u) << "the cached deck is used";
+    EXPECT_EQ(Count("fairArena:info"), 1u);
+}
+
+}  // namespace arena_screens_test
