@@ -28,7 +28,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIKnightsBondCharSelectPopup.SetSlotAfter", "the knights bond popup"},
     {"UIKnightsBondReleasePopup", "the knights bond popup"},
     {"UIKnightsBondReleasePopup.Close", "the knights bond popup"},
-    {"UIUnitListPopup", "the unit list screen"},
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
     {"UIMakingPopup.InitUI", "the crafting screen"},
     {"UIMakingPopup.ClickTotalToggle", "the crafting screen"},
