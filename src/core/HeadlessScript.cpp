@@ -1774,6 +1774,10 @@ HeadlessScript::Script ShopRoadScript() {
         UIStore_Cash::GetInst()->OnCloseClick();
     }));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    // The store's refusal is read by its own rule before the general message rule answers it.
+    auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
+                                [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
+    if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
     s.goal = [] { return ShopRoad().step == 14 && InLobby() && !UIStore_Cash::GetActive(); };
     s.goalText = "back in the lobby after the gold and money purchases";
     s.goalReport = [] {
