@@ -97,6 +97,10 @@ TEST_F(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeads
     EXPECT_TRUE(Has(run, "script tower-road: lobby: infinity tower")) << run.output;
     EXPECT_TRUE(Has(run, "script tower-road: tower: battle (UITower/btnOK)")) << run.output;
     EXPECT_TRUE(Has(run, "script tower-road: formation: start")) << run.output;
+    // The HUD is on screen: its speed button and its pause with the continue.
+    EXPECT_TRUE(Has(run, "script tower-road: battle: speed (UI_FreeBattle/")) << run.output;
+    EXPECT_TRUE(Has(run, "script tower-road: battle: pause (UI_FreeBattle/")) << run.output;
+    EXPECT_TRUE(Has(run, "script tower-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.output;
     EXPECT_TRUE(Has(run, "real-time battle end request sent: result win")) << run.output;
     EXPECT_TRUE(Has(run, "script tower-road: result: exit (UIBattleResult/")) << run.output;
     EXPECT_TRUE(Has(run, "script tower-road: back in the lobby after the tower battle")) << run.output;

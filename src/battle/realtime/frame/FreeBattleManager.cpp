@@ -66,6 +66,7 @@ void FreeBattleManager::InitFreeBattle() {
     }
     FCharMgr.CreateTempInit();
     FSkillMgr.TempInit();
+    hud.InitializeUnitTimeUI(*this, LeftTotalTime);
 
     float delay = 2.5f;
     switch (descriptor.mode) {

@@ -1,6 +1,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/hud/FreeBattleHud.h"
 #include "engine/Camera.h"
 
 #include <algorithm>
@@ -204,6 +205,7 @@ bool FreeBattleSceneRoot::StartBattle() {
     for (const auto& side : info.UserInfo) {
         if (!side) continue;
         const bool my = side->BattleArea == BattleCommon::BattleArea::My;
+        (my ? d.myName : d.enemyName) = side->CommonInfo.NickName;
         for (const auto& unit : side->UnitDeck) {
             if (!unit) continue;
             const int32_t id = origin++;
@@ -221,7 +223,11 @@ bool FreeBattleSceneRoot::StartBattle() {
             if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
-        if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
+        if (x->TowerDungeonData) {
+            d.towerRowId = x->TowerDungeonData->ID;
+            // The table carries no floor column: the row's ID is the floor (as the end request says).
+            d.towerFloor = x->TowerDungeonData->Floor > 0 ? x->TowerDungeonData->Floor : x->TowerDungeonData->ID;
+        }
         d.battleKey = x->battleKey;
         if (x->BuffList) d.buffs = *x->BuffList;
         if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
@@ -267,7 +273,11 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();
-    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);
+    // The HUD; without its template the battle plays headless.
+    auto hud = std::make_unique<FreeBattleHud>(UI_FreeBattle::Current() ? UI_FreeBattle::Current() : UI_FreeBattle::Create());
+    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_, hud.get());
+    hud->Bind(battle_.get());
+    hud_ = std::move(hud);
     battle_->getTimeScale = [] { return engine::Time::timeScale(); };
     battle_->setTimeScale = [](float v) { engine::Time::set_timeScale(v); };
     Debug::Log("FreeBattle : battle of " + std::to_string(battle_->descriptor.units.size()) + " units",
@@ -353,6 +363,7 @@ void SetUpFreeBattle(StageManager& stage) {
 
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
+    RegisterFreeBattleHud();
     // The world boss of the running raid: the base row of its season's boss level and the
     // season's HP step.
     qoDB::FreeBattle_UnitInfo::WorldBossSource() = []() -> std::optional<qoDB::WorldBossStat> {

@@ -3,7 +3,7 @@
 // scene is loaded: the object "FreeBattleManager" carrying FreeBattleSceneRoot, which builds the
 // battle from the stored battle descriptor on the arena map (start slots and walkable mesh),
 // drives it every frame on the engine's scaled time, and sends the mode's end request through
-// the game socket. The HUD is an interface; without one the battle runs headless.
+// the game socket. The HUD is "UI_FreeBattle" (hud/), made with the battle.
 // Main thread only.
 #pragma once
 
@@ -80,6 +80,7 @@ public:
 private:
     RtStandInContent content_;
     std::unique_ptr<RtEndRequests> ends_;
+    std::unique_ptr<RtHud> hud_;
     std::unique_ptr<FreeBattleManager> battle_;
     bool endRefused_ = false;
     engine::Routine LeaveAfterNotice();

@@ -88,10 +88,23 @@ public:
     virtual std::optional<float> SkillStatValue(int32_t /*statId*/) const { return std::nullopt; }
 };
 
+class FreeBattleManager;
+
+// One abnormal state on a unit as its row's icon strip shows it.
+struct RtStateIcon {
+    std::string icon;
+    bool shield = false;  // a shield state counts its shield hits on its first icon
+    int32_t shieldCount = 0;
+};
+
 // The battle's HUD; the base does nothing (a headless battle).
 class RtHud {
 public:
     virtual ~RtHud() = default;
+    // Both teams exist: the HUD lays itself out for the mode and its units.
+    virtual void InitializeUnitTimeUI(const FreeBattleManager& /*battle*/, float /*limitTime*/) {}
+    // A unit's states changed (longest remaining first).
+    virtual void SetAbState(int32_t /*unitOrigin*/, const std::vector<RtStateIcon>& /*states*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
@@ -153,6 +166,8 @@ struct RtDescriptor {
     ::GameMode mode = ::GameMode::InfinityTower;
     std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
     int32_t towerRowId = 0;     // the descriptor's tower row ID (the floor the end request names)
+    int32_t towerFloor = 0;     // the floor the HUD shows
+    std::string myName, enemyName;  // the two players' nicknames
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
     int64_t enemyUserId = 0;
