@@ -92,9 +92,9 @@ void SocketEndRequests::MayhemBattleEnd(bool isWin, Result sCom) {
 void SocketEndRequests::WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) {
     if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
 }
-void SocketEndRequests::GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) {
-    // The guild-raid requests are not in the client yet.
-    Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
+void SocketEndRequests::GuildRaidEnd(int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds,
+                                     int32_t battleKey) {
+    if (SocketManager* m = Socket()) SendGuildRaidEnd(*m, stageId, damage, unitIds, battleKey);
 }
 SocketManager* SocketEndRequests::Socket() {
     SocketManager* m = Managers::CurrentSocket();
@@ -229,6 +229,7 @@ bool FreeBattleSceneRoot::StartBattle() {
             d.towerFloor = x->TowerDungeonData->Floor > 0 ? x->TowerDungeonData->Floor : x->TowerDungeonData->ID;
         }
         d.battleKey = x->battleKey;
+        if (x->GuildRaidBoss) d.guildRaidStageId = x->GuildRaidBoss->stageID;
         if (x->BuffList) d.buffs = *x->BuffList;
         if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
             // The boss's pattern sets; the battle draws one.

@@ -52,6 +52,10 @@ private:
     static SocketManager* Socket();
 };
 
+// "guildRaid:end" with the damage dealt to the boss (FreeBattleGuildRaidEnd.cpp).
+void SendGuildRaidEnd(SocketManager& m, int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds,
+                      int32_t battleKey);
+
 // The arena every real-time battle map is played on in the client: a walkable 24 × 12 field and
 // five start slots a side.
 RtNavMesh StandardArena();
