@@ -110,6 +110,21 @@ TEST_F(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeads
     EXPECT_EQ(Count(run.road, "towerBattle:end"), 1u);
 }
 
+TEST_F(TowerRoadTest, APlayerNewToTheTowerIsGuidedThroughTheFirstFloorInThreeStagesBeforeItsBattle) {
+    TowerServerEnv first("TOV_TOWER_FLOOR", "1");
+    const TowerRun run = Run({});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Two pages in each of the three stages, then the battle.
+    size_t presses = 0;
+    for (size_t at = run.output.find("script tower-road: battle: guide next"); at != std::string::npos;
+         at = run.output.find("script tower-road: battle: guide next", at + 1))
+        ++presses;
+    EXPECT_EQ(presses, 6u) << run.output;
+    EXPECT_TRUE(Has(run, "real-time battle end request sent: result win")) << run.output;
+    EXPECT_TRUE(Has(run, "tower floor 2")) << run.output;
+    EXPECT_EQ(Text(run.reports), "towerInfo towerEnd ");
+}
+
 TEST_F(TowerRoadTest, ARefusedEndRequestShowsItsNoticeAndGoesBackToTheLobbyApplyingNothing) {
     TowerServerEnv refuse("TOV_TOWER_END_REFUSE", "2004");
     const TowerRun run = Run({});

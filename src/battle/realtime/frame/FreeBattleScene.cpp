@@ -251,6 +251,8 @@ bool FreeBattleSceneRoot::StartBattle() {
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
         }
     }
+    // The tower's first floor teaches the battle until the player has been through its guide.
+    d.towerTutorial = d.mode == ::GameMode::InfinityTower && d.towerFloor == 1 && CFunc::GetIsBModeTuto();
     // A side without a unit would be reported as won or lost without a fight (a world raid whose
     // boss could not be made, say): no battle, and nothing is reported.
     const auto sideCount = [&](bool my) {

@@ -105,6 +105,9 @@ public:
     virtual void InitializeUnitTimeUI(const FreeBattleManager& /*battle*/, float /*limitTime*/) {}
     // A unit's states changed (longest remaining first).
     virtual void SetAbState(int32_t /*unitOrigin*/, const std::vector<RtStateIcon>& /*states*/) {}
+    // The tower tutorial's guide at its stage (0, 1 or 2); it answers through Tuto_One, Tuto_Two
+    // and Tuto_BattleStart.
+    virtual void OpenGuide(int32_t /*stage*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
@@ -167,6 +170,7 @@ struct RtDescriptor {
     std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
     int32_t towerRowId = 0;     // the descriptor's tower row ID (the floor the end request names)
     int32_t towerFloor = 0;     // the floor the HUD shows
+    bool towerTutorial = false;  // the tower's first floor for a player still to be taught
     std::string myName, enemyName;  // the two players' nicknames
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
@@ -430,6 +434,12 @@ public:
 
     void InitFreeBattle();
     void BattleStart();
+    // The tower tutorial's steps, each after its guide stage.
+    void Tuto_One();
+    void Tuto_Two();
+    void Tuto_BattleStart();
+    // The opening camera flight of the tutorial (no clip of it here: a set time).
+    static constexpr float kTowerStartClip = 1.5f;
     // One frame on the scaled frame time (see the update order above).
     void Update(float dt);
     void SetPause(bool isPause);

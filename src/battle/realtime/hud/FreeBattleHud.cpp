@@ -1,5 +1,6 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
+#include "battle/realtime/hud/UIBmodeGuide.h"
 #include "core/StageManager.h"
 
 namespace FreeBattle {
@@ -58,6 +59,10 @@ void FreeBattleHud::SetRestMark(int32_t unitOrigin, int32_t left, int32_t total)
 
 void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) {
     if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+}
+
+void FreeBattleHud::OpenGuide(int32_t stage) {
+    UIBmodeGuide::Open(stage);
 }
 
 void RegisterFreeBattleHud() {

@@ -28,6 +28,7 @@ public:
     void SetRestMark(int32_t unitOrigin, int32_t left, int32_t total) override;
     void UnitSkillEffectOn(int32_t unitId) override;
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
+    void OpenGuide(int32_t stage) override;
 
 private:
     engine::Ref<UI_FreeBattle> ui_;
