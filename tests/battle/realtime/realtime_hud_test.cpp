@@ -167,3 +167,38 @@ TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guide's stages as the battle opens them.
+struct GuideRecorder : FreeBattle::RtHud {
+    std::vector<int32_t> opened;
+    void OpenGuide(int32_t stage) override { opened.push_back(stage); }
+};
+
+TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird) {
+    GuideRecorder guide;
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureTower5v5(3);
+    d.towerTutorial = true;
+    FreeBattle::RtHeadlessRunner run(std::move(d), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), false,
+                                     &guide);
+    for (int i = 0; i < 300; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, std::vector<int32_t>{0});
+    EXPECT_FALSE(run.battle->IsGameStart);
+    run.battle->Tuto_One();
+    // The opening flight plays before the second stage.
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened.size(), 1u);
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, (std::vector<int32_t>{0, 1}));
+    run.battle->Tuto_Two();
+    for (int i = 0; i < 9; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_FALSE(run.battle->IsGameStart);
+    run.battle->Tuto_BattleStart();
+    EXPECT_TRUE(run.battle->IsGameStart);
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    EXPECT_EQ(run.ends.sent.size(), 1u);
+}
+
+}  // namespace
