@@ -5,7 +5,9 @@
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
+#include "ui/widgets/RollingComponent.h"
 #include "core/CFunc.h"
 #include "engine/Time.h"
 
@@ -135,6 +137,48 @@ TEST_F(RtHudTest, ARowRunDownGreysASecondLaterAndAnUnrolledOneAtOnceOnlyOnce) {
     EXPECT_TRUE(Shown(live->obj_SkillUse));
     live->SetRestMark(2, 3);
     EXPECT_FALSE(Shown(live->obj_SkillUse));
+}
+
+TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoSteps) {
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureWorldRaid(5);
+    d.mode = ::GameMode::GuildRaid;
+    d.bossPatterns.clear();
+    d.guildRewardSteps = {{3, 6000}, {1, 1000}, {2, 3000}};  // sorted by seq at set-up
+    for (auto& u : d.units)
+        if (!u->MyTeam) {
+            u->IsWorldBoss = false;
+            u->IsGuildBoss = true;
+        }
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIGuildRaid_RT* raid = hud->UIGuildRaid.get();
+    ASSERT_TRUE(raid->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->UIAutoBattle->gameObject()->activeSelf());
+    EXPECT_EQ(Text(raid->label_Reward), "0");
+    // The battle's own hits on the boss reach the bar.
+    for (int i = 0; i < 30 * 30 && run.battle->RaidTotalDamage == 0; ++i) run.Step(1.0f / 30);
+    ASSERT_GT(run.battle->RaidTotalDamage, 0);
+    const int64_t starts[] = {0, 1000, 3000};
+    EXPECT_EQ(raid->barValue + starts[raid->rewardIndex], run.battle->RaidTotalDamage);
+    raid->rewardIndex = 0;
+    // 2500 taken: 1500 of the second step's 2000.
+    hud->SetGuildBossHp(-2500, 2500);
+    EXPECT_EQ(raid->rewardIndex, 1);
+    EXPECT_EQ(raid->barValue, 1500);
+    EXPECT_EQ(raid->barMax, 2000);
+    EXPECT_EQ(raid->com_BossHp->_finalLabel, 2500);
+    EXPECT_EQ(raid->com_BossHp->_maxLabel, 3000);
+    EXPECT_EQ(Text(raid->label_Reward), "1");
+    // From 900 to 6500 in one hit: two steps at once, then over full on the last.
+    raid->rewardIndex = 0;
+    raid->rewardFxPlays = 0;
+    hud->SetGuildBossHp(-5600, 6500);
+    EXPECT_EQ(raid->rewardIndex, 2);
+    EXPECT_EQ(raid->rewardFxPlays, 2);
+    EXPECT_EQ(raid->barValue, 3500);
+    EXPECT_EQ(raid->barMax, 3000);
+    EXPECT_EQ(Text(raid->label_Reward), "2");
 }
 
 TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {

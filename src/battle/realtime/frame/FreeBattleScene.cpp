@@ -11,6 +11,7 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
@@ -230,6 +231,16 @@ bool FreeBattleSceneRoot::StartBattle() {
         }
         d.battleKey = x->battleKey;
         if (x->GuildRaidBoss) d.guildRaidStageId = x->GuildRaidBoss->stageID;
+        if (d.mode == ::GameMode::GuildRaid) {
+            // The damage bar's instant-reward steps of the raid stage.
+            if (const auto stage = GuildDataBase::I().GetGuildRaidStageData(d.guildRaidStageId)) {
+                if (const auto rows = GuildDataBase::I().GetALLInstantRewardGroupIdList())
+                    for (const auto& r : *rows)
+                        if (r.groupId == stage->instantRewardGroupId) d.guildRewardSteps.push_back({r.seq, r.accDamage});
+            } else {
+                Debug::LogError("FreeBattle : no guild-raid stage row " + std::to_string(d.guildRaidStageId));
+            }
+        }
         if (x->BuffList) d.buffs = *x->BuffList;
         if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
             // The boss's pattern sets; the battle draws one.

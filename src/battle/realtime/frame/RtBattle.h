@@ -108,6 +108,8 @@ public:
     // The tower tutorial's guide at its stage (0, 1 or 2); it answers through Tuto_One, Tuto_Two
     // and Tuto_BattleStart.
     virtual void OpenGuide(int32_t /*stage*/) {}
+    // The guild boss's HP change (negative for damage) and its total damage taken.
+    virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
@@ -165,6 +167,12 @@ struct RtConfig {
 
 // What a battle is played from: the mode, the unit records of both sides (in the order of the
 // descriptor's sides, each in deck order, origin ids from 1), the mode's extras, the map.
+// One instant-reward step of the guild raid: reached once the boss has taken accDamage.
+struct RtRewardStep {
+    int32_t seq = 0;
+    int64_t accDamage = 0;
+};
+
 struct RtDescriptor {
     ::GameMode mode = ::GameMode::InfinityTower;
     std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
@@ -174,6 +182,7 @@ struct RtDescriptor {
     std::string myName, enemyName;  // the two players' nicknames
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
+    std::vector<RtRewardStep> guildRewardSteps;  // the stage's instant-reward steps
     int64_t enemyUserId = 0;
     int32_t enemyType = 0;
     std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1

@@ -65,6 +65,10 @@ void FreeBattleHud::OpenGuide(int32_t stage) {
     UIBmodeGuide::Open(stage);
 }
 
+void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
+    if (UI_FreeBattle* ui = Ui()) ui->SetGuildBossHp(change, taken);
+}
+
 void RegisterFreeBattleHud() {
     StageManager::hooks().destroyFreeBattleUI = [] { UI_FreeBattle::DestroyCurrent(); };
 }

@@ -29,6 +29,7 @@ public:
     void UnitSkillEffectOn(int32_t unitId) override;
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;
+    void SetGuildBossHp(int64_t change, int64_t taken) override;
 
 private:
     engine::Ref<UI_FreeBattle> ui_;

@@ -1,5 +1,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
+
 #include <algorithm>
 
 #include "battle/client/BattleModeRules.h"
@@ -130,6 +132,8 @@ void BuildFreeBattleHud(GameObject& root) {
     auto* info = team->AddComponent<UITeamInfo_RT>();
     info->grid_My = Build::Child(team, "grid_My");
     hud->UITeamInfo = info;
+
+    hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
 
     // The unit-skill cut-in.
     hud->UIFreeBattleCutScene = Build::Child(root, "UIFreeBattleCutScene");
@@ -536,6 +540,10 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         clock->gameObject()->SetActive(!isGuildRaid && !isWorldRaid);
         clock->Initialize(battle, limitTime);
     }
+    if (auto* raid = UIGuildRaid.get()) {
+        raid->gameObject()->SetActive(isGuildRaid);
+        if (isGuildRaid) raid->Initialize(battle, limitTime);
+    }
     if (auto* hand = UIBattleSkill.get()) {
         hand->gameObject()->SetActive(!isMayhem);
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
@@ -546,7 +554,19 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
-    if (auto* clock = UIAutoBattle.get()) clock->UpdateTime(battle.LeftTotalTime);
+    if (isGuildRaid) {
+        if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
+    } else if (auto* clock = UIAutoBattle.get()) {
+        clock->UpdateTime(battle.LeftTotalTime);
+    }
+}
+
+void UI_FreeBattle::SetGuildBossHp(int64_t change, int64_t taken) {
+    // The steps first, so the bar is drawn against the step the damage has reached.
+    if (auto* raid = UIGuildRaid.get()) {
+        raid->SetReward(taken);
+        raid->SetHp(change, taken);
+    }
 }
 
 void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp,

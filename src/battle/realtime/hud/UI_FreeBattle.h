@@ -138,6 +138,8 @@ public:
     void ResetUI();
 };
 
+class UIGuildRaid_RT;
+
 class UI_FreeBattle : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "UI_FreeBattle";
@@ -152,6 +154,7 @@ public:
     engine::Ref<UIBattleOption_RT> UIBattleOption;
     engine::Ref<UIAutoBattle_RT> UIAutoBattle;
     engine::Ref<UITeamInfo_RT> UITeamInfo;
+    engine::Ref<UIGuildRaid_RT> UIGuildRaid;
     engine::Ref<engine::GameObject> UIFreeBattleCutScene;
     engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
@@ -160,6 +163,7 @@ public:
     void UpdateState(const FreeBattleManager& battle, float dt);
     void SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp, int64_t maxHp,
                bool slerp);
+    void SetGuildBossHp(int64_t change, int64_t taken);
     void UnitSkillEffectOn(int32_t unitId);
     void UnitSkillEffectOff();
     void UIReset();
