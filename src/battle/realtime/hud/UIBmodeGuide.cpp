@@ -52,11 +52,6 @@ FreeBattleManager* GuidedBattle() {
 
 }  // namespace
 
-int32_t& UIBmodeGuide::StepsTold() {
-    static int32_t n = 0;
-    return n;
-}
-
 void UIBmodeGuide::Open(int32_t stage) {
     SetActive(true);
     if (UIBmodeGuide* g = GetInst()) g->InitData(stage);
@@ -92,7 +87,6 @@ void UIBmodeGuide::OnClick_Next() {
     }
     const int32_t stage = nIndex;
     SetActive(false);
-    ++StepsTold();
     FreeBattleManager* battle = GuidedBattle();
     if (!battle) {
         Debug::LogError("UIBmodeGuide : no real-time battle to hand the guide's stage back to");

@@ -22,8 +22,6 @@ public:
     engine::Ref<engine::ui::UILabel> uName, uDesc;
     engine::Ref<engine::GameObject> uBG, tr_Spine;
     int32_t nIndex = 0, nPage = 0;
-    // The battle steps this guide answered (tests read them).
-    static int32_t& StepsTold();
 
     void InitData(int32_t stage);
     void SetData();
