@@ -486,8 +486,14 @@ HeadlessScript::Script TowerRoad() {
     enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::Tower); };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The battle's HUD: the speed button, then a pause and its continue.
+    // The first floor's guide: two pages in each of its three stages.
+    HeadlessScript::Rule guide{"battle: guide next", {"UIBmodeGuide/Btn_Next"}, 6};
+    HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
+    HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
+    HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {enter, battle, start, exit});
+    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
     s.goal = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
     s.goalText = "back in the lobby after the tower battle";
     s.goalReport = [] {

@@ -22,6 +22,10 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: lobby: infinity tower")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
+    // The HUD is on screen: its speed button and its pause with the continue.
+    EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
@@ -29,6 +33,16 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("tower floor 4")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);
+}
+
+TEST(TowerRoadTest, APlayerNewToTheTowerIsGuidedThroughTheFirstFloorInThreeStagesBeforeItsBattle) {
+    RoadRun run("tower-road", 240, {}, RoadServers::Env("TOV_TOWER_FLOOR", "1"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Two pages in each of the three stages, then the battle.
+    EXPECT_EQ(run.Count("script tower-road: battle: guide next"), 6u) << run.out;
+    EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
+    EXPECT_TRUE(run.Has("tower floor 2")) << run.out;
+    EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd ");
 }
 
 TEST(TowerRoadTest, ARefusedEndRequestShowsItsNoticeAndGoesBackToTheLobbyApplyingNothing) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/client/GameLogic_Total.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
@@ -27,6 +28,13 @@ namespace BattleClient {
 namespace {
 
 constexpr int32_t kStarSlots = 3;
+
+// The running real-time battle, when the pause is over one (it has no turn client).
+FreeBattle::FreeBattleManager* PausedFreeBattle() {
+    if (GameLogic_Total::CurrentClient()) return nullptr;
+    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+    return root ? root->Battle() : nullptr;
+}
 
 bool WatchingReplay() {
     GameLogic_Total* total = GameLogic_Total::Current();
@@ -69,6 +77,8 @@ UIBattlePause* UIBattlePause::Create() {
     if (!go) return nullptr;
     go->set_name("UIBattlePause");
     SceneUI::UIBattleAttach(go);
+    // The real-time battle has no turn-battle HUD camera: the panel goes under the UI root.
+    if (!go->transform()->parent()) SceneUI::UIChildAttach(go);
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
     return GetInst();
@@ -95,6 +105,17 @@ void UIBattlePause::Initialize() {
     CFunc::VolumeSet(0.2f);
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     Show(Btn_BreakChampionsGame, false);
+    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
+        // The real-time battle stops while the panel is open; it can be given up until it ends.
+        Show(obj_WinCondition, false);
+        autoIndex = -1;
+        const bool ended = rt->FCharMgr.IsGameEnd();
+        Show(Btn_GiveUp, !ended);
+        Show(Btn_Quit, false);
+        Show(Btn_ReplayQuit, false);
+        rt->SetPause(true);
+        return;
+    }
     if (!client) {
         Show(obj_WinCondition, false);
         autoIndex = -1;
@@ -159,6 +180,7 @@ void UIBattlePause::Continue_OnClick() {
 
 void UIBattlePause::SetContinue() {
     CFunc::VolumeReset();
+    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) rt->SetPause(false);
     if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         if (WatchingReplay()) client->ActionController().CustomStop(false);
         if (autoIndex >= 0 && UIBattleOption::GetInst()) {
@@ -183,6 +205,13 @@ void UIBattlePause::GiveUp_OnClick() {
 }
 
 void UIBattlePause::OnGiveUpSendMsg() {
+    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
+        // The battle runs on to send its end: a given-up battle is lost.
+        rt->SetPause(false);
+        rt->FCharMgr.GameAbort();
+        SetActive(false);
+        return;
+    }
     if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         client->SetAbort();
         if (!WatchingReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);

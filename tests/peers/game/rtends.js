@@ -1,12 +1,14 @@
 // End reports of the real-time battles other than the tower's: "colosseum:endRe" (colosseum
-// attack), "mayhemArena:battleEnd" (mayhem arena) and "worldRaid:end" (world raid).
+// attack), "mayhemArena:battleEnd" (mayhem arena), "worldRaid:end" (world raid) and
+// "guildRaid:end" (guild raid).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1. The colosseum's won report adds 20 arena points, a lost one takes
-// 10 off; the mayhem's likewise; the world raid keeps the best damage of the run.
+// 10 off; the mayhem's likewise; the world raid keeps the best damage of the run; the guild raid
+// keeps its best damage, takes one attack off the stage and records the units used.
 //
 // Switches (environment): TOV_RT_END_REFUSE=CODE answers every one of these reports {"res": CODE}.
-// Reports: {"ev":"rtEnd","name":N,"win":W} (world raid: "damage":D instead of "win"),
+// Reports: {"ev":"rtEnd","name":N,"win":W} (the raids: "damage":D instead of "win"),
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -16,7 +18,8 @@ const path = require('path');
 const fixtures = path.join(__dirname, '..', 'fixtures');
 const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
 
-const state = {arenaPoint: login.arenaPoint || 1000, mayhemPoint: 1000, bestDamage: 0};
+const state = {arenaPoint: login.arenaPoint || 1000, mayhemPoint: 1000, bestDamage: 0, guildBestDamage: 0,
+               guildLeftAttack: 3};
 
 const isInt = (v) => Number.isInteger(v);
 const keysAre = (o, keys) => {
@@ -71,10 +74,29 @@ function worldRaidEnd(payload, ctx) {
                            bestHpStep: 0, rewards: []}};
 }
 
+function guildRaidEnd(payload, ctx) {
+    const name = 'guildRaid:end';
+    if (!keysAre(payload, ['stageId', 'damage', 'battleKey', 'units']) || !isInt(payload.stageId) ||
+        !isInt(payload.damage) || payload.damage < 0 || !isInt(payload.battleKey) || !Array.isArray(payload.units) ||
+        payload.units.length === 0 || !payload.units.every(isInt))
+        return refuse(ctx, name, 'the request is not {stageId, damage, battleKey, units}', 1);
+    const refused = refusedBySwitch(ctx, name);
+    if (refused) return refused;
+    state.guildBestDamage = Math.max(state.guildBestDamage, payload.damage);
+    state.guildLeftAttack = Math.max(0, state.guildLeftAttack - 1);
+    ctx.report({ev: 'rtEnd', name, damage: payload.damage, units: payload.units.length});
+    return {res: 0, data: {units: payload.units, guildMyPoint: payload.damage, guildTotalPoint: payload.damage,
+                           season: 1, stageId: payload.stageId, damage: payload.damage,
+                           bestDamage: state.guildBestDamage,
+                           data: {stageId: payload.stageId, monsterId: 0, leftAttack: state.guildLeftAttack, open: 0},
+                           rewards: []}};
+}
+
 module.exports = {
     replies: {
         'colosseum:endRe': (payload, ctx) => colosseumEnd(payload, ctx),
         'mayhemArena:battleEnd': (payload, ctx) => mayhemEnd(payload, ctx),
         'worldRaid:end': (payload, ctx) => worldRaidEnd(payload, ctx),
+        'guildRaid:end': (payload, ctx) => guildRaidEnd(payload, ctx),
     },
 };

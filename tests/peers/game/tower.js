@@ -6,7 +6,8 @@
 // res 2. The floors are the rows of fixtures/tables/dungeon.json "towerDungeon"; the player starts
 // on the login's "towerBattleFloor" and a won report moves the player one floor up for the run.
 //
-// Switches (environment): TOV_TOWER_END_REFUSE=CODE answers every end report {"res": CODE}.
+// Switches (environment): TOV_TOWER_END_REFUSE=CODE answers every end report {"res": CODE};
+// TOV_TOWER_FLOOR=N starts the player on floor N.
 // Reports: {"ev":"towerInfo","floor":F}, {"ev":"towerEnd","floor":F,"win":W},
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
@@ -19,7 +20,8 @@ const user = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8
 const login = user.userdata;
 const floors = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).towerDungeon || [];
 
-const progress = {floor: user.towerBattleFloor || 1};
+// TOV_TOWER_FLOOR=N starts the player on floor N (1: a player new to the tower).
+const progress = {floor: Number(process.env.TOV_TOWER_FLOOR || 0) || user.towerBattleFloor || 1};
 
 const keysAre = (o, keys) => {
     if (!o || typeof o !== 'object' || Array.isArray(o)) return false;

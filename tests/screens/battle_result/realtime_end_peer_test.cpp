@@ -12,6 +12,8 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "core/CFunc_LinkFlags.h"
+#include "screens/battle_result/UIBattleResult.h"
+#include "state/RaidRankingRecords.h"
 #include "support/NodePeer.h"
 
 namespace realtime_end_peer_test {
@@ -89,12 +91,54 @@ TEST_F(RealTimeEndPeerTest, EachModeSendsItsEndRequestOnceAndTheServerTakesIt) {
     EXPECT_GT(raid.at(0).json->GetField("damage")->n(), 0);
 }
 
+// The guild raid: the world raid's set-up against a guild boss on a raid stage.
+RtDescriptor GuildRaidOf(uint64_t seed) {
+    RtDescriptor d = FixtureWorldRaid(seed);
+    d.mode = ::GameMode::GuildRaid;
+    d.guildRaidStageId = 5001;
+    d.bossPatterns.clear();
+    for (auto& u : d.units)
+        if (!u->MyTeam) {
+            u->IsWorldBoss = false;
+            u->IsGuildBoss = true;
+        }
+    return d;
+}
+
+TEST_F(RealTimeEndPeerTest, AGuildRaidReportsItsDamageAndUnitsAndTheReplyUpdatesTheRaidAndShowsTheResult) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    auto raid = std::make_shared<qoDB::UserGuildRaidData>();
+    auto stage = std::make_shared<qoDB::UserGuildRaidBossData>();
+    stage->stageID = 5001;
+    stage->leftAttack = 3;
+    raid->guildRaidBossDataList[0] = stage;  // the info reply keys the stages by position
+    raid->useUnits = {999};
+    t->GuildRaidData = raid;
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd(GuildRaidOf(9)));
+    const auto taken = Reports("rtEnd", "guildRaid:end");
+    ASSERT_EQ(taken.size(), 1u);
+    ASSERT_TRUE(taken[0].json && taken[0].json->GetField("damage") && taken[0].json->GetField("units"));
+    EXPECT_GT(taken[0].json->GetField("damage")->n(), 0);
+    EXPECT_EQ(taken[0].json->GetField("units")->n(), 5);
+    ASSERT_TRUE(PumpUntil([&] { return UIBattleResult::GetActive(); }));
+    EXPECT_EQ(raid->useUnits.size(), 5u);
+    EXPECT_EQ(stage->leftAttack, 2);
+    EXPECT_TRUE(Reports("refused", "guildRaid:end").empty());
+}
+
 TEST_F(RealTimeEndPeerTest, ARefusedEndRequestIsRefusedOnceAndAppliesNothing) {
     ::setenv("TOV_RT_END_REFUSE", "2004", 1);
     ASSERT_NO_FATAL_FAILURE(Connect());
     ASSERT_NO_FATAL_FAILURE(PlayToEnd(FixtureMayhem(9)));
     EXPECT_EQ(Reports("refused", "mayhemArena:battleEnd").size(), 1u);
     EXPECT_TRUE(Reports("rtEnd", "mayhemArena:battleEnd").empty());
+    // The guild raid's refused report leaves its raid record as it was.
+    auto raid = std::make_shared<qoDB::UserGuildRaidData>();
+    raid->useUnits = {999};
+    t->GuildRaidData = raid;
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd(GuildRaidOf(9)));
+    EXPECT_EQ(Reports("refused", "guildRaid:end").size(), 1u);
+    EXPECT_EQ(raid->useUnits, std::vector<int64_t>{999});
 }
 
 }  // namespace

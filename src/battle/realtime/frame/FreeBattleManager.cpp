@@ -66,7 +66,15 @@ void FreeBattleManager::InitFreeBattle() {
     }
     FCharMgr.CreateTempInit();
     FSkillMgr.TempInit();
+    hud.InitializeUnitTimeUI(*this, LeftTotalTime);
 
+    if (descriptor.towerTutorial) {
+        // The battle waits for the guide; it starts after the third stage.
+        hud.SetVisible(false);
+        Record("init tutorial time=" + std::to_string(LeftTotalTime));
+        hud.OpenGuide(0);
+        return;
+    }
     float delay = 2.5f;
     switch (descriptor.mode) {
         case ::GameMode::GuildRaid:
@@ -95,6 +103,19 @@ void FreeBattleManager::BattleStart() {
     IsGameStart = true;
     Record("start t=" + std::to_string(scheduler.Now()));
     for (CBody* u : FCharMgr.GetTotalActiveUnit()) FSkillMgr.UseBuffSkill(1, u, 0);
+}
+
+void FreeBattleManager::Tuto_One() {
+    scheduler.Schedule("AnimEndDeatail", kTowerStartClip + 0.2f, [this] { hud.OpenGuide(1); }, this);
+}
+
+void FreeBattleManager::Tuto_Two() {
+    scheduler.Schedule("InitFreeBattleDelay", 0.2f, [this] { hud.OpenGuide(2); }, this);
+}
+
+void FreeBattleManager::Tuto_BattleStart() {
+    if (IsGameStart) return;
+    BattleStart();
 }
 
 void FreeBattleManager::Update(float dt) {

@@ -1,6 +1,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/hud/FreeBattleHud.h"
 #include "engine/Camera.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
@@ -91,9 +93,9 @@ void SocketEndRequests::MayhemBattleEnd(bool isWin, Result sCom) {
 void SocketEndRequests::WorldRaidEnd(int32_t battleKey, int64_t damage, Result sCom) {
     if (SocketManager* m = Socket()) BattleContent::SendWorldRaidEnd(*m, battleKey, damage, std::move(sCom));
 }
-void SocketEndRequests::GuildRaidEnd(int32_t, int64_t, const std::vector<int32_t>&, int32_t) {
-    // The guild-raid requests are not in the client yet.
-    Debug::LogError("FreeBattle : the guild raid's end request \"guildRaid:end\" is not built");
+void SocketEndRequests::GuildRaidEnd(int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds,
+                                     int32_t battleKey) {
+    if (SocketManager* m = Socket()) SendGuildRaidEnd(*m, stageId, damage, unitIds, battleKey);
 }
 SocketManager* SocketEndRequests::Socket() {
     SocketManager* m = Managers::CurrentSocket();
@@ -204,6 +206,7 @@ bool FreeBattleSceneRoot::StartBattle() {
     for (const auto& side : info.UserInfo) {
         if (!side) continue;
         const bool my = side->BattleArea == BattleCommon::BattleArea::My;
+        (my ? d.myName : d.enemyName) = side->CommonInfo.NickName;
         for (const auto& unit : side->UnitDeck) {
             if (!unit) continue;
             const int32_t id = origin++;
@@ -221,8 +224,23 @@ bool FreeBattleSceneRoot::StartBattle() {
             if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
-        if (x->TowerDungeonData) d.towerRowId = x->TowerDungeonData->ID;
+        if (x->TowerDungeonData) {
+            d.towerRowId = x->TowerDungeonData->ID;
+            // The table carries no floor column: the row's ID is the floor (as the end request says).
+            d.towerFloor = x->TowerDungeonData->Floor > 0 ? x->TowerDungeonData->Floor : x->TowerDungeonData->ID;
+        }
         d.battleKey = x->battleKey;
+        if (x->GuildRaidBoss) d.guildRaidStageId = x->GuildRaidBoss->stageID;
+        if (d.mode == ::GameMode::GuildRaid) {
+            // The damage bar's instant-reward steps of the raid stage.
+            if (const auto stage = GuildDataBase::I().GetGuildRaidStageData(d.guildRaidStageId)) {
+                if (const auto rows = GuildDataBase::I().GetALLInstantRewardGroupIdList())
+                    for (const auto& r : *rows)
+                        if (r.groupId == stage->instantRewardGroupId) d.guildRewardSteps.push_back({r.seq, r.accDamage});
+            } else {
+                Debug::LogError("FreeBattle : no guild-raid stage row " + std::to_string(d.guildRaidStageId));
+            }
+        }
         if (x->BuffList) d.buffs = *x->BuffList;
         if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
             // The boss's pattern sets; the battle draws one.
@@ -244,6 +262,8 @@ bool FreeBattleSceneRoot::StartBattle() {
             d.enemyType = x->AsyncEnemyUserSimpleData->enemyType;
         }
     }
+    // The tower's first floor teaches the battle until the player has been through its guide.
+    d.towerTutorial = d.mode == ::GameMode::InfinityTower && d.towerFloor == 1 && CFunc::GetIsBModeTuto();
     // A side without a unit would be reported as won or lost without a fight (a world raid whose
     // boss could not be made, say): no battle, and nothing is reported.
     const auto sideCount = [&](bool my) {
@@ -267,7 +287,11 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();
-    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_);
+    // The HUD; without its template the battle plays headless.
+    auto hud = std::make_unique<FreeBattleHud>(UI_FreeBattle::Current() ? UI_FreeBattle::Current() : UI_FreeBattle::Create());
+    battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_, hud.get());
+    hud->Bind(battle_.get());
+    hud_ = std::move(hud);
     battle_->getTimeScale = [] { return engine::Time::timeScale(); };
     battle_->setTimeScale = [](float v) { engine::Time::set_timeScale(v); };
     Debug::Log("FreeBattle : battle of " + std::to_string(battle_->descriptor.units.size()) + " units",
@@ -353,6 +377,7 @@ void SetUpFreeBattle(StageManager& stage) {
 
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
+    RegisterFreeBattleHud();
     // The world boss of the running raid: the base row of its season's boss level and the
     // season's HP step.
     qoDB::FreeBattle_UnitInfo::WorldBossSource() = []() -> std::optional<qoDB::WorldBossStat> {

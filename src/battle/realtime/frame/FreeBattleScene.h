@@ -3,7 +3,7 @@
 // scene is loaded: the object "FreeBattleManager" carrying FreeBattleSceneRoot, which builds the
 // battle from the stored battle descriptor on the arena map (start slots and walkable mesh),
 // drives it every frame on the engine's scaled time, and sends the mode's end request through
-// the game socket. The HUD is an interface; without one the battle runs headless.
+// the game socket. The HUD is "UI_FreeBattle" (hud/), made with the battle.
 // Main thread only.
 #pragma once
 
@@ -52,6 +52,10 @@ private:
     static SocketManager* Socket();
 };
 
+// "guildRaid:end" with the damage dealt to the boss (FreeBattleGuildRaidEnd.cpp).
+void SendGuildRaidEnd(SocketManager& m, int32_t stageId, int64_t damage, const std::vector<int32_t>& unitIds,
+                      int32_t battleKey);
+
 // The arena every real-time battle map is played on in the client: a walkable 24 × 12 field and
 // five start slots a side.
 RtNavMesh StandardArena();
@@ -80,6 +84,7 @@ public:
 private:
     RtStandInContent content_;
     std::unique_ptr<RtEndRequests> ends_;
+    std::unique_ptr<RtHud> hud_;
     std::unique_ptr<FreeBattleManager> battle_;
     bool endRefused_ = false;
     engine::Routine LeaveAfterNotice();

@@ -88,10 +88,28 @@ public:
     virtual std::optional<float> SkillStatValue(int32_t /*statId*/) const { return std::nullopt; }
 };
 
+class FreeBattleManager;
+
+// One abnormal state on a unit as its row's icon strip shows it.
+struct RtStateIcon {
+    std::string icon;
+    bool shield = false;  // a shield state counts its shield hits on its first icon
+    int32_t shieldCount = 0;
+};
+
 // The battle's HUD; the base does nothing (a headless battle).
 class RtHud {
 public:
     virtual ~RtHud() = default;
+    // Both teams exist: the HUD lays itself out for the mode and its units.
+    virtual void InitializeUnitTimeUI(const FreeBattleManager& /*battle*/, float /*limitTime*/) {}
+    // A unit's states changed (longest remaining first).
+    virtual void SetAbState(int32_t /*unitOrigin*/, const std::vector<RtStateIcon>& /*states*/) {}
+    // The tower tutorial's guide at its stage (0, 1 or 2); it answers through Tuto_One, Tuto_Two
+    // and Tuto_BattleStart.
+    virtual void OpenGuide(int32_t /*stage*/) {}
+    // The guild boss's HP change (negative for damage) and its total damage taken.
+    virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
@@ -149,12 +167,22 @@ struct RtConfig {
 
 // What a battle is played from: the mode, the unit records of both sides (in the order of the
 // descriptor's sides, each in deck order, origin ids from 1), the mode's extras, the map.
+// One instant-reward step of the guild raid: reached once the boss has taken accDamage.
+struct RtRewardStep {
+    int32_t seq = 0;
+    int64_t accDamage = 0;
+};
+
 struct RtDescriptor {
     ::GameMode mode = ::GameMode::InfinityTower;
     std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
     int32_t towerRowId = 0;     // the descriptor's tower row ID (the floor the end request names)
+    int32_t towerFloor = 0;     // the floor the HUD shows
+    bool towerTutorial = false;  // the tower's first floor for a player still to be taught
+    std::string myName, enemyName;  // the two players' nicknames
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
+    std::vector<RtRewardStep> guildRewardSteps;  // the stage's instant-reward steps
     int64_t enemyUserId = 0;
     int32_t enemyType = 0;
     std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1
@@ -415,6 +443,12 @@ public:
 
     void InitFreeBattle();
     void BattleStart();
+    // The tower tutorial's steps, each after its guide stage.
+    void Tuto_One();
+    void Tuto_Two();
+    void Tuto_BattleStart();
+    // The opening camera flight of the tutorial (no clip of it here: a set time).
+    static constexpr float kTowerStartClip = 1.5f;
     // One frame on the scaled frame time (see the update order above).
     void Update(float dt);
     void SetPause(bool isPause);

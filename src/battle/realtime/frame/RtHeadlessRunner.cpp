@@ -295,13 +295,13 @@ RtDescriptor FixtureWorldRaid(uint64_t seed) {
     return d;
 }
 
-RtHeadlessRunner::RtHeadlessRunner(RtDescriptor descriptor, RtConfig config, RtMapContent c, bool record)
+RtHeadlessRunner::RtHeadlessRunner(RtDescriptor descriptor, RtConfig config, RtMapContent c, bool record, RtHud* hud)
     : content(std::move(c)) {
     transcript.keepLines = record;
     // The battle changes its unit records: a run gets its own, so one descriptor plays many times.
     for (auto& u : descriptor.units)
         if (u) u = std::make_shared<qoDB::FreeBattle_UnitInfo>(*u);
-    battle = std::make_unique<FreeBattleManager>(std::move(descriptor), std::move(config), content, ends, nullptr,
+    battle = std::make_unique<FreeBattleManager>(std::move(descriptor), std::move(config), content, ends, hud,
                                                  &transcript);
 }
 

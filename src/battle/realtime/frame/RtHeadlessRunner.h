@@ -1,5 +1,5 @@
 // A real-time battle without a scene: content from tables in memory, end requests recorded, the
-// HUD absent, the frames stepped by the caller on a fixed step. Tests and the benchmark play
+// HUD absent unless one is given, the frames stepped by the caller on a fixed step. Tests and the benchmark play
 // battles with it; the same seed and descriptor give the same transcript.
 #pragma once
 
@@ -91,7 +91,9 @@ std::shared_ptr<CommonModel::SkillCommonData> FixtureSkill(int32_t id, int32_t c
 
 class RtHeadlessRunner {
 public:
-    RtHeadlessRunner(RtDescriptor descriptor, RtConfig config, RtMapContent content, bool record = true);
+    // A HUD, when given, is shown the battle as the scene's is.
+    RtHeadlessRunner(RtDescriptor descriptor, RtConfig config, RtMapContent content, bool record = true,
+                     RtHud* hud = nullptr);
     // Steps frames of dt until the end request went out (or maxSeconds of battle passed);
     // true when a request was sent.
     bool RunToEnd(float dt, float maxSeconds = 600);

@@ -128,6 +128,7 @@ int64_t CBodyStat::SetHP(int64_t change) {
     if (raidBoss && change < 0) m.SetRaidTotalDamage(-change);
     if (m.descriptor.mode == ::GameMode::GuildRaid && body_->info->IsGuildBoss) {
         // The guild boss's HP never changes: its damage counts in the raid total only.
+        m.hud.SetGuildBossHp(change, m.RaidTotalDamage);
     } else {
         const int64_t start = startStat.HP;
         int64_t hp = before + change;

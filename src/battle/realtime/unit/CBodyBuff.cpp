@@ -122,6 +122,10 @@ void CBodyBuff::RemoveAbstate(int32_t originID) {
 void CBodyBuff::AfterChange() {
     CheckStunState();
     cBody->stat.SetAP();
+    std::vector<RtStateIcon> icons;
+    for (const auto& s : UIStates())
+        icons.push_back(RtStateIcon{s->Data().data.Icon, s->AddOption() == 24, s->shieldCount});
+    cBody->mgr.hud.SetAbState(cBody->OriginID(), icons);
 }
 
 void CBodyBuff::RemoveAbstateByAddOption(int32_t addOption) {

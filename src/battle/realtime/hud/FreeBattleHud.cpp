@@ -1,0 +1,76 @@
+#include "battle/realtime/hud/FreeBattleHud.h"
+
+#include "battle/realtime/hud/UIBmodeGuide.h"
+#include "core/StageManager.h"
+
+namespace FreeBattle {
+
+void FreeBattleHud::SetVisible(bool on) {
+    if (UI_FreeBattle* ui = Ui()) ui->gameObject()->SetActive(on);
+}
+
+void FreeBattleHud::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {
+    battle_ = &battle;
+    if (UI_FreeBattle* ui = Ui()) ui->InitializeUnitTimeUI(battle, limitTime);
+}
+
+void FreeBattleHud::SetHp(int32_t originId, bool myTeam, int64_t before, int64_t after, int64_t startHp) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->SetHp(*battle_, originId, myTeam, before, after, startHp, true);
+}
+
+void FreeBattleHud::UpdateState(float dt) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->UpdateState(*battle_, dt);
+}
+
+void FreeBattleHud::UnitSkillEffectOff() {
+    if (UI_FreeBattle* ui = Ui()) ui->UnitSkillEffectOff();
+}
+
+void FreeBattleHud::UnitSkillEffectOn(int32_t unitId) {
+    if (UI_FreeBattle* ui = Ui()) ui->UnitSkillEffectOn(unitId);
+}
+
+void FreeBattleHud::StartGetCoolTime(bool myTeam, float seconds) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill) ui->UIBattleSkill->StartGetCoolTime(seconds, myTeam);
+}
+
+void FreeBattleHud::GetSkillCard(int32_t cardOrigin, int32_t skillId, int32_t skillAP, bool myTeam) {
+    // A drawn card fires after its cost in seconds: its clock runs that long.
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill)
+        ui->UIBattleSkill->GetSkillCard(cardOrigin, skillId, skillAP, static_cast<float>(skillAP), myTeam);
+}
+
+void FreeBattleHud::UseSkillCard(int32_t cardOrigin, bool myTeam) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill) ui->UIBattleSkill->UseSkillCard(cardOrigin, myTeam);
+}
+
+void FreeBattleHud::ResetUseCardCoolTime(int32_t cardOrigin, bool myTeam, float seconds) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill)
+        ui->UIBattleSkill->ResetUseCardCoolTime(cardOrigin, myTeam, seconds);
+}
+
+void FreeBattleHud::RemoveSkillCard(int32_t cardOrigin, bool myTeam) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill) ui->UIBattleSkill->RemoveSkillCard(cardOrigin, myTeam);
+}
+
+void FreeBattleHud::SetRestMark(int32_t unitOrigin, int32_t left, int32_t total) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetRestMark(unitOrigin, left, total);
+}
+
+void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+}
+
+void FreeBattleHud::OpenGuide(int32_t stage) {
+    UIBmodeGuide::Open(stage);
+}
+
+void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
+    if (UI_FreeBattle* ui = Ui()) ui->SetGuildBossHp(change, taken);
+}
+
+void RegisterFreeBattleHud() {
+    StageManager::hooks().destroyFreeBattleUI = [] { UI_FreeBattle::DestroyCurrent(); };
+}
+
+}  // namespace FreeBattle

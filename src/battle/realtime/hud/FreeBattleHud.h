@@ -1,0 +1,42 @@
+// The real-time battle's RtHud on the HUD screen: every call goes to the "UI_FreeBattle" panels
+// while they exist (the scene flow destroys them when it leaves the battle scene; the battle may
+// still run a frame). Main thread only.
+#pragma once
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+
+namespace FreeBattle {
+
+class FreeBattleHud : public RtHud {
+public:
+    explicit FreeBattleHud(UI_FreeBattle* ui) : ui_(ui) {}
+    UI_FreeBattle* Ui() const { return ui_.get(); }
+    // The battle whose clock and teams the panels read (set before its first frame).
+    void Bind(const FreeBattleManager* battle) { battle_ = battle; }
+
+    void SetVisible(bool on) override;
+    void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) override;
+    void SetHp(int32_t originId, bool myTeam, int64_t before, int64_t after, int64_t startHp) override;
+    void UpdateState(float dt) override;
+    void UnitSkillEffectOff() override;
+    void StartGetCoolTime(bool myTeam, float seconds) override;
+    void GetSkillCard(int32_t cardOrigin, int32_t skillId, int32_t skillAP, bool myTeam) override;
+    void UseSkillCard(int32_t cardOrigin, bool myTeam) override;
+    void ResetUseCardCoolTime(int32_t cardOrigin, bool myTeam, float seconds) override;
+    void RemoveSkillCard(int32_t cardOrigin, bool myTeam) override;
+    void SetRestMark(int32_t unitOrigin, int32_t left, int32_t total) override;
+    void UnitSkillEffectOn(int32_t unitId) override;
+    void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
+    void OpenGuide(int32_t stage) override;
+    void SetGuildBossHp(int64_t change, int64_t taken) override;
+
+private:
+    engine::Ref<UI_FreeBattle> ui_;
+    const FreeBattleManager* battle_ = nullptr;
+};
+
+// The scene flow's clean-up of the HUD when it leaves the battle scene.
+void RegisterFreeBattleHud();
+
+}  // namespace FreeBattle

@@ -1,0 +1,593 @@
+#include "battle/realtime/hud/UI_FreeBattle.h"
+
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
+
+#include <algorithm>
+
+#include "battle/client/BattleModeRules.h"
+#include "battle/hud/HudSkillFace.h"
+#include "battle/hud/UIBattlePause.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/CoolTimeComponent.h"
+#include "ui/widgets/RollingComponent.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace FreeBattle {
+
+namespace {
+
+engine::Ref<UI_FreeBattle>& FreeBattleHudSlot() {
+    static engine::Ref<UI_FreeBattle> slot;
+    return slot;
+}
+
+void RtHudShow(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+void RtHudText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (auto* l = label.get()) l->set_text(text);
+}
+
+int64_t SideHp(const FreeBattleManager& battle, bool my) {
+    const FreeBattleCharManager& r = battle.FCharMgr;
+    int64_t total = 0;
+    for (const CBody* b : my ? r.MyTeamCharacterList : r.OtherTeamCharacterList) total += b->stat.HP();
+    // A mayhem reserve that has not entered counts at its full HP, so its entry changes nothing.
+    if (battle.descriptor.mode == ::GameMode::MayHemArena)
+        for (const auto& u : my ? r.MyCandidateList : r.OtherCandidateList) total += u->Stat.MaxHP;
+    return total;
+}
+
+RollingComponent* MakeGauge(GameObject* parent, const std::string& name, engine::Vector3 at) {
+    GameObject* holder = Build::Child(parent, name);
+    holder->transform()->set_localPosition(at);
+    auto* roll = holder->AddComponent<RollingComponent>();
+    roll->Slider = Build::ProgressBar(holder, "bar", 360, 24);
+    return roll;
+}
+
+CoolTimeComponent* MakeCoolTime(GameObject* parent, const std::string& name) {
+    GameObject* holder = Build::Child(parent, name);
+    auto* cool = holder->AddComponent<CoolTimeComponent>();
+    cool->progressBar = Build::ProgressBar(holder, "bar", 90, 10);
+    cool->label_Time = Build::Label(holder, "label_Time", "", 18);
+    cool->Reverse = true;
+    return cool;
+}
+
+constexpr int32_t kHandSlots = 4;
+constexpr float kRowDieDelay = 1.0f;
+
+void BuildFreeBattleHud(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 10);
+    auto* hud = root.AddComponent<UI_FreeBattle>();
+
+    // The clock and both teams' HP along the top.
+    GameObject* top = Build::Child(root, "UIAutoBattle");
+    top->transform()->set_localPosition({0, 320, 0});
+    auto* clock = top->AddComponent<UIAutoBattle_RT>();
+    clock->label_Time = Build::Label(top, "label_Time", "", 30);
+    clock->com_RollingMyHp = MakeGauge(top, "com_RollingMyHp", {-330, 0, 0});
+    clock->com_RollingEnemyHp = MakeGauge(top, "com_RollingEnemyHp", {330, 0, 0});
+    clock->label_myName = Build::At(Build::Label(top, "label_myName", "", 20), {-330, -30, 0});
+    clock->label_enemyName = Build::At(Build::Label(top, "label_enemyName", "", 20), {330, -30, 0});
+    clock->label_TowerFloor = Build::At(Build::Label(top, "label_TowerFloor", "", 22), {0, -36, 0});
+    hud->UIAutoBattle = clock;
+
+    // Speed and pause, top right.
+    GameObject* bar = Build::Child(root, "UIBattleOption");
+    bar->transform()->set_localPosition({560, 250, 0});
+    auto* option = bar->AddComponent<UIBattleOption_RT>();
+    option->obj_Speed = Build::Child(bar, "obj_Speed");
+    auto* speed = Build::Button(option->obj_Speed.get(), "Btn_Speed", "x1", option, &UIBattleOption_RT::OnClick_Speed, 90, 60, 2);
+    option->obj_SpeedBtn[0] = Build::Child(speed->gameObject(), "obj_Normal");
+    option->obj_SpeedBtn[1] = Build::Child(speed->gameObject(), "obj_Fast");
+    Build::Label(option->obj_SpeedBtn[1].get(), "label_Fast", "x2", 18);
+    Build::At(Build::Button(bar, "Btn_Pause", "II", option, &UIBattleOption_RT::OnClick_Pause, 90, 60, 2),
+              {0, -80, 0});
+    hud->UIBattleOption = option;
+
+    // The player's card hand along the bottom.
+    GameObject* handRoot = Build::Child(root, "UIBattleSkill");
+    handRoot->transform()->set_localPosition({200, -290, 0});
+    auto* hand = handRoot->AddComponent<UIBattleSkill_RT>();
+    hand->myCardAnchor = Build::Child(handRoot, "myCardAnchor");
+    hand->label_MyName = Build::At(Build::Label(handRoot, "label_MyName", "", 20), {-330, 40, 0});
+    hand->com_GetCoolTimeMy = MakeCoolTime(handRoot, "com_GetCoolTimeMy");
+    hand->com_GetCoolTimeMy->transform()->set_localPosition({-330, 0, 0});
+    for (int32_t i = 0; i < kHandSlots; ++i) {
+        GameObject* go = Build::Child(hand->myCardAnchor.get(), "Slot" + std::to_string(i));
+        go->transform()->set_localPosition({-150.0f + 110.0f * static_cast<float>(i), 0, 0});
+        auto* slot = go->AddComponent<UICardSlot_RT>();
+        Build::Collider(Build::Widget(go, "touch", 100, 130, 0));
+        slot->obj_Back = Build::Sprite(go, "obj_Back", "card_back", 100, 130, 1)->gameObject();
+        slot->obj_Front = Build::Child(go, "obj_Front");
+        slot->tex_Icon = Build::Texture(slot->obj_Front.get(), "tex_Icon", 80, 80, 2);
+        slot->label_Name = Build::At(Build::Label(slot->obj_Front.get(), "label_Name", "", 16), {0, -50, 0});
+        slot->label_Cost = Build::At(Build::Label(slot->obj_Front.get(), "label_Cost", "", 18), {-38, 52, 0});
+        slot->obj_FxCardOpen = Build::Child(go, "obj_FxCardOpen");
+        slot->com_CoolTime = MakeCoolTime(go, "com_CoolTime");
+        hand->MyCardSlots.push_back(slot);
+    }
+    hand->obj_UseSkillMy = Build::Child(handRoot, "obj_UseSkillMy");
+    hand->obj_UseSkillMy->transform()->set_localPosition({-200, 200, 0});
+    hand->label_UseSkillMy = Build::Label(hand->obj_UseSkillMy.get(), "label_UseSkill", "", 24);
+    hud->UIBattleSkill = hand;
+
+    // The player's units down the left.
+    GameObject* team = Build::Child(root, "UITeamInfo");
+    team->transform()->set_localPosition({-560, 200, 0});
+    auto* info = team->AddComponent<UITeamInfo_RT>();
+    info->grid_My = Build::Child(team, "grid_My");
+    hud->UITeamInfo = info;
+
+    hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
+
+    // The unit-skill cut-in.
+    hud->UIFreeBattleCutScene = Build::Child(root, "UIFreeBattleCutScene");
+    hud->label_CutSceneUnit = Build::Label(hud->UIFreeBattleCutScene.get(), "label_Unit", "", 26);
+    hud->UIFreeBattleCutScene->SetActive(false);
+}
+
+TOV_UI_BUILTIN_TEMPLATE(HUD_FreeBattle, UI_FreeBattle::kTemplate, BuildFreeBattleHud);
+
+}  // namespace
+
+std::string RtClockText(float secondsLeft) {
+    return CFunc::TimeString_SlotTime(static_cast<int64_t>(secondsLeft));
+}
+
+std::string RtStateCountText(int32_t count) {
+    if (count < 2) return {};
+    return std::to_string(std::min(count, 9));
+}
+
+// ---- the clock-and-HP panel ----
+
+void UIAutoBattle_RT::Initialize(const FreeBattleManager& battle, float limitTime) {
+    maxMyHp = maxEnemyHp = 0;
+    RtHudText(label_Time, RtClockText(limitTime));
+    const ::GameMode mode = battle.descriptor.mode;
+    auto showLabel = [](const engine::Ref<engine::ui::UILabel>& l, bool on) {
+        if (auto* label = l.get()) label->gameObject()->SetActive(on);
+    };
+    if (mode == ::GameMode::InfinityTower) {
+        showLabel(label_myName, false);
+        showLabel(label_enemyName, false);
+        showLabel(label_TowerFloor, true);
+        RtHudText(label_TowerFloor, qoLocalization::Format("Txt_tower_floor", battle.descriptor.towerFloor));
+    } else if (mode == ::GameMode::AsyncPvpAttack || mode == ::GameMode::MayHemArena ||
+               mode == ::GameMode::AsyncPvpDefence) {
+        showLabel(label_myName, true);
+        showLabel(label_enemyName, true);
+        showLabel(label_TowerFloor, false);
+        RtHudText(label_myName, battle.descriptor.myName);
+        RtHudText(label_enemyName, battle.descriptor.enemyName);
+    }
+    for (const auto& u : battle.descriptor.units) (u->MyTeam ? maxMyHp : maxEnemyHp) += u->Stat.HP;
+    curMyHp = maxMyHp;
+    curEnemyHp = maxEnemyHp;
+    if (auto* r = com_RollingMyHp.get()) r->SetValue(1, maxMyHp);
+    if (auto* r = com_RollingEnemyHp.get()) r->SetValue(1, maxEnemyHp);
+}
+
+void UIAutoBattle_RT::SetHp(const FreeBattleManager& battle, bool my) {
+    const int64_t total = SideHp(battle, my);
+    int64_t& cur = my ? curMyHp : curEnemyHp;
+    if (auto* r = (my ? com_RollingMyHp : com_RollingEnemyHp).get()) r->Play(cur, total, my ? maxMyHp : maxEnemyHp, 0.5f);
+    cur = total;
+}
+
+void UIAutoBattle_RT::UpdateTime(float secondsLeft) {
+    RtHudText(label_Time, RtClockText(secondsLeft));
+}
+
+// ---- the option bar ----
+
+void UIBattleOption_RT::SetUpSpeed(::GameMode mode) {
+    if (speedSetUp) return;
+    speedSetUp = true;
+    if (BattleClient::BattleModeRules::IsFixedSpeed(mode)) {
+        RtHudShow(obj_Speed, false);
+        engine::Time::set_timeScale(1);
+        return;
+    }
+    RtHudShow(obj_SpeedBtn[0], true);
+    RtHudShow(obj_SpeedBtn[1], false);
+    if (CFunc::GetLocalMemoryBool(kSpeedFlag, true, true)) OnClick_Speed();
+}
+
+void UIBattleOption_RT::OnClick_Speed() {
+    ++speedIndex;
+    if (speedIndex >= kFastSteps) speedIndex = -1;
+    CFunc::SetLocalMemoryBool(kSpeedFlag, speedIndex >= 0, true);
+    const float scale = speedIndex >= 0 ? kFastScale : 1.0f;
+    RtHudShow(obj_SpeedBtn[1], scale != 1.0f);
+    RtHudShow(obj_SpeedBtn[0], scale == 1.0f);
+    engine::Time::set_timeScale(scale);
+}
+
+void UIBattleOption_RT::OnClick_SpeedDis() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Alarm_Speed_Disable"));
+}
+
+void UIBattleOption_RT::OnClick_Pause() {
+    BattleClient::UIBattlePause::SetActive(true);
+}
+
+// ---- the card hand ----
+
+void UICardSlot_RT::Init() {
+    ID = 0;
+    skillId = 0;
+    isClosing = false;
+    RtHudShow(obj_Front, false);
+    RtHudShow(obj_Back, false);
+    if (auto* c = com_CoolTime.get()) c->gameObject()->SetActive(false);
+}
+
+void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time) {
+    Debug::Log("[Get] id : " + std::to_string(cardOrigin) + "  name : " + gameObject()->name(), DLogType::Log);
+    ID = cardOrigin;
+    skillId = cardSkillId;
+    isClosing = false;
+    RtHudShow(obj_Front, true);
+    RtHudShow(obj_Back, true);
+    const battle_hud::SkillPictures pictures = battle_hud::SkillPicturesOf(cardSkillId);
+    battle_hud::ShowPicture(tex_Icon.get(), "icon", pictures.icon);
+    RtHudText(label_Cost, std::to_string(skillAP));
+    RtHudText(label_Name, std::to_string(cardSkillId));
+    // The opening effect restarts.
+    RtHudShow(obj_FxCardOpen, false);
+    RtHudShow(obj_FxCardOpen, true);
+    if (auto* c = com_CoolTime.get()) {
+        c->gameObject()->SetActive(true);
+        c->PlayStart(time, 0);
+    }
+}
+
+void UICardSlot_RT::UseCard() {
+    Debug::Log("[Use] id : " + std::to_string(ID) + "  name : " + gameObject()->name(), DLogType::Log);
+    if (auto* c = com_CoolTime.get()) c->gameObject()->SetActive(false);
+    RtHudShow(obj_FxCardOpen, false);
+    RtHudShow(obj_FxCardOpen, true);
+    RtHudShow(obj_Front, false);
+    RtHudShow(obj_Back, false);
+    ID = 0;
+    skillId = 0;
+    isClosing = false;
+}
+
+void UICardSlot_RT::ResetCool(float time) {
+    if (auto* c = com_CoolTime.get()) c->PlayStart(time, 0);
+}
+
+void UICardSlot_RT::UpdateState(float dt) {
+    if (auto* c = com_CoolTime.get()) c->UpdateState(dt);
+}
+
+void UIBattleSkill_RT::Initialize(const std::string& myName, bool worldRaid) {
+    RtHudText(label_MyName, myName);
+    for (const auto& s : MyCardSlots)
+        if (UICardSlot_RT* slot = s.get()) slot->Init();
+    if (GameObject* a = myCardAnchor.get()) {
+        const float k = worldRaid ? 0.8f : 1.0f;
+        a->transform()->set_localScale({k, k, k});
+    }
+    RtHudShow(obj_UseSkillMy, false);
+}
+
+void UIBattleSkill_RT::UpdateState(float dt) {
+    for (const auto& s : MyCardSlots)
+        if (UICardSlot_RT* slot = s.get()) slot->UpdateState(dt);
+    if (auto* c = com_GetCoolTimeMy.get()) c->UpdateState(dt);
+}
+
+void UIBattleSkill_RT::StartGetCoolTime(float time, bool my) {
+    if (!my) return;
+    if (auto* c = com_GetCoolTimeMy.get()) c->PlayStart(time, 0);
+}
+
+UICardSlot_RT* UIBattleSkill_RT::GetEmptySlot() const {
+    for (const auto& s : MyCardSlots)
+        if (UICardSlot_RT* slot = s.get(); slot && slot->IsEmpty()) return slot;
+    return nullptr;
+}
+
+UICardSlot_RT* UIBattleSkill_RT::GetClosingSlot() const {
+    for (const auto& s : MyCardSlots)
+        if (UICardSlot_RT* slot = s.get(); slot && slot->isClosing) return slot;
+    return nullptr;
+}
+
+UICardSlot_RT* UIBattleSkill_RT::GetCardSlot(int32_t cardOrigin) const {
+    for (const auto& s : MyCardSlots)
+        if (UICardSlot_RT* slot = s.get(); slot && slot->ID == cardOrigin) return slot;
+    return nullptr;
+}
+
+void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time, bool my) {
+    if (!my) return;
+    UICardSlot_RT* slot = GetEmptySlot();
+    if (!slot) slot = GetClosingSlot();
+    if (!slot) {
+        Debug::LogError("Slot Is null");
+        return;
+    }
+    slot->GetCard(cardOrigin, cardSkillId, skillAP, time);
+}
+
+void UIBattleSkill_RT::UseSkillCard(int32_t cardOrigin, bool my) {
+    if (!my) return;
+    UICardSlot_RT* slot = GetCardSlot(cardOrigin);
+    const int32_t skillId = slot ? slot->skillId : 0;
+    RemoveSkillCard(cardOrigin, my);
+    // The card-used presentation replays with the played card.
+    RtHudShow(obj_UseSkillMy, false);
+    RtHudText(label_UseSkillMy, skillId ? std::to_string(skillId) : std::string());
+    RtHudShow(obj_UseSkillMy, true);
+}
+
+void UIBattleSkill_RT::RemoveSkillCard(int32_t cardOrigin, bool my) {
+    if (!my || cardOrigin == 0) return;
+    if (UICardSlot_RT* slot = GetCardSlot(cardOrigin)) slot->UseCard();
+}
+
+void UIBattleSkill_RT::ResetUseCardCoolTime(int32_t cardOrigin, bool my, float time) {
+    if (!my || cardOrigin == 0) return;
+    if (UICardSlot_RT* slot = GetCardSlot(cardOrigin)) slot->ResetCool(time);
+}
+
+// ---- the unit rows ----
+
+UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
+    GameObject* go = Build::Child(parent, "ListItem_FreeBattle");
+    auto* row = go->AddComponent<UIListItem_FreeBattle>();
+    row->tex_UnitIcon = Build::At(Build::Texture(go, "tex_UnitIcon", 56, 56, 1), {-90, 0, 0});
+    row->label_Name = Build::At(Build::Label(go, "label_Name", "", 16), {-20, 16, 0});
+    row->bar_Hp = Build::At(Build::ProgressBar(go, "bar_Hp", 120, 12), {10, -4, 0});
+    row->bar_RestMark = Build::At(Build::ProgressBar(go, "bar_RestMark", 120, 6), {10, -18, 0});
+    row->label_RestMark = Build::At(Build::Label(go, "label_RestMark", "", 14), {84, -14, 0});
+    row->obj_SkillUse = Build::At(Build::Label(go, "obj_SkillUse", "!", 20), {84, 14, 0})->gameObject();
+    row->obj_Die = Build::Child(go, "obj_Die");
+    row->obj_BuffIcon = Build::Child(go, "obj_BuffIcon");
+    row->obj_BuffIcon->transform()->set_localPosition({-40, -38, 0});
+    for (int32_t i = 0; i < kIconSlots; ++i) {
+        auto* tex = Build::At(Build::Texture(row->obj_BuffIcon.get(), "tex_BuffIcon" + std::to_string(i), 22, 22, 2),
+                              {26.0f * static_cast<float>(i), 0, 0});
+        row->tex_BuffIcons.push_back(tex);
+        row->label_BuffIcons.push_back(Build::Label(tex->gameObject(), "label_Count", "", 12));
+    }
+    return row;
+}
+
+void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit) {
+    unitGameID = origin;
+    unitID = unit;
+    isDie = false;
+    RtHudText(label_Name, std::to_string(unit));
+    if (auto* b = bar_Hp.get()) b->set_value(1);
+    RtHudShow(obj_SkillUse, false);
+    RtHudShow(obj_BuffIcon, true);
+    RtHudShow(obj_Die, false);
+    SetAbState({});
+}
+
+void UIListItem_FreeBattle::SetHp(int64_t, int64_t hp, int64_t maxHp, bool slerp) {
+    if (auto* b = bar_Hp.get())
+        b->set_value(maxHp > 0 ? static_cast<float>(static_cast<double>(std::max<int64_t>(hp, 0)) / static_cast<double>(maxHp)) : 0.0f);
+    if (hp >= 1) return;
+    // A rolling bar greys the row once it has run down.
+    if (slerp) {
+        if (dieIn_ < 0) dieIn_ = kRowDieDelay;
+    } else {
+        SetDie();
+    }
+}
+
+void UIListItem_FreeBattle::Update() {
+    if (dieIn_ < 0) return;
+    dieIn_ -= engine::Time::deltaTime();
+    if (dieIn_ <= 0) {
+        dieIn_ = -1;
+        SetDie();
+    }
+}
+
+void UIListItem_FreeBattle::SetDie() {
+    if (isDie) return;
+    isDie = true;
+    ++dieCount;
+    RtHudShow(obj_Die, true);
+    RtHudShow(obj_BuffIcon, false);
+    RtHudShow(obj_SkillUse, false);
+}
+
+void UIListItem_FreeBattle::SetRestMark(int32_t count, int32_t maxCount) {
+    RtHudText(label_RestMark, maxCount > 0 ? std::to_string(count) : std::string());
+    if (auto* b = bar_RestMark.get())
+        b->set_value(maxCount > 0 ? 1.0f - static_cast<float>(count) / static_cast<float>(maxCount) : 0.0f);
+    RtHudShow(obj_SkillUse, count == 0 && !isDie);
+}
+
+void UIListItem_FreeBattle::ResetRestMark() {
+    RtHudText(label_RestMark, {});
+    if (auto* b = bar_RestMark.get()) b->set_value(0);
+    RtHudShow(obj_SkillUse, false);
+}
+
+void UIListItem_FreeBattle::SetAbState(const std::vector<RtStateIcon>& states) {
+    abstateIcons.clear();
+    for (const RtStateIcon& s : states) {
+        auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(), [&](const auto& e) { return e.first == s.icon; });
+        if (it != abstateIcons.end())
+            ++it->second;
+        else
+            abstateIcons.emplace_back(s.icon, s.shield ? s.shieldCount : 1);
+    }
+    size_t slot = 0;
+    for (const auto& [icon, count] : abstateIcons) {
+        if (slot >= tex_BuffIcons.size()) break;
+        if (icon.empty()) continue;
+        if (auto* tex = tex_BuffIcons[slot].get()) {
+            battle_hud::ShowPicture(tex, "icon", icon);
+            tex->gameObject()->SetActive(true);
+        }
+        if (slot < label_BuffIcons.size()) RtHudText(label_BuffIcons[slot], RtStateCountText(count));
+        ++slot;
+    }
+    for (; slot < tex_BuffIcons.size(); ++slot)
+        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
+}
+
+// ---- the unit list ----
+
+void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
+    GameObject* grid = grid_My.get();
+    if (!grid) return;
+    const float k = battle.descriptor.mode == ::GameMode::WorldRaid ? 0.66f : 0.8f;
+    gameObject()->transform()->set_localScale({k, k, k});
+    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
+    listItems_FreeBattle.clear();
+    float y = 0;
+    for (const auto& u : battle.descriptor.units) {
+        if (!u->MyTeam) continue;
+        UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(grid);
+        row->transform()->set_localPosition({0, y, 0});
+        y -= 90;
+        listItems_FreeBattle[u->OriginID] = row;
+        row->Initialize(u->OriginID, u->UnitID);
+        row->SetHp(0, u->Stat.HP, u->Stat.HP, false);
+    }
+}
+
+UIListItem_FreeBattle* UITeamInfo_RT::Row(int32_t origin) const {
+    auto it = listItems_FreeBattle.find(origin);
+    return it == listItems_FreeBattle.end() ? nullptr : it->second.get();
+}
+
+void UITeamInfo_RT::SetHp(int32_t origin, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp) {
+    if (UIListItem_FreeBattle* row = Row(origin)) row->SetHp(beforeHp, hp, maxHp, slerp);
+}
+
+void UITeamInfo_RT::SetRestMark(int32_t origin, int32_t count, int32_t maxCount) {
+    if (UIListItem_FreeBattle* row = Row(origin)) row->SetRestMark(count, maxCount);
+}
+
+void UITeamInfo_RT::SetAbState(int32_t origin, const std::vector<RtStateIcon>& states) {
+    if (UIListItem_FreeBattle* row = Row(origin)) row->SetAbState(states);
+}
+
+void UITeamInfo_RT::ResetUI() {
+    for (const auto& [origin, row] : listItems_FreeBattle)
+        if (UIListItem_FreeBattle* r = row.get()) r->ResetRestMark();
+}
+
+// ---- the root ----
+
+UI_FreeBattle* UI_FreeBattle::Current() {
+    return FreeBattleHudSlot().get();
+}
+
+UI_FreeBattle* UI_FreeBattle::Create() {
+    GameObject* go = engine::Object::Instantiate(kTemplate);
+    if (!go) {
+        Debug::LogError("FreeBattle : no HUD template");
+        return nullptr;
+    }
+    go->set_name(kObjectName);
+    SceneUI::UIChildAttach(go);
+    go->transform()->set_localScale(engine::Vector3::one());
+    return go->GetComponent<UI_FreeBattle>();
+}
+
+void UI_FreeBattle::DestroyCurrent() {
+    if (UI_FreeBattle* hud = Current()) {
+        FreeBattleHudSlot().reset();
+        engine::Object::Destroy(hud->gameObject());
+    }
+    BattleClient::UIBattlePause::SetActive(false);
+}
+
+void UI_FreeBattle::Awake() {
+    FreeBattleHudSlot() = this;
+}
+
+void UI_FreeBattle::OnDestroy() {
+    if (FreeBattleHudSlot().get() == this) FreeBattleHudSlot().reset();
+}
+
+void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {
+    const ::GameMode mode = battle.descriptor.mode;
+    isMayhem = mode == ::GameMode::MayHemArena;
+    isGuildRaid = mode == ::GameMode::GuildRaid;
+    isWorldRaid = mode == ::GameMode::WorldRaid;
+    if (auto* info = UITeamInfo.get()) info->Initialize(battle);
+    if (auto* clock = UIAutoBattle.get()) {
+        clock->gameObject()->SetActive(!isGuildRaid && !isWorldRaid);
+        clock->Initialize(battle, limitTime);
+    }
+    if (auto* raid = UIGuildRaid.get()) {
+        raid->gameObject()->SetActive(isGuildRaid);
+        if (isGuildRaid) raid->Initialize(battle, limitTime);
+    }
+    if (auto* hand = UIBattleSkill.get()) {
+        hand->gameObject()->SetActive(!isMayhem);
+        hand->Initialize(battle.descriptor.myName, isWorldRaid);
+    }
+    if (auto* option = UIBattleOption.get()) option->SetUpSpeed(mode);
+    UnitSkillEffectOff();
+}
+
+void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
+    if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
+    if (isGuildRaid) {
+        if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
+    } else if (auto* clock = UIAutoBattle.get()) {
+        clock->UpdateTime(battle.LeftTotalTime);
+    }
+}
+
+void UI_FreeBattle::SetGuildBossHp(int64_t change, int64_t taken) {
+    // The steps first, so the bar is drawn against the step the damage has reached.
+    if (auto* raid = UIGuildRaid.get()) {
+        raid->SetReward(taken);
+        raid->SetHp(change, taken);
+    }
+}
+
+void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp,
+                          int64_t maxHp, bool slerp) {
+    if (!isGuildRaid && !isWorldRaid)
+        if (auto* clock = UIAutoBattle.get()) clock->SetHp(battle, my);
+    if (auto* info = UITeamInfo.get()) info->SetHp(origin, beforeHp, hp, maxHp, slerp);
+}
+
+void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
+    RtHudText(label_CutSceneUnit, std::to_string(unitId));
+    RtHudShow(UIFreeBattleCutScene, true);
+}
+
+void UI_FreeBattle::UnitSkillEffectOff() {
+    RtHudShow(UIFreeBattleCutScene, false);
+}
+
+void UI_FreeBattle::UIReset() {
+    if (auto* info = UITeamInfo.get()) info->ResetUI();
+    UnitSkillEffectOff();
+}
+
+}  // namespace FreeBattle

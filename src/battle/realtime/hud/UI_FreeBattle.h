@@ -1,0 +1,175 @@
+// The real-time battle's HUD: the root "UI_FreeBattle" and its panels (the clock-and-HP panel,
+// the option bar with speed and pause, the player's card hand, the unit list). The battle reaches
+// it through FreeBattleHud (the battle's RtHud); nothing here talks to the server, and touching a
+// card only shows its description while the finger is down. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+
+class CoolTimeComponent;
+class RollingComponent;
+
+namespace FreeBattle {
+
+// The clock's text: whole seconds left as the shared slot-time form (empty below one second).
+std::string RtClockText(float secondsLeft);
+// The count label of an abnormal-state icon: the count from 2 to 9, "9" above; empty below 2.
+std::string RtStateCountText(int32_t count);
+
+class UIAutoBattle_RT : public engine::MonoBehaviour {
+public:
+    engine::Ref<RollingComponent> com_RollingMyHp, com_RollingEnemyHp;
+    engine::Ref<engine::ui::UILabel> label_Time, label_myName, label_enemyName, label_TowerFloor;
+    int64_t maxMyHp = 0, maxEnemyHp = 0, curMyHp = 0, curEnemyHp = 0;
+
+    void Initialize(const FreeBattleManager& battle, float limitTime);
+    void SetHp(const FreeBattleManager& battle, bool my);
+    void UpdateTime(float secondsLeft);
+};
+
+class UIBattleOption_RT : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kSpeedFlag = "SpeedUpRT";
+    // The fast steps before the button returns to normal speed.
+    static constexpr int32_t kFastSteps = 2;
+    static constexpr float kFastScale = 1.3f;
+
+    engine::Ref<engine::GameObject> obj_Speed;
+    engine::Ref<engine::GameObject> obj_SpeedBtn[2];
+    int32_t speedIndex = -1;
+    bool speedSetUp = false;
+
+    // The mode's speed when the bar first runs: fixed in the world raid, else the stored flag.
+    void SetUpSpeed(::GameMode mode);
+    void OnClick_Speed();
+    void OnClick_SpeedDis();
+    void OnClick_Pause();
+};
+
+class UICardSlot_RT : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> obj_Front, obj_Back, obj_FxCardOpen;
+    engine::Ref<engine::ui::UITexture> tex_Icon;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Cost;
+    engine::Ref<CoolTimeComponent> com_CoolTime;
+    int32_t ID = 0;  // the card's origin id; 0 for an empty slot
+    int32_t skillId = 0;
+    bool isClosing = false;
+
+    bool IsEmpty() const { return ID == 0; }
+    void Init();
+    void GetCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time);
+    void UseCard();
+    void ResetCool(float time);
+    void UpdateState(float dt);
+    void OnPress(bool pressed);
+};
+
+class UIBattleSkill_RT : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Ref<UICardSlot_RT>> MyCardSlots;
+    engine::Ref<engine::GameObject> myCardAnchor, obj_UseSkillMy;
+    engine::Ref<engine::ui::UILabel> label_MyName, label_UseSkillMy;
+    engine::Ref<CoolTimeComponent> com_GetCoolTimeMy;
+
+    void Initialize(const std::string& myName, bool worldRaid);
+    void UpdateState(float dt);
+    void StartGetCoolTime(float time, bool my);
+    void GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time, bool my);
+    void UseSkillCard(int32_t cardOrigin, bool my);
+    void RemoveSkillCard(int32_t cardOrigin, bool my);
+    void ResetUseCardCoolTime(int32_t cardOrigin, bool my, float time);
+    UICardSlot_RT* GetEmptySlot() const;
+    UICardSlot_RT* GetClosingSlot() const;
+    UICardSlot_RT* GetCardSlot(int32_t cardOrigin) const;
+};
+
+// One unit row of the player's side.
+class UIListItem_FreeBattle : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kIconSlots = 4;
+    engine::Ref<engine::ui::UITexture> tex_UnitIcon;
+    engine::Ref<engine::ui::UILabel> label_Name, label_RestMark;
+    engine::Ref<engine::ui::UIProgressBar> bar_Hp, bar_RestMark;
+    engine::Ref<engine::GameObject> obj_SkillUse, obj_BuffIcon, obj_Die;
+    std::vector<engine::Ref<engine::ui::UITexture>> tex_BuffIcons;
+    std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
+    int32_t unitGameID = 0, unitID = 0;
+    bool isDie = false;
+    int32_t dieCount = 0;  // how often the row took the fallen look (once)
+    // The state strip's icons in the order their names first came, with their counts.
+    std::vector<std::pair<std::string, int32_t>> abstateIcons;
+
+    static UIListItem_FreeBattle* Make(engine::GameObject* parent);
+    void Initialize(int32_t origin, int32_t unit);
+    void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
+    void SetDie();
+    void SetRestMark(int32_t count, int32_t maxCount);
+    void ResetRestMark();
+    void SetAbState(const std::vector<RtStateIcon>& states);
+    void Update() override;
+
+private:
+    float dieIn_ = -1;
+};
+
+class UITeamInfo_RT : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> grid_My;
+    std::map<int32_t, engine::Ref<UIListItem_FreeBattle>> listItems_FreeBattle;
+
+    void Initialize(const FreeBattleManager& battle);
+    UIListItem_FreeBattle* Row(int32_t origin) const;
+    void SetHp(int32_t origin, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
+    void SetRestMark(int32_t origin, int32_t count, int32_t maxCount);
+    void SetAbState(int32_t origin, const std::vector<RtStateIcon>& states);
+    void ResetUI();
+};
+
+class UIGuildRaid_RT;
+
+class UI_FreeBattle : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "UI_FreeBattle";
+    static constexpr const char* kTemplate = "ui/HUD_FreeBattle";
+    static UI_FreeBattle* Current();
+    // Makes the HUD under the UI root's child node (or the scene root without one).
+    static UI_FreeBattle* Create();
+    // The scene flow leaves the battle scene: the HUD goes.
+    static void DestroyCurrent();
+
+    engine::Ref<UIBattleSkill_RT> UIBattleSkill;
+    engine::Ref<UIBattleOption_RT> UIBattleOption;
+    engine::Ref<UIAutoBattle_RT> UIAutoBattle;
+    engine::Ref<UITeamInfo_RT> UITeamInfo;
+    engine::Ref<UIGuildRaid_RT> UIGuildRaid;
+    engine::Ref<engine::GameObject> UIFreeBattleCutScene;
+    engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
+    bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
+
+    void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime);
+    void UpdateState(const FreeBattleManager& battle, float dt);
+    void SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp, int64_t maxHp,
+               bool slerp);
+    void SetGuildBossHp(int64_t change, int64_t taken);
+    void UnitSkillEffectOn(int32_t unitId);
+    void UnitSkillEffectOff();
+    void UIReset();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace FreeBattle

@@ -1,0 +1,248 @@
+// The real-time battle's HUD on a UI root, headless: the clock, the speed button with its stored
+// flag, the card hand, the unit rows and their state strips, and a whole tower battle shown on it.
+#include <gtest/gtest.h>
+
+#include "../../ui/UITestSupport.h"
+#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/hud/FreeBattleHud.h"
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+#include "ui/widgets/RollingComponent.h"
+#include "core/CFunc.h"
+#include "engine/Time.h"
+
+using namespace FreeBattle;
+
+namespace {
+
+class RtHudTest : public UIFrameworkTest {
+protected:
+    void SetUp() override {
+        UIFrameworkTest::SetUp();
+        CFunc::PlayerObjectIDSource = [] { return int64_t{7001}; };
+        engine::Time::set_timeScale(1);
+        hud = FreeBattle::UI_FreeBattle::Create();
+        ASSERT_NE(hud, nullptr);
+        Frame();
+    }
+    void TearDown() override {
+        engine::Time::set_timeScale(1);
+        UIFrameworkTest::TearDown();
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
+    static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
+
+    FreeBattle::UI_FreeBattle* hud = nullptr;
+};
+
+TEST(RtHudTexts, TheClockDropsTheFractionAndIsEmptyBelowOneSecond) {
+    // The shared slot-time form reads 60 s as "00:60".
+    const std::pair<float, const char*> cases[] = {{100, "01:40"}, {45.9f, "00:45"}, {60, "00:60"}, {61, "01:01"},
+                                                   {0.9f, ""},     {0, ""},          {-3, ""}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(RtClockText(seconds), text) << seconds;
+}
+
+TEST(RtHudTexts, AStateCountShowsTwoToNineAndNineAbove) {
+    const std::pair<int32_t, const char*> cases[] = {{0, ""}, {1, ""}, {2, "2"}, {9, "9"}, {10, "9"}, {12, "9"}};
+    for (const auto& [count, text] : cases) EXPECT_EQ(RtStateCountText(count), text) << count;
+}
+
+TEST_F(RtHudTest, SpeedPressesGoFastFastNormalAndStoreTheFlagEachTime) {
+    UIBattleOption_RT* bar = hud->UIBattleOption.get();
+    ASSERT_NE(bar, nullptr);
+    // A first battle (flag unset) starts fast.
+    bar->SetUpSpeed(::GameMode::InfinityTower);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+    EXPECT_EQ(bar->speedIndex, 0);
+    bar->speedIndex = -1;
+    engine::Time::set_timeScale(1);
+    const std::pair<float, bool> presses[] = {{1.3f, true}, {1.3f, true}, {1.0f, false}};
+    for (const auto& [scale, flag] : presses) {
+        bar->OnClick_Speed();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale);
+        EXPECT_EQ(CFunc::GetLocalMemoryBool(UIBattleOption_RT::kSpeedFlag, true, true), flag);
+        EXPECT_EQ(Shown(bar->obj_SpeedBtn[1]), scale != 1.0f);
+        EXPECT_EQ(Shown(bar->obj_SpeedBtn[0]), scale == 1.0f);
+    }
+}
+
+TEST_F(RtHudTest, TheWorldRaidHidesTheSpeedButtonAndPlaysAtOneWhateverTheFlag) {
+    CFunc::SetLocalMemoryBool(UIBattleOption_RT::kSpeedFlag, true, true);
+    engine::Time::set_timeScale(1.3f);
+    UIBattleOption_RT* bar = hud->UIBattleOption.get();
+    bar->SetUpSpeed(::GameMode::WorldRaid);
+    EXPECT_FALSE(Shown(bar->obj_Speed));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RtHudTest, AFullHandDropsTheDrawnCardAndAPlayEmptiesOnlyThatCardsSlot) {
+    UIBattleSkill_RT* hand = hud->UIBattleSkill.get();
+    hand->Initialize("me", false);
+    const int32_t slots = static_cast<int32_t>(hand->MyCardSlots.size());
+    ASSERT_GE(slots, 2);
+    for (int32_t i = 1; i <= slots; ++i) hand->GetSkillCard(i, 9000 + i, 3, 3, true);
+    hand->GetSkillCard(99, 9099, 3, 3, true);  // full: logged, not shown
+    EXPECT_EQ(hand->GetCardSlot(99), nullptr);
+    // The enemy's cards are not shown at all.
+    hand->GetSkillCard(77, 9077, 3, 3, false);
+    EXPECT_EQ(hand->GetCardSlot(77), nullptr);
+    hand->UseSkillCard(2, true);
+    for (int32_t i = 1; i <= slots; ++i) EXPECT_EQ(hand->GetCardSlot(i) != nullptr, i != 2) << i;
+    EXPECT_EQ(hand->GetEmptySlot(), hand->MyCardSlots[1].get());
+    EXPECT_TRUE(Shown(hand->obj_UseSkillMy));
+    // A removal of a card no slot holds changes nothing.
+    hand->RemoveSkillCard(55, true);
+    EXPECT_EQ(hand->GetEmptySlot(), hand->MyCardSlots[1].get());
+}
+
+TEST_F(RtHudTest, AStateStripCountsIconsCapsAtNineAndSkipsEmptyNames) {
+    UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    row->Initialize(1, 101);
+    std::vector<RtStateIcon> states(12, RtStateIcon{"icon_atk", false, 0});
+    states.push_back({"", false, 0});
+    states.push_back({"icon_shield", true, 5});
+    states.push_back({"icon_shield", true, 5});
+    for (const char* extra : {"icon_a", "icon_b", "icon_c"}) states.push_back({extra, false, 0});
+    row->SetAbState(states);
+    ASSERT_EQ(row->tex_BuffIcons.size(), 4u);
+    EXPECT_EQ(Text(row->label_BuffIcons[0]), "9");
+    // A shield first shows its shield count; a second state of its icon adds one.
+    EXPECT_EQ(Text(row->label_BuffIcons[1]), "6");
+    EXPECT_EQ(Text(row->label_BuffIcons[2]), "");
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(row->tex_BuffIcons[i]->gameObject()->activeSelf()) << i;
+    row->SetAbState({});
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(row->tex_BuffIcons[i]->gameObject()->activeSelf()) << i;
+}
+
+TEST_F(RtHudTest, ARowRunDownGreysASecondLaterAndAnUnrolledOneAtOnceOnlyOnce) {
+    UIListItem_FreeBattle* rolled = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    rolled->Initialize(1, 101);
+    UIListItem_FreeBattle* set = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    set->Initialize(2, 102);
+    rolled->SetHp(100, 0, 100, true);
+    set->SetHp(100, 0, 100, false);
+    EXPECT_FALSE(rolled->isDie);
+    EXPECT_TRUE(set->isDie);
+    RunFrames(5, 0.1);
+    EXPECT_FALSE(rolled->isDie);
+    RunFrames(7, 0.1);
+    EXPECT_TRUE(rolled->isDie);
+    set->SetHp(0, 0, 100, false);
+    EXPECT_EQ(set->dieCount, 1);
+    EXPECT_EQ(rolled->dieCount, 1);
+    // A rest mark at zero shows the ready mark; a fallen row shows none.
+    UIListItem_FreeBattle* live = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    live->Initialize(3, 103);
+    live->SetRestMark(0, 3);
+    EXPECT_TRUE(Shown(live->obj_SkillUse));
+    live->SetRestMark(2, 3);
+    EXPECT_FALSE(Shown(live->obj_SkillUse));
+}
+
+TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoSteps) {
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureWorldRaid(5);
+    d.mode = ::GameMode::GuildRaid;
+    d.bossPatterns.clear();
+    d.guildRewardSteps = {{3, 6000}, {1, 1000}, {2, 3000}};  // sorted by seq at set-up
+    for (auto& u : d.units)
+        if (!u->MyTeam) {
+            u->IsWorldBoss = false;
+            u->IsGuildBoss = true;
+        }
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIGuildRaid_RT* raid = hud->UIGuildRaid.get();
+    ASSERT_TRUE(raid->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->UIAutoBattle->gameObject()->activeSelf());
+    EXPECT_EQ(Text(raid->label_Reward), "0");
+    // The battle's own hits on the boss reach the bar.
+    for (int i = 0; i < 30 * 30 && run.battle->RaidTotalDamage == 0; ++i) run.Step(1.0f / 30);
+    ASSERT_GT(run.battle->RaidTotalDamage, 0);
+    const int64_t starts[] = {0, 1000, 3000};
+    EXPECT_EQ(raid->barValue + starts[raid->rewardIndex], run.battle->RaidTotalDamage);
+    raid->rewardIndex = 0;
+    // 2500 taken: 1500 of the second step's 2000.
+    hud->SetGuildBossHp(-2500, 2500);
+    EXPECT_EQ(raid->rewardIndex, 1);
+    EXPECT_EQ(raid->barValue, 1500);
+    EXPECT_EQ(raid->barMax, 2000);
+    EXPECT_EQ(raid->com_BossHp->_finalLabel, 2500);
+    EXPECT_EQ(raid->com_BossHp->_maxLabel, 3000);
+    EXPECT_EQ(Text(raid->label_Reward), "1");
+    // From 900 to 6500 in one hit: two steps at once, then over full on the last.
+    raid->rewardIndex = 0;
+    raid->rewardFxPlays = 0;
+    hud->SetGuildBossHp(-5600, 6500);
+    EXPECT_EQ(raid->rewardIndex, 2);
+    EXPECT_EQ(raid->rewardFxPlays, 2);
+    EXPECT_EQ(raid->barValue, 3500);
+    EXPECT_EQ(raid->barMax, 3000);
+    EXPECT_EQ(Text(raid->label_Reward), "2");
+}
+
+TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UITeamInfo_RT* team = hud->UITeamInfo.get();
+    EXPECT_EQ(team->listItems_FreeBattle.size(), 5u);
+    UIAutoBattle_RT* clock = hud->UIAutoBattle.get();
+    EXPECT_GT(clock->maxMyHp, 0);
+    EXPECT_TRUE(clock->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->UIBattleSkill->gameObject()->activeSelf());
+    bool cardShown = false;
+    while (!run.ends.sent.size() && run.battle->PlayTotalTime < 300) {
+        run.Step(1.0f / 30);
+        if (hud->UIBattleSkill->GetEmptySlot() != hud->UIBattleSkill->MyCardSlots[0].get()) cardShown = true;
+    }
+    ASSERT_EQ(run.ends.sent.size(), 1u);
+    EXPECT_TRUE(cardShown);
+    EXPECT_EQ(Text(clock->label_Time), RtClockText(run.battle->LeftTotalTime));
+    // The gauges end on the sides' HP, and every fallen unit of the player's side has its row greyed.
+    int64_t mine = 0, theirs = 0;
+    for (const CBody* b : run.battle->FCharMgr.MyTeamCharacterList) mine += b->stat.HP();
+    for (const CBody* b : run.battle->FCharMgr.OtherTeamCharacterList) theirs += b->stat.HP();
+    EXPECT_EQ(clock->curMyHp, mine);
+    EXPECT_EQ(clock->curEnemyHp, theirs);
+    RunFrames(15, 0.1);
+    for (const CBody* b : run.battle->FCharMgr.MyTeamCharacterList)
+        EXPECT_EQ(team->Row(b->OriginID())->isDie, b->IsDie()) << b->OriginID();
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's stages as the battle opens them.
+struct GuideRecorder : FreeBattle::RtHud {
+    std::vector<int32_t> opened;
+    void OpenGuide(int32_t stage) override { opened.push_back(stage); }
+};
+
+TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird) {
+    GuideRecorder guide;
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureTower5v5(3);
+    d.towerTutorial = true;
+    FreeBattle::RtHeadlessRunner run(std::move(d), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), false,
+                                     &guide);
+    for (int i = 0; i < 300; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, std::vector<int32_t>{0});
+    EXPECT_FALSE(run.battle->IsGameStart);
+    run.battle->Tuto_One();
+    // The opening flight plays before the second stage.
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened.size(), 1u);
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, (std::vector<int32_t>{0, 1}));
+    run.battle->Tuto_Two();
+    for (int i = 0; i < 9; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(guide.opened, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_FALSE(run.battle->IsGameStart);
+    run.battle->Tuto_BattleStart();
+    EXPECT_TRUE(run.battle->IsGameStart);
+    ASSERT_TRUE(run.RunToEnd(1.0f / 30));
+    EXPECT_EQ(run.ends.sent.size(), 1u);
+}
+
+}  // namespace
