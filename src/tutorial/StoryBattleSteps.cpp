@@ -23,7 +23,10 @@ std::shared_ptr<Record> NewStoryRecord(const StoryBattleCommandSequence& c, bool
     return r;
 }
 
-StageManager* StoryStage() { return Managers::IsInstance() ? Managers::CurrentStage() : nullptr; }
+StageManager* StoryStage() {
+    if (StageManager* s = Managers::CurrentStage()) return s;
+    return engine::Object::FindObjectOfType<StageManager>();
+}
 
 }  // namespace
 
