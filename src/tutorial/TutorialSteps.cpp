@@ -13,6 +13,7 @@
 #include "net/SocketManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/PointerSteps.h"
 #include "tutorial/StoryBattleSteps.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
@@ -432,6 +433,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "TutorialBattleStartSequence") return go.AddComponent<TutorialBattleStartSequence>();
     if (TutorialSequence* popup = AddPopupStepOfKind(go, kind)) return popup;
     if (TutorialSequence* story = AddStoryBattleStepOfKind(go, kind)) return story;
+    if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     return nullptr;
 }
 
