@@ -60,6 +60,9 @@ engine::Routine AlarmActiveSequence::CustomPosCheck() {
         if (isEndSequence) co_return;  // ended by the watchdog or a skip
     }
     Place(true, pos, NotCustomAddPosition, bgAlpha);
+    Debug::Log("[Tutorial] pointer " + std::to_string(static_cast<int32_t>(alarm)) + " on target " +
+                   std::to_string(static_cast<int32_t>(alarmPosition)),
+               DLogType::CONTENT);
     EndSequence();
     TutorialFunc::AddLatestAlarmPos(alarm, alarmPosition);
     for (;;) {
