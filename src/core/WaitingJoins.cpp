@@ -210,7 +210,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StageManager::Hooks.clearSceneCaches", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.deleteLobbyMap", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.destroyFreeBattleUI", "the real-time battle"},
-    {"StageManager::Hooks.destroyTutorialDialogue", "the tutorial"},
     {"StageManager::Hooks.lobbyMapLoading", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.lobbySetting", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.rememberLobbyBeforeStoryBattle", "the story engine"},
