@@ -5,6 +5,7 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
 
 namespace Tutorial {
 
@@ -44,6 +45,20 @@ engine::Vector3 TutorialFunc::GetAlarmPosition(AlarmPosition pos, int32_t value)
     engine::GameObject* go = GetAlarmTransform(pos, value);
     posCheck = go != nullptr;
     return go ? go->transform()->position() : engine::Vector3{};
+}
+
+void TutorialFunc::AlarmClickNext(AlarmPosition pos, int32_t value) {
+    engine::GameObject* go = GetAlarmTransform(pos, value);
+    auto* button = go ? go->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (go && !button) {
+        auto buttons = go->GetComponentsInChildren<engine::ui::UIButton>(false);
+        if (!buttons.empty()) button = buttons.front();
+    }
+    if (!button) {
+        Debug::LogWarning("[TutorialFunc] the target " + std::to_string(static_cast<int32_t>(pos)) + " has no button to press");
+        return;
+    }
+    button->OnClick();
 }
 
 bool TutorialFunc::IsLatestAlarmPos(Alarm alarm, AlarmPosition pos) {

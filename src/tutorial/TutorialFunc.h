@@ -47,6 +47,10 @@ public:
     // The target's world position; posCheck tells whether it was found (zero when not).
     static engine::Vector3 GetAlarmPosition(AlarmPosition pos, int32_t value);
 
+    // Performs the target's own action: presses its button (on it, else the first among its
+    // children); a target without a button is logged.
+    static void AlarmClickNext(AlarmPosition pos, int32_t value);
+
     static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
     static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);
 };

@@ -13,6 +13,7 @@
 #include "net/SocketManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/ClickSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/PointerSteps.h"
 #include "tutorial/StoryBattleSteps.h"
@@ -436,6 +437,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* story = AddStoryBattleStepOfKind(go, kind)) return story;
     if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
+    if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     return nullptr;
 }
 
