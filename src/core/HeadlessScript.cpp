@@ -221,12 +221,13 @@ bool TutorialSaved(int32_t id) {
 }
 
 // A new account (the local game server's TOV_TUTORIAL_NEW_ACCOUNT=1) logs in; the lobby's arrival
-// starts the stage tutorial that is due, whose info popup is read and closed, and whose save
+// starts the stage tutorial that is due, whose guide line and info popup are read and closed, and whose save
 // step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
 // With skip, the tutorial's skip button and its notice jump to the skip point instead.
 HeadlessScript::Script TutorialRoad(bool skip) {
     HeadlessScript::Script s = GuestLogin();
     s.name = skip ? "tutorial-skip-road" : "tutorial-road";
+    s.rules.insert(s.rules.begin(), HeadlessScript::Rule{"tutorial: guide", {"UITutorial/UICutScene_Ingame/BtnNext"}, 1});
     if (skip) {
         HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
         skipButton.target = [] {

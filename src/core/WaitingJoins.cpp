@@ -223,7 +223,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StageManager::Hooks.clearPreloadPackets", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.clearSceneCaches", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.deleteLobbyMap", "the stage manager's scene steps (a test seam where a direct step exists)"},
-    {"StageManager::Hooks.destroyTutorialDialogue", "the tutorial"},
     {"StageManager::Hooks.lobbyMapLoading", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.lobbySetting", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.rememberLobbyBeforeStoryBattle", "the story engine"},

@@ -6,6 +6,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "tutorial/StoryBattleSteps.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
 
@@ -215,7 +216,7 @@ void ReadSteps(const SocketJSONObject::Ptr& list, engine::Transform* parent) {
         const std::string kind = Fields::Text(*entry, "kind");
         engine::GameObject* go =
             engine::GameObject::Create(Fields::Text(*entry, "name", "Step_" + std::to_string(index)), parent);
-        if (!kind.empty()) {
+        if (!kind.empty() && !AddStoryBattleComponentOfKind(*go, kind, *entry)) {
             TutorialSequence* step = AddStepOfKind(*go, kind);
             if (!step) {
                 auto* unknown = go->AddComponent<UnknownSequence>();

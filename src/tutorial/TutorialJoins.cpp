@@ -49,6 +49,11 @@ void WireHooks() {
     ui.isTutorial = [] { return TutorialController::IsTutorial(); };
     ui.isActTutorial = [] { return TutorialController::IsActTutorial(); };
     StageManager::Hooks& stage = StageManager::hooks();
+    // A scene change takes the guide dialogue box with the scene's screens; the next scene's
+    // first dialogue step makes a fresh one.
+    stage.destroyTutorialDialogue = [] {
+        if (UITutorial::GetActive()) UITutorial::GetInst()->DestroyTutorialDialogue(true);
+    };
     stage.isTutorial = [] { return TutorialController::IsTutorial(); };
 
     SocketRequestHooks& net = SocketRequestHooks::Get();

@@ -13,6 +13,10 @@
 #include "net/SocketManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/ClickSteps.h"
+#include "tutorial/GuideDialogue.h"
+#include "tutorial/PointerSteps.h"
+#include "tutorial/StoryBattleSteps.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
 #include "ui/framework/PopupManager.h"
@@ -430,6 +434,10 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "CFuncTutorialSetSequence") return go.AddComponent<CFuncTutorialSetSequence>();
     if (kind == "TutorialBattleStartSequence") return go.AddComponent<TutorialBattleStartSequence>();
     if (TutorialSequence* popup = AddPopupStepOfKind(go, kind)) return popup;
+    if (TutorialSequence* story = AddStoryBattleStepOfKind(go, kind)) return story;
+    if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
+    if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
+    if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     return nullptr;
 }
 

@@ -171,8 +171,16 @@ public:
 // The base of the steps that a touch in the overlay's click window ends.
 class ClickSequence : public TutorialSequence {
 public:
+    engine::Vector3 blockClickScale{200, 200, 0};
+    // Where the click window waits between click steps: off the screen.
+    engine::Vector3 outClickPos{1000, 1000, 0};
+
     virtual void PressNext(bool pressed) { (void)pressed; }
     virtual void ClickNext() { EndSequence(); }
+    // Moves the overlay's click window over a place with a size, then by the offset (local).
+    void SetClickBox(engine::Vector3 worldPos, engine::Vector3 size, engine::Vector3 offset);
+    void SetClickBox(engine::Vector3 worldPos) { SetClickBox(worldPos, blockClickScale, {}); }
+    void OnEndSequence() override;
 };
 
 }  // namespace Tutorial

@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "tutorial/GuideDialogue.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -175,6 +176,24 @@ bool UITutorial::IsActiveTutorialAlarm(Alarm alarm) const {
 void UITutorial::HideAlarms() {
     SetActiveTutorialAlarm(false, Alarm::Hand, {}, {}, Vector3::one(), "", {}, -1, {}, 0.6f);
     SetActiveTutorialAlarm(false, Alarm::Hole, {}, {}, Vector3::one(), "", {}, -1, {}, 0.6f);
+    DestroyTutorialDialogue(false);
+}
+
+UICutScene_Ingame* UITutorial::UITutorialDialogue() {
+    if (!uiTutorialDialogue) uiTutorialDialogue = engine::Ref<UICutScene_Ingame>(UICutScene_Ingame::Make(transform()));
+    return uiTutorialDialogue.get();
+}
+
+void UITutorial::DestroyTutorialDialogue(bool destroy) {
+    UICutScene_Ingame* box = uiTutorialDialogue.get();
+    if (!box) return;
+    box->StopTyping();
+    if (destroy) {
+        engine::Object::Destroy(box->gameObject());
+        uiTutorialDialogue = {};
+    } else {
+        box->gameObject()->SetActive(false);
+    }
 }
 
 void UITutorial::SetEnableSkipBtn(bool on) {

@@ -14,6 +14,7 @@
 namespace Tutorial {
 
 struct TutorialSkipPopupInfo;
+class UICutScene_Ingame;
 
 enum class Alarm : int32_t { Hand = 0, Hole = 1, Square = 2, Rectangle = 3, SmallRectangle = 4 };
 
@@ -48,8 +49,14 @@ public:
     // Places the click window over a target: its world position and size.
     void SetClickWindow(engine::Vector3 worldPos, engine::Vector2 size);
 
-    // Hides the pointer and the emphasis (a step's stop).
+    // Hides the pointer, the emphasis and the guide dialogue box (a step's stop).
     void HideAlarms();
+
+    // The guide dialogue box, made when first asked for.
+    engine::Ref<UICutScene_Ingame> uiTutorialDialogue;
+    UICutScene_Ingame* UITutorialDialogue();
+    // Hides the box, or destroys it (a scene change: the next scene makes a fresh one).
+    void DestroyTutorialDialogue(bool destroy);
 
     // The click window's handlers.
     void OnClick_Window();

@@ -25,6 +25,8 @@ TEST(TutorialRoadTest, ANewAccountPlaysItsLobbyTutorialToItsSave) {
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_14")) << run.out;
+    EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;

@@ -25,6 +25,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -101,6 +102,20 @@ std::optional<base::DateTime> ParseDate(const std::string& text) {
     auto n = [&](size_t at, size_t len) { return std::stoi(text.substr(at, len)); };
     return base::DateTime::TryCreate(n(0, 4), n(5, 2), n(8, 2), n(11, 2), n(14, 2), n(17, 2));
 }
+
+// The tutorial's targets on the bottom bar: the formation and summon buttons.
+GameObject* LobbyBarsDownButton(const char* name) {
+    auto* down = engine::Object::FindObjectOfType<UIDown>();
+    engine::Transform* t = down ? down->gameObject()->transform()->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+[[maybe_unused]] const bool kLobbyBarsTutorialTargets = [] {
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::FormationButton,
+                                           [](int32_t) { return LobbyBarsDownButton("Btn_Formation"); });
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::GachaButton,
+                                           [](int32_t) { return LobbyBarsDownButton("Btn_Gacha"); });
+    return true;
+}();
 
 }  // namespace
 

@@ -1,0 +1,116 @@
+#include "tutorial/ClickSteps.h"
+
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "tutorial/UITutorial.h"
+
+namespace Tutorial {
+
+namespace {
+
+UITutorial* ClickOverlay() { return UITutorial::GetActive() ? UITutorial::GetInst() : nullptr; }
+
+}  // namespace
+
+void ClickSequence::SetClickBox(engine::Vector3 worldPos, engine::Vector3 size, engine::Vector3 offset) {
+    UITutorial* ui = ClickOverlay();
+    if (!ui) return;
+    ui->SetClickWindow(worldPos, {size.x, size.y});
+    if (engine::GameObject* w = ui->clickPosSprite.get())
+        w->transform()->set_localPosition(w->transform()->localPosition() + offset);
+}
+
+void ClickSequence::OnEndSequence() { SetClickBox(outClickPos, blockClickScale, {}); }
+
+void ClickAnywhereSequence::RunSequence() {
+    Action = TutorialAction::ClickAnywhere;
+    TutorialSequence::RunSequence();
+    SetClickBox({}, {4000, 4000, 0}, {});
+}
+
+void ClickAnywhere2Sequence::RunSequence() {
+    Action = TutorialAction::ClickAnywhere;
+    TutorialSequence::RunSequence();
+    SetClickBox({}, {4000, 4000, 0}, {});
+}
+
+void ClickAnywhere2Sequence::PressNext(bool pressed) {
+    if (pressed) {
+        beforePress = true;
+        return;
+    }
+    if (beforePress) EndSequence();
+}
+
+void LobbyButtonClickSequence::Read(const SocketJSONObject& f) {
+    alarmPosition = static_cast<AlarmPosition>(Fields::Int(f, "AlarmPosition", -1));
+    value = Fields::Int(f, "value", 0);
+    alarmActive = Fields::Bool(f, "alarmActive", true);
+    alarmReverse = Fields::Bool(f, "alarmReverse", false);
+    alarmZReverse = Fields::Bool(f, "alarmZReverse", false);
+    holeAlarmActive = Fields::Bool(f, "holeAlarmActive", false);
+    holeScale = Fields::Vector(f, "holeScale", {1, 1, 1});
+    colliderScale = Fields::Vector(f, "colliderScale", {200, 200, 0});
+    PlusNoticeString = Fields::Text(f, "PlusNoticeString");
+    PlusNoticePosition = Fields::Vector(f, "PlusNoticePosition", {});
+    NotCustomAddPosition = Fields::Vector(f, "NotCustomAddPosition", {});
+    bgAlpha = Fields::Float(f, "bgAlpha", 0.6f);
+}
+
+void LobbyButtonClickSequence::RunSequence() {
+    Action = TutorialAction::LobbyButtonClick;
+    TutorialSequence::RunSequence();
+    posFound = false;
+    StartCoroutine(UpdateButton());
+}
+
+engine::Routine LobbyButtonClickSequence::UpdateButton() {
+    for (;;) {
+        SetLobbyClickBox();
+        co_await engine::NextFrame{};
+    }
+}
+
+void LobbyButtonClickSequence::SetLobbyClickBox() {
+    const engine::Vector3 pos = TutorialFunc::GetAlarmPosition(alarmPosition, value);
+    const bool found = TutorialFunc::posCheck;
+    posFound = posFound || found;
+    UITutorial* ui = ClickOverlay();
+    if (ui && found) {
+        engine::Vector3 rotation{0, alarmReverse ? 180.0f : 0.0f, alarmZReverse ? 270.0f : 0.0f};
+        if (alarmActive) {
+            ui->SetActiveTutorialAlarm(true, Alarm::Hand, pos, rotation, {1, 1, 1}, PlusNoticeString, PlusNoticePosition,
+                                       static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
+            TutorialFunc::AddLatestAlarmPos(Alarm::Hand, alarmPosition);
+        }
+        if (holeAlarmActive) {
+            ui->SetActiveTutorialAlarm(true, Alarm::Hole, pos, rotation, holeScale, "", {},
+                                       static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
+            TutorialFunc::AddLatestAlarmPos(Alarm::Hole, alarmPosition);
+        }
+    }
+    SetClickBox(pos, colliderScale, NotCustomAddPosition);
+}
+
+void LobbyButtonClickSequence::ClickNext() {
+    // Until the target has shown, the window waits at the origin: a tap there presses nothing.
+    if (!posFound) {
+        Debug::Log("[LobbyButtonClickSequence] the target is not shown yet; the tap is ignored", DLogType::Log);
+        return;
+    }
+    StopAllCoroutines();
+    if (alarmActive)
+        if (UITutorial* ui = ClickOverlay())
+            ui->SetActiveTutorialAlarm(false, Alarm::Hand, {}, {}, {1, 1, 1}, "", {}, -1, {}, 0.6f);
+    TutorialFunc::AlarmClickNext(alarmPosition, value);
+    EndSequence();
+}
+
+TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view kind) {
+    if (kind == "ClickAnywhereSequence") return go.AddComponent<ClickAnywhereSequence>();
+    if (kind == "ClickAnywhere2Sequence") return go.AddComponent<ClickAnywhere2Sequence>();
+    if (kind == "LobbyButtonClickSequence") return go.AddComponent<LobbyButtonClickSequence>();
+    return nullptr;
+}
+
+}  // namespace Tutorial

@@ -1,0 +1,71 @@
+#include "tutorial/TutorialFunc.h"
+
+#include <set>
+#include <string>
+
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+
+namespace Tutorial {
+
+namespace {
+
+std::map<AlarmPosition, TutorialFunc::Resolver>& TargetResolvers() {
+    static std::map<AlarmPosition, TutorialFunc::Resolver> resolvers;
+    return resolvers;
+}
+
+}  // namespace
+
+bool TutorialFunc::posCheck = false;
+
+std::map<Alarm, AlarmPosition>& TutorialFunc::LatestAlarm() {
+    static std::map<Alarm, AlarmPosition> latest;
+    return latest;
+}
+
+void TutorialFunc::RegisterTarget(AlarmPosition pos, Resolver resolver) { TargetResolvers()[pos] = std::move(resolver); }
+
+bool TutorialFunc::HasTarget(AlarmPosition pos) { return TargetResolvers().count(pos) > 0; }
+
+engine::GameObject* TutorialFunc::GetAlarmTransform(AlarmPosition pos, int32_t value) {
+    auto it = TargetResolvers().find(pos);
+    if (it == TargetResolvers().end() || !it->second) {
+        static std::set<AlarmPosition> logged;
+        if (logged.insert(pos).second)
+            Debug::LogWarning("[TutorialFunc] no screen shows the target " + std::to_string(static_cast<int32_t>(pos)));
+        return nullptr;
+    }
+    engine::GameObject* go = it->second(value);
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+engine::Vector3 TutorialFunc::GetAlarmPosition(AlarmPosition pos, int32_t value) {
+    engine::GameObject* go = GetAlarmTransform(pos, value);
+    posCheck = go != nullptr;
+    return go ? go->transform()->position() : engine::Vector3{};
+}
+
+void TutorialFunc::AlarmClickNext(AlarmPosition pos, int32_t value) {
+    engine::GameObject* go = GetAlarmTransform(pos, value);
+    auto* button = go ? go->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (go && !button) {
+        auto buttons = go->GetComponentsInChildren<engine::ui::UIButton>(false);
+        if (!buttons.empty()) button = buttons.front();
+    }
+    if (!button) {
+        Debug::LogWarning("[TutorialFunc] the target " + std::to_string(static_cast<int32_t>(pos)) + " has no button to press");
+        return;
+    }
+    button->OnClick();
+}
+
+bool TutorialFunc::IsLatestAlarmPos(Alarm alarm, AlarmPosition pos) {
+    auto it = LatestAlarm().find(alarm);
+    return it != LatestAlarm().end() && it->second == pos;
+}
+
+void TutorialFunc::AddLatestAlarmPos(Alarm alarm, AlarmPosition pos) { LatestAlarm()[alarm] = pos; }
+
+}  // namespace Tutorial

@@ -1,0 +1,58 @@
+// Named tutorial targets: a step names a control of another screen by an AlarmPosition value and
+// an integer that picks among like controls (a row, a card, a block). Each screen registers the
+// targets it shows, in its own file; TutorialFunc resolves a pair to the control's object and
+// its position, and keeps the last target of each pointer shape. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/Math.h"
+#include "tutorial/UITutorial.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tutorial {
+
+// The targets the registered screens resolve (the value is the template's number).
+enum class AlarmPosition : int32_t {
+    None = -1,
+    Custom = 0,
+    Block = 10,
+    MyUnit = 15,
+    FormationButton = 220,
+    GachaButton = 230,
+    StoryModeButton = 310,
+    MakeButton = 610,
+    AdventureModeBtn = 2000,
+};
+
+class TutorialFunc {
+public:
+    // The control of the target for `value`, or nullptr when the screen does not show it.
+    using Resolver = std::function<engine::GameObject*(int32_t value)>;
+
+    static bool posCheck;
+    static std::map<Alarm, AlarmPosition>& LatestAlarm();
+
+    // A screen's target; a later registration of the same value replaces the earlier one.
+    static void RegisterTarget(AlarmPosition pos, Resolver resolver);
+    static bool HasTarget(AlarmPosition pos);
+
+    // The target's object, or nullptr (an unregistered target is logged once).
+    static engine::GameObject* GetAlarmTransform(AlarmPosition pos, int32_t value);
+    // The target's world position; posCheck tells whether it was found (zero when not).
+    static engine::Vector3 GetAlarmPosition(AlarmPosition pos, int32_t value);
+
+    // Performs the target's own action: presses its button (on it, else the first among its
+    // children); a target without a button is logged.
+    static void AlarmClickNext(AlarmPosition pos, int32_t value);
+
+    static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
+    static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);
+};
+
+}  // namespace Tutorial

@@ -1,0 +1,81 @@
+// The click steps: a lobby button step that ignores taps until its target shows, sizes its
+// window around the target and presses the target's own button; the window parked off the
+// screen after a click step; a release without a press it has seen ignored.
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIWidget.h"
+#include "tutorial/ClickSteps.h"
+
+namespace tutorial_click_test {
+
+namespace {
+
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+constexpr AlarmPosition kButton = AlarmPosition::MakeButton;
+
+constexpr const char* kClicks = R"({"TutorialType": 10, "steps": [
+  {"kind": "LobbyButtonClickSequence", "name": "PressIt", "AlarmPosition": 610, "colliderScale": [150, 90, 0]},
+  {"kind": "ClickAnywhere2Sequence", "name": "Release"},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
+
+class TutorialClickTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        target_ = engine::GameObject::Create("Target");
+        // The target holds its button as a child, as a row does.
+        engine::ui::Build::Button(target_, "Btn")->onClick.push_back([this] { ++pressed_; });
+        target_->SetActive(false);
+        TutorialFunc::RegisterTarget(kButton, [this](int32_t) { return target_; });
+        Rows(R"([{"id": 43, "startOption": 0, "param": 0, "startCondition": 0, "prefab": "Tuto_Clicks", "rewardGroupId": 0}])");
+        AddTemplates({{"Tuto_Clicks", kClicks}});
+    }
+    void TearDown() override {
+        TutorialFunc::RegisterTarget(kButton, nullptr);
+        TutorialTest::TearDown();
+    }
+    static engine::GameObject& Window() { return *Tutorial::UITutorial::GetInst()->clickPosSprite; }
+    static engine::ui::UIWidget& WindowWidget() { return *Window().GetComponent<engine::ui::UIWidget>(); }
+    engine::GameObject* target_ = nullptr;
+    int pressed_ = 0;
+};
+
+TEST_F(TutorialClickTest, ALobbyClickWaitsForItsTargetPressesItAndParksTheWindow) {
+    ASSERT_TRUE(C().TutorialStart("Tuto_Clicks"));
+    RunFrames(2);
+    Group()->OnClick(nullptr);
+    EXPECT_EQ(Current(), "PressIt") << "a tap before the target shows presses nothing";
+    EXPECT_EQ(pressed_, 0);
+
+    target_->transform()->set_position({200, 100, 0});
+    target_->SetActive(true);
+    Frame();
+    EXPECT_EQ(Window().transform()->position(), engine::Vector3(200, 100, 0));
+    EXPECT_EQ(WindowWidget().width(), 150);
+    EXPECT_EQ(WindowWidget().height(), 90);
+    Group()->OnClick(nullptr);
+    EXPECT_EQ(pressed_, 1) << "the click performs the target's own action";
+    EXPECT_EQ(Current(), "Release");
+    EXPECT_EQ(Window().transform()->position(), engine::Vector3(0, 0, 0)) << "the next step covers the screen";
+
+    // A release with no press seen does nothing; a press and its release end the step.
+    Group()->OnPress(nullptr, false);
+    EXPECT_EQ(Current(), "Release");
+    Group()->OnPress(nullptr, true);
+    Group()->OnPress(nullptr, false);
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_EQ(Window().transform()->position(), engine::Vector3(1000, 1000, 0)) << "parked off the screen";
+    EXPECT_EQ(WindowWidget().width(), 200);
+    Group()->OnClick(nullptr);
+    EXPECT_EQ(Current(), "Hold") << "a click while no click step is current does nothing";
+}
+
+}  // namespace
+
+}  // namespace tutorial_click_test

@@ -1,0 +1,111 @@
+// The guide dialogue: the line typed with its tags closed at every frame, a touch that completes
+// it and a second that ends the step, the nickname placeholder, the emphasis that keeps the
+// screen undimmed, and the music lowered in memory only (a skipped guide leaves the stored
+// volume as it was).
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "data/qoLocalization.h"
+#include "engine/device/PlayerPrefs.h"
+#include "tutorial/GuideDialogue.h"
+
+namespace tutorial_guide_dialogue_test {
+
+namespace {
+
+using Tutorial::UICutScene_Ingame;
+
+constexpr const char* kGuide = R"({"TutorialType": 10, "steps": [
+  {"kind": "GuideDialogueSequence", "name": "Fast", "text": "Txt_Guide_Fast", "BG": true, "FadeOutBgm": true, "TutorialSkipKey": "End"},
+  {"kind": "GuideDialogueSequence", "name": "Slow", "text": "Txt_Guide_Slow", "dialogue_speed": 1},
+  {"kind": "GuideDialogueSequence", "name": "Nick", "Key": "Nick", "text": "Txt_Guide_Nick", "addDialouges": [0], "dialogue_speed": 0},
+  {"kind": "DisableDialogueSequence", "name": "Close"},
+  {"kind": "ActionWaitSequence", "name": "End", "Key": "End", "waitAction": 10}]})";
+
+constexpr const char* kColour = "[4f301a]";
+
+class TutorialGuideDialogueTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        CFunc::PlayerNickNameSource = [this] { return nick_; };
+        TextStore::SetBuiltInLoader([] {
+            auto line = [](std::string text) { return std::vector<std::string>{text, text}; };
+            return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                           {{"Txt_Guide_Fast", line("[b]Hi[/b] there")},
+                                            {"Txt_Guide_Slow", line("abc")},
+                                            {"Txt_Guide_Nick", line("Hello {0}")},
+                                            {"Txt_Name_Summoner", line("Summoner")}}};
+        });
+        Rows(R"([{"id": 42, "startOption": 0, "param": 0, "startCondition": 0, "prefab": "Tuto_Guide", "rewardGroupId": 0}])");
+        AddTemplates({{"Tuto_Guide", kGuide}});
+    }
+    void TearDown() override {
+        CFunc::VolumeReset();
+        CFunc::PlayerNickNameSource = nullptr;
+        TutorialTest::TearDown();
+    }
+    static UICutScene_Ingame& Box() { return *Tutorial::UITutorial::GetInst()->UITutorialDialogue(); }
+    static bool NextShown() { return Box().BtnNext->activeSelf(); }
+    std::string nick_ = "Tester";
+};
+
+TEST_F(TutorialGuideDialogueTest, LinesTypeWithTheirTagsClosedAndTouchesCompleteThenEnd) {
+    ASSERT_TRUE(C().TutorialStart("Tuto_Guide"));
+    const std::string c = kColour;
+    std::vector<std::string> shown{Box().shownText};
+    for (int i = 0; i < 30 && !NextShown(); ++i) {
+        Frame();
+        if (shown.back() != Box().shownText) shown.push_back(Box().shownText);
+    }
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(shown[0], c) << "the colour code alone first";
+    EXPECT_EQ(shown[1], c + "[b][/b]");
+    EXPECT_EQ(shown[2], c + "[b]H[/b]");
+    EXPECT_EQ(shown[3], c + "[b]Hi[/b]");
+    EXPECT_EQ(shown.back(), c + "[b]Hi[/b] there[-]");
+    EXPECT_TRUE(Box().BG->activeSelf());
+    EXPECT_FLOAT_EQ(CFunc::IngameVolumeRate, 0.2f) << "the music is lowered from this line on";
+
+    // The first touch on a complete line ends the step; the slow line takes a second a character.
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "Slow");
+    RunFrames(static_cast<int>(1.5 / kFrame));
+    EXPECT_FALSE(NextShown());
+    EXPECT_NE(Box().shownText, c + "abc[-]");
+    Box().OnClickNext();
+    EXPECT_EQ(Box().shownText, c + "abc[-]") << "a touch while typing shows the whole line";
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(Current(), "Slow");
+    Box().OnClickNext();
+
+    // Speed 0 shows the line at once, the nickname in its place.
+    EXPECT_EQ(Current(), "Nick");
+    EXPECT_EQ(Box().shownText, c + "Hello Tester[-]");
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "End");
+    EXPECT_FALSE(Box().gameObject()->activeSelf()) << "the close step hides the box";
+    EXPECT_FLOAT_EQ(CFunc::IngameVolumeRate, 1.0f) << "and gives the music its volume back";
+}
+
+TEST_F(TutorialGuideDialogueTest, AGuestNicknameReadsAsTheSummonerAndASkipKeepsTheStoredVolume) {
+    engine::PlayerPrefs::SetFloat(LocalSettingKeys::BGMSound, 0.7f);
+    nick_ = "play_12345";
+    ASSERT_TRUE(C().TutorialStart("Tuto_Guide"));
+    Frame();
+    EXPECT_FLOAT_EQ(CFunc::IngameVolumeRate, 0.2f);
+    Group()->SkipTutorial();
+    EXPECT_EQ(Current(), "End");
+    EXPECT_FALSE(Box().gameObject()->activeSelf()) << "a stop hides the box";
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(LocalSettingKeys::BGMSound), 0.7f) << "the lowered volume is never stored";
+
+    Group()->SkipTutorial("Nick");
+    EXPECT_EQ(Current(), "Nick");
+    EXPECT_EQ(Box().shownText, std::string(kColour) + "Hello Summoner[-]");
+}
+
+}  // namespace
+
+}  // namespace tutorial_guide_dialogue_test
