@@ -288,7 +288,7 @@ void RecvGuildBattleCombatEnter(SocketManager& m, const SocketIOEvent& e) {
         auto myCamps = WarRecords<qoDB::TC_GuildBattleCampBase>(data, "myGuildCamps");
         auto enemyCamps = WarRecords<qoDB::TC_GuildBattleCampBase>(data, "enemyGuildCamps");
         std::optional<base::DateTime> remain;
-        if (Opt(data, "remainTime")) remain = qoDB::RecordFields::DateTimeOf(*data, "remainTime");
+        if (JsonPtr r = Opt(data, "remainTime")) remain = qoDB::RecordFields::DateTimeOf(*r, "remainTime");
         std::optional<int32_t> state;
         if (Opt(data, "seasonState")) {
             try {

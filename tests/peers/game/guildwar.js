@@ -126,7 +126,7 @@ module.exports = {
             if (bad) return bad;
             ctx.report({ev: 'guildWar', what: 'info'});
             return ok(ctx, {
-                guildId: MY_GUILD, seasonId: 3, seasonState: 4, seasonJoin: 1, remainTime: '$NOW+6h', myScore: 0,
+                guildId: MY_GUILD, seasonId: 3, seasonState: 4, seasonJoin: true, remainTime: '$NOW+6h', myScore: 0,
                 matchNo: 1, matchGroup: 0, members: members(), buffs: st().buffs, preResults: [], curResults: [], seasonResults: [],
             });
         },
@@ -191,7 +191,7 @@ module.exports = {
             const c = camps && camps.find((x) => x.user.userId === payload.userId);
             if (!c) return refuse(ctx, 'guildBattle:combatDetail', 'no such camp');
             ctx.report({ev: 'guildWar', what: 'detail', campId: c.camp.campId});
-            return ok(ctx, {camp: Object.assign({}, c.camp, {campPower: 16000, unitInfo: []}), user: c.user, buff: st().buffs});
+            return ok(ctx, {camp: Object.assign({}, c.camp, {campPower: 16000, campDeck: {}, unitInfo: []}), user: c.user, buff: st().buffs});
         },
         'guildBattle:combatSetFocus': (payload, ctx) => {
             const bad = check(ctx, 'guildBattle:combatSetFocus', payload, {campId: 'id'});
