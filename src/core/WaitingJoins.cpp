@@ -77,7 +77,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIGuildWarLobbyPopup.Close", "the guild war lobby"},
     {"UIGuildWarChatPopup", "the guild war chat screen"},
     {"UIGuildWarChatPopup.AddMessage", "the guild war chat screen"},
-    {"UIFormation.RecvGuildBattleStart", "the formation's guild war start (battle entry in mode 17 against a camp)"},
     {"UIGuildWarBattleFieldPopup.Initialize", "the guild war battlefield screen"},
     {"UIGuildWarBattleFieldPopup.OnClick_Refresh", "the guild war battlefield screen"},
     {"UIGuildWarBattleFieldPopup.Open", "the guild war battlefield screen"},

@@ -29,6 +29,8 @@ struct Context {
     std::string NowMatchID;
     bool SendGuildBattleCombatEnter_IsRefresh = false;
     bool SendGuildBattleCombatDetail_IsMy = false;
+    // The defender of the enemy camp the camp screen shows last: the one an attack goes to.
+    int64_t AttackUserID = 0;
 };
 Context& State();
 void ResetForTests();

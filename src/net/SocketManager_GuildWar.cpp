@@ -345,6 +345,7 @@ void RecvGuildBattleCombatDetail(SocketManager& m, const SocketIOEvent& e) {
         entry->user = user;
         entry->camp = camp;
         if (buffs) entry->SetBuffs(*buffs);
+        if (!my && user) WarCtx().AttackUserID = user->userId;
         if (BattleContentHooks::IsOpen("UIGuildWarBattleFieldPopup")) {
             auto off = WarArg();
             off->AddField("enable", false);
