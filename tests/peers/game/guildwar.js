@@ -66,11 +66,11 @@ function kindOk(kind, v) {
     return false;
 }
 
-function check(ctx, name, payload, spec) {
+function check(ctx, name, payload, shape) {
     const ok = payload && typeof payload === 'object' && !Array.isArray(payload) &&
-        Object.keys(payload).join() === Object.keys(spec).join() &&
-        Object.keys(spec).every((k) => kindOk(spec[k], payload[k]));
-    if (!ok) return refuse(ctx, name, `the payload is not ${JSON.stringify(Object.keys(spec))} in order`);
+        Object.keys(payload).join() === Object.keys(shape).join() &&
+        Object.keys(shape).every((k) => kindOk(shape[k], payload[k]));
+    if (!ok) return refuse(ctx, name, `the payload is not ${JSON.stringify(Object.keys(shape))} in order`);
     return null;
 }
 
