@@ -23,12 +23,15 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
+#include "state/GuildRecords.h"
+#include "state/LoginRecords.h"
 #include "state/EnemyTeam.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
@@ -240,6 +243,19 @@ std::shared_ptr<BattleUnitStartInfo> UnitRecord(const qoDB::UnitPosSlot& slot, c
                        {unit.GetMyEquipmentItem(ET::Attack), unit.GetMyEquipmentItem(ET::Defense),
                         unit.GetMyEquipmentItem(ET::Accessory1), unit.GetMyEquipmentItem(ET::Accessory2)},
                        mode, aiId);
+}
+
+// The enemy camp a guild war attack goes to, when the field holds it with its defence deck.
+std::shared_ptr<qoDB::TC_GuildBattleCampBase> WarAttackCamp() {
+    const int64_t defender = GuildWarRequests::State().AttackUserID;
+    const auto& camps = qoDB::GuildBattleFieldInfos::enemyGuildCamps();
+    if (defender < 1 || !camps) return nullptr;
+    for (const auto& [id, entry] : *camps) {
+        if (!entry || !entry->user || entry->user->userId != defender || !entry->camp) continue;
+        const auto& deck = entry->camp->campDeck;
+        if (deck && deck->deck && !deck->deck->Units.empty()) return entry;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -535,6 +551,16 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
         for (const auto& sk : dailyDeck->Skills) skills.push_back({sk.skillId, sk.pos, sk.grade, sk.level, sk.engrave});
         BattleCommon::SetAiSkillSet(skills, foe->SkillDeck);
         foe->CommonInfo.NickName = qoLocalization::Format("Txt_Daily_Dungeon_Stage_Title", dailyRun->GetCurrentSeq());
+    } else if (const auto warCamp = mode == GameMode::GuildBattle ? WarAttackCamp() : nullptr) {
+        // A guild war attack fights the camp's defence deck, its units at the hit points the camp
+        // reports left.
+        const auto& deck = *warCamp->camp->campDeck->deck;
+        SetEnemyBattleUserUnits(deck.Units, foe->UnitDeck, mode, 0, true, deck.modAp, deck.modHp);
+        std::vector<BattleCommon::BattleUserSkill> skills;
+        for (const auto& sk : deck.Skills)
+            if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});
+        BattleCommon::SetAiSkillSet(skills, foe->SkillDeck);
+        ApplyCarriedOver(foe->UnitDeck, warCamp->camp->GetBattleUnitStartInfos(), true);
     } else if (enemyPveAiId >= 1) {
         qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);
     } else if (mode == GameMode::DailyDungeon && aiRow) {

@@ -204,7 +204,7 @@ std::shared_ptr<TC_GuildBattleUserUnit>& GuildBattleFieldInfos::useMyDeck() {
 }
 
 int32_t& GuildBattleFieldInfos::BattleKey() {
-    static int32_t key = 0;
+    static int32_t key = -1;
     return key;
 }
 

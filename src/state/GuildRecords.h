@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,11 +242,48 @@ public:
     std::vector<int32_t> useUnits;
 };
 
-// The guild-war field state that outlives its screens: the key of the battle being started and
-// the record of the player's units and symbols used in this war (none outside the guild war).
+// The guild-war field state that outlives its screens: the key of the running attack battle,
+// the war state, both guilds and their camps, the player's units and symbols used in this war
+// (none outside the guild war) and the rebuild times of destroyed camps. Written only by the war
+// replies and pushes (net/SocketManager_GuildWar.cpp); the rest lives in GuildWarField.cpp.
 struct GuildBattleFieldInfos {
+    using Camps = std::map<int32_t, std::shared_ptr<TC_GuildBattleCampBase>>;
+    using RegenTimes = std::map<int32_t, base::DateTime>;
+    static constexpr int32_t MAX_FOCUS_COUNT = 3;
+
     static std::shared_ptr<TC_GuildBattleUserUnit>& useMyDeck();
-    static int32_t& BattleKey();
+    static int32_t& BattleKey();  // -1: no attack battle running
+    static bool& IsFieldEnterSubPossible();
+    static GuildBattleInfo::GuildBattleState& guildBattleState();
+    static base::DateTime& guildBattleStateRemainTime();
+    static std::shared_ptr<TC_GuildBattleMatchData>& myGuild();
+    static std::shared_ptr<TC_GuildBattleMatchData>& enemyGuild();
+    // None until the field is entered and after it closed.
+    static std::optional<Camps>& myGuildCamps();
+    static std::optional<Camps>& enemyGuildCamps();
+    static std::optional<RegenTimes>& myCampRegenEndTime();
+    static std::optional<RegenTimes>& enemyCampRegenEndTime();
+
+    // Drops the camps, both guilds, the used deck and the rebuild times; the key, the state, its
+    // end and the entry flag stay.
+    static void ClearGuildBattleFieldInfo();
+    static std::shared_ptr<TC_GuildBattleCampBase> GetTCGuildBattleCampBaseData(bool my, int32_t idx);
+    static int32_t EnemyFocusCount();
+    static bool IsSetFocusPossible();
+    // The camp defended by the user (own camps first) takes the state; answers its camp id, 0
+    // for none, and the side in my.
+    static int32_t AtkNfy(EUtil::GUILD_BATTLE_CAMP_STATE changeState, int64_t defenceUserId, bool& my);
+    // The entry with the record's camp id and defender (own camps first) takes the record;
+    // answers its camp id, 0 for none.
+    static int32_t UpdateTCGuildBattleCampBaseDataFromUserID(const std::shared_ptr<GuildBattleCampBaseData>& campBase,
+                                                           bool& my);
+    static void AllRegenTimeRegiter();
+    static void InsertRegenUser(bool my, int32_t idx, base::DateTime endTime);
+    static base::DateTime GetUserRegenEndTime(bool my, int32_t idx);
+    static bool IsRegenUser(bool my, int32_t idx);
+    static void RemoveInviteUser(bool my, int32_t idx);
+    // Back to the start-up state (tests).
+    static void ResetForTests();
 };
 
 }  // namespace qoDB

@@ -31,6 +31,7 @@
 #include "engine/ui/UITools.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
@@ -147,6 +148,10 @@ bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
         }
     } else if (r.Request == "SendCharStoryBattleEnd") {
         CharStoryRequests::SendCharStoryBattleEnd(m, r.IsWin, r.StoryId, r.StorySeq, r.ModeType);
+    } else if (r.Request == "SendGuildBattleEnd") {
+        std::vector<GuildWarRequests::EndUnit> enemy;
+        for (const auto& u : r.EnemyUnits) enemy.push_back({u.UnitID, u.HpRatio});
+        GuildWarRequests::SendGuildBattleEnd(m, enemy, r.OwnUnitIDs, r.SkillSymbolID, r.IsWin);
     } else if (r.Request == "SendDualFinish") {
         auto record = SocketJSONObject::arr();
         for (const auto& message : r.BattleRecord)

@@ -10,6 +10,7 @@
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/lobby/ContentLocks.h"
@@ -102,6 +103,16 @@ bool FormationLinks::SendStart(const Request& request) {
     }
     if (e == "nospellArena:start") {
         BattleContent::SendNoSpellArenaStart(*m);
+        return true;
+    }
+    if (e == "guildBattle:start") {
+        // The attack goes to the defender of the enemy camp the camp screen showed.
+        const int64_t defender = GuildWarRequests::State().AttackUserID;
+        if (defender < 1) {
+            FormationLog("UIFormation: no enemy camp chosen; \"guildBattle:start\" is not sent");
+            return false;
+        }
+        GuildWarRequests::SendGuildBattleStart(*m, defender);
         return true;
     }
     if (e == "worldRaid:start") {

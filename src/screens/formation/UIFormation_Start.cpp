@@ -76,6 +76,9 @@ TOV_CONTENT_CALL("UIFormation.RecvSymbolDungeonStart", [](const SocketJSONObject
 TOV_CONTENT_CALL("UIFormation.RecvColosseumStart", [](const SocketJSONObject::Ptr&) {
     if (UIFormation* f = OpenFormation()) f->RecvColosseumStart();
 });
+TOV_CONTENT_CALL("UIFormation.RecvGuildBattleStart", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = OpenFormation()) f->OnRecvBattleStart();
+});
 TOV_CONTENT_CALL("UIFormation.RecvEventArenaStart", [](const SocketJSONObject::Ptr&) {
     if (UIFormation* f = OpenFormation()) f->RecvEventArenaStart();
 });

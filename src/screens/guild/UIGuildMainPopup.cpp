@@ -19,6 +19,7 @@
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildSettings.h"
@@ -463,7 +464,12 @@ void UIGuildMainPopup::OnClick_GuildBattle() {
     using S = qoDB::GuildBattleInfo::GuildBattleState;
     if (war && war->state == S::Rest) return GuildUi::Toast("Txt_GuildWar_Check");
     if (war && war->state == S::Ready) return GuildUi::Toast("Txt_Guildwar_No_Season");
-    LobbyNavigation::NotBuilt("OnClick_GuildBattle", "the guild war lobby UIGuildWarLobbyPopup");
+    SocketManager* m = GuildUi::Socket();
+    if (!m) return;
+    // A guild outside the running season sees the rankings instead of the lobby.
+    const bool inSeason = war && war->seasonId >= 1 && (war->state == S::Join || war->engage >= 1);
+    if (inSeason) return GuildWarRequests::SendGuildBattleInfo(*m);
+    GuildWarRequests::SendGuildBattleRanking(*m, 0);
 }
 
 void UIGuildMainPopup::OnClick_GuildShop() {

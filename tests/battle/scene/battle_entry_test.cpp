@@ -21,6 +21,9 @@
 #include "data/DungeonDataBase.h"
 #include "data/qoLocalization.h"
 #include "state/DungeonRecords.h"
+#include "net/GuildWarRequests.h"
+#include "state/GuildRecords.h"
+#include "state/LoginRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -254,6 +257,43 @@ TEST_F(BattleEntryTest, ADailyRunFightsItsOwnEnemyDeck) {
     ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::DailyDungeon, 0, 1010001, 1, Deck(), extra));
     EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UnitDeck.size(), 2u);
     BattleDataBase::ResetInstanceForTests();
+}
+
+// A guild war attack fights the defence deck of the enemy camp it goes to, its units at the
+// hit points the camp reports left; without that camp the enemy side stays empty.
+TEST_F(BattleEntryTest, AGuildWarAttackFightsTheCampsDefenceDeck) {
+    using FI = qoDB::GuildBattleFieldInfos;
+    FI::ResetForTests();
+    GuildWarRequests::ResetForTests();
+    auto json = SocketJSONObject::Create(
+        R"({"user":{"userId":990002,"name":"R","exp":1,"portrait":1},"camp":{"campId":2,"state":0,"campLife":1,)"
+        R"("userId":990002,"opSign":0,"regenLeftSec":0}})");
+    auto entry = std::make_shared<qoDB::TC_GuildBattleCampBase>(*json);
+    entry->camp = std::make_shared<qoDB::GuildBattleCampBaseData>(
+        *SocketJSONObject::Create(R"({"campId":2,"state":0,"campLife":1,"userId":990002,"opSign":0,"regenLeftSec":0,)"
+                                  R"("campPower":1,"campDeck":{},"unitInfo":[{"unitId":1002,"hp":0.5}]})"),
+        false);
+    auto deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    auto unit = std::make_shared<qoDB::BattleUserUnit>();
+    unit->SetUnitInfo(*SocketJSONObject::Create(R"({"pos":4,"unit":1002,"grade":1,"level":5,"equip":[]})"));
+    deck->Units.push_back(unit);
+    entry->camp->campDeck->deck = deck;
+    FI::enemyGuildCamps().emplace();
+    (*FI::enemyGuildCamps())[2] = entry;
+
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::GuildBattle, 0, 0, 1, Deck(EUtil::BattleSlotMode::GuildBattle), nullptr));
+    EXPECT_TRUE(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UnitDeck.empty());
+
+    GuildWarRequests::State().AttackUserID = 990002;
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::GuildBattle, 0, 0, 1, Deck(EUtil::BattleSlotMode::GuildBattle), nullptr));
+    const auto& foe = t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UnitDeck;
+    ASSERT_EQ(foe.size(), 1u);
+    EXPECT_EQ(foe[0]->UnitID, 1002);
+    EXPECT_EQ(foe[0]->Pos, 4);
+    ASSERT_TRUE(foe[0]->Extra);
+    EXPECT_EQ(foe[0]->Extra->HpRatio, 0.5);
+    FI::ResetForTests();
+    GuildWarRequests::ResetForTests();
 }
 
 TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed) {

@@ -1,0 +1,277 @@
+// The guild war replies and pushes: what each leaves in the field model and which screens it
+// reaches, over the cases that matter (a refresh listing only some camps, a refresh after the
+// field closed, a defender found in neither map, a focus from the other guild, a decided match,
+// a null page count, the refused focus codes), and the end payload and its reply.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/qoLocalization.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/GuildWarRequests.h"
+#include "net/NetTestSupport.h"
+#include "net/SocketEvents.h"
+#include "net/SocketRequests.h"
+#include "state/GuildRecords.h"
+#include "state/LoginRecords.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
+
+namespace guild_war_requests_test {
+
+namespace {
+
+using FI = qoDB::GuildBattleFieldInfos;
+using CS = EUtil::GUILD_BATTLE_CAMP_STATE;
+
+std::string Camp(int campId, int64_t user, int state = 0, int sign = 0) {
+    return R"({"user":{"userId":)" + std::to_string(user) + R"(,"name":"u)" + std::to_string(user) +
+           R"(","exp":1,"portrait":1},"camp":{"campId":)" + std::to_string(campId) + R"(,"state":)" +
+           std::to_string(state) + R"(,"campLife":100,"userId":)" + std::to_string(user) + R"(,"opSign":)" +
+           std::to_string(sign) + R"(,"regenLeftSec":60}})";
+}
+
+std::string Base(int id) {
+    return R"({"id":)" + std::to_string(id) +
+           R"(,"name":"G","masterUserId":1,"masterName":"M","point":0,"pointUpdateTime":"2024-05-01 00:00:00",)"
+           R"("markIcon":1,"markBackground":1,"joinMethod":0,"joinRestriction":0,"joinRestrictionValue":0,)"
+           R"("introduce":"","notice":"","memberNum":2})";
+}
+
+std::string Match(int id, int winType) {
+    return R"({"seasonId":1,"matchId":"m1","matchNo":1,"matchGroup":0,"guildId":)" + std::to_string(id) +
+           R"(,"winType":)" + std::to_string(winType) + R"(,"totalPower":0,"totalScore":0})";
+}
+
+// A guild of the field.
+std::string Guild(int id, int winType = 0) {
+    return R"({"guild":)" + Base(id) + R"(,"match":)" + Match(id, winType) + "}";
+}
+
+// A side's match tally, as the situation reply carries it.
+std::string Side(int id, int winType = 0) {
+    return R"({"base":)" + Base(id) + R"(,"match":)" + Match(id, winType) +
+           R"(,"winLose":{"totalScore":0,"defaultLose":0,"lose":0,"none":0,"win":0,"defaultWin":0,"draw":0},"buff":[]})";
+}
+
+std::string Enter(const std::string& myCamps, const std::string& enemyCamps) {
+    return R"({"res":0,"data":{"myGuild":)" + Guild(10) + R"(,"enemyGuild":)" + Guild(20) +
+           R"(,"useDeck":{"useUnits":[5],"skillSymbolIds":[]},"myGuildCamps":[)" + myCamps +
+           R"(],"enemyGuildCamps":[)" + enemyCamps + R"(],"seasonState":4}})";
+}
+
+class GuildWarRequestsTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        GuildWarRequests::ResetForTests();
+        FI::ResetForTests();
+        auto& hooks = BattleContentHooks::Get();
+        hooks.screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
+            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : ""));
+        };
+        hooks.isOpen = [this](std::string_view screen) {
+            return std::find(open.begin(), open.end(), std::string(screen)) != open.end();
+        };
+        SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+    void TearDown() override {
+        BattleContentHooks::ResetForTests();
+        SocketRequestHooks::Get().toast = nullptr;
+        FI::ResetForTests();
+        qoDB::mgr::ResetForTests();
+        NetTest::TearDown();
+    }
+
+    void Deliver(const std::string& event, const std::string& json) {
+        const SocketEvents::Registration* r = SocketEvents::Find(event);
+        ASSERT_NE(r, nullptr) << event;
+        r->handler(*manager, Reply(event, json));
+    }
+    std::vector<std::string> Emits() const {
+        std::vector<std::string> out;
+        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : "null"));
+        return out;
+    }
+    void EnterField(bool refresh, const std::string& myCamps, const std::string& enemyCamps) {
+        GuildWarRequests::SendGuildBattleCombatEnter(*manager, refresh);
+        Deliver("guildBattle:combatEnter", Enter(myCamps, enemyCamps));
+    }
+    CS StateOf(bool my, int campId) {
+        auto e = FI::GetTCGuildBattleCampBaseData(my, campId);
+        return e && e->camp ? e->camp->state : static_cast<CS>(99);
+    }
+
+    std::vector<std::string> screens, toasts, open;
+};
+
+TEST_F(GuildWarRequestsTest, RequestsCarryTheirKeysInWireOrder) {
+    FI::BattleKey() = 77;
+    GuildWarRequests::SendGuildBattleCampSet(*manager, {9007199254740993, 2}, {3});
+    GuildWarRequests::SendGuildBattleCombatDetail(*manager, false, 20, 501);
+    GuildWarRequests::SendGuildBattleCombatStatusHistory(*manager, "m7");
+    // A lost battle with an empty spell deck.
+    GuildWarRequests::SendGuildBattleEnd(*manager, {{301, 0.5}, {302, 0}}, {11, 12}, 0, false);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{
+                           R"(guildBattle:campSet {"attacks":[9007199254740993,2],"defences":[3]})",
+                           R"(guildBattle:combatDetail {"guildId":20,"userId":501})",
+                           R"(guildBattle:combatStatusHistory {})",
+                           R"(guildBattle:end {"battleKey":77,"enemy":[{"unitId":301,"hp":0.5},{"unitId":302,"hp":0}],)"
+                           R"("skillSymbolId":0,"useUnits":[11,12],"iswin":0})"}));
+    EXPECT_EQ(GuildWarRequests::State().NowMatchID, "m7");
+    EXPECT_TRUE(manager->IsLastBattleEnd());
+}
+
+TEST_F(GuildWarRequestsTest, ARefreshKeepsUnlistedCampsAndAFirstEntryDropsThem) {
+    EnterField(false, Camp(1, 101) + "," + Camp(2, 102), Camp(1, 201) + "," + Camp(2, 202, -1));
+    EXPECT_EQ(screens, (std::vector<std::string>{"UIGuildWarBattleFieldPopup.Open", "UIGuildWarBattleFieldPopup.Initialize"}));
+    EXPECT_EQ(FI::guildBattleState(), qoDB::GuildBattleInfo::GuildBattleState::Battle);
+    // The destroyed camp is in the rebuild register.
+    EXPECT_TRUE(FI::IsRegenUser(false, 2));
+    EXPECT_FALSE(FI::IsRegenUser(false, 1));
+
+    screens.clear();
+    EnterField(true, Camp(1, 101, 1), "");
+    EXPECT_EQ(screens, (std::vector<std::string>{"UIGuildWarBattleFieldPopup.RecvRefresh"}));
+    EXPECT_EQ(StateOf(true, 1), CS::FIGHT);
+    EXPECT_EQ(StateOf(true, 2), CS::NONE);
+    EXPECT_EQ(StateOf(false, 2), CS::DESTORY);
+
+    EnterField(false, Camp(1, 101), "");
+    EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(true, 2), nullptr);
+    EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(false, 1), nullptr);
+
+    // Once the field closed, a late refresh writes nothing and opens nothing.
+    FI::ClearGuildBattleFieldInfo();
+    screens.clear();
+    EnterField(true, Camp(1, 101), Camp(1, 201));
+    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(true, 1), nullptr);
+}
+
+TEST_F(GuildWarRequestsTest, AttackPushesSetTheDefendersCamp) {
+    open = {"UIGuildWarBattleFieldPopup"};
+    EnterField(false, Camp(1, 101), Camp(3, 203));
+    screens.clear();
+    struct Case {
+        std::string event, body;
+        bool my;
+        int camp;
+        CS state;
+    };
+    const Case cases[] = {
+        {"guildBattle:attackStartNfy", R"("defenceUserId":203)", false, 3, CS::FIGHT},
+        {"guildBattle:attackEndNfy", R"("defenceUserId":203,"destroy":1)", false, 3, CS::DESTORY},
+        {"guildBattle:attackEndNfy", R"("defenceUserId":101,"destroy":2)", true, 1, CS::NONE},
+    };
+    for (const auto& c : cases) {
+        Deliver(c.event, R"({"res":0,"data":{)" + c.body + "}}");
+        EXPECT_EQ(StateOf(c.my, c.camp), c.state) << c.body;
+    }
+    EXPECT_EQ(screens.size(), 3u);
+    // A defender of no camp on either side reaches no screen.
+    screens.clear();
+    Deliver("guildBattle:attackStartNfy", R"({"res":0,"data":{"defenceUserId":999}})");
+    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(StateOf(false, 3), CS::DESTORY);
+}
+
+TEST_F(GuildWarRequestsTest, TheFocusMarksOnlyTheFieldsEnemy) {
+    EnterField(false, Camp(1, 101), Camp(1, 201) + "," + Camp(2, 202));
+    auto sign = [](int campId) { return FI::GetTCGuildBattleCampBaseData(false, campId)->camp->opSign; };
+    using OS = EUtil::GUILD_BATTLE_CAMP_OP_SIGN;
+    Deliver("guildBattle:setFocusNfy", R"({"res":0,"data":{"enemyGuildId":0,"campId":1}})");
+    Deliver("guildBattle:setFocusNfy", R"({"res":0,"data":{"enemyGuildId":10,"campId":1}})");
+    EXPECT_EQ(sign(1), OS::NONE);
+    Deliver("guildBattle:setFocusNfy", R"({"res":0,"data":{"enemyGuildId":20,"campId":1}})");
+    EXPECT_EQ(sign(1), OS::FOCUS);
+    EXPECT_EQ(FI::EnemyFocusCount(), 1);
+    EXPECT_TRUE(FI::IsSetFocusPossible());
+
+    // The focus reply marks the camp of the field's enemy.
+    GuildWarRequests::SendGuildBattleCombatSetFocus(*manager, 2);
+    Deliver("guildBattle:combatSetFocus", R"({"res":0,"data":{"campId":2}})");
+    EXPECT_EQ(sign(2), OS::FOCUS);
+
+    // The two refusals are toasts, not the common error box.
+    Deliver("guildBattle:combatSetFocus", R"({"res":6831})");
+    Deliver("guildBattle:combatSetFocus", R"({"res":6816})");
+    EXPECT_EQ(toasts, (std::vector<std::string>{qoLocalization::Get("Txt_Guildwar_Attack_Request_Error"),
+                                                qoLocalization::Get("6816")}));
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(GuildWarRequestsTest, TheFieldIsEnterableOnlyWhileBothSidesAreUndecided) {
+    struct Case {
+        std::string data;
+        bool possible;
+    };
+    const Case cases[] = {
+        {R"("myGuild":)" + Side(10) + R"(,"enemyGuild":)" + Side(20), true},
+        {R"("myGuild":)" + Side(10), false},
+        {R"("myGuild":)" + Side(10) + R"(,"enemyGuild":)" + Side(20, 1), false},
+        {R"("myGuild":)" + Side(10, -2) + R"(,"enemyGuild":)" + Side(20), false},
+    };
+    for (const auto& c : cases) {
+        FI::IsFieldEnterSubPossible() = !c.possible;
+        Deliver("guildBattle:combatStatus", R"({"res":0,"data":{)" + c.data + "}}");
+        EXPECT_EQ(FI::IsFieldEnterSubPossible(), c.possible) << c.data;
+    }
+}
+
+TEST_F(GuildWarRequestsTest, ANullPageCountReachesTheRankingsAsZero) {
+    Deliver("guildBattle:ranking", R"({"res":0,"data":{"ranking":[],"maxGroup":null}})");
+    Deliver("guildBattle:prevRanking", R"({"res":0,"data":{"ranking":[],"maxGroup":3}})");
+    EXPECT_EQ(screens, (std::vector<std::string>{
+                           "UIGuildWarRankingPopup.Open",
+                           R"(UIGuildWarRankingPopup.Initialize {"ranking":[],"count":0,"maxGroup":0,"tab":0})",
+                           "UIGuildWarRankingPopup.Open",
+                           R"(UIGuildWarRankingPopup.Initialize {"ranking":[],"count":0,"maxGroup":3,"tab":1})"}));
+}
+
+TEST_F(GuildWarRequestsTest, TheEndReplyCutsTheScoreAndForgetsTheKey) {
+    std::shared_ptr<qoDB::StageCompleteInfo> result;
+    BattleContentHooks::Get().afterGameEnd = [&result](const std::shared_ptr<qoDB::StageCompleteInfo>& r) { result = r; };
+    Deliver("guildBattle:start", R"({"res":0,"data":{"battleKey":41,"enemyUserId":201}})");
+    EXPECT_EQ(FI::BattleKey(), 41);
+    GuildWarRequests::SendGuildBattleEnd(*manager, {}, {}, 0, true);
+    Deliver("guildBattle:end", R"({"res":0,"data":{"earnScore":12.7}})");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->MyBattleScore, 12);
+    EXPECT_EQ(FI::BattleKey(), -1);
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+
+    // A refused end is forgotten too, and keeps the key.
+    FI::BattleKey() = 42;
+    GuildWarRequests::SendGuildBattleEnd(*manager, {}, {}, 0, true);
+    Deliver("guildBattle:end", R"({"res":3})");
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+    EXPECT_EQ(FI::BattleKey(), 42);
+}
+
+TEST_F(GuildWarRequestsTest, ACampUpdateReplacesOnlyTheCampRecord) {
+    EnterField(false, Camp(1, 101), Camp(1, 201));
+    auto entry = FI::GetTCGuildBattleCampBaseData(false, 1);
+    entry->SetBuffs({7});
+    const auto user = entry->user;
+    // Same camp number, other defender: no match.
+    Deliver("guildBattle:campUpdateNfy",
+            R"({"res":0,"data":{"camp":{"campId":1,"state":-1,"campLife":0,"userId":999,"opSign":0,"regenLeftSec":5}}})");
+    EXPECT_EQ(StateOf(false, 1), CS::NONE);
+    Deliver("guildBattle:campUpdateNfy",
+            R"({"res":0,"data":{"camp":{"campId":1,"state":-1,"campLife":0,"userId":201,"opSign":0,"regenLeftSec":5}}})");
+    EXPECT_EQ(StateOf(false, 1), CS::DESTORY);
+    EXPECT_EQ(StateOf(true, 1), CS::NONE);
+    EXPECT_EQ(entry->user, user);
+    EXPECT_EQ(entry->buffs, std::vector<int32_t>{7});
+}
+
+}  // namespace
+
+}  // namespace guild_war_requests_test
