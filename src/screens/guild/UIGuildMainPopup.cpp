@@ -21,6 +21,7 @@
 #include "net/GuildRequests.h"
 #include "net/SocketManager.h"
 #include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -448,7 +449,9 @@ void UIGuildMainPopup::OnClick_GuildSetting() {
     UIGuildSettingPopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildAttendance() {
-    LobbyNavigation::NotBuilt("OnClick_GuildAttendance", "the guild attendance screen UIGuildAttendancePopup");
+    // The extra-info request that opens it with yesterday's claim status is not in yet: the screen
+    // opens on the histories and tickets the state holds, its claim greyed.
+    UIGuildAttendancePopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildDonation() {
     LobbyNavigation::NotBuilt("OnClick_GuildDonation", "the guild donation screen UIGuildDonationPopup");

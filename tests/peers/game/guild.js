@@ -1,8 +1,8 @@
 // The guild's game-server answers: the guilds the server knows for its run, recommendations,
 // searches by guild and leader name in pages of three, name checks, founding, the guild's own
 // information, joining (at once, for approval, or refused while the player waits to rejoin),
-// leaving, the mark and settings, ranks, expulsions, applicants, invitations and the guild chat
-// line sent back by push.
+// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance
+// and the guild chat line sent back by push.
 //
 // Every request is checked as the server does, and strictly: its keys must be exactly the
 // client's keys in the client's order, each of its kind, and "userId" the player's own; anything
@@ -309,6 +309,29 @@ module.exports = {
             if (bad) return bad;
             ctx.report({ev: 'guild', what: 'inviteMailReject', guildId: payload.guildId});
             return {res: 0, data: {mailId: payload.mailId, guildId: payload.guildId}};
+        },
+        // The day's attendance: the player's and the guild's points, today's list with the player
+        // in it and yesterday's list; a second attendance the same day is refused.
+        'guild:attendance': (payload, ctx) => {
+            const bad = check(ctx, 'guild:attendance', payload, {userId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:attendance', 'the player has no guild', NO_GUILD);
+            if (me.todayAttendance) return refuse(ctx, 'guild:attendance', 'attended already today');
+            me.todayAttendance = 1;
+            me.point += 10;
+            g.point += 10;
+            const row = (m) => ({userId: m.userId, name: m.name, level: 12, portrait: m.portrait});
+            const today = s.members[g.id].filter((m) => m.todayAttendance);
+            const yesterday = s.members[g.id].filter((m) => m.userId !== PLAYER);
+            ctx.report({ev: 'guild', what: 'attendance', guildId: g.id});
+            return ok(ctx, {
+                myPoint: me.point, guildPoint: g.point, lastAttendance: '$NOW', extraStatus: 0,
+                extra0: {score: yesterday.length, members: yesterday.map(row)},
+                extra1: {score: today.length, members: today.map(row)},
+            });
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {

@@ -1,0 +1,169 @@
+// The guild's attendance screens against the local game server (tests/peers/game/guild.js): the
+// hub's attendance button, the day's check-in and its greyed button, the slot machine's greyed
+// button without tickets, yesterday's reward by threshold, the reward table, and a screen opened
+// without the player's own member record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../lobby/SocialTestSupport.h"
+#include "data/GuildDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIDriver.h"
+#include "net/GuildRequests.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "state/GuildRecords.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace guild_attendance_peer_test {
+
+namespace {
+
+class GuildAttendancePeerTest : public SocialPeerTest {
+protected:
+    void SetUp() override {
+        SocialPeerTest::SetUp();
+        std::ifstream in(std::filesystem::path(TOV_PEERS_DIR) / "fixtures/tables/guild.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto tables = SocketJSONObject::Create(text.str());
+        // Thresholds 0, 5 and 10; the row of 5 has all four rewards, the row of 10 none shown.
+        tables->SetField("guildAttendanceInfo", SocketJSONObject::Create(R"([
+            {"id": 1, "yesterdayMember": 0, "rewardOneIcon": "Icon_Gold", "rewardOneName": "", "rewardOneValue": 100,
+             "rewardTwoIcon": "null", "rewardTwoName": "", "rewardTwoValue": 0, "rewardThreeIcon": "null", "rewardThreeName": "",
+             "rewardThreeValue": 0, "rewardFourIcon": "null", "rewardFourName": "", "rewardFourValue": 0},
+            {"id": 2, "yesterdayMember": 5, "rewardOneIcon": "Icon_Gold", "rewardOneName": "", "rewardOneValue": 500,
+             "rewardTwoIcon": "Icon_Gem", "rewardTwoName": "", "rewardTwoValue": 20, "rewardThreeIcon": "Icon_Ticket", "rewardThreeName": "",
+             "rewardThreeValue": 1, "rewardFourIcon": "Icon_Coin", "rewardFourName": "", "rewardFourValue": 12000},
+            {"id": 3, "yesterdayMember": 10, "rewardOneIcon": "null", "rewardOneName": "", "rewardOneValue": 0,
+             "rewardTwoIcon": "null", "rewardTwoName": "", "rewardTwoValue": 0, "rewardThreeIcon": "null", "rewardThreeName": "",
+             "rewardThreeValue": 0, "rewardFourIcon": "null", "rewardFourName": "", "rewardFourValue": 0}])"));
+        GuildDataBase::I().InitDataTable(tables);
+        GuildRequests::ResetForTests();
+    }
+    void TearDown() override {
+        GuildDataBase::ResetInstanceForTests();
+        SocialPeerTest::TearDown();
+    }
+
+    // Joins the guild that takes everyone and waits for its hub.
+    UIGuildMainPopup* JoinHub() {
+        GuildRequests::SendGuildRecommend(*manager, EUtil::UserContents::NoContents);
+        EXPECT_TRUE(PumpUntil([] { return UIGuildsearchMainPopup::GetActive(); }));
+        UIGuildsearchMainPopup* p = UIGuildsearchMainPopup::GetInst();
+        UIListItem_GuildList* row = nullptr;
+        PumpUntil([&] {
+            for (const auto& r : p->Rows())
+                if (r.get() && r->gBase && r->gBase->id == 301) row = r.get();
+            return row != nullptr;
+        });
+        if (!row) return nullptr;
+        engine::ui::UIDriver::Click(row->Btn_Ok.get());
+        EXPECT_TRUE(PumpUntil([] { return UIGuildJoinPopup::GetActive(); }));
+        engine::ui::UIDriver::Click(UIGuildJoinPopup::GetInst()->bJoin.get());
+        EXPECT_TRUE(PumpUntil([] { return UIGuildMainPopup::GetActive() && !UIGuildsearchMainPopup::GetActive(); }));
+        return UIGuildMainPopup::GetInst();
+    }
+    static bool Active(const engine::Ref<engine::GameObject>& o) { return o.get() && o->activeSelf(); }
+    static std::string IconOf(const engine::Ref<engine::GameObject>& slot) {
+        auto* icon = slot->transform()->Find("Icon");
+        return icon ? icon->gameObject()->GetComponent<engine::ui::UISprite>()->spriteName() : std::string("-");
+    }
+    static std::string ValueUnderIcon(const engine::Ref<engine::GameObject>& slot) {
+        auto* l = slot->transform()->Find("Icon/Label");
+        return l ? l->gameObject()->GetComponent<engine::ui::UILabel>()->text() : std::string("-");
+    }
+};
+
+}  // namespace
+
+TEST_F(GuildAttendancePeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildMainPopup* hub = JoinHub();
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Attendance")->gameObject()));
+    ASSERT_TRUE(PumpUntil([] { return UIGuildAttendancePopup::GetActive(); }));
+    UIGuildAttendancePopup* p = UIGuildAttendancePopup::GetInst();
+    Frame();
+    // Nothing attended yet today and no slot ticket: the active check-in, the greyed slot machine.
+    EXPECT_TRUE(Active(p->btn_Attendance));
+    EXPECT_FALSE(Active(p->btn_Attendance_Dis));
+    EXPECT_TRUE(Active(p->btn_Attendance_Bonus_Dis));
+    EXPECT_FALSE(Active(p->btn_Attendance_Bonus));
+    EXPECT_TRUE(Active(p->gNoAttendance));
+    EXPECT_EQ(p->RowCount(), 0);
+    p->OnClick_BonusDis();
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Slot_Noty_Message"));
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->btn_Attendance.get()));
+    ASSERT_TRUE(PumpUntil([&] { return Active(p->btn_Attendance_Dis); }));
+    EXPECT_FALSE(Active(p->btn_Attendance));
+    EXPECT_EQ(p->nStatus, 0);
+    // Today's list holds the member who had attended and the player; the count is the server's.
+    EXPECT_EQ(p->RowCount(), 2);
+    EXPECT_FALSE(Active(p->gNoAttendance));
+    EXPECT_EQ(p->uAttendanceCnt->text(), qoLocalization::Format("Txt_Guild_Attendance_Member_Status_Details", 5, 2));
+    p->OnClick_AttendanceDis();
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Attendance_Noty_Message"));
+    EXPECT_TRUE(Active(hub->gGuildAttandCheck)) << "the hub shows the check-in";
+
+    // Yesterday: the four other members attended, below the row of 5.
+    p->OnClick_Reward();
+    ASSERT_TRUE(PumpUntil([] { return UIGuildAttendanceYesterdayPopup::GetActive(); }));
+    UIGuildAttendanceYesterdayPopup* y = UIGuildAttendanceYesterdayPopup::GetInst();
+    Frame();
+    struct Case {
+        int count;
+        int threshold;  // -1: no row
+        bool noReward;
+    };
+    for (const Case c : {Case{4, 0, false}, Case{7, 5, false}, Case{10, 10, true}, Case{12, 10, true}}) {
+        t->HistoryYesterdayGuild->Scere = c.count;
+        y->reInit(0);
+        ASSERT_TRUE(y->shownRow) << c.count;
+        EXPECT_EQ(y->shownRow->yesterdayMember, c.threshold) << c.count;
+        EXPECT_EQ(Active(y->gNoReward), c.noReward) << c.count;
+    }
+    t->HistoryYesterdayGuild->Scere = 7;
+    y->reInit(0);
+    EXPECT_EQ(IconOf(y->gReward[1]), "Icon_Gem");
+    EXPECT_EQ(ValueUnderIcon(y->gReward[3]), CFunc::T(12000));
+    EXPECT_TRUE(Active(y->btn_ReceiveReward));
+    // Any status but 0 greys the claim.
+    y->reInit(1);
+    EXPECT_FALSE(Active(y->btn_ReceiveReward));
+    EXPECT_TRUE(Active(y->btn_ReceiveReward_Dis));
+    EXPECT_EQ(y->uGrid->transform()->childCount(), 4);
+    y->OnClick_Exit();
+
+    // The reward table leaves out the first row; a row of "null" icons shows none.
+    p->OnClick_Info();
+    ASSERT_TRUE(PumpUntil([] { return UIGuildAttendanceRewardPopup::GetActive(); }));
+    Frame();
+    EXPECT_EQ(UIGuildAttendanceRewardPopup::GetInst()->rowCount, 2);
+    UIGuildAttendanceRewardPopup::GetInst()->OnClick_Exit();
+
+    // A second check-in the same day is the server's to refuse.
+    p->OnClick_Attendance();
+    EXPECT_EQ(Reports("refused", 1), 1);
+    Frame();
+
+    // Without the player's own record neither attendance button shows.
+    p->OnClick_Exit();
+    PumpUntil([] { return !UIGuildAttendancePopup::GetActive(); });
+    auto& list = t->MyGuild->guildmemlist;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& m) { return m && m->userId == kUser; }), list.end());
+    UIGuildAttendancePopup::SetActive(true);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildAttendancePopup::GetActive(); }));
+    Frame();
+    p = UIGuildAttendancePopup::GetInst();
+    EXPECT_FALSE(Active(p->btn_Attendance));
+    EXPECT_FALSE(Active(p->btn_Attendance_Dis));
+}
+
+}  // namespace guild_attendance_peer_test
