@@ -77,8 +77,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIGuildWarLobbyPopup.Close", "the guild war lobby"},
     {"UIGuildWarChatPopup", "the guild war chat screen"},
     {"UIGuildWarChatPopup.AddMessage", "the guild war chat screen"},
-    {"UIGuildDonationPopup", "the guild donation screens"},
-    {"UIGuildDonationPopup.ResetData", "the guild donation screens"},
     {"UINospellArena_Popup.Initialize", "the arena and ranking screens: UINospellArena_Popup screen"},
     {"UIORUPopup", "the real-time battle: UIORUPopup screen"},
     {"UIORUPopup.Initialize", "the real-time battle: UIORUPopup screen"},

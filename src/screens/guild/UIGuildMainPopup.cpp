@@ -22,6 +22,7 @@
 #include "net/SocketManager.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -454,7 +455,7 @@ void UIGuildMainPopup::OnClick_GuildAttendance() {
     UIGuildAttendancePopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildDonation() {
-    LobbyNavigation::NotBuilt("OnClick_GuildDonation", "the guild donation screen UIGuildDonationPopup");
+    UIGuildDonationPopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildRaid() {
     LobbyNavigation::NotBuilt("OnClick_GuildRaid", "the guild raid screen UIGuildRaidPopup");

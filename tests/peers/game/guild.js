@@ -1,8 +1,8 @@
 // The guild's game-server answers: the guilds the server knows for its run, recommendations,
 // searches by guild and leader name in pages of three, name checks, founding, the guild's own
 // information, joining (at once, for approval, or refused while the player waits to rejoin),
-// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance
-// and the guild chat line sent back by push.
+// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance,
+// donations and their resets, and the guild chat line sent back by push.
 //
 // Every request is checked as the server does, and strictly: its keys must be exactly the
 // client's keys in the client's order, each of its kind, and "userId" the player's own; anything
@@ -17,6 +17,7 @@ const REJOIN_WAIT = 1176;
 const NAME_TAKEN = 1171;
 const NO_GUILD = 1172;
 const PAGE = 3;
+const DONATION_RESET_GEMS = 50;
 
 let state = null;
 
@@ -63,6 +64,13 @@ function st() {
     return state;
 }
 
+// The player's wallet as the donations see it, and what was donated per item.
+function wallet() {
+    const s = st();
+    if (!s.wallet) s.wallet = {gold: 100000, gem: 1000, donations: []};
+    return s.wallet;
+}
+
 function refuse(ctx, name, why, code) {
     ctx.report({ev: 'refused', name, why});
     return {res: code || 1};
@@ -80,6 +88,7 @@ function shaped(payload, spec) {
         if (spec[k] === 'id') return Number.isInteger(v) && v > 0;
         if (spec[k] === 'int') return Number.isInteger(v);
         if (spec[k] === 'text') return typeof v === 'string';
+        if (spec[k] === 'array') return Array.isArray(v);
         return false;
     });
 }
@@ -162,7 +171,7 @@ module.exports = {
             if (!g) return refuse(ctx, 'guild:info', 'no such guild', NO_GUILD);
             ctx.report({ev: 'guild', what: 'info', guildId: g.id});
             return ok(ctx, {
-                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: []},
+                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: st().myGuild === g.id ? wallet().donations : []},
                 guildBattle: {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
                 preResults: [], curResults: [], seasonResults: [],
             });
@@ -332,6 +341,54 @@ module.exports = {
                 extra0: {score: yesterday.length, members: yesterday.map(row)},
                 extra1: {score: today.length, members: today.map(row)},
             });
+        },
+        // Donations: every entry an item type, an item id and a positive amount, in that order, of
+        // gold (1) or gems (2) the wallet holds; the donated totals per item follow the entries.
+        'guild:donation': (payload, ctx) => {
+            const bad = check(ctx, 'guild:donation', payload, {donations: 'array'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:donation', 'the player has no guild', NO_GUILD);
+            const entry = {itemType: 'int', itemId: 'id', amount: 'id'};
+            if (!payload.donations.length || !payload.donations.every((d) => shaped(d, entry) && d.itemType === 1 &&
+                (d.itemId === 1 || d.itemId === 2))) return refuse(ctx, 'guild:donation', 'a donation entry is not a currency amount');
+            const w = wallet();
+            const spend = {1: 0, 2: 0};
+            for (const d of payload.donations) spend[d.itemId] += d.amount;
+            if (spend[1] > w.gold || spend[2] > w.gem) return refuse(ctx, 'guild:donation', 'more than the wallet holds');
+            w.gold -= spend[1];
+            w.gem -= spend[2];
+            for (const d of payload.donations) {
+                let rec = w.donations.find((r) => r.itemType === d.itemType && r.itemId === d.itemId);
+                if (!rec) w.donations.push(rec = {itemType: d.itemType, itemId: d.itemId, donationAmount: 0, resetCount: 0, updatedAt: '$NOW'});
+                rec.donationAmount += d.amount;
+                g.donation += d.amount;
+                me.dailyDonation += d.amount;
+                me.weeklyDonation += d.amount;
+            }
+            me.point += 5;
+            g.point += 5;
+            ctx.report({ev: 'guild', what: 'donation', entries: payload.donations.length, amounts: payload.donations.map((d) => d.amount)});
+            return ok(ctx, {
+                gold: {freeAmount: w.gold, paidAmount: 0}, gem: {freeAmount: w.gem, paidAmount: 0}, guildPoint: g.point,
+                donation: g.donation, myGuildPoint: me.point, myDailyDonation: me.dailyDonation, myWeeklyDonation: me.weeklyDonation,
+                myDonations: w.donations,
+            });
+        },
+        'guild:donationReset': (payload, ctx) => {
+            const bad = check(ctx, 'guild:donationReset', payload, {itemType: 'int', itemId: 'id'});
+            if (bad) return bad;
+            const w = wallet();
+            const rec = w.donations.find((r) => r.itemType === payload.itemType && r.itemId === payload.itemId);
+            if (!rec) return refuse(ctx, 'guild:donationReset', 'nothing donated of that item');
+            if (w.gem < DONATION_RESET_GEMS) return refuse(ctx, 'guild:donationReset', 'not enough gems');
+            w.gem -= DONATION_RESET_GEMS;
+            rec.donationAmount = 0;
+            rec.resetCount += 1;
+            ctx.report({ev: 'guild', what: 'donationReset', itemId: payload.itemId});
+            return ok(ctx, {gem: {freeAmount: w.gem, paidAmount: 0}, myDonations: w.donations});
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {

@@ -1,7 +1,9 @@
-// The guild's attendance screens against the local game server (tests/peers/game/guild.js): the
-// hub's attendance button, the day's check-in and its greyed button, the slot machine's greyed
-// button without tickets, yesterday's reward by threshold, the reward table, and a screen opened
-// without the player's own member record.
+// The guild's attendance and donation screens against the local game server
+// (tests/peers/game/guild.js): the hub's attendance button, the day's check-in and its greyed
+// button, the slot machine's greyed button without tickets, yesterday's reward by threshold, the
+// reward table, a screen opened without the player's own member record; the donation ladders,
+// their totals, the shop for a stage beyond the gold owned, one request for every chosen slot,
+// and the reset and completed marks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,10 @@
 #include "engine/ui/UIDriver.h"
 #include "net/GuildRequests.h"
 #include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "data/ConfigDataBase.h"
+#include "state/User.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "state/GuildRecords.h"
@@ -43,8 +49,20 @@ protected:
             {"id": 3, "yesterdayMember": 10, "rewardOneIcon": "null", "rewardOneName": "", "rewardOneValue": 0,
              "rewardTwoIcon": "null", "rewardTwoName": "", "rewardTwoValue": 0, "rewardThreeIcon": "null", "rewardThreeName": "",
              "rewardThreeValue": 0, "rewardFourIcon": "null", "rewardFourName": "", "rewardFourValue": 0}])"));
+        // Slot 1: gold up to 6000 in three stages; slot 2: gems up to 150 in two.
+        tables->SetField("guildDonation", SocketJSONObject::Create(R"([
+            {"id": 1, "donationStage": 0, "donationItemType": 1, "donationItemId": 1, "donationItemValue": 0, "ccumulateItemValue": 0, "rewardGroupId": 0, "attendancePoint": 0},
+            {"id": 1, "donationStage": 1, "donationItemType": 1, "donationItemId": 1, "donationItemValue": 1000, "ccumulateItemValue": 10, "rewardGroupId": 0, "attendancePoint": 1},
+            {"id": 1, "donationStage": 2, "donationItemType": 1, "donationItemId": 1, "donationItemValue": 3000, "ccumulateItemValue": 30, "rewardGroupId": 0, "attendancePoint": 2},
+            {"id": 1, "donationStage": 3, "donationItemType": 1, "donationItemId": 1, "donationItemValue": 6000, "ccumulateItemValue": 60, "rewardGroupId": 0, "attendancePoint": 3},
+            {"id": 2, "donationStage": 0, "donationItemType": 1, "donationItemId": 2, "donationItemValue": 0, "ccumulateItemValue": 0, "rewardGroupId": 0, "attendancePoint": 0},
+            {"id": 2, "donationStage": 1, "donationItemType": 1, "donationItemId": 2, "donationItemValue": 50, "ccumulateItemValue": 5, "rewardGroupId": 0, "attendancePoint": 1},
+            {"id": 2, "donationStage": 2, "donationItemType": 1, "donationItemId": 2, "donationItemValue": 150, "ccumulateItemValue": 15, "rewardGroupId": 0, "attendancePoint": 2}])"));
         GuildDataBase::I().InitDataTable(tables);
         GuildRequests::ResetForTests();
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient": [
+            {"config": "GUILD_DONATION_SLOT_COUNT", "value": 2}, {"config": "GUILD_DONATION_COUNT_RESET", "value": 50},
+            {"config": "GUILD_DONATION_COUNT_COUNT", "value": 2}]})"));
     }
     void TearDown() override {
         GuildDataBase::ResetInstanceForTests();
@@ -164,6 +182,86 @@ TEST_F(GuildAttendancePeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton
     p = UIGuildAttendancePopup::GetInst();
     EXPECT_FALSE(Active(p->btn_Attendance));
     EXPECT_FALSE(Active(p->btn_Attendance_Dis));
+}
+
+TEST_F(GuildAttendancePeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChosenSlot) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildMainPopup* hub = JoinHub();
+    ASSERT_TRUE(hub);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2000, 0);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Donation")->gameObject()));
+    ASSERT_TRUE(PumpUntil([] { return UIGuildDonationPopup::GetActive(); }));
+    UIGuildDonationPopup* p = UIGuildDonationPopup::GetInst();
+    Frame();
+    ASSERT_EQ(p->gList.size(), 2u);
+    UIListItem_GuildDonation* gold = p->gList[0].get();
+    UIListItem_GuildDonation* gem = p->gList[1].get();
+    // On opening every slot stands on its reached stage, the totals are 0, the button greyed.
+    EXPECT_EQ(gold->currentIndex, 0);
+    EXPECT_EQ(gold->slotMax, 3);
+    EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
+    EXPECT_TRUE(Active(p->Btn_DonationDis));
+    p->OnClick_DonationDis();
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Donation_No_Select"));
+
+    // Beyond the gold owned: the red amount, the greyed button and the gold shop.
+    gold->OnClick_Plus();
+    gold->OnClick_Plus();
+    EXPECT_EQ(gold->gCnt->text(), "2/3");
+    EXPECT_EQ(gold->Cnt->text().rfind("[ff0000]", 0), 0u) << gold->Cnt->text();
+    EXPECT_EQ(p->dR, UIGuildDonationPopup::DonationReason::NotMyGoldCurrency);
+    EXPECT_TRUE(Active(p->Btn_DonationDis));
+    p->OnClick_DonationDis();
+    EXPECT_TRUE(UIStoreGoPopup::GetActive());
+    UIStoreGoPopup::SetActive(false);
+
+    // Two slots chosen within the wallet: the totals are the chosen stages over the reached ones.
+    gold->OnClick_Minus();
+    gem->OnClick_Plus();
+    gem->OnClick_Minus();
+    gem->OnClick_Minus();  // never below the reached stage
+    EXPECT_EQ(gem->currentIndex, 0);
+    gem->OnClick_Plus();
+    EXPECT_EQ(gold->Cnt->text().find("[ff0000]"), std::string::npos);
+    EXPECT_EQ(p->uGuildDonationCnt->text(), "15");
+    EXPECT_EQ(p->uGetItemLabel1->text(), "2");
+    EXPECT_TRUE(Active(p->Btn_Donation));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->Btn_Donation.get()));
+    ASSERT_TRUE(PumpUntil([&] { return !t->MyGuild->myDonations.empty(); }));
+    Frame();
+    bool sent = false;
+    for (const auto& e : servers->Events())
+        if (e.ev == "guild" && e.Text("what") == "donation") {
+            sent = true;
+            EXPECT_EQ(e.json->GetFieldInt("entries", -1), 2);
+        }
+    EXPECT_TRUE(sent);
+    // The rebuilt slots start from the stages now reached.
+    ASSERT_EQ(p->gList.size(), 2u);
+    EXPECT_EQ(p->gList[0]->slotMin, 1);
+    EXPECT_EQ(p->gList[0]->currentIndex, 1);
+    EXPECT_EQ(p->gList[1]->slotMin, 1);
+    EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 100000 - 1000);
+
+    // The reset and completed marks of a full ladder by the resets made (two allowed).
+    struct Case {
+        int donated, resets;
+        bool reset, complete;
+    };
+    for (const Case c : {Case{6000, 1, true, false}, Case{6000, 2, false, true}, Case{6000, 3, false, true}, Case{3000, 0, false, false}}) {
+        for (auto& d : t->MyGuild->myDonations)
+            if (d->itemId == 1) {
+                d->donationAmount = c.donated;
+                d->resetCount = c.resets;
+            }
+        p->Initialize();
+        Frame();
+        EXPECT_EQ(Active(p->gList[0]->gReset), c.reset) << c.donated << "/" << c.resets;
+        EXPECT_EQ(Active(p->gList[0]->gComplete), c.complete) << c.donated << "/" << c.resets;
+    }
+    EXPECT_EQ(Reports("refused", 0), 0);
 }
 
 }  // namespace guild_attendance_peer_test
