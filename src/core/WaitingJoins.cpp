@@ -8,6 +8,14 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
+    {"UIGuildRaidPopup", "the guild raid screen"},
+    {"UIGuildRaidPopup.Initialize", "the guild raid screen"},
+    {"UIGuildRaidPopup.ReInitialize", "the guild raid screen"},
+    {"UIGuildRaidPopup.RecvTotalRanking", "the guild raid screen"},
+    {"UIGuildRaidPopup.RecvMemberRanking", "the guild raid screen"},
+    {"UIGuildRaidPopup.RecvGetTotalReward", "the guild raid screen"},
+    {"UIGuildRaidPopup.RecvGetMemberReward", "the guild raid screen"},
+    {"UIGuildMainPopup.SetGuildRaidState", "the guild hub's raid state"},
     {"UISummonPopup", "the summon screen and its presentations"},
     {"UIStoreConditionPackagePopup", "the shop's condition offers and first-payment offer"},
     {"UIPremiumRewardlPopup", "the summon screen and its presentations"},

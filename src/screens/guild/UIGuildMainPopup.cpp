@@ -18,6 +18,7 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/GuildRaidRequests.h"
 #include "net/GuildRequests.h"
 #include "net/SocketManager.h"
 #include "screens/guild/GuildUi.h"
@@ -458,7 +459,8 @@ void UIGuildMainPopup::OnClick_GuildDonation() {
     UIGuildDonationPopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildRaid() {
-    LobbyNavigation::NotBuilt("OnClick_GuildRaid", "the guild raid screen UIGuildRaidPopup");
+    // The reply opens the raid screen.
+    if (SocketManager* m = GuildUi::Socket()) GuildRaidRequests::SendGuildRaidInfo(*m);
 }
 
 void UIGuildMainPopup::OnClick_GuildBattle() {

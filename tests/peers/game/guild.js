@@ -2,7 +2,8 @@
 // searches by guild and leader name in pages of three, name checks, founding, the guild's own
 // information, joining (at once, for approval, or refused while the player waits to rejoin),
 // leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance,
-// donations and their resets, and the guild chat line sent back by push.
+// donations and their resets, the guild raid's season, state and battle start, and the guild chat
+// line sent back by push.
 //
 // Every request is checked as the server does, and strictly: its keys must be exactly the
 // client's keys in the client's order, each of its kind, and "userId" the player's own; anything
@@ -18,6 +19,8 @@ const NAME_TAKEN = 1171;
 const NO_GUILD = 1172;
 const PAGE = 3;
 const DONATION_RESET_GEMS = 50;
+const RAID_SEASON = 3;
+const RAID_STAGE = 7001;
 
 let state = null;
 
@@ -62,6 +65,12 @@ function fresh() {
 function st() {
     if (!state) state = fresh();
     return state;
+}
+
+function raidAttacks() {
+    const s = st();
+    if (s.raidAttacks === undefined) s.raidAttacks = 3;
+    return s.raidAttacks;
 }
 
 // The player's wallet as the donations see it, and what was donated per item.
@@ -389,6 +398,35 @@ module.exports = {
             rec.resetCount += 1;
             ctx.report({ev: 'guild', what: 'donationReset', itemId: payload.itemId});
             return ok(ctx, {gem: {freeAmount: w.gem, paidAmount: 0}, myDonations: w.donations});
+        },
+        // The guild raid: the season, the raid state with one boss stage, and a battle start for a
+        // boss stage the state holds with attacks left (1172 otherwise).
+        'guildRaid:seasonInfo': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:seasonInfo', payload, {});
+            if (bad) return bad;
+            return ok(ctx, {seasonId: RAID_SEASON, seasonStart: '$NOW-2d', seasonEnd: '$NOW+5d', nextSeasonId: RAID_SEASON + 1,
+                nextSeasonStart: '$NOW+6d'});
+        },
+        'guildRaid:info': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:info', payload, {});
+            if (bad) return bad;
+            if (!find(st().myGuild)) return refuse(ctx, 'guildRaid:info', 'the player has no guild', NO_GUILD);
+            ctx.report({ev: 'guild', what: 'raidInfo'});
+            return ok(ctx, {guildRaidInfo: {
+                seasonId: RAID_SEASON,
+                seasonReward: {seasonId: 0, guildReward: 0, memberReward: 0},
+                stage: [{stageId: RAID_STAGE, monsterId: 5001, leftAttack: raidAttacks(), open: 1, startUtc: '$NOW-1h', closeUtc: '$NOW+1d'}],
+                myData: {useUnits: [], todayAttackCount: 0, totalPoint: 0, todayPoint: 0, attackCount: 0, lastAttackTime: null},
+                deck: [],
+            }});
+        },
+        'guildRaid:start': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:start', payload, {stageId: 'id', deckSlot: 'id'});
+            if (bad) return bad;
+            if (payload.stageId !== RAID_STAGE || raidAttacks() < 1) return refuse(ctx, 'guildRaid:start', 'no such boss stage or no attack left', NO_GUILD);
+            st().raidAttacks = raidAttacks() - 1;
+            ctx.report({ev: 'guild', what: 'raidStart', stageId: payload.stageId, deckSlot: payload.deckSlot});
+            return ok(ctx, {stageId: payload.stageId, battleKey: 4242});
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {

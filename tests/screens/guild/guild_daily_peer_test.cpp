@@ -15,7 +15,10 @@
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIDriver.h"
+#include "net/GuildRaidRequests.h"
 #include "net/GuildRequests.h"
+#include "screens/formation/FormationLinks.h"
+#include "state/RaidRankingRecords.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -26,11 +29,11 @@
 #include "state/GuildRecords.h"
 #include "ui/framework/UICommonPopup.h"
 
-namespace guild_attendance_peer_test {
+namespace guild_daily_peer_test {
 
 namespace {
 
-class GuildAttendancePeerTest : public SocialPeerTest {
+class GuildDailyPeerTest : public SocialPeerTest {
 protected:
     void SetUp() override {
         SocialPeerTest::SetUp();
@@ -100,7 +103,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GuildAttendancePeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
+TEST_F(GuildDailyPeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     UIGuildMainPopup* hub = JoinHub();
     ASSERT_TRUE(hub);
@@ -184,7 +187,7 @@ TEST_F(GuildAttendancePeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton
     EXPECT_FALSE(Active(p->btn_Attendance_Dis));
 }
 
-TEST_F(GuildAttendancePeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChosenSlot) {
+TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChosenSlot) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     UIGuildMainPopup* hub = JoinHub();
     ASSERT_TRUE(hub);
@@ -264,4 +267,33 @@ TEST_F(GuildAttendancePeerTest, DonationLaddersTotalsTheShopAndOneRequestForEver
     EXPECT_EQ(Reports("refused", 0), 0);
 }
 
-}  // namespace guild_attendance_peer_test
+// The raid button's info reply comes before any season reply: it makes the raid record; the
+// season reply after it keeps the bosses. The formation's start goes out with the boss stage in
+// both fields; the server refuses a stage it does not hold.
+TEST_F(GuildDailyPeerTest, RaidRepliesInAnyOrderAndTheFormationsStart) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildMainPopup* hub = JoinHub();
+    ASSERT_TRUE(hub);
+    ASSERT_FALSE(t->GuildRaidData);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Raid")->gameObject()));
+    ASSERT_TRUE(PumpUntil([&] { return t->GuildRaidData != nullptr; }));
+    EXPECT_EQ(t->GuildRaidData->season, 3);
+    ASSERT_TRUE(t->GuildRaidData->GetStageData(7001));
+    EXPECT_EQ(t->GuildRaidData->GetStageData(7001)->leftAttack, 3);
+    GuildRaidRequests::SendGuildRaidSeasonInfo(*manager);
+    ASSERT_TRUE(PumpUntil([&] { return t->GuildRaidData->nextSeason == 4; }));
+    EXPECT_TRUE(t->GuildRaidData->GetStageData(7001)) << "the season reply dropped the bosses";
+
+    EXPECT_TRUE(FormationLinks::SendStart({"guildRaid:start", 7001, 7001, 0, 0}));
+    EXPECT_TRUE(FormationLinks::SendStart({"guildRaid:start", 7002, 7002, 0, 0}));
+    EXPECT_EQ(Reports("refused", 1), 1);
+    int started = 0;
+    for (const auto& e : servers->Events())
+        if (e.ev == "guild" && e.Text("what") == "raidStart") {
+            ++started;
+            EXPECT_EQ(e.json->GetFieldInt("deckSlot", -1), 7001);
+        }
+    EXPECT_EQ(started, 1);
+}
+
+}  // namespace guild_daily_peer_test
