@@ -166,7 +166,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.tutorialSubCustomParam", "the tutorial"},
     {"FormationLinks.unitDetail", "the unit detail popup"},
-    {"GuildRaidServices::Hooks.refreshOpenFormation", "the guild screens"},
     {"Managers::Hooks.applicationPause", "the application pause of the first bundle download"},
     {"PopupManager::Neighbours.arenaMode", "the arena and ranking screens"},
     {"PopupManager::Neighbours.beginnerMission", "the mission screens"},
