@@ -13,7 +13,6 @@
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
 #include "screens/guild/GuildUi.h"
-#include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "state/GuildRecords.h"
@@ -21,6 +20,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -93,8 +93,31 @@ void BuildDonation(GameObject& root) {
                              ->gameObject();
 }
 
+void BuildDonationRankRow(GameObject& root) {
+    auto* r = LobbyUi::RowRoot<UIListItem_GuildDonationRank>(root);
+    r->uRankBg = Build::At(Build::Sprite(root, "uRankBg", "", 40, 40, 2), {-300, 0, 0});
+    r->uRankNum = Build::At(Build::Label(root, "uRankNum", "", 16), {-300, 0, 0});
+    r->uLv = Build::At(Build::Label(root, "uLv", "", 16), {-220, 0, 0});
+    r->uNickName = Build::At(Build::Label(root, "uNickName", "", 18), {-100, 0, 0});
+    r->uWeeklyPoint = Build::At(Build::Label(root, "uWeeklyPoint", "", 16), {100, 0, 0});
+    r->uTodayPoint = Build::At(Build::Label(root, "uTodayPoint", "", 16), {250, 0, 0});
+}
+
+void BuildDonationRank(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildDonationRankPopup>(root, 46);
+    Build::Sprite(root, "BG", "popup_bg", 800, 600, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildDonationRankPopup::OnClick_Exit, 50, 50, 3), {370, 270, 0});
+    Build::At(Build::Label(root, "Title", qoLocalization::Get("Txt_Guild_Donation_Rank"), 22), {0, 270, 0});
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 200, 0})->gameObject();
+    GameObject* mine = Build::At(Build::Child(root, "uMyRank")->transform(), {0, -250, 0})->gameObject();
+    BuildDonationRankRow(*mine);
+    p->uMyRank = mine->GetComponent<UIListItem_GuildDonationRank>();
+}
+
 }  // namespace
 
+TOV_UI_POPUP_TEMPLATE(UIGuildDonationRankPopup, BuildDonationRank);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildDonationRank, UIListItem_GuildDonationRank::kTemplate, BuildDonationRankRow);
 TOV_UI_POPUP_TEMPLATE(UIGuildDonationPopup, BuildDonation);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildDonation, UIListItem_GuildDonation::kTemplate, BuildDonationRow);
 
@@ -291,9 +314,61 @@ void UIGuildDonationPopup::OnClick_DonationDis() {
 }
 
 void UIGuildDonationPopup::OnClick_Rank() {
-    LobbyNavigation::NotBuilt("OnClick_Rank", "the weekly donation ranking UIGuildDonationRankPopup");
+    UIGuildDonationRankPopup::SetActive(true);
 }
 
 void UIGuildDonationPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the weekly ranking -----------------------------------------------------------------------
+
+void UIListItem_GuildDonationRank::Init(int32_t p, const std::shared_ptr<qoDB::GuildMember>& member) {
+    if (!member) return;
+    gMem = member;
+    Rank = member->weeklyDonation < 1 ? 0 : p + 1;
+    CFunc::SetRankingIcon(uRankBg.get(), Rank, true);
+    SetText(uRankNum, std::to_string(Rank));
+    SetText(uNickName, GuildUi::Escaped(member->name));
+    SetText(uLv, GuildUi::UserLevelText(member->exp));
+    SetText(uWeeklyPoint, CFunc::T(member->weeklyDonation));
+    SetText(uTodayPoint, CFunc::T(member->dailyDonation));
+}
+
+void UIGuildDonationRankPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    Initialize();
+}
+
+void UIGuildDonationRankPopup::Initialize() {
+    GuildUi::Clear(uGrid.get());
+    rows.clear();
+    qoDB::Guild* g = GuildUi::MyGuild();
+    if (!g || g->guildmemlist.empty()) return;
+    // The state's member list itself takes the order, as the other guild screens then show it.
+    std::stable_sort(g->guildmemlist.begin(), g->guildmemlist.end(), [](const auto& a, const auto& b) {
+        return (a ? a->weeklyDonation : 0) > (b ? b->weeklyDonation : 0);
+    });
+    int32_t p = 0;
+    for (const auto& m : g->guildmemlist) {
+        GameObject* go = GuildUi::Row(UIListItem_GuildDonationRank::kTemplate, uGrid.get(), "Rank_" + std::to_string(p), 50.0f);
+        if (!go) continue;
+        auto* row = go->GetComponent<UIListItem_GuildDonationRank>();
+        row->Init(p++, m);
+        rows.emplace_back(row);
+    }
+    SetMyData();
+}
+
+void UIGuildDonationRankPopup::SetMyData() {
+    qoDB::Guild* g = GuildUi::MyGuild();
+    if (!g || !uMyRank.get()) return;
+    for (size_t i = 0; i < g->guildmemlist.size(); ++i)
+        if (g->guildmemlist[i] && g->guildmemlist[i]->userId == GuildUi::PlayerId())
+            return uMyRank->Init(static_cast<int32_t>(i), g->guildmemlist[i]);
+}
+
+void UIGuildDonationRankPopup::OnClick_Exit() {
     SetActive(false);
 }

@@ -18,6 +18,7 @@
 
 namespace qoDB {
 class GuildDonationInfo;
+class GuildMember;
 }  // namespace qoDB
 
 class UIListItem_GuildDonation : public engine::MonoBehaviour {
@@ -69,4 +70,31 @@ public:
 protected:
     void OnStartAfter() override;
     void OnDisableAfter() override;
+};
+
+class UIListItem_GuildDonationRank : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_GuildDonationRank";
+    int32_t Rank = 0;
+    std::shared_ptr<qoDB::GuildMember> gMem;
+    engine::Ref<engine::ui::UILabel> uRankNum, uNickName, uLv, uWeeklyPoint, uTodayPoint;
+    engine::Ref<engine::ui::UISprite> uRankBg;
+    // Rank 0 for a member without a weekly donation, else the list position + 1.
+    void Init(int32_t p, const std::shared_ptr<qoDB::GuildMember>& member);
+};
+
+// The guild's members by their weekly donation, highest first (equal ones keep their order), and
+// the player's own row.
+class UIGuildDonationRankPopup : public UIPopupBase<UIGuildDonationRankPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildDonationRankPopup"};
+    engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIListItem_GuildDonationRank> uMyRank;
+    std::vector<engine::Ref<UIListItem_GuildDonationRank>> rows;
+    void Initialize();
+    void SetMyData();
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
 };

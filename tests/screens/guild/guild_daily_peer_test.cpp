@@ -3,7 +3,7 @@
 // button, the slot machine's greyed button without tickets, yesterday's reward by threshold, the
 // reward table, a screen opened without the player's own member record; the donation ladders,
 // their totals, the shop for a stage beyond the gold owned, one request for every chosen slot,
-// and the reset and completed marks.
+// the reset and completed marks and the weekly ranking.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "screens/guild/UIGuildSearch.h"
 #include "state/GuildRecords.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 
 namespace guild_daily_peer_test {
 
@@ -264,6 +265,20 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
         EXPECT_EQ(Active(p->gList[0]->gReset), c.reset) << c.donated << "/" << c.resets;
         EXPECT_EQ(Active(p->gList[0]->gComplete), c.complete) << c.donated << "/" << c.resets;
     }
+
+    // The weekly ranking: the donor first; members without a weekly donation rank 0 with the fourth
+    // medal and keep the member-list order, which stays so after the screen closes.
+    p->OnClick_Rank();
+    ASSERT_TRUE(PumpUntil([] { return UIGuildDonationRankPopup::GetActive(); }));
+    Frame();
+    UIGuildDonationRankPopup* rank = UIGuildDonationRankPopup::GetInst();
+    std::vector<std::string> names;
+    for (const auto& r : rank->rows) names.push_back(r->gMem->name + ":" + std::to_string(r->Rank));
+    EXPECT_EQ(names, (std::vector<std::string>{"FixturePlayer:1", "Aria:0", "Bo:0", "Cy:0", "Di:0"}));
+    EXPECT_EQ(rank->rows[1]->uRankBg->spriteName(), CFunc::RankingIconName(4));
+    EXPECT_EQ(rank->uMyRank->uRankNum->text(), "1");
+    rank->OnClick_Exit();
+    EXPECT_EQ(t->MyGuild->guildmemlist.front()->name, "FixturePlayer");
     EXPECT_EQ(Reports("refused", 0), 0);
 }
 
