@@ -38,7 +38,7 @@ int32_t DonationConfig(const char* key) {
 }
 
 // The player's total of the currency whose id is given; a non-currency id owns nothing.
-int64_t Owned(int32_t currencyId) {
+int64_t DonationOwned(int32_t currencyId) {
     qoTables* t = GuildUi::Tables();
     if (!t || !t->Userinfo) return 0;
     return t->Userinfo->GetCurrencyTotalCount(static_cast<EUtil::CurrencyType>(currencyId));
@@ -186,7 +186,7 @@ void UIListItem_GuildDonation::ChangeSlider(int32_t k) {
     const int32_t target = chosen.donationItemValue;
     const int32_t top = gDataList[static_cast<size_t>(slotMax)].donationItemValue;
     const int32_t donated = gInfo ? gInfo->donationAmount : 0;
-    const bool short_ = chosen.donationItemType == static_cast<EUtil::ItemType>(1) && target - donated > Owned(chosen.donationItemId);
+    const bool short_ = chosen.donationItemType == static_cast<EUtil::ItemType>(1) && target - donated > DonationOwned(chosen.donationItemId);
     SetText(Cnt, base::CsFormat::Format(short_ ? "[ff0000]{0}[-]/{1}" : "{0}/{1}", CFunc::T(target), CFunc::T(top)));
     SetText(uDonationAmount, qoLocalization::Format("Txt_Donation_Use_Quantity", target - donated));
     SetPerData();
@@ -236,8 +236,8 @@ void UIGuildDonationPopup::ResetData(bool donated) {
 void UIGuildDonationPopup::Initialize() {
     gList.clear();
     guild_donationSlotCnt = DonationConfig("GUILD_DONATION_SLOT_COUNT");
-    SetText(uL, CFunc::T(Owned(1)));
-    SetText(uL2, CFunc::T(Owned(2)));
+    SetText(uL, CFunc::T(DonationOwned(1)));
+    SetText(uL2, CFunc::T(DonationOwned(2)));
     if (qoDB::Guild* g = GuildUi::MyGuild()) SetText(uL3, CFunc::T(g->gBase->donation));
     GuildUi::Clear(uGrid.get());
     for (int32_t p = 0; p < guild_donationSlotCnt; ++p) {
@@ -277,7 +277,7 @@ void UIGuildDonationPopup::InitData() {
         if (!r || r->gDataList.empty()) continue;
         const int32_t need = r->Need();
         const int32_t id = r->GetDonationData().donationItemId;
-        if (need >= 1 && Owned(id) < need) {
+        if (need >= 1 && DonationOwned(id) < need) {
             if (id == 1 || id == 2) dR = static_cast<DonationReason>(id);
             Show(Btn_DonationDis, true);
             Show(Btn_Donation, false);
