@@ -64,6 +64,9 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildCreation.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
@@ -1114,8 +1117,9 @@ HeadlessScript::Script MailRoadScript() {
 struct GuildRoadState {
     bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
          refusalSeen = false, creationClosed = false, waitTried = false, waitSeen = false, joinTried = false,
-         membersShown = false, chatShown = false, typed = false, sent = false, settingsOpened = false,
-         leaveAsked = false, closed = false;
+         membersShown = false, chatShown = false, typed = false, sent = false, attendanceOpened = false, attended = false,
+         attendanceClosed = false, donationOpened = false, stageChosen = false, donated = false, donationClosed = false,
+         settingsOpened = false, leaveAsked = false, closed = false;
     int32_t chatRowsAtSend = 0;
 };
 GuildRoadState& GuildRoad() {
@@ -1130,7 +1134,8 @@ T* OpenGuildScreen() {
 
 bool GuildScreenOpen() {
     return UIGuildsearchMainPopup::GetActive() || UIGuildcreationPopup::GetActive() || UIGuildJoinPopup::GetActive() ||
-           UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive();
+           UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || UIGuildAttendancePopup::GetActive() ||
+           UIGuildDonationPopup::GetActive();
 }
 
 bool GuildWaiting() {
@@ -1160,8 +1165,8 @@ std::string GuildHubReport() {
 
 // From the lobby's guild button into the recommended guilds: a founding the server refuses, a
 // join refused while the player waits to rejoin, a join at once into the hub with its members
-// and guild chat, a guild line sent and come back by push, leaving the guild, and back to the
-// lobby.
+// and guild chat, a guild line sent and come back by push, the day's attendance, one donation,
+// leaving the guild, and back to the lobby.
 HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "guild-road";
@@ -1209,7 +1214,10 @@ HeadlessScript::Script GuildRoadScript() {
                                                            : std::string("-");
     };
     HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
-    auto hubReady = [] { return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive(); };
+    auto hubReady = [] {
+        return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive() &&
+               !UIGuildAttendancePopup::GetActive() && !UIGuildDonationPopup::GetActive();
+    };
     HeadlessScript::Rule members{"guild hub: members", {}, 1};
     members.target = [&g, hubReady] { return hubReady() && !g.membersShown ? std::string("UIGuildMainPopup/Btn_Member") : std::string("-"); };
     HeadlessScript::Rule chat{"guild hub: chat", {}, 1};
@@ -1224,11 +1232,45 @@ HeadlessScript::Script GuildRoadScript() {
     };
     HeadlessScript::Rule send{"guild hub: send", {}, 1};
     send.target = [&g, hubReady] { return hubReady() && g.typed && !g.sent ? std::string("UIGuildMainPopup/gChat/Btn_Send") : std::string("-"); };
-    HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
-    settings.target = [&g, hubReady] {
+    HeadlessScript::Rule attendance{"guild hub: attendance", {}, 1};
+    attendance.target = [&g, hubReady] {
         auto* hub = OpenGuildScreen<UIGuildMainPopup>();
         const bool back = hub && g.sent && hub->ChatRowCount() >= g.chatRowsAtSend + 2;
-        return hubReady() && back && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
+        return hubReady() && back && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
+    };
+    auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
+    HeadlessScript::Rule attend{"guild attendance: attend", {}, 1};
+    attend.target = [&g, attendanceReady] {
+        return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
+    };
+    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
+    attendanceClose.target = [&g, attendanceReady] {
+        auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+        return attendanceReady() && g.attended && done ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule donation{"guild hub: donation", {}, 1};
+    donation.target = [&g, hubReady] {
+        return hubReady() && g.attendanceClosed && !g.donationOpened ? std::string("UIGuildMainPopup/Btn_Donation") : std::string("-");
+    };
+    auto donationReady = [] { return UIGuildDonationPopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
+    HeadlessScript::Rule stage{"guild donation: one stage up", {}, 1};
+    stage.target = [&g, donationReady] {
+        return donationReady() && !g.stageChosen ? std::string("UIGuildDonationPopup/uGrid/Slot_2/btn_Plus") : std::string("-");
+    };
+    HeadlessScript::Rule donate{"guild donation: donate", {}, 1};
+    donate.target = [&g, donationReady] {
+        return donationReady() && g.stageChosen && !g.donated ? std::string("UIGuildDonationPopup/Btn_Donation") : std::string("-");
+    };
+    HeadlessScript::Rule donationClose{"guild donation: close", {}, 1};
+    donationClose.target = [&g, donationReady] {
+        const qoDB::Guild* mine = GuildUi::MyGuild();
+        const bool done = mine && !mine->myDonations.empty();
+        return donationReady() && g.donated && done ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
+    settings.target = [&g, hubReady] {
+        return hubReady() && g.donationClosed && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
     };
     HeadlessScript::Rule leave{"guild settings: leave", {}, 1};
     leave.target = [&g] {
@@ -1263,16 +1305,33 @@ HeadlessScript::Script GuildRoadScript() {
             g.sent = true;
             if (auto* hub = OpenGuildScreen<UIGuildMainPopup>()) g.chatRowsAtSend = hub->ChatRowCount();
         }
-        if (rule == "guild hub: settings") {
-            g.settingsOpened = true;
+        if (rule == "guild hub: attendance") {
+            g.attendanceOpened = true;
             Say("guild-road: the guild line came back: " + GuildHubReport());
         }
+        if (rule == "guild attendance: attend") g.attended = true;
+        if (rule == "guild attendance: close") {
+            g.attendanceClosed = true;
+            auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+            Say("guild-road: attended: " + (a && a->uAttendanceCnt.get() ? a->uAttendanceCnt->text() : std::string("-")) + ", " +
+                std::to_string(a ? a->RowCount() : 0) + " rows");
+        }
+        if (rule == "guild hub: donation") g.donationOpened = true;
+        if (rule == "guild donation: one stage up") g.stageChosen = true;
+        if (rule == "guild donation: donate") g.donated = true;
+        if (rule == "guild donation: close") {
+            g.donationClosed = true;
+            const qoDB::Guild* mine = GuildUi::MyGuild();
+            Say("guild-road: donated: guild donation " + std::to_string(mine && mine->gBase ? mine->gBase->donation : -1));
+        }
+        if (rule == "guild hub: settings") g.settingsOpened = true;
         if (rule == "guild settings: leave") g.leaveAsked = true;
         if (rule == "guild search: close") g.closed = true;
     };
     s.rules.insert(s.rules.begin(), {ok, yes});
     s.rules.insert(s.rules.end(), {open, create, name, check, found, closeCreation, waiting, joinFree, apply, members, chat, type,
-                                   send, settings, leave, close});
+                                   send, attendance, attend, attendanceClose, donation, stage, donate, donationClose, settings, leave,
+                                   close});
     s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
     s.goalText = "back in the lobby after leaving the guild";
     s.goalReport = [] {

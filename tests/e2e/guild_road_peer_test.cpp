@@ -1,7 +1,8 @@
 // The guild road end to end: the client executable, headless, against the local servers, driven
 // by its built-in guild-road script: the lobby's guild button, the recommended guilds, a founding
 // the server refuses, a join refused while the player waits to rejoin, a join into the hub with
-// its members and guild chat, a guild line come back by push, leaving, and back in the lobby.
+// its members and guild chat, a guild line come back by push, the day's attendance, one donation,
+// leaving, and back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
           "script guild-road: guild creation: found the guild", "script guild-road: guild creation: close",
           "script guild-road: guild search: join a guild left a while ago",
           "script guild-road: guild search: join a guild that takes everyone", "script guild-road: guild hub: send",
+          "script guild-road: guild attendance: attend", "script guild-road: guild attendance: close",
+          "script guild-road: guild donation: donate", "script guild-road: guild donation: close",
           "script guild-road: guild settings: leave", "script guild-road: guild search: close",
           "script guild-road: back in the lobby after leaving the guild"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << out;
@@ -39,6 +42,10 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     EXPECT_TRUE(run.Has("chat rows 2")) << out;
     // The notice line: the guild's welcome cut to 28 characters and "..", the name still escaped.
     EXPECT_TRUE(run.Has("notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\"")) << out;
+    // Today's list: the member who had attended and the player; the guild's donation total grew by
+    // the one stage of 500 gold.
+    EXPECT_TRUE(run.Has(", 2 rows")) << out;
+    EXPECT_TRUE(run.Has("donated: guild donation 3900")) << out;
     EXPECT_TRUE(run.Has("; guild id 0")) << out;
     EXPECT_TRUE(run.Has(" 0 errors")) << out;
 
@@ -50,8 +57,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     }
     // The founding is the one refusal: its name was taken.
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "leave",
-                                              "recommend"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "attendance",
+                                              "donation", "leave", "recommend"}));
 }
 
 }  // namespace

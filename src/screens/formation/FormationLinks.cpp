@@ -9,6 +9,7 @@
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
+#include "net/GuildRaidRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
@@ -117,6 +118,10 @@ bool FormationLinks::SendStart(const Request& request) {
     }
     if (e == "worldRaid:start") {
         BattleContent::SendWorldRaidStart(*m);
+        return true;
+    }
+    if (e == "guildRaid:start") {
+        GuildRaidRequests::SendGuildRaidStart(*m, request.a, request.b);
         return true;
     }
     FormationLog("UIFormation: the start request \"" + request.event + "\" is not built yet; nothing sent");

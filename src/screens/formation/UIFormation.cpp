@@ -33,6 +33,7 @@
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "state/ArenaOpponents.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -274,6 +275,14 @@ void UIFormation::WireReplies() {
     // Other players' decks in the arena records count by the same rule as the formation's enemies.
     qoDB::ArenaDeckPower::hook() = [](const qoDB::BattleUnitList& units, const qoDB::BattleSkillList& skills,
                                       bool bMode) { return FormationPower::OtherDeck(units, skills, bMode); };
+    // A raid deck saved by a reply redraws the open formation.
+    qoDB::GuildRaidServices::hooks().refreshOpenFormation = [] {
+        if (!UIFormation::GetActive()) return;
+        UIFormation* f = UIFormation::GetInst();
+        f->SetCurrentDeck();
+        f->SetCurrentDeckSkill(false);
+        f->SetBattlePower();
+    };
     auto& h = FormationReplyHooks::Get();
     h.openFormation = [] {
         const qoTables* t = State();

@@ -18,10 +18,13 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/GuildRaidRequests.h"
 #include "net/GuildRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -449,13 +452,16 @@ void UIGuildMainPopup::OnClick_GuildSetting() {
     UIGuildSettingPopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildAttendance() {
-    LobbyNavigation::NotBuilt("OnClick_GuildAttendance", "the guild attendance screen UIGuildAttendancePopup");
+    // The extra-info request that opens it with yesterday's claim status is not in yet: the screen
+    // opens on the histories and tickets the state holds, its claim greyed.
+    UIGuildAttendancePopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildDonation() {
-    LobbyNavigation::NotBuilt("OnClick_GuildDonation", "the guild donation screen UIGuildDonationPopup");
+    UIGuildDonationPopup::SetActive(true);
 }
 void UIGuildMainPopup::OnClick_GuildRaid() {
-    LobbyNavigation::NotBuilt("OnClick_GuildRaid", "the guild raid screen UIGuildRaidPopup");
+    // The reply opens the raid screen.
+    if (SocketManager* m = GuildUi::Socket()) GuildRaidRequests::SendGuildRaidInfo(*m);
 }
 
 void UIGuildMainPopup::OnClick_GuildBattle() {

@@ -1,7 +1,8 @@
 // The guild's game-server answers: the guilds the server knows for its run, recommendations,
 // searches by guild and leader name in pages of three, name checks, founding, the guild's own
 // information, joining (at once, for approval, or refused while the player waits to rejoin),
-// leaving, the mark and settings, ranks, expulsions, applicants, invitations and the guild chat
+// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance,
+// donations and their resets, the guild raid's season, state and battle start, and the guild chat
 // line sent back by push.
 //
 // Every request is checked as the server does, and strictly: its keys must be exactly the
@@ -17,6 +18,9 @@ const REJOIN_WAIT = 1176;
 const NAME_TAKEN = 1171;
 const NO_GUILD = 1172;
 const PAGE = 3;
+const DONATION_RESET_GEMS = 50;
+const RAID_SEASON = 3;
+const RAID_STAGE = 7001;
 
 let state = null;
 
@@ -63,6 +67,19 @@ function st() {
     return state;
 }
 
+function raidAttacks() {
+    const s = st();
+    if (s.raidAttacks === undefined) s.raidAttacks = 3;
+    return s.raidAttacks;
+}
+
+// The player's wallet as the donations see it, and what was donated per item.
+function wallet() {
+    const s = st();
+    if (!s.wallet) s.wallet = {gold: 100000, gem: 1000, donations: []};
+    return s.wallet;
+}
+
 function refuse(ctx, name, why, code) {
     ctx.report({ev: 'refused', name, why});
     return {res: code || 1};
@@ -80,6 +97,7 @@ function shaped(payload, spec) {
         if (spec[k] === 'id') return Number.isInteger(v) && v > 0;
         if (spec[k] === 'int') return Number.isInteger(v);
         if (spec[k] === 'text') return typeof v === 'string';
+        if (spec[k] === 'array') return Array.isArray(v);
         return false;
     });
 }
@@ -162,7 +180,7 @@ module.exports = {
             if (!g) return refuse(ctx, 'guild:info', 'no such guild', NO_GUILD);
             ctx.report({ev: 'guild', what: 'info', guildId: g.id});
             return ok(ctx, {
-                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: []},
+                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: st().myGuild === g.id ? wallet().donations : []},
                 guildBattle: {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
                 preResults: [], curResults: [], seasonResults: [],
             });
@@ -309,6 +327,106 @@ module.exports = {
             if (bad) return bad;
             ctx.report({ev: 'guild', what: 'inviteMailReject', guildId: payload.guildId});
             return {res: 0, data: {mailId: payload.mailId, guildId: payload.guildId}};
+        },
+        // The day's attendance: the player's and the guild's points, today's list with the player
+        // in it and yesterday's list; a second attendance the same day is refused.
+        'guild:attendance': (payload, ctx) => {
+            const bad = check(ctx, 'guild:attendance', payload, {userId: 'id'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:attendance', 'the player has no guild', NO_GUILD);
+            if (me.todayAttendance) return refuse(ctx, 'guild:attendance', 'attended already today');
+            me.todayAttendance = 1;
+            me.point += 10;
+            g.point += 10;
+            const row = (m) => ({userId: m.userId, name: m.name, level: 12, portrait: m.portrait});
+            const today = s.members[g.id].filter((m) => m.todayAttendance);
+            const yesterday = s.members[g.id].filter((m) => m.userId !== PLAYER);
+            ctx.report({ev: 'guild', what: 'attendance', guildId: g.id});
+            return ok(ctx, {
+                myPoint: me.point, guildPoint: g.point, lastAttendance: '$NOW', extraStatus: 0,
+                extra0: {score: yesterday.length, members: yesterday.map(row)},
+                extra1: {score: today.length, members: today.map(row)},
+            });
+        },
+        // Donations: every entry an item type, an item id and a positive amount, in that order, of
+        // gold (1) or gems (2) the wallet holds; the donated totals per item follow the entries.
+        'guild:donation': (payload, ctx) => {
+            const bad = check(ctx, 'guild:donation', payload, {donations: 'array'});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:donation', 'the player has no guild', NO_GUILD);
+            const entry = {itemType: 'int', itemId: 'id', amount: 'id'};
+            if (!payload.donations.length || !payload.donations.every((d) => shaped(d, entry) && d.itemType === 1 &&
+                (d.itemId === 1 || d.itemId === 2))) return refuse(ctx, 'guild:donation', 'a donation entry is not a currency amount');
+            const w = wallet();
+            const spend = {1: 0, 2: 0};
+            for (const d of payload.donations) spend[d.itemId] += d.amount;
+            if (spend[1] > w.gold || spend[2] > w.gem) return refuse(ctx, 'guild:donation', 'more than the wallet holds');
+            w.gold -= spend[1];
+            w.gem -= spend[2];
+            for (const d of payload.donations) {
+                let rec = w.donations.find((r) => r.itemType === d.itemType && r.itemId === d.itemId);
+                if (!rec) w.donations.push(rec = {itemType: d.itemType, itemId: d.itemId, donationAmount: 0, resetCount: 0, updatedAt: '$NOW'});
+                rec.donationAmount += d.amount;
+                g.donation += d.amount;
+                me.dailyDonation += d.amount;
+                me.weeklyDonation += d.amount;
+            }
+            me.point += 5;
+            g.point += 5;
+            ctx.report({ev: 'guild', what: 'donation', entries: payload.donations.length, amounts: payload.donations.map((d) => d.amount)});
+            return ok(ctx, {
+                gold: {freeAmount: w.gold, paidAmount: 0}, gem: {freeAmount: w.gem, paidAmount: 0}, guildPoint: g.point,
+                donation: g.donation, myGuildPoint: me.point, myDailyDonation: me.dailyDonation, myWeeklyDonation: me.weeklyDonation,
+                myDonations: w.donations,
+            });
+        },
+        'guild:donationReset': (payload, ctx) => {
+            const bad = check(ctx, 'guild:donationReset', payload, {itemType: 'int', itemId: 'id'});
+            if (bad) return bad;
+            const w = wallet();
+            const rec = w.donations.find((r) => r.itemType === payload.itemType && r.itemId === payload.itemId);
+            if (!rec) return refuse(ctx, 'guild:donationReset', 'nothing donated of that item');
+            if (w.gem < DONATION_RESET_GEMS) return refuse(ctx, 'guild:donationReset', 'not enough gems');
+            w.gem -= DONATION_RESET_GEMS;
+            rec.donationAmount = 0;
+            rec.resetCount += 1;
+            ctx.report({ev: 'guild', what: 'donationReset', itemId: payload.itemId});
+            return ok(ctx, {gem: {freeAmount: w.gem, paidAmount: 0}, myDonations: w.donations});
+        },
+        // The guild raid: the season, the raid state with one boss stage, and a battle start for a
+        // boss stage the state holds with attacks left (1172 otherwise).
+        'guildRaid:seasonInfo': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:seasonInfo', payload, {});
+            if (bad) return bad;
+            return ok(ctx, {seasonId: RAID_SEASON, seasonStart: '$NOW-2d', seasonEnd: '$NOW+5d', nextSeasonId: RAID_SEASON + 1,
+                nextSeasonStart: '$NOW+6d'});
+        },
+        'guildRaid:info': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:info', payload, {});
+            if (bad) return bad;
+            if (!find(st().myGuild)) return refuse(ctx, 'guildRaid:info', 'the player has no guild', NO_GUILD);
+            ctx.report({ev: 'guild', what: 'raidInfo'});
+            return ok(ctx, {guildRaidInfo: {
+                seasonId: RAID_SEASON,
+                seasonReward: {seasonId: 0, guildReward: 0, memberReward: 0},
+                stage: [{stageId: RAID_STAGE, monsterId: 5001, leftAttack: raidAttacks(), open: 1, startUtc: '$NOW-1h', closeUtc: '$NOW+1d'}],
+                myData: {useUnits: [], todayAttackCount: 0, totalPoint: 0, todayPoint: 0, attackCount: 0, lastAttackTime: null},
+                deck: [],
+            }});
+        },
+        'guildRaid:start': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:start', payload, {stageId: 'id', deckSlot: 'id'});
+            if (bad) return bad;
+            if (payload.stageId !== RAID_STAGE || raidAttacks() < 1) return refuse(ctx, 'guildRaid:start', 'no such boss stage or no attack left', NO_GUILD);
+            st().raidAttacks = raidAttacks() - 1;
+            ctx.report({ev: 'guild', what: 'raidStart', stageId: payload.stageId, deckSlot: payload.deckSlot});
+            return ok(ctx, {stageId: payload.stageId, battleKey: 4242});
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {
