@@ -59,7 +59,7 @@ const auto kRaidPattern =
                   Col("patternCon", &GuildRaidPatternData::PatternCon),
                   Col("patternValue", &GuildRaidPatternData::PatternValue));
 
-GuildRaidPatternData ReadPattern(const Json& row) {
+GuildRaidPatternData ReadGuildRaidPattern(const Json& row) {
     auto r = kRaidPattern.Read<GuildRaidPatternData>(row);
     for (int n = 1; n <= 10; ++n) {
         const std::string column = "order" + std::to_string(n);
@@ -138,7 +138,7 @@ void GuildDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     // The guild raid sheets.
     AddSheet<GuildRaidSeasonData>(sheets, jData, "guildRaidSeason", kRaidSeason);
     AddSheet<GuildRaidStageData>(sheets, jData, "guildRaidStage", kRaidStage);
-    AddSheet<GuildRaidPatternData>(sheets, jData, "guildRaidPattern", ReadPattern);
+    AddSheet<GuildRaidPatternData>(sheets, jData, "guildRaidPattern", ReadGuildRaidPattern);
     AddSheet<GuildRaidEntireRankData>(sheets, jData, "guildRaidEntireRank", kEntireRank);
     AddSheet<GuildRaidPersonalRankData>(sheets, jData, "guildRaidPersonalRank", kPersonalRank);
     AddSheet<GuildRaidNatureData>(sheets, jData, "guildRaidNature", kNature);

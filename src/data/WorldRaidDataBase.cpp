@@ -42,7 +42,7 @@ const auto kSkill = rows::Columns(
     Col("aniTime", &WS::AniTime), Col("effectTime", &WS::EffectTime),
     Col("abStateGroupId", &WS::AbStateGroupID), Col("noTargetAbStateGroupId", &WS::NoTargetAbStateGroupID),
     Col("groggyStop", &WS::GroggyStop));
-WS ReadSkill(const Json& row) {
+WS ReadWorldRaidSkill(const Json& row) {
     WS r = kSkill.Read<WS>(row);
     r.EnvGimmickActive = LenientList(row, "envGimmickActive");
     return r;
@@ -75,7 +75,7 @@ WSt ReadStage(const Json& row) {
     return r;
 }
 using WC = WorldRaidConditionData;
-const auto kCondition =
+const auto kWorldRaidCondition =
     rows::Columns(Col("dayWeek", &WC::dayWeek), Col("dayNight", &WC::dayNight),
                   Col("groggyCondition", &WC::groggyCondition), Col("groggyIcon", &WC::groggyIcon),
                   Col("groggyDescId", &WC::groggyDescId));
@@ -93,11 +93,11 @@ const auto kGimmick = rows::Columns(Col("envGimmickId", &WE::envGimmickId), Col(
 void WorldRaidDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
     AddSheet<WorldRaidBaseInfoData>(sheets, jData, "worldRaidBaseInfo", ReadBase);
-    AddSheet<WorldRaidSkillData>(sheets, jData, "worldRaidSkill", ReadSkill);
+    AddSheet<WorldRaidSkillData>(sheets, jData, "worldRaidSkill", ReadWorldRaidSkill);
     AddSheet<WorldRaidPatternData>(sheets, jData, "worldRaidPattern", ReadPattern);
     AddSheet<WorldRaidRewardData>(sheets, jData, "worldRaidRankingReward", kReward);
     AddSheet<WorldRaidStageData>(sheets, jData, "worldRaidStage", ReadStage);
-    AddSheet<WorldRaidConditionData>(sheets, jData, "worldRaidCondition", kCondition);
+    AddSheet<WorldRaidConditionData>(sheets, jData, "worldRaidCondition", kWorldRaidCondition);
     AddSheet<WorldRaidTime>(sheets, jData, "worldRaidTime", kTime);
     AddSheet<WorldRaidEnvGimmick>(sheets, jData, "worldRaidEnvGimmick", kGimmick);
     ReplaceDataTable(std::move(sheets));

@@ -33,7 +33,7 @@ namespace {
 
 using K = Kind;
 
-const Request kInfo{"dispatch:info", "SendDispatchInfo !!!!!", {}};
+const Request kDispatchInfo{"dispatch:info", "SendDispatchInfo !!!!!", {}};
 const Request kRefresh{"dispatch:refresh", "SendDispatchRefresh !!!!!", {}};
 const Request kStart{"dispatch:start", "SendDispatchStart !!!!!", {{"id", K::Int}, {"units", K::Json}}};
 const Request kFinish{"dispatch:finish", "SendDispatchFinish !!!!!", {{"id", K::Int}}};
@@ -78,7 +78,7 @@ constexpr int32_t kWaitDispatchEnter = 550;
 constexpr int32_t kWaitAltarEnter = 540;
 
 void RecvDispatchInfo(SocketManager& m, const SocketIOEvent& e) {
-    const bool ok = Reply(m, e, kInfo, [&](const JsonPtr& data) {
+    const bool ok = Reply(m, e, kDispatchInfo, [&](const JsonPtr& data) {
         InfoPtr info = ReadInfo(data);
         JsonPtr tickets = Opt(data, "tickets");
         BattleContent::UpdateTicketList(tickets);
@@ -220,7 +220,7 @@ Hooks& hooks() {
 }
 
 void SendDispatchInfo(SocketManager& m) {
-    Send(m, kInfo);
+    Send(m, kDispatchInfo);
 }
 void SendDispatchRefresh(SocketManager& m) {
     Send(m, kRefresh);

@@ -17,7 +17,7 @@ using namespace ContentRequests;
 
 namespace {
 
-const Request kInfo{"lobby:manufactureinfo", "SendManufactureInfo !!!!!", {{"userId", Kind::UserId}}};
+const Request kManufactureInfo{"lobby:manufactureinfo", "SendManufactureInfo !!!!!", {{"userId", Kind::UserId}}};
 constexpr int32_t kWaitManufactureCheck = 280;
 
 EUtil::ManufactureCategory& Category() {
@@ -28,7 +28,7 @@ EUtil::ManufactureCategory& Category() {
 // Every recipe is read (a recipe without a table row fails the reply) before the screen hears of
 // the list; an absent list or the text "null" is an empty one.
 void RecvManufactureInfo(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kInfo, [&](const JsonPtr& data) {
+    Reply(m, e, kManufactureInfo, [&](const JsonPtr& data) {
         auto list = SocketJSONObject::arr();
         const JsonPtr count = Opt(data, "count");
         if (count && !(count->IsString() && count->str() == "null")) {
@@ -56,7 +56,7 @@ namespace ManufactureRequests {
 
 void SendManufactureInfo(SocketManager& m, EUtil::ManufactureCategory category) {
     Category() = category;
-    Send(m, kInfo);
+    Send(m, kManufactureInfo);
 }
 
 }  // namespace ManufactureRequests

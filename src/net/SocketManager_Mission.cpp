@@ -32,25 +32,25 @@ using MP = EUtil::MissionProcessType;
 
 namespace {
 
-constexpr Field kUser{"userId", Kind::UserId};
+constexpr ContentRequests::Field kMissionUser{"userId", Kind::UserId};
 
-const Request kDailyReward{"dailyMission:reward", "SendDailyMissionReward !!!!!", {kUser, {"missionGroupid", Kind::Int}}};
+const Request kDailyReward{"dailyMission:reward", "SendDailyMissionReward !!!!!", {kMissionUser, {"missionGroupid", Kind::Int}}};
 const Request kDailyAll{"dailyMission:rewardAll", "SendDailyMissionAllReward !!!!!", {{"missionGroupIds", Kind::Json}}};
 const Request kDailyPoint{"dailyMission:pointReward", "SendDailyMissionPointReward !!!!!",
-                          {kUser, {"missionGroupid", Kind::Int}}};
+                          {kMissionUser, {"missionGroupid", Kind::Int}}};
 const Request kWeeklyReward{"weeklyMission:reward", "SendWeeklyMissionReward !!!!!",
-                            {kUser, {"missionGroupid", Kind::Int}}};
+                            {kMissionUser, {"missionGroupid", Kind::Int}}};
 const Request kWeeklyAll{"weeklyMission:rewardAll", "SendWeeklyMissionAllReward !!!!!",
                          {{"missionGroupIds", Kind::Json}}};
 const Request kWeeklyPoint{"weeklyMission:pointReward", "SendWeeklyMissionPointReward !!!!!",
-                           {kUser, {"missionGroupid", Kind::Int}}};
+                           {kMissionUser, {"missionGroupid", Kind::Int}}};
 const Request kGemReward{"gemMission:reward", "SendGemMissionMissionReward !!!!!", {{"missionGroupId", Kind::Int}}};
 const Request kGemAll{"gemMission:rewardAll", "SendGemMissionMissionAllReward !!!!!", {{"missionGroupIds", Kind::Json}}};
 const Request kAchievementReward{"achievementMission:reward", "SendAchievementMissionReward !!!!!",
-                                 {kUser, {"missionGroupid", Kind::Int}, {"seq", Kind::Int}}};
+                                 {kMissionUser, {"missionGroupid", Kind::Int}, {"seq", Kind::Int}}};
 const Request kAchievementAll{"achievementMission:rewardAll", "SendAchievementAllReward !!!!!", {{"list", Kind::Json}}};
 const Request kGuideReward{"guideMission:reward", "SendGuideMissionReward !! missionGroupId : ",
-                           {kUser, {"missionGroupid", Kind::Int}}};
+                           {kMissionUser, {"missionGroupid", Kind::Int}}};
 const Request kGuideAll{"guideMission:rewardAll", "SendGuideMissionRewardAll !! : ", {{"missionGroupids", Kind::Json}}};
 // The day change hides the spinner like a reply.
 const Request kGuideDayChange{"guideMission:dayChangeNfy", "", {}};

@@ -59,7 +59,7 @@ std::string DropAnswerHead(const std::string& answer) {
 }
 
 // A member read as text: a string member's text, a number's printed form, else empty.
-std::string TextOf(const SocketJSONObject::Ptr& object, std::string_view name) {
+std::string KivaTextOf(const SocketJSONObject::Ptr& object, std::string_view name) {
     if (!object || !object->IsObject()) return {};
     auto field = object->GetField(name);
     if (!field) return {};
@@ -421,8 +421,8 @@ void KIVA_Sample::AnswerFail(const std::string& label, const std::string& answer
 
 void KIVA_Sample::OnConflictCheckSuccess(const std::string& answer) {
     auto value = ValueOf(answer);
-    conflict_provider = TextOf(value, "provider");
-    conflict_provider_user_srl = TextOf(value, "provider_user_srl");
+    conflict_provider = KivaTextOf(value, "provider");
+    conflict_provider_user_srl = KivaTextOf(value, "provider_user_srl");
 }
 
 void KIVA_Sample::OnLinkFail(const std::string& answer) {
@@ -433,9 +433,9 @@ void KIVA_Sample::OnLinkFail(const std::string& answer) {
     auto conflicts = value && value->IsObject() ? value->GetField("conflict_list") : nullptr;
     if (conflicts && conflicts->IsArray() && conflicts->Count() == 1) {
         auto only = (*conflicts)[0];
-        link_conflict_memberId = TextOf(only, "member_id");
-        link_conflict_provider_sns = TextOf(only, "provider_sns");
-        link_conflict_provider_sns_srl = TextOf(only, "provider_sns_srl");
+        link_conflict_memberId = KivaTextOf(only, "member_id");
+        link_conflict_provider_sns = KivaTextOf(only, "provider_sns");
+        link_conflict_provider_sns_srl = KivaTextOf(only, "provider_sns_srl");
     } else {
         shown += "\n Exit Swap is only use conflict_list count 1";
     }
@@ -450,14 +450,14 @@ void KIVA_Sample::OnPurchaseSuccess(std::string answer) {
     VXUtils::Log(shown);
     auto value = ValueOf(answer);
     LogPanelOpen("Purchase success\n" + shown, true);
-    const std::string transactionId = TextOf(value, "transaction_id");
+    const std::string transactionId = KivaTextOf(value, "transaction_id");
     if (transactionId.empty()) {
         // Nothing to finish later: keeping an empty id would only make a broken entry.
         VXUtils::LogError("Purchase success without a transaction id");
         return;
     }
     transaction_list.push_back(transactionId);
-    payid_list[transactionId] = TextOf(value, "pay_id");
+    payid_list[transactionId] = KivaTextOf(value, "pay_id");
     const std::string& first = transaction_list.front();
     auto pay = payid_list.find(first);
     VXUtils::Log("transaction id = " + first);
@@ -479,11 +479,11 @@ void KIVA_Sample::OnRetryPurchaseDelegate(const std::string& answer) {
     auto value = ValueOf(rest);
     if (value && value->IsArray()) {
         for (const auto& entry : value->list())
-            FinishRetried(TextOf(entry, "transaction_id"), TextOf(entry, "pay_id"));
+            FinishRetried(KivaTextOf(entry, "transaction_id"), KivaTextOf(entry, "pay_id"));
         return;
     }
     VXUtils::Log("retry count 1");
-    FinishRetried(TextOf(value, "transaction_id"), TextOf(value, "pay_id"));
+    FinishRetried(KivaTextOf(value, "transaction_id"), KivaTextOf(value, "pay_id"));
 }
 
 // =====================================================================================

@@ -19,7 +19,7 @@ engine::Vector4 Pack(engine::Color c) {
 engine::Color Unpack(engine::Vector4 v) {
     return {v.x, v.y, v.z, v.w};
 }
-float Clamp01(float v) {
+float MaterialClamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 bool Shown(const engine::Transform* t) {
@@ -39,9 +39,9 @@ engine::Vector4 ShaderEffectController::MainTexST() {
         const float f = std::clamp(MainTexFrame, 0.001f, n - 0.001f);
         MainTexAnimationTilling = {1.0f / cols, 1.0f / rows};
         MainTexAnimationOffset = {std::floor(std::fmod(f, cols)), rows - std::floor(f / cols) - 1.0f};
-        return {Clamp01(MainTextureTiling.x / cols), Clamp01(MainTextureTiling.y / rows),
-                Clamp01(MainTextureOffset.x + MainTexAnimationOffset.x * MainTexAnimationTilling.x),
-                Clamp01(MainTextureOffset.y + MainTexAnimationOffset.y * MainTexAnimationTilling.y)};
+        return {MaterialClamp01(MainTextureTiling.x / cols), MaterialClamp01(MainTextureTiling.y / rows),
+                MaterialClamp01(MainTextureOffset.x + MainTexAnimationOffset.x * MainTexAnimationTilling.x),
+                MaterialClamp01(MainTextureOffset.y + MainTexAnimationOffset.y * MainTexAnimationTilling.y)};
     }
     return {MainTextureTiling.x * MainTexAnimationTilling.x, MainTextureTiling.y * MainTexAnimationTilling.y,
             MainTextureOffset.x + MainTexAnimationTilling.x * MainTexAnimationOffset.x,
@@ -177,7 +177,7 @@ void MagneticEffect::Update() {
     }
     const float dt = engine::Time::deltaTime();
     if (iMode == 0) {
-        const float f = Clamp01(htimer);
+        const float f = MaterialClamp01(htimer);
         transform()->set_position(
             {startPos.x + (hPos.x - startPos.x) * f, startPos.y + (hPos.y - startPos.y) * f, startPos.z});
         htimer += dt * fAccelator * 1.5f;
@@ -186,7 +186,7 @@ void MagneticEffect::Update() {
     }
     targetPos = target->position();
     const float r = time > 0.0f ? timer / time : 1.0f;
-    auto lerp = [](float a, float b, float t) { return a + (b - a) * Clamp01(t); };
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * MaterialClamp01(t); };
     const engine::Vector3 p{lerp(hPos.x, targetPos.x, std::pow(r, xPow)),
                             lerp(hPos.y, targetPos.y, std::pow(r, yPow)),
                             lerp(hPos.z, targetPos.z, std::pow(r, zPow))};

@@ -42,7 +42,7 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
     return Build::Label(root, name, "", 20, width)->gameObject();
 }
 
-[[maybe_unused]] const bool kTemplates = [] {
+[[maybe_unused]] const bool kFormationInfoRowTemplates = [] {
     engine::Templates::Register(std::string(UIListItem_SymbolInfo::kTemplate), [](GameObject& root) {
         auto* r = root.AddComponent<UIListItem_SymbolInfo>();
         r->tex_Symbol = Build::Texture(root, "tex_Symbol", 60, 60)->gameObject();

@@ -33,7 +33,7 @@ using EUtil::UserContents;
 
 namespace {
 
-void SetText(GameObject* go, const std::string& text) {
+void PlaceInfoSetText(GameObject* go, const std::string& text) {
     if (go)
         if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
 }
@@ -74,7 +74,7 @@ bool IsOutDoorContent(UserContents c) {
 }
 
 
-void BuildRow(GameObject& root) {
+void BuildPlaceInfoRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_PlaceInfo>();
     row->label_Name = Build::Label(root, "label_Name", "", 22)->gameObject();
@@ -102,8 +102,8 @@ void BuildChar(GameObject& root) {
     p->label_subName = Build::Label(root, "label_subName", "", 20)->gameObject();
 }
 
-[[maybe_unused]] const bool kRowTemplate = [] {
-    engine::Templates::Register(std::string(UIListItem_PlaceInfo::kTemplate), BuildRow);
+[[maybe_unused]] const bool kPlaceInfoRowTemplate = [] {
+    engine::Templates::Register(std::string(UIListItem_PlaceInfo::kTemplate), BuildPlaceInfoRow);
     return true;
 }();
 
@@ -201,10 +201,10 @@ void UIListItem_PlaceInfo::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, boo
     const std::string name = userDeckSlot->Mode == BattleSlotMode::Common ? userDeckSlot->Name
                              : shown.nameKey.empty()                      ? std::string()
                                                                           : qoLocalization::Get(shown.nameKey);
-    SetText(label_Name.get(), name);
+    PlaceInfoSetText(label_Name.get(), name);
     const auto gameMode = FormationEntry::GetGameMode(userDeckSlot->Mode, userDeckSlot->Slot);
     const auto battleMode = qoDB::GameModeRules::IsBMode(gameMode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn;
-    SetText(label_Power.get(), CFunc::T(userDeckSlot->GetPowerPoint(battleMode), true));
+    PlaceInfoSetText(label_Power.get(), CFunc::T(userDeckSlot->GetPowerPoint(battleMode), true));
 }
 
 void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
@@ -298,8 +298,8 @@ void UIPlaceInfoCharPopup::Initialize(int32_t unitId) {
 
 void UIPlaceInfoCharPopup::Reset() {
     if (auto row = UnitDataBase::GetUnitMetaData(_unitID)) {
-        SetText(label_Name.get(), qoLocalization::Get(row->NameID));
-        SetText(label_subName.get(), qoLocalization::Get(row->DescID));
+        PlaceInfoSetText(label_Name.get(), qoLocalization::Get(row->NameID));
+        PlaceInfoSetText(label_subName.get(), qoLocalization::Get(row->DescID));
     }
     unitDecks.clear();
     const qoTables* t = RPro::LT();

@@ -15,7 +15,7 @@
 #include "state/qoTables.h"
 
 using engine::GameObject;
-using MT = EUtil::MissionType;
+using BannerMission = EUtil::MissionType;
 using MP = EUtil::MissionProcessType;
 using UC = EUtil::UserContents;
 
@@ -46,8 +46,8 @@ UIHud_Lobby::GuidePick UIHud_Lobby::ShowGuideMission() const {
     }
     const int32_t day = GuideDay(*t);
     const MissionDataBase& db = MissionDataBase::I();
-    std::vector<MissionDataBase::MissionPtr> candidates = db.GetMissionListData_PrevDayAll(MT::GuideQuest, day);
-    for (auto& row : db.GetMissionListData_PrevDayAll(MT::GuideQuestDayComplete, day)) candidates.push_back(row);
+    std::vector<MissionDataBase::MissionPtr> candidates = db.GetMissionListData_PrevDayAll(BannerMission::GuideQuest, day);
+    for (auto& row : db.GetMissionListData_PrevDayAll(BannerMission::GuideQuestDayComplete, day)) candidates.push_back(row);
     if (candidates.empty()) {
         pick.isAllComplete = true;
         return pick;
@@ -59,21 +59,21 @@ UIHud_Lobby::GuidePick UIHud_Lobby::ShowGuideMission() const {
         const int32_t needed = first ? first->count : 0;
         const auto mine = t->FindMission(row->type, row->missionGroupid);
         if (mine) {
-            if (row->type == MT::GuideQuest && mine->missionCount >= needed && mine->receiveReward == MP::complete) {
-                pick = {row->missionGroupid, true, false, MT::GuideQuest};
+            if (row->type == BannerMission::GuideQuest && mine->missionCount >= needed && mine->receiveReward == MP::complete) {
+                pick = {row->missionGroupid, true, false, BannerMission::GuideQuest};
                 return pick;
             }
-            if (row->type == MT::GuideQuest && mine->missionCount < needed && mine->receiveReward == MP::process) {
+            if (row->type == BannerMission::GuideQuest && mine->missionCount < needed && mine->receiveReward == MP::process) {
                 candidate = row->missionGroupid;
-            } else if (row->type == MT::GuideQuestDayComplete && mine->receiveReward == MP::complete) {
-                pick = {row->missionGroupid, true, false, MT::GuideQuestDayComplete};
+            } else if (row->type == BannerMission::GuideQuestDayComplete && mine->receiveReward == MP::complete) {
+                pick = {row->missionGroupid, true, false, BannerMission::GuideQuestDayComplete};
                 return pick;
             } else if (mine->IsComplete()) {
                 ++done;
             }
         } else if (candidate == 0) {
-            if (row->type == MT::GuideQuestDayComplete) firstDayComplete = row->missionGroupid;
-            if (row->type == MT::GuideQuest) candidate = row->missionGroupid;
+            if (row->type == BannerMission::GuideQuestDayComplete) firstDayComplete = row->missionGroupid;
+            if (row->type == BannerMission::GuideQuest) candidate = row->missionGroupid;
         }
     }
     pick.isAllComplete = done >= static_cast<int32_t>(candidates.size());
@@ -81,7 +81,7 @@ UIHud_Lobby::GuidePick UIHud_Lobby::ShowGuideMission() const {
         pick.missionGroupId = candidate;
     } else {
         pick.missionGroupId = firstDayComplete;
-        pick.missionType = MT::GuideQuestDayComplete;
+        pick.missionType = BannerMission::GuideQuestDayComplete;
     }
     return pick;
 }
@@ -117,11 +117,11 @@ void UIHud_Lobby::NotServerGuideMission() {
     if (t->IsAllGuideMissionComplete) {
         Show(GuideMissionReddot.get(), false);
         const auto fin = MissionDataBase::I().GetGuideMissionFinData();
-        const auto record = fin ? t->FindMission(MT::GuideQuestDayComplete, fin->missionGroupid) : nullptr;
+        const auto record = fin ? t->FindMission(BannerMission::GuideQuestDayComplete, fin->missionGroupid) : nullptr;
         const base::DateTime today = qoDB::StateServices::LocalNow().Date();
         if (record && record->updateTime.Date() >= today) {
             Show(obj_GuildeMission.get(), true);
-            OnGuidMissionMessage(0, false, MT::GuideQuest);
+            OnGuidMissionMessage(0, false, BannerMission::GuideQuest);
         } else {
             Show(obj_GuildeMission.get(), false);
         }

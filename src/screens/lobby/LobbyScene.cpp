@@ -44,7 +44,7 @@ bool Quitting() {
     return !Managers::IsInstance() || Managers::I()->IsQuit;
 }
 
-bool SceneLoading() {
+bool LobbySceneLoading() {
     StageManager* stage = Managers::IsInstance() ? Managers::I()->GetComponent<StageManager>() : nullptr;
     return stage && stage->isSceneLoading;
 }
@@ -61,7 +61,7 @@ public:
     explicit Link(LobbyManager* m) : mgr(m) {}
     engine::Ref<LobbyManager> mgr;
 
-    bool sceneLoading() override { return SceneLoading(); }
+    bool sceneLoading() override { return LobbySceneLoading(); }
     bool hasHud() override { return UIHud_Lobby::Get() != nullptr; }
     void Sp_NewMob() override {
         if (LobbyManager* m = mgr.get()) m->Sp_NewMob();

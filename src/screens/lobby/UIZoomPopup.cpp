@@ -37,7 +37,7 @@ void BuildZoomPopup(GameObject& root) {
     Build::At(Build::Button(&root, "btn_Enter", "", p, &UIZoomPopup::OnClick_Enter, 400, 600), {0, 0, 0});
 }
 
-[[maybe_unused]] const bool kTemplate = [] {
+[[maybe_unused]] const bool kZoomPopupTemplate = [] {
     engine::Templates::Register(std::string(UIZoomPopup::kTemplate), BuildZoomPopup);
     return true;
 }();

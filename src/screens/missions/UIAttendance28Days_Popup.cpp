@@ -43,7 +43,7 @@ std::string AttendanceFormat(const std::string& key, int32_t n) {
     }
 }
 
-void BuildBoard(GameObject& root) {
+void BuildAttendance28Board(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<Board>(root, 620);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 620, 0);
     p->label_Title = UILayout::FitLabel(Build::Label(root, "label_Title", "", 28), 700, 36);
@@ -96,7 +96,7 @@ void BuildBoard(GameObject& root) {
 
 }  // namespace
 
-TOV_UI_POPUP_TEMPLATE(UIAttendance28Days_Popup, BuildBoard);
+TOV_UI_POPUP_TEMPLATE(UIAttendance28Days_Popup, BuildAttendance28Board);
 
 int32_t UIAttendance28Days_Popup::CurrentWeek(int32_t lastDay) {
     return std::min((lastDay - 1) / DaysOfWeek, WeeksOfMonth - 1);

@@ -111,7 +111,7 @@ void BuildWaitingRoom(GameObject& root) {
 }
 
 // The player's record of the unit, none without one.
-std::shared_ptr<qoDB::Unitinfo> RecordOf(int32_t unitId) {
+std::shared_ptr<qoDB::Unitinfo> RosterRecordOf(int32_t unitId) {
     return UnitStat::GetUnitInfo_(unitId);
 }
 
@@ -166,8 +166,8 @@ engine::Routine UIWaitingRoom_Unit::SetUnitNextFrame() {
 }
 
 int32_t UIWaitingRoom_Unit::Compare(const UnitMetaData& left, const UnitMetaData& right) {
-    const auto l = RecordOf(left.ID);
-    const auto r = RecordOf(right.ID);
+    const auto l = RosterRecordOf(left.ID);
+    const auto r = RosterRecordOf(right.ID);
     if (l && !r) return -1;
     if (!l && r) return 1;
     if (l && r) {
@@ -196,7 +196,7 @@ void UIWaitingRoom_Unit::SetSort(EUtil::UnitJobType jobType) {
         }
         units.push_back(row);
     }
-    std::erase_if(units, [](const UnitMetaData& row) { return RecordOf(row.ID) == nullptr; });
+    std::erase_if(units, [](const UnitMetaData& row) { return RosterRecordOf(row.ID) == nullptr; });
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitMetaData& a, const UnitMetaData& b) { return Compare(a, b) < 0; });
 }

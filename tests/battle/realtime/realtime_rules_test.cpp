@@ -30,7 +30,7 @@ struct SmallBattle {
     RtMapContent content;
     RtRecordedEnds ends;
     RtTranscript transcript;
-    FreeBattleManager battle;
+    FreeBattle::FreeBattleManager battle;
 };
 
 RtDescriptor Sides(::GameMode mode, int mine, int theirs) {

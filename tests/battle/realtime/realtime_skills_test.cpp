@@ -40,7 +40,7 @@ struct SkillRig {
     RtMapContent content;
     RtRecordedEnds ends;
     RtTranscript transcript;
-    FreeBattleManager battle;
+    FreeBattle::FreeBattleManager battle;
 };
 
 // Units far apart that never reach each other, with no skills of their own.
