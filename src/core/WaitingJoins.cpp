@@ -8,13 +8,12 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UIItemInfoPopup", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax", "the equipment workshop and inventory screens"},
     {"UIEquipment", "the equipment workshop and inventory screens"},
-    {"UIItemInfoPopup.CloseIfBroken", "the equipment workshop and inventory screens"},
-    {"UIItemInfoPopup.Close", "the equipment workshop and inventory screens"},
-    {"UIItemInfoPopup.AddInventoryBreakitem", "the equipment workshop and inventory screens"},
-    {"UIItemEquipPopup.Close", "the equipment workshop and inventory screens"},
+    {"UIEquipment.Initialize", "the equipment workshop and inventory screens"},
+    {"UIInventory_Popup_Pax.AddOneEquipBreakItem", "the equipment workshop and inventory screens"},
+    {"UIInventory_Popup_Pax.GetNextEquipmentItem", "the equipment workshop and inventory screens"},
+    {"UIInventory_Popup_Pax.GetPrevEquipmentItem", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax.SetActive", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax.ReInitialize", "the equipment workshop and inventory screens"},
     {"UIHud_Lobby.SetActiveBack", "the summon screen and its presentations"},
