@@ -9,6 +9,7 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"UIInventory_Popup_Pax", "the equipment workshop and inventory screens"},
+    {"UIChInfoShowPopup", "the unit detail popup UIChInfoShowPopup"},
     {"UIEquipment", "the equipment workshop and inventory screens"},
     {"UIEquipment.Initialize", "the equipment workshop and inventory screens"},
     {"UIInventory_Popup_Pax.AddOneEquipBreakItem", "the equipment workshop and inventory screens"},
