@@ -32,27 +32,27 @@ using LobbyUi::Show;
 
 namespace {
 
-using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
+using ItemPopupEquip = std::shared_ptr<qoDB::EquipmentItem>;
 
-bool IsTurnKind(EUtil::EquipmentType t) {
+bool ItemPopupIsTurnKind(EUtil::EquipmentType t) {
     return t == EUtil::EquipmentType::Attack || t == EUtil::EquipmentType::Defense;
 }
 
 // 12.5 as "12.5", 10 as "10".
-std::string ShortNumber(double v) {
+std::string ItemPopupShortNumber(double v) {
     std::string s = std::to_string(v);
     s.erase(s.find_last_not_of('0') + 1);
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
 
-void ClearChildren(GameObject* parent) {
+void ItemPopupClearChildren(GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
 }
 
-EquipPtr ItemOfArg(const SocketJSONObject::Ptr& arg) {
+ItemPopupEquip ItemPopupItemOfArg(const SocketJSONObject::Ptr& arg) {
     qoTables* t = RPro::LT();
     if (!arg || !t) return nullptr;
     const auto id = arg->GetField("id");
@@ -60,19 +60,19 @@ EquipPtr ItemOfArg(const SocketJSONObject::Ptr& arg) {
     return t->GetEquipmentItemFromUniqId(id->ExactInteger().value_or(static_cast<int64_t>(id->n())));
 }
 
-SocketJSONObject::Ptr ItemArgOf(const qoDB::EquipmentItem& item) {
+SocketJSONObject::Ptr ItemPopupItemArgOf(const qoDB::EquipmentItem& item) {
     auto arg = SocketJSONObject::obj();
     arg->AddField("id", item.ID);
     arg->AddField("equipmentId", item.EquipmentID);
     return arg;
 }
 
-int32_t ArgInt(const SocketJSONObject::Ptr& arg, std::string_view key) {
+int32_t ItemPopupArgInt(const SocketJSONObject::Ptr& arg, std::string_view key) {
     const auto f = arg ? arg->GetField(key) : nullptr;
     return f ? static_cast<int32_t>(f->n()) : 0;
 }
 
-void BuildDetail(GameObject& root, ItemDetailWidgets& w) {
+void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.obj_BtnArrow = Build::Child(&root, "obj_BtnArrow");
     w.tr_ListItem = Build::At(Build::Child(&root, "tr_ListItem"), {-200, 150, 0});
     w.label_Name = Build::At(Build::Label(root, "label_Name"), {0, 220, 0});
@@ -94,7 +94,7 @@ void BuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.label_SetItemDesc = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemDesc");
 }
 
-void BuildEquipRow(GameObject& parent, const EquipPtr& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
+void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
     GameObject* root = Build::Child(&parent, "ListItem_ItemEquip_" + std::to_string(item->ID));
     auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
     row->tr_Item = Build::Child(root, "tr_Item");
@@ -108,7 +108,7 @@ void BuildEquipRow(GameObject& parent, const EquipPtr& item, int32_t unitId, std
     out.push_back(row);
 }
 
-void BuildEquipPopup(GameObject& root) {
+void ItemPopupBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 700);
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
     p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
@@ -118,9 +118,9 @@ void BuildEquipPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemEquipPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
-void BuildInfoPopup(GameObject& root) {
+void ItemPopupBuildInfoPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup>(root, 720);
-    BuildDetail(root, p->w);
+    ItemPopupBuildDetail(root, p->w);
     p->btn_Disarm = Build::Button(root, "btn_Disarm", "Remove", p, &UIItemInfoPopup::OnClick_Disarm)->gameObject();
     p->btn_Reinforce =
         Build::Button(root, "btn_Reinforce", "Reinforce", p, &UIItemInfoPopup::OnClick_Reinforce)->gameObject();
@@ -133,25 +133,25 @@ void BuildInfoPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
-void BuildSimplePopup(GameObject& root) {
+void ItemPopupBuildSimplePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup_Simple>(root, 730);
-    BuildDetail(root, p->w);
+    ItemPopupBuildDetail(root, p->w);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50);
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup_Simple::OnClick_Sharing);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup_Simple::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
-void ShareToChat(const EquipPtr& item) {
+void ItemPopupShareToChat(const ItemPopupEquip& item) {
     SocketManager* socket = LobbyNavigation::Socket();
     if (item && socket) ChatRequests::SendChaLinkItem(*socket, *item);
 }
 
 }  // namespace
 
-TOV_UI_POPUP_TEMPLATE(UIItemEquipPopup, BuildEquipPopup);
-TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup, BuildInfoPopup);
-TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup_Simple, BuildSimplePopup);
+TOV_UI_POPUP_TEMPLATE(UIItemEquipPopup, ItemPopupBuildEquipPopup);
+TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup, ItemPopupBuildInfoPopup);
+TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup_Simple, ItemPopupBuildSimplePopup);
 TOV_CONTENT_SCREEN("UIItemEquipPopup", [] { return UIItemEquipPopup::GetActive(); });
 TOV_CONTENT_SCREEN("UIItemInfoPopup", [] { return UIItemInfoPopup::GetActive(); });
 TOV_CONTENT_CALL("UIItemEquipPopup.Close", [](const SocketJSONObject::Ptr&) { UIItemEquipPopup::SetActive(false); });
@@ -165,7 +165,7 @@ TOV_CONTENT_CALL("UIItemInfoPopup.AddInventoryBreakitem", [](const SocketJSONObj
 });
 TOV_CONTENT_CALL("UIItemInfoPopup.Initialize", [](const SocketJSONObject::Ptr& arg) {
     UIItemInfoPopup* p = UIItemInfoPopup::GetInst();
-    if (EquipPtr item = ItemOfArg(arg); p && item) p->Initialize(item, false, false);
+    if (ItemPopupEquip item = ItemPopupItemOfArg(arg); p && item) p->Initialize(item, false, false);
 });
 // Without an argument (equip and swap replies): the shown item, its wearer read again.
 TOV_CONTENT_CALL("UIItemInfoPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
@@ -176,7 +176,7 @@ TOV_CONTENT_CALL("UIItemInfoPopup.ReInitialize", [](const SocketJSONObject::Ptr&
         p->data->ResetEquipUnitId();
         return p->ReInitialize(p->data, false);
     }
-    if (EquipPtr item = ItemOfArg(arg)) p->ReInitialize(item, ArgInt(arg, "fromReply") == 1);
+    if (ItemPopupEquip item = ItemPopupItemOfArg(arg)) p->ReInitialize(item, ItemPopupArgInt(arg, "fromReply") == 1);
 });
 
 // ---- stat texts --------------------------------------------------------------------------------------
@@ -186,8 +186,8 @@ namespace EquipStatTexts {
 std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item) {
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
     if (!row) return {};
-    if (!IsTurnKind(row->Type))
-        return {ShortNumber(row->GetAPRate(false) * 0.01) + "%", ShortNumber(row->GetHPRate(false) * 0.01) + "%"};
+    if (!ItemPopupIsTurnKind(row->Type))
+        return {ItemPopupShortNumber(row->GetAPRate(false) * 0.01) + "%", ItemPopupShortNumber(row->GetHPRate(false) * 0.01) + "%"};
     const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
     auto text = [](float base, float plus) {
         const auto b = static_cast<int64_t>(std::floor(base * 0.01));
@@ -200,8 +200,8 @@ std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item) {
 std::pair<std::string, std::string> Row(const qoDB::EquipmentItem& item) {
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
     if (!row) return {};
-    if (!IsTurnKind(row->Type))
-        return {ShortNumber(row->GetAPRate(false) / 100.0) + "%", ShortNumber(row->GetHPRate(false) / 100.0) + "%"};
+    if (!ItemPopupIsTurnKind(row->Type))
+        return {ItemPopupShortNumber(row->GetAPRate(false) / 100.0) + "%", ItemPopupShortNumber(row->GetHPRate(false) / 100.0) + "%"};
     const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
     return {std::to_string(static_cast<int64_t>(std::floor(row->GetAP() / 100.0 + bonus.ap))),
             std::to_string(static_cast<int64_t>(std::floor(row->GetHP() / 100.0 + bonus.hp)))};
@@ -223,7 +223,7 @@ void UIListItem_EquipItem::Initialize(std::shared_ptr<qoDB::EquipmentItem> data,
     _data = std::move(data);
     if (!_data) return;
     if (GameObject* holder = tr_Item.get()) {
-        ClearChildren(holder);
+        ItemPopupClearChildren(holder);
         UIListItem_Item::Make(holder->transform(), _data, false);
     }
     const auto [ap, hp] = EquipStatTexts::Row(*_data);
@@ -294,7 +294,7 @@ void UIItemEquipPopup::ReInitialize() {
 }
 
 void UIItemEquipPopup::SetEquipItem(const EquipPtr& item) {
-    ClearChildren(tr_Item.get());
+    ItemPopupClearChildren(tr_Item.get());
     Show(obj_NoEquip.get(), !item);
     if (item && tr_Item) UIListItem_Item::Make(tr_Item->transform(), item, false);
 }
@@ -303,9 +303,9 @@ void UIItemEquipPopup::SetEquipList() {
     items = Candidates(_unitID, _type);
     rows.clear();
     GameObject* grid = sv_EquipList.get();
-    ClearChildren(grid);
+    ItemPopupClearChildren(grid);
     if (grid) {
-        for (const auto& item : items) BuildEquipRow(*grid, item, _unitID, rows);
+        for (const auto& item : items) ItemPopupBuildEquipRow(*grid, item, _unitID, rows);
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     }
     Show(obj_NoEquipList.get(), items.empty());
@@ -346,7 +346,7 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
     SetText(label_IconGrade.get(), std::to_string(item.grade));
     // One option line per option the item carries; a grade above the option count is logged.
     GameObject* list = exclusive ? list_ExclusiveAddAbility.get() : list_ability.get();
-    ClearChildren(list);
+    ItemPopupClearChildren(list);
     if (static_cast<size_t>(std::max(item.grade, 0)) > item.option.size())
         Debug::LogWarning("equipment item " + std::to_string(item.ID) + " has fewer options than its grade");
     for (size_t i = 0; list && i < item.option.size(); ++i)
@@ -364,7 +364,7 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
     const auto [ap, hp] = EquipStatTexts::Detail(item);
     SetText(label_Ap.get(), ap);
     SetText(label_Hp.get(), hp);
-    ClearChildren(tr_ListItem.get());
+    ItemPopupClearChildren(tr_ListItem.get());
 }
 
 UIItemInfoPopup* UIItemInfoPopup::Open(EquipPtr item, bool arrow, bool share) {
@@ -409,7 +409,7 @@ void UIItemInfoPopup::OnClick_Disarm() {
 }
 
 void UIItemInfoPopup::OnClick_Reinforce() {
-    if (data) BattleContentHooks::Screen("UIEquipment.Initialize", ItemArgOf(*data));
+    if (data) BattleContentHooks::Screen("UIEquipment.Initialize", ItemPopupItemArgOf(*data));
 }
 
 void UIItemInfoPopup::OnClick_Change() {
@@ -422,21 +422,21 @@ void UIItemInfoPopup::OnClick_Change() {
 
 void UIItemInfoPopup::AddInventoryBreakitem() {
     if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
-        BattleContentHooks::Screen("UIInventory_Popup_Pax.AddOneEquipBreakItem", data ? ItemArgOf(*data) : nullptr);
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.AddOneEquipBreakItem", data ? ItemPopupItemArgOf(*data) : nullptr);
 }
 
 void UIItemInfoPopup::OnClick_Light() {
     if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
-        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetNextEquipmentItem", data ? ItemArgOf(*data) : nullptr);
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetNextEquipmentItem", data ? ItemPopupItemArgOf(*data) : nullptr);
 }
 
 void UIItemInfoPopup::OnClick_Left() {
     if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
-        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetPrevEquipmentItem", data ? ItemArgOf(*data) : nullptr);
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetPrevEquipmentItem", data ? ItemPopupItemArgOf(*data) : nullptr);
 }
 
 void UIItemInfoPopup::OnClick_Sharing() {
-    ShareToChat(data);
+    ItemPopupShareToChat(data);
 }
 
 UIItemInfoPopup_Simple* UIItemInfoPopup_Simple::Open(EquipPtr item, bool isShare) {
@@ -505,5 +505,5 @@ void UIItemInfoPopup_Simple::OnClick_Exit() {
 }
 
 void UIItemInfoPopup_Simple::OnClick_Sharing() {
-    ShareToChat(data);
+    ItemPopupShareToChat(data);
 }

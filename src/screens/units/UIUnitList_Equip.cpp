@@ -18,12 +18,12 @@
 
 namespace {
 
-bool OwnsUnit(int32_t unitId) {
+bool UnitListOwnsUnit(int32_t unitId) {
     const auto record = UnitStat::GetUnitInfo_(unitId);
     return record && record->Level >= 1;
 }
 
-bool SlotOpen(int32_t slot) {
+bool UnitListSlotOpen(int32_t slot) {
     if (slot == 2) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce1);
     if (slot == 3) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce2);
     return true;
@@ -38,7 +38,7 @@ void UnitListEquipToast(const char* key) {
 std::vector<std::shared_ptr<qoDB::EquipmentItem>> UIUnitListPopup::BestItems(int32_t unitId) {
     std::vector<std::shared_ptr<qoDB::EquipmentItem>> best(4);
     for (int32_t i = 0; i < 4; ++i)
-        if (SlotOpen(i)) best[static_cast<size_t>(i)] = UnitFormulas::GetBestUnitInventory(kSlots[i], unitId);
+        if (UnitListSlotOpen(i)) best[static_cast<size_t>(i)] = UnitFormulas::GetBestUnitInventory(kSlots[i], unitId);
     return best;
 }
 
@@ -78,7 +78,7 @@ void UIUnitListPopup::SetEquip() {
 
 void UIUnitListPopup::OnClick_EquipSlot(int32_t slot) {
     if (slot < 0 || slot > 3) return;
-    const bool owned = OwnsUnit(selectUnitID);
+    const bool owned = UnitListOwnsUnit(selectUnitID);
     if (const auto& item = equipItems[slot]) {
         if (owned)
             UIItemInfoPopup::Open(item, false, false);
@@ -87,13 +87,13 @@ void UIUnitListPopup::OnClick_EquipSlot(int32_t slot) {
         return;
     }
     if (!owned) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
-    if (!SlotOpen(slot)) return ContentLocks::ShowContentsLock(slot == 2 ? EUtil::UserContents::EquipAcce1
+    if (!UnitListSlotOpen(slot)) return ContentLocks::ShowContentsLock(slot == 2 ? EUtil::UserContents::EquipAcce1
                                                                          : EUtil::UserContents::EquipAcce2);
     UIItemEquipPopup::Open(nullptr, selectUnitID, kSlots[slot]);
 }
 
 void UIUnitListPopup::OnClick_AutoEquip() {
-    if (!OwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
     const auto best = BestItems(selectUnitID);
     if (std::none_of(best.begin(), best.end(), [](const auto& b) { return b != nullptr; }))
         return UnitListEquipToast("Txt_Equip_Item_None");
@@ -102,7 +102,7 @@ void UIUnitListPopup::OnClick_AutoEquip() {
 }
 
 void UIUnitListPopup::OnClick_AutoUnEquip() {
-    if (!OwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
     EconomyRequests::EquipInfos infos(4);
     bool any = false;
     for (size_t i = 0; i < 4; ++i) {
