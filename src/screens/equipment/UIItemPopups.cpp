@@ -156,9 +156,11 @@ TOV_CONTENT_SCREEN("UIItemEquipPopup", [] { return UIItemEquipPopup::GetActive()
 TOV_CONTENT_SCREEN("UIItemInfoPopup", [] { return UIItemInfoPopup::GetActive(); });
 TOV_CONTENT_CALL("UIItemEquipPopup.Close", [](const SocketJSONObject::Ptr&) { UIItemEquipPopup::SetActive(false); });
 TOV_CONTENT_CALL("UIItemInfoPopup.Close", [](const SocketJSONObject::Ptr&) { UIItemInfoPopup::SetActive(false); });
-// The break reply: a broken item cannot stay on show.
+// The break reply (the player's items already updated): a shown item that is gone was broken.
 TOV_CONTENT_CALL("UIItemInfoPopup.CloseIfBroken", [](const SocketJSONObject::Ptr&) {
-    UIItemInfoPopup::SetActive(false);
+    UIItemInfoPopup* p = UIItemInfoPopup::GetInst();
+    qoTables* t = RPro::LT();
+    if (p && p->data && t && !t->GetEquipmentItemFromUniqId(p->data->ID)) UIItemInfoPopup::SetActive(false);
 });
 TOV_CONTENT_CALL("UIItemInfoPopup.AddInventoryBreakitem", [](const SocketJSONObject::Ptr&) {
     if (UIItemInfoPopup* p = UIItemInfoPopup::GetInst()) p->AddInventoryBreakitem();
