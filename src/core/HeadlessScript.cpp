@@ -37,6 +37,7 @@
 #include "state/ArenaRecords.h"
 #include "state/ArenaOpponents.h"
 #include "screens/adventure/UIWorldMap_Story.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
@@ -73,6 +74,8 @@
 #include "screens/guild/UIGuildSettings.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "screens/units/UIUnitList.h"
+#include "state/EquipmentItem.h"
+#include "state/UnitStat.h"
 #include "platform/SDKManager.h"
 #include "state/MailNoticeRecords.h"
 #include "state/DungeonRecords.h"
@@ -1641,6 +1644,92 @@ HeadlessScript::Script UnitsRoadScript() {
     return s;
 }
 
+// The equip road's item (the login's one unworn weapon) and what the run has seen.
+constexpr int64_t kEquipRoadItem = 9100001;
+struct EquipRoadState {
+    bool equipped = false;
+    bool removed = false;
+};
+EquipRoadState& EquipRoad() {
+    static EquipRoadState s;
+    return s;
+}
+
+int64_t EquipRoadWeapon() {
+    const auto item = UnitStat::GetUnitEquipment(EUtil::EquipmentType::Attack, kUnitRoadUnit);
+    return item ? item->ID : 0;
+}
+
+// From the lobby into the unit collection: a unit's empty weapon slot opens the equip popup, the
+// login's unworn weapon is put on ("unit:setequip"), the filled slot opens the item's detail popup
+// whose remove button takes it off again, then both screens close back to the lobby.
+HeadlessScript::Script EquipRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "equip-road";
+    EquipRoad() = {};
+    auto& road = EquipRoad();
+    auto seen = [&road] {
+        const int64_t worn = EquipRoadWeapon();
+        road.equipped = road.equipped || worn == kEquipRoadItem;
+        road.removed = road.removed || (road.equipped && worn == 0);
+    };
+    auto onUnit = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && p->selectUnitID == kUnitRoadUnit && !UIItemEquipPopup::GetActive() &&
+               !UIItemInfoPopup::GetActive();
+    };
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return InLobby() && !UIUnitList::GetActive() && !road.removed ? std::string("Btn_Manager/UnLock")
+                                                                       : std::string("-");
+    };
+    HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    pick.target = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && !road.equipped && p->selectUnitID != kUnitRoadUnit ? UnitCell(kUnitRoadUnit) : std::string("-");
+    };
+    HeadlessScript::Rule emptySlot{"unit collection: empty weapon slot", {}, 1};
+    emptySlot.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && !road.equipped ? std::string("UIUnitListPopup/btn_EquipAttack") : std::string("-");
+    };
+    HeadlessScript::Rule equip{"equip popup: put on", {}, 1};
+    equip.target = [] {
+        return UIItemEquipPopup::GetActive()
+                   ? "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem) + "/btn_Equip"
+                   : std::string("-");
+    };
+    HeadlessScript::Rule wornSlot{"unit collection: worn weapon", {}, 1};
+    wornSlot.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && road.equipped && !road.removed ? std::string("UIUnitListPopup/btn_EquipAttack")
+                                                          : std::string("-");
+    };
+    HeadlessScript::Rule disarm{"item detail: remove", {}, 1};
+    disarm.target = [] {
+        return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Disarm") : std::string("-");
+    };
+    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
+    closeList.target = [&road, seen] {
+        seen();
+        return road.removed && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return road.removed && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                          : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {manager, units, pick, emptySlot, equip, wornSlot, disarm, closeList, closeHub});
+    s.goal = [&road] { return road.removed && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goalText = "back in the lobby after equipping";
+    s.goalReport = [&road] {
+        return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +
+               (road.removed ? ", taken off" : ", not taken off");
+    };
+    return s;
+}
+
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
@@ -2141,6 +2230,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "mail-road") return MailRoadScript();
     if (name == "guild-road") return GuildRoadScript();
     if (name == "unit-list-road") return UnitListRoad();
+    if (name == "equip-road") return EquipRoadScript();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     if (name == "event-road") return EventRoadScript();
@@ -2153,7 +2243,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

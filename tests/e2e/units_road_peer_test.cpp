@@ -14,7 +14,7 @@ namespace units_road_peer_test {
 
 namespace {
 
-const std::vector<std::string> kEquipReports = {"setequip", "refused"};
+const std::vector<std::string> kEquipReports = {"unit:setequip", "refused"};
 
 TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedrawsThePower) {
     RoadRun run("units-road", 200, {"--strict"});
@@ -32,7 +32,7 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: unit 1001 power 0 -> 15")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9000001,0,0,0")) << run.out;
-    EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "setequip ");
+    EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");
 }
 
 TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {

@@ -11,6 +11,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EquipmentItem.h"
 #include "state/UnitStat.h"
@@ -152,7 +153,13 @@ void ChatDetailPanels::SetItemInfo(const GET_ITEM& item) {
 
 void ChatDetailPanels::OnClick_ItemInfoDetail() {
     if (!selectItem) return;
-    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_ItemInfoDetail", "the equipment detail popup UIItemInfoPopup_Simple");
+    // The shared item as it was sent: its row, grade and options, worn by nobody.
+    auto equip = std::make_shared<qoDB::EquipmentItem>();
+    equip->EquipmentID = selectItem->itemId;
+    equip->grade = selectItem->grade;
+    equip->option = selectItem->options.value_or(std::vector<int32_t>{});
+    equip->equipUnitId = 0;
+    UIItemInfoPopup_Simple::Open(equip, false);
 }
 
 void ChatDetailPanels::OnClick_ItemExit() {

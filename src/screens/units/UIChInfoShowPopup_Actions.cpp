@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/CharStoryRequests.h"
 #include "net/EconomyRequests.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -111,16 +112,16 @@ void UIChInfoShowPopup::OnClick_EquipmentItem(engine::GameObject* button) {
     if (holder == tr_EquipAcce1.get()) item = _selectUnit->Accessory1Equip();
     if (holder == tr_EquipAcce2.get()) item = _selectUnit->Accessory2Equip();
     if (!item) return;
-    LobbyNavigation::NotBuilt(
-        "UIChInfoShowPopup.OnClick_EquipmentItem",
-        "the item info popups UIItemInfoPopup and UIItemInfoPopup_Simple; item " + std::to_string(item->ID));
+    if (_type == EUtil::InfoPopupType::My) {
+        UIItemInfoPopup::Open(item, false, false);
+    } else {
+        UIItemInfoPopup_Simple::Open(item, false);
+    }
 }
 
 void UIChInfoShowPopup::OpenEmptySlot(EquipType slot) {
     if (_type != EUtil::InfoPopupType::My || !_selectUnit) return;
-    LobbyNavigation::NotBuilt(
-        "UIChInfoShowPopup.OnClick_EmptyEquip",
-        "the equip popup UIItemEquipPopup; slot " + std::to_string(static_cast<int32_t>(slot)));
+    UIItemEquipPopup::Open(nullptr, _selectUnit->UnitID, slot);
 }
 
 void UIChInfoShowPopup::OnClick_AutoEquip() {

@@ -72,6 +72,21 @@ void BuildList(GameObject& root) {
             ->gameObject();
     p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
                      ->gameObject();
+    static constexpr const char* kSlotNames[4] = {"EquipAttack", "EquipDefense", "EquipAcce1", "EquipAcce2"};
+    for (int32_t i = 0; i < 4; ++i) {
+        auto* slot = Build::At(Build::Button(root, std::string("btn_") + kSlotNames[i], kSlotNames[i], 110, 50),
+                               {100.0f + 115.0f * static_cast<float>(i), -180, 0});
+        slot->onClick.push_back(engine::ui::EventDelegate(p, [i] {
+            if (UIUnitListPopup* s = UIUnitListPopup::GetInst()) s->OnClick_EquipSlot(i);
+        }));
+        p->equipSlot[i] = slot->gameObject();
+        p->equipNotice[i] = LobbyUi::Hidden(Build::Child(slot->gameObject(), std::string("Notice_") + kSlotNames[i]));
+    }
+    p->obj_AutoEquip = Build::At(Build::Button(root, "btn_AutoEquip", "Auto equip", p, &UIUnitListPopup::OnClick_AutoEquip),
+                                 {150, -250, 0})->gameObject();
+    p->obj_AutoUnEquip =
+        Build::At(Build::Button(root, "btn_AutoUnEquip", "Take off all", p, &UIUnitListPopup::OnClick_AutoUnEquip),
+                  {350, -250, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
@@ -278,6 +293,7 @@ void UIUnitListPopup::SetSelectUnit(int32_t unitId) {
     if (owned) InitLevelUpPane();
     Show(btn_Elevate.get(), owned);
     Show(btn_Get.get(), record && record->GetEnableGet());
+    SetEquip();
 }
 
 void UIUnitListPopup::OnClick_Unit(int32_t unitId) {

@@ -16,9 +16,11 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "net/EconomyRequests.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
+class EquipmentItem;
 class Unitinfo;
 }
 
@@ -86,6 +88,26 @@ public:
     int64_t accGold = 0, accMaterial1 = 0, accMaterial2 = 0;
     bool lvUpEnabled = false;  // what the level-up button shows (enabled or its disabled look)
     std::vector<int32_t> previewLevels;  // the levels previewed by the hold in progress
+
+    // ---- equipment slots (UIUnitList_Equip.cpp) ----
+    // Slot order: weapon, armour, first accessory, second accessory.
+    static constexpr EUtil::EquipmentType kSlots[4] = {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                                       EUtil::EquipmentType::Accessory1,
+                                                       EUtil::EquipmentType::Accessory2};
+    engine::Ref<engine::GameObject> equipSlot[4], equipNotice[4], obj_AutoEquip, obj_AutoUnEquip;
+    std::shared_ptr<qoDB::EquipmentItem> equipItems[4];
+    // The unit's four items under the slots, and the better-item markers.
+    void SetEquip();
+    // A filled slot opens the item's detail popup, an empty one the equip popup.
+    void OnClick_EquipSlot(int32_t slot);
+    void OnClick_AutoEquip();
+    void OnClick_AutoUnEquip();
+    // The best item per slot (the accessories only while their content is open).
+    static std::vector<std::shared_ptr<qoDB::EquipmentItem>> BestItems(int32_t unitId);
+    // Four take-offs then four put-ons; a slot without a best item gets neither.
+    static EconomyRequests::EquipInfos AutoEquipInfos(const std::shared_ptr<qoDB::EquipmentItem> (&current)[4],
+                                                      const std::vector<std::shared_ptr<qoDB::EquipmentItem>>& best,
+                                                      int32_t unitId);
 
 private:
     void DrawCells();

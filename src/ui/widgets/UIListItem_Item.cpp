@@ -17,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -430,7 +431,10 @@ void UIListItem_Item::ReleaseCheck() {
 
 void UIListItem_Item::OnClick_Enter() {
     if (obj_Select && obj_Select->activeSelf()) return;  // a selection mode takes the taps
-    if (equipItem) return NotBuiltYet("the equipment popup UIItemInfoPopup_Simple");
+    if (equipItem) {
+        UIItemInfoPopup_Simple::Open(equipItem, false);
+        return;
+    }
     if (!itemInfoData) return;
     // Outside the inventory every item, boxes included, opens the goods popup.
     NotBuiltYet("the goods popup UIGoodsInfoPopup");

@@ -18,13 +18,17 @@ function refuse(ctx, name, why) {
 let extensions = 0;
 const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
 
-// The items each unit wears, by slot, as the set-equip requests left them (none at the login).
-const wornSlots = new Map();
+// What each unit wears, slot by slot, as the equip requests left it.
+const worn = new Map();
+function slotsOf(unitId) {
+    if (!worn.has(unitId)) worn.set(unitId, {1: 0, 2: 0, 3: 0, 4: 0});
+    return worn.get(unitId);
+}
 
 function units(list) {
     return list.map((u) => {
-        const worn = wornSlots.get(u) || [0, 0, 0, 0];
-        return {unitId: u, slot1: worn[0], slot2: worn[1], slot3: worn[2], slot4: worn[3]};
+        const s = slotsOf(u);
+        return {unitId: u, slot1: s[1], slot2: s[2], slot3: s[3], slot4: s[4]};
     });
 }
 
@@ -32,23 +36,28 @@ module.exports = {
     replies: {
         'unit:setequip': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'equips']) || !Array.isArray(payload.equips) || payload.equips.length === 0 ||
-                !payload.equips.every((e) => keysAre(e, ['unitId', 'slot', 'equipId']) && Object.values(e).every(Number.isInteger)) ||
-                !payload.equips.every((e) => e.slot >= 1 && e.slot <= 4))
-                return refuse(ctx, 'unit:setequip', 'userId and equips of integer unitId, slot (1-4) and equipId are needed');
+                !payload.equips.every((e) => keysAre(e, ['unitId', 'slot', 'equipId']) && Object.values(e).every(Number.isInteger)))
+                return refuse(ctx, 'unit:setequip', 'userId and equips of integer unitId, slot and equipId are needed');
+            if (!payload.equips.every((e) => e.slot >= 1 && e.slot <= 4 && e.unitId > 0))
+                return refuse(ctx, 'unit:setequip', 'a slot from 1 to 4 of a unit is needed');
             // TOV_SETEQUIP_REFUSE=CODE answers every set-equip {"res": CODE}.
             const refusal = Number(process.env.TOV_SETEQUIP_REFUSE || 0);
             if (refusal) {
                 ctx.report({ev: 'refused', name: 'unit:setequip', why: 'refused on request'});
                 return {res: refusal};
             }
-            // Take-offs come before put-ons, so a slot ends with what was put on last.
+            // A removal names what the slot holds; a put-on into a filled slot comes after its removal.
+            const after = new Map();
             for (const e of payload.equips) {
-                const worn = wornSlots.get(e.unitId) || [0, 0, 0, 0];
-                worn[e.slot - 1] = e.equipId;
-                wornSlots.set(e.unitId, worn);
+                const s = after.get(e.unitId) || Object.assign({}, slotsOf(e.unitId));
+                if (e.equipId === 0 && s[e.slot] === 0) return refuse(ctx, 'unit:setequip', 'a removal from an empty slot');
+                if (e.equipId !== 0 && s[e.slot] !== 0) return refuse(ctx, 'unit:setequip', 'a put-on into a filled slot');
+                s[e.slot] = e.equipId;
+                after.set(e.unitId, s);
             }
-            ctx.report({ev: 'setequip', equips: payload.equips});
-            return {res: 0, data: {units: units([...new Set(payload.equips.map((e) => e.unitId))])}};
+            for (const [u, s] of after) worn.set(u, s);
+            ctx.report({ev: 'unit:setequip', equips: payload.equips});
+            return {res: 0, data: {units: units([...after.keys()])}};
         },
         'unit:swapequip': (payload, ctx) => {
             const s = payload && payload.swap;

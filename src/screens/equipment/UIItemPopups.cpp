@@ -1,0 +1,511 @@
+#include "screens/equipment/UIItemPopups.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWidget.h"
+#include "net/ChatRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
+#include "state/RPro.h"
+#include "state/UnitStat.h"
+#include "state/qoTables.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+using ItemPopupEquip = std::shared_ptr<qoDB::EquipmentItem>;
+
+bool ItemPopupIsTurnKind(EUtil::EquipmentType t) {
+    return t == EUtil::EquipmentType::Attack || t == EUtil::EquipmentType::Defense;
+}
+
+// 12.5 as "12.5", 10 as "10".
+std::string ItemPopupShortNumber(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+void ItemPopupClearChildren(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+ItemPopupEquip ItemPopupItemOfArg(const SocketJSONObject::Ptr& arg) {
+    qoTables* t = RPro::LT();
+    if (!arg || !t) return nullptr;
+    const auto id = arg->GetField("id");
+    if (!id) return nullptr;
+    return t->GetEquipmentItemFromUniqId(id->ExactInteger().value_or(static_cast<int64_t>(id->n())));
+}
+
+SocketJSONObject::Ptr ItemPopupItemArgOf(const qoDB::EquipmentItem& item) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("id", item.ID);
+    arg->AddField("equipmentId", item.EquipmentID);
+    return arg;
+}
+
+int32_t ItemPopupArgInt(const SocketJSONObject::Ptr& arg, std::string_view key) {
+    const auto f = arg ? arg->GetField(key) : nullptr;
+    return f ? static_cast<int32_t>(f->n()) : 0;
+}
+
+void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
+    w.obj_BtnArrow = Build::Child(&root, "obj_BtnArrow");
+    w.tr_ListItem = Build::At(Build::Child(&root, "tr_ListItem"), {-200, 150, 0});
+    w.label_Name = Build::At(Build::Label(root, "label_Name"), {0, 220, 0});
+    w.label_Ap = Build::At(Build::Label(root, "label_Ap"), {0, 180, 0});
+    w.label_Hp = Build::At(Build::Label(root, "label_Hp"), {0, 150, 0});
+    w.label_IconGrade = Build::At(Build::Label(root, "spr_IconGrade"), {0, 120, 0});
+    w.label_reinforce = Build::At(Build::Label(root, "label_reinforce"), {0, 90, 0});
+    w.btn_share = LobbyUi::Hidden(Build::Child(&root, "btn_share"));
+    w.obj_AddAbility = Build::Child(&root, "obj_AddAbility");
+    w.list_ability = Build::Child(w.obj_AddAbility.get(), "list_ability");
+    w.label_NotAddAbility = Build::Label(w.obj_AddAbility.get(), "label_NotAddAbility");
+    w.obj_ExclusiveAddAbility = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveAddAbility"));
+    w.list_ExclusiveAddAbility = Build::Child(w.obj_ExclusiveAddAbility.get(), "list_ExclusiveAddAbility");
+    w.label_ExclusiveNotAddAbility = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_ExclusiveNotAddAbility");
+    w.obj_ExclusiveLabel = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveLabel"));
+    w.label_ExclusiveName = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_ExclusiveName");
+    w.label_SetItemName0 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName0");
+    w.label_SetItemName1 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName1");
+    w.label_SetItemDesc = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemDesc");
+}
+
+void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
+    GameObject* root = Build::Child(&parent, "ListItem_ItemEquip_" + std::to_string(item->ID));
+    auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
+    row->tr_Item = Build::Child(root, "tr_Item");
+    row->label_Ap = Build::Label(*root, "label_Ap");
+    row->label_Hp = Build::Label(*root, "label_Hp");
+    row->btn_Equip = Build::Button(*root, "btn_Equip", "Equip", row, &UIListItem_EquipItem::OnClick_Equip)->gameObject();
+    row->btn_EquipChange =
+        Build::Button(*root, "btn_EquipChange", "Change", row, &UIListItem_EquipItem::OnClick_EquipChange)->gameObject();
+    row->tex_CharIcon = Build::Texture(row->btn_EquipChange.get(), "tex_CharIcon", 40, 40);
+    row->Initialize(item, unitId);
+    out.push_back(row);
+}
+
+void ItemPopupBuildEquipPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 700);
+    p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
+    p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
+    p->spr_WeaponIcon = Build::At(Build::Label(root, "spr_WeaponIcon"), {-300, 260, 0});
+    p->sv_EquipList = Build::Grid(root, "sv_EquipList", 400, 70)->gameObject();
+    p->obj_NoEquipList = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquipList"));
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemEquipPopup::OnClick_Exit, 50, 50), {450, 300, 0});
+}
+
+void ItemPopupBuildInfoPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIItemInfoPopup>(root, 720);
+    ItemPopupBuildDetail(root, p->w);
+    p->btn_Disarm = Build::Button(root, "btn_Disarm", "Remove", p, &UIItemInfoPopup::OnClick_Disarm)->gameObject();
+    p->btn_Reinforce =
+        Build::Button(root, "btn_Reinforce", "Reinforce", p, &UIItemInfoPopup::OnClick_Reinforce)->gameObject();
+    Build::Button(root, "btn_Change", "Change", p, &UIItemInfoPopup::OnClick_Change);
+    Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup::OnClick_Light, 50, 50);
+    Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup::OnClick_Left, 50, 50);
+    Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup::OnClick_Sharing);
+    p->obj_UsingChar = LobbyUi::Hidden(Build::Child(&root, "obj_UsingChar"));
+    p->tex_UsingCharIcon = Build::Texture(p->obj_UsingChar.get(), "tex_UsingCharIcon", 60, 60);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup::OnClick_Exit, 50, 50), {450, 300, 0});
+}
+
+void ItemPopupBuildSimplePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIItemInfoPopup_Simple>(root, 730);
+    ItemPopupBuildDetail(root, p->w);
+    Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50);
+    Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50);
+    Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup_Simple::OnClick_Sharing);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup_Simple::OnClick_Exit, 50, 50), {450, 300, 0});
+}
+
+void ItemPopupShareToChat(const ItemPopupEquip& item) {
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (item && socket) ChatRequests::SendChaLinkItem(*socket, *item);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIItemEquipPopup, ItemPopupBuildEquipPopup);
+TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup, ItemPopupBuildInfoPopup);
+TOV_UI_POPUP_TEMPLATE(UIItemInfoPopup_Simple, ItemPopupBuildSimplePopup);
+TOV_CONTENT_SCREEN("UIItemEquipPopup", [] { return UIItemEquipPopup::GetActive(); });
+TOV_CONTENT_SCREEN("UIItemInfoPopup", [] { return UIItemInfoPopup::GetActive(); });
+TOV_CONTENT_CALL("UIItemEquipPopup.Close", [](const SocketJSONObject::Ptr&) { UIItemEquipPopup::SetActive(false); });
+TOV_CONTENT_CALL("UIItemInfoPopup.Close", [](const SocketJSONObject::Ptr&) { UIItemInfoPopup::SetActive(false); });
+// The break reply (the player's items already updated): a shown item that is gone was broken.
+TOV_CONTENT_CALL("UIItemInfoPopup.CloseIfBroken", [](const SocketJSONObject::Ptr&) {
+    UIItemInfoPopup* p = UIItemInfoPopup::GetInst();
+    qoTables* t = RPro::LT();
+    if (p && p->data && t && !t->GetEquipmentItemFromUniqId(p->data->ID)) UIItemInfoPopup::SetActive(false);
+});
+TOV_CONTENT_CALL("UIItemInfoPopup.AddInventoryBreakitem", [](const SocketJSONObject::Ptr&) {
+    if (UIItemInfoPopup* p = UIItemInfoPopup::GetInst()) p->AddInventoryBreakitem();
+});
+TOV_CONTENT_CALL("UIItemInfoPopup.Initialize", [](const SocketJSONObject::Ptr& arg) {
+    UIItemInfoPopup* p = UIItemInfoPopup::GetInst();
+    if (ItemPopupEquip item = ItemPopupItemOfArg(arg); p && item) p->Initialize(item, false, false);
+});
+// Without an argument (equip and swap replies): the shown item, its wearer read again.
+TOV_CONTENT_CALL("UIItemInfoPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIItemInfoPopup* p = UIItemInfoPopup::GetInst();
+    if (!p) return;
+    if (!arg) {
+        if (!p->data) return;
+        p->data->ResetEquipUnitId();
+        return p->ReInitialize(p->data, false);
+    }
+    if (ItemPopupEquip item = ItemPopupItemOfArg(arg)) p->ReInitialize(item, ItemPopupArgInt(arg, "fromReply") == 1);
+});
+
+// ---- stat texts --------------------------------------------------------------------------------------
+
+namespace EquipStatTexts {
+
+std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) return {};
+    if (!ItemPopupIsTurnKind(row->Type))
+        return {ItemPopupShortNumber(row->GetAPRate(false) * 0.01) + "%", ItemPopupShortNumber(row->GetHPRate(false) * 0.01) + "%"};
+    const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
+    auto text = [](float base, float plus) {
+        const auto b = static_cast<int64_t>(std::floor(base * 0.01));
+        const auto p = static_cast<int64_t>(std::floor(plus));
+        return p < 1 ? std::to_string(b) : std::to_string(b) + "(+" + std::to_string(p) + ")";
+    };
+    return {text(row->GetAP(), bonus.ap), text(row->GetHP(), bonus.hp)};
+}
+
+std::pair<std::string, std::string> Row(const qoDB::EquipmentItem& item) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) return {};
+    if (!ItemPopupIsTurnKind(row->Type))
+        return {ItemPopupShortNumber(row->GetAPRate(false) / 100.0) + "%", ItemPopupShortNumber(row->GetHPRate(false) / 100.0) + "%"};
+    const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
+    return {std::to_string(static_cast<int64_t>(std::floor(row->GetAP() / 100.0 + bonus.ap))),
+            std::to_string(static_cast<int64_t>(std::floor(row->GetHP() / 100.0 + bonus.hp)))};
+}
+
+std::string Reinforce(const EquipmentData& row) {
+    return std::to_string(row.Level - 1) + "/" + std::to_string(row.MaxUpgrade - 1);
+}
+
+}  // namespace EquipStatTexts
+
+// ---- equip row ---------------------------------------------------------------------------------------
+
+int32_t UIListItem_EquipItem::EquipID() const {
+    return _data ? _data->EquipmentID : 0;
+}
+
+void UIListItem_EquipItem::Initialize(std::shared_ptr<qoDB::EquipmentItem> data, int32_t) {
+    _data = std::move(data);
+    if (!_data) return;
+    if (GameObject* holder = tr_Item.get()) {
+        ItemPopupClearChildren(holder);
+        UIListItem_Item::Make(holder->transform(), _data, false);
+    }
+    const auto [ap, hp] = EquipStatTexts::Row(*_data);
+    SetText(label_Ap.get(), ap);
+    SetText(label_Hp.get(), hp);
+    const int32_t wearer = _data->GetUnitID();
+    Show(btn_Equip.get(), wearer == 0);
+    Show(btn_EquipChange.get(), wearer != 0);
+    if (wearer != 0) UnitIconWidgets::SetPortraitIcon(tex_CharIcon.get(), wearer, false);
+}
+
+void UIListItem_EquipItem::OnClick_Equip() {
+    if (UIItemEquipPopup::GetActive()) UIItemEquipPopup::GetInst()->OnClick_EquipItem(_data);
+}
+
+void UIListItem_EquipItem::OnClick_EquipChange() {
+    if (UIItemEquipPopup::GetActive()) UIItemEquipPopup::GetInst()->OnClick_EquipSwapChange(_data);
+}
+
+// ---- equip and swap popup ------------------------------------------------------------------------------
+
+UIItemEquipPopup* UIItemEquipPopup::Open(EquipPtr current, int32_t unitID, EUtil::EquipmentType type) {
+    SetActive(true);
+    UIItemEquipPopup* p = GetInst();
+    if (p) p->Initialize(std::move(current), unitID, type);
+    return p;
+}
+
+const char* UIItemEquipPopup::SlotIcon(EUtil::EquipmentType type) {
+    switch (type) {
+        case EUtil::EquipmentType::Defense: return "Icon_C_Armor";
+        case EUtil::EquipmentType::Accessory1: return "Icon_Ring";
+        case EUtil::EquipmentType::Accessory2: return "Icon_Necklace";
+        default: return "Icon_C_Weapon";
+    }
+}
+
+std::vector<UIItemEquipPopup::EquipPtr> UIItemEquipPopup::Candidates(int32_t unitID, EUtil::EquipmentType type) {
+    qoTables* t = RPro::LT();
+    if (!t) return {};
+    std::vector<EquipPtr> out = t->GetInventoryItems(unitID, type);
+    for (auto& worn : t->GetChangePossibleEquipItems(unitID, type)) out.push_back(std::move(worn));
+    out.erase(std::remove(out.begin(), out.end(), nullptr), out.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const EquipPtr& a, const EquipPtr& b) { return a->EquipmentID > b->EquipmentID; });
+    return out;
+}
+
+EconomyRequests::EquipInfos UIItemEquipPopup::EquipRecords(const EquipPtr& current, const EquipPtr& chosen,
+                                                           int32_t unitID) {
+    EconomyRequests::EquipInfos infos(2);
+    if (current) infos[0] = EconomyRequests::SendEquipInfo(current->ID, current->EquipmentID, unitID, false, 0, false);
+    if (chosen) infos[1] = EconomyRequests::SendEquipInfo(chosen->ID, chosen->EquipmentID, unitID, true, 0, false);
+    return infos;
+}
+
+void UIItemEquipPopup::Initialize(EquipPtr data, int32_t unitID, EUtil::EquipmentType type) {
+    _currentEquipData = std::move(data);
+    _unitID = unitID;
+    _type = type;
+    SetEquipItem(_currentEquipData);
+    SetEquipList();
+    SetText(spr_WeaponIcon.get(), SlotIcon(type));
+}
+
+void UIItemEquipPopup::ReInitialize() {
+    Initialize(UnitStat::GetUnitEquipment(_type, _unitID), _unitID, _type);
+}
+
+void UIItemEquipPopup::SetEquipItem(const EquipPtr& item) {
+    ItemPopupClearChildren(tr_Item.get());
+    Show(obj_NoEquip.get(), !item);
+    if (item && tr_Item) UIListItem_Item::Make(tr_Item->transform(), item, false);
+}
+
+void UIItemEquipPopup::SetEquipList() {
+    items = Candidates(_unitID, _type);
+    rows.clear();
+    GameObject* grid = sv_EquipList.get();
+    ItemPopupClearChildren(grid);
+    if (grid) {
+        for (const auto& item : items) ItemPopupBuildEquipRow(*grid, item, _unitID, rows);
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    }
+    Show(obj_NoEquipList.get(), items.empty());
+}
+
+void UIItemEquipPopup::OnClick_EquipItem(EquipPtr equipItem) {
+    if (!equipItem) return;
+    changeEquipData = equipItem;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        EconomyRequests::SendSetEquip(*socket, EquipRecords(_currentEquipData, equipItem, _unitID));
+}
+
+void UIItemEquipPopup::OnClick_EquipSwapChange(EquipPtr equipItem) {
+    if (!equipItem || equipItem->GetUnitID() == 0 || _unitID == 0) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        EconomyRequests::SendSwapEquip(*socket, static_cast<int32_t>(_type), _unitID, equipItem->GetUnitID(),
+                                       _currentEquipData, equipItem);
+}
+
+void UIItemEquipPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- detail popups ---------------------------------------------------------------------------------------
+
+void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optional<std::string>& setDesc) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) {
+        Debug::LogError("equipment row missing for item " + std::to_string(item.EquipmentID));
+        return;
+    }
+    SetText(label_Name.get(), qoLocalization::Get(row->NameID));
+    SetText(label_reinforce.get(), EquipStatTexts::Reinforce(*row));
+    const bool exclusive = row->UnitCondition != 0;
+    Show(obj_AddAbility.get(), !exclusive);
+    Show(obj_ExclusiveAddAbility.get(), exclusive);
+    Show(obj_ExclusiveLabel.get(), exclusive);
+    SetText(label_IconGrade.get(), std::to_string(item.grade));
+    // One option line per option the item carries; a grade above the option count is logged.
+    GameObject* list = exclusive ? list_ExclusiveAddAbility.get() : list_ability.get();
+    ItemPopupClearChildren(list);
+    if (static_cast<size_t>(std::max(item.grade, 0)) > item.option.size())
+        Debug::LogWarning("equipment item " + std::to_string(item.ID) + " has fewer options than its grade");
+    for (size_t i = 0; list && i < item.option.size(); ++i)
+        Build::Label(list, "option_" + std::to_string(i), std::to_string(item.option[i]));
+    SetText((exclusive ? label_ExclusiveNotAddAbility : label_NotAddAbility).get(),
+            item.option.empty() ? qoLocalization::Get("Txt_Equip_NoOption") : std::string());
+    if (exclusive) {
+        SetText(label_SetItemDesc.get(), setDesc.value_or(std::string()));
+        if (const auto set = EquipmentDataBase::I().GetEquipmentSetSkillData(row->SetSkillInfoID)) {
+            SetText(label_SetItemName0.get(), qoLocalization::Get(set->AttackEquipmentNameID));
+            SetText(label_SetItemName1.get(), qoLocalization::Get(set->DefenseEquipmentNameID));
+            SetText(label_ExclusiveName.get(), qoLocalization::Get(set->DescID));
+        }
+    }
+    const auto [ap, hp] = EquipStatTexts::Detail(item);
+    SetText(label_Ap.get(), ap);
+    SetText(label_Hp.get(), hp);
+    ItemPopupClearChildren(tr_ListItem.get());
+}
+
+UIItemInfoPopup* UIItemInfoPopup::Open(EquipPtr item, bool arrow, bool share) {
+    SetActive(true);
+    UIItemInfoPopup* p = GetInst();
+    if (p) p->Initialize(std::move(item), arrow, share);
+    return p;
+}
+
+void UIItemInfoPopup::Initialize(EquipPtr item, bool arrow, bool share) {
+    if (!item) return;
+    data = std::move(item);
+    isArrow = arrow;
+    isShare = share;
+    Show(w.obj_BtnArrow.get(), isArrow);
+    // The set effect text is written on every fill (an item without a wearer clears it).
+    w.Draw(*data, std::string());
+    const int32_t wearer = data->GetUnitID();
+    if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
+    Show(obj_UsingChar.get(), wearer != 0);
+    if (wearer != 0) UnitIconWidgets::SetPortraitIcon(tex_UsingCharIcon.get(), wearer, false);
+    Show(w.btn_share.get(), isShare);
+}
+
+void UIItemInfoPopup::ReInitialize(EquipPtr item, bool isPacket) {
+    if (!item) return;
+    if (!isPacket || (data && item->ID == data->ID)) Initialize(std::move(item), isArrow, isShare);
+}
+
+void UIItemInfoPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIItemInfoPopup::OnClick_Disarm() {
+    if (!data) return;
+    const int32_t wearer = data->GetUnitID();
+    if (wearer == 0) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Alarm_NoEquip"));
+    EconomyRequests::EquipInfos infos{EconomyRequests::SendEquipInfo(data->ID, data->EquipmentID, wearer, false, 0, false)};
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, infos);
+    if (BattleContentHooks::IsOpen("UIUnitListPopup") || BattleContentHooks::IsOpen("UIChInfoShowPopup"))
+        SetActive(false);
+}
+
+void UIItemInfoPopup::OnClick_Reinforce() {
+    if (data) BattleContentHooks::Screen("UIEquipment.Initialize", ItemPopupItemArgOf(*data));
+}
+
+void UIItemInfoPopup::OnClick_Change() {
+    if (!data) return;
+    const int32_t wearer = data->GetUnitID();
+    if (wearer == 0) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Alarm_NoEquip"));
+    const auto row = EquipmentDataBase::I().GetEquipmentData(data->EquipmentID);
+    UIItemEquipPopup::Open(data, wearer, row ? row->Type : EUtil::EquipmentType::None);
+}
+
+void UIItemInfoPopup::AddInventoryBreakitem() {
+    if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.AddOneEquipBreakItem", data ? ItemPopupItemArgOf(*data) : nullptr);
+}
+
+void UIItemInfoPopup::OnClick_Light() {
+    if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetNextEquipmentItem", data ? ItemPopupItemArgOf(*data) : nullptr);
+}
+
+void UIItemInfoPopup::OnClick_Left() {
+    if (BattleContentHooks::IsOpen("UIInventory_Popup_Pax"))
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.GetPrevEquipmentItem", data ? ItemPopupItemArgOf(*data) : nullptr);
+}
+
+void UIItemInfoPopup::OnClick_Sharing() {
+    ItemPopupShareToChat(data);
+}
+
+UIItemInfoPopup_Simple* UIItemInfoPopup_Simple::Open(EquipPtr item, bool isShare) {
+    SetActive(true);
+    UIItemInfoPopup_Simple* p = GetInst();
+    if (p) p->Initialize(std::move(item), -1, isShare);
+    return p;
+}
+
+UIItemInfoPopup_Simple* UIItemInfoPopup_Simple::OpenRow(const std::optional<EquipmentData>& row,
+                                                        std::optional<std::vector<EquipmentData>> rows,
+                                                        bool isShare) {
+    SetActive(true);
+    UIItemInfoPopup_Simple* p = GetInst();
+    if (p) p->Initialize(row, std::move(rows), isShare);
+    return p;
+}
+
+size_t UIItemInfoPopup_Simple::BrowseIndex(const std::vector<EquipmentData>& rows, int32_t id, int step) {
+    if (rows.empty()) return 0;
+    const auto it = std::find_if(rows.begin(), rows.end(), [id](const EquipmentData& r) { return r.ID == id; });
+    const auto n = static_cast<int64_t>(rows.size());
+    const int64_t at = it == rows.end() ? 0 : it - rows.begin();
+    return static_cast<size_t>(((at + step) % n + n) % n);
+}
+
+void UIItemInfoPopup_Simple::Initialize(EquipPtr item, int32_t, bool isShare) {
+    if (!item) return;
+    data = std::move(item);
+    unitID = -1;
+    Show(w.obj_BtnArrow.get(), false);
+    w.Draw(*data, std::string());
+    if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
+    Show(w.btn_share.get(), isShare);
+}
+
+void UIItemInfoPopup_Simple::Initialize(const std::optional<EquipmentData>& row,
+                                        std::optional<std::vector<EquipmentData>> rows, bool isShare) {
+    if (!row) return;
+    data = std::make_shared<qoDB::EquipmentItem>();
+    data->EquipmentID = row->ID;
+    data->equipUnitId = 0;
+    unitID = -1;
+    _equipList = std::move(rows);
+    _equipID = row->ID;
+    Show(w.obj_BtnArrow.get(), _equipList.has_value());
+    w.Draw(*data, std::string());
+    if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
+    Show(w.btn_share.get(), isShare);
+}
+
+void UIItemInfoPopup_Simple::OnClick_Left() {
+    if (!_equipList || _equipList->empty()) return;
+    const EquipmentData next = (*_equipList)[BrowseIndex(*_equipList, _equipID, -1)];
+    Initialize(next, _equipList, false);
+}
+
+void UIItemInfoPopup_Simple::OnClick_Right() {
+    if (!_equipList || _equipList->empty()) return;
+    const EquipmentData next = (*_equipList)[BrowseIndex(*_equipList, _equipID, 1)];
+    Initialize(next, _equipList, false);
+}
+
+void UIItemInfoPopup_Simple::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIItemInfoPopup_Simple::OnClick_Sharing() {
+    ItemPopupShareToChat(data);
+}

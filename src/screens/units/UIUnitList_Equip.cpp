@@ -1,0 +1,116 @@
+// The collection screen's four equipment slots: the items the selected unit wears, the taps that
+// open the equipment popups, and auto-equip / take-off-all with their one "unit:setequip".
+#include <algorithm>
+
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "net/SocketRequests.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/units/UIUnitList.h"
+#include "state/EquipmentItem.h"
+#include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "ui/widgets/UIListItem_Item.h"
+
+namespace {
+
+bool UnitListOwnsUnit(int32_t unitId) {
+    const auto record = UnitStat::GetUnitInfo_(unitId);
+    return record && record->Level >= 1;
+}
+
+bool UnitListSlotOpen(int32_t slot) {
+    if (slot == 2) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce1);
+    if (slot == 3) return ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce2);
+    return true;
+}
+
+void UnitListEquipToast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<qoDB::EquipmentItem>> UIUnitListPopup::BestItems(int32_t unitId) {
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> best(4);
+    for (int32_t i = 0; i < 4; ++i)
+        if (UnitListSlotOpen(i)) best[static_cast<size_t>(i)] = UnitFormulas::GetBestUnitInventory(kSlots[i], unitId);
+    return best;
+}
+
+EconomyRequests::EquipInfos UIUnitListPopup::AutoEquipInfos(
+    const std::shared_ptr<qoDB::EquipmentItem> (&current)[4],
+    const std::vector<std::shared_ptr<qoDB::EquipmentItem>>& best, int32_t unitId) {
+    EconomyRequests::EquipInfos infos(8);
+    for (size_t i = 0; i < 4 && i < best.size(); ++i) {
+        const auto& b = best[i];
+        if (!b) continue;
+        const auto& c = current[i];
+        if (c && c->EquipmentID != 0)
+            infos[i] = EconomyRequests::SendEquipInfo(c->ID, c->EquipmentID, unitId, false, 0, false);
+        infos[4 + i] = EconomyRequests::SendEquipInfo(b->ID, b->EquipmentID, unitId, true, 0, false);
+    }
+    return infos;
+}
+
+void UIUnitListPopup::SetEquip() {
+    const auto record = UnitStat::GetUnitInfo_(selectUnitID);
+    const bool owned = record && record->Level >= 1;
+    LobbyUi::Show(obj_AutoEquip.get(), true);
+    LobbyUi::Show(obj_AutoUnEquip.get(), true);
+    const auto best = owned ? BestItems(selectUnitID) : std::vector<std::shared_ptr<qoDB::EquipmentItem>>(4);
+    for (int32_t i = 0; i < 4; ++i) {
+        engine::GameObject* slot = equipSlot[i].get();
+        equipItems[i] = record ? record->GetMyEquipmentItem(kSlots[i]) : nullptr;
+        if (equipItems[i] && equipItems[i]->EquipmentID == 0) equipItems[i].reset();
+        if (slot) {
+            if (auto* old = slot->transform()->Find("UIListItem_Item"))
+                engine::Object::DestroyImmediate(old->gameObject());
+            if (equipItems[i]) UIListItem_Item::Make(slot->transform(), equipItems[i], false);
+        }
+        LobbyUi::Show(equipNotice[i].get(), owned && best[static_cast<size_t>(i)] != nullptr);
+    }
+}
+
+void UIUnitListPopup::OnClick_EquipSlot(int32_t slot) {
+    if (slot < 0 || slot > 3) return;
+    const bool owned = UnitListOwnsUnit(selectUnitID);
+    if (const auto& item = equipItems[slot]) {
+        if (owned)
+            UIItemInfoPopup::Open(item, false, false);
+        else
+            UIItemInfoPopup_Simple::Open(item, false);
+        return;
+    }
+    if (!owned) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    if (!UnitListSlotOpen(slot)) return ContentLocks::ShowContentsLock(slot == 2 ? EUtil::UserContents::EquipAcce1
+                                                                         : EUtil::UserContents::EquipAcce2);
+    UIItemEquipPopup::Open(nullptr, selectUnitID, kSlots[slot]);
+}
+
+void UIUnitListPopup::OnClick_AutoEquip() {
+    if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    const auto best = BestItems(selectUnitID);
+    if (std::none_of(best.begin(), best.end(), [](const auto& b) { return b != nullptr; }))
+        return UnitListEquipToast("Txt_Equip_Item_None");
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        EconomyRequests::SendSetEquip(*socket, AutoEquipInfos(equipItems, best, selectUnitID));
+}
+
+void UIUnitListPopup::OnClick_AutoUnEquip() {
+    if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    EconomyRequests::EquipInfos infos(4);
+    bool any = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& c = equipItems[i];
+        if (!c) continue;
+        any = true;
+        infos[i] = EconomyRequests::SendEquipInfo(c->ID, c->EquipmentID, selectUnitID, false, 0, false);
+    }
+    if (!any) return UnitListEquipToast("Txt_Equip_Cha_NoEquip");
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, infos);
+}

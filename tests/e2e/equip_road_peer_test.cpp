@@ -1,0 +1,47 @@
+// The equip road end to end: the client executable, headless, against the local servers, driven
+// by its built-in equip-road script: the unit collection's empty weapon slot, the equip popup's
+// put-on, the worn slot's detail popup and its remove button, and back in the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace equip_road_peer_test {
+
+namespace {
+
+TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromItsDetailPopup) {
+    RoadRun run("equip-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    for (const char* step : {"script equip-road: lobby: manager", "script equip-road: hub: units",
+                             "script equip-road: unit collection: empty weapon slot",
+                             "script equip-road: equip popup: put on",
+                             "script equip-road: unit collection: worn weapon", "script equip-road: item detail: remove",
+                             "script equip-road: unit collection: close", "script equip-road: hub: close",
+                             "script equip-road: back in the lobby after equipping"})
+        EXPECT_TRUE(has(step)) << step << "\n" << out;
+    EXPECT_TRUE(has("weapon of unit 1002: put on, taken off")) << out;
+    EXPECT_TRUE(has(" 0 errors")) << out;
+
+    // The server checks every entry; the put-on into the empty slot is one entry, the removal one.
+    int refused = 0;
+    std::vector<std::string> equips;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "refused") ++refused;
+        if (e.ev == "unit:setequip" && e.json && e.json->GetField("equips"))
+            equips.push_back(e.json->GetField("equips")->Print());
+    }
+    EXPECT_EQ(refused, 0);
+    ASSERT_EQ(equips.size(), 2u);
+    EXPECT_EQ(equips[0], R"([{"unitId":1002,"slot":1,"equipId":9100001}])");
+    EXPECT_EQ(equips[1], R"([{"unitId":1002,"slot":1,"equipId":0}])");
+}
+
+}  // namespace
+
+}  // namespace equip_road_peer_test

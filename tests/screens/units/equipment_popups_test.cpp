@@ -1,0 +1,203 @@
+// The equipment popups: the stat texts, the equip popup's put-on and swap
+// requests, the detail popup's remove, the read-only popup's browsing, and auto-equip's entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../formation/FormationTestSupport.h"
+#include "data/EquipmentDataBase.h"
+#include "data/qoLocalization.h"
+#include "net/EconomyRequests.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/units/UIUnitList.h"
+#include "state/EquipmentItem.h"
+#include "state/Unitinfo.h"
+
+namespace equipment_popups_test {
+
+using ET = EUtil::EquipmentType;
+
+// Rows: 9001 weapon for any job, 9002 a better weapon for any job, 9003
+// a weapon of job 1, 9004 a weapon bound to unit 1001, 9005 an accessory, 9006 an armour.
+constexpr const char* kRows = R"({"equipment": [
+  {"id": 9001, "type": 1, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 1234, "hp": 560, "apRate": 0, "hpRate": 0, "maxUpgrade": 16},
+  {"id": 9002, "type": 1, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 1250, "hp": 0, "apRate": 0, "hpRate": 0, "maxUpgrade": 16},
+  {"id": 9003, "type": 1, "level": 1, "jobCondition": 1, "unitCondition": 0, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
+  {"id": 9004, "type": 1, "level": 1, "jobCondition": 0, "unitCondition": 1001, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
+  {"id": 9005, "type": 3, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 0, "apRate": 1250, "hpRate": 250, "maxUpgrade": 1},
+  {"id": 9006, "type": 2, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 900, "apRate": 0, "hpRate": 0, "maxUpgrade": 1}
+]})";
+
+std::string RowsText() {
+    // Every column the sheet asks for, defaults first; the row's own values win.
+    const std::string defaults =
+        R"("originalId": 0, "rarity": 1, "dp": 0, "rp": 0, "apRT": 0, "hpRT": 0, 
+           "apRateRT": 0, "hpRateRT": 0, "apSpd": 0, "criticalRate": 0, "criticalDamage": 0, "evasion": 0,
+           "breakCount": 0, "upgradeEquipmentId": 0, "setSkillInfoId": 0, "optionGroupId": "7", "alert": 0,
+           "ratioInfo": 0, )";
+    std::string s = kRows;
+    for (size_t at = s.find("{\"id\""); at != std::string::npos; at = s.find("{\"id\"", at + 1))
+        s.insert(at + 1, defaults);
+    return s;
+}
+
+class EquipmentPopupsTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        EconomyRequests::ResetForTests();
+        EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(RowsText()));
+        EquipmentDataBase::Register();  // the state reads its rows through the table
+        t->InventoryItems.emplace();
+        t->EquipItems.emplace();
+        t->ItemInfos.emplace();
+    }
+    void TearDown() override {
+        UIItemEquipPopup::SetActive(false);
+        UIItemInfoPopup::SetActive(false);
+        UIItemInfoPopup_Simple::SetActive(false);
+        Frame();
+        FormationTest::TearDown();
+    }
+    std::shared_ptr<qoDB::EquipmentItem> Item(int64_t id, int32_t row, int32_t wearer = 0) {
+        auto i = std::make_shared<qoDB::EquipmentItem>();
+        i->ID = id;
+        i->EquipmentID = row;
+        if (wearer == 0) {
+            t->InventoryItems->push_back(i);
+            return i;
+        }
+        t->EquipItems->push_back(i);
+        auto unit = t->GetUnit(wearer);
+        const int32_t slot = static_cast<int32_t>(EquipmentDataBase::I().GetEquipmentData(row)->Type);
+        // The unit wears only this item.
+        std::string slots = R"({"unitId": )" + std::to_string(wearer);
+        for (int32_t s = 1; s <= 4; ++s)
+            slots += ", \"slot" + std::to_string(s) + "\": " + std::to_string(s == slot ? id : 0);
+        unit->userEquipSlotID.Clear();
+        unit->SetEquipSlot(SocketJSONObject(slots + "}"), nullptr);
+        return i;
+    }
+    std::vector<std::string> EmitsOf(std::string_view ev) const {
+        std::vector<std::string> out;
+        for (const auto& e : Emits())
+            if (e.rfind(std::string(ev) + " ", 0) == 0) out.push_back(e.substr(ev.size() + 1));
+        return out;
+    }
+};
+
+TEST_F(EquipmentPopupsTest, StatTextsOfTurnItemsAccessoriesAndTheReinforcementLevel) {
+    struct Case {
+        int32_t row;
+        const char *ap, *hp;
+    };
+    for (const Case& c : {Case{9001, "12", "5"}, Case{9002, "12", "0"}, Case{9005, "12.5%", "2.5%"}}) {
+        qoDB::EquipmentItem item;
+        item.EquipmentID = c.row;
+        EXPECT_EQ(EquipStatTexts::Detail(item), std::make_pair(std::string(c.ap), std::string(c.hp))) << c.row;
+        EXPECT_EQ(EquipStatTexts::Row(item).first, c.ap) << c.row;
+    }
+    EXPECT_EQ(EquipStatTexts::Reinforce(*EquipmentDataBase::I().GetEquipmentData(9001)), "0/15");
+    qoDB::EquipmentItem unknown;
+    unknown.EquipmentID = 1;
+    EXPECT_EQ(EquipStatTexts::Detail(unknown), std::make_pair(std::string(), std::string()));
+}
+
+TEST_F(EquipmentPopupsTest, PuttingOnSendsTheRemovalFirstAndASwapNamesBothUnits) {
+    auto free = Item(1, 9001);
+    auto other = Item(4, 9002, 1001);
+    UIItemEquipPopup* p = UIItemEquipPopup::Open(nullptr, 1002, ET::Attack);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->obj_NoEquip->activeSelf());
+    p->OnClick_EquipItem(free);
+    auto sent = EmitsOf("unit:setequip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equips":[{"unitId":1002,"slot":1,"equipId":1}])"), std::string::npos) << sent[0];
+
+    auto worn = Item(7, 9001, 1002);
+    p->Initialize(worn, 1002, ET::Attack);
+    EXPECT_FALSE(p->obj_NoEquip->activeSelf());
+    p->OnClick_EquipItem(free);
+    sent = EmitsOf("unit:setequip");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[1].find(R"("equips":[{"unitId":1002,"slot":1,"equipId":0},{"unitId":1002,"slot":1,"equipId":1}])"),
+              std::string::npos)
+        << sent[1];
+
+    p->OnClick_EquipSwapChange(free);  // nobody wears it: nothing to swap with
+    EXPECT_TRUE(EmitsOf("unit:swapequip").empty());
+    p->OnClick_EquipSwapChange(other);
+    const auto swaps = EmitsOf("unit:swapequip");
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_NE(swaps[0].find(R"("swap":{"slot":1,"units":[1002,1001]})"), std::string::npos) << swaps[0];
+}
+
+TEST_F(EquipmentPopupsTest, NoCandidateShowsItsMarker) {
+    UIItemEquipPopup* p = UIItemEquipPopup::Open(nullptr, 1002, ET::Accessory1);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->obj_NoEquipList->activeSelf());
+    EXPECT_TRUE(p->rows.empty());
+    EXPECT_STREQ(UIItemEquipPopup::SlotIcon(ET::Accessory2), "Icon_Necklace");
+    EXPECT_STREQ(UIItemEquipPopup::SlotIcon(ET::None), "Icon_C_Weapon");
+}
+
+TEST_F(EquipmentPopupsTest, RemovingAnUnwornItemRefusesAndAWornOneSendsOneEntry) {
+    UIItemInfoPopup* p = UIItemInfoPopup::Open(Item(1, 9001), false, false);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->w.label_Ap->text(), "12");
+    EXPECT_EQ(p->w.label_reinforce->text(), "0/15");
+    EXPECT_FALSE(p->obj_UsingChar->activeSelf());
+    p->OnClick_Disarm();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Alarm_NoEquip"));
+    EXPECT_TRUE(EmitsOf("unit:setequip").empty());
+
+    p->Initialize(Item(2, 9006, 1002), false, false);
+    EXPECT_TRUE(p->obj_UsingChar->activeSelf());
+    p->OnClick_Disarm();
+    const auto sent = EmitsOf("unit:setequip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equips":[{"unitId":1002,"slot":2,"equipId":0}])"), std::string::npos) << sent[0];
+}
+
+TEST_F(EquipmentPopupsTest, TheReadOnlyListWrapsBothWaysAndShowsABareItem) {
+    std::vector<EquipmentData> rows;
+    for (int32_t id : {9001, 9002, 9006}) rows.push_back(*EquipmentDataBase::I().GetEquipmentData(id));
+    struct Case {
+        int32_t id;
+        int step;
+        size_t at;
+    };
+    for (const Case& c : {Case{9006, 1, 0}, Case{9001, -1, 2}, Case{9002, 1, 2}, Case{1234, 1, 1}})
+        EXPECT_EQ(UIItemInfoPopup_Simple::BrowseIndex(rows, c.id, c.step), c.at) << c.id << " " << c.step;
+
+    UIItemInfoPopup_Simple* p = UIItemInfoPopup_Simple::OpenRow(rows.back(), rows, true);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->w.obj_BtnArrow->activeSelf());
+    EXPECT_TRUE(p->w.btn_share->activeSelf());
+    p->OnClick_Right();
+    EXPECT_EQ(p->_equipID, 9001);
+    EXPECT_EQ(p->data->grade, 0);
+    EXPECT_TRUE(p->data->option.empty());
+    EXPECT_FALSE(p->w.btn_share->activeSelf()) << "browsing hides the share button";
+}
+
+TEST_F(EquipmentPopupsTest, AutoEquipTakesOffOnlyWhatItReplaces) {
+    std::shared_ptr<qoDB::EquipmentItem> current[4] = {Item(1, 9001, 1002), nullptr, nullptr, nullptr};
+    const auto better = Item(2, 9002);
+    auto infos = UIUnitListPopup::AutoEquipInfos(current, {better, nullptr, nullptr, nullptr}, 1002);
+    ASSERT_EQ(infos.size(), 8u);
+    ASSERT_TRUE(infos[0] && infos[4]);
+    EXPECT_EQ(infos[0]->ID, 1);
+    EXPECT_FALSE(infos[0]->IsEquipMount);
+    EXPECT_EQ(infos[4]->ID, 2);
+    EXPECT_TRUE(infos[4]->IsEquipMount);
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(), [](const auto& i) { return i.has_value(); }), 2);
+
+    std::shared_ptr<qoDB::EquipmentItem> empty[4];
+    infos = UIUnitListPopup::AutoEquipInfos(empty, {better, nullptr, nullptr, nullptr}, 1002);
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(), [](const auto& i) { return i.has_value(); }), 1);
+    EXPECT_TRUE(infos[4].has_value());
+}
+
+}  // namespace equipment_popups_test
