@@ -1,0 +1,72 @@
+// The coin events' requests: the road map, the collect-exchange missions and shops, the roulette
+// and the treasure hunt.
+//
+// Every reply writes the player state (records, coins, rewards) first, whether the events screen
+// is open or not, and only then asks the open screen to redraw by name ("UIEvent.ExChangeRefresh",
+// ...). The roulette's spin reply is applied at once too: the wheel only animates to the slot the
+// server chose and, when it stops, shows the kept rewards ("UIEvent.RouletteAfter").
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+
+class SocketManager;
+
+namespace qoDB {
+class EventCoinInfo;
+class CollectExchangeTempInfo;
+}  // namespace qoDB
+
+namespace ExchangeEventRequests {
+
+// What the replies need of their requests.
+struct Context {
+    int32_t RoadmapOpen_SeasonId = 0;  // the last road map opened; its refusals re-read that map
+    int32_t TreasureHuntSeasonID = 0;  // the last choice, reset or next stage; its reply replaces that season
+    int32_t nCurStage = -1;            // the stage of a pending next-stage request, else -1
+};
+Context& State();
+void ResetForTests();
+
+// "roadMap:open" {"seasonId", "mapId"}.
+void SendRoadMapOpen(SocketManager& m, int32_t seasonId, int32_t mapId);
+// "roadMap:info" {"seasonId"}.
+void SendRoadMapInfo(SocketManager& m, int32_t seasonId);
+// "collectExchange:reward" {"collect": {"seasonId", "groupId", "seq"}}.
+void SendExchangeReward(SocketManager& m, int32_t seasonId, int32_t groupId, int32_t seq);
+// "collectExchange:rewardAll" {"collects": [{"seasonId", "groupId", "seq"}, ...]} in the list's order.
+void SendExchangeRewardAll(SocketManager& m, const std::vector<qoDB::CollectExchangeTempInfo>& tInfos);
+// "collectExchange:stackReward" {"seasonId"}.
+void SendExchangeStackReward(SocketManager& m, int32_t seasonId);
+// "collectExchange:shopBuy" {"seasonId", "shopId"[, "count"]}: "count" only when cnt > 0.
+void SendExchangeShopBuy(SocketManager& m, int32_t seasonId, int32_t shopId, int32_t cnt);
+// "collectExchange:shopSell" {"seasonId", "ids"}.
+void SendExchangeShopSell(SocketManager& m, int32_t seasonId, const std::vector<int32_t>& idArray);
+// "roulette:reward" {"id"}.
+void SendRouletteReward(SocketManager& m, int32_t seasonId);
+// "roulette:progressReward" {"id"}.
+void SendRouletteProgressReward(SocketManager& m, int32_t seasonId);
+// "treasureHunt:setReward" {"seasonId", "rewardSeq"}.
+void SendSetReward(SocketManager& m, int32_t seasonId, int32_t rewardSeq);
+// "treasureHunt:openSlot" {"seasonId", "slot"}.
+void SendOpenSlot(SocketManager& m, int32_t seasonId, int32_t slot);
+// "treasureHunt:openSlots" {"seasonId", "slots"} in the list's order.
+void SendOpenSlotsAuto(SocketManager& m, int32_t seasonId, const std::vector<int32_t>& openSlots);
+// "treasureHunt:reset" {"seasonId"}.
+void SendTreasureReset(SocketManager& m, int32_t seasonId);
+// "treasureHunt:nextStage" {"seasonId"}; curStage is kept for the reply's last-stage notice.
+void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage);
+
+// Writes the new amounts into every coin of the same type held by the collect, shop, roulette,
+// treasure hunt, bingo and road map records; a type no record holds is dropped.
+void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList);
+// One mission's progress into every collect record holding it; missions are never added.
+void SetExChangeDataRefresh(const SocketJSONObject::Ptr& d);
+// A shop reply's "shop" into the purchase counts, its "points" into the coins.
+void SetExChangeShopDataRefresh(const SocketJSONObject::Ptr& d);
+
+}  // namespace ExchangeEventRequests

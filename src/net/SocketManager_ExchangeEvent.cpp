@@ -1,0 +1,524 @@
+// The coin events' requests: road map, collect-exchange, roulette, treasure hunt
+// (net/ExchangeEventRequests.h).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/UiEnums.h"
+#include "data/MiniGameTables.h"
+#include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
+#include "net/ExchangeEventRequests.h"
+#include "net/SocketEvents.h"
+#include "net/SocketHooks.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "state/EventRecords.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "data/qoLocalization.h"
+#include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(ExchangeEvent);
+
+using namespace ContentRequests;
+
+namespace {
+
+using K = Kind;
+using CoinList = std::vector<std::shared_ptr<qoDB::EventCoinInfo>>;
+
+const Request kRoadMapOpen{"roadMap:open", "SendRoadMapOpen !!!!!", {{"seasonId", K::Int}, {"mapId", K::Int}}};
+const Request kRoadMapInfo{"roadMap:info", "SendRoadMapInfo !!!!!", {{"seasonId", K::Int}}};
+const Request kExchangeUpdate{"collectExchange:updateNfy", "RecvExchangeUpdateNfy", {}, false};
+const Request kExchangeReward{"collectExchange:reward", "SendExchangeReward !!!!!", {{"collect", K::Json}}};
+const Request kExchangeRewardAll{"collectExchange:rewardAll", "SendExchangeRewardAll !!!!!", {{"collects", K::Json}}};
+const Request kExchangeStack{"collectExchange:stackReward", "SendExchangeStackReward !!!!!", {{"seasonId", K::Int}}};
+const Request kShopBuy{"collectExchange:shopBuy", "SendExchangeShopBuy !!!!!", {}};
+const Request kShopSell{"collectExchange:shopSell", "SendExchangeShopSell !!!!!",
+                        {{"seasonId", K::Int}, {"ids", K::Json}}};
+const Request kRoulette{"roulette:reward", "SendRouletteReward !!!!!", {{"id", K::Int}}};
+const Request kRouletteProgress{"roulette:progressReward", "SendRouletteProgressReward !!!!!", {{"id", K::Int}}};
+const Request kSetReward{"treasureHunt:setReward", "SendSetReward !!!!!", {{"seasonId", K::Int}, {"rewardSeq", K::Int}}};
+const Request kOpenSlot{"treasureHunt:openSlot", "SendOpenSlot !!!!!", {{"seasonId", K::Int}, {"slot", K::Int}}};
+const Request kOpenSlots{"treasureHunt:openSlots", "SendOpenSlotsAuto !!!!!",
+                         {{"seasonId", K::Int}, {"slots", K::Json}}};
+const Request kTreasureReset{"treasureHunt:reset", "SendTreasureReset !!!!!", {{"seasonId", K::Int}}};
+const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
+
+constexpr const char* kEventScreen = "UIEvent";
+
+bool ExEventOpen() {
+    return BattleContentHooks::IsOpen(kEventScreen);
+}
+
+void ExChangeRefresh(bool stack) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("stack", stack);
+    BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+}
+
+// A single coin object or an array of them, in order.
+CoinList ParseCoins(const JsonPtr& v) {
+    CoinList out;
+    if (!v) return out;
+    if (v->IsArray()) {
+        for (const JsonPtr& el : v->list())
+            if (!qoDB::IsAbsent(el)) out.push_back(std::make_shared<qoDB::EventCoinInfo>(el));
+    } else if (v->IsObject()) {
+        out.push_back(std::make_shared<qoDB::EventCoinInfo>(v));
+    } else {
+        throw qoDB::RecordParseError("a coin is neither an object nor an array");
+    }
+    return out;
+}
+
+void MergeCoins(const JsonPtr& v) {
+    if (!v) return;
+    ExchangeEventRequests::UpdateEventCurrency(ParseCoins(v));
+}
+
+using InGameRewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
+
+InGameRewards ParseInGameRewards(const JsonPtr& data, std::string_view key) {
+    JsonPtr list = Opt(data, key);
+    if (list && !list->IsArray()) throw qoDB::RecordParseError("\"" + std::string(key) + "\" is not an array");
+    return qoDB::InGameReward::GetInGameRewards(list).value_or(InGameRewards{});
+}
+
+// The rewards go into the player's state; the result popup only when asked.
+void ApplyInGameRewards(const InGameRewards& rewards) {
+    const Items items = qoDB::InGameReward::GetItemInfos(rewards);
+    if (qoTables* t = RPro::LT()) {
+        t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
+        t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+    }
+}
+
+void ShowInGameRewardPopup(const InGameRewards& rewards) {
+    if (const auto& h = SocketRequestHooks::Get().openStoreResultRewards) {
+        h(rewards);
+    } else if (const auto& hi = SocketRequestHooks::Get().openStoreResultItems) {
+        hi(qoDB::InGameReward::GetItemInfos(rewards), nullptr);
+    } else {
+        BattleContentHooks::Screen("UIStoreResultPopup.SetActive");
+    }
+}
+
+void ApplyAndShow(const JsonPtr& data, std::string_view key) {
+    const auto rewards = ParseInGameRewards(data, key);
+    ApplyInGameRewards(rewards);
+    ShowInGameRewardPopup(rewards);
+}
+
+// ---- road map -------------------------------------------------------------------------------------
+
+// The map's opened stages and coin; the map itself is redrawn by the open screen.
+void ApplyRoadMap(const JsonPtr& data) {
+    const CoinList coins = ParseCoins(Opt(data, "coin"));
+    ExchangeEventRequests::UpdateEventCurrency(coins);
+    const qoDB::UserRoadMapInfo info(Req(data, "info"));
+    qoTables* t = RPro::LT();
+    if (!t || !t->UserRoadMapEventClientInfos) return;
+    for (const auto& r : *t->UserRoadMapEventClientInfos) {
+        if (!r || !r->info || r->info->seasonId != info.seasonId) continue;
+        r->info->opens = info.opens;
+        r->ecInfoList = coins;
+        return;
+    }
+    Debug::LogWarning("road map: no record of season " + std::to_string(info.seasonId));
+}
+
+void RoadMapRedraw(int32_t mapId, const JsonPtr& rewards) {
+    if (ExEventOpen()) {
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("mapId", mapId);
+        arg->AddField("rewards", rewards ? rewards : SocketJSONObject::arr());
+        BattleContentHooks::Screen("UIEvent.UpdateRoadMapEvent", arg);
+        BattleContentHooks::Screen("UIEvent.SetNoticeCheckCollect");
+        BattleContentHooks::Screen("UIEvent.SetCurrentGemGoldLabel");
+    }
+    HudCurrency();
+}
+
+bool RoadMapStale(int64_t res) {
+    return res >= 8003 && res <= 8006;
+}
+
+void RecvRoadMapOpen(SocketManager& m, const SocketIOEvent& e) {
+    // These refusals say the map moved on under the player: read it again, no error shown.
+    if (const auto res = SocketManager::ResultCode(e); res && RoadMapStale(*res)) {
+        SocketRequestsDetail::LogReply(m, e);
+        SocketHooks::LoadingPopup(false);
+        ExchangeEventRequests::SendRoadMapInfo(m, ExchangeEventRequests::State().RoadmapOpen_SeasonId);
+        return;
+    }
+    Reply(m, e, kRoadMapOpen, [&](const JsonPtr& data) {
+        const int32_t openMap = Int(data, "openMap");
+        const auto rewards = ParseInGameRewards(data, "rewards");
+        // The opening is the player's whether the screen stayed open or not.
+        ApplyRoadMap(data);
+        ApplyInGameRewards(rewards);
+        RoadMapRedraw(openMap, Opt(data, "rewards"));
+    });
+}
+
+void RecvRoadMapInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kRoadMapInfo, [&](const JsonPtr& data) {
+        ApplyRoadMap(data);
+        RoadMapRedraw(-1, nullptr);
+    });
+}
+
+// ---- collect-exchange ----------------------------------------------------------------------------
+
+void HudCollect(bool reddot) {
+    if (reddot) BattleContentHooks::Screen("UIHud_Lobby.SetEventReddot");
+    BattleContentHooks::Screen("UIHud_Lobby.UpdateCollectEvent");
+}
+
+void RecvExchangeUpdateNfy(SocketManager& m, const SocketIOEvent& e) {
+    (void)kExchangeUpdate;
+    Push(m, e, [&](const JsonPtr& data) {
+        ExchangeEventRequests::SetExChangeDataRefresh(data);
+        HudCollect(true);
+    });
+}
+
+void CollectClaimed(const JsonPtr& data, const std::vector<JsonPtr>& collects) {
+    MergeCoins(Opt(data, "points"));
+    for (const JsonPtr& c : collects) ExchangeEventRequests::SetExChangeDataRefresh(c);
+    ApplyAndShow(data, "reward");
+    if (ExEventOpen()) {
+        ExChangeRefresh(true);
+        BattleContentHooks::Screen("UIEvent.SetNoticeCheckCollect");
+    }
+    HudCollect(true);
+}
+
+void RecvExchangeReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kExchangeReward, [&](const JsonPtr& data) { CollectClaimed(data, {Req(data, "collect")}); });
+}
+
+void RecvExchangeRewardAll(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kExchangeRewardAll, [&](const JsonPtr& data) { CollectClaimed(data, List(data, "collects")); });
+}
+
+void RecvExchangeStackReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kExchangeStack, [&](const JsonPtr& data) {
+        MergeCoins(Opt(data, "remainStackPoint"));
+        ApplyAndShow(data, "reward");
+        if (ExEventOpen()) ExChangeRefresh(false);
+    });
+}
+
+void ShopReply(const JsonPtr& data) {
+    ExchangeEventRequests::SetExChangeShopDataRefresh(data);
+    ApplyAndShow(data, "reward");
+    if (ExEventOpen()) ExChangeRefresh(true);
+    HudCollect(false);
+}
+
+void RecvExchangeShopBuy(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kShopBuy, ShopReply);
+}
+
+void RecvExchangeShopSell(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kShopSell, ShopReply);
+}
+
+// ---- roulette ------------------------------------------------------------------------------------
+
+void RecvRouletteReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kRoulette, [&](const JsonPtr& data) {
+        const int32_t id = Int(data, "id");
+        const int32_t seq = Int(data, "seq");
+        const auto rewards = ParseInGameRewards(data, "reward");
+        // The spin's coins and rewards are the player's at once; a wheel closed mid-turn loses
+        // nothing. The wheel only turns to the slot and, stopped, shows the kept rewards.
+        MergeCoins(Opt(data, "coin"));
+        ApplyInGameRewards(rewards);
+        if (ExEventOpen()) {
+            auto arg = SocketJSONObject::obj();
+            arg->AddField("id", id);
+            arg->AddField("seq", seq);
+            arg->AddField("data", data);
+            BattleContentHooks::Screen("UIEvent.StartRoulette", arg);
+        }
+    });
+}
+
+void RecvRouletteProgressReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kRouletteProgress, [&](const JsonPtr& data) {
+        ApplyAndShow(data, "reward");
+        auto info = std::make_shared<qoDB::RoulleteProgressInfo>(Req(data, "info"));
+        if (qoTables* t = RPro::LT(); t && t->EventRouletteInfos)
+            for (const auto& r : *t->EventRouletteInfos)
+                if (r && r->rouletteId == info->roulletteId) r->roulleteProgresInfo = info;
+        if (ExEventOpen()) {
+            BattleContentHooks::Screen("UIEvent.RouletteProgressInfo", Req(data, "info"));
+            ExChangeRefresh(true);
+        }
+    });
+}
+
+// ---- treasure hunt -------------------------------------------------------------------------------
+
+void ReplaceTreasureSeason(const JsonPtr& data) {
+    auto info = std::make_shared<qoDB::TreasureHuntInfo>(Req(data, "treasureHunt"));
+    qoTables* t = RPro::LT();
+    if (!t) return;
+    const int32_t season = ExchangeEventRequests::State().TreasureHuntSeasonID;
+    if (t->IsGetTreasureHuntInfo(season)) t->RemoveTreasureHuntInfo(season);
+    if (!t->TreasureHuntInfos) t->TreasureHuntInfos.emplace();
+    t->TreasureHuntInfos->push_back(std::move(info));
+}
+
+void RecvSetReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSetReward, [&](const JsonPtr& data) {
+        ReplaceTreasureSeason(data);
+        if (BattleContentHooks::IsOpen("UISelectTreasurePopup"))
+            BattleContentHooks::Screen("UISelectTreasurePopup.SelectBestItemAfter");
+        if (ExEventOpen()) ExChangeRefresh(false);
+    });
+}
+
+void RecvTreasureReset(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kTreasureReset, [&](const JsonPtr& data) {
+        ReplaceTreasureSeason(data);
+        if (ExEventOpen()) ExChangeRefresh(false);
+    });
+}
+
+void RecvNextStage(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kNextStage, [&](const JsonPtr& data) {
+        ReplaceTreasureSeason(data);
+        auto& st = ExchangeEventRequests::State();
+        if (st.nCurStage > 0) {
+            const auto row = TreasureHuntDataBase::I().GetTreasureHuntStageData(st.nCurStage);
+            if (row && row->stageType == 1)
+                SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
+                                         qoLocalization::Get("Txt_Popup_Completed_All_Stage"),
+                                         EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            st.nCurStage = -1;
+        }
+        if (ExEventOpen()) ExChangeRefresh(false);
+    });
+}
+
+void SetSlot(qoTables* t, const JsonPtr& s, int32_t season, bool* found) {
+    const int32_t slot = Int(s, "slot");
+    const int32_t rewardId = Int(s, "rewardId");
+    const int32_t open = Int(s, "open");
+    *found = false;
+    if (!t) return;
+    if (auto info = t->GetTreasureSlotInfo(season, slot)) {
+        info->rewardId = rewardId;
+        info->open = open;
+        *found = true;
+    }
+}
+
+void RecvOpenSlot(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kOpenSlot, [&](const JsonPtr& data) {
+        const JsonPtr s = Req(data, "slot");
+        const int32_t season = Int(s, "seasonId");
+        const int32_t slot = Int(s, "slot");
+        bool found = false;
+        SetSlot(RPro::LT(), s, season, &found);
+        if (found) MergeCoins(Opt(data, "point"));
+        else Debug::LogWarning("RecvOpenSlot: no slot " + std::to_string(slot) + " in season " + std::to_string(season));
+        if (ExEventOpen()) {
+            auto arg = SocketJSONObject::obj();
+            arg->AddField("slot", slot);
+            arg->AddField("rewards", Opt(data, "rewards") ? Opt(data, "rewards") : SocketJSONObject::arr());
+            BattleContentHooks::Screen("UIEvent.SetTreasureOpenSlot", arg);
+        }
+    });
+}
+
+void RecvOpenSlotsAuto(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kOpenSlots, [&](const JsonPtr& data) {
+        auto slots = SocketJSONObject::arr();
+        qoTables* t = RPro::LT();
+        for (const JsonPtr& s : List(data, "slots")) {
+            bool found = false;
+            SetSlot(t, s, Int(s, "seasonId"), &found);
+            slots->Add(Int(s, "slot"));
+        }
+        MergeCoins(Opt(data, "point"));
+        if (ExEventOpen()) {
+            auto arg = SocketJSONObject::obj();
+            arg->AddField("slots", slots);
+            arg->AddField("rewards", Opt(data, "rewards") ? Opt(data, "rewards") : SocketJSONObject::arr());
+            BattleContentHooks::Screen("UIEvent.SetTreasureOpenSlotsAuto", arg);
+        }
+    });
+}
+
+JsonPtr IntArray(const std::vector<int32_t>& v) {
+    auto a = SocketJSONObject::arr();
+    for (int32_t x : v) a->Add(x);
+    return a;
+}
+
+JsonPtr CollectObject(int32_t seasonId, int32_t groupId, int32_t seq) {
+    auto o = SocketJSONObject::obj();
+    o->AddField("seasonId", seasonId);
+    o->AddField("groupId", groupId);
+    o->AddField("seq", seq);
+    return o;
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("roadMap:open", RecvRoadMapOpen);
+TOV_SOCKET_EVENT_FN("roadMap:info", RecvRoadMapInfo);
+TOV_SOCKET_EVENT_FN("collectExchange:updateNfy", RecvExchangeUpdateNfy);
+TOV_SOCKET_EVENT_FN("collectExchange:reward", RecvExchangeReward);
+TOV_SOCKET_EVENT_FN("collectExchange:rewardAll", RecvExchangeRewardAll);
+TOV_SOCKET_EVENT_FN("collectExchange:stackReward", RecvExchangeStackReward);
+TOV_SOCKET_EVENT_FN("collectExchange:shopBuy", RecvExchangeShopBuy);
+TOV_SOCKET_EVENT_FN("collectExchange:shopSell", RecvExchangeShopSell);
+TOV_SOCKET_EVENT_FN("roulette:reward", RecvRouletteReward);
+TOV_SOCKET_EVENT_FN("roulette:progressReward", RecvRouletteProgressReward);
+TOV_SOCKET_EVENT_FN("treasureHunt:setReward", RecvSetReward);
+TOV_SOCKET_EVENT_FN("treasureHunt:openSlot", RecvOpenSlot);
+TOV_SOCKET_EVENT_FN("treasureHunt:openSlots", RecvOpenSlotsAuto);
+TOV_SOCKET_EVENT_FN("treasureHunt:reset", RecvTreasureReset);
+TOV_SOCKET_EVENT_FN("treasureHunt:nextStage", RecvNextStage);
+
+namespace ExchangeEventRequests {
+
+Context& State() {
+    static Context c;
+    return c;
+}
+
+void ResetForTests() {
+    State() = {};
+}
+
+void SendRoadMapOpen(SocketManager& m, int32_t seasonId, int32_t mapId) {
+    State().RoadmapOpen_SeasonId = seasonId;
+    Send(m, kRoadMapOpen, {int64_t{seasonId}, int64_t{mapId}});
+}
+
+void SendRoadMapInfo(SocketManager& m, int32_t seasonId) {
+    Send(m, kRoadMapInfo, {int64_t{seasonId}});
+}
+
+void SendExchangeReward(SocketManager& m, int32_t seasonId, int32_t groupId, int32_t seq) {
+    Send(m, kExchangeReward, {CollectObject(seasonId, groupId, seq)});
+}
+
+void SendExchangeRewardAll(SocketManager& m, const std::vector<qoDB::CollectExchangeTempInfo>& tInfos) {
+    auto list = SocketJSONObject::arr();
+    for (const auto& t : tInfos) list->Add(CollectObject(t.seasonId, t.groupId, t.seq));
+    Send(m, kExchangeRewardAll, {list});
+}
+
+void SendExchangeStackReward(SocketManager& m, int32_t seasonId) {
+    Send(m, kExchangeStack, {int64_t{seasonId}});
+}
+
+void SendExchangeShopBuy(SocketManager& m, int32_t seasonId, int32_t shopId, int32_t cnt) {
+    auto p = SocketJSONObject::obj();
+    p->AddField("seasonId", seasonId);
+    p->AddField("shopId", shopId);
+    // No count means one to the server.
+    if (cnt > 0) p->AddField("count", cnt);
+    SendPayload(m, kShopBuy, p);
+}
+
+void SendExchangeShopSell(SocketManager& m, int32_t seasonId, const std::vector<int32_t>& idArray) {
+    Send(m, kShopSell, {int64_t{seasonId}, IntArray(idArray)});
+}
+
+void SendRouletteReward(SocketManager& m, int32_t seasonId) {
+    Send(m, kRoulette, {int64_t{seasonId}});
+}
+
+void SendRouletteProgressReward(SocketManager& m, int32_t seasonId) {
+    Send(m, kRouletteProgress, {int64_t{seasonId}});
+}
+
+void SendSetReward(SocketManager& m, int32_t seasonId, int32_t rewardSeq) {
+    State().TreasureHuntSeasonID = seasonId;
+    Send(m, kSetReward, {int64_t{seasonId}, int64_t{rewardSeq}});
+}
+
+void SendOpenSlot(SocketManager& m, int32_t seasonId, int32_t slot) {
+    Send(m, kOpenSlot, {int64_t{seasonId}, int64_t{slot}});
+}
+
+void SendOpenSlotsAuto(SocketManager& m, int32_t seasonId, const std::vector<int32_t>& openSlots) {
+    Send(m, kOpenSlots, {int64_t{seasonId}, IntArray(openSlots)});
+}
+
+void SendTreasureReset(SocketManager& m, int32_t seasonId) {
+    State().TreasureHuntSeasonID = seasonId;
+    Send(m, kTreasureReset, {int64_t{seasonId}});
+}
+
+void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage) {
+    State().TreasureHuntSeasonID = seasonId;
+    State().nCurStage = curStage;
+    Send(m, kNextStage, {int64_t{seasonId}});
+}
+
+void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList) {
+    qoTables* t = RPro::LT();
+    if (!t) return;
+    auto set = [](const auto& records, const qoDB::EventCoinInfo& coin) {
+        if (!records) return;
+        for (const auto& r : *records) {
+            if (!r) continue;
+            for (const auto& held : r->ecInfoList) {
+                if (!held || held->cType != coin.cType) continue;
+                held->freeAmount = coin.freeAmount;
+                held->paidAmount = coin.paidAmount;
+            }
+        }
+    };
+    for (const auto& c : mList) {
+        if (!c) continue;
+        set(t->CollectEventInfos, *c);
+        set(t->CollectEventShopInfos, *c);
+        set(t->EventRouletteInfos, *c);
+        set(t->TreasureHuntInfos, *c);
+        set(t->UserBingoGameClientRightInfos, *c);
+        set(t->UserRoadMapEventClientInfos, *c);
+    }
+}
+
+void SetExChangeDataRefresh(const SocketJSONObject::Ptr& d) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->CollectEventInfos) return;
+    const qoDB::UserCollectExchangeInfo p(d);
+    for (const auto& r : *t->CollectEventInfos) {
+        if (!r) continue;
+        for (const auto& mi : r->mInfoList) {
+            if (!mi || mi->seasonId != p.seasonId || mi->groupId != p.groupId || mi->seq != p.seq) continue;
+            mi->missionCount = p.missionCount;
+            mi->receiveReward = p.receiveReward;
+        }
+    }
+}
+
+void SetExChangeShopDataRefresh(const SocketJSONObject::Ptr& d) {
+    qoTables* t = RPro::LT();
+    if (t && t->CollectEventShopInfos) {
+        if (JsonPtr shop = Opt(d, "shop")) {
+            const qoDB::UserCollectExchangeShopInfo p(shop);
+            for (const auto& r : *t->CollectEventShopInfos) {
+                if (!r) continue;
+                for (const auto& g : r->mInfoList)
+                    if (g && g->seasonId == p.seasonId && g->shopId == p.shopId) g->buyCount = p.buyCount;
+            }
+        }
+    }
+    MergeCoins(Opt(d, "points"));
+}
+
+}  // namespace ExchangeEventRequests
