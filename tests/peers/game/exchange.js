@@ -1,0 +1,243 @@
+// The coin events' game-server answers: the road map, the collect-exchange missions and shops,
+// the roulette and the treasure hunt.
+//
+// The server's state: collect season 5 (group 1 missions 1 and 2 reached, 3 not), its shop with
+// good 11 (10 coins a piece) and good 12 (a word good sold back for 2 coins), roulette 8 (eight
+// slots, 10 coins a spin), road map season 21 (maps 1-5, map 1 open, 20 coins a map) and treasure
+// hunt season 1 (stages 1-5, nine slots, 5 coins a slot). One coin purse, type 60, serves them all.
+//
+// Every request is checked as the server does: exactly its keys, integers where it sends numbers.
+// Refusals: 1 a malformed request, 7001 not enough coins, 7002 a mission not reached, 7003 a
+// reward already received; the road map's 8003 (the map before is not open), 8005 (already open)
+// and 8006 (the season is over).
+// TOV_ROULETTE_REFUSE=1 refuses every spin with 7001; TOV_ROADMAP_REFUSE=<code> refuses every map
+// opening with that code.
+'use strict';
+
+const COIN = 60;
+const NO_COINS = 7001;
+const NOT_REACHED = 7002;
+const RECEIVED = 7003;
+
+let state = null;
+
+function fresh() {
+    return {
+        coins: 500,
+        missions: {1: {count: 3, target: 1, got: 0}, 2: {count: 3, target: 3, got: 0}, 3: {count: 0, target: 5, got: 0}},
+        buys: {11: 0, 12: 0},
+        words: 4,
+        progress: {point: 0, progress: 0},
+        spins: 0,
+        opens: [1],
+        stageId: 1,
+        slots: [],
+        rewardSeq: 0,
+    };
+}
+
+function st() {
+    if (!state) {
+        state = fresh();
+        state.slots = freshSlots();
+    }
+    return state;
+}
+
+function freshSlots() {
+    const out = [];
+    for (let i = 1; i <= 9; ++i) out.push({slot: i, rewardId: 0, open: 0});
+    return out;
+}
+
+function isObject(p) {
+    return p && typeof p === 'object' && !Array.isArray(p);
+}
+
+function exactly(p, keys) {
+    return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => k in p);
+}
+
+function intsOnly(p, keys) {
+    return exactly(p, keys) && keys.every((k) => Number.isInteger(p[k]));
+}
+
+function intArray(a) {
+    return Array.isArray(a) && a.length > 0 && a.every(Number.isInteger);
+}
+
+function refuse(ctx, name, why, code) {
+    ctx.report({ev: 'refused', name, why});
+    return {res: code || 1};
+}
+
+function coin() {
+    return {type: COIN, freeAmount: st().coins, paidAmount: 0};
+}
+
+function gold(n) {
+    return [{id: 1, itemId: 1, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false}];
+}
+
+function collect(seq) {
+    const m = st().missions[seq];
+    return {seasonId: 5, groupId: 1, seq, missionCount: m.count, receiveReward: m.got};
+}
+
+function claim(c, ctx, name) {
+    if (!intsOnly(c, ['seasonId', 'groupId', 'seq'])) return refuse(ctx, name, 'a collect is seasonId, groupId and seq');
+    const m = st().missions[c.seq];
+    if (c.seasonId !== 5 || c.groupId !== 1 || !m) return refuse(ctx, name, 'no such mission', NOT_REACHED);
+    if (m.count < m.target) return refuse(ctx, name, 'the mission is not reached', NOT_REACHED);
+    if (m.got) return refuse(ctx, name, 'already received', RECEIVED);
+    return null;
+}
+
+function treasure() {
+    const s = st();
+    return {
+        seasonId: 1, stageId: s.stageId, rewardType: 1, rewardId: 1, rewardAmount: 100,
+        canNextStage: s.slots.every((x) => x.open) ? 1 : 0, treasureSlot: 5, coin: coin(), stage: s.slots,
+    };
+}
+
+function openSlot(n) {
+    const slot = st().slots.find((x) => x.slot === n);
+    slot.open = 1;
+    slot.rewardId = 1000 + n;
+    st().coins -= 5;
+    return {seasonId: 1, slot: n, rewardId: slot.rewardId, open: 1};
+}
+
+module.exports = {
+    replies: {
+        'roadMap:open': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'mapId'])) return refuse(ctx, 'roadMap:open', 'seasonId and mapId are needed');
+            const forced = Number(process.env.TOV_ROADMAP_REFUSE || 0);
+            if (forced) return refuse(ctx, 'roadMap:open', 'refused by the switch', forced);
+            const s = st();
+            if (p.seasonId !== 21) return refuse(ctx, 'roadMap:open', 'the season is over', 8006);
+            if (s.opens.includes(p.mapId)) return refuse(ctx, 'roadMap:open', 'already open', 8005);
+            if (p.mapId < 1 || p.mapId > 5 || !s.opens.includes(p.mapId - 1))
+                return refuse(ctx, 'roadMap:open', 'the map before is not open', 8003);
+            if (s.coins < 20) return refuse(ctx, 'roadMap:open', 'not enough coins', NO_COINS);
+            s.coins -= 20;
+            s.opens.push(p.mapId);
+            ctx.report({ev: 'exchange', what: 'roadMapOpen', mapId: p.mapId});
+            return {res: 0, data: {coin: coin(), info: {seasonId: 21, opens: s.opens}, openMap: p.mapId, rewards: gold(30)}};
+        },
+        'roadMap:info': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'roadMap:info', 'only an integer seasonId is sent');
+            ctx.report({ev: 'exchange', what: 'roadMapInfo', seasonId: p.seasonId});
+            return {res: 0, data: {coin: coin(), info: {seasonId: p.seasonId, opens: p.seasonId === 21 ? st().opens : []}}};
+        },
+        'collectExchange:reward': (p, ctx) => {
+            if (!exactly(p, ['collect'])) return refuse(ctx, 'collectExchange:reward', 'only "collect" is sent');
+            const no = claim(p.collect, ctx, 'collectExchange:reward');
+            if (no) return no;
+            st().missions[p.collect.seq].got = 1;
+            st().coins += 10;
+            ctx.report({ev: 'exchange', what: 'collect', seq: p.collect.seq});
+            return {res: 0, data: {points: [coin()], collect: collect(p.collect.seq), reward: gold(10)}};
+        },
+        'collectExchange:rewardAll': (p, ctx) => {
+            if (!exactly(p, ['collects']) || !Array.isArray(p.collects) || p.collects.length === 0)
+                return refuse(ctx, 'collectExchange:rewardAll', 'only a non-empty "collects" is sent');
+            for (const c of p.collects) {
+                const no = claim(c, ctx, 'collectExchange:rewardAll');
+                if (no) return no;
+            }
+            for (const c of p.collects) st().missions[c.seq].got = 1;
+            st().coins += 10 * p.collects.length;
+            ctx.report({ev: 'exchange', what: 'collectAll', seqs: p.collects.map((c) => c.seq)});
+            return {res: 0, data: {points: [coin()], collects: p.collects.map((c) => collect(c.seq)),
+                reward: gold(10 * p.collects.length)}};
+        },
+        'collectExchange:stackReward': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'collectExchange:stackReward', 'only an integer seasonId is sent');
+            ctx.report({ev: 'exchange', what: 'stack'});
+            return {res: 0, data: {remainStackPoint: {type: 61, freeAmount: 0, paidAmount: 0}, reward: gold(5)}};
+        },
+        'collectExchange:shopBuy': (p, ctx) => {
+            // The count is left out for one; a count sent is at least 1.
+            const withCount = 'count' in p;
+            if (!intsOnly(p, withCount ? ['seasonId', 'shopId', 'count'] : ['seasonId', 'shopId']) ||
+                (withCount && p.count < 1))
+                return refuse(ctx, 'collectExchange:shopBuy', 'seasonId, shopId and a positive count if any');
+            if (p.seasonId !== 5 || p.shopId !== 11) return refuse(ctx, 'collectExchange:shopBuy', 'no such good');
+            const n = withCount ? p.count : 1;
+            if (st().coins < 10 * n) return refuse(ctx, 'collectExchange:shopBuy', 'not enough coins', NO_COINS);
+            st().coins -= 10 * n;
+            st().buys[11] += n;
+            ctx.report({ev: 'exchange', what: 'buy', count: n});
+            return {res: 0, data: {shop: {seasonId: 5, shopId: 11, buyCount: st().buys[11]}, points: [coin()], reward: gold(n)}};
+        },
+        'collectExchange:shopSell': (p, ctx) => {
+            if (!exactly(p, ['seasonId', 'ids']) || !Number.isInteger(p.seasonId) || !intArray(p.ids))
+                return refuse(ctx, 'collectExchange:shopSell', 'seasonId and a list of ids');
+            st().coins += 2 * p.ids.length;
+            ctx.report({ev: 'exchange', what: 'sell', ids: p.ids});
+            return {res: 0, data: {points: [coin()], reward: []}};
+        },
+        'roulette:reward': (p, ctx) => {
+            if (!intsOnly(p, ['id'])) return refuse(ctx, 'roulette:reward', 'only an integer id is sent');
+            if (process.env.TOV_ROULETTE_REFUSE) return refuse(ctx, 'roulette:reward', 'refused by the switch', NO_COINS);
+            const s = st();
+            if (p.id !== 8) return refuse(ctx, 'roulette:reward', 'no such roulette');
+            if (s.coins < 10) return refuse(ctx, 'roulette:reward', 'not enough coins', NO_COINS);
+            s.coins -= 10;
+            s.spins += 1;
+            s.progress.point += 1;
+            const seq = ((s.spins * 3) % 8) + 1;
+            ctx.report({ev: 'exchange', what: 'spin', seq});
+            return {res: 0, data: {id: String(p.id), seq: String(seq), coin: coin(), reward: gold(20),
+                info: {rouletId: 8, point: s.progress.point, progress: s.progress.progress}}};
+        },
+        'roulette:progressReward': (p, ctx) => {
+            if (!intsOnly(p, ['id'])) return refuse(ctx, 'roulette:progressReward', 'only an integer id is sent');
+            const s = st();
+            if (s.progress.point < 1) return refuse(ctx, 'roulette:progressReward', 'not reached', NOT_REACHED);
+            s.progress.progress += 1;
+            ctx.report({ev: 'exchange', what: 'progress'});
+            return {res: 0, data: {reward: gold(40), info: {rouletId: 8, point: s.progress.point, progress: s.progress.progress}}};
+        },
+        'treasureHunt:setReward': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'rewardSeq'])) return refuse(ctx, 'treasureHunt:setReward', 'seasonId and rewardSeq');
+            st().rewardSeq = p.rewardSeq;
+            ctx.report({ev: 'exchange', what: 'treasureChoice', rewardSeq: p.rewardSeq});
+            return {res: 0, data: {treasureHunt: treasure()}};
+        },
+        'treasureHunt:openSlot': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'slot'])) return refuse(ctx, 'treasureHunt:openSlot', 'seasonId and slot');
+            const slot = st().slots.find((x) => x.slot === p.slot);
+            if (!slot || slot.open) return refuse(ctx, 'treasureHunt:openSlot', 'no closed slot of that number', RECEIVED);
+            if (st().coins < 5) return refuse(ctx, 'treasureHunt:openSlot', 'not enough coins', NO_COINS);
+            ctx.report({ev: 'exchange', what: 'openSlot', slot: p.slot});
+            return {res: 0, data: {slot: openSlot(p.slot), point: coin(), rewards: gold(3)}};
+        },
+        'treasureHunt:openSlots': (p, ctx) => {
+            if (!exactly(p, ['seasonId', 'slots']) || !Number.isInteger(p.seasonId) || !intArray(p.slots))
+                return refuse(ctx, 'treasureHunt:openSlots', 'seasonId and a list of slots');
+            if (p.slots.some((n) => !st().slots.find((x) => x.slot === n && !x.open)))
+                return refuse(ctx, 'treasureHunt:openSlots', 'a slot is open or missing', RECEIVED);
+            if (st().coins < 5 * p.slots.length) return refuse(ctx, 'treasureHunt:openSlots', 'not enough coins', NO_COINS);
+            ctx.report({ev: 'exchange', what: 'openSlots', slots: p.slots});
+            return {res: 0, data: {slots: p.slots.map(openSlot), point: coin(), rewards: gold(3 * p.slots.length)}};
+        },
+        'treasureHunt:reset': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'treasureHunt:reset', 'only an integer seasonId is sent');
+            st().slots = freshSlots();
+            ctx.report({ev: 'exchange', what: 'treasureReset'});
+            return {res: 0, data: {treasureHunt: treasure()}};
+        },
+        'treasureHunt:nextStage': (p, ctx) => {
+            // The current stage stays on the client: only the season is sent.
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'treasureHunt:nextStage', 'only an integer seasonId is sent');
+            if (st().stageId >= 5) return refuse(ctx, 'treasureHunt:nextStage', 'no stage after the last', RECEIVED);
+            st().stageId += 1;
+            st().slots = freshSlots();
+            ctx.report({ev: 'exchange', what: 'nextStage', stageId: st().stageId});
+            return {res: 0, data: {treasureHunt: treasure()}};
+        },
+    },
+};
