@@ -4,7 +4,7 @@
 // Every reply writes the player state (records, coins, rewards) first, whether the events screen
 // is open or not, and only then asks the open screen to redraw by name ("UIEvent.ExChangeRefresh",
 // ...). The roulette's spin reply is applied at once too: the wheel only animates to the slot the
-// server chose and, when it stops, shows the kept rewards ("UIEvent.RouletteAfter").
+// server chose and, when it stops, shows the rewards of the reply it was handed.
 // Main thread only.
 #pragma once
 
