@@ -1,5 +1,5 @@
-// The coin events' requests: the road map, the collect-exchange missions and shops, the roulette
-// and the treasure hunt.
+// The coin events' requests: the road map, the collect-exchange missions and shops, the roulette,
+// the treasure hunt and the event currency purchase.
 //
 // Every reply writes the player state (records, coins, rewards) first, whether the events screen
 // is open or not, and only then asks the open screen to redraw by name ("UIEvent.ExChangeRefresh",
@@ -60,6 +60,11 @@ void SendOpenSlotsAuto(SocketManager& m, int32_t seasonId, const std::vector<int
 void SendTreasureReset(SocketManager& m, int32_t seasonId);
 // "treasureHunt:nextStage" {"seasonId"}; curStage is kept for the reply's last-stage notice.
 void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage);
+
+// "eventCurrency:list" {}: the purchasable event currencies, for the screen only.
+void SendEventCurrencyList(SocketManager& m);
+// "eventCurrency:buy" {"seasonId", "currencyId", "count"}: paid in gems.
+void SendEventCurrencyBuy(SocketManager& m, int32_t seasonId, int32_t currencyId, int32_t count);
 
 // Writes the new amounts into every coin of the same type held by the collect, shop, roulette,
 // treasure hunt, bingo and road map records; a type no record holds is dropped.

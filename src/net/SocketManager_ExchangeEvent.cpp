@@ -17,6 +17,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "data/qoLocalization.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(ExchangeEvent);
@@ -44,6 +45,9 @@ const Request kOpenSlot{"treasureHunt:openSlot", "SendOpenSlot !!!!!", {{"season
 const Request kOpenSlots{"treasureHunt:openSlots", "SendOpenSlotsAuto !!!!!",
                          {{"seasonId", K::Int}, {"slots", K::Json}}};
 const Request kTreasureReset{"treasureHunt:reset", "SendTreasureReset !!!!!", {{"seasonId", K::Int}}};
+const Request kCurrencyList{"eventCurrency:list", "SendEventCurrencyList !!!!!", {}};
+const Request kCurrencyBuy{"eventCurrency:buy", "SendEventCurrencyBuy !!!!!",
+                           {{"seasonId", K::Int}, {"currencyId", K::Int}, {"count", K::Int}}};
 const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
 
 constexpr const char* kEventScreen = "UIEvent";
@@ -356,6 +360,35 @@ void RecvOpenSlotsAuto(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// ---- event currency purchase -------------------------------------------------------------------
+
+// The purchasable currencies are the screen's to show; nothing of them is kept.
+void RecvEventCurrencyList(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kCurrencyList, [&](const JsonPtr& data) {
+        JsonPtr list = Opt(data, "eventCurrencys");
+        if (list && !list->IsArray()) throw qoDB::RecordParseError("\"eventCurrencys\" is not an array");
+        if (ExEventOpen()) {
+            auto arg = SocketJSONObject::obj();
+            arg->AddField("eventCurrencys", list ? list : SocketJSONObject::arr());
+            BattleContentHooks::Screen("UIEvent.SetEventCurrency", arg);
+        }
+    });
+}
+
+void RecvEventCurrencyBuy(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kCurrencyBuy, [&](const JsonPtr& data) {
+        const int32_t gemFree = Int(data, "gem_freeAmount");
+        const int32_t gemPaid = Int(data, "gem_paidAmount");
+        MergeCoins(Opt(data, "points"));
+        if (qoTables* t = RPro::LT(); t && t->Userinfo) t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, gemFree, gemPaid);
+        if (ExEventOpen()) {
+            BattleContentHooks::Screen("UIEvent.SetCurrentGemGoldLabel");
+            BattleContentHooks::Screen("UIEvent.AfterEventCurrencyBuy");
+        }
+        HudCurrency();
+    });
+}
+
 JsonPtr IntArray(const std::vector<int32_t>& v) {
     auto a = SocketJSONObject::arr();
     for (int32_t x : v) a->Add(x);
@@ -387,6 +420,8 @@ TOV_SOCKET_EVENT_FN("treasureHunt:openSlot", RecvOpenSlot);
 TOV_SOCKET_EVENT_FN("treasureHunt:openSlots", RecvOpenSlotsAuto);
 TOV_SOCKET_EVENT_FN("treasureHunt:reset", RecvTreasureReset);
 TOV_SOCKET_EVENT_FN("treasureHunt:nextStage", RecvNextStage);
+TOV_SOCKET_EVENT_FN("eventCurrency:list", RecvEventCurrencyList);
+TOV_SOCKET_EVENT_FN("eventCurrency:buy", RecvEventCurrencyBuy);
 
 namespace ExchangeEventRequests {
 
@@ -465,6 +500,14 @@ void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage) {
     State().TreasureHuntSeasonID = seasonId;
     State().nCurStage = curStage;
     Send(m, kNextStage, {int64_t{seasonId}});
+}
+
+void SendEventCurrencyList(SocketManager& m) {
+    Send(m, kCurrencyList);
+}
+
+void SendEventCurrencyBuy(SocketManager& m, int32_t seasonId, int32_t currencyId, int32_t count) {
+    Send(m, kCurrencyBuy, {int64_t{seasonId}, int64_t{currencyId}, int64_t{count}});
 }
 
 void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList) {

@@ -130,6 +130,19 @@ TEST_F(ExchangeEventPeerTest, ASpinWithTheScreenClosedKeepsItsCoinsAndRewards) {
     for (const auto& s : screens) EXPECT_NE(s.rfind("UIEvent.", 0), 0u) << s;
 }
 
+// Coins bought with gems reach the event records; the server's own count check passes.
+TEST_F(ExchangeEventPeerTest, CoinsBoughtWithGems) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    t->CollectEventInfos.emplace();
+    auto ev = std::make_shared<qoDB::CollectEventInfo>(nullptr);
+    ev->ecInfoList.push_back(Purse(500));
+    t->CollectEventInfos->push_back(ev);
+    SendEventCurrencyBuy(*manager, 31, 60, 2);
+    ASSERT_TRUE(PumpUntil([&] { return ev->ecInfoList[0]->freeAmount == 520; })) << "no reply";
+    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 900);
+    EXPECT_TRUE(Reports("refused").empty());
+}
+
 }  // namespace
 
 }  // namespace exchange_event_peer_test

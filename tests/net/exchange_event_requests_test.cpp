@@ -240,6 +240,25 @@ TEST_F(ExchangeEventRequestsTest, TheLastStageNoticeFollowsTheStageAskedFor) {
     EXPECT_EQ(rec->ecInfoList[0]->freeAmount, 2);
 }
 
+// A currency purchase sets the coins of every record holding them and the gems; the gem amounts
+// are required.
+TEST_F(ExchangeEventRequestsTest, ACurrencyPurchaseSetsTheCoinsAndGems) {
+    t->EventRouletteInfos.emplace();
+    auto roulette = std::make_shared<qoDB::EventRouletteInfo>(nullptr);
+    roulette->ecInfoList.push_back(std::make_shared<qoDB::EventCoinInfo>(J(Coin(1))));
+    t->EventRouletteInfos->push_back(roulette);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
+    SendEventCurrencyBuy(*manager, 31, kCoin, 2);
+    EXPECT_EQ(Kept().back(), R"(eventCurrency:buy {"seasonId":31,"currencyId":60,"count":2})");
+    Recv("eventCurrency:buy", R"({"res":0,"data":{"points":[)" + Coin(21) + R"(],"gem_freeAmount":400,"gem_paidAmount":3}})");
+    EXPECT_EQ(roulette->ecInfoList[0]->freeAmount, 21);
+    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 400);
+    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, true), 3);
+    Recv("eventCurrency:buy", R"({"res":0,"data":{"points":[)" + Coin(41) + R"(],"gem_freeAmount":300}})");
+    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 400);
+    EXPECT_EQ(roulette->ecInfoList[0]->freeAmount, 21);
+}
+
 }  // namespace
 
 }  // namespace exchange_event_requests_test

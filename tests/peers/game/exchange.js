@@ -4,7 +4,8 @@
 // The server's state: collect season 5 (group 1 missions 1 and 2 reached, 3 not), its shop with
 // good 11 (10 coins a piece) and good 12 (a word good sold back for 2 coins), roulette 8 (eight
 // slots, 10 coins a spin), road map season 21 (maps 1-5, map 1 open, 20 coins a map) and treasure
-// hunt season 1 (stages 1-5, nine slots, 5 coins a slot). One coin purse, type 60, serves them all.
+// hunt season 1 (stages 1-5, nine slots, 5 coins a slot). One coin purse, type 60, serves them all;
+// it is bought with gems, 10 coins for 50 gems.
 //
 // Every request is checked as the server does: exactly its keys, integers where it sends numbers.
 // Refusals: 1 a malformed request, 7001 not enough coins, 7002 a mission not reached, 7003 a
@@ -33,6 +34,7 @@ function fresh() {
         stageId: 1,
         slots: [],
         rewardSeq: 0,
+        currencyBuys: 0,
     };
 }
 
@@ -229,6 +231,20 @@ module.exports = {
             st().slots = freshSlots();
             ctx.report({ev: 'exchange', what: 'treasureReset'});
             return {res: 0, data: {treasureHunt: treasure()}};
+        },
+        'eventCurrency:list': (p, ctx) => {
+            if (!exactly(p, [])) return refuse(ctx, 'eventCurrency:list', 'the request is an empty object');
+            return ctx.fixtures.expand({res: 0, data: {eventCurrencys: [
+                {seasonId: 31, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'}]}}, {});
+        },
+        'eventCurrency:buy': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'currencyId', 'count']) || p.count < 1)
+                return refuse(ctx, 'eventCurrency:buy', 'seasonId, currencyId and a positive count');
+            if (p.currencyId !== COIN) return refuse(ctx, 'eventCurrency:buy', 'no such currency');
+            st().coins += 10 * p.count;
+            st().currencyBuys += p.count;
+            ctx.report({ev: 'exchange', what: 'currencyBuy', count: p.count});
+            return {res: 0, data: {points: [coin()], gem_freeAmount: 1000 - 50 * st().currencyBuys, gem_paidAmount: 0}};
         },
         'treasureHunt:nextStage': (p, ctx) => {
             // The current stage stays on the client: only the season is sent.
