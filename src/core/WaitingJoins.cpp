@@ -58,6 +58,8 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIEvent.SetTreasureOpenSlotsAuto", "the coin event panels of the events screen"},
     {"UIEvent.SetEventCurrency", "the board game panel of the events screen"},
     {"UIEvent.AfterEventCurrencyBuy", "the board game panel of the events screen"},
+    {"UIEvent.SetBingoEvent", "the bingo panel of the events screen"},
+    {"UIEvent.UpdateBingoEvent", "the bingo panel of the events screen"},
     {"UISelectTreasurePopup", "the treasure hunt panel: UISelectTreasurePopup screen"},
     {"UISelectTreasurePopup.SelectBestItemAfter", "the treasure hunt panel: UISelectTreasurePopup screen"},
     {"UIFairArenaHistoryPopup.Initialize", "the story engine: UIFairArenaHistoryPopup screen"},

@@ -28,6 +28,7 @@ struct Context {
     int32_t RoadmapOpen_SeasonId = 0;  // the last road map opened; its refusals re-read that map
     int32_t TreasureHuntSeasonID = 0;  // the last choice, reset or next stage; its reply replaces that season
     int32_t nCurStage = -1;            // the stage of a pending next-stage request, else -1
+    int32_t bingoSeason = 0;           // the bingo card of the last bingo request
 };
 Context& State();
 void ResetForTests();
@@ -65,6 +66,14 @@ void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage);
 void SendEventCurrencyList(SocketManager& m);
 // "eventCurrency:buy" {"seasonId", "currencyId", "count"}: paid in gems.
 void SendEventCurrencyBuy(SocketManager& m, int32_t seasonId, int32_t currencyId, int32_t count);
+
+// "bingo:info", "bingo:nextStage", "bingo:gaugeReward" {"seasonId"}; "bingo:openAuto"
+// {"seasonId", "seq"} (seq: the draw cost row, 1 or 2). A draw's and a gauge claim's rewards,
+// coin and gauge are applied on the reply with the screen open or not.
+void SendBingoInfo(SocketManager& m, int32_t seasonId);
+void SendBingoOpenAuto(SocketManager& m, int32_t seasonId, int32_t seq);
+void SendBingoNextStage(SocketManager& m, int32_t seasonId);
+void SendBingoGaugeReward(SocketManager& m, int32_t seasonId);
 
 // Writes the new amounts into every coin of the same type held by the collect, shop, roulette,
 // treasure hunt, bingo and road map records; a type no record holds is dropped.

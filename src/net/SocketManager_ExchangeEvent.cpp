@@ -1,5 +1,6 @@
 // The coin events' requests: road map, collect-exchange, roulette, treasure hunt
 // (net/ExchangeEventRequests.h).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ const Request kTreasureReset{"treasureHunt:reset", "SendTreasureReset !!!!!", {{
 const Request kCurrencyList{"eventCurrency:list", "SendEventCurrencyList !!!!!", {}};
 const Request kCurrencyBuy{"eventCurrency:buy", "SendEventCurrencyBuy !!!!!",
                            {{"seasonId", K::Int}, {"currencyId", K::Int}, {"count", K::Int}}};
+const Request kBingoInfo{"bingo:info", "SendBingoInfo !!!!!", {{"seasonId", K::Int}}};
+const Request kBingoOpen{"bingo:openAuto", "SendBingoOpenAuto !!!!!", {{"seasonId", K::Int}, {"seq", K::Int}}};
+const Request kBingoNext{"bingo:nextStage", "SendBingoNextStage !!!!!", {{"seasonId", K::Int}}};
+const Request kBingoGauge{"bingo:gaugeReward", "SendBingoGaugeReward !!!!!", {{"seasonId", K::Int}}};
 const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
 
 constexpr const char* kEventScreen = "UIEvent";
@@ -389,6 +394,94 @@ void RecvEventCurrencyBuy(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// ---- bingo -------------------------------------------------------------------------------------
+
+// The season's lobby record: the card's progress the events list and badges read.
+std::shared_ptr<qoDB::UserBingoGameClientRightInfo> BingoRecord(int32_t seasonId) {
+    qoTables* t = RPro::LT();
+    if (!t || !t->UserBingoGameClientRightInfos) return nullptr;
+    for (const auto& r : *t->UserBingoGameClientRightInfos)
+        if (r && r->seasonId == seasonId) return r;
+    return nullptr;
+}
+
+void BingoCard(SocketManager& m, const SocketIOEvent& e, const Request& r, bool notice) {
+    Reply(m, e, r, [&](const JsonPtr& data) {
+        const qoDB::UserBingoEventInfo card(data);
+        if (auto rec = BingoRecord(card.seasonId)) {
+            rec->stageId = card.stageId;
+            rec->lines = card.lines;
+            rec->gauge = card.gauge;
+            rec->reward = card.reward;
+        }
+        if (ExEventOpen()) {
+            BattleContentHooks::Screen("UIEvent.SetBingoEvent", data);
+            if (notice) BattleContentHooks::Screen("UIEvent.SetNoticeCheckCollect");
+            BattleContentHooks::Screen("UIEvent.SetCurrentGemGoldLabel");
+        }
+        HudCurrency();
+    });
+}
+
+void RecvBingoInfo(SocketManager& m, const SocketIOEvent& e) {
+    BingoCard(m, e, kBingoInfo, false);
+}
+
+void RecvBingoNextStage(SocketManager& m, const SocketIOEvent& e) {
+    BingoCard(m, e, kBingoNext, true);
+}
+
+// A draw or gauge claim: rewards, coin and the card's gauge are the player's on the reply, with
+// the screen open or not; the open panel then plays the draw from the same data.
+void BingoPlayed(const JsonPtr& data, const JsonPtr& progress, const InGameRewards& rewards,
+                 const JsonPtr& cells, const JsonPtr& lines) {
+    const int32_t gauge = Int(progress, "gauge");
+    const int32_t step = Int(progress, "reward");
+    ApplyInGameRewards(rewards);
+    const CoinList coins = ParseCoins(Opt(data, "coin"));
+    ExchangeEventRequests::UpdateEventCurrency(coins);
+    if (auto rec = BingoRecord(ExchangeEventRequests::State().bingoSeason)) {
+        rec->gauge = gauge;
+        rec->reward = step;
+        if (lines && lines->IsArray()) {
+            if (!rec->lines) rec->lines.emplace();
+            for (const JsonPtr& l : lines->list()) {
+                auto holder = SocketJSONObject::obj();
+                holder->AddField("line", l);
+                const int32_t n = Int(holder, "line");
+                if (std::find(rec->lines->begin(), rec->lines->end(), n) == rec->lines->end()) rec->lines->push_back(n);
+            }
+        }
+    }
+    if (ExEventOpen()) {
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("cells", cells ? cells : SocketJSONObject::arr());
+        arg->AddField("lines", lines ? lines : SocketJSONObject::arr());
+        arg->AddField("data", data);
+        arg->AddField("gauge", gauge);
+        arg->AddField("reward", step);
+        BattleContentHooks::Screen("UIEvent.UpdateBingoEvent", arg);
+        BattleContentHooks::Screen("UIEvent.SetNoticeCheckCollect");
+        BattleContentHooks::Screen("UIEvent.SetCurrentGemGoldLabel");
+    }
+    HudCurrency();
+}
+
+void RecvBingoOpenAuto(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBingoOpen, [&](const JsonPtr& data) {
+        const JsonPtr play = Req(data, "play");
+        auto rewards = ParseInGameRewards(play, "slotRewards");
+        for (auto& r : ParseInGameRewards(play, "lineRewards")) rewards.push_back(std::move(r));
+        BingoPlayed(data, play, rewards, Opt(play, "newSlots"), Opt(play, "newLines"));
+    });
+}
+
+void RecvBingoGaugeReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBingoGauge, [&](const JsonPtr& data) {
+        BingoPlayed(data, Req(data, "info"), ParseInGameRewards(data, "rewards"), nullptr, nullptr);
+    });
+}
+
 JsonPtr IntArray(const std::vector<int32_t>& v) {
     auto a = SocketJSONObject::arr();
     for (int32_t x : v) a->Add(x);
@@ -421,6 +514,10 @@ TOV_SOCKET_EVENT_FN("treasureHunt:openSlots", RecvOpenSlotsAuto);
 TOV_SOCKET_EVENT_FN("treasureHunt:reset", RecvTreasureReset);
 TOV_SOCKET_EVENT_FN("treasureHunt:nextStage", RecvNextStage);
 TOV_SOCKET_EVENT_FN("eventCurrency:list", RecvEventCurrencyList);
+TOV_SOCKET_EVENT_FN("bingo:info", RecvBingoInfo);
+TOV_SOCKET_EVENT_FN("bingo:openAuto", RecvBingoOpenAuto);
+TOV_SOCKET_EVENT_FN("bingo:nextStage", RecvBingoNextStage);
+TOV_SOCKET_EVENT_FN("bingo:gaugeReward", RecvBingoGaugeReward);
 TOV_SOCKET_EVENT_FN("eventCurrency:buy", RecvEventCurrencyBuy);
 
 namespace ExchangeEventRequests {
@@ -508,6 +605,26 @@ void SendEventCurrencyList(SocketManager& m) {
 
 void SendEventCurrencyBuy(SocketManager& m, int32_t seasonId, int32_t currencyId, int32_t count) {
     Send(m, kCurrencyBuy, {int64_t{seasonId}, int64_t{currencyId}, int64_t{count}});
+}
+
+void SendBingoInfo(SocketManager& m, int32_t seasonId) {
+    State().bingoSeason = seasonId;
+    Send(m, kBingoInfo, {int64_t{seasonId}});
+}
+
+void SendBingoOpenAuto(SocketManager& m, int32_t seasonId, int32_t seq) {
+    State().bingoSeason = seasonId;
+    Send(m, kBingoOpen, {int64_t{seasonId}, int64_t{seq}});
+}
+
+void SendBingoNextStage(SocketManager& m, int32_t seasonId) {
+    State().bingoSeason = seasonId;
+    Send(m, kBingoNext, {int64_t{seasonId}});
+}
+
+void SendBingoGaugeReward(SocketManager& m, int32_t seasonId) {
+    State().bingoSeason = seasonId;
+    Send(m, kBingoGauge, {int64_t{seasonId}});
 }
 
 void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList) {

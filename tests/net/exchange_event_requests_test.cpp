@@ -259,6 +259,37 @@ TEST_F(ExchangeEventRequestsTest, ACurrencyPurchaseSetsTheCoinsAndGems) {
     EXPECT_EQ(roulette->ecInfoList[0]->freeAmount, 21);
 }
 
+// A bingo draw is the player's on its reply with the screen closed: the rewards of its cells and
+// lines, the draw coin, the gauge and the new lines (each once) of the season's record.
+TEST_F(ExchangeEventRequestsTest, ABingoDrawIsAppliedWithTheScreenClosed) {
+    t->UserBingoGameClientRightInfos.emplace();
+    auto card = std::make_shared<qoDB::UserBingoGameClientRightInfo>(nullptr);
+    card->seasonId = 41;
+    card->lines = std::vector<int32_t>{2};
+    card->ecInfoList.push_back(std::make_shared<qoDB::EventCoinInfo>(J(Coin(30))));
+    t->UserBingoGameClientRightInfos->push_back(card);
+    const int32_t gold = Gold();
+    SendBingoOpenAuto(*manager, 41, 2);
+    EXPECT_EQ(Kept().back(), R"(bingo:openAuto {"seasonId":41,"seq":2})");
+    Recv("bingo:openAuto", R"({"res":0,"data":{"play":{"newSlots":[{"pos":3,"seq":9,"open":1}],"newLines":[2,5],)"
+                           R"("slotRewards":)" + GoldReward(4) + R"(,"lineRewards":)" + GoldReward(6) +
+                           R"(,"gauge":"7","reward":1},"coin":)" + Coin(20) + "}}");
+    EXPECT_EQ(Gold(), gold + 10);
+    EXPECT_EQ(card->ecInfoList[0]->freeAmount, 20);
+    EXPECT_EQ(card->gauge, 7);
+    EXPECT_EQ(card->reward, 1);
+    EXPECT_EQ(card->lines, (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(CallsOf("UIEvent.UpdateBingoEvent"), 0);
+
+    eventOpen = true;
+    SendBingoGaugeReward(*manager, 41);
+    Recv("bingo:gaugeReward", R"({"res":0,"data":{"info":{"gauge":7,"reward":2},"rewards":)" + GoldReward(9) +
+                                  R"(,"coin":)" + Coin(20) + "}}");
+    EXPECT_EQ(Gold(), gold + 19);
+    EXPECT_EQ(card->reward, 2);
+    EXPECT_EQ(CallsOf("UIEvent.UpdateBingoEvent"), 1);
+}
+
 }  // namespace
 
 }  // namespace exchange_event_requests_test

@@ -5,7 +5,7 @@
 // good 11 (10 coins a piece) and good 12 (a word good sold back for 2 coins), roulette 8 (eight
 // slots, 10 coins a spin), road map season 21 (maps 1-5, map 1 open, 20 coins a map) and treasure
 // hunt season 1 (stages 1-5, nine slots, 5 coins a slot). One coin purse, type 60, serves them all;
-// it is bought with gems, 10 coins for 50 gems.
+// it is bought with gems, 10 coins for 50 gems. Bingo season 41 draws 1 cell for 5 coins or 5 for 25.
 //
 // Every request is checked as the server does: exactly its keys, integers where it sends numbers.
 // Refusals: 1 a malformed request, 7001 not enough coins, 7002 a mission not reached, 7003 a
@@ -35,6 +35,7 @@ function fresh() {
         slots: [],
         rewardSeq: 0,
         currencyBuys: 0,
+        bingo: freshBingo(1),
     };
 }
 
@@ -50,6 +51,19 @@ function freshSlots() {
     const out = [];
     for (let i = 1; i <= 9; ++i) out.push({slot: i, rewardId: 0, open: 0});
     return out;
+}
+
+// A 5 x 5 card of season 41; a full row is a line; every 10 cells drawn is a gauge step.
+function freshBingo(stageId) {
+    const slots = [];
+    for (let pos = 1; pos <= 25; ++pos) slots.push({pos, seq: pos, open: 0});
+    return {stageId, slots, lines: [], gauge: 0, reward: 0};
+}
+
+function bingoCard() {
+    const b = st().bingo;
+    return {info: {slots: b.slots, lines: b.lines, seasonId: 41, stageId: b.stageId, gauge: b.gauge, reward: b.reward},
+        coin: coin()};
 }
 
 function isObject(p) {
@@ -245,6 +259,42 @@ module.exports = {
             st().currencyBuys += p.count;
             ctx.report({ev: 'exchange', what: 'currencyBuy', count: p.count});
             return {res: 0, data: {points: [coin()], gem_freeAmount: 1000 - 50 * st().currencyBuys, gem_paidAmount: 0}};
+        },
+        'bingo:info': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'bingo:info', 'only an integer seasonId is sent');
+            return {res: 0, data: bingoCard()};
+        },
+        'bingo:openAuto': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'seq']) || (p.seq !== 1 && p.seq !== 2))
+                return refuse(ctx, 'bingo:openAuto', 'seasonId and a seq of 1 or 2');
+            const b = st().bingo;
+            const cost = p.seq === 1 ? 5 : 25;
+            if (st().coins < cost) return refuse(ctx, 'bingo:openAuto', 'not enough coins', NO_COINS);
+            const closed = b.slots.filter((x) => !x.open).slice(0, p.seq === 1 ? 1 : 5);
+            if (closed.length === 0) return refuse(ctx, 'bingo:openAuto', 'the card is full', RECEIVED);
+            st().coins -= cost;
+            for (const x of closed) x.open = 1;
+            const newLines = [];
+            for (let row = 0; row < 5; ++row)
+                if (!b.lines.includes(row + 1) && b.slots.slice(row * 5, row * 5 + 5).every((x) => x.open)) newLines.push(row + 1);
+            b.lines.push(...newLines);
+            b.gauge += closed.length;
+            ctx.report({ev: 'exchange', what: 'bingoDraw', cells: closed.length});
+            return {res: 0, data: {play: {newSlots: closed, newLines, slotRewards: gold(closed.length),
+                lineRewards: gold(50 * newLines.length), gauge: b.gauge, reward: b.reward}, coin: coin()}};
+        },
+        'bingo:nextStage': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'bingo:nextStage', 'only an integer seasonId is sent');
+            if (st().bingo.lines.length < 3) return refuse(ctx, 'bingo:nextStage', 'fewer than three lines', NOT_REACHED);
+            st().bingo = freshBingo(st().bingo.stageId + 1);
+            return {res: 0, data: bingoCard()};
+        },
+        'bingo:gaugeReward': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'bingo:gaugeReward', 'only an integer seasonId is sent');
+            const b = st().bingo;
+            if (b.gauge < 10 * (b.reward + 1)) return refuse(ctx, 'bingo:gaugeReward', 'the gauge is short', NOT_REACHED);
+            b.reward += 1;
+            return {res: 0, data: {info: {gauge: b.gauge, reward: b.reward}, rewards: gold(100), coin: coin()}};
         },
         'treasureHunt:nextStage': (p, ctx) => {
             // The current stage stays on the client: only the season is sent.
