@@ -143,6 +143,23 @@ TEST_F(ExchangeEventPeerTest, CoinsBoughtWithGems) {
     EXPECT_TRUE(Reports("refused").empty());
 }
 
+// A five-cell draw completes the card's first row: its cells and line pay, the coin and the
+// season's record follow the server.
+TEST_F(ExchangeEventPeerTest, ABingoDrawOfARowPaysItsLine) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    t->UserBingoGameClientRightInfos.emplace();
+    auto card = std::make_shared<qoDB::UserBingoGameClientRightInfo>(nullptr);
+    card->seasonId = 41;
+    card->ecInfoList.push_back(Purse(500));
+    t->UserBingoGameClientRightInfos->push_back(card);
+    const int64_t gold = Gold();
+    SendBingoOpenAuto(*manager, 41, 2);
+    ASSERT_TRUE(PumpUntil([&] { return card->ecInfoList[0]->freeAmount == 475; })) << "no reply";
+    EXPECT_EQ(Gold(), gold + 55);
+    EXPECT_EQ(card->lines, std::vector<int32_t>{1});
+    EXPECT_EQ(card->gauge, 5);
+}
+
 }  // namespace
 
 }  // namespace exchange_event_peer_test
