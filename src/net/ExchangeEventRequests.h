@@ -29,6 +29,7 @@ struct Context {
     int32_t TreasureHuntSeasonID = 0;  // the last choice, reset or next stage; its reply replaces that season
     int32_t nCurStage = -1;            // the stage of a pending next-stage request, else -1
     int32_t bingoSeason = 0;           // the bingo card of the last bingo request
+    int32_t slimeRankPage = 1;         // the ranking page of the last slime tower info or ranking
 };
 Context& State();
 void ResetForTests();
@@ -74,6 +75,16 @@ void SendBingoInfo(SocketManager& m, int32_t seasonId);
 void SendBingoOpenAuto(SocketManager& m, int32_t seasonId, int32_t seq);
 void SendBingoNextStage(SocketManager& m, int32_t seasonId);
 void SendBingoGaugeReward(SocketManager& m, int32_t seasonId);
+
+// "slimeTower:info" {"seasonId", "page"}.
+void SendSlimeTowerInfo(SocketManager& m, int32_t seasonId, int32_t nPage);
+// "slimeTower:end" {"seasonId", "score"[, "nums"]}: with a list, "nums" holds its positive gains
+// in order and "score" is their sum. The tickets left are applied on the reply.
+void SendSlimeTowerEnd(SocketManager& m, int32_t seasonId, int32_t score, const std::vector<int32_t>* scoreList);
+// "slimeTower:reward" {"seasonId"}.
+void SendSlimeTowerReward(SocketManager& m, int32_t seasonId);
+// "slimeTower:ranking" {"seasonId", "page": 1}.
+void SendSlimeTowerRanking(SocketManager& m, int32_t seasonId);
 
 // Writes the new amounts into every coin of the same type held by the collect, shop, roulette,
 // treasure hunt, bingo and road map records; a type no record holds is dropped.

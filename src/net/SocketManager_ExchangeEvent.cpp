@@ -8,6 +8,7 @@
 #include "core/enums/UiEnums.h"
 #include "data/MiniGameTables.h"
 #include "diagnostics/Debug.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketEvents.h"
@@ -16,6 +17,7 @@
 #include "net/SocketRequests.h"
 #include "state/EventRecords.h"
 #include "state/ItemInfo.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "data/qoLocalization.h"
 #include "state/User.h"
@@ -53,6 +55,10 @@ const Request kBingoInfo{"bingo:info", "SendBingoInfo !!!!!", {{"seasonId", K::I
 const Request kBingoOpen{"bingo:openAuto", "SendBingoOpenAuto !!!!!", {{"seasonId", K::Int}, {"seq", K::Int}}};
 const Request kBingoNext{"bingo:nextStage", "SendBingoNextStage !!!!!", {{"seasonId", K::Int}}};
 const Request kBingoGauge{"bingo:gaugeReward", "SendBingoGaugeReward !!!!!", {{"seasonId", K::Int}}};
+const Request kSlimeInfo{"slimeTower:info", "SendSlimeTowerInfo !!!!!", {{"seasonId", K::Int}, {"page", K::Int}}};
+const Request kSlimeEnd{"slimeTower:end", "SendSlimeTowerEnd !!!!!", {}};
+const Request kSlimeReward{"slimeTower:reward", "SendSlimeTowerReward !!!!!", {{"seasonId", K::Int}}};
+const Request kSlimeRanking{"slimeTower:ranking", "SendSlimeTowerRanking !!!!!", {{"seasonId", K::Int}, {"page", K::Int}}};
 const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
 
 constexpr const char* kEventScreen = "UIEvent";
@@ -482,6 +488,70 @@ void RecvBingoGaugeReward(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// ---- slime tower -------------------------------------------------------------------------------
+
+JsonPtr SlimeScores(const JsonPtr& data) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("seasonId", Int(data, "seasonId"));
+    arg->AddField("myRanking", Int(data, "myRanking"));
+    arg->AddField("bestScore", Int(data, "bestScore"));
+    arg->AddField("totalScore", Int(data, "totalScore"));
+    return arg;
+}
+
+void RecvSlimeTowerInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSlimeInfo, [&](const JsonPtr& data) {
+        if (!ExEventOpen()) return;
+        const qoDB::EventSlimeTowerInfo check(data);  // an unreadable record stops here, loudly
+        (void)check;
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("data", data);
+        arg->AddField("page", ExchangeEventRequests::State().slimeRankPage);
+        BattleContentHooks::Screen("UIEvent.SetSlimeTowerEvent", arg);
+    });
+}
+
+void RecvSlimeTowerEnd(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSlimeEnd, [&](const JsonPtr& data) {
+        const JsonPtr scores = SlimeScores(data);
+        // The tickets left are the player's whether the events screen stayed open or not.
+        BattleContent::UpdateTicketList(Opt(data, "tickets"));
+        if (ExEventOpen()) BattleContentHooks::Screen("UIEvent.SetSlimeTowerEventUpdate", scores);
+        if (BattleContentHooks::IsOpen("UISlimeTowerPopup")) BattleContentHooks::Screen("UISlimeTowerPopup.GameOverAfter");
+        if (ExEventOpen()) ExChangeRefresh(true);
+    });
+}
+
+void RecvSlimeTowerReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSlimeReward, [&](const JsonPtr& data) {
+        auto step = SocketJSONObject::obj();
+        step->AddField("seasonId", Int(data, "seasonId"));
+        step->AddField("rewardStep", Int(data, "rewardStep"));
+        const auto rewards = ParseInGameRewards(data, "rewards");
+        if (ExEventOpen()) BattleContentHooks::Screen("UIEvent.SetSlimeTowerEventRewardUpdate", step);
+        const Items items = qoDB::InGameReward::GetItemInfos(rewards);
+        if (qoTables* t = RPro::LT()) {
+            t->LocalGetRewardsNone(0, 0, items, EUtil::UIRewardStartType::None);
+            t->CheckGetUnitsAndSkillsCustom(items, 0, true, false, EUtil::SendGetUnitSkill_Source::None);
+        }
+        ShowInGameRewardPopup(rewards);
+        if (ExEventOpen()) ExChangeRefresh(true);
+    });
+}
+
+void RecvSlimeTowerRanking(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSlimeRanking, [&](const JsonPtr& data) {
+        if (!ExEventOpen()) return;
+        const JsonPtr scores = SlimeScores(data);
+        qoTables* t = RPro::LT();
+        if (auto rec = t ? t->GetEventSlimeTowerInfo(Int(data, "seasonId")) : nullptr) {
+            rec->rankers.clear();
+            for (const JsonPtr& r : List(data, "rankers")) rec->rankers.push_back(std::make_shared<qoDB::SlimeTowerRankingClient>(r));
+        }
+        BattleContentHooks::Screen("UIEvent.SetSlimeTowerRankUpdate", scores);
+    });
+}
+
 JsonPtr IntArray(const std::vector<int32_t>& v) {
     auto a = SocketJSONObject::arr();
     for (int32_t x : v) a->Add(x);
@@ -515,6 +585,10 @@ TOV_SOCKET_EVENT_FN("treasureHunt:reset", RecvTreasureReset);
 TOV_SOCKET_EVENT_FN("treasureHunt:nextStage", RecvNextStage);
 TOV_SOCKET_EVENT_FN("eventCurrency:list", RecvEventCurrencyList);
 TOV_SOCKET_EVENT_FN("bingo:info", RecvBingoInfo);
+TOV_SOCKET_EVENT_FN("slimeTower:info", RecvSlimeTowerInfo);
+TOV_SOCKET_EVENT_FN("slimeTower:end", RecvSlimeTowerEnd);
+TOV_SOCKET_EVENT_FN("slimeTower:reward", RecvSlimeTowerReward);
+TOV_SOCKET_EVENT_FN("slimeTower:ranking", RecvSlimeTowerRanking);
 TOV_SOCKET_EVENT_FN("bingo:openAuto", RecvBingoOpenAuto);
 TOV_SOCKET_EVENT_FN("bingo:nextStage", RecvBingoNextStage);
 TOV_SOCKET_EVENT_FN("bingo:gaugeReward", RecvBingoGaugeReward);
@@ -625,6 +699,43 @@ void SendBingoNextStage(SocketManager& m, int32_t seasonId) {
 void SendBingoGaugeReward(SocketManager& m, int32_t seasonId) {
     State().bingoSeason = seasonId;
     Send(m, kBingoGauge, {int64_t{seasonId}});
+}
+
+void SendSlimeTowerInfo(SocketManager& m, int32_t seasonId, int32_t nPage) {
+    State().slimeRankPage = nPage;
+    Send(m, kSlimeInfo, {int64_t{seasonId}, int64_t{nPage}});
+}
+
+void SendSlimeTowerEnd(SocketManager& m, int32_t seasonId, int32_t score, const std::vector<int32_t>* scoreList) {
+    auto p = SocketJSONObject::obj();
+    p->AddField("seasonId", seasonId);
+    if (scoreList) {
+        // The server checks the gains against the total: both come from the one list.
+        int64_t sum = 0;
+        auto nums = SocketJSONObject::arr();
+        for (int32_t n : *scoreList)
+            if (n > 0) {
+                sum += n;
+                nums->Add(n);
+            }
+        if (sum != score)
+            Debug::LogWarning("SendSlimeTowerEnd: score " + std::to_string(score) + " is not the sum " +
+                              std::to_string(sum) + " of its gains; the sum is sent");
+        p->AddField("score", static_cast<int32_t>(sum));
+        p->AddField("nums", nums);
+    } else {
+        p->AddField("score", score);
+    }
+    SendPayload(m, kSlimeEnd, p);
+}
+
+void SendSlimeTowerReward(SocketManager& m, int32_t seasonId) {
+    Send(m, kSlimeReward, {int64_t{seasonId}});
+}
+
+void SendSlimeTowerRanking(SocketManager& m, int32_t seasonId) {
+    State().slimeRankPage = 1;
+    Send(m, kSlimeRanking, {int64_t{seasonId}, int64_t{1}});
 }
 
 void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList) {

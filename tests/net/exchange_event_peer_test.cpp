@@ -160,6 +160,17 @@ TEST_F(ExchangeEventPeerTest, ABingoDrawOfARowPaysItsLine) {
     EXPECT_EQ(card->gauge, 5);
 }
 
+// The server accepts the game's end only when its gains add up to its score; the tickets left
+// come back into the player's ticket record.
+TEST_F(ExchangeEventPeerTest, ASlimeTowerEndPassesTheServersSumCheck) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    const std::vector<int32_t> gains{3, 0, 5, 2};
+    SendSlimeTowerEnd(*manager, 51, 10, &gains);
+    ASSERT_TRUE(PumpUntil([&] { return t->TicketInfo && t->TicketInfo->Find(8000301); })) << "no reply";
+    EXPECT_EQ((*t->TicketInfo->Find(8000301))->amount, 4);
+    EXPECT_TRUE(Reports("refused").empty());
+}
+
 }  // namespace
 
 }  // namespace exchange_event_peer_test

@@ -290,6 +290,29 @@ TEST_F(ExchangeEventRequestsTest, ABingoDrawIsAppliedWithTheScreenClosed) {
     EXPECT_EQ(CallsOf("UIEvent.UpdateBingoEvent"), 1);
 }
 
+// The game's end reports its positive gains and their sum as the score; the tickets left are the
+// player's with the events screen closed.
+TEST_F(ExchangeEventRequestsTest, ASlimeTowerEndReportsItsGainsAndKeepsTheTickets) {
+    const std::vector<int32_t> gains{3, 0, 5, -1, 2};
+    SendSlimeTowerEnd(*manager, 51, 10, &gains);
+    SendSlimeTowerEnd(*manager, 51, 7, nullptr);
+    const auto kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], R"(slimeTower:end {"seasonId":51,"score":10,"nums":[3,5,2]})");
+    EXPECT_EQ(kept[1], R"(slimeTower:end {"seasonId":51,"score":7})");
+    const std::vector<int32_t> wrong{4, 4};
+    SendSlimeTowerEnd(*manager, 51, 9, &wrong);
+    EXPECT_EQ(Kept().back(), R"(slimeTower:end {"seasonId":51,"score":8,"nums":[4,4]})");
+
+    Recv("slimeTower:end", R"({"res":0,"data":{"seasonId":51,"bestScore":10,"totalScore":30,"myRanking":4,)"
+                           R"("tickets":[{"id":1,"ticketId":8000301,"amount":2,"buyCount":0,"resetTime":"2027-01-01T00:00:00"}]}})");
+    ASSERT_TRUE(t->TicketInfo);
+    auto* ticket = t->TicketInfo->Find(8000301);
+    ASSERT_TRUE(ticket && *ticket);
+    EXPECT_EQ((*ticket)->amount, 2);
+    EXPECT_EQ(CallsOf("UIEvent."), 0);
+}
+
 }  // namespace
 
 }  // namespace exchange_event_requests_test

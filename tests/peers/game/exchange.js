@@ -5,7 +5,9 @@
 // good 11 (10 coins a piece) and good 12 (a word good sold back for 2 coins), roulette 8 (eight
 // slots, 10 coins a spin), road map season 21 (maps 1-5, map 1 open, 20 coins a map) and treasure
 // hunt season 1 (stages 1-5, nine slots, 5 coins a slot). One coin purse, type 60, serves them all;
-// it is bought with gems, 10 coins for 50 gems. Bingo season 41 draws 1 cell for 5 coins or 5 for 25.
+// it is bought with gems, 10 coins for 50 gems. Bingo season 41 draws 1 cell for 5 coins or 5 for 25;
+// slime tower season 51 (ticket 8000301, five a day) refuses an end whose "nums" do not add up to
+// its "score".
 //
 // Every request is checked as the server does: exactly its keys, integers where it sends numbers.
 // Refusals: 1 a malformed request, 7001 not enough coins, 7002 a mission not reached, 7003 a
@@ -36,6 +38,7 @@ function fresh() {
         rewardSeq: 0,
         currencyBuys: 0,
         bingo: freshBingo(1),
+        slime: {best: 0, total: 0, rewardStep: 0, tickets: 5},
     };
 }
 
@@ -64,6 +67,11 @@ function bingoCard() {
     const b = st().bingo;
     return {info: {slots: b.slots, lines: b.lines, seasonId: 41, stageId: b.stageId, gauge: b.gauge, reward: b.reward},
         coin: coin()};
+}
+
+function slimeScores(extra) {
+    const sl = st().slime;
+    return Object.assign({seasonId: 51, bestScore: sl.best, totalScore: sl.total, myRanking: sl.total ? 1 : 0}, extra);
 }
 
 function isObject(p) {
@@ -295,6 +303,38 @@ module.exports = {
             if (b.gauge < 10 * (b.reward + 1)) return refuse(ctx, 'bingo:gaugeReward', 'the gauge is short', NOT_REACHED);
             b.reward += 1;
             return {res: 0, data: {info: {gauge: b.gauge, reward: b.reward}, rewards: gold(100), coin: coin()}};
+        },
+        'slimeTower:info': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1) return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1');
+            return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, rankers: []})};
+        },
+        'slimeTower:end': (p, ctx) => {
+            // The gains must add up to the score the client reports.
+            const withNums = isObject(p) && 'nums' in p;
+            if (!exactly(p, withNums ? ['seasonId', 'score', 'nums'] : ['seasonId', 'score']) ||
+                !Number.isInteger(p.seasonId) || !Number.isInteger(p.score) || p.score < 0)
+                return refuse(ctx, 'slimeTower:end', 'integer seasonId and score, optional nums');
+            if (withNums && (!Array.isArray(p.nums) || !p.nums.every((n) => Number.isInteger(n) && n > 0) ||
+                p.nums.reduce((a, b) => a + b, 0) !== p.score))
+                return refuse(ctx, 'slimeTower:end', 'the gains do not add up to the score');
+            const sl = st().slime;
+            sl.best = Math.max(sl.best, p.score);
+            sl.total += p.score;
+            sl.tickets = Math.max(0, sl.tickets - 1);
+            ctx.report({ev: 'exchange', what: 'slimeEnd', score: p.score});
+            return {res: 0, data: slimeScores({tickets: [{id: 1, ticketId: 8000301, amount: sl.tickets, buyCount: 0,
+                resetTime: '2027-01-01T00:00:00'}]})};
+        },
+        'slimeTower:reward': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'slimeTower:reward', 'only an integer seasonId is sent');
+            const sl = st().slime;
+            if (sl.total < 100 * (sl.rewardStep + 1)) return refuse(ctx, 'slimeTower:reward', 'the total is short', NOT_REACHED);
+            sl.rewardStep += 1;
+            return {res: 0, data: {seasonId: 51, rewardStep: sl.rewardStep, rewards: gold(100)}};
+        },
+        'slimeTower:ranking': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId', 'page']) || p.page !== 1) return refuse(ctx, 'slimeTower:ranking', 'seasonId and page 1');
+            return {res: 0, data: slimeScores({rankers: []})};
         },
         'treasureHunt:nextStage': (p, ctx) => {
             // The current stage stays on the client: only the season is sent.
