@@ -29,6 +29,7 @@ struct Context {
     int32_t TreasureHuntSeasonID = 0;  // the last choice, reset or next stage; its reply replaces that season
     int32_t nCurStage = -1;            // the stage of a pending next-stage request, else -1
     int32_t bingoSeason = 0;           // the bingo card of the last bingo request
+    bool BlueMarbleRefresh = false;    // the "confirm" of the last board refresh
     int32_t slimeRankPage = 1;         // the ranking page of the last slime tower info or ranking
 };
 Context& State();
@@ -85,6 +86,14 @@ void SendSlimeTowerEnd(SocketManager& m, int32_t seasonId, int32_t score, const 
 void SendSlimeTowerReward(SocketManager& m, int32_t seasonId);
 // "slimeTower:ranking" {"seasonId", "page": 1}.
 void SendSlimeTowerRanking(SocketManager& m, int32_t seasonId);
+
+// The board game: "monopoly:info", "monopoly:move", "monopoly:bonus" {"seasonId"} and
+// "monopoly:refresh" {"seasonId", "confirm"}. A walk's and a bonus roll's rewards are applied on
+// the reply.
+void SendBlueMarbleInfo(SocketManager& m, int32_t seasonId);
+void SendBlueMarbleMove(SocketManager& m, int32_t seasonId);
+void SendBlueMarbleBonus(SocketManager& m, int32_t seasonId);
+void SendBlueMarbleRefresh(SocketManager& m, int32_t seasonId, bool isConfirm);
 
 // Writes the new amounts into every coin of the same type held by the collect, shop, roulette,
 // treasure hunt, bingo and road map records; a type no record holds is dropped.

@@ -15,6 +15,8 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "state/CustomEvents.h"
+#include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RaidRankingRecords.h"
@@ -59,6 +61,10 @@ const Request kSlimeInfo{"slimeTower:info", "SendSlimeTowerInfo !!!!!", {{"seaso
 const Request kSlimeEnd{"slimeTower:end", "SendSlimeTowerEnd !!!!!", {}};
 const Request kSlimeReward{"slimeTower:reward", "SendSlimeTowerReward !!!!!", {{"seasonId", K::Int}}};
 const Request kSlimeRanking{"slimeTower:ranking", "SendSlimeTowerRanking !!!!!", {{"seasonId", K::Int}, {"page", K::Int}}};
+const Request kBoardInfo{"monopoly:info", "SendBlueMarbleInfo !!!!!", {{"seasonId", K::Int}}};
+const Request kBoardMove{"monopoly:move", "SendBlueMarbleMove !!!!!", {{"seasonId", K::Int}}};
+const Request kBoardBonus{"monopoly:bonus", "SendBlueMarbleBonus !!!!!", {{"seasonId", K::Int}}};
+const Request kBoardRefresh{"monopoly:refresh", "SendBlueMarbleRefresh !!!!!", {{"seasonId", K::Int}, {"confirm", K::Bool}}};
 const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
 
 constexpr const char* kEventScreen = "UIEvent";
@@ -552,6 +558,73 @@ void RecvSlimeTowerRanking(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// ---- board game -------------------------------------------------------------------------------
+
+void RecvBlueMarbleInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBoardInfo, [&](const JsonPtr& data) {
+        if (ExEventOpen()) {
+            const qoDB::BlueMarbleEventInfo check(Req(data, "info"));  // unreadable: stops here, loudly
+            (void)check;
+            BattleContentHooks::Screen("UIEvent.SetBlueMarbleEvent", Req(data, "info"));
+            BattleContentHooks::Screen("UIEvent.SetCurrentGemGoldLabel");
+        }
+        HudCurrency();
+    });
+}
+
+// The walk's block and finish rewards wait in the custom step queue, which the board panel plays
+// during its walk; they are the player's at once either way.
+void RecvBlueMarbleMove(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBoardMove, [&](const JsonPtr& data) {
+        const JsonPtr move = Req(data, "move");
+        const qoDB::BlueMarbleMoveResult result(move);
+        Items items = result.blockRewards;
+        items.insert(items.end(), result.finishRewards.begin(), result.finishRewards.end());
+        if (qoTables* t = RPro::LT()) {
+            t->LocalGetRewardsAddLobbyEvent(CustomEventActiveSceneType::Custom, CustomEventType::Custom, 0, 0, items,
+                                            EUtil::UIRewardStartType::None);
+            auto check = std::make_shared<CheckGetUnitAndSkillEvent>(false, false);
+            check->ActiveSceneType = CustomEventActiveSceneType::Custom;
+            t->CheckGetUnitsAndSkills(0, items, check, false, true);
+        }
+        MergeCoins(Opt(move, "points"));
+        if (ExEventOpen()) {
+            BattleContentHooks::Screen("UIEvent.SetBlueMarbleMove", move);
+            BattleContentHooks::Screen("UIEvent.SetNoticeCheckCollect");
+        }
+        HudCurrency();
+        BattleContentHooks::Screen("UIHud_Lobby.SetEventReddot");
+        BattleContentHooks::Screen("UIHud_Lobby.UpdateCollectEvent");
+    });
+}
+
+// The bonus roll's rewards are the player's on the reply, with the screen open or not.
+void RecvBlueMarbleBonus(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBoardBonus, [&](const JsonPtr& data) {
+        const JsonPtr bonus = Req(data, "bonus");
+        const qoDB::BlueMarbleBonusResult result(bonus);
+        if (qoTables* t = RPro::LT()) {
+            t->LocalGetRewardsInsertCurrentLobbyEvent(0, 0, result.bonusRewards, EUtil::UIRewardStartType::None);
+            t->CheckGetUnitsAndSkillsDirectShow(result.bonusRewards, 0, true);
+        }
+        if (ExEventOpen()) BattleContentHooks::Screen("UIEvent.SetBlueMarbleBonus", bonus);
+        HudCurrency();
+    });
+}
+
+void RecvBlueMarbleRefresh(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kBoardRefresh, [&](const JsonPtr& data) {
+        if (!ExEventOpen()) return;
+        const JsonPtr refresh = Req(data, "refresh");
+        const qoDB::BlueMarbleEventInfo check(refresh);
+        (void)check;
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("refresh", refresh);
+        arg->AddField("confirm", ExchangeEventRequests::State().BlueMarbleRefresh);
+        BattleContentHooks::Screen("UIEvent.SetBlueMarbleRefresh", arg);
+    });
+}
+
 JsonPtr IntArray(const std::vector<int32_t>& v) {
     auto a = SocketJSONObject::arr();
     for (int32_t x : v) a->Add(x);
@@ -585,6 +658,10 @@ TOV_SOCKET_EVENT_FN("treasureHunt:reset", RecvTreasureReset);
 TOV_SOCKET_EVENT_FN("treasureHunt:nextStage", RecvNextStage);
 TOV_SOCKET_EVENT_FN("eventCurrency:list", RecvEventCurrencyList);
 TOV_SOCKET_EVENT_FN("bingo:info", RecvBingoInfo);
+TOV_SOCKET_EVENT_FN("monopoly:info", RecvBlueMarbleInfo);
+TOV_SOCKET_EVENT_FN("monopoly:move", RecvBlueMarbleMove);
+TOV_SOCKET_EVENT_FN("monopoly:bonus", RecvBlueMarbleBonus);
+TOV_SOCKET_EVENT_FN("monopoly:refresh", RecvBlueMarbleRefresh);
 TOV_SOCKET_EVENT_FN("slimeTower:info", RecvSlimeTowerInfo);
 TOV_SOCKET_EVENT_FN("slimeTower:end", RecvSlimeTowerEnd);
 TOV_SOCKET_EVENT_FN("slimeTower:reward", RecvSlimeTowerReward);
@@ -736,6 +813,23 @@ void SendSlimeTowerReward(SocketManager& m, int32_t seasonId) {
 void SendSlimeTowerRanking(SocketManager& m, int32_t seasonId) {
     State().slimeRankPage = 1;
     Send(m, kSlimeRanking, {int64_t{seasonId}, int64_t{1}});
+}
+
+void SendBlueMarbleInfo(SocketManager& m, int32_t seasonId) {
+    Send(m, kBoardInfo, {int64_t{seasonId}});
+}
+
+void SendBlueMarbleMove(SocketManager& m, int32_t seasonId) {
+    Send(m, kBoardMove, {int64_t{seasonId}});
+}
+
+void SendBlueMarbleBonus(SocketManager& m, int32_t seasonId) {
+    Send(m, kBoardBonus, {int64_t{seasonId}});
+}
+
+void SendBlueMarbleRefresh(SocketManager& m, int32_t seasonId, bool isConfirm) {
+    State().BlueMarbleRefresh = isConfirm;
+    Send(m, kBoardRefresh, {int64_t{seasonId}, isConfirm});
 }
 
 void UpdateEventCurrency(const std::vector<std::shared_ptr<qoDB::EventCoinInfo>>& mList) {

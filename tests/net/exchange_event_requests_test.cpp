@@ -313,6 +313,27 @@ TEST_F(ExchangeEventRequestsTest, ASlimeTowerEndReportsItsGainsAndKeepsTheTicket
     EXPECT_EQ(CallsOf("UIEvent."), 0);
 }
 
+// The board's bonus roll pays on its reply with the screen closed; a walk's block and finish
+// rewards and points are the player's at once too; the refresh sends its choice as a boolean.
+TEST_F(ExchangeEventRequestsTest, BoardRollsPayOnTheirReply) {
+    t->CollectEventInfos.emplace();
+    auto ev = std::make_shared<qoDB::CollectEventInfo>(nullptr);
+    ev->ecInfoList.push_back(std::make_shared<qoDB::EventCoinInfo>(J(Coin(1))));
+    t->CollectEventInfos->push_back(ev);
+    const int32_t gold = Gold();
+    Recv("monopoly:bonus", R"({"res":0,"data":{"bonus":{"diceNum":4,"status":0,"diceCount":2,"bonusRewards":)" +
+                               GoldReward(8) + "}}}");
+    EXPECT_EQ(Gold(), gold + 8);
+    Recv("monopoly:move", R"({"res":0,"data":{"move":{"diceNum":3,"blockSeq":4,"nextSeq":4,"status":0,"diceCount":1,)"
+                              R"("finishCount":0,"blockRewards":)" + GoldReward(2) + R"(,"finishRewards":)" +
+                              GoldReward(5) + R"(,"points":[)" + Coin(9) + "]}}}");
+    EXPECT_EQ(Gold(), gold + 15);
+    EXPECT_EQ(ev->ecInfoList[0]->freeAmount, 9);
+    EXPECT_EQ(CallsOf("UIEvent."), 0);
+    SendBlueMarbleRefresh(*manager, 71, false);
+    EXPECT_EQ(Kept().back(), R"(monopoly:refresh {"seasonId":71,"confirm":false})");
+}
+
 }  // namespace
 
 }  // namespace exchange_event_requests_test

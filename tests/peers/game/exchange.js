@@ -39,6 +39,7 @@ function fresh() {
         currencyBuys: 0,
         bingo: freshBingo(1),
         slime: {best: 0, total: 0, rewardStep: 0, tickets: 5},
+        board: {blockSeq: 19, dice: 3, finish: 0},
     };
 }
 
@@ -67,6 +68,14 @@ function bingoCard() {
     const b = st().bingo;
     return {info: {slots: b.slots, lines: b.lines, seasonId: 41, stageId: b.stageId, gauge: b.gauge, reward: b.reward},
         coin: coin()};
+}
+
+// Board season 71: twenty blocks, every roll a 3; the player stands on block 19, so the first
+// roll passes the board's end.
+function boardInfo() {
+    const b = st().board;
+    return {seasonId: 71, boardId: 1, blockSeq: b.blockSeq, status: 0, diceCount: b.dice, finishCount: b.finish,
+        updateTime: '2026-12-01T00:00:00'};
 }
 
 function slimeScores(extra) {
@@ -335,6 +344,33 @@ module.exports = {
         'slimeTower:ranking': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'page']) || p.page !== 1) return refuse(ctx, 'slimeTower:ranking', 'seasonId and page 1');
             return {res: 0, data: slimeScores({rankers: []})};
+        },
+        'monopoly:info': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'monopoly:info', 'only an integer seasonId is sent');
+            return {res: 0, data: {info: boardInfo()}};
+        },
+        'monopoly:move': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'monopoly:move', 'only an integer seasonId is sent');
+            const b = st().board;
+            if (b.dice < 1) return refuse(ctx, 'monopoly:move', 'no dice left', NO_COINS);
+            b.dice -= 1;
+            const diceNum = 3;
+            const from = b.blockSeq;
+            const lapped = from + diceNum > 20;
+            b.blockSeq = ((from + diceNum - 1) % 20) + 1;
+            if (lapped) b.finish += 1;
+            ctx.report({ev: 'exchange', what: 'boardMove', blockSeq: b.blockSeq});
+            return {res: 0, data: {move: {diceNum, blockSeq: from, nextSeq: b.blockSeq, status: 0, diceCount: b.dice,
+                finishCount: b.finish, blockRewards: gold(5), finishRewards: lapped ? gold(100) : [], points: [coin()]}}};
+        },
+        'monopoly:bonus': (p, ctx) => {
+            if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'monopoly:bonus', 'only an integer seasonId is sent');
+            return {res: 0, data: {bonus: {diceNum: 2, status: 0, diceCount: st().board.dice, bonusRewards: gold(7)}}};
+        },
+        'monopoly:refresh': (p, ctx) => {
+            if (!exactly(p, ['seasonId', 'confirm']) || !Number.isInteger(p.seasonId) || typeof p.confirm !== 'boolean')
+                return refuse(ctx, 'monopoly:refresh', 'an integer seasonId and a boolean confirm');
+            return {res: 0, data: {refresh: boardInfo()}};
         },
         'treasureHunt:nextStage': (p, ctx) => {
             // The current stage stays on the client: only the season is sent.
