@@ -171,6 +171,16 @@ TEST_F(ExchangeEventPeerTest, ASlimeTowerEndPassesTheServersSumCheck) {
     EXPECT_TRUE(Reports("refused").empty());
 }
 
+// A roll that passes the board's end pays its block and the lap, with the events screen closed.
+TEST_F(ExchangeEventPeerTest, ABoardWalkOverTheEndPaysTheLap) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    const int64_t gold = Gold();
+    SendBlueMarbleMove(*manager, 71);
+    ASSERT_TRUE(PumpUntil([&] { return Gold() != gold; })) << "no reply";
+    EXPECT_EQ(Gold(), gold + 105);
+    EXPECT_TRUE(Reports("refused").empty());
+}
+
 }  // namespace
 
 }  // namespace exchange_event_peer_test
