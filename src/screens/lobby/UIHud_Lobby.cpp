@@ -71,6 +71,7 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -1073,7 +1074,7 @@ void UIHud_Lobby::OnClick_Chat() {
     if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }
 void UIHud_Lobby::OnClick_Mission() {
-    NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
+    UIAllmissionPopup::Open();
 }
 void UIHud_Lobby::OnClick_GuideQuest() {
     NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
