@@ -410,8 +410,12 @@ void UIListItem_Mission::Initialize(MT type, const MissionDataInfo& info) {
     if (info.IsLock) {
         Show(gMain.get(), false);
         Show(gLock.get(), true);
-        SetText(LockLimit.get(), qoLocalization::FormatOrText(qoLocalization::Get("Text_Contents_Release"),
-                                               ContentLocks::GetContentsLockStage(static_cast<EUtil::UserContents>(m.contents))));
+        // A mission of no content stays locked and has no stage that opens it.
+        const auto content = static_cast<EUtil::UserContents>(m.contents);
+        SetText(LockLimit.get(), content == EUtil::UserContents::NoContents
+                                     ? std::string()
+                                     : qoLocalization::FormatOrText(qoLocalization::Get("Text_Contents_Release"),
+                                                                    ContentLocks::GetContentsLockStage(content)));
         return;
     }
     Show(gMain.get(), true);
