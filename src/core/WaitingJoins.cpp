@@ -9,8 +9,6 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"UISummonPopup", "the summon screen and its presentations"},
-    {"UIBuyGem_Popup", "the mission screens"},
-    {"UIBuyGem_Popup.SetData", "the mission screens"},
     {"UI7Days_RewardPopup", "the mission screens"},
     {"UISeasonPassPopup", "the pass screens"},
     {"UILevelPassPopup", "the pass screens"},

@@ -72,6 +72,7 @@
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -1174,7 +1175,7 @@ void UIHud_Lobby::OnClick_EventStory() {
     LobbyNavigation::GoContents(UC::ChStory);
 }
 void UIHud_Lobby::OnClick_GemMission() {
-    NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
+    UIBuyGem_Popup::Open();
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
     // The reply opens the world raid lobby.
