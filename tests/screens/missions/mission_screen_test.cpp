@@ -10,6 +10,7 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "data/MissionDataBase.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "state/PassAttendanceRecords.h"
 
 namespace mission_screen_test {
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override {
         if (UIAllmissionPopup* p = UIAllmissionPopup::GetInst()) engine::Object::DestroyImmediate(p->gameObject());
+        if (UIBuyGem_Popup* p = UIBuyGem_Popup::GetInst()) engine::Object::DestroyImmediate(p->gameObject());
         MissionDataBase::ResetInstanceForTests();
         LobbyTest::TearDown();
     }
@@ -160,6 +162,46 @@ TEST_F(MissionScreenTest, AchievementTargetsAreCumulativeRepeatAndEndWithTheLast
     EXPECT_TRUE(p->Rows()[find(21)]->gComplete->activeSelf());
     EXPECT_EQ(p->Rows()[find(21)]->unabledBtnText->text(), "Txt_Button_NotDone");
     EXPECT_EQ(find(24), 0u);  // the claimable one leads
+}
+
+TEST_F(MissionScreenTest, GemMissionsFollowTheirRecordsAndOnlyCompleteRecordsEnableReceiveAll) {
+    // Gem rows (uiCategory above 0) of the daily period; an ordinary daily row of group 30 is not
+    // one of them. Group 34 has a zero target.
+    Load({MissionRow(1, 30), MissionRow(1, 31, 1, 1), MissionRow(1, 32, 1, 1), MissionRow(1, 33, 1, 1), MissionRow(1, 34, 1, 1),
+          MissionRow(8, 35, 1, 1)},
+         {StepRow(30, 7, 0, 10), StepRow(31, 7, 0, 10), StepRow(32, 7, 0, 10), StepRow(33, 7, 0, 10), StepRow(34, 7, 0, 0),
+          StepRow(35, 7, 0, 10)});
+    t->GemDailyMission = {Record(31, 4, MP::process), Record(32, 10, MP::process), Record(33, 10, MP::received)};
+    t->GemMonthlyMission = {Record(35, 10, MP::complete)};
+
+    UIBuyGem_Popup::Open();
+    UIBuyGem_Popup* p = UIBuyGem_Popup::GetInst();
+    ASSERT_TRUE(p);
+    // 32 reached its target (shown claimable), then in progress by ratio (34 has no record and a
+    // zero target: no progress), then the received one.
+    EXPECT_EQ(Groups(p->Shown()), (std::vector<int32_t>{32, 31, 34, 33}));
+    auto shown = [](const UIListItem_BuyGem& row) {
+        if (row.btn_Receive->activeSelf()) return std::string("receive");
+        if (row.btn_ReceiveDis->activeSelf()) return std::string("disabled");
+        if (row.btn_ReceiveComplete->activeSelf()) return std::string("received");
+        return std::string();
+    };
+    const std::vector<std::string> buttons = {"receive", "disabled", "disabled", "received"};
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(shown(*p->Rows()[i]), buttons[i]) << i;
+    EXPECT_EQ(p->Rows()[1]->uCnt->text(), "(4/10)");
+    // No record in the complete state: receive-all stays disabled and the daily dot off.
+    EXPECT_FALSE(p->Btn_AllReward->activeSelf());
+    EXPECT_TRUE(p->Btn_DisAllReward->activeSelf());
+    EXPECT_FALSE(p->dNoti->activeSelf());
+    EXPECT_TRUE(p->mNoti->activeSelf());
+
+    const int32_t builds = p->Builds();
+    engine::GameObject* tabs = p->transform()->Find("Tabs")->gameObject();
+    p->OnToogle_Click(tabs->transform()->Find("Toggle_Day")->gameObject());
+    EXPECT_EQ(p->Builds(), builds);
+    p->OnToogle_Click(tabs->transform()->Find("Toggle_Monthly")->gameObject());
+    EXPECT_EQ(Groups(p->Shown()), (std::vector<int32_t>{35}));
+    EXPECT_TRUE(p->Btn_AllReward->activeSelf());
 }
 
 }  // namespace
