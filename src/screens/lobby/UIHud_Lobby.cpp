@@ -487,6 +487,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();
+    UIAllmissionPopup::WireHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
     UIFlowTextPanel::WireHooks();

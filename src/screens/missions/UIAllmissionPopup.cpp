@@ -14,11 +14,13 @@
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
+#include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
@@ -174,6 +176,16 @@ TOV_CONTENT_CALL("UIAllmissionPopup.SetData", [](const SocketJSONObject::Ptr&) {
     if (UIAllmissionPopup::GetActive())
         if (UIAllmissionPopup* p = UIAllmissionPopup::GetInst()) p->SetData(p->SelectMission);
 });
+
+void UIAllmissionPopup::WireHooks() {
+    // Every mission change sets the lobby's mission badge; a locked mission menu keeps it off.
+    qoDB::StateLinks::hooks().setMissionReddot = [](bool on) {
+        UILeft* left = UILeft::GetInst();
+        if (!left) return;
+        const bool locked = left->lock_Mission && left->lock_Mission->activeSelf();
+        Show(left->MissionNew.get(), on && !locked);
+    };
+}
 
 // ---- the screen --------------------------------------------------------------------------------------------
 

@@ -88,6 +88,8 @@ public:
     engine::Ref<engine::ui::UISprite> uGauge;
     std::vector<engine::Ref<engine::GameObject>> gRewardBox;
 
+    // The lobby's mission badge, set by every mission reply and push.
+    static void WireHooks();
     // Opens the screen on the daily tab (the lobby's mission button).
     static void Open();
 
