@@ -195,11 +195,11 @@ void UIAllmissionPopup::Open() {
 }
 
 void UIAllmissionPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIAllmissionPopup::OnDestroyAfter() {
-    SceneUI::SetLobbyBattlePause(false);
     mDataList.clear();
     mResutDataList.clear();
     mRewardDataList.clear();

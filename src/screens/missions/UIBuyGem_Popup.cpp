@@ -123,11 +123,11 @@ void UIBuyGem_Popup::Open() {
 }
 
 void UIBuyGem_Popup::OnStartAfter() {
+    IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIBuyGem_Popup::OnDestroyAfter() {
-    SceneUI::SetLobbyBattlePause(false);
     mResutDataList.clear();
     _rows.clear();
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -259,13 +261,16 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         lock->OnClick_UnLock();
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
-                          UIMissionOfGodPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UIMissionOfGodPopup::GetActive() || UIAllmissionPopup::GetActive() ||
+                          UIBuyGem_Popup::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
         UIOptions::SetActive(false);
         UIMissionOfGodPopup::SetActive(false);
+        UIAllmissionPopup::SetActive(false);
+        UIBuyGem_Popup::SetActive(false);
         hud->Click_CloseMoreOption();
     }
 }
