@@ -310,7 +310,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UI::Neighbours.loadTexture", "nothing: a test seam, unset the direct default runs"},
     {"UI::Neighbours.lobbyLocksApply", "the lobby's content locks and scene music, not joined yet"},
     {"UI::Neighbours.lobbyUIBackground", "nothing: a test seam, unset the direct default runs"},
-    {"UI::Neighbours.missionRedDot", "the mission screens"},
     {"UI::Neighbours.rankNewMark", "the arena and ranking screens"},
     {"UI::Neighbours.rankingMenuOpen", "the arena and ranking screens"},
     {"UI::Neighbours.sceneBgmPlay", "the lobby's content locks and scene music, not joined yet"},

@@ -24,6 +24,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;
@@ -184,6 +185,11 @@ void UIAllmissionPopup::WireHooks() {
         if (!left) return;
         const bool locked = left->lock_Mission && left->lock_Mission->activeSelf();
         Show(left->MissionNew.get(), on && !locked);
+    };
+    // The HUD's badge check reads the badge again from the player's records.
+    UI::neighbours().missionRedDot = [] {
+        qoTables* t = RPro::LT();
+        if (const auto& show = qoDB::StateLinks::hooks().setMissionReddot; t && show) show(t->GetMissionNoti());
     };
 }
 
