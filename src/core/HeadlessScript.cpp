@@ -63,6 +63,7 @@
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
 #include "screens/guild/GuildUi.h"
@@ -1726,6 +1727,66 @@ HeadlessScript::Script EquipRoadScript() {
     s.goalReport = [&road] {
         return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +
                (road.removed ? ", taken off" : ", not taken off");
+// ---- the mission road ----
+
+struct MissionRoadState {
+    bool opened = false;
+    bool claimed = false;
+    bool closed = false;
+    int32_t buildsAtClaim = 0;
+    int64_t gemsBefore = -1;
+};
+MissionRoadState& MissionRoad() {
+    static MissionRoadState m;
+    return m;
+}
+
+UIAllmissionPopup* OpenMissions() {
+    return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
+}
+
+// From the lobby's mission button into the mission screen: one ready daily mission collected,
+// the tab redrawn from the reply, and back to the lobby with the reward applied.
+HeadlessScript::Script MissionRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "mission-road";
+    MissionRoad() = {};
+    HeadlessScript::Rule open{"lobby: missions", {}, 1};
+    open.when = [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; };
+    open.act = [] {
+        MissionRoad().opened = true;
+        MissionRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
+    };
+    HeadlessScript::Rule claim{"missions: collect a daily mission", {}, 1};
+    claim.target = [] {
+        UIAllmissionPopup* p = OpenMissions();
+        if (!p || MessageOpen() || MissionRoad().claimed || p->SelectMission != EUtil::MissionType::Daily) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->ShownButton() == "claim")
+                return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
+        return std::string("-");
+    };
+    HeadlessScript::Rule close{"missions: close", {}, 1};
+    close.target = [] {
+        UIAllmissionPopup* p = OpenMissions();
+        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen();
+        return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "missions: collect a daily mission") {
+            MissionRoad().claimed = true;
+            if (UIAllmissionPopup* p = OpenMissions()) MissionRoad().buildsAtClaim = p->Builds();
+        }
+        if (rule == "missions: close") MissionRoad().closed = true;
+    };
+    s.rules.insert(s.rules.end(), {open, claim, close});
+    s.goal = [] { return MissionRoad().closed && !OpenMissions() && InLobby(); };
+    s.goalText = "back in the lobby after the missions";
+    s.goalReport = [] {
+        return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
+               std::to_string(MissionRoad().gemsBefore) + ")";
     };
     return s;
 }
@@ -2231,6 +2292,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "guild-road") return GuildRoadScript();
     if (name == "unit-list-road") return UnitListRoad();
     if (name == "equip-road") return EquipRoadScript();
+    if (name == "mission-road") return MissionRoadScript();
     if (name == "hard-road") return HardRoad();
     if (name == "story-road") return StoryRoad();
     if (name == "event-road") return EventRoadScript();
@@ -2243,7 +2305,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

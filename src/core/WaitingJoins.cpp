@@ -8,10 +8,6 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UIAllmissionPopup", "the mission screens"},
-    {"UIAllmissionPopup.SetData", "the mission screens"},
-    {"UIBuyGem_Popup", "the mission screens"},
-    {"UIBuyGem_Popup.SetData", "the mission screens"},
     {"UI7Days_RewardPopup", "the mission screens"},
     {"UISeasonPassPopup", "the pass screens"},
     {"UILevelPassPopup", "the pass screens"},
@@ -312,7 +308,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UI::Neighbours.loadTexture", "nothing: a test seam, unset the direct default runs"},
     {"UI::Neighbours.lobbyLocksApply", "the lobby's content locks and scene music, not joined yet"},
     {"UI::Neighbours.lobbyUIBackground", "nothing: a test seam, unset the direct default runs"},
-    {"UI::Neighbours.missionRedDot", "the mission screens"},
     {"UI::Neighbours.rankNewMark", "the arena and ranking screens"},
     {"UI::Neighbours.rankingMenuOpen", "the arena and ranking screens"},
     {"UI::Neighbours.sceneBgmPlay", "the lobby's content locks and scene music, not joined yet"},

@@ -1,4 +1,5 @@
 #include "screens/lobby/LobbyBars.h"
+#include "screens/missions/UIAllmissionPopup.h"
 
 #include <string>
 
@@ -469,7 +470,7 @@ void UILeft::ReplayOnClick() {
     Spinner();
 }
 void UILeft::MissionOnClicc() {
-    Spinner();
+    UIAllmissionPopup::Open();
 }
 void UILeft::BeginnerMission_OnClick() {
     Spinner();

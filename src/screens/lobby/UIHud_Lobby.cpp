@@ -80,6 +80,8 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -503,6 +505,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();
+    UIAllmissionPopup::WireHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
     UIFlowTextPanel::WireHooks();
@@ -1097,7 +1100,7 @@ void UIHud_Lobby::OnClick_Chat() {
     if (SocketManager* socket = Socket()) ChatRequests::SendChatBlockList(*socket);
 }
 void UIHud_Lobby::OnClick_Mission() {
-    NotBuilt("OnClick_Mission", "the mission screen UIAllmissionPopup");
+    UIAllmissionPopup::Open();
 }
 void UIHud_Lobby::OnClick_GuideQuest() {
     NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
@@ -1197,7 +1200,7 @@ void UIHud_Lobby::OnClick_EventStory() {
     LobbyNavigation::GoContents(UC::ChStory);
 }
 void UIHud_Lobby::OnClick_GemMission() {
-    NotBuilt("OnClick_GemMission", "the gem-mission screen UIBuyGem_Popup");
+    UIBuyGem_Popup::Open();
 }
 void UIHud_Lobby::OnClick_WorldRaid() {
     // The reply opens the world raid lobby.

@@ -11,6 +11,10 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/StateLinks.h"
+#include "ui/framework/UI.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
 #include "state/StateServices.h"
@@ -221,6 +225,29 @@ TEST_F(LobbyBarsTest, LockMessagesAndTheBottomBarReset) {
 }  // namespace
 
 namespace {
+
+TEST_F(LobbyBarsTest, TheMissionBadgeFollowsTheRecordsAndStaysOffWhileTheMenuIsLocked) {
+    OpenLobby();
+    UIAllmissionPopup::WireHooks();
+    UI* ui = UI::Inst();
+    ASSERT_TRUE(ui);
+    auto record = std::make_shared<qoDB::MissionData>();
+    record->groupId = 1;
+    record->receiveReward = EUtil::MissionProcessType::complete;
+    t->DailyMission = {record};
+    left->lock_Mission->SetActive(false);
+    ui->RedDot_Check();
+    EXPECT_TRUE(On(left->MissionNew));
+    record->receiveReward = EUtil::MissionProcessType::received;
+    ui->RedDot_Check();
+    EXPECT_FALSE(On(left->MissionNew));
+    record->receiveReward = EUtil::MissionProcessType::complete;
+    left->lock_Mission->SetActive(true);
+    ui->RedDot_Check();
+    EXPECT_FALSE(On(left->MissionNew));
+    qoDB::StateLinks::hooks().setMissionReddot = nullptr;
+    UI::neighbours().missionRedDot = nullptr;
+}
 
 TEST_F(LobbyBarsTest, TheBadgeModelDrawsTheHudsDotsAndForgetsThemWithTheHud) {
     NotifyManager::InitailizeNotify();

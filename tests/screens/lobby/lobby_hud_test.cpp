@@ -15,6 +15,8 @@
 #include "net/SocketManager.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -263,7 +265,8 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
-                          UIUnitList::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UIUnitList::GetActive() || UIAllmissionPopup::GetActive() ||
+                          UIBuyGem_Popup::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
@@ -272,6 +275,8 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         UIMissionOfGodPopup::SetActive(false);
         UIFirstPaid_Popup::SetActive(false);
         UIUnitList::SetActive(false);
+        UIAllmissionPopup::SetActive(false);
+        UIBuyGem_Popup::SetActive(false);
         hud->Click_CloseMoreOption();
     }
 }
