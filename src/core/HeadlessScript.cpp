@@ -1492,6 +1492,7 @@ struct UnitsRoadState {
     bool rosterClosed = false;
     bool detailOpened = false;
     int32_t powerBefore = -1;
+    int32_t attackBefore = -1;
     bool equipped = false;
     bool redrawn = false;
     bool detailClosed = false;
@@ -1591,21 +1592,21 @@ HeadlessScript::Script UnitsRoadScript() {
     autoEquip.target = [] {
         UIChInfoShowPopup* p = OpenUnitDetail();
         if (!p || UnitsRoad().redrawn || UILoadingPopup::GetActive() || MessageOpen()) return std::string("-");
-        const bool again = !UnitsRoad().equipped || p->ShownPower() == UnitsRoad().powerBefore;
+        const bool again = !UnitsRoad().equipped || p->ShownAP() == UnitsRoad().attackBefore;
         return again ? std::string("UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip") : std::string("-");
     };
     HeadlessScript::Rule redrawn{"unit detail: the new power", {}, 1};
     redrawn.when = [] {
         UIChInfoShowPopup* p = OpenUnitDetail();
-        return p && UnitsRoad().equipped && !UnitsRoad().redrawn && p->ShownPower() != UnitsRoad().powerBefore;
+        return p && UnitsRoad().equipped && !UnitsRoad().redrawn && p->ShownAP() != UnitsRoad().attackBefore;
     };
     redrawn.act = [] {
         UnitsRoad().redrawn = true;
         UIChInfoShowPopup* p = OpenUnitDetail();
-        Say("units-road: unit " + std::to_string(p->SelectUnit()->UnitID) + " power " +
-            std::to_string(UnitsRoad().powerBefore) + " -> " + std::to_string(p->ShownPower()) + ", attack " +
-            std::to_string(p->ShownAP()));
-        UnitsRoad().powerBefore = p->ShownPower();
+        Say("units-road: unit " + std::to_string(p->SelectUnit()->UnitID) + " attack " +
+            std::to_string(UnitsRoad().attackBefore) + " -> " + std::to_string(p->ShownAP()) + ", health " +
+            std::to_string(p->ShownHP()) + ", power " + std::to_string(UnitsRoad().powerBefore) + " -> " +
+            std::to_string(p->ShownPower()));
     };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
@@ -1630,7 +1631,10 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: a unit card") u.detailOpened = true;
         if (rule == "unit detail: auto-equip") {
             u.equipped = true;
-            if (UIChInfoShowPopup* p = OpenUnitDetail()) u.powerBefore = p->ShownPower();
+            if (UIChInfoShowPopup* p = OpenUnitDetail()) {
+                u.powerBefore = p->ShownPower();
+                u.attackBefore = p->ShownAP();
+            }
         }
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: close") u.formationClosed = true;
@@ -1727,6 +1731,10 @@ HeadlessScript::Script EquipRoadScript() {
     s.goalReport = [&road] {
         return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +
                (road.removed ? ", taken off" : ", not taken off");
+    };
+    return s;
+}
+
 // ---- the mission road ----
 
 struct MissionRoadState {

@@ -85,8 +85,8 @@ public:
     void Delete() override;
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
-    std::optional<KnightsBondData> GetKnightBondData(int32_t slotId) const;
-    std::vector<KnightsBondData> GetKnightBondDataList(int32_t slotType) const;
+    std::optional<::KnightsBondData> GetKnightBondData(int32_t slotId) const;
+    std::vector<::KnightsBondData> GetKnightBondDataList(int32_t slotType) const;
 
     static void Register();
 };

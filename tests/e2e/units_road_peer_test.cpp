@@ -16,7 +16,7 @@ namespace {
 
 const std::vector<std::string> kEquipReports = {"unit:setequip", "refused"};
 
-TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedrawsThePower) {
+TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedrawsTheStats) {
     RoadRun run("units-road", 200, {"--strict"});
     ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
     EXPECT_TRUE(run.Has("script units-road: lobby: waiting room (UIDown/Btn_Formation)")) << run.out;
@@ -25,13 +25,14 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(
         run.Has("script units-road: formation: a unit card (UIFormation/Grid_ChSlot/Slot_Ch_01/1001)"))
         << run.out;
-    // The one weapon in the inventory goes on; nothing was worn, so nothing comes off.
+    // The better of the inventory's two weapons goes on (the one for any job, with health too);
+    // nothing was worn, so nothing comes off, and the popup shows the new attack.
     EXPECT_TRUE(run.Has(
-        R"(SendSetEquip !!!!!{"userId":700001,"equips":[{"unitId":1001,"slot":1,"equipId":9000001}]})"))
+        R"(SendSetEquip !!!!!{"userId":700001,"equips":[{"unitId":1001,"slot":1,"equipId":9100001}]})"))
         << run.out;
-    EXPECT_TRUE(run.Has("script units-road: unit 1001 power 0 -> 15")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: unit 1001 attack 161 -> 173, health 660")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
-    EXPECT_TRUE(run.Has("unit 1001 wears 9000001,0,0,0")) << run.out;
+    EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");
 }
 

@@ -47,7 +47,7 @@ using engine::ui::UIToggle;
 
 namespace {
 
-void SetToggle(const engine::Ref<UIToggle>& t, bool on, bool notify = false) {
+void OptionsSetToggle(const engine::Ref<UIToggle>& t, bool on, bool notify = false) {
     if (UIToggle* toggle = t.get()) toggle->Set(on, notify);
 }
 
@@ -254,8 +254,8 @@ void UIOptions::OnValueChange_Voice() {
 void UIOptions::SetHaptic(bool on) {
     TovGameOption::SetVibration(on ? 0 : 1);
     if (on) CFunc::IngameVibrate(true);
-    SetToggle(toggle_Haptic_on, on);
-    SetToggle(toggle_Haptic_off, !on);
+    OptionsSetToggle(toggle_Haptic_on, on);
+    OptionsSetToggle(toggle_Haptic_off, !on);
 }
 
 void UIOptions::ChangeLowQuality(bool on) {
@@ -279,14 +279,14 @@ void UIOptions::CancleHighQuality() {
     SetLowQuality(false);
 }
 void UIOptions::SetLowQuality(bool on) {
-    SetToggle(toggle_LowQuality_on, on);
-    SetToggle(toggle_LowQuality_off, !on);
+    OptionsSetToggle(toggle_LowQuality_on, on);
+    OptionsSetToggle(toggle_LowQuality_off, !on);
 }
 
 void UIOptions::SetIntroVideo(bool on) {
     CFunc::SetLocalMemoryBool(LocalSettingKeys::IntroVideoView, on);
-    SetToggle(toggle_IntroVideo_on, on);
-    SetToggle(toggle_IntroVideo_off, !on);
+    OptionsSetToggle(toggle_IntroVideo_on, on);
+    OptionsSetToggle(toggle_IntroVideo_off, !on);
 }
 void UIOptions::OnClick_IntroVideoOff() {
     UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Intro_Video_Off_Desc"));
@@ -294,8 +294,8 @@ void UIOptions::OnClick_IntroVideoOff() {
 }
 
 void UIOptions::SetPair(Kind kind, bool on, bool notify) {
-    SetToggle(push[kind].on, on, notify);
-    SetToggle(push[kind].off, !on, notify);
+    OptionsSetToggle(push[kind].on, on, notify);
+    OptionsSetToggle(push[kind].off, !on, notify);
 }
 
 void UIOptions::SetPushToggle() {
@@ -352,8 +352,8 @@ void UIOptions::OnClick_Toggle_Nightpush(GameObject* pressed) {
     PushSwitch& p = push[Night];
     if (!pressed || pressed == p.select) return;
     if (!TovGameOption::GetDayPush()) {
-        SetToggle(p.off, true, true);
-        SetToggle(p.on, false, true);
+        OptionsSetToggle(p.off, true, true);
+        OptionsSetToggle(p.on, false, true);
         return;
     }
     const bool isOn = p.on.get() && pressed == p.on->gameObject();
@@ -370,8 +370,8 @@ void UIOptions::OtherSwitch(Kind kind, GameObject* pressed) {
     PushSwitch& p = push[kind];
     if (!pressed || pressed == p.select) return;
     if (!TovGameOption::GetDayPush()) {
-        SetToggle(p.off, true, true);
-        SetToggle(p.on, false, true);
+        OptionsSetToggle(p.off, true, true);
+        OptionsSetToggle(p.on, false, true);
         return;
     }
     const bool isOn = p.on.get() && pressed == p.on->gameObject();

@@ -85,7 +85,7 @@ std::string ShownNickName(const std::string& name) {
 
 namespace {
 
-int64_t PlayerId() {
+int64_t ProfilePlayerId() {
     qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo->ObjectID : 0;
 }
@@ -177,7 +177,7 @@ void BuildOwn(GameObject& root) {
     p->btn_LockSpell = Build::At(Build::Button(root, "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
 }
 
-void BuildOther(GameObject& root) {
+void BuildOtherProfile(GameObject& root) {
     Build::Panel(root, 620);
     auto* p = root.AddComponent<UIUserInfoShowPopup>();
     BuildCommon(root, p);
@@ -189,7 +189,7 @@ void BuildOther(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIUserInfoPopup, BuildOwn);
-TOV_UI_POPUP_TEMPLATE(UIUserInfoShowPopup, BuildOther);
+TOV_UI_POPUP_TEMPLATE(UIUserInfoShowPopup, BuildOtherProfile);
 
 TOV_CONTENT_SCREEN("UIUserInfoShowPopup", [] { return UIUserInfoShowPopup::GetActive(); });
 TOV_CONTENT_CALL("UIUserInfoShowPopup.OnAfter_PrivateMessage", [](const SocketJSONObject::Ptr&) {
@@ -424,7 +424,7 @@ void UIUserInfoPopup::Initialize(Profile profile, Mode mode, bool portraitChange
 }
 
 bool UIUserInfoPopup::IsMyData() const {
-    return totalUserProfile && totalUserProfile->user && totalUserProfile->user->userId == PlayerId();
+    return totalUserProfile && totalUserProfile->user && totalUserProfile->user->userId == ProfilePlayerId();
 }
 
 void UIUserInfoPopup::SetUserInfo() {

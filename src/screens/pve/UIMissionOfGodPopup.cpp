@@ -48,7 +48,7 @@ std::string FirstReward(int32_t group) {
     return std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
 }
 
-SocketManager* MissionSocket() {
+SocketManager* GodMissionSocket() {
     return LobbyNavigation::Socket();
 }
 
@@ -175,7 +175,7 @@ void UIListItem_MissionOfGodReward::SetQuestInfo() {
 void UIListItem_MissionOfGodReward::OnClick_Receive() {
     if (DispatchUi::GoTo_InventoryCheck() || !questData) return;
     if (auto e = Entry(questData->id))
-        if (SocketManager* m = MissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
+        if (SocketManager* m = GodMissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
 }
 
 void UIListItem_MissionOfGodReward::OnClick_Move() {
@@ -399,7 +399,7 @@ void UIMissionOfGodPopup::OnClick_Receive() {
     const auto f = MissionDataBase::I().GetFinalMissionOfGodDataFromChapter(selectChapter);
     if (!f) return;
     if (auto e = Entry(f->id))
-        if (SocketManager* m = MissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
+        if (SocketManager* m = GodMissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
 }
 
 void UIMissionOfGodPopup::OnDragStart() {
