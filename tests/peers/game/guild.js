@@ -87,24 +87,24 @@ function refuse(ctx, name, why, code) {
 
 // The payload's keys, exactly and in order, each of its kind: 'id' a positive integer, 'int' an
 // integer, 'text' a string.
-function shaped(payload, spec) {
+function shaped(payload, shape) {
     if (!payload || typeof payload !== 'object' || Array.isArray(payload)) return false;
     const keys = Object.keys(payload);
-    const want = Object.keys(spec);
+    const want = Object.keys(shape);
     if (keys.length !== want.length || keys.some((k, i) => k !== want[i])) return false;
     return want.every((k) => {
         const v = payload[k];
-        if (spec[k] === 'id') return Number.isInteger(v) && v > 0;
-        if (spec[k] === 'int') return Number.isInteger(v);
-        if (spec[k] === 'text') return typeof v === 'string';
-        if (spec[k] === 'array') return Array.isArray(v);
+        if (shape[k] === 'id') return Number.isInteger(v) && v > 0;
+        if (shape[k] === 'int') return Number.isInteger(v);
+        if (shape[k] === 'text') return typeof v === 'string';
+        if (shape[k] === 'array') return Array.isArray(v);
         return false;
     });
 }
 
-function check(ctx, name, payload, spec) {
-    if (!shaped(payload, spec)) return refuse(ctx, name, `the payload is not ${JSON.stringify(Object.keys(spec))} in order`);
-    if ('userId' in spec && payload.userId !== PLAYER) return refuse(ctx, name, 'the userId is not the player\'s');
+function check(ctx, name, payload, shape) {
+    if (!shaped(payload, shape)) return refuse(ctx, name, `the payload is not ${JSON.stringify(Object.keys(shape))} in order`);
+    if ('userId' in shape && payload.userId !== PLAYER) return refuse(ctx, name, 'the userId is not the player\'s');
     return null;
 }
 
