@@ -99,101 +99,9 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
 
+namespace RoadKit {
 namespace {
 
-// A message still open on arrival is answered first, so that the log shows what it said.
-bool MessageOpen() {
-    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive() ||
-           UIEnterPopup::GetActive();
-}
-
-// The script's lines are written whatever the debug-log setting: they are the run's record.
-void Say(const std::string& line) {
-    engine::EngineLog::Write(engine::LogType::Log, "script " + line);
-}
-
-// The lobby group has nothing left to play: no lobby step on screen or waiting.
-bool LobbyQueuePlayedOut() {
-    EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
-    if (!events) return false;
-    const auto current = events->CurrentEvent();
-    if (current && current->ActiveSceneType == CustomEventActiveSceneType::Lobby) return false;
-    const CustomEventActiveSceneType lobby[] = {CustomEventActiveSceneType::Lobby};
-    return !events->ContainEvent(std::span<const CustomEventActiveSceneType>(lobby));
-}
-
-bool InLobby() {
-    Managers* managers = Managers::I();
-    StageManager* stage = managers ? managers->StageMgr() : nullptr;
-    return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading() &&
-           !MessageOpen() && UIHud_Lobby::Get() && UIHud_Lobby::Get()->IsSet() && LobbyQueuePlayedOut();
-}
-
-// What the lobby HUD shows, for the road's log.
-std::string LobbyReport() {
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (!hud) return {};
-    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
-        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
-    };
-    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
-    return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
-           " arena points " + text(hud->uArenaPoint) + " portrait " +
-           (hud->uPortraitTex.get() && hud->uPortraitTex->mainTexture ? "\"" + hud->uPortraitTex->mainTexture->name + "\""
-                                                                      : std::string("-")) +
-           " mail badge " +
-           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
-}
-
-// What the lobby's top, bottom and left bars show.
-std::string BarsReport() {
-    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
-        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
-    };
-    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
-    std::string bars;
-    if (UITop* top = UITop::GetInst())
-        bars += "; top bar: name " + text(top->label_NickName) + " level " + text(top->label_UserLevel) + " gold " +
-                text(top->label_Gold) + " gems " + text(top->label_Cash) + " trophies " + text(top->label_Trophy);
-    if (UIDown* down = UIDown::GetInst())
-        bars += "; bottom bar: medals " + (shown(down->medalDis) ? std::string("none") : text(down->label_MedalCount)) +
-                " box bubble " + (shown(down->notice_Box) ? "on" : "off");
-    if (UILeft* left = UILeft::GetInst())
-        bars += std::string("; left bar: mail mark ") + (shown(left->messageNewMark) ? "on" : "off") +
-                " mission mark " + (shown(left->MissionNew) ? "on" : "off");
-    return bars;
-}
-
-HeadlessScript::Script GuestLogin() {
-    HeadlessScript::Script s;
-    s.name = "guest-login";
-    // Screens of the road, in the order they may show; a screen that does not show is skipped.
-    s.rules = {
-        {"network popup: retry", {"UINetworkPopup/oneConfirm/btn_Ok"}, 10},
-        // A storage that takes no files does not mend itself: the script gives up.
-        {"storage: quit", {"UINetworkPopup/twoConfirm/btn_No"}, 1},
-        {"terms: agree to all", {"UIClausePopup/btn_AllOk"}, 1},
-        {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
-        {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
-        {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
-        {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
-        {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
-        {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
-        {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
-        {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
-        {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
-        {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
-        {"attendance: close",
-         {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
-        // A unit or spell obtained plays the summon presentation: skipped to its result, received.
-        {"summon presentation: skip", {"UIGacha/btn_Skip"}, 20},
-        {"summon presentation: receive", {"UIGacha/btn_Receive"}, 20},
-    };
-    s.goal = InLobby;
-    s.goalText = "reached the lobby";
-    s.goalReport = [] { return LobbyReport() + BarsReport(); };
-    return s;
-}
 
 // The login reply must take a lobby tutorial step queued before it out of the queue again when
 // the player has cleared the tutorials.
@@ -266,19 +174,8 @@ RoadState& Road() {
     return r;
 }
 
-qoTables* Tables() {
-    return RPro::LT();
-}
 
-bool InLobbyWithoutBattle() {
-    return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() == 0;
-}
 
-BattleClient::GameLogic_Client* RunningBattle() {
-    BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current();
-    BattleClient::GameLogic_Total* total = root ? root->Total() : nullptr;
-    return total ? total->Client() : nullptr;
-}
 
 std::string RoadReport() {
     const qoTables* t = Tables();
@@ -302,44 +199,10 @@ std::string RoadOutcome() {
     return stage + ", rewards applied: " + (gold == 0 ? std::string("none") : "gold " + std::string(gold > 0 ? "+" : "") + std::to_string(gold));
 }
 
-// The rules that put a running battle on auto: the option bar's auto button (shown "off" until
-// pressed) and, where the bar offers no auto button to press, the player's choice made directly.
-std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
-    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
-    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
-    autoOn.when = [] {
-        BattleClient::GameLogic_Client* c = RunningBattle();
-        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
-               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
-    };
-    autoOn.act = [] {
-        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
-    };
-    return {autoButton, autoOn};
-}
 
 // ---- story scenes ----
 
-bool StoryAuto() {
-    return CFunc::GetCutSceneAuto();
-}
 
-// The story screen's rules: the automatic mode switched off (once) where it is on, the dialogue box
-// tapped through in the manual mode (and a line that waits for a touch in the automatic mode), and, with `autoOnAfterBattle`, the automatic mode switched on
-// again for the scene after a battle, which then plays by itself.
-std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
-    static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
-    static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
-    HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
-    autoOff.target = [] { return StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 ? kAuto : std::string(); };
-    HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
-    autoOn.target = [] { return !StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? kAuto : std::string(); };
-    HeadlessScript::Rule tap{"story: tap", {}, 80};
-    tap.target = [] {
-        return Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) ? kTap : std::string();
-    };
-    return {autoOff, autoOn, tap};
-}
 
 HeadlessScript::Script BattleRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -623,31 +486,7 @@ HeadlessScript::Script ArenaRoadScript() {
 
 // ---- the dungeon roads ----
 
-// The rules every dungeon road shares after its screen: the formation's start, the battle on auto
-// and the result screen's exit.
-std::vector<HeadlessScript::Rule> FormationBattleResultRules() {
-    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
-    auto [autoButton, autoOn] = AutoBattleRules();
-    // A mode whose battles offer no auto play (the weekly dungeon, the character story) is
-    // played for the player by the same AI: the script's stand-in for the player's own moves.
-    autoOn.act = [] {
-        BattleClient::GameLogic_Client* c = RunningBattle();
-        if (!c) return;
-        const bool offered = c->EnableFullAutonButtonOn();
-        if (!offered) Say("road: the mode offers no auto play; the AI plays the player's side");
-        c->SetFullAuto(!offered, false);
-    };
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    return {formation, autoButton, autoOn, exit};
-}
 
-// A dungeon screen is back after the battle, with nothing over it.
-bool BackAfterBattle(bool screenOpen) {
-    return screenOpen && !UIFormation::GetActive() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 &&
-           !MessageOpen() && Managers::I() && Managers::I()->StageMgr() &&
-           Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::Lobby &&
-           !Managers::I()->StageMgr()->IsSceneLoading();
-}
 
 // From the lobby's outdoor button through the content list into the weekly dungeon, today's next
 // stage through its formation, the battle on auto, and back through the result screen to the
@@ -1035,10 +874,6 @@ UIMailBox_Popup* OpenMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
 }
 
-int64_t PlayerCurrency(EUtil::CurrencyType type) {
-    const qoTables* t = Tables();
-    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(type) : 0;
-}
 
 // The path of the box's first row that matches, or a name nothing carries.
 template <class Pred>
@@ -1839,22 +1674,6 @@ bool Touchable(engine::GameObject* target) {
     return hit && hit->transform()->IsChildOf(target->transform());
 }
 
-// What the screen says, for the road's log: the texts of its title and message labels, each
-// quoted, line breaks as "\n".
-std::string ScreenTexts(const std::string& screenName) {
-    engine::GameObject* screen = engine::ui::UIDriver::FindShowing(screenName);
-    if (!screen) return {};
-    std::string out;
-    for (const char* name : {"label_Title", "desc", "label_Desc"}) {
-        engine::GameObject* go = engine::ui::UIDriver::Find(screen, name);
-        auto* label = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        if (!label || label->text().empty()) continue;
-        std::string text;
-        for (char c : label->text()) text += c == '\n' ? std::string("\\n") : std::string(1, c);
-        out += (out.empty() ? "\"" : " \"") + text + "\"";
-    }
-    return out;
-}
 
 
 // ---- the shop road ----
@@ -2283,32 +2102,33 @@ HeadlessScript::Script EventRoadScript() {
 }
 
 }  // namespace
+}  // namespace RoadKit
 
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
-    if (name == "guest-login") return GuestLogin();
-    if (name == "guest-login-lobby-tutorial") return GuestLoginLobbyTutorial();
-    if (name == "battle-road") return BattleRoad();
-    if (name == "daily-road") return DailyRoad();
-    if (name == "tower-road") return TowerRoad();
-    if (name == "battle-road-mouse") return BattleRoadByMouse();
-    if (name == "economy-road") return EconomyRoad();
-    if (name == "summon-road") return SummonRoadScript();
-    if (name == "weekly-road") return WeeklyRoad();
-    if (name == "symbol-road") return SymbolRoad();
-    if (name == "shop-road") return ShopRoadScript();
-    if (name == "mail-road") return MailRoadScript();
-    if (name == "guild-road") return GuildRoadScript();
-    if (name == "unit-list-road") return UnitListRoad();
-    if (name == "equip-road") return EquipRoadScript();
-    if (name == "mission-road") return MissionRoadScript();
-    if (name == "hard-road") return HardRoad();
-    if (name == "story-road") return StoryRoad();
-    if (name == "event-road") return EventRoadScript();
-    if (name == "tutorial-road") return TutorialRoad(false);
-    if (name == "tutorial-skip-road") return TutorialRoad(true);
-    if (name == "units-road") return UnitsRoadScript();
-    if (name == "charstory-road") return CharStoryRoad();
-    if (name == "arena-road") return ArenaRoadScript();
+    if (name == "guest-login") return RoadKit::GuestLogin();
+    if (name == "guest-login-lobby-tutorial") return RoadKit::GuestLoginLobbyTutorial();
+    if (name == "battle-road") return RoadKit::BattleRoad();
+    if (name == "daily-road") return RoadKit::DailyRoad();
+    if (name == "tower-road") return RoadKit::TowerRoad();
+    if (name == "battle-road-mouse") return RoadKit::BattleRoadByMouse();
+    if (name == "economy-road") return RoadKit::EconomyRoad();
+    if (name == "summon-road") return RoadKit::SummonRoadScript();
+    if (name == "weekly-road") return RoadKit::WeeklyRoad();
+    if (name == "symbol-road") return RoadKit::SymbolRoad();
+    if (name == "shop-road") return RoadKit::ShopRoadScript();
+    if (name == "mail-road") return RoadKit::MailRoadScript();
+    if (name == "guild-road") return RoadKit::GuildRoadScript();
+    if (name == "unit-list-road") return RoadKit::UnitListRoad();
+    if (name == "equip-road") return RoadKit::EquipRoadScript();
+    if (name == "mission-road") return RoadKit::MissionRoadScript();
+    if (name == "hard-road") return RoadKit::HardRoad();
+    if (name == "story-road") return RoadKit::StoryRoad();
+    if (name == "event-road") return RoadKit::EventRoadScript();
+    if (name == "tutorial-road") return RoadKit::TutorialRoad(false);
+    if (name == "tutorial-skip-road") return RoadKit::TutorialRoad(true);
+    if (name == "units-road") return RoadKit::UnitsRoadScript();
+    if (name == "charstory-road") return RoadKit::CharStoryRoad();
+    if (name == "arena-road") return RoadKit::ArenaRoadScript();
     return std::nullopt;
 }
 
@@ -2337,7 +2157,7 @@ void HeadlessScript::RegisterWake() {
         const bool mouse = engine::render::WindowHost::mousePending();
         bool ready = false;
         {
-            LookTimer timer(lookCpuMicros_);
+            RoadKit::LookTimer timer(lookCpuMicros_);
             ready = !*touched && !mouse && TargetReady();
         }
         if (*touched || mouse || ready) engine::Runtime::WakeMainLoop();
@@ -2352,7 +2172,7 @@ void HeadlessScript::RegisterWake() {
         *looked = true;
         bool ready = false;
         {
-            LookTimer timer(lookCpuMicros_);
+            RoadKit::LookTimer timer(lookCpuMicros_);
             ready = TargetReady();
         }
         if (ready) engine::Runtime::WakeMainLoop();
@@ -2376,7 +2196,7 @@ bool HeadlessScript::TargetReady() const {
     if (reached_) return false;
     if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) return true;
-    const ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
@@ -2384,7 +2204,7 @@ bool HeadlessScript::TargetReady() const {
         for (const std::string& t : showing.Of(i)) {
             engine::GameObject* target = showing.Find(t);
             if (!target) continue;
-            if (seenFrames_[i] + 1 >= kSettleFrames && Touchable(target)) return true;
+            if (seenFrames_[i] + 1 >= kSettleFrames && RoadKit::Touchable(target)) return true;
             break;
         }
     }
@@ -2401,13 +2221,13 @@ bool HeadlessScript::Tick() {
     if (reached_) return true;
     bool reached = false;
     {
-        LookTimer timer(lookCpuMicros_);
+        RoadKit::LookTimer timer(lookCpuMicros_);
         ++looks_;
         reached = TickLook();
     }
     // The looks' own cost, for the road's CPU split (the benchmarks read it from the log).
     if (reached)
-        Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +
+        RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +
             std::to_string(looks_) + " looks");
     return reached;
 }
@@ -2419,12 +2239,12 @@ bool HeadlessScript::TickLook() {
     if (window && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
-        LookPause pause(lookCpuMicros_);
-        Say(script_.name + ": " + script_.goalText);
-        if (script_.goalReport) Say(script_.name + ": " + script_.goalReport());
+        RoadKit::LookPause pause(lookCpuMicros_);
+        RoadKit::Say(script_.name + ": " + script_.goalText);
+        if (script_.goalReport) RoadKit::Say(script_.name + ": " + script_.goalReport());
         return true;
     }
-    const ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
@@ -2436,8 +2256,8 @@ bool HeadlessScript::TickLook() {
             if (++seenFrames_[i] < kSettleFrames) continue;
             seenFrames_[i] = 0;
             ++fired_[i];
-            LookPause pause(lookCpuMicros_);
-            Say(script_.name + ": " + rule.name);
+            RoadKit::LookPause pause(lookCpuMicros_);
+            RoadKit::Say(script_.name + ": " + rule.name);
             rule.act();
             WakeAfterAnswer();
             break;
@@ -2457,19 +2277,19 @@ bool HeadlessScript::TickLook() {
         if (++seenFrames_[i] < kSettleFrames) continue;
         // Only what a player could touch: the topmost object under the button's centre must be
         // the button or a part of it. A covered button (a popup or a spinner over it) waits.
-        if (!Touchable(target)) continue;
+        if (!RoadKit::Touchable(target)) continue;
         seenFrames_[i] = 0;
-        const std::string says = ScreenTexts(path.substr(0, path.find('/')));
+        const std::string says = RoadKit::ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
-        LookPause pause(lookCpuMicros_);
+        RoadKit::LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
-        Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
+        RoadKit::Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
         engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
         if (window) {
             const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(target));
             engine::render::WindowHost::PostClick(px.x, px.y);
         } else if (!engine::ui::UIDriver::Click(target)) {
-            Say(script_.name + ": the touch of " + path + " reached something else");
+            RoadKit::Say(script_.name + ": the touch of " + path + " reached something else");
         }
         WakeAfterAnswer();
         // One click a frame: the screens answer before the next look.

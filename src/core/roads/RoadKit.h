@@ -1,0 +1,52 @@
+// What the built-in road scripts share: the lobby's and the battle's states as a player sees
+// them, the guest login every road starts with, the battle and story rules, and the road's log.
+// A road of its own file includes this and is listed by HeadlessScript::BuiltIn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/HeadlessScript.h"
+#include "core/enums/EnumDecls.h"
+
+class qoTables;
+namespace BattleClient {
+class GameLogic_Client;
+}
+
+namespace RoadKit {
+
+// A message box or network popup is up.
+bool MessageOpen();
+// Writes a line of the run's record ("script ..."), whatever the debug-log setting.
+void Say(const std::string& line);
+// The lobby group has nothing left to play: no lobby step on screen or waiting.
+bool LobbyQueuePlayedOut();
+// In the lobby, its HUD up, nothing over it and its queue played out.
+bool InLobby();
+// In the lobby before any battle of the run.
+bool InLobbyWithoutBattle();
+// What the lobby HUD and the lobby's bars show, for a road's report.
+std::string LobbyReport();
+std::string BarsReport();
+// The road to the lobby every other road starts with.
+HeadlessScript::Script GuestLogin();
+qoTables* Tables();
+int64_t PlayerCurrency(EUtil::CurrencyType type);
+// The turn battle running now, if any.
+BattleClient::GameLogic_Client* RunningBattle();
+// The option bar's auto button, and the auto choice made directly where the bar offers none.
+std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules();
+// The story screen's automatic mode is on.
+bool StoryAuto();
+std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle);
+// The formation's start, the battle on auto and the result screen's exit.
+std::vector<HeadlessScript::Rule> FormationBattleResultRules();
+// A mode's screen is back after the battle, with nothing over it.
+bool BackAfterBattle(bool screenOpen);
+// The texts of a screen's title and message labels, quoted.
+std::string ScreenTexts(const std::string& screenName);
+
+}  // namespace RoadKit
