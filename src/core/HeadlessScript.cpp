@@ -1,4 +1,5 @@
 #include "core/HeadlessScript.h"
+#include "core/roads/RoadKit.h"
 
 #include <time.h>
 
