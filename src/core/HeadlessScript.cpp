@@ -67,6 +67,7 @@
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
@@ -1993,6 +1994,22 @@ std::string StageMissionClaim(size_t i) {
            std::to_string(i) + "/btn_Receive";
 }
 
+UIListItem_EventPackage_Type62* SpecialTimePanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type62>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// Whether the special-time panel's first slot shows that button.
+bool SpecialTimeSlotShows(bool received) {
+    UIListItem_EventPackage_Type62* p = SpecialTimePanel();
+    if (!p || p->SpecialRewardInfos.empty()) return false;
+    const auto& slot = p->SpecialRewardInfos.front();
+    const auto& button = received ? slot.btn_ReceveDis : slot.btn_Receive;
+    return button.get() && button->activeInHierarchy();
+}
+
 bool EventRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
 }
@@ -2000,7 +2017,8 @@ bool EventRoadQuiet() {
 // From the lobby's event button into the events screen on its stage-mission panel: the first
 // mission claimed and its row redrawn, the second claimed (or refused by the server: its message
 // shows and the row stays claimable), an event that has closed touched (its notice and a fresh
-// list), back to the lobby, and the lobby's hot-time popup.
+// list), the special-time rewards with the first one claimed, back to the lobby, and the lobby's
+// hot-time popup.
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
@@ -2029,7 +2047,7 @@ HeadlessScript::Script EventRoadScript() {
     rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
         Say("event-road: reward result " + ResultRows());
         UIStoreResultPopup::GetInst()->OnCloseClick();
-    }, 2));
+    }, 3));
     rules.push_back(touch("events: claim the second mission", [] {
         const bool ready = EventRoad().step == 2 && EventRoadQuiet() && StageMissionRow(0) == Look::Received &&
                            StageMissionRow(1) == Look::Claimable;
@@ -2048,9 +2066,22 @@ HeadlessScript::Script EventRoadScript() {
             }
         return std::string("-");
     }));
-    rules.push_back(touch("events: close", [] {
+    rules.push_back(touch("events: the special-time event", [] {
         UIEvent* e = OpenEventsScreen();
-        const bool ready = e && EventRoad().step == 4 && EventRoadQuiet() && e->Openings() > EventRoad().openings;
+        if (!e || EventRoad().step != 4 || !EventRoadQuiet() || e->Openings() <= EventRoad().openings) return std::string("-");
+        const auto& rows = e->EventLists();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 907)
+                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+        return std::string("-");
+    }));
+    rules.push_back(touch("events: claim the first special-time reward", [] {
+        const bool ready = EventRoad().step == 8 && EventRoadQuiet() && SpecialTimeSlotShows(false);
+        return ready ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type62/SpecialReward_0/Reward/btn_Receive")
+                     : std::string("-");
+    }));
+    rules.push_back(touch("events: close", [] {
+        const bool ready = OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true);
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
@@ -2081,10 +2112,21 @@ HeadlessScript::Script EventRoadScript() {
                     ? "event-road: mission 2 received"
                     : "event-road: mission 2 refused, its row still claimable");
         }
-        if (r == "events: close") {
-            EventRoad().step = 5;
+        if (r == "events: the special-time event") {
+            EventRoad().step = 8;
             Say("event-road: the closed event said \"" + ToastText() + "\", the list came again, panel of event " +
                 std::to_string(e && e->SelectedEvent() ? e->SelectedEvent()->EventID : -1));
+        }
+        if (r == "events: claim the first special-time reward") {
+            EventRoad().step = 9;
+            UIListItem_EventPackage_Type62* p = SpecialTimePanel();
+            Say("event-road: special-time panel: next reward in " +
+                (p && p->label_RewardRemainTime ? p->label_RewardRemainTime->text() : std::string("-")) +
+                ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
+        }
+        if (r == "events: close") {
+            EventRoad().step = 5;
+            Say("event-road: special-time reward 1 received, the panel redrawn");
         }
         if (r == "hot time: close") {
             EventRoad().step = 7;

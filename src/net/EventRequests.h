@@ -1,6 +1,6 @@
 // The event list and the simple event kinds' requests: "event:refresh" (the list that opens the
 // events screen), the first-payment push and claim, the on-time refresh and claim, the stage and
-// tower mission claims, and the repeat-mission push and claim.
+// tower mission claims, the repeat-mission push and claim, and the special-time mission claim.
 //
 // Every reply writes the player state first and only then, while the events screen is open,
 // calls its refresh operations by name ("UIEvent.SetOnTimeEvent", ...); a reply that arrives
@@ -36,6 +36,8 @@ void SendOnTimeRefresh(SocketManager& m, int32_t eventId);
 void SendGetMissionEvent(SocketManager& m, int32_t eventId, int32_t seq);
 // "repeatMission:reward" {"seasonId"}.
 void SendGetRepeatMissionReward(SocketManager& m, int32_t seasonId);
+// "event:timeMissionGet" {"eventId", "groupId", "seq"}: a special-time mission reward.
+void SendGetSpecialTimeMissionEvent(SocketManager& m, int32_t eventId, int32_t groupId, int32_t seq);
 
 // The first-payment red dot: raised while some first-payment entry can receive, else deleted;
 // with hudShow, the lobby HUD's dots and first-purchase buttons are redrawn too.

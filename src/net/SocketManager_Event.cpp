@@ -38,6 +38,10 @@ const Request kOnTimeGet{"event:onTimeGet", "SendOnTimeGet !!!!!", {{"eventId", 
 const Request kOnTimeRefresh{"event:onTimeRefresh", "SendOnTimeRefresh !!!!!", {{"eventId", K::Int}}};
 const Request kMissionGet{"event:missionGet", "SendGetMissionEvent !!!!!", {{"eventId", K::Int}, {"seq", K::Int}}};
 const Request kRepeatReward{"repeatMission:reward", "SendGetRepeatMissionReward !!!!!", {{"seasonId", K::Int}}};
+const Request kTimeMissionGet{"event:timeMissionGet", "SendGetSpecialTimeMissionEvent !!!!!",
+                              {{"eventId", K::Int}, {"groupId", K::Int}, {"seq", K::Int}}};
+// The tutorial waits for the special-time reward's reply.
+constexpr int32_t kWaitSpecialTimeMissionReceive = 631;
 
 constexpr const char* kScreen = "UIEvent";
 
@@ -309,7 +313,36 @@ TOV_SOCKET_EVENT_FN("event:firstPaymentNfy", RecvFirstPaymentNfy);
 TOV_SOCKET_EVENT_FN("event:firstPaymentGet", RecvFirstPaymentGet);
 TOV_SOCKET_EVENT_FN("event:onTimeGet", RecvOnTimeGet);
 TOV_SOCKET_EVENT_FN("event:onTimeRefresh", RecvOnTimeRefresh);
+// The special-time reward: the record's claimed seqs are the server's, whether the screen is open or not.
+void RecvGetSpecialTimeMissionEvent(SocketManager& m, const SocketIOEvent& e) {
+    const bool applied = Reply(m, e, kTimeMissionGet, [&](const JsonPtr& data) {
+        const qoDB::SpecialTimeMissionEventInfo answered(Req(data, "event"));
+        const Items items = ItemInfos(data, "items");
+        qoTables* t = RPro::LT();
+        if (!t) return;
+        bool found = false;
+        if (t->SpecialTimeMissionEventInfo)
+            for (const auto& r : *t->SpecialTimeMissionEventInfo)
+                if (r && r->eventId == answered.eventId) {
+                    r->SetReciveSeq(answered.receiveSeq.value_or(std::vector<int32_t>{}));
+                    found = true;
+                    break;
+                }
+        if (!found)
+            Debug::LogWarning("RecvGetSpecialTimeMissionEvent: no special-time record of event " +
+                              std::to_string(answered.eventId));
+        GrantDirect(items, true);
+        if (EventScreenOpen()) EventScreen("SpecialTimeMissionRefresh");
+        HudEventReddot();
+        HudCurrency();
+        BattleContentHooks::Screen("UIHud_Lobby.SetSpecialTimeMissionEventCheck");
+    });
+    if (!applied) return;  // a refusal leaves the tutorial waiting, as it leaves the record
+    if (const auto& wait = SocketRequestHooks::Get().tutorialWaitAction) wait(kWaitSpecialTimeMissionReceive);
+}
+
 TOV_SOCKET_EVENT_FN("event:missionGet", RecvGetMissionEvent);
+TOV_SOCKET_EVENT_FN("event:timeMissionGet", RecvGetSpecialTimeMissionEvent);
 TOV_SOCKET_EVENT_FN("repeatMission:updateNfy", RecvRepeatMissionUpdateNfy);
 TOV_SOCKET_EVENT_FN("repeatMission:reward", RecvGetRepeatMissionReward);
 
@@ -349,6 +382,10 @@ void SendGetMissionEvent(SocketManager& m, int32_t eventId, int32_t seq) {
 
 void SendGetRepeatMissionReward(SocketManager& m, int32_t seasonId) {
     Send(m, kRepeatReward, {int64_t{seasonId}});
+}
+
+void SendGetSpecialTimeMissionEvent(SocketManager& m, int32_t eventId, int32_t groupId, int32_t seq) {
+    Send(m, kTimeMissionGet, {int64_t{eventId}, int64_t{groupId}, int64_t{seq}});
 }
 
 void FirtPaymentNotiCheck(bool hudShow) {

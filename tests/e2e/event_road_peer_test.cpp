@@ -1,7 +1,7 @@
 // The event road end to end: the client executable, headless, against the local servers, driven
 // by its built-in event-road script: the lobby's event button, the events screen on its
-// stage-mission panel, two claims, an event that has closed, back to the lobby and the hot-time
-// popup. A second run has the server refuse the second claim.
+// stage-mission panel, two claims, an event that has closed, the special-time rewards with one
+// claimed, back to the lobby and the hot-time popup. A second run has the server refuse the second claim.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,15 +41,18 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
          {"script event-road: lobby: events", "script event-road: events: claim the first mission",
           "event-road: mission 1 received, its row redrawn", "event-road: mission 2 received",
           "script event-road: events: the closed event", "the list came again, panel of event 901",
+          "script event-road: events: claim the first special-time reward",
+          "special-time panel: next reward in 00:1", "pointer at slot 0",
+          "event-road: special-time reward 1 received, the panel redrawn",
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // The event not unlocked yet (906) and the arena events never reach the list: five events and
+    // The event not unlocked yet (906) and the arena events never reach the list: six events and
     // the monthly board.
-    EXPECT_TRUE(run.Has("events screen with 6 row(s)")) << run.out;
+    EXPECT_TRUE(run.Has("events screen with 7 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "events", "what"),
-              (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh"}));
+              (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh", "timeMissionGet"}));
 }
 
 TEST(EventRoadTest, ARefusedClaimShowsItsMessageAndLeavesThePanelUsable) {

@@ -10,7 +10,8 @@
 //   login.json, chatJoin.json, dualCheck.json, dualCheckRunning.json, lobby.json
 //                             the game server's replies, whole envelopes {"res", "data"}
 // In the replies and the world list, the texts "$NOW", "$NOW-<n>d", "$NOW+<n>d" (n days) and
-// "$NOW-<n>h" become the local date and time of that moment, "yyyy-MM-ddTHH:mm:ss".
+// "$NOW-<n>h" (hours), "$NOW-<n>m" (minutes) become the local date and time of that moment,
+// "yyyy-MM-ddTHH:mm:ss".
 'use strict';
 
 const crypto = require('crypto');
@@ -39,13 +40,14 @@ function localTime(d) {
 // A copy of value with every placeholder text replaced.
 function expand(value, vars) {
     if (typeof value === 'string') {
-        const m = /^\$NOW(?:([+-])(\d+)([dh]))?$/.exec(value);
+        const m = /^\$NOW(?:([+-])(\d+)([dhm]))?$/.exec(value);
         if (m) {
             const d = new Date();
             if (m[1]) {
                 const n = Number(m[2]) * (m[1] === '-' ? -1 : 1);
                 if (m[3] === 'd') d.setDate(d.getDate() + n);
-                else d.setHours(d.getHours() + n);
+                else if (m[3] === 'h') d.setHours(d.getHours() + n);
+                else d.setMinutes(d.getMinutes() + n);
             }
             return localTime(d);
         }

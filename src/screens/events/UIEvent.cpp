@@ -21,6 +21,7 @@
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/events/EventSpecialTimePanel.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -638,6 +639,7 @@ void UIEvent::SetNoticeCheck2(int32_t seasonId, bool on) {
 }
 
 void UIEvent::SpecialTimeMissionRefresh() {
+    for (UIListItem_EventPackage_Type62* panel : Panels<UIListItem_EventPackage_Type62>()) panel->ReInit();
     for (const auto& row : eventLists)
         if (row && row->Data() && row->Data()->Data &&
             row->Data()->Data->EventType == EDT::SpecialEventTimeMission) {

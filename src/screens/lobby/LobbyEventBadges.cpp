@@ -275,6 +275,11 @@ void UIHud_Lobby::SetEventReddot() {
     if (dot->activeSelf() != on) dot->SetActive(on);
 }
 
+// A special-time reward claimed: the lobby's special-time button and its badge.
+TOV_CONTENT_CALL("UIHud_Lobby.SetSpecialTimeMissionEventCheck", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetSpecialTimeMissionEventCheck();
+});
+
 // The battle end's collection credit refreshes the event button's badge.
 TOV_CONTENT_CALL("UIHud_Lobby.CollectEventReddot", [](const SocketJSONObject::Ptr&) {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->CollectEventReddot();

@@ -3,10 +3,12 @@
 //
 // The list holds one running event per panel kind the client shows (stage missions 901, hot
 // time 902, on time 904, tower missions 905), one that has closed (903) and one the player has not
-// unlocked yet (906, its stage is far ahead: the client keeps it out of the list).
+// unlocked yet (906, its stage is far ahead: the client keeps it out of the list), and the
+// special-time rewards (907: group 40, rewards 30, 60 and 90 minutes after the player's start, which
+// the lobby snapshot puts 45 minutes ago).
 //
 // Every request is checked as the server does: "event:refresh" carries an empty object; the
-// others carry exactly their keys as integers ("eventId", "seq", "seasonId"). Refusals answer
+// others carry exactly their keys as integers ("eventId", "seq", "seasonId", "groupId"). Refusals answer
 // the server's codes: 1 for a malformed request, 6001 for an event that is not running, 6002 for
 // a mission not reached, 6003 for a reward already received.
 // TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
@@ -30,6 +32,8 @@ function fresh() {
             {start: '$NOW+2h', end: '$NOW+3h', rewardGroupId: 7001, status: 0},
         ],
         onTimeClaims: 0,
+        // The special-time rewards: minutes after the start by seq, and what the player took.
+        timeMission: {eventId: 907, groupId: 40, startedAt: Date.now() - 45 * 60000, minutes: {1: 30, 2: 60, 3: 90}, received: []},
     };
 }
 
@@ -75,6 +79,7 @@ module.exports = {
                 running(904),
                 running(905),
                 running(906),
+                running(907),
             ];
             return ctx.fixtures.expand({res: 0, data: {mainEvents: events}}, {});
         },
@@ -93,6 +98,22 @@ module.exports = {
             s.claimed[payload.eventId].push(payload.seq);
             ctx.report({ev: 'events', what: 'missionGet', eventId: payload.eventId, seq: payload.seq});
             return {res: 0, data: {eventId: payload.eventId, seq: payload.seq, items: [gold(100)]}};
+        },
+        'event:timeMissionGet': (payload, ctx) => {
+            if (!intsOnly(payload, ['eventId', 'groupId', 'seq']))
+                return refuse(ctx, 'event:timeMissionGet', 'an integer eventId, groupId and seq are needed');
+            const tm = st().timeMission;
+            if (payload.eventId !== tm.eventId || payload.groupId !== tm.groupId)
+                return refuse(ctx, 'event:timeMissionGet', 'no such special-time event', NOT_RUNNING);
+            const minutes = tm.minutes[payload.seq];
+            if (minutes === undefined || Date.now() < tm.startedAt + minutes * 60000)
+                return refuse(ctx, 'event:timeMissionGet', 'the reward time is not reached', NOT_REACHED);
+            if (tm.received.includes(payload.seq))
+                return refuse(ctx, 'event:timeMissionGet', 'already received', RECEIVED);
+            tm.received.push(payload.seq);
+            ctx.report({ev: 'events', what: 'timeMissionGet', eventId: payload.eventId, seq: payload.seq});
+            const event = {eventId: tm.eventId, groupId: tm.groupId, receiveSeq: tm.received.slice(), sourceTime: '$NOW-45m'};
+            return ctx.fixtures.expand({res: 0, data: {event, items: [gold(200)]}}, {});
         },
         'event:onTimeRefresh': (payload, ctx) => {
             if (!intsOnly(payload, ['eventId']))

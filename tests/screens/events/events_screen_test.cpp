@@ -2,7 +2,7 @@
 // with which red dot, the first selection, the panel texts and the closed-event check, the
 // forwarders reaching only the panel of their class, the mission rows (the tower panel without
 // the player's record), the on-time labels and slots, the progress rule, and the hot-time and
-// event-end popups.
+// event-end popups, and the special-time rewards.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +21,8 @@
 #include "data/MissionDataBase.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventRewardPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/events/UIEventComponent.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
@@ -541,6 +543,105 @@ TEST_F(EventsScreenTest, TheHotTimeBadgeTakesTheFirstRecordOfItsKind) {
         go->SetActive(true);
     }
     qoDB::StateServices::hooks().localNow = nullptr;
+}
+
+
+// The special-time rewards: the fixture's group 40 pays at 30, 60 and 90 minutes after the
+// player's start, 45 minutes ago.
+class SpecialTimePanelTest : public EventsScreenTest {
+protected:
+    void SetUp() override {
+        EventsScreenTest::SetUp();
+        record = std::make_shared<qoDB::SpecialTimeMissionEventInfo>(nullptr);
+        record->eventId = 907;
+        record->groupId = 40;
+        record->receiveSeq = std::vector<int32_t>{};
+        record->sourceTime = now.AddMinutes(-45);
+        t->SpecialTimeMissionEventInfo.emplace();
+        t->SpecialTimeMissionEventInfo->push_back(record);
+    }
+    static bool Shown(const engine::Ref<GameObject>& go) { return go.get() && go->activeSelf(); }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l.get() ? l->text() : "-"; }
+    std::shared_ptr<qoDB::SpecialTimeMissionEventInfo> record;
+};
+
+TEST_F(SpecialTimePanelTest, SlotsCountdownsClaimAndTheTimePassing) {
+    UIEvent* e = Open({Event(907)});
+    auto* p = Panel<UIListItem_EventPackage_Type62>(e);
+    ASSERT_TRUE(p);
+    const auto& slots = p->SpecialRewardInfos;
+    EXPECT_TRUE(Shown(slots[0].btn_Receive));
+    EXPECT_TRUE(Shown(slots[0].obj_ReachPoint));
+    EXPECT_FALSE(Shown(slots[1].btn_Receive));
+    EXPECT_EQ(Text(slots[1].label_RewardTime), "00:15:00");
+    EXPECT_EQ(Text(slots[2].label_RewardTime), "00:45:00");
+    EXPECT_EQ(p->LatestSlot(), 0);
+    EXPECT_EQ(Text(p->label_RewardRemainTime), "00:15:00");
+    EXPECT_TRUE(Shown(p->obj_RemainTimeObj));
+    EXPECT_TRUE(e->EventLists()[0]->NoticeShown()) << "a reward is waiting";
+
+    // The claim names the record's event and group; nothing is marked before the reply.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(slots[0].btn_Receive.get()));
+    ASSERT_FALSE(Kept().empty());
+    EXPECT_EQ(Kept().back(), R"(event:timeMissionGet {"eventId":907,"groupId":40,"seq":1})");
+    EXPECT_FALSE(Shown(slots[0].btn_ReceveDis));
+    record->SetReciveSeq({1});
+    e->SpecialTimeMissionRefresh();
+    p = Panel<UIListItem_EventPackage_Type62>(e);
+    EXPECT_TRUE(Shown(p->SpecialRewardInfos[0].btn_ReceveDis));
+    EXPECT_FALSE(Shown(p->SpecialRewardInfos[0].btn_Receive));
+    EXPECT_FALSE(e->EventLists()[0]->NoticeShown());
+
+    // At 60 minutes the countdown reaches zero; the tick after it looks at the slots again and
+    // the pointer moves on.
+    now = now.AddMinutes(15);
+    EXPECT_FALSE(p->TimerStep());
+    EXPECT_EQ(Text(p->label_RewardRemainTime), "00:00:00");
+    now = now.AddSeconds(1);
+    EXPECT_TRUE(p->TimerStep());
+    EXPECT_EQ(p->LatestSlot(), 1);
+    EXPECT_TRUE(Shown(p->SpecialRewardInfos[1].btn_Receive));
+    EXPECT_FALSE(p->TimerStep()) << "the next tick counts down to the third reward";
+    EXPECT_EQ(Text(p->label_RewardRemainTime), "00:29:59");
+    // Past the last time: the completed label.
+    now = now.AddMinutes(31);
+    EXPECT_TRUE(p->TimerStep());
+    EXPECT_TRUE(Shown(p->obj_CompleteLabel));
+    EXPECT_FALSE(Shown(p->obj_RemainTimeObj));
+
+    // Without the special ticket the summon is offered greyed and says why.
+    EXPECT_TRUE(Shown(p->btn_SummonDis));
+    EXPECT_FALSE(Shown(p->btn_Summon));
+    p->OnClick_SummonDis();
+    EXPECT_EQ(toasts.back(), "Txt_Need_SpecialSummonTicket");
+    // The tutorial's receive anchors stop at the last slot.
+    EXPECT_TRUE(p->GetSpecialRewardReciveBtnTr(0));
+    EXPECT_FALSE(p->GetSpecialRewardReciveBtnTr(UIListItem_EventPackage_Type62::kSlots));
+}
+
+TEST_F(SpecialTimePanelTest, ADayAheadAndMoreRowsThanSlots) {
+    // The first reward 26 h 30 min ahead: the slot counts hours past 24, the main countdown days.
+    record->sourceTime = now.AddHours(26);
+    UIEvent* e = Open({Event(907)});
+    auto* p = Panel<UIListItem_EventPackage_Type62>(e);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Text(p->SpecialRewardInfos[0].label_RewardTime), "26:30:00");
+    EXPECT_EQ(Text(p->label_RewardRemainTime), "01:02:30");
+    EXPECT_FALSE(Shown(p->SpecialRewardInfos[0].btn_Receive));
+
+    // A template with two slots: the third row is left out, and its button never shows.
+    record->sourceTime = now.AddMinutes(-100);
+    p->SpecialRewardInfos.resize(2);
+    p->ReInit();
+    EXPECT_TRUE(Shown(p->SpecialRewardInfos[0].btn_Receive));
+    EXPECT_TRUE(Shown(p->SpecialRewardInfos[1].btn_Receive));
+    EXPECT_EQ(p->LatestSlot(), 1);
+
+    // Without the player's record the panel shows nothing of its own and runs no timer.
+    EXPECT_TRUE(p->TimerRunning());
+    t->SpecialTimeMissionEventInfo->clear();
+    p->ReInit();
+    EXPECT_FALSE(p->TimerRunning());
 }
 
 }  // namespace
