@@ -58,8 +58,8 @@ OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
 }
 
 // The rows the list holds, in display order.
-constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection,
-                        UC::Colloseum, UC::Tower,        UC::AdvancedArena, UC::FairArena};
+constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
+                        UC::Tower,   UC::AdvancedArena, UC::FairArena,     UC::Altar_Equip};
 
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -69,7 +69,7 @@ void BuildOutside(GameObject& root) {
     int i = 0;
     for (UC c : kRows) {
         GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
-        go->transform()->set_localPosition(Vector3(static_cast<float>(-450 + 130 * i++), 0, 0));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-460 + 115 * i++), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
         row->obj_Active = OutsideObj(go, "obj_Active");

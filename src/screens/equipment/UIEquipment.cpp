@@ -77,6 +77,18 @@ void WorkshopClear(GameObject* parent) {
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
 }
 
+// The material list is rebuilt from its own rows' clicks: the old rows leave at the end of the
+// frame (out of sight and out of the list at once), so the pressed row outlives its click.
+void WorkshopClearLater(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i) {
+        GameObject* row = parent->transform()->GetChild(i)->gameObject();
+        row->transform()->SetParent(nullptr);
+        row->SetActive(false);
+        engine::Object::Destroy(row);
+    }
+}
+
 void WorkshopToast(std::string_view key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
@@ -455,7 +467,7 @@ void UIEquipment::RebuildList() {
 
 void UIEquipment::FillList() {
     GameObject* grid = grid_Material.get();
-    WorkshopClear(grid);
+    WorkshopClearLater(grid);
     for (size_t i = 0; grid && i < compareItems.size(); ++i) {
         UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), compareItems[i], false, "Material " + std::to_string(i + 1));
         if (!icon) continue;
